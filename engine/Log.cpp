@@ -1,0 +1,76 @@
+#include "engine/Log.h"
+
+#include <cstdio>
+
+namespace engine {
+namespace {
+
+struct LogState {
+    bool enabled = true;
+    bool capture = false;
+    std::vector<LogEntry> captured;
+    Log::Sink sink;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+void DefaultSink(LogType type, std::string_view text) {
+    std::fprintf(stderr, "[%s] %.*s\n", LogTypeName(type), static_cast<int>(text.size()), text.data());
+}
+
+}  // namespace
+
+const char* LogTypeName(LogType type) {
+    switch (type) {
+        case LogType::Log: return "Log";
+        case LogType::Warning: return "Warning";
+        case LogType::Error: return "Error";
+        case LogType::Exception: return "Exception";
+        case LogType::Assert: return "Assert";
+    }
+    return "Log";
+}
+
+void Log::Write(LogType type, std::string_view text) {
+    LogState& s = State();
+    if (s.capture) s.captured.push_back({type, std::string(text)});
+    if (!s.enabled) return;
+    if (s.sink) s.sink(type, text);
+    else DefaultSink(type, text);
+}
+
+void Log::Info(std::string_view text) { Write(LogType::Log, text); }
+void Log::Warning(std::string_view text) { Write(LogType::Warning, text); }
+void Log::Error(std::string_view text) { Write(LogType::Error, text); }
+void Log::Exception(std::string_view text) { Write(LogType::Exception, text); }
+
+void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
+bool Log::Enabled() { return State().enabled; }
+
+void Log::SetCapture(bool on) { State().capture = on; }
+const std::vector<LogEntry>& Log::Captured() { return State().captured; }
+void Log::ClearCaptured() { State().captured.clear(); }
+
+int Log::CountCaptured(LogType type, std::string_view needle) {
+    int n = 0;
+    for (const LogEntry& e : State().captured)
+        if (e.type == type && e.text.find(needle) != std::string::npos) ++n;
+    return n;
+}
+
+bool Log::HasCaptured(LogType type, std::string_view needle) { return CountCaptured(type, needle) > 0; }
+
+void Log::SetSink(Sink sink) { State().sink = std::move(sink); }
+
+void Log::Reset() {
+    LogState& s = State();
+    s.enabled = true;
+    s.capture = false;
+    s.captured.clear();
+    s.sink = nullptr;
+}
+
+}  // namespace engine

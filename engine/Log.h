@@ -1,0 +1,49 @@
+#pragma once
+// Engine logger: the sink that the game's own loggers write through.
+// Tests capture what is written; a global switch turns the output off.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogType { Log, Warning, Error, Exception, Assert };
+
+struct LogEntry {
+    LogType type;
+    std::string text;
+};
+
+class Log {
+public:
+    static void Info(std::string_view text);
+    static void Warning(std::string_view text);
+    static void Error(std::string_view text);
+    static void Exception(std::string_view text);
+    static void Write(LogType type, std::string_view text);
+
+    // Global off switch of the engine's log output (captured lines are kept
+    // regardless, so tests can still see what was logged while it is off).
+    static void SetEnabled(bool enabled);
+    static bool Enabled();
+
+    // Capture for tests: every line written is appended while capture is on.
+    static void SetCapture(bool on);
+    static const std::vector<LogEntry>& Captured();
+    static void ClearCaptured();
+    // Number of captured lines of a type whose text contains `needle`.
+    static int CountCaptured(LogType type, std::string_view needle = {});
+    static bool HasCaptured(LogType type, std::string_view needle = {});
+
+    // Where enabled output goes (default: standard error). Tests may replace it.
+    using Sink = std::function<void(LogType, std::string_view)>;
+    static void SetSink(Sink sink);
+
+    // Back to the start-up state: enabled, default sink, capture off and empty.
+    static void Reset();
+};
+
+const char* LogTypeName(LogType type);
+
+}  // namespace engine
