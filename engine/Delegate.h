@@ -1,0 +1,242 @@
+#pragma once
+// Delegates with identity, and ordered chains of them.
+//
+// A Delegate<R(Args...)> is a callable that also knows what it was made from,
+// so a handler can be found again by naming the same thing:
+//   - a free function: two delegates are equal when they call the same function;
+//   - an object and a member function: equal when both the object and the member
+//     function are the same (a subscriber removes its handler by building a new
+//     delegate from `this` and the same member function);
+//   - any other callable (FromCallable): each construction is its own identity,
+//     copies of it compare equal.
+//
+// The target object is never owned. Made from a raw pointer, the caller keeps the
+// object alive while the delegate may be called (subscribers remove their
+// handlers before they go away). Made from a std::shared_ptr or any handle with
+// get() (engine::Ref), the delegate holds the handle and does nothing when it
+// reads null at call time; a shared_ptr is held weakly, so a handler never keeps
+// its target alive.
+//
+// DelegateChain<void(Args...)> is an ordered list of delegates: Append adds at the
+// end (a delegate may appear more than once), RemoveLast drops the last equal
+// one, and calling the chain calls every delegate in order. The list is shared
+// copy-on-write: a call works on the list as it was when the call began, so
+// handlers that change the chain during the call take effect on the next call.
+#include <atomic>
+#include <concepts>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <typeinfo>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+namespace delegate_detail {
+
+// Enough room for a member-function pointer under the Itanium C++ ABI (two words).
+inline constexpr std::size_t kKeyBytes = 2 * sizeof(void*);
+
+struct CallableTag {};
+
+inline std::uint64_t NextCallableId() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+template <class T>
+const void* IdentityOf(T* obj) {
+    if (obj == nullptr) return nullptr;
+    if constexpr (std::is_polymorphic_v<T>) return dynamic_cast<const void*>(obj);
+    else return static_cast<const void*>(obj);
+}
+
+template <class H>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+
+template <class H>
+concept GetHandle = !IsSharedPtr<H>::value && requires(const H& h) {
+    { h.get() };
+    requires std::is_pointer_v<decltype(h.get())>;
+};
+
+}  // namespace delegate_detail
+
+template <class Sig>
+class Delegate;
+
+template <class R, class... Args>
+class Delegate<R(Args...)> {
+public:
+    using Signature = R(Args...);
+
+    Delegate() = default;
+
+    // A free (or static member) function.
+    Delegate(R (*fn)(Args...)) {  // NOLINT: implicit on purpose, like a function-to-delegate conversion
+        if (fn == nullptr) return;
+        SetKey(fn, typeid(fn));
+        m_Invoke = fn;
+    }
+
+    // An object and one of its member functions (the function may belong to a base of T).
+    template <class T, class C>
+        requires std::derived_from<T, C>
+    Delegate(T* obj, R (C::*method)(Args...)) {
+        BindRaw(static_cast<C*>(obj), method);
+    }
+    template <class T, class C>
+        requires std::derived_from<T, C>
+    Delegate(const T* obj, R (C::*method)(Args...) const) {
+        BindRaw(static_cast<const C*>(obj), method);
+    }
+
+    // A shared object (held weakly) and one of its member functions.
+    template <class T, class M>
+        requires std::is_member_function_pointer_v<M>
+    Delegate(const std::shared_ptr<T>& obj, M method) {
+        if (!obj || method == nullptr) return;
+        m_Target = delegate_detail::IdentityOf(obj.get());
+        SetKey(method, typeid(M));
+        std::weak_ptr<T> weak = obj;
+        m_Invoke = [weak, method](Args... args) -> R {
+            if (auto p = weak.lock()) return std::invoke(method, p.get(), std::forward<Args>(args)...);
+            if constexpr (!std::is_void_v<R>) return R{};
+        };
+    }
+
+    // Any handle with get() that reads null once its object is gone (engine::Ref),
+    // and one of the object's member functions.
+    template <class H, class M>
+        requires delegate_detail::GetHandle<H> && std::is_member_function_pointer_v<M> &&
+                 (!std::is_pointer_v<H>)
+    Delegate(const H& handle, M method) {
+        auto* p = handle.get();
+        if (p == nullptr || method == nullptr) return;
+        m_Target = delegate_detail::IdentityOf(p);
+        SetKey(method, typeid(M));
+        m_Invoke = [handle, method](Args... args) -> R {
+            if (auto* q = handle.get()) return std::invoke(method, q, std::forward<Args>(args)...);
+            if constexpr (!std::is_void_v<R>) return R{};
+        };
+    }
+
+    // Any callable; this delegate (and its copies) is the only one equal to itself.
+    template <class F>
+        requires std::is_invocable_r_v<R, F&, Args...>
+    static Delegate FromCallable(F&& f) {
+        Delegate d;
+        const std::uint64_t id = delegate_detail::NextCallableId();
+        d.SetKey(id, typeid(delegate_detail::CallableTag));
+        d.m_Invoke = std::forward<F>(f);
+        return d;
+    }
+
+    explicit operator bool() const { return static_cast<bool>(m_Invoke); }
+
+    R operator()(Args... args) const { return m_Invoke(std::forward<Args>(args)...); }
+
+    // The target's identity (its most-derived address), or null for a free function.
+    const void* Target() const { return m_Target; }
+
+    friend bool operator==(const Delegate& a, const Delegate& b) {
+        if (a.m_KeyType == nullptr || b.m_KeyType == nullptr) return a.m_KeyType == b.m_KeyType;
+        return a.m_Target == b.m_Target && *a.m_KeyType == *b.m_KeyType &&
+               std::memcmp(a.m_Key, b.m_Key, delegate_detail::kKeyBytes) == 0;
+    }
+
+private:
+    template <class P, class M>
+    void BindRaw(P* obj, M method) {
+        if (obj == nullptr || method == nullptr) return;
+        m_Target = delegate_detail::IdentityOf(obj);
+        SetKey(method, typeid(M));
+        m_Invoke = [obj, method](Args... args) -> R { return std::invoke(method, obj, std::forward<Args>(args)...); };
+    }
+
+    template <class K>
+    void SetKey(const K& key, const std::type_info& type) {
+        static_assert(sizeof(K) <= delegate_detail::kKeyBytes, "callable key does not fit");
+        static_assert(std::is_trivially_copyable_v<K>);
+        std::memset(m_Key, 0, sizeof m_Key);
+        std::memcpy(m_Key, &key, sizeof(K));
+        m_KeyType = &type;
+    }
+
+    const void* m_Target = nullptr;
+    const std::type_info* m_KeyType = nullptr;
+    unsigned char m_Key[delegate_detail::kKeyBytes] = {};
+    std::function<R(Args...)> m_Invoke;
+};
+
+template <class Sig>
+class DelegateChain;
+
+template <class... Args>
+class DelegateChain<void(Args...)> {
+public:
+    using Handler = Delegate<void(Args...)>;
+
+    DelegateChain() = default;
+    explicit DelegateChain(Handler first) { Append(std::move(first)); }
+
+    // Adds a handler at the end; one that is already there is added again.
+    void Append(Handler handler) {
+        auto next = m_List ? std::make_shared<std::vector<Handler>>(*m_List)
+                           : std::make_shared<std::vector<Handler>>();
+        next->push_back(std::move(handler));
+        m_List = std::move(next);
+    }
+
+    // Drops the last handler equal to `handler`; false when there is none.
+    bool RemoveLast(const Handler& handler) {
+        if (!m_List) return false;
+        for (std::size_t i = m_List->size(); i-- > 0;) {
+            if ((*m_List)[i] == handler) {
+                if (m_List->size() == 1) {
+                    m_List.reset();
+                } else {
+                    auto next = std::make_shared<std::vector<Handler>>(*m_List);
+                    next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
+                    m_List = std::move(next);
+                }
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool Contains(const Handler& handler) const {
+        if (!m_List) return false;
+        for (const Handler& h : *m_List)
+            if (h == handler) return true;
+        return false;
+    }
+
+    bool Empty() const { return !m_List || m_List->empty(); }
+    std::size_t Count() const { return m_List ? m_List->size() : 0; }
+
+    // The handlers in call order.
+    const std::vector<Handler>& Handlers() const {
+        static const std::vector<Handler> none;
+        return m_List ? *m_List : none;
+    }
+
+    // Calls every handler in order with the same arguments. A handler that throws
+    // stops the call; the exception reaches the caller.
+    void operator()(Args... args) const {
+        const std::shared_ptr<const std::vector<Handler>> snapshot = m_List;
+        if (!snapshot) return;
+        for (const Handler& h : *snapshot) h(args...);
+    }
+
+private:
+    std::shared_ptr<const std::vector<Handler>> m_List;
+};
+
+}  // namespace engine
