@@ -1,0 +1,12 @@
+#pragma once
+// Job of a creature.
+#include <cstdint>
+
+enum EBioJobType : std::int32_t {
+    eBJT_None = 0,
+    eBJT_Defense = 1,
+    eBJT_Melee = 2,
+    eBJT_Remote = 3,
+    eBJT_Heal = 4,
+    eBJT_Max = 5,
+};
