@@ -1,0 +1,156 @@
+#include "core/ISubject.h"
+
+#include <unordered_map>
+
+#include "core/IDotNetObserver.h"
+#include "engine/App.h"
+
+namespace {
+
+struct SubjectLink {
+    ISubject* subject;
+    std::weak_ptr<ISubject*> life;
+    std::shared_ptr<ISubject> keep;  // set when the subject is owned by a shared_ptr
+};
+using SubjectList = std::vector<SubjectLink>;
+
+struct ObserverEntry {
+    std::shared_ptr<IDataObserver> keep;  // set for an IDotNetObserver owned by a shared_ptr
+    // Shared so that nested detachments walk the same list while the entry goes.
+    std::shared_ptr<SubjectList> subjects;
+};
+using Mapping = std::unordered_map<const IDataObserver*, ObserverEntry>;
+
+// Set when the map has been destroyed at process exit; trivially constructed.
+constinit bool g_MappingGone = false;
+
+struct MappingHolder {
+    Mapping map;
+    ~MappingHolder() { g_MappingGone = true; }
+};
+
+Mapping& ms_GlobalObserverMapping() {
+    static MappingHolder holder;
+    static const bool registered = [] {
+        engine::App::RegisterReset([] {
+            // Drop the entries first: an observer kept alive only by the map may
+            // run its destructor, which looks the map up again.
+            Mapping old = std::move(holder.map);
+            holder.map.clear();
+            old.clear();
+        });
+        return true;
+    }();
+    (void)registered;
+    return holder.map;
+}
+
+Mapping* MappingIfAlive() { return g_MappingGone ? nullptr : &ms_GlobalObserverMapping(); }
+
+}  // namespace
+
+IDataObserver::~IDataObserver() {
+    m_ObserverDying = true;
+    if (m_ObserverLife) ISubject::Detach(this);
+    m_ObserverLife.reset();
+}
+
+ISubject::~ISubject() {
+    if (!m_ObserverList.empty()) RemoveAllObserver();
+    m_SubjectLife.reset();
+}
+
+void ISubject::AddObserver(IDataObserver* observer) {
+    if (observer == nullptr) return;
+    for (const ObserverLink& link : m_ObserverList)
+        if (link.observer == observer && !link.life.expired()) return;
+
+    if (!observer->m_ObserverLife) observer->m_ObserverLife = std::make_shared<IDataObserver*>(observer);
+    if (!m_SubjectLife) m_SubjectLife = std::make_shared<ISubject*>(this);
+    m_ObserverList.push_back({observer, observer->m_ObserverLife});
+
+    Mapping& map = ms_GlobalObserverMapping();
+    auto it = map.find(observer);
+    if (it == map.end()) {
+        ObserverEntry entry;
+        if (auto* plain = dynamic_cast<IDotNetObserver*>(observer)) entry.keep = plain->weak_from_this().lock();
+        entry.subjects = std::make_shared<SubjectList>();
+        it = map.emplace(observer, std::move(entry)).first;
+    }
+    SubjectList& subjects = *it->second.subjects;
+    for (const SubjectLink& link : subjects)
+        if (link.subject == this && !link.life.expired()) return;
+    subjects.push_back({this, m_SubjectLife, weak_from_this().lock()});
+}
+
+void ISubject::RemoveObserver(IDataObserver* observer) {
+    bool found = false;
+    for (auto it = m_ObserverList.begin(); it != m_ObserverList.end(); ++it) {
+        if (it->observer == observer) {
+            found = !it->life.expired();
+            m_ObserverList.erase(it);
+            break;
+        }
+    }
+    if (found) RemoveGlobalSubjectRef(observer);
+}
+
+void ISubject::RemoveAllObserver() {
+    while (!m_ObserverList.empty()) {
+        ObserverLink first = m_ObserverList.front();
+        if (first.life.expired()) m_ObserverList.erase(m_ObserverList.begin());
+        else RemoveObserver(first.observer);
+    }
+}
+
+void ISubject::NotifyAll() {
+    for (std::size_t i = 0; i < m_ObserverList.size(); ++i) {
+        std::shared_ptr<IDataObserver*> alive = m_ObserverList[i].life.lock();
+        if (alive) (*alive)->Notify(this);
+    }
+}
+
+void ISubject::RemoveGlobalSubjectRef(IDataObserver* observer) {
+    if (observer == nullptr) return;
+    Mapping* map = MappingIfAlive();
+    if (map == nullptr) return;
+    auto it = map->find(observer);
+    if (it == map->end()) return;
+    // Hold the list and the observer: the entry (and with it the map's share of the
+    // observer) may go during the walk.
+    const std::shared_ptr<SubjectList> subjects = it->second.subjects;
+    const std::shared_ptr<IDataObserver> keep = it->second.keep;
+    for (std::size_t i = 0; i < subjects->size(); ++i) {
+        SubjectLink link = (*subjects)[i];
+        std::shared_ptr<ISubject*> alive = link.life.lock();
+        if (alive) (*alive)->RemoveObserver(observer);
+    }
+    map = MappingIfAlive();
+    if (map != nullptr) map->erase(observer);
+    if (!observer->m_ObserverDying) observer->ReleaseResource();
+}
+
+void ISubject::Detach(IDataObserver* observer) { RemoveGlobalSubjectRef(observer); }
+
+std::vector<IDataObserver*> ISubject::Observers() const {
+    std::vector<IDataObserver*> out;
+    out.reserve(m_ObserverList.size());
+    for (const ObserverLink& link : m_ObserverList) out.push_back(link.life.expired() ? nullptr : link.observer);
+    return out;
+}
+
+bool ISubject::IsObserving(const IDataObserver* observer) {
+    Mapping* map = MappingIfAlive();
+    return map != nullptr && map->count(observer) != 0;
+}
+
+std::vector<ISubject*> ISubject::SubjectsOf(const IDataObserver* observer) {
+    std::vector<ISubject*> out;
+    Mapping* map = MappingIfAlive();
+    if (map == nullptr) return out;
+    auto it = map->find(observer);
+    if (it == map->end()) return out;
+    for (const SubjectLink& link : *it->second.subjects)
+        out.push_back(link.life.expired() ? nullptr : link.subject);
+    return out;
+}
