@@ -1,0 +1,186 @@
+#include "native/scripthost/ScriptHost.h"
+
+#include <cstddef>
+
+#include "engine/App.h"
+
+namespace native {
+namespace {
+
+struct HostCallbacks {
+    cpp_log_callback log = nullptr;
+    net_processing_callback netProcessing = nullptr;
+};
+
+HostCallbacks& Callbacks() {
+    static HostCallbacks callbacks;
+    static const bool registered = [] {
+        engine::App::RegisterReset([] { Callbacks() = HostCallbacks(); });
+        return true;
+    }();
+    (void)registered;
+    return callbacks;
+}
+
+// Returns the value held as the closure's first upvalue.
+int ReturnUpvalue(lua_State* L) {
+    lua_pushvalue(L, lua_upvalueindex(1));
+    return 1;
+}
+
+// package.loaders entry that hands every module request to the client's loader.
+int HostSearcher(lua_State* L) {
+    if (lua_type(L, 1) != LUA_TSTRING) {
+        lua_pushliteral(L, "\n\tmodule name is not a string");
+        return 1;
+    }
+    lua_settop(L, 1);
+    lua_CFunction loader = lua_tocfunction(L, lua_upvalueindex(1));
+    if (loader == nullptr) {
+        lua_pushfstring(L, "\n\tno module loader for '%s'", lua_tostring(L, 1));
+        return 1;
+    }
+    int status = loader(L);
+    int top = lua_gettop(L);
+    if (status == -3) {
+        lua_settop(L, 1);
+        lua_pushfstring(L, "\n\tno script '%s' in the script bundle", lua_tostring(L, 1));
+        return 1;
+    }
+    if (status < 0) {
+        if (top >= 2 && lua_type(L, -1) == LUA_TSTRING)
+            lua_pushfstring(L, "error loading module '%s': %s", lua_tostring(L, 1), lua_tostring(L, -1));
+        else
+            lua_pushfstring(L, "error loading module '%s' (status %d)", lua_tostring(L, 1), status);
+        return lua_error(L);
+    }
+    if (top >= 2 && !lua_isnil(L, 2)) lua_pushvalue(L, 2);
+    else lua_pushboolean(L, 1);
+    lua_pushcclosure(L, ReturnUpvalue, 1);
+    return 1;
+}
+
+void AppendLevel(lua_State* L, lua_Debug& ar, luaL_Buffer& b) {
+    luaL_addstring(&b, "\n\t");
+    luaL_addstring(&b, ar.short_src);
+    if (ar.currentline > 0) {
+        lua_pushfstring(L, ":%d", ar.currentline);
+        luaL_addvalue(&b);
+    }
+    luaL_addstring(&b, ":");
+    if (ar.namewhat != nullptr && *ar.namewhat != '\0') {
+        lua_pushfstring(L, " in function '%s'", ar.name ? ar.name : "?");
+        luaL_addvalue(&b);
+    } else if (*ar.what == 'm') {
+        luaL_addstring(&b, " in main chunk");
+    } else if (*ar.what == 'C' || *ar.what == 't') {
+        luaL_addstring(&b, " ?");
+    } else {
+        lua_pushfstring(L, " in function <%s:%d>", ar.short_src, ar.linedefined);
+        luaL_addvalue(&b);
+    }
+}
+
+}  // namespace
+
+void set_cpp_log_callback(cpp_log_callback callback) { Callbacks().log = callback; }
+
+void set_native_netprocessing(net_processing_callback callback) { Callbacks().netProcessing = callback; }
+
+void HostLog(int type, std::string_view text) {
+    if (auto cb = Callbacks().log) cb(text.data(), static_cast<int>(text.size()), type);
+}
+
+void ReportNetProcessing(int state) {
+    if (auto cb = Callbacks().netProcessing) cb(state);
+}
+
+void luaActiveCustomLoadModule(lua_State* L) {
+    if (L == nullptr) return;
+    int top = lua_gettop(L);
+    lua_pushliteral(L, "package");
+    lua_rawget(L, LUA_GLOBALSINDEX);
+    if (!lua_istable(L, -1)) {
+        lua_settop(L, top);
+        HostLog(kHostLogError, "luaActiveCustomLoadModule: the package library is not open");
+        return;
+    }
+    int package = lua_gettop(L);
+
+    lua_newtable(L);  // the new searcher list
+    int loaders = lua_gettop(L);
+    lua_pushliteral(L, "loaders");
+    lua_rawget(L, package);
+    if (lua_istable(L, -1)) {
+        lua_rawgeti(L, -1, 1);  // keep the preload searcher
+        if (lua_isfunction(L, -1)) lua_rawseti(L, loaders, 1);
+        else lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+
+    lua_pushliteral(L, "lua_LoadModule");
+    lua_rawget(L, LUA_GLOBALSINDEX);
+    if (!lua_iscfunction(L, -1)) {
+        lua_pop(L, 1);
+        lua_pushnil(L);
+        HostLog(kHostLogError, "luaActiveCustomLoadModule: no C function under lua_LoadModule");
+    }
+    lua_pushcclosure(L, HostSearcher, 1);
+    lua_rawseti(L, loaders, static_cast<int>(lua_objlen(L, loaders)) + 1);
+
+    lua_pushliteral(L, "loaders");
+    lua_pushvalue(L, loaders);
+    lua_rawset(L, package);
+    // Nothing may be read from the file system or loaded as a native library.
+    lua_pushliteral(L, "loadlib");
+    lua_pushnil(L);
+    lua_rawset(L, package);
+    lua_pushliteral(L, "path");
+    lua_pushliteral(L, "");
+    lua_rawset(L, package);
+    lua_pushliteral(L, "cpath");
+    lua_pushliteral(L, "");
+    lua_rawset(L, package);
+    lua_settop(L, top);
+}
+
+int TracebackHandler(lua_State* L) {
+    constexpr int kFirstLevels = 12;
+    constexpr int kLastLevels = 10;
+    luaL_Buffer b;
+    if (lua_type(L, 1) == LUA_TSTRING || lua_type(L, 1) == LUA_TNUMBER) {
+        lua_pushvalue(L, 1);
+    } else {
+        lua_pushfstring(L, "(error object is a %s value)", luaL_typename(L, 1));
+    }
+    // The message stays on the stack below the buffer while it is copied.
+    std::size_t messageLen = 0;
+    const char* message = lua_tolstring(L, -1, &messageLen);
+    luaL_buffinit(L, &b);
+    luaL_addlstring(&b, message, messageLen);
+    luaL_addstring(&b, "\nstack traceback:");
+    lua_Debug ar;
+    int level = 1;  // level 0 is this handler
+    bool skipped = false;
+    while (lua_getstack(L, level, &ar)) {
+        if (level > kFirstLevels && !skipped) {
+            // Show only the last levels of a deep stack.
+            lua_Debug probe;
+            if (lua_getstack(L, level + kLastLevels, &probe)) {
+                luaL_addstring(&b, "\n\t...");
+                int last = level;
+                while (lua_getstack(L, last + kLastLevels, &probe)) ++last;
+                level = last;
+                skipped = true;
+                continue;
+            }
+        }
+        lua_getinfo(L, "Snl", &ar);
+        AppendLevel(L, ar, b);
+        ++level;
+    }
+    luaL_pushresult(&b);
+    return 1;
+}
+
+}  // namespace native

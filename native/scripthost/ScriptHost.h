@@ -1,0 +1,57 @@
+#pragma once
+// The script host library: the entry points the client calls besides the Lua
+// 5.1 C API and the network core (NetworkCore.h).
+//
+// Everything here runs on the caller's thread; the host never calls back from
+// another thread.
+#include <lua.hpp>
+
+#include <string_view>
+
+namespace native {
+
+// Receiver of the host's own log lines: text (not terminated), its length in
+// bytes, and its type (kHostLogLine or kHostLogError).
+using cpp_log_callback = void (*)(const char* text, int len, int type);
+// Receiver of handshake-state reports: 0 busy (a connection attempt is under
+// way), 1 idle.
+using net_processing_callback = void (*)(int state);
+
+inline constexpr int kHostLogLine = 1;   // ordinary diagnostic line of the host
+inline constexpr int kHostLogError = 4;  // a failure: a script handler error, a broken frame
+
+inline constexpr int kHandshakeBusy = 0;
+inline constexpr int kHandshakeIdle = 1;
+
+void set_cpp_log_callback(cpp_log_callback callback);
+void set_native_netprocessing(net_processing_callback callback);
+
+// Writes one line through the installed log receiver (nothing when none is set).
+void HostLog(int type, std::string_view text);
+// Reports a handshake state through the installed receiver.
+void ReportNetProcessing(int state);
+
+// Switches `require` in `L` to the host's module loader: after this call
+// package.loaders holds only the preload searcher and the host's searcher, so
+// no module is ever read from the file system or loaded as a native library.
+// The host's searcher calls the C function that the global "lua_LoadModule"
+// holds at the time of this call, directly, with the module name at stack
+// position 1. Its result is a status: 0 or more is success (values it pushed
+// above the name are the module's results; the first becomes the module
+// value, else true), -3 means no such module, any other negative value a
+// failed load, with the error message on top of the stack when it left one.
+// Without a C function under "lua_LoadModule" every require of a non-preloaded
+// module fails.
+void luaActiveCustomLoadModule(lua_State* L);
+
+// Opens the host's socket module and leaves its table on the stack; returns 1.
+// The module offers gettime(): the network core's clock, the seconds last
+// given to CsUpdateEventQueue (0 before the first call).
+int luaopen_socket_core(lua_State* L);
+
+// A protected-call message handler: turns the error value at stack position 1
+// into the text "<message>\nstack traceback:\n\t..." (the same layout as Lua's
+// debug.traceback). Needs no debug library in the state.
+int TracebackHandler(lua_State* L);
+
+}  // namespace native

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "LuaTestState.h"
+#include "engine/App.h"
+#include "native/scripthost/NetworkCore.h"
+#include "native/scripthost/ScriptHost.h"
+
+using tztest::LuaTestState;
+
+namespace {
+
+int g_loaderCalls = 0;
+std::vector<std::string> g_requested;
+
+// A module loader in the shape the client registers: name at position 1,
+// status as the result.
+int TestLoader(lua_State* L) {
+    ++g_loaderCalls;
+    std::string name = lua_tostring(L, 1);
+    g_requested.push_back(name);
+    if (name == "greeting" || name == "greeting2") {
+        const char* code = "return { text = 'hi' }";
+        luaL_loadbuffer(L, code, std::strlen(code), name.c_str());
+        lua_call(L, 0, LUA_MULTRET);
+        return 0;
+    }
+    if (name == "silent") return 0;
+    if (name == "socket.core") return native::luaopen_socket_core(L);
+    if (name == "broken") {
+        lua_pushliteral(L, "boom in broken");
+        return -1;
+    }
+    return -3;
+}
+
+class ModuleLoader : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_loaderCalls = 0;
+        g_requested.clear();
+        lua_register(s.L(), "lua_LoadModule", TestLoader);
+        native::luaActiveCustomLoadModule(s.L());
+    }
+    LuaTestState s;
+};
+
+std::vector<std::pair<int, std::string>> g_logLines;
+void CaptureLog(const char* text, int len, int type) { g_logLines.emplace_back(type, std::string(text, len)); }
+
+std::vector<int> g_states;
+void CaptureState(int state) { g_states.push_back(state); }
+
+}  // namespace
+
+TEST_F(ModuleLoader, RequireReachesTheRegisteredLoaderOnce) {
+    ASSERT_EQ(s.Run("local a = require('greeting') local b = require('greeting') "
+                    "text = a.text same = (a == b) silent = require('silent')"),
+              "");
+    EXPECT_EQ(s.Global("text"), "hi");
+    EXPECT_EQ(s.Global("same"), "true");
+    EXPECT_EQ(s.Global("silent"), "true");
+    EXPECT_EQ(g_requested, (std::vector<std::string>{"greeting", "silent"}));
+}
+
+TEST_F(ModuleLoader, MissingAndFailingModulesFailTheRequire) {
+    ASSERT_EQ(s.Run("ok1, err1 = pcall(require, 'missing') ok2, err2 = pcall(require, 'broken')"), "");
+    EXPECT_EQ(s.Global("ok1"), "false");
+    EXPECT_NE(s.Global("err1").find("no script 'missing' in the script bundle"), std::string::npos);
+    EXPECT_EQ(s.Global("ok2"), "false");
+    EXPECT_NE(s.Global("err2").find("error loading module 'broken': boom in broken"), std::string::npos);
+}
+
+TEST_F(ModuleLoader, NothingIsLoadedFromFilesOrNativeLibraries) {
+    auto dir = std::filesystem::temp_directory_path() / ("tz_modtest_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "filemod.lua") << "return 1\n";
+    ASSERT_EQ(s.Run("package.path = '" + dir.string() + "/?.lua' ok = pcall(require, 'filemod') "
+                    "loadlib = type(package.loadlib) count = #package.loaders"),
+              "");
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(s.Global("ok"), "false");
+    EXPECT_EQ(s.Global("loadlib"), "nil");
+    EXPECT_EQ(s.Global("count"), "2");
+    EXPECT_EQ(g_requested, (std::vector<std::string>{"filemod"}));
+}
+
+TEST_F(ModuleLoader, TheLoaderIsFixedWhenActivated) {
+    ASSERT_EQ(s.Run("lua_LoadModule = function() error('replaced') end local g = require('greeting2') text = g.text"),
+              "");
+    EXPECT_EQ(s.Global("text"), "hi");
+}
+
+TEST_F(ModuleLoader, PreloadedModulesStillWork) {
+    ASSERT_EQ(s.Run("package.preload.pre = function() return 'pre!' end v = require('pre')"), "");
+    EXPECT_EQ(s.Global("v"), "pre!");
+    EXPECT_EQ(g_loaderCalls, 0);
+}
+
+TEST_F(ModuleLoader, SocketCoreKeepsTheNetworkClock) {
+    lua_State* L = s.L();
+    native::CsUpdateEventQueue(12.5f);
+    ASSERT_EQ(s.Run("local socket = require('socket.core') t = socket.gettime() v = socket._VERSION"), "");
+    EXPECT_EQ(s.Global("t"), "12.5");
+    EXPECT_NE(s.Global("v").find("socket.core"), std::string::npos);
+    (void)L;
+}
+
+TEST(ScriptHost, TracebackNamesTheFailingFunctions) {
+    LuaTestState s;
+    ASSERT_EQ(s.Run("function inner() error('boom') end function outer() inner() end "
+                    "function top() outer() end"), "");
+    lua_State* L = s.L();
+    lua_pushcfunction(L, native::TracebackHandler);
+    lua_getglobal(L, "top");
+    ASSERT_NE(lua_pcall(L, 0, 0, 1), 0);
+    std::string text = lua_tostring(L, -1);
+    EXPECT_NE(text.find("boom"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nstack traceback:\n\t"), std::string::npos) << text;
+    EXPECT_NE(text.find("in function 'inner'"), std::string::npos) << text;
+    EXPECT_NE(text.find("in function 'outer'"), std::string::npos) << text;
+
+    lua_settop(L, 0);
+    lua_pushcfunction(L, native::TracebackHandler);
+    ASSERT_EQ(s.Run("function table_error() error({}) end"), "");
+    lua_getglobal(L, "table_error");
+    ASSERT_NE(lua_pcall(L, 0, 0, 1), 0);
+    EXPECT_EQ(std::string(lua_tostring(L, -1)).rfind("(error object is a table value)", 0), 0u);
+}
+
+TEST(ScriptHost, TracebackOfADeepStackIsShortened) {
+    LuaTestState s;
+    ASSERT_EQ(s.Run("function deep(n) if n == 0 then error('bottom') end deep(n - 1) end"), "");
+    lua_State* L = s.L();
+    lua_pushcfunction(L, native::TracebackHandler);
+    lua_getglobal(L, "deep");
+    lua_pushnumber(L, 100);
+    ASSERT_NE(lua_pcall(L, 1, 0, 1), 0);
+    std::string text = lua_tostring(L, -1);
+    EXPECT_NE(text.find("\n\t..."), std::string::npos);
+    int lines = 0;
+    for (char c : text) lines += c == '\n';
+    EXPECT_LT(lines, 30);
+}
+
+TEST(ScriptHost, CallbacksReceiveLinesAndStatesUntilTheWorldIsReset) {
+    g_logLines.clear();
+    g_states.clear();
+    native::set_cpp_log_callback(CaptureLog);
+    native::set_native_netprocessing(CaptureState);
+    native::HostLog(native::kHostLogLine, "hello");
+    native::ReportNetProcessing(native::kHandshakeBusy);
+    engine::App::ResetWorld();
+    native::HostLog(native::kHostLogLine, "after reset");
+    native::ReportNetProcessing(native::kHandshakeIdle);
+    ASSERT_EQ(g_logLines.size(), 1u);
+    EXPECT_EQ(g_logLines[0], (std::pair<int, std::string>{native::kHostLogLine, "hello"}));
+    EXPECT_EQ(g_states, (std::vector<int>{native::kHandshakeBusy}));
+}
