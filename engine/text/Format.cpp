@@ -1,0 +1,812 @@
+#include "engine/text/Format.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/Log.h"
+#include "engine/text/TextUtil.h"
+
+namespace engine {
+namespace format_detail {
+namespace {
+
+// ---------------------------------------------------------------------------
+// Decimal number buffer: value = 0.d1d2d3... x 10^scale, digits without
+// trailing zeros ("" for zero).
+
+struct Number {
+    char digits[32] = {};
+    int scale = 0;
+    bool negative = false;
+    int precision = 0;  // significant digits the value was taken with
+};
+
+constexpr int kFloatPrecision = 7;
+constexpr int kDoublePrecision = 15;
+
+void StripTrailingZeros(Number& n) {
+    int len = static_cast<int>(std::strlen(n.digits));
+    while (len > 0 && n.digits[len - 1] == '0') --len;
+    n.digits[len] = 0;
+    if (len == 0) n.scale = 0;
+}
+
+void IntegerToNumber(bool negative, uint64_t magnitude, int precision, Number& n) {
+    char tmp[24];
+    int len = 0;
+    while (magnitude != 0) {
+        tmp[len++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    }
+    for (int i = 0; i < len; ++i) n.digits[i] = tmp[len - 1 - i];
+    n.digits[len] = 0;
+    n.scale = len;
+    n.negative = negative && len > 0;
+    n.precision = precision;
+    StripTrailingZeros(n);
+}
+
+// Exact decimal expansion of a finite double, rounded half up to `precision`
+// significant digits.
+void DoubleToNumber(double value, int precision, Number& n) {
+    n.precision = precision;
+    n.negative = std::signbit(value);
+    n.digits[0] = 0;
+    n.scale = 0;
+    if (value == 0.0) {
+        n.negative = false;
+        return;
+    }
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    uint64_t m = bits & ((1ull << 52) - 1);
+    int e = 0;
+    if (biased == 0) {
+        e = -1074;
+    } else {
+        m |= 1ull << 52;
+        e = biased - 1075;
+    }
+    while ((m & 1) == 0) {
+        m >>= 1;
+        ++e;
+    }
+
+    // Big integer in base 1e9, least significant limb first.
+    constexpr uint32_t kBase = 1000000000u;
+    uint32_t limbs[100];
+    int count = 0;
+    while (m != 0) {
+        limbs[count++] = static_cast<uint32_t>(m % kBase);
+        m /= kBase;
+    }
+    auto multiply = [&](uint32_t factor) {
+        uint64_t carry = 0;
+        for (int i = 0; i < count; ++i) {
+            const uint64_t t = static_cast<uint64_t>(limbs[i]) * factor + carry;
+            limbs[i] = static_cast<uint32_t>(t % kBase);
+            carry = t / kBase;
+        }
+        while (carry != 0) {
+            limbs[count++] = static_cast<uint32_t>(carry % kBase);
+            carry /= kBase;
+        }
+    };
+    int tenShift = 0;
+    if (e > 0) {
+        int left = e;
+        while (left > 0) {
+            const int step = left < 29 ? left : 29;
+            multiply(1u << step);
+            left -= step;
+        }
+    } else if (e < 0) {
+        int left = -e;
+        while (left > 0) {
+            const int step = left < 13 ? left : 13;
+            uint32_t f = 1;
+            for (int i = 0; i < step; ++i) f *= 5;
+            multiply(f);
+            left -= step;
+        }
+        tenShift = e;  // value = big * 10^e
+    }
+
+    // Leading digits (precision + 1 are enough to round).
+    char buf[40];
+    int len = 0;
+    {
+        char top[12];
+        int t = 0;
+        uint32_t v = limbs[count - 1];
+        while (v != 0) {
+            top[t++] = static_cast<char>('0' + v % 10);
+            v /= 10;
+        }
+        for (int i = t - 1; i >= 0; --i) buf[len++] = top[i];
+        n.scale = t + 9 * (count - 1) + tenShift;
+        for (int li = count - 2; li >= 0 && len <= precision; --li) {
+            uint32_t w = limbs[li];
+            char part[9];
+            for (int k = 8; k >= 0; --k) {
+                part[k] = static_cast<char>('0' + w % 10);
+                w /= 10;
+            }
+            for (int k = 0; k < 9; ++k) buf[len++] = part[k];
+        }
+    }
+    if (len > precision) {
+        const bool up = buf[precision] >= '5';
+        len = precision;
+        if (up) {
+            int i = len;
+            while (i > 0 && buf[i - 1] == '9') --i;
+            if (i == 0) {
+                buf[0] = '1';
+                len = 1;
+                ++n.scale;
+            } else {
+                ++buf[i - 1];
+                len = i;
+            }
+        }
+    }
+    std::memcpy(n.digits, buf, static_cast<size_t>(len));
+    n.digits[len] = 0;
+    StripTrailingZeros(n);
+}
+
+void RoundNumber(Number& n, int pos) {
+    char* dig = n.digits;
+    int i = 0;
+    while (i < pos && dig[i] != 0) ++i;
+    if (i == pos && dig[i] >= '5') {
+        while (i > 0 && dig[i - 1] == '9') --i;
+        if (i > 0) {
+            ++dig[i - 1];
+        } else {
+            ++n.scale;
+            dig[0] = '1';
+            i = 1;
+        }
+    } else {
+        while (i > 0 && dig[i - 1] == '0') --i;
+    }
+    if (i == 0) {
+        n.scale = 0;
+        n.negative = false;
+    }
+    dig[i] = 0;
+}
+
+// ---------------------------------------------------------------------------
+// Standard formats.
+
+void AppendExponent(std::string& out, int value, char expChar, int minDigits, bool positiveSign) {
+    out.push_back(expChar);
+    if (value < 0) {
+        out.push_back('-');
+        value = -value;
+    } else if (positiveSign) {
+        out.push_back('+');
+    }
+    char tmp[12];
+    int len = 0;
+    while (value != 0 || len < minDigits) {
+        tmp[len++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    while (len > 0) out.push_back(tmp[--len]);
+}
+
+void AppendFixed(std::string& out, const Number& n, int decimals, bool grouping) {
+    const char* dig = n.digits;
+    int digPos = n.scale;
+    if (digPos > 0) {
+        std::string whole;
+        whole.reserve(static_cast<size_t>(digPos));
+        for (int i = 0; i < digPos; ++i) whole.push_back(*dig != 0 ? *dig++ : '0');
+        if (grouping) {
+            for (int i = 0; i < digPos; ++i) {
+                if (i > 0 && (digPos - i) % 3 == 0) out.push_back(',');
+                out.push_back(whole[static_cast<size_t>(i)]);
+            }
+        } else {
+            out.append(whole);
+        }
+        digPos = 0;
+    } else {
+        out.push_back('0');
+    }
+    if (decimals > 0) {
+        out.push_back('.');
+        if (digPos < 0) {
+            const int zeros = -digPos < decimals ? -digPos : decimals;
+            out.append(static_cast<size_t>(zeros), '0');
+            decimals -= zeros;
+        }
+        while (decimals > 0) {
+            out.push_back(*dig != 0 ? *dig++ : '0');
+            --decimals;
+        }
+    }
+}
+
+void AppendScientific(std::string& out, const Number& n, int digits, char expChar) {
+    const char* dig = n.digits;
+    out.push_back(*dig != 0 ? *dig++ : '0');
+    if (digits != 1) out.push_back('.');
+    while (--digits > 0) out.push_back(*dig != 0 ? *dig++ : '0');
+    const int e = n.digits[0] == 0 ? 0 : n.scale - 1;
+    AppendExponent(out, e, expChar, 3, true);
+}
+
+void AppendGeneral(std::string& out, const Number& n, int maxDigits, char expChar) {
+    int digPos = n.scale;
+    bool scientific = false;
+    if (digPos > maxDigits || digPos < -3) {
+        digPos = 1;
+        scientific = true;
+    }
+    const char* dig = n.digits;
+    if (digPos > 0) {
+        do {
+            out.push_back(*dig != 0 ? *dig++ : '0');
+        } while (--digPos > 0);
+    } else {
+        out.push_back('0');
+    }
+    if (*dig != 0 || digPos < 0) {
+        out.push_back('.');
+        while (digPos < 0) {
+            out.push_back('0');
+            ++digPos;
+        }
+        while (*dig != 0) out.push_back(*dig++);
+    }
+    if (scientific) AppendExponent(out, n.scale - 1, expChar, 2, true);
+}
+
+// F, N, E, G, P on a number buffer. False for any other letter.
+bool NumberToString(std::string& out, Number& n, char letter, int digits) {
+    switch (letter) {
+        case 'F':
+        case 'f':
+        case 'N':
+        case 'n': {
+            if (digits < 0) digits = 2;
+            RoundNumber(n, n.scale + digits);
+            if (n.negative) out.push_back('-');
+            AppendFixed(out, n, digits, letter == 'N' || letter == 'n');
+            return true;
+        }
+        case 'E':
+        case 'e': {
+            if (digits < 0) digits = 6;
+            ++digits;
+            RoundNumber(n, digits);
+            if (n.negative) out.push_back('-');
+            AppendScientific(out, n, digits, letter);
+            return true;
+        }
+        case 'G':
+        case 'g': {
+            if (digits < 1) digits = n.precision;
+            RoundNumber(n, digits);
+            if (n.negative) out.push_back('-');
+            AppendGeneral(out, n, digits, letter == 'G' ? 'E' : 'e');
+            return true;
+        }
+        case 'P':
+        case 'p': {
+            if (digits < 0) digits = 2;
+            n.scale += 2;
+            RoundNumber(n, n.scale + digits);
+            if (n.negative) out.push_back('-');
+            AppendFixed(out, n, digits, true);
+            out.append(" %");
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Custom numeric formats ("#,##0.00", "0%", "0.0;(0.0);zero", "0.00E+00").
+
+constexpr std::string_view kPerMille = "\xE2\x80\xB0";
+
+// Start of section `section` (0 positive, 1 negative, 2 zero); 0 when absent.
+size_t FindSection(std::string_view f, int section) {
+    if (section == 0) return 0;
+    size_t src = 0;
+    while (true) {
+        if (src >= f.size()) return 0;
+        const char ch = f[src++];
+        switch (ch) {
+            case '\'':
+            case '"':
+                while (src < f.size() && f[src++] != ch) {
+                }
+                break;
+            case '\\':
+                if (src < f.size()) ++src;
+                break;
+            case ';':
+                if (--section != 0) break;
+                if (src < f.size() && f[src] != ';') return src;
+                return 0;
+            default:
+                break;
+        }
+    }
+}
+
+void NumberToCustom(std::string& out, Number& n, std::string_view f) {
+    int digitCount = 0;
+    int decimalPos = -1;
+    int firstDigit = 0x7FFFFFFF;
+    int lastDigit = 0;
+    bool scientific = false;
+    int thousandPos = -1;
+    int thousandCount = 0;
+    bool thousandSeps = false;
+    int scaleAdjust = 0;
+    size_t section = FindSection(f, n.digits[0] == 0 ? 2 : n.negative ? 1 : 0);
+
+    while (true) {
+        digitCount = 0;
+        decimalPos = -1;
+        firstDigit = 0x7FFFFFFF;
+        lastDigit = 0;
+        scientific = false;
+        thousandPos = -1;
+        thousandCount = 0;
+        thousandSeps = false;
+        scaleAdjust = 0;
+        size_t src = section;
+        while (src < f.size()) {
+            const char ch = f[src++];
+            if (ch == ';') break;
+            switch (ch) {
+                case '#':
+                    ++digitCount;
+                    break;
+                case '0':
+                    if (firstDigit == 0x7FFFFFFF) firstDigit = digitCount;
+                    ++digitCount;
+                    lastDigit = digitCount;
+                    break;
+                case '.':
+                    if (decimalPos < 0) decimalPos = digitCount;
+                    break;
+                case ',':
+                    if (digitCount > 0 && decimalPos < 0) {
+                        if (thousandPos >= 0) {
+                            if (thousandPos == digitCount) {
+                                ++thousandCount;
+                                break;
+                            }
+                            thousandSeps = true;
+                        }
+                        thousandPos = digitCount;
+                        thousandCount = 1;
+                    }
+                    break;
+                case '%':
+                    scaleAdjust += 2;
+                    break;
+                case '\'':
+                case '"':
+                    while (src < f.size() && f[src++] != ch) {
+                    }
+                    break;
+                case '\\':
+                    if (src < f.size()) ++src;
+                    break;
+                case 'E':
+                case 'e':
+                    if ((src < f.size() && f[src] == '0') ||
+                        (src + 1 < f.size() && (f[src] == '+' || f[src] == '-') && f[src + 1] == '0')) {
+                        while (++src < f.size() && f[src] == '0') {
+                        }
+                        scientific = true;
+                    }
+                    break;
+                default:
+                    if (f.substr(src - 1).starts_with(kPerMille)) {
+                        scaleAdjust += 3;
+                        src += kPerMille.size() - 1;
+                    }
+                    break;
+            }
+        }
+        if (decimalPos < 0) decimalPos = digitCount;
+        if (thousandPos >= 0) {
+            if (thousandPos == decimalPos) scaleAdjust -= thousandCount * 3;
+            else thousandSeps = true;
+        }
+        if (n.digits[0] != 0) {
+            n.scale += scaleAdjust;
+            const int pos = scientific ? digitCount : n.scale + digitCount - decimalPos;
+            RoundNumber(n, pos);
+            if (n.digits[0] == 0) {
+                const size_t zeroSection = FindSection(f, 2);
+                if (zeroSection != section) {
+                    section = zeroSection;
+                    continue;
+                }
+            }
+        } else {
+            n.negative = false;
+            n.scale = 0;
+        }
+        break;
+    }
+
+    firstDigit = firstDigit < decimalPos ? decimalPos - firstDigit : 0;
+    lastDigit = lastDigit > decimalPos ? decimalPos - lastDigit : 0;
+    int digPos = 0;
+    int adjust = 0;
+    if (scientific) {
+        digPos = decimalPos;
+        adjust = 0;
+    } else {
+        digPos = n.scale > decimalPos ? n.scale : decimalPos;
+        adjust = n.scale - decimalPos;
+    }
+
+    // Positions (counted from the decimal point) after which a group separator goes.
+    std::vector<int> sepPos;
+    if (thousandSeps) {
+        const int totalDigits = digPos + (adjust < 0 ? adjust : 0);
+        const int numDigits = firstDigit > totalDigits ? firstDigit : totalDigits;
+        for (int p = 3; p < numDigits; p += 3) sepPos.push_back(p);
+    }
+    int sepIndex = static_cast<int>(sepPos.size()) - 1;
+    auto maybeSeparator = [&]() {
+        if (thousandSeps && digPos > 1 && sepIndex >= 0 && digPos == sepPos[static_cast<size_t>(sepIndex)] + 1) {
+            out.push_back(',');
+            --sepIndex;
+        }
+    };
+
+    if (n.negative && section == 0) out.push_back('-');
+
+    bool decimalWritten = false;
+    const char* cur = n.digits;
+    size_t src = section;
+    while (src < f.size()) {
+        char ch = f[src++];
+        if (ch == ';') break;
+        if (adjust > 0 && (ch == '#' || ch == '0' || ch == '.')) {
+            while (adjust > 0) {
+                out.push_back(*cur != 0 ? *cur++ : '0');
+                maybeSeparator();
+                --digPos;
+                --adjust;
+            }
+        }
+        switch (ch) {
+            case '#':
+            case '0': {
+                char c = 0;
+                if (adjust < 0) {
+                    ++adjust;
+                    c = digPos <= firstDigit ? '0' : 0;
+                } else {
+                    c = *cur != 0 ? *cur++ : digPos > lastDigit ? '0' : 0;
+                }
+                if (c != 0) {
+                    out.push_back(c);
+                    maybeSeparator();
+                }
+                --digPos;
+                break;
+            }
+            case '.':
+                if (digPos != 0 || decimalWritten) break;
+                if (lastDigit < 0 || (decimalPos < digitCount && *cur != 0)) {
+                    out.push_back('.');
+                    decimalWritten = true;
+                }
+                break;
+            case '%':
+                out.push_back('%');
+                break;
+            case ',':
+                break;
+            case '\'':
+            case '"':
+                while (src < f.size() && f[src] != ch) out.push_back(f[src++]);
+                if (src < f.size()) ++src;
+                break;
+            case '\\':
+                if (src < f.size()) out.push_back(f[src++]);
+                break;
+            case 'E':
+            case 'e': {
+                bool positiveSign = false;
+                int expDigits = 0;
+                if (scientific) {
+                    if (src < f.size() && f[src] == '0') {
+                        ++expDigits;
+                    } else if (src + 1 < f.size() && f[src] == '+' && f[src + 1] == '0') {
+                        positiveSign = true;
+                    } else if (src + 1 < f.size() && f[src] == '-' && f[src + 1] == '0') {
+                    } else {
+                        out.push_back(ch);
+                        break;
+                    }
+                    while (++src < f.size() && f[src] == '0') ++expDigits;
+                    if (expDigits > 10) expDigits = 10;
+                    const int exp = n.digits[0] == 0 ? 0 : n.scale - decimalPos;
+                    AppendExponent(out, exp, ch, expDigits, positiveSign);
+                    scientific = false;
+                } else {
+                    out.push_back(ch);
+                    if (src < f.size()) {
+                        if (f[src] == '+' || f[src] == '-') out.push_back(f[src++]);
+                        while (src < f.size() && f[src] == '0') out.push_back(f[src++]);
+                    }
+                }
+                break;
+            }
+            default:
+                if (f.substr(src - 1).starts_with(kPerMille)) {
+                    out.append(kPerMille);
+                    src += kPerMille.size() - 1;
+                } else {
+                    out.push_back(ch);
+                }
+                break;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Arguments.
+
+// A standard specifier is one letter and at most two digits; anything else is
+// a custom format (letter 0). An empty specifier is 'G' without precision.
+char ParseSpecifier(std::string_view spec, int& digits) {
+    digits = -1;
+    if (spec.empty()) return 'G';
+    const char ch = spec[0];
+    if (!((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'))) return 0;
+    size_t p = 1;
+    int v = -1;
+    if (p < spec.size() && spec[p] >= '0' && spec[p] <= '9') {
+        v = spec[p++] - '0';
+        while (p < spec.size() && spec[p] >= '0' && spec[p] <= '9') {
+            v = v * 10 + (spec[p++] - '0');
+            if (v >= 10) break;
+        }
+    }
+    if (p != spec.size()) return 0;
+    digits = v;
+    return ch;
+}
+
+void AppendDecimal(std::string& out, bool negative, uint64_t magnitude, int minDigits) {
+    char tmp[24];
+    int len = 0;
+    while (magnitude != 0) {
+        tmp[len++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    }
+    if (negative) out.push_back('-');
+    for (int i = len; i < minDigits; ++i) out.push_back('0');
+    if (len == 0 && minDigits < 1) out.push_back('0');
+    while (len > 0) out.push_back(tmp[--len]);
+}
+
+void AppendHex(std::string& out, uint64_t bits, int minDigits, bool upper) {
+    const char* digitsSet = upper ? "0123456789ABCDEF" : "0123456789abcdef";
+    char tmp[20];
+    int len = 0;
+    do {
+        tmp[len++] = digitsSet[bits & 0xF];
+        bits >>= 4;
+    } while (bits != 0);
+    for (int i = len; i < minDigits; ++i) out.push_back('0');
+    while (len > 0) out.push_back(tmp[--len]);
+}
+
+bool AppendInteger(std::string& out, const ArgRef& a, std::string_view spec) {
+    const bool isSigned = a.kind == Kind::Int;
+    const bool negative = isSigned && a.i < 0;
+    const uint64_t magnitude = isSigned ? (negative ? 0ull - static_cast<uint64_t>(a.i) : static_cast<uint64_t>(a.i)) : a.u;
+    int digits = -1;
+    const char letter = ParseSpecifier(spec, digits);
+    switch (letter) {
+        case 'G':
+        case 'g':
+            if (digits > 0) break;
+            [[fallthrough]];
+        case 'D':
+        case 'd':
+            AppendDecimal(out, negative, magnitude, digits);
+            return true;
+        case 'X':
+        case 'x': {
+            uint64_t bits = isSigned ? static_cast<uint64_t>(a.i) : a.u;
+            if (a.bytes < 8) bits &= (1ull << (8 * a.bytes)) - 1;
+            AppendHex(out, bits, digits, letter == 'X');
+            return true;
+        }
+        default:
+            break;
+    }
+    Number n;
+    const int precision = a.bytes <= 4 ? 10 : (isSigned ? 19 : 20);
+    IntegerToNumber(negative, magnitude, precision, n);
+    if (letter == 0) {
+        NumberToCustom(out, n, spec);
+        return true;
+    }
+    return NumberToString(out, n, letter, digits);
+}
+
+bool AppendFloating(std::string& out, double value, bool isFloat, std::string_view spec) {
+    if (std::isnan(value)) {
+        out.append("NaN");
+        return true;
+    }
+    if (std::isinf(value)) {
+        out.append(value < 0 ? "-Infinity" : "Infinity");
+        return true;
+    }
+    int digits = -1;
+    const char letter = ParseSpecifier(spec, digits);
+    int precision = isFloat ? kFloatPrecision : kDoublePrecision;
+    if ((letter == 'E' || letter == 'e') && digits > (isFloat ? 6 : 14)) precision = isFloat ? 9 : 17;
+    if ((letter == 'G' || letter == 'g') && digits > (isFloat ? 7 : 15)) precision = isFloat ? 9 : 17;
+    Number n;
+    DoubleToNumber(value, precision, n);
+    if (letter == 0) {
+        NumberToCustom(out, n, spec);
+        return true;
+    }
+    return NumberToString(out, n, letter, digits);
+}
+
+bool AppendArg(std::string& out, const ArgRef& a, std::string_view spec) {
+    switch (a.kind) {
+        case Kind::Int:
+        case Kind::UInt:
+            return AppendInteger(out, a, spec);
+        case Kind::Float:
+            return AppendFloating(out, static_cast<double>(a.f), true, spec);
+        case Kind::Double:
+            return AppendFloating(out, a.d, false, spec);
+        case Kind::Bool:
+            out.append(a.b ? "True" : "False");
+            return true;
+        case Kind::Text:
+            out.append(a.text);
+            return true;
+    }
+    return false;
+}
+
+std::string Fail(std::string_view fmt, std::string_view reason) {
+    std::string message = "Format: ";
+    message.append(reason);
+    message.append(" in \"");
+    message.append(fmt);
+    message.append("\"");
+    Log::Error(message);
+    return std::string(fmt);
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::string FormatRefs(std::string_view fmt, const ArgRef* args, size_t count) {
+    std::string out;
+    out.reserve(fmt.size() + 16);
+    std::string spec;
+    const size_t len = fmt.size();
+    size_t pos = 0;
+    while (true) {
+        // Literal text up to the next placeholder.
+        while (pos < len) {
+            const char ch = fmt[pos++];
+            if (ch == '}') {
+                if (pos < len && fmt[pos] == '}') {
+                    ++pos;
+                } else {
+                    return Fail(fmt, "unmatched '}'");
+                }
+            } else if (ch == '{') {
+                if (pos < len && fmt[pos] == '{') {
+                    ++pos;
+                } else {
+                    --pos;
+                    break;
+                }
+            }
+            out.push_back(ch);
+        }
+        if (pos >= len) break;
+        ++pos;  // '{'
+        if (pos >= len || !IsDigit(fmt[pos])) return Fail(fmt, "malformed placeholder");
+        size_t index = 0;
+        while (pos < len && IsDigit(fmt[pos]) && index < 1000000) index = index * 10 + static_cast<size_t>(fmt[pos++] - '0');
+        while (pos < len && fmt[pos] == ' ') ++pos;
+        bool leftAlign = false;
+        int width = 0;
+        if (pos < len && fmt[pos] == ',') {
+            ++pos;
+            while (pos < len && fmt[pos] == ' ') ++pos;
+            if (pos < len && fmt[pos] == '-') {
+                leftAlign = true;
+                ++pos;
+            }
+            if (pos >= len || !IsDigit(fmt[pos])) return Fail(fmt, "malformed alignment");
+            while (pos < len && IsDigit(fmt[pos]) && width < 1000000) width = width * 10 + (fmt[pos++] - '0');
+            while (pos < len && fmt[pos] == ' ') ++pos;
+        }
+        spec.clear();
+        if (pos < len && fmt[pos] == ':') {
+            ++pos;
+            while (true) {
+                if (pos >= len) return Fail(fmt, "unterminated placeholder");
+                const char ch = fmt[pos++];
+                if (ch == '{') {
+                    if (pos < len && fmt[pos] == '{') ++pos;
+                    else return Fail(fmt, "'{' inside a format specifier");
+                } else if (ch == '}') {
+                    if (pos < len && fmt[pos] == '}') {
+                        ++pos;
+                    } else {
+                        --pos;
+                        break;
+                    }
+                }
+                spec.push_back(ch);
+            }
+        }
+        if (pos >= len || fmt[pos] != '}') return Fail(fmt, "malformed placeholder");
+        ++pos;
+        if (index >= count) {
+            return Fail(fmt, "argument index " + std::to_string(index) + " is past the " + std::to_string(count) +
+                                 " argument(s)");
+        }
+        const size_t start = out.size();
+        if (!AppendArg(out, args[index], spec)) return Fail(fmt, "unknown format specifier \"" + spec + "\"");
+        if (width > 0) {
+            const int units = Utf16Length(std::string_view(out).substr(start));
+            if (units < width) {
+                const size_t pad = static_cast<size_t>(width - units);
+                if (leftAlign) out.append(pad, ' ');
+                else out.insert(start, pad, ' ');
+            }
+        }
+    }
+    return out;
+}
+
+std::string FormatOne(const ArgRef& arg, std::string_view spec) {
+    std::string out;
+    if (AppendArg(out, arg, spec)) return out;
+    Log::Error("Format: unknown format specifier \"" + std::string(spec) + "\"");
+    out.clear();
+    AppendArg(out, arg, {});
+    return out;
+}
+
+}  // namespace format_detail
+
+std::string FormatArgs(std::string_view fmt, std::span<const FormatArg> args) {
+    std::vector<format_detail::ArgRef> refs;
+    refs.reserve(args.size());
+    for (const FormatArg& a : args) refs.push_back(a.Ref());
+    return format_detail::FormatRefs(fmt, refs.data(), refs.size());
+}
+
+}  // namespace engine

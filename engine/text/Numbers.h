@@ -1,0 +1,46 @@
+#pragma once
+// Shared rounding and number parsing.
+//
+// Rounding here is half to even ("banker's rounding"): 0.5 -> 0, 1.5 -> 2,
+// 2.5 -> 2, -2.5 -> -2. Use it wherever a value is rounded, never std::round
+// (which rounds half away from zero).
+//
+// Parsing is invariant (the decimal point is '.'), ignores surrounding white
+// space and fails softly: Try* report failure through their result and leave
+// the output at 0 / false; Parse* return 0 / false on failure. Nothing throws.
+#include <cstdint>
+#include <string_view>
+
+namespace engine {
+
+// Nearest integral value, half to even.
+double RoundHalfEven(double value);
+float RoundHalfEven(float value);
+// Rounded to `decimals` places (0..15), half to even on the scaled value.
+// Values of 1e16 and more are already whole and come back unchanged.
+double RoundHalfEven(double value, int decimals);
+float RoundHalfEven(float value, int decimals);
+// Rounded half to even and converted; NaN and values outside the range give
+// the type's minimum (as the integer conversion of the target platform does).
+int32_t RoundHalfEvenToInt(double value);
+int32_t RoundHalfEvenToInt(float value);
+int64_t RoundHalfEvenToInt64(double value);
+
+// Integers: optional sign, decimal digits; overflow fails.
+bool TryParseInt(std::string_view text, int32_t& out);
+bool TryParseInt64(std::string_view text, int64_t& out);
+// Floating point: optional sign, digits with optional ',' group separators,
+// '.', exponent; "Infinity", "-Infinity", "NaN". A value too large for the
+// type fails.
+bool TryParseFloat(std::string_view text, float& out);
+bool TryParseDouble(std::string_view text, double& out);
+// "true" / "false" in any letter case.
+bool TryParseBool(std::string_view text, bool& out);
+
+int32_t ParseInt(std::string_view text);
+int64_t ParseInt64(std::string_view text);
+float ParseFloat(std::string_view text);
+double ParseDouble(std::string_view text);
+bool ParseBool(std::string_view text);
+
+}  // namespace engine

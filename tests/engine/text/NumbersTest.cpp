@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "engine/text/Numbers.h"
+
+using namespace engine;
+
+TEST(EngineNumbers, RoundHalfToEven) {
+    const struct {
+        double in;
+        double out;
+    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-2.5, -2}, {-3.5, -4},
+                 {2.4999, 2}, {2.5001, 3}, {-2.6, -3}, {7.0, 7}, {1e300, 1e300}};
+    for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
+    EXPECT_EQ(RoundHalfEven(2.5f), 2.0f);
+    EXPECT_EQ(RoundHalfEven(1.25, 1), 1.2);
+    EXPECT_EQ(RoundHalfEven(0.125, 2), 0.12);
+    EXPECT_EQ(RoundHalfEven(2.675, 2), 2.68);  // 2.675 * 100 is exactly 267.5
+    EXPECT_EQ(RoundHalfEven(1.005, 2), 1.0);   // 1.005 * 100 is just under 100.5
+    EXPECT_EQ(RoundHalfEven(-0.125, 2), -0.12);
+    EXPECT_EQ(RoundHalfEven(12.5f, 0), 12.0f);
+    EXPECT_EQ(RoundHalfEven(5e16, 3), 5e16);
+    EXPECT_TRUE(std::isnan(RoundHalfEven(std::nan(""))));
+}
+
+TEST(EngineNumbers, RoundToIntegers) {
+    EXPECT_EQ(RoundHalfEvenToInt(2.5f), 2);
+    EXPECT_EQ(RoundHalfEvenToInt(3.5), 4);
+    EXPECT_EQ(RoundHalfEvenToInt(-3.5), -4);
+    EXPECT_EQ(RoundHalfEvenToInt(-0.4f), 0);
+    EXPECT_EQ(RoundHalfEvenToInt(2147483647.0), 2147483647);
+    EXPECT_EQ(RoundHalfEvenToInt(1e10), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(RoundHalfEvenToInt(std::nan("")), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(RoundHalfEvenToInt64(4503599627370497.5), 4503599627370498ll);
+    EXPECT_EQ(RoundHalfEvenToInt64(-1e19), std::numeric_limits<int64_t>::min());
+}
+
+TEST(EngineNumbers, IntegersParseTrimmedAndFailSoftly) {
+    const struct {
+        const char* text;
+        bool ok;
+        int32_t value;
+    } cases[] = {{"42", true, 42},          {"  -17\t", true, -17},         {"+7", true, 7},
+                 {"-2147483648", true, INT32_MIN}, {"2147483647", true, INT32_MAX}, {"2147483648", false, 0},
+                 {"", false, 0},            {"  ", false, 0},               {"-", false, 0},
+                 {"4x", false, 0},          {"1.5", false, 0},              {"1 2", false, 0},
+                 {"0x10", false, 0},        {"\xEF\xBC\x91", false, 0}};
+    for (const auto& c : cases) {
+        int32_t v = 99;
+        EXPECT_EQ(TryParseInt(c.text, v), c.ok) << c.text;
+        EXPECT_EQ(v, c.value) << c.text;
+        EXPECT_EQ(ParseInt(c.text), c.value) << c.text;
+    }
+    int64_t big = 0;
+    EXPECT_TRUE(TryParseInt64("-9223372036854775808", big));
+    EXPECT_EQ(big, std::numeric_limits<int64_t>::min());
+    EXPECT_FALSE(TryParseInt64("9223372036854775808", big));
+    EXPECT_EQ(big, 0);
+    EXPECT_EQ(ParseInt64(" 123456789012 "), 123456789012ll);
+}
+
+TEST(EngineNumbers, FloatingPointParsesInvariantText) {
+    const struct {
+        const char* text;
+        bool ok;
+        double value;
+    } cases[] = {{"1.5", true, 1.5},          {" -2.5e3 ", true, -2500},  {"1,234.5", true, 1234.5},
+                 {".5", true, 0.5},           {"5.", true, 5},            {"1E-2", true, 0.01},
+                 {"1e-400", true, 0},         {"1e400", false, 0},        {"abc", false, 0},
+                 {"1.2.3", false, 0},         {"1e", false, 0},           {",5", false, 0},
+                 {"", false, 0},              {"0.1", true, 0.1}};
+    for (const auto& c : cases) {
+        double v = 99;
+        EXPECT_EQ(TryParseDouble(c.text, v), c.ok) << c.text;
+        EXPECT_EQ(v, c.value) << c.text;
+        EXPECT_EQ(ParseDouble(c.text), c.value) << c.text;
+    }
+    float f = 0;
+    EXPECT_TRUE(TryParseFloat("0.1", f));
+    EXPECT_EQ(f, 0.1f);
+    EXPECT_FALSE(TryParseFloat("1e39", f));  // past the float range
+    EXPECT_EQ(f, 0.0f);
+    EXPECT_EQ(ParseFloat("-Infinity"), -std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(std::isnan(ParseDouble("NaN")));
+    EXPECT_EQ(ParseFloat("x"), 0.0f);
+}
+
+TEST(EngineNumbers, BoolsInAnyLetterCase) {
+    bool b = true;
+    EXPECT_TRUE(TryParseBool(" TRUE ", b));
+    EXPECT_TRUE(b);
+    EXPECT_TRUE(TryParseBool("False", b));
+    EXPECT_FALSE(b);
+    EXPECT_FALSE(TryParseBool("yes", b));
+    EXPECT_FALSE(TryParseBool("1", b));
+    EXPECT_TRUE(ParseBool("tRuE"));
+    EXPECT_FALSE(ParseBool("truee"));
+}
