@@ -1,14 +1,53 @@
 #include "engine/App.h"
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
+#include "engine/Clock.h"
+#include "engine/Layers.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/World.h"
 
 namespace engine {
 namespace {
 std::vector<std::function<void()>>& Resets() {
     static std::vector<std::function<void()>> resets;
     return resets;
+}
+
+struct InputHook {
+    std::string name;
+    std::function<void()> hook;
+};
+std::vector<InputHook>& Hooks() {
+    static std::vector<InputHook> hooks;
+    return hooks;
+}
+
+struct AppState {
+    FrameStage stage = FrameStage::Idle;
+    bool quitting = false;
+    bool paused = false;
+};
+AppState& State() {
+    static AppState s;
+    return s;
+}
+
+void RunHooks() {
+    // Copy: a hook may add or remove hooks.
+    std::vector<InputHook> hooks = Hooks();
+    for (InputHook& h : hooks) {
+        try {
+            h.hook();
+        } catch (const std::exception& e) {
+            Log::Exception("Input hook '" + h.name + "': " + e.what());
+        } catch (...) {
+            Log::Exception("Input hook '" + h.name + "': unknown exception");
+        }
+    }
 }
 }  // namespace
 
@@ -17,7 +56,112 @@ void App::RegisterReset(std::function<void()> reset) { Resets().push_back(std::m
 void App::ResetWorld() {
     auto& r = Resets();
     for (auto it = r.rbegin(); it != r.rend(); ++it) (*it)();
+    detail::World::Reset();
+    TimeControl::Reset();
+    Clock::Reset();
+    Layers::Reset();
+    State() = AppState{};
     Log::Reset();
 }
+
+void App::Step(float seconds) {
+    AppState& s = State();
+    if (s.stage != FrameStage::Idle) {
+        Log::Error("App::Step called during a frame; ignored.");
+        return;
+    }
+    auto& w = detail::World::Get();
+    double dt = seconds > 0.0f ? seconds : 0.0;
+    TimeControl::BeginFrame(dt);
+    if (!Clock::UsingSystemClock()) Clock::Advance(dt);
+
+    s.stage = FrameStage::Loading;
+    detail::SceneControl::ProcessPending();
+    detail::AsyncControl::StepAll();
+
+    s.stage = FrameStage::Input;
+    RunHooks();
+
+    s.stage = FrameStage::Start;
+    w.RunStarts();
+
+    s.stage = FrameStage::Fixed;
+    for (int guard = 0; guard < 100000 && TimeControl::NextFixedStep(); ++guard) w.RunFixedUpdate();
+    TimeControl::EndFixedSteps();
+
+    s.stage = FrameStage::Update;
+    w.RunUpdate();
+
+    s.stage = FrameStage::Routines;
+    w.RunTimers();
+    detail::RoutineControl::RunStage(false);
+
+    s.stage = FrameStage::LateUpdate;
+    w.RunLateUpdate();
+
+    s.stage = FrameStage::EndOfFrame;
+    detail::RoutineControl::RunStage(true);
+
+    s.stage = FrameStage::Destroy;
+    w.ProcessDestroyQueue();
+    w.Compact();
+    s.stage = FrameStage::Idle;
+}
+
+void App::StepFrames(int frames, float seconds) {
+    for (int i = 0; i < frames; ++i) Step(seconds);
+}
+
+void App::Run(float frameRate) {
+    Clock::UseSystemClock(true);
+    using clock = std::chrono::steady_clock;
+    const auto frame = std::chrono::duration<double>(frameRate > 0.0f ? 1.0 / frameRate : 1.0 / 30.0);
+    auto last = clock::now();
+    while (!IsQuitting()) {
+        auto next = last + std::chrono::duration_cast<clock::duration>(frame);
+        std::this_thread::sleep_until(next);
+        auto now = clock::now();
+        Step(static_cast<float>(std::chrono::duration<double>(now - last).count()));
+        last = now;
+    }
+}
+
+FrameStage App::stage() { return State().stage; }
+
+void App::SetInputHook(const std::string& name, std::function<void()> hook) {
+    for (InputHook& h : Hooks())
+        if (h.name == name) {
+            h.hook = std::move(hook);
+            return;
+        }
+    Hooks().push_back({name, std::move(hook)});
+}
+
+void App::RemoveInputHook(const std::string& name) {
+    auto& hooks = Hooks();
+    for (auto it = hooks.begin(); it != hooks.end(); ++it)
+        if (it->name == name) {
+            hooks.erase(it);
+            return;
+        }
+}
+
+void App::Quit() {
+    if (State().quitting) return;
+    detail::World::Get().BroadcastQuit();
+    State().quitting = true;
+}
+
+bool App::IsQuitting() { return State().quitting; }
+
+void App::Shutdown() { detail::World::Get().ShutdownAll(); }
+
+void App::SetPaused(bool paused) {
+    if (State().paused == paused) return;
+    State().paused = paused;
+    detail::World::Get().BroadcastPause(paused);
+}
+
+bool App::IsPaused() { return State().paused; }
 
 }  // namespace engine

@@ -1,10 +1,24 @@
 #pragma once
-// The application: owns the world and steps frames.
-// (Frame stepping is filled in by the engine core; this header starts with the
-// reset registry that gives every test a fresh world.)
+// engine::App: owns the world and steps frames.
+//
+// One frame (App::Step), in order:
+//   1. time advances (Time, and the virtual Clock) by the stepped seconds
+//   2. scene loads requested since the last frame; tracked async operations step
+//   3. input stage: every input hook (e.g. the UI toolkit's pointer and keys)
+//   4. Start of components added before this point that have not started
+//   5. fixed steps: FixedUpdate as many times as the scaled time allows
+//   6. Update
+//   7. routine stage: due Invoke timers, then waiting routines
+//   8. LateUpdate
+//   9. end-of-frame routines
+//  10. deferred destroys
+// Between frames tests may act freely; ResetWorld gives a fresh world.
 #include <functional>
+#include <string>
 
 namespace engine {
+
+enum class FrameStage { Idle, Loading, Input, Start, Fixed, Update, Routines, LateUpdate, EndOfFrame, Destroy };
 
 class App {
 public:
@@ -12,8 +26,38 @@ public:
     // its start-up value. Registered once; run by every ResetWorld().
     static void RegisterReset(std::function<void()> reset);
     // Puts the whole process back to a fresh world: every registered reset runs,
-    // most recently registered first.
+    // most recently registered first; then the engine's own world goes (every
+    // scene and object, without lifecycle calls), time, clock, layers, scene
+    // sources and the quit/pause flags start over.
     static void ResetWorld();
+
+    // Steps one frame that lasted `seconds` of unscaled time.
+    static void Step(float seconds);
+    // Steps `frames` frames of `seconds` each.
+    static void StepFrames(int frames, float seconds);
+    // The client's main loop: real time (system clock on), a frame every
+    // 1/frameRate seconds, until Quit().
+    static void Run(float frameRate);
+
+    static FrameStage stage();
+    static bool isPlaying() { return true; }
+
+    // Named input hooks run in the input stage of every frame, in the order
+    // first added. Adding a name again replaces that hook. Hooks are program
+    // wiring, not world state: they survive ResetWorld, so they must reach
+    // engine objects only through Refs or lookups.
+    static void SetInputHook(const std::string& name, std::function<void()> hook);
+    static void RemoveInputHook(const std::string& name);
+
+    // OnApplicationQuit on every live component, then the quit flag is set.
+    static void Quit();
+    static bool IsQuitting();
+    // Destroys every scene object (with OnDisable/OnDestroy), after Quit.
+    static void Shutdown();
+    // OnApplicationPause(paused) on every live component of an active object,
+    // when the state changes.
+    static void SetPaused(bool paused);
+    static bool IsPaused();
 };
 
 }  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+// engine::ComponentRegistry: component types by full name ("TzUI.MainUI").
+// Object templates name their components this way, and game code may use it
+// as "the class of a full class name" (look up, create).
+//
+// Every type used with AddComponent<T>() is entered on first use; types that
+// templates name must be registered beforehand with Register<T>(). Entries
+// are code, not state, so they survive a world reset.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "engine/TypeName.h"
+
+namespace engine {
+
+class Component;
+class Transform;
+
+struct ComponentType {
+    std::string name;  // full name
+    std::type_index type;
+    std::function<std::unique_ptr<Component>()> create;
+    // Copy of an existing component of this exact type; empty when the type
+    // cannot be copied (clones then get a fresh one).
+    std::function<std::unique_ptr<Component>(const Component&)> copy;
+    bool isTransform = false;
+};
+
+class ComponentRegistry {
+public:
+    // The entry of T (entered under its full name on first use).
+    template <class T>
+    static const ComponentType& Of();
+    // Enters T under its full name, and also under `alias` when given.
+    template <class T>
+    static const ComponentType& Register(std::string_view alias = {});
+
+    static const ComponentType* Find(std::string_view fullName);
+    static const ComponentType* Find(const std::type_info& type);
+    // A new loose component of that type, or null when unknown (prefer
+    // SceneObject::AddComponent(name), which attaches it).
+    static std::unique_ptr<Component> Create(std::string_view fullName);
+    static std::vector<std::string> Names();
+
+private:
+    static const ComponentType& Enter(ComponentType type);
+    static void Alias(const ComponentType& type, std::string_view alias);
+};
+
+template <class T>
+const ComponentType& ComponentRegistry::Of() {
+    static const ComponentType& entry = [] () -> const ComponentType& {
+        ComponentType t{TypeName<T>(), std::type_index(typeid(T)), {}, {}, std::is_base_of_v<Transform, T>};
+        t.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+        if constexpr (std::is_copy_constructible_v<T>) {
+            t.copy = [](const Component& c) {
+                return std::unique_ptr<Component>(std::make_unique<T>(static_cast<const T&>(c)));
+            };
+        }
+        return Enter(std::move(t));
+    }();
+    return entry;
+}
+
+template <class T>
+const ComponentType& ComponentRegistry::Register(std::string_view alias) {
+    const ComponentType& t = Of<T>();
+    if (!alias.empty()) Alias(t, alias);
+    return t;
+}
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+// engine::Object: base of everything that lives in the scene graph (scene
+// objects and components). Gives identity (instance id and the handle that
+// Refs share) and the static operations of the object world: destroy,
+// instantiate (clone or from a template), keep across scene loads, and find
+// by type.
+#include <nlohmann/json_fwd.hpp>
+
+#include <string>
+#include <vector>
+
+#include "engine/Ref.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class Component;
+namespace detail {
+struct World;
+struct CloneContext;
+}
+
+class Object {
+public:
+    virtual ~Object();
+    Object& operator=(const Object&) = delete;
+
+    // Unique among the objects created since the world was last reset; kept
+    // across scene loads; never reused.
+    int GetInstanceID() const { return instanceId_; }
+    // False once destroyed (a destroyed object's memory is only kept until
+    // the end of the frame).
+    bool IsAlive() const { return handle_->object != nullptr; }
+
+    // Destroys the object at the end of the current frame (before the next
+    // frame when called between frames). A scene object takes its children
+    // and components with it; a component goes alone. Null does nothing.
+    static void Destroy(Object* object);
+    // Destroys at once: OnDisable and OnDestroy run before this returns.
+    static void DestroyImmediate(Object* object);
+    // Moves a root scene object (or the object of a component) to the kept
+    // scene, so single scene loads leave it alone.
+    static void DontDestroyOnLoad(Object* object);
+
+    // Copies a scene object with its children and components. Without a parent
+    // the copy is a root of the active scene at the original's world placement;
+    // with one it keeps the original's local placement under that parent.
+    // The copy's name ends in "(Clone)". Refs held by copied components that
+    // point into the original tree point into the copy.
+    static Ref<SceneObject> Instantiate(SceneObject* original, Transform* parent = nullptr);
+    // Copies the component's scene object and returns the matching component.
+    template <class T>
+    static Ref<T> Instantiate(T* original, Transform* parent = nullptr);
+    template <class T>
+    static Ref<T> Instantiate(const Ref<T>& original, Transform* parent = nullptr) {
+        return Instantiate(original.get(), parent);
+    }
+    // Builds a scene object tree from an object template (see ObjectTemplate.h);
+    // the root's name ends in "(Clone)".
+    static Ref<SceneObject> Instantiate(const nlohmann::json& objectTemplate, Transform* parent = nullptr);
+
+    // First component of type T on an object active in the hierarchy, among
+    // the loaded scenes (objects in creation order), or null.
+    template <class T>
+    static Ref<T> FindObjectOfType();
+    template <class T>
+    static std::vector<Ref<T>> FindObjectsOfType();
+
+    detail::ObjectHandle* handle() const { return handle_; }
+
+protected:
+    Object();
+    // A copy is a new object: new id, new handle.
+    Object(const Object&);
+
+private:
+    friend struct detail::World;
+    friend struct detail::CloneContext;
+    void AdoptHandle(detail::ObjectHandle* handle);
+    void MarkDestroyed();
+
+    detail::ObjectHandle* handle_;
+    int instanceId_;
+};
+
+}  // namespace engine

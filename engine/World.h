@@ -1,0 +1,161 @@
+#pragma once
+// Engine-internal: the object world behind SceneObject, Component, scenes and
+// the frame stages. Not for game code.
+#include <nlohmann/json_fwd.hpp>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/SceneObject.h"
+
+namespace engine::detail {
+
+struct SceneData {
+    int handle = 0;
+    std::string name;
+    std::vector<SceneObject*> roots;
+};
+
+// Maps the handles of an original tree to those of its copy (see Ref.h).
+struct CloneContext {
+    std::unordered_map<ObjectHandle*, ObjectHandle*> map;  // original -> copy (null: not made yet)
+    ObjectHandle* Remap(ObjectHandle* h);
+    void Bind(Object* original, Object* copy);
+    ~CloneContext();
+};
+
+struct Timer {
+    Ref<Component> owner;
+    std::string method;
+    double due = 0.0;
+    double rate = 0.0;
+    bool repeat = false;
+    bool cancelled = false;
+};
+
+struct World {
+    static constexpr int KeptSceneHandle = 1;
+
+    std::vector<std::unique_ptr<SceneObject>> objects;  // creation order; null once gone
+    std::vector<Component*> behaviours;                 // components other than transforms, creation order
+    std::vector<Component*> pendingStart;
+    std::vector<std::unique_ptr<Object>> graveyard;     // destroyed, freed after the destroy stage
+    std::vector<Ref<Object>> pendingDestroy;
+    std::vector<Timer> timers;
+    std::vector<SceneData> scenes;  // loaded, in load order
+    SceneData kept{KeptSceneHandle, "DontDestroyOnLoad", {}};
+    int activeScene = 0;
+    int buildingScene = 0;  // while a scene is built, new roots go there
+    int nextSceneHandle = 2;
+    int nextInstanceId = 1;
+    bool dirty = false;
+
+    static World& Get();
+    // Tears everything down without lifecycle calls and starts over.
+    static void Reset();
+
+    // ---- scenes ----
+    SceneData* FindScene(int handle);
+    int NewScene(std::string name);  // appends a loaded scene, returns its handle
+    int TargetSceneForNewRoots();
+
+    // ---- objects ----
+    // A detached object (no scene, no parent: inactive in the hierarchy) with a transform.
+    SceneObject* NewObject(std::string name);
+    void AttachRoot(SceneObject* o, int sceneHandle, int index = -1);
+    // Puts a detached object last under `parent`.
+    static void LinkChild(Transform* parent, SceneObject* child);
+    void DetachRoot(SceneObject* o);
+    static SceneObject* RootOf(const SceneObject* o);
+    static void CollectSubtree(SceneObject* o, std::vector<SceneObject*>& out);
+    // Recomputes "active in hierarchy" below o and runs the transitions.
+    void UpdateActive(SceneObject* o);
+    void UpdateActiveMany(const std::vector<SceneObject*>& roots);
+    // Attaches a made component without any lifecycle call.
+    Component* Attach(SceneObject* o, std::unique_ptr<Component> c, const ComponentType& type);
+    Transform* ReplaceTransform(SceneObject* o, std::unique_ptr<Component> t, const ComponentType& type);
+    // Awake/OnEnable of a component just attached, if its object is active.
+    void Wake(Component* c);
+    void EnableNow(Component* c);
+    void DisableNow(Component* c);
+
+    void DestroyObjectNow(SceneObject* o);
+    void DestroyComponentNow(Component* c);
+    void QueueDestroy(Object* o);
+    void ProcessDestroyQueue();
+    void Compact();
+
+    SceneObject* Clone(SceneObject* original, Transform* parent, const Component* want, Component** found);
+
+    // ---- templates ----
+    struct PendingFields {
+        Ref<Component> component;
+        const nlohmann::json* fields;
+    };
+    SceneObject* BuildTemplate(const nlohmann::json& node, SceneObject* parent, std::vector<PendingFields>& fields);
+    void ReadFields(std::vector<PendingFields>& fields);
+
+    // ---- stages ----
+    void RunStarts();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    void RunTimers();
+    void BroadcastQuit();
+    void BroadcastPause(bool paused);
+    void ShutdownAll();
+
+    // ---- routine bookkeeping on components ----
+    static void CountRoutine(Component* c, int delta) { c->routineCount_ += delta; }
+    static void ClearRoutineCount(Component* c) { c->routineCount_ = 0; }
+
+    // ---- timers ----
+    void CancelTimers(Component* c, std::string_view method, bool all);
+};
+
+// Runs one lifecycle call; an exception is logged with the component's type name.
+template <class F>
+void Guarded(Component* c, const char* what, F&& f);
+void LogComponentException(const Component* c, const char* what, const char* message);
+
+template <class F>
+void Guarded(Component* c, const char* what, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        LogComponentException(c, what, e.what());
+    } catch (...) {
+        LogComponentException(c, what, "unknown exception");
+    }
+}
+
+// ---- routines (Routine.cpp) ----
+struct RoutineControl {
+    static RoutineHandle Start(Component* owner, Routine routine);
+    static void Stop(uint64_t id);
+    static void StopAllOf(Component* owner);
+    static bool IsRunning(uint64_t id);
+    static void RunStage(bool endOfFrame);
+    static void Reset();
+    static int Count();
+};
+
+// ---- async operations (AsyncOperation.cpp) ----
+struct AsyncControl {
+    static void StepAll();
+    static void Reset();
+};
+
+// ---- scenes (SceneManager.cpp) ----
+struct SceneControl {
+    static void ProcessPending();
+    static void Reset();
+};
+
+}  // namespace engine::detail
