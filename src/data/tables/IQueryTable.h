@@ -1,0 +1,161 @@
+#pragma once
+// A static table of rows of type T (derived from IQueryData): every row in
+// sheet order, with lookup by id and by position.
+//
+// A concrete table derives from IQueryTable<Row> and names itself with
+// TZ_QUERY_TABLE(ClassName, "C_Asset", "display name"). Tables with indexes
+// of their own override RuntimeInitQueryTable, call the base first, build
+// their indexes and return the base's result.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/tables/IQueryData.h"
+#include "data/tables/IQueryTableInfo.h"
+#include "data/tables/QueryColumns.h"
+#include "data/tables/QueryIdMap.h"
+#include "data/tables/TableAssetReader.h"
+#include "data/tables/TableAssetWriter.h"
+#include "engine/Log.h"
+
+template <class T>
+class IQueryTable : public IQueryTableInfo {
+public:
+    using RowType = T;
+
+    float m_Version = 0.0f;
+    int64_t m_VerTimeStamp = 0;
+    // Every row in sheet order, rows with a repeated id included.
+    std::vector<T> m_TableData;
+    // Id to the first row with that id; built by RuntimeInitQueryTable.
+    QueryIdMap<const T*> m_DictTable;
+
+    bool RuntimeInitQueryTable() override {
+        bool result = true;
+        m_DictTable.reserve(m_DictTable.size() + m_TableData.size());
+        for (size_t i = 0; i < m_TableData.size(); ++i) {
+            const T& row = m_TableData[i];
+            const int id = row.ID();
+            if (id == INT32_MIN) {
+                std::string line(T::ClassName());
+                line += " ID:";
+                line += std::to_string(id);
+                line += " Error";
+                engine::Log::Error(line);
+                return false;
+            }
+            if (!m_DictTable.try_emplace(id, &row).second) {
+                std::string line = "Table:";
+                line += GetTableName();
+                line += " ID Repeating:";
+                line += std::to_string(id);
+                line += " In Row:";
+                line += std::to_string(i);
+                engine::Log::Error(line);
+                result = false;
+            }
+        }
+        return result;
+    }
+
+    // The row with that id; null for id 0 (no row, nothing logged) and for an
+    // id not in the table (one error line).
+    const T* GetDataByID(int id) const {
+        if (id == 0) return nullptr;
+        if (auto it = m_DictTable.find(id); it != m_DictTable.end()) return it->second;
+        std::string line = "IQueryTable:<color=red>";
+        line += T::ClassName();
+        line += "</color> -> 表格:<color=red>";
+        line += GetTableName();
+        line += "</color> - 找不到ID:<color=red>(";
+        line += std::to_string(id);
+        line += ")</color> ";
+        engine::Log::Error(line);
+        return nullptr;
+    }
+
+    // The row at that position of the row list; null outside 0 to count-1.
+    const T* GetDataByIndex(int position) const {
+        if (position < 0 || static_cast<size_t>(position) >= m_TableData.size()) return nullptr;
+        return &m_TableData[static_cast<size_t>(position)];
+    }
+
+    int GetDataCount() const override { return static_cast<int>(m_TableData.size()); }
+
+    // Empties the row list; the dictionary stays as it is.
+    void ClearQueryTable() { m_TableData.clear(); }
+
+    std::string_view GetRowClassName() const override { return T::ClassName(); }
+
+    void WriteAssetBody(TableAssetWriter& w) const override {
+        w.F32(m_Version);
+        w.I64(m_VerTimeStamp);
+        const std::vector<uint8_t>& layout = Layout();
+        w.U32(static_cast<uint32_t>(layout.size()));
+        w.Raw(layout.data(), layout.size());
+        w.U32(static_cast<uint32_t>(m_TableData.size()));
+        for (const T& row : m_TableData) ColumnCodec<T>::Write(w, row);
+    }
+
+    bool ReadAssetBody(TableAssetReader& r, std::string& error) override {
+        m_Version = r.F32();
+        m_VerTimeStamp = r.I64();
+        const uint32_t layoutSize = r.U32();
+        std::string_view layout = r.Take(layoutSize);
+        if (!r.Ok()) {
+            error = "truncated header";
+            return false;
+        }
+        const std::vector<uint8_t>& expected = Layout();
+        if (layout.size() != expected.size() ||
+            std::memcmp(layout.data(), expected.data(), expected.size()) != 0) {
+            error = "its columns do not match ";
+            error += T::ClassName();
+            return false;
+        }
+        const uint32_t count = r.Count(ColumnCodec<T>::MinBytes);
+        m_TableData.clear();
+        m_TableData.resize(count);
+        for (T& row : m_TableData) {
+            ColumnCodec<T>::Read(r, row);
+            if (!r.Ok()) break;
+        }
+        if (!r.Ok()) {
+            m_TableData.clear();
+            error = "its rows are cut short";
+            return false;
+        }
+        if (r.Remaining() != 0) {
+            m_TableData.clear();
+            error = "it has bytes after its last row";
+            return false;
+        }
+        return true;
+    }
+
+    void SetImportVersion(float version, int64_t verTimeStamp) override {
+        m_Version = version;
+        m_VerTimeStamp = verTimeStamp;
+    }
+
+    void ImportSheetRow(const std::vector<std::string>& cells) override {
+        T row;
+        row.template FillQueryRow<T>(m_Version, cells);
+        m_TableData.push_back(std::move(row));
+    }
+
+private:
+    static const std::vector<uint8_t>& Layout() {
+        static const std::vector<uint8_t> layout = QueryColumnLayout<T>();
+        return layout;
+    }
+};
+
+// Names a concrete table class: its class name, asset name and display name.
+#define TZ_QUERY_TABLE(cls, assetName, displayName)                                  \
+    static constexpr std::string_view ClassName() { return #cls; }                   \
+    static constexpr std::string_view GetTableAssetName() { return assetName; }      \
+    static constexpr std::string_view DisplayName() { return displayName; }          \
+    std::string_view GetTableName() const override { return DisplayName(); }         \
+    std::string_view GetTypeName() const override { return ClassName(); }

@@ -1,0 +1,12 @@
+#pragma once
+// A row element holding a list of ints.
+#include <vector>
+
+#include "data/tables/QueryColumns.h"
+
+class IntRowData {
+public:
+    std::vector<int> m_RowData;
+
+    TZ_QUERY_COLUMNS(IntRowData, m_RowData)
+};

@@ -1,0 +1,43 @@
+#include "data/tables/ParameterQueryTable.h"
+
+#include "data/tables/QueryDataTool.h"
+
+const ParameterQueryRow& ParameterQueryTable::ms_ErrorQuery() {
+    static const ParameterQueryRow row;
+    return row;
+}
+
+bool ParameterQueryTable::RuntimeInitQueryTable() {
+    const bool result = IQueryTable::RuntimeInitQueryTable();
+    m_HeroPolygonParameter.clear();
+    m_HeroPolygonParameter.reserve(5);
+    for (const ParameterQueryRow& row : m_TableData) {
+        if (row.m_ID < e02_HeroInfo_Hp || row.m_ID > e06_HeroInfo_Skill) continue;
+        float v = 0.0f;
+        QueryDataTool::ToFloat(row.m_Text, v, true);
+        m_HeroPolygonParameter.push_back(v);
+    }
+    return result;
+}
+
+const ParameterQueryRow& ParameterQueryTable::RowOrError(EParamIndex index) const {
+    const ParameterQueryRow* row = GetDataByID(static_cast<int>(index));
+    return row != nullptr ? *row : ms_ErrorQuery();
+}
+
+bool ParameterQueryTable::GetIntValue(EParamIndex index, int& value) const {
+    value = 0;
+    return QueryDataTool::ParseInt(QueryDataTool::Trim(RowOrError(index).m_Text), value);
+}
+
+bool ParameterQueryTable::GetFloatValue(EParamIndex index, float& value) const {
+    value = 0.0f;
+    return QueryDataTool::ParseFloat(QueryDataTool::Trim(RowOrError(index).m_Text), value);
+}
+
+const std::string& ParameterQueryTable::GetString(EParamIndex index) const { return RowOrError(index).m_Text; }
+
+float ParameterQueryTable::GetDataByHeroPolygonType(int type) const {
+    if (type < 0 || static_cast<size_t>(type) >= m_HeroPolygonParameter.size()) return 0.0f;
+    return m_HeroPolygonParameter[static_cast<size_t>(type)];
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The parameter table: every tunable number of the game rules, as text, one
+// row per EParamIndex value.
+#include <string>
+#include <vector>
+
+#include "data/tables/EParamIndex.h"
+#include "data/tables/IQueryTable.h"
+
+class ParameterQueryRow : public IQueryData {
+public:
+    int m_ID = 0;        // an EParamIndex value
+    std::string m_Text;  // the value as text
+
+    int ID() const override { return m_ID; }
+    TZ_QUERY_COLUMNS(ParameterQueryRow, m_ID, m_Text)
+};
+
+class ParameterQueryTable : public IQueryTable<ParameterQueryRow> {
+public:
+    TZ_QUERY_TABLE(ParameterQueryTable, "C_Parameter", "參數表")
+
+    // The row that reads of a missing parameter fall back to: id 0, no text.
+    static const ParameterQueryRow& ms_ErrorQuery();
+
+    // The five scales of the hero attribute chart (hit points, attack,
+    // defence, critical, skill), in row order; filled at load.
+    std::vector<float> m_HeroPolygonParameter;
+
+    bool RuntimeInitQueryTable() override;
+
+    // The row's text as a 32-bit decimal integer (blanks and a sign allowed);
+    // false with 0 when missing or not an integer.
+    bool GetIntValue(EParamIndex index, int& value) const;
+    // The row's text as a decimal number; false with 0 when missing or not one.
+    bool GetFloatValue(EParamIndex index, float& value) const;
+    // The row's raw text; empty when missing.
+    const std::string& GetString(EParamIndex index) const;
+    // Entry `type` of the hero chart scales; 0 outside the list.
+    float GetDataByHeroPolygonType(int type) const;
+
+private:
+    const ParameterQueryRow& RowOrError(EParamIndex index) const;
+};

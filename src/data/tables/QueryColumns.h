@@ -1,0 +1,194 @@
+#pragma once
+// Column declarations of table rows.
+//
+// A row type (or a small record stored inside a row) names its stored
+// columns once, in order, with TZ_QUERY_COLUMNS:
+//
+//     class ParameterQueryRow : public IQueryData {
+//     public:
+//         int m_ID = 0;
+//         std::string m_Text;
+//         TZ_QUERY_COLUMNS(ParameterQueryRow, m_ID, m_Text)
+//     };
+//
+// Everything that walks the columns is derived from that list: the sheet
+// import (IQueryData::FillQueryRow), the asset writer and reader, and the
+// column layout recorded in every asset. ColumnCodec<T> says how one column
+// type is laid out; supported are int, unsigned int, 64-bit int, float,
+// double, bool, text, 32-bit enumerations, lists of any supported type and
+// records that declare their own columns.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include "data/tables/TableAssetReader.h"
+#include "data/tables/TableAssetWriter.h"
+
+template <class Row, class Field>
+struct QueryColumn {
+    using RowType = Row;
+    using FieldType = Field;
+    std::string_view name;
+    Field Row::*member;
+};
+
+template <class Row, class Field>
+constexpr QueryColumn<Row, Field> MakeQueryColumn(std::string_view name, Field Row::*member) {
+    return {name, member};
+}
+
+// Calls f(column) for every declared column of Row, in order.
+template <class Row, class F>
+constexpr void ForEachQueryColumn(F&& f) {
+    std::apply([&](const auto&... col) { (f(col), ...); }, Row::QueryColumns());
+}
+
+template <class T>
+concept HasQueryColumns = requires { T::QueryColumns(); };
+
+// ---- macro plumbing: TZ_QUERY_COLUMNS(Row, field, field, ...) ----
+#define TZ_QC_PARENS ()
+#define TZ_QC_EXPAND(...) TZ_QC_EXPAND3(TZ_QC_EXPAND3(TZ_QC_EXPAND3(TZ_QC_EXPAND3(__VA_ARGS__))))
+#define TZ_QC_EXPAND3(...) TZ_QC_EXPAND2(TZ_QC_EXPAND2(TZ_QC_EXPAND2(TZ_QC_EXPAND2(__VA_ARGS__))))
+#define TZ_QC_EXPAND2(...) TZ_QC_EXPAND1(TZ_QC_EXPAND1(TZ_QC_EXPAND1(TZ_QC_EXPAND1(__VA_ARGS__))))
+#define TZ_QC_EXPAND1(...) __VA_ARGS__
+#define TZ_QC_FOR_EACH(row, ...) __VA_OPT__(TZ_QC_EXPAND(TZ_QC_HELPER(row, __VA_ARGS__)))
+#define TZ_QC_HELPER(row, field, ...) \
+    , std::make_tuple(::MakeQueryColumn(#field, &row::field)) __VA_OPT__(TZ_QC_AGAIN TZ_QC_PARENS(row, __VA_ARGS__))
+#define TZ_QC_AGAIN() TZ_QC_HELPER
+
+// Declares the stored columns of a row or record type, in order, and its
+// class name (used in error lines).
+#define TZ_QUERY_COLUMNS(row, ...)                                      \
+    static constexpr std::string_view ClassName() { return #row; }      \
+    static constexpr auto QueryColumns() {                              \
+        return std::tuple_cat(std::tuple<>() TZ_QC_FOR_EACH(row, __VA_ARGS__)); \
+    }
+
+// ---- column layout ----
+enum class EColumnTag : uint8_t {
+    Int = 1,
+    UInt = 2,
+    Int64 = 3,
+    Float = 4,
+    Double = 5,
+    Bool = 6,
+    Text = 7,
+    Enum = 8,
+    List = 16,
+    Record = 17,
+};
+
+template <class T, class Enable = void>
+struct ColumnCodec;  // no layout for this type: add a specialisation
+
+template <class T, EColumnTag TagV, size_t Bytes>
+struct PodColumnCodec {
+    static constexpr size_t MinBytes = Bytes;
+    static void Layout(TableAssetWriter& w) { w.U8(static_cast<uint8_t>(TagV)); }
+    static void Write(TableAssetWriter& w, const T& v) { w.Raw(&v, sizeof v); }
+    static void Read(TableAssetReader& r, T& v) {
+        std::string_view b = r.Take(sizeof v);
+        if (b.size() == sizeof v) std::memcpy(&v, b.data(), sizeof v);
+    }
+};
+
+template <> struct ColumnCodec<int32_t> : PodColumnCodec<int32_t, EColumnTag::Int, 4> {};
+template <> struct ColumnCodec<uint32_t> : PodColumnCodec<uint32_t, EColumnTag::UInt, 4> {};
+template <> struct ColumnCodec<int64_t> : PodColumnCodec<int64_t, EColumnTag::Int64, 8> {};
+template <> struct ColumnCodec<float> : PodColumnCodec<float, EColumnTag::Float, 4> {};
+template <> struct ColumnCodec<double> : PodColumnCodec<double, EColumnTag::Double, 8> {};
+
+template <>
+struct ColumnCodec<bool> {
+    static constexpr size_t MinBytes = 1;
+    static void Layout(TableAssetWriter& w) { w.U8(static_cast<uint8_t>(EColumnTag::Bool)); }
+    static void Write(TableAssetWriter& w, bool v) { w.U8(v ? 1 : 0); }
+    static void Read(TableAssetReader& r, bool& v) { v = r.U8() != 0; }
+};
+
+template <>
+struct ColumnCodec<std::string> {
+    static constexpr size_t MinBytes = 4;
+    static void Layout(TableAssetWriter& w) { w.U8(static_cast<uint8_t>(EColumnTag::Text)); }
+    static void Write(TableAssetWriter& w, const std::string& v) { w.Str(v); }
+    static void Read(TableAssetReader& r, std::string& v) { r.Str(v); }
+};
+
+template <class E>
+struct ColumnCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+    static_assert(sizeof(E) == 4, "stored enumerations are 32-bit");
+    static constexpr size_t MinBytes = 4;
+    static void Layout(TableAssetWriter& w) { w.U8(static_cast<uint8_t>(EColumnTag::Enum)); }
+    static void Write(TableAssetWriter& w, E v) { w.I32(static_cast<int32_t>(v)); }
+    static void Read(TableAssetReader& r, E& v) { v = static_cast<E>(r.I32()); }
+};
+
+template <class T>
+struct ColumnCodec<std::vector<T>> {
+    static constexpr size_t MinBytes = 4;
+    static void Layout(TableAssetWriter& w) {
+        w.U8(static_cast<uint8_t>(EColumnTag::List));
+        ColumnCodec<T>::Layout(w);
+    }
+    static void Write(TableAssetWriter& w, const std::vector<T>& v) {
+        w.U32(static_cast<uint32_t>(v.size()));
+        for (const T& e : v) ColumnCodec<T>::Write(w, e);
+    }
+    static void Read(TableAssetReader& r, std::vector<T>& v) {
+        uint32_t n = r.Count(ColumnCodec<T>::MinBytes);
+        v.clear();
+        v.resize(n);
+        for (T& e : v) {
+            ColumnCodec<T>::Read(r, e);
+            if (!r.Ok()) return;
+        }
+    }
+};
+
+template <class Rec>
+struct ColumnCodec<Rec, std::enable_if_t<HasQueryColumns<Rec>>> {
+    static constexpr size_t ComputeMinBytes() {
+        size_t n = 0;
+        ForEachQueryColumn<Rec>([&](const auto& col) {
+            using F = typename std::decay_t<decltype(col)>::FieldType;
+            n += ColumnCodec<F>::MinBytes;
+        });
+        return n > 0 ? n : 1;
+    }
+    static constexpr size_t MinBytes = ComputeMinBytes();
+
+    static void Layout(TableAssetWriter& w) {
+        w.U8(static_cast<uint8_t>(EColumnTag::Record));
+        w.U32(static_cast<uint32_t>(std::tuple_size_v<decltype(Rec::QueryColumns())>));
+        ForEachQueryColumn<Rec>([&](const auto& col) {
+            using F = typename std::decay_t<decltype(col)>::FieldType;
+            w.Str(col.name);
+            ColumnCodec<F>::Layout(w);
+        });
+    }
+    static void Write(TableAssetWriter& w, const Rec& rec) {
+        ForEachQueryColumn<Rec>([&](const auto& col) {
+            using F = typename std::decay_t<decltype(col)>::FieldType;
+            ColumnCodec<F>::Write(w, rec.*(col.member));
+        });
+    }
+    static void Read(TableAssetReader& r, Rec& rec) {
+        ForEachQueryColumn<Rec>([&](const auto& col) {
+            using F = typename std::decay_t<decltype(col)>::FieldType;
+            ColumnCodec<F>::Read(r, rec.*(col.member));
+        });
+    }
+};
+
+// The layout bytes of a row type, as recorded in its assets.
+template <class Row>
+std::vector<uint8_t> QueryColumnLayout() {
+    TableAssetWriter w;
+    ColumnCodec<Row>::Layout(w);
+    return std::move(w.Bytes());
+}

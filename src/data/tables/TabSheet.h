@@ -1,0 +1,24 @@
+#pragma once
+// A spreadsheet saved as tab-separated text (UTF-8): rows of cells.
+//
+// Cells are separated by tabs and rows by line ends (\n or \r\n). A cell that
+// begins with a double quote is quoted: it runs to the next lone quote, a
+// doubled quote stands for one, and it may hold tabs and line ends. Every
+// other cell is taken as it stands (blanks included). A byte-order mark at
+// the start is dropped.
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct TabSheetRow {
+    int line = 0;  // 1-based line of the file on which the row begins
+    std::vector<std::string> cells;
+};
+
+class TabSheet {
+public:
+    // Every row of the text, empty lines included (as one empty cell).
+    static std::vector<TabSheetRow> Parse(std::string_view text);
+    // Whether every cell of the row is empty.
+    static bool IsBlank(const TabSheetRow& row);
+};

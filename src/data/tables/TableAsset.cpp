@@ -1,0 +1,93 @@
+#include "data/tables/TableAsset.h"
+
+#include <cstring>
+#include <xxhash.h>
+
+#include "data/tables/IQueryTableInfo.h"
+#include "data/tables/QueryTableTypes.h"
+#include "data/tables/TableAssetReader.h"
+#include "data/tables/TableAssetWriter.h"
+#include "engine/Log.h"
+
+namespace {
+constexpr char kMagic[4] = {'T', 'Z', 'T', 'B'};
+}
+
+std::vector<uint8_t> TableAsset::Encode(const IQueryTableInfo& table) {
+    TableAssetWriter w;
+    w.Raw(kMagic, 4);
+    w.U16(kFormatVersion);
+    w.U16(0);
+    w.U64(0);  // checksum, filled below
+    w.U64(0);  // body length, filled below
+    w.Str(table.GetTypeName());
+    table.WriteAssetBody(w);
+    std::vector<uint8_t>& b = w.Bytes();
+    const uint64_t bodySize = b.size() - kHeaderBytes;
+    const uint64_t hash = XXH64(b.data() + kHeaderBytes, bodySize, 0);
+    std::memcpy(b.data() + 8, &hash, 8);
+    std::memcpy(b.data() + 16, &bodySize, 8);
+    return std::move(b);
+}
+
+bool TableAsset::ReadEnvelope(std::span<const uint8_t> bytes, std::string& className, std::string& error) {
+    if (bytes.size() < kHeaderBytes) {
+        error = "it is cut short (" + std::to_string(bytes.size()) + " bytes)";
+        return false;
+    }
+    if (std::memcmp(bytes.data(), kMagic, 4) != 0) {
+        error = "it is no table asset";
+        return false;
+    }
+    TableAssetReader r(bytes.data() + 4, kHeaderBytes - 4);
+    const uint16_t version = r.U16();
+    r.U16();
+    const uint64_t hash = r.U64();
+    const uint64_t bodySize = r.U64();
+    if (version != kFormatVersion) {
+        error = "its format version " + std::to_string(version) + " is not " + std::to_string(kFormatVersion);
+        return false;
+    }
+    const uint64_t have = bytes.size() - kHeaderBytes;
+    if (have != bodySize) {
+        error = have < bodySize ? "it is cut short (" : "it is longer than its header says (";
+        error += std::to_string(bytes.size()) + " of " + std::to_string(bodySize + kHeaderBytes) + " bytes)";
+        return false;
+    }
+    if (XXH64(bytes.data() + kHeaderBytes, bodySize, 0) != hash) {
+        error = "its checksum does not match (corrupt)";
+        return false;
+    }
+    TableAssetReader body(bytes.data() + kHeaderBytes, bodySize);
+    className.assign(body.StrView());
+    if (!body.Ok() || className.empty()) {
+        error = "it names no table class";
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<IQueryTableInfo> TableAsset::Decode(std::span<const uint8_t> bytes, std::string_view assetName) {
+    std::string className;
+    std::string error;
+    std::shared_ptr<IQueryTableInfo> table;
+    if (ReadEnvelope(bytes, className, error)) {
+        const QueryTableType* type = QueryTableTypes::FindByClass(className);
+        if (type == nullptr || type->create == nullptr) {
+            error = "its table class " + className + " is unknown";
+        } else {
+            table = type->create();
+            TableAssetReader r(bytes.data() + kHeaderBytes, bytes.size() - kHeaderBytes);
+            r.StrView();
+            if (!table->ReadAssetBody(r, error)) table.reset();
+        }
+    }
+    if (!table) {
+        std::string line = "Table asset ";
+        line += assetName;
+        line += " not loaded: ";
+        line += error;
+        engine::Log::Error(line);
+    }
+    return table;
+}

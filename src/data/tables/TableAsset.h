@@ -1,0 +1,41 @@
+#pragma once
+// The table asset form: one file per table, little-endian.
+//
+//   offset 0   "TZTB"                     magic
+//          4   u16 format version (1)
+//          6   u16 0
+//          8   u64 XXH64 (seed 0) of every byte from offset 24 on
+//         16   u64 number of bytes from offset 24 on
+//         24   text  table class name     (u32 byte count + UTF-8)
+//              f32   m_Version
+//              i64   m_VerTimeStamp
+//              u32 + bytes  column layout of the row type
+//              u32   row count, then the rows, column after column
+//
+// docs/CONTENT.md ("Tables") describes the layout in full.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class IQueryTableInfo;
+
+class TableAsset {
+public:
+    static constexpr uint16_t kFormatVersion = 1;
+    static constexpr size_t kHeaderBytes = 24;
+
+    // The asset bytes of a table.
+    static std::vector<uint8_t> Encode(const IQueryTableInfo& table);
+
+    // The table held by asset bytes, of the table type named in them, not yet
+    // indexed (the caller runs RuntimeInitQueryTable). A truncated, corrupt or
+    // unknown asset logs one error naming `assetName` and gives null.
+    static std::shared_ptr<IQueryTableInfo> Decode(std::span<const uint8_t> bytes, std::string_view assetName);
+
+    // Checks the envelope (magic, version, length, checksum) and reads the
+    // table class name; false with a reason otherwise. Logs nothing.
+    static bool ReadEnvelope(std::span<const uint8_t> bytes, std::string& className, std::string& error);
+};

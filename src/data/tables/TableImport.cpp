@@ -1,0 +1,165 @@
+#include "data/tables/TableImport.h"
+
+#include <algorithm>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+#include "data/tables/ExcelParserDebugTool.h"
+#include "data/tables/IQueryTableInfo.h"
+#include "data/tables/QueryDataTool.h"
+#include "data/tables/QueryTableTypes.h"
+#include "data/tables/TabSheet.h"
+#include "data/tables/TableAsset.h"
+#include "engine/Log.h"
+
+namespace {
+bool ParseStamp(std::string_view text, int64_t& value) {
+    text = QueryDataTool::Trim(text);
+    value = 0;
+    bool negative = false;
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        negative = text[0] == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty() || text.size() > 18) return false;
+    int64_t v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    value = negative ? -v : v;
+    return true;
+}
+}  // namespace
+
+std::shared_ptr<IQueryTableInfo> TableImport::ImportSheet(std::string_view sheetText, std::string_view fileName,
+                                                          const QueryTableType& type) {
+    ExcelParserDebugTool::SetSource(fileName, type.className);
+    if (type.create == nullptr) {
+        ExcelParserDebugTool::LogError("table class " + std::string(type.className) + " is not built");
+        return nullptr;
+    }
+    std::shared_ptr<IQueryTableInfo> table = type.create();
+    const std::vector<TabSheetRow> rows = TabSheet::Parse(sheetText);
+    float version = 1.0f;
+    int64_t stamp = 0;
+    bool captionsSeen = false;
+    for (const TabSheetRow& row : rows) {
+        ExcelParserDebugTool::m_Row = row.line;
+        ExcelParserDebugTool::m_Col = 0;
+        if (TabSheet::IsBlank(row)) continue;
+        const std::string& first = row.cells[0];
+        if (!first.empty() && first[0] == '#') {
+            const std::string_view value = row.cells.size() > 1 ? std::string_view(row.cells[1]) : std::string_view();
+            if (first == "#version" || first == "#stamp") {
+                if (captionsSeen) {
+                    ExcelParserDebugTool::m_Col = 1;
+                    ExcelParserDebugTool::LogError(" " + first + " must come before the column captions");
+                    continue;
+                }
+                ExcelParserDebugTool::m_Col = 2;
+                if (first == "#version") {
+                    if (!QueryDataTool::ToFloat(value, version, false)) {
+                        ExcelParserDebugTool::LogError(" 欄位字串錯誤(float)");
+                        version = 1.0f;
+                    }
+                } else if (!ParseStamp(value, stamp)) {
+                    ExcelParserDebugTool::LogError(" 欄位字串錯誤(long)");
+                    stamp = 0;
+                }
+            }
+            continue;
+        }
+        if (!captionsSeen) {
+            captionsSeen = true;
+            table->SetImportVersion(version, stamp);
+            continue;
+        }
+        table->ImportSheetRow(row.cells);
+    }
+    if (!captionsSeen) table->SetImportVersion(version, stamp);
+    return table;
+}
+
+const QueryTableType* TableImport::TypeOfSheet(const std::filesystem::path& sheetFile) {
+    std::string asset = "C_" + sheetFile.stem().string();
+    return QueryTableTypes::FindByAsset(asset);
+}
+
+bool TableImport::ReadFile(const std::filesystem::path& file, std::string& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size < 0) return false;
+    in.seekg(0, std::ios::beg);
+    out.resize(static_cast<size_t>(size));
+    if (size > 0 && !in.read(out.data(), size)) return false;
+    return true;
+}
+
+bool TableImport::WriteFileAtomic(const std::filesystem::path& file, const void* data, size_t size) {
+    std::filesystem::path tmp = file;
+    tmp += ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::error_code ec;
+            std::filesystem::remove(tmp, ec);
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, file, ec);
+    if (ec) {
+        std::filesystem::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
+bool TableImport::ImportFile(const std::filesystem::path& sheetFile, const std::filesystem::path& outDir) {
+    const std::string fileName = sheetFile.filename().string();
+    const QueryTableType* type = TypeOfSheet(sheetFile);
+    if (type == nullptr) {
+        engine::Log::Error("Table import: " + fileName + " names no table (expected <table>.tsv for an asset C_<table>)");
+        return false;
+    }
+    std::string text;
+    if (!ReadFile(sheetFile, text)) {
+        engine::Log::Error("Table import: cannot read " + sheetFile.string());
+        return false;
+    }
+    std::shared_ptr<IQueryTableInfo> table = ImportSheet(text, fileName, *type);
+    if (!table) return false;
+    const std::vector<uint8_t> bytes = TableAsset::Encode(*table);
+    std::error_code ec;
+    std::filesystem::create_directories(outDir, ec);
+    const std::filesystem::path out = outDir / (std::string(type->assetName) + std::string(kAssetExtension));
+    if (!WriteFileAtomic(out, bytes.data(), bytes.size())) {
+        engine::Log::Error("Table import: cannot write " + out.string());
+        return false;
+    }
+    return true;
+}
+
+int TableImport::ImportFolder(const std::filesystem::path& sheetDir, const std::filesystem::path& outDir) {
+    std::error_code ec;
+    std::vector<std::filesystem::path> sheets;
+    for (const auto& entry : std::filesystem::directory_iterator(sheetDir, ec))
+        if (entry.is_regular_file() && entry.path().extension() == kSheetExtension) sheets.push_back(entry.path());
+    if (ec) {
+        engine::Log::Error("Table import: cannot list " + sheetDir.string());
+        return 1;
+    }
+    std::sort(sheets.begin(), sheets.end());
+    int failed = 0;
+    for (const auto& s : sheets)
+        if (!ImportFile(s, outDir)) ++failed;
+    return failed;
+}

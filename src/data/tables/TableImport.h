@@ -1,0 +1,48 @@
+#pragma once
+// The sheet import: turns the tab-separated sheet of one table into that
+// table, and the table into its asset file.
+//
+// Sheet layout (docs/CONTENT.md, "Tables"): a sheet file is named after its
+// table asset without the "C_" ("Parameter.tsv" holds "C_Parameter"). Rows
+// whose first cell begins with "#" are directives or comments: "#version"
+// with the sheet version in the next cell (default 1), "#stamp" with the
+// table's version stamp (default 0); others are comments. The first other
+// row holds the column captions and is not imported; every later row that
+// is not blank is one table row, filled by the row walk of its row type.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class IQueryTableInfo;
+struct QueryTableType;
+
+class TableImport {
+public:
+    // The file extension of table assets on disk.
+    static constexpr std::string_view kAssetExtension = ".table";
+    static constexpr std::string_view kSheetExtension = ".tsv";
+
+    // The table held by a sheet's text; bad cells give error lines naming
+    // `fileName`, the table, the row and the column, and the import goes on.
+    // Null (with an error line) when the table type is not built.
+    static std::shared_ptr<IQueryTableInfo> ImportSheet(std::string_view sheetText, std::string_view fileName,
+                                                        const QueryTableType& type);
+
+    // The table type a sheet file belongs to, by its file name; null when none.
+    static const QueryTableType* TypeOfSheet(const std::filesystem::path& sheetFile);
+
+    // Imports one sheet file into <outDir>/<asset name>.table (written whole
+    // through a temporary file). False, with an error line, when the sheet
+    // cannot be read, names no built table, or the asset cannot be written.
+    static bool ImportFile(const std::filesystem::path& sheetFile, const std::filesystem::path& outDir);
+
+    // Imports every .tsv file of a folder (in name order); the number of
+    // files that failed as ImportFile fails.
+    static int ImportFolder(const std::filesystem::path& sheetDir, const std::filesystem::path& outDir);
+
+    // Reads a whole file; false when it cannot be read.
+    static bool ReadFile(const std::filesystem::path& file, std::string& out);
+    // Writes a whole file through a temporary file and a rename.
+    static bool WriteFileAtomic(const std::filesystem::path& file, const void* data, size_t size);
+};

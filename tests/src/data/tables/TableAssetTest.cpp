@@ -1,0 +1,185 @@
+// The table asset form: every column kind survives a write and a read, and a
+// damaged asset gives one error and no table.
+#include <gtest/gtest.h>
+
+#include "data/tables/IQueryTable.h"
+#include "data/tables/InstVariables.h"
+#include "data/tables/TableAsset.h"
+#include "data/tables/TextQueryTable.h"
+#include "engine/Log.h"
+
+#include <cstring>
+#include <xxhash.h>
+
+namespace {
+enum EShade : int32_t { eS_None = 0, eS_Dark = 3 };
+
+class RichRow : public IQueryData {
+public:
+    int m_ID = 0;
+    uint32_t m_Flags = 0;
+    int64_t m_Stamp = 0;
+    float m_Rate = 0;
+    double m_Precise = 0;
+    bool m_On = false;
+    std::string m_Text;
+    EShade m_Shade = eS_None;
+    std::vector<int> m_Ints;
+    std::vector<std::string> m_Words;
+    std::vector<InstVariables> m_Insts;
+    int ID() const override { return m_ID; }
+    TZ_QUERY_COLUMNS(RichRow, m_ID, m_Flags, m_Stamp, m_Rate, m_Precise, m_On, m_Text, m_Shade, m_Ints, m_Words,
+                     m_Insts)
+};
+
+class RichQueryTable : public IQueryTable<RichRow> {
+public:
+    TZ_QUERY_TABLE(RichQueryTable, "C_Rich", "豐富表")
+};
+
+class OtherRow : public IQueryData {
+public:
+    int m_ID = 0;
+    int m_Extra = 0;
+    int ID() const override { return m_ID; }
+    TZ_QUERY_COLUMNS(OtherRow, m_ID, m_Extra)
+};
+class OtherQueryTable : public IQueryTable<OtherRow> {
+public:
+    TZ_QUERY_TABLE(OtherQueryTable, "C_Other", "其他表")
+};
+
+std::vector<uint8_t> TextAsset() {
+    TextQueryTable t;
+    t.SetImportVersion(2.5f, 0x1122334455667788LL);
+    for (int id : {1, 2, 3}) {
+        TextQueryRow r;
+        r.m_ID = id;
+        r.m_Text = "文字 " + std::to_string(id);
+        t.m_TableData.push_back(r);
+    }
+    return TableAsset::Encode(t);
+}
+
+int Errors(std::string_view needle = {}) { return engine::Log::CountCaptured(engine::LogType::Error, needle); }
+}  // namespace
+
+TEST(TableAssetForm, EveryColumnKindRoundTrips) {
+    RichQueryTable t;
+    t.SetImportVersion(3.0f, -5);
+    RichRow r;
+    r.m_ID = -9;
+    r.m_Flags = 0xFFFFFFFFu;
+    r.m_Stamp = INT64_MIN;
+    r.m_Rate = 0.1f;
+    r.m_Precise = 1.0 / 3.0;
+    r.m_On = true;
+    r.m_Text = "  含 blanks\tand tabs ";
+    r.m_Shade = eS_Dark;
+    r.m_Ints = {1, -2, 3};
+    r.m_Words = {"", "b"};
+    InstVariables inst;
+    inst.m_InstID = 5001;
+    inst.m_InstVar = {1.5f, -2.0f};
+    r.m_Insts = {inst, InstVariables{}};
+    t.m_TableData.push_back(r);
+    t.m_TableData.push_back(RichRow{});
+
+    TableAssetWriter w;
+    t.WriteAssetBody(w);
+    RichQueryTable back;
+    TableAssetReader rd(w.Bytes().data(), w.Size());
+    std::string error;
+    ASSERT_TRUE(back.ReadAssetBody(rd, error)) << error;
+    EXPECT_EQ(back.m_Version, 3.0f);
+    EXPECT_EQ(back.m_VerTimeStamp, -5);
+    ASSERT_EQ(back.GetDataCount(), 2);
+    const RichRow& b = back.m_TableData[0];
+    EXPECT_EQ(b.m_ID, -9);
+    EXPECT_EQ(b.m_Flags, 0xFFFFFFFFu);
+    EXPECT_EQ(b.m_Stamp, INT64_MIN);
+    EXPECT_EQ(b.m_Rate, 0.1f);
+    EXPECT_EQ(b.m_Precise, 1.0 / 3.0);
+    EXPECT_TRUE(b.m_On);
+    EXPECT_EQ(b.m_Text, r.m_Text);
+    EXPECT_EQ(b.m_Shade, eS_Dark);
+    EXPECT_EQ(b.m_Ints, r.m_Ints);
+    EXPECT_EQ(b.m_Words, r.m_Words);
+    ASSERT_EQ(b.m_Insts.size(), 2u);
+    EXPECT_EQ(b.m_Insts[0].m_InstID, 5001);
+    EXPECT_EQ(b.m_Insts[0].m_InstVar, inst.m_InstVar);
+    EXPECT_TRUE(b.m_Insts[1].m_InstVar.empty());
+}
+
+TEST(TableAssetForm, ColumnsOfAnotherRowTypeAreRefused) {
+    OtherQueryTable t;
+    t.m_TableData.push_back(OtherRow{});
+    TableAssetWriter w;
+    t.WriteAssetBody(w);
+    RichQueryTable wrong;
+    TableAssetReader rd(w.Bytes().data(), w.Size());
+    std::string error;
+    EXPECT_FALSE(wrong.ReadAssetBody(rd, error));
+    EXPECT_NE(error.find("columns do not match RichRow"), std::string::npos) << error;
+    EXPECT_EQ(wrong.GetDataCount(), 0);
+}
+
+TEST(TableAssetForm, DecodeNamesItsTableClass) {
+    const std::vector<uint8_t> bytes = TextAsset();
+    auto table = TableAsset::Decode(bytes, "C_Text");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->GetTypeName(), "TextQueryTable");
+    auto* text = dynamic_cast<TextQueryTable*>(table.get());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->m_Version, 2.5f);
+    EXPECT_EQ(text->m_VerTimeStamp, 0x1122334455667788LL);
+    ASSERT_EQ(text->GetDataCount(), 3);
+    EXPECT_EQ(text->m_TableData[2].m_Text, "文字 3");
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST(TableAssetForm, DamagedAssetsGiveOneErrorAndNoTable) {
+    const std::vector<uint8_t> good = TextAsset();
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* reason;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"empty", {}, "cut short"});
+    cases.push_back({"truncated header", std::vector<uint8_t>(good.begin(), good.begin() + 10), "cut short"});
+    cases.push_back({"truncated rows", std::vector<uint8_t>(good.begin(), good.end() - 3), "cut short"});
+    auto longer = good;
+    longer.push_back(0);
+    cases.push_back({"longer", longer, "longer than its header says"});
+    auto flipped = good;
+    flipped[flipped.size() - 2] ^= 0x40;
+    cases.push_back({"flipped byte", flipped, "checksum"});
+    auto magic = good;
+    magic[0] = 'X';
+    cases.push_back({"magic", magic, "no table asset"});
+    auto version = good;
+    version[4] = 9;
+    cases.push_back({"format version", version, "format version 9"});
+    // Rows cut short behind an envelope that was sealed again.
+    auto resealed = std::vector<uint8_t>(good.begin(), good.end() - 3);
+    const uint64_t body = resealed.size() - TableAsset::kHeaderBytes;
+    const uint64_t hash = XXH64(resealed.data() + TableAsset::kHeaderBytes, body, 0);
+    std::memcpy(resealed.data() + 8, &hash, 8);
+    std::memcpy(resealed.data() + 16, &body, 8);
+    cases.push_back({"resealed", resealed, "rows are cut short"});
+    for (const Case& c : cases) {
+        engine::Log::ClearCaptured();
+        EXPECT_EQ(TableAsset::Decode(c.bytes, "C_Text"), nullptr) << c.what;
+        EXPECT_EQ(Errors(), 1) << c.what;
+        EXPECT_EQ(Errors("Table asset C_Text not loaded: "), 1) << c.what;
+        EXPECT_EQ(Errors(c.reason), 1) << c.what << ": " << engine::Log::Captured().back().text;
+    }
+}
+
+TEST(TableAssetForm, UnknownTableClassIsRefused) {
+    OtherQueryTable t;
+    const std::vector<uint8_t> bytes = TableAsset::Encode(t);
+    EXPECT_EQ(TableAsset::Decode(bytes, "C_Other"), nullptr);
+    EXPECT_EQ(Errors("its table class OtherQueryTable is unknown"), 1);
+}
