@@ -1,0 +1,5 @@
+#pragma once
+// The game's static helpers, split by theme over the Util*.h headers.
+#include "core/UtilIcons.h"
+#include "core/UtilJson.h"
+#include "core/UtilText.h"
