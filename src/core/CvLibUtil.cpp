@@ -12,6 +12,7 @@
 
 #include "engine/App.h"
 #include "engine/Log.h"
+#include "engine/text/Numbers.h"
 
 namespace CvLib {
 namespace {
@@ -53,7 +54,58 @@ std::string FinishHex(EVP_MD_CTX* ctx) {
     return out;
 }
 
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// An optional sign followed by decimal digits.
+bool LooksInteger(std::string_view text) {
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+    if (text.empty()) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+[[noreturn]] void NotANumber() { throw std::invalid_argument("Input string was not in a correct format."); }
+
 }  // namespace
+
+void Util::Overflow() { throw std::out_of_range("Value was either too large or too small for the integer type."); }
+
+std::int64_t Util::RoundToInteger(double value, std::int64_t min, std::int64_t max) {
+    const double r = engine::RoundHalfEven(value);
+    // The rounded value must lie in [min, max + 1); both bounds are exact in double.
+    // NaN fails every comparison and overflows too.
+    if (!(r >= static_cast<double>(min) && r < static_cast<double>(max) + 1.0)) Overflow();
+    return static_cast<std::int64_t>(r);
+}
+
+std::int64_t Util::TextToInteger(std::string_view text, std::int64_t min, std::int64_t max) {
+    const std::string_view t = Trim(text);
+    std::int64_t v = 0;
+    if (!engine::TryParseInt64(t, v)) {
+        if (LooksInteger(t)) Overflow();
+        NotANumber();
+    }
+    if (v < min || v > max) Overflow();
+    return v;
+}
+
+float Util::TextToFloat(std::string_view text) {
+    float f = 0.0f;
+    if (!engine::TryParseFloat(Trim(text), f)) NotANumber();
+    return f;
+}
+
+// Rounded in double precision, on the float widened to double.
+float Util::RoundFloat2(float value) {
+    return static_cast<float>(engine::RoundHalfEven(static_cast<double>(value), 2));
+}
 
 std::string Util::GetMD5(std::string_view text) {
     DigestContext ctx = NewDigest();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -85,6 +87,60 @@ TEST(CvLibUtilTest, NetworkReachabilityFollowsTheDeviceState) {
 TEST(CvLibUtilTest, ClearMemoryOnlyLogs) {
     CvLib::Util::ClearMemory();
     EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Log, "ClearMemory"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CvLibUtilConvertTest, ToIntByTheGeneralConversion) {
+    EXPECT_EQ(CvLib::Util::ToInt(nullptr), 0);
+    EXPECT_EQ(CvLib::Util::ToInt(true), 1);
+    EXPECT_EQ(CvLib::Util::ToInt(false), 0);
+    EXPECT_EQ(CvLib::Util::ToInt(static_cast<std::int64_t>(-7)), -7);
+    EXPECT_EQ(CvLib::Util::ToInt(static_cast<std::uint16_t>(65535)), 65535);
+    struct Case {
+        double value;
+        std::int32_t expected;
+    };
+    const Case halves[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {3.4999, 3}, {-0.6, -1}, {2147483647.4, 2147483647}};
+    for (const Case& c : halves) EXPECT_EQ(CvLib::Util::ToInt(c.value), c.expected) << c.value;
+    EXPECT_EQ(CvLib::Util::ToInt(2.5f), 2);
+    EXPECT_EQ(CvLib::Util::ToInt(std::string("  -42 ")), -42);
+    EXPECT_EQ(CvLib::Util::ToInt("+17"), 17);
+    EXPECT_EQ(CvLib::Util::ToInt(std::string_view("2147483647")), 2147483647);
+}
+
+TEST(CvLibUtilConvertTest, ToIntFailures) {
+    EXPECT_THROW(CvLib::Util::ToInt("abc"), std::invalid_argument);
+    EXPECT_THROW(CvLib::Util::ToInt("1.5"), std::invalid_argument);
+    EXPECT_THROW(CvLib::Util::ToInt(""), std::invalid_argument);
+    EXPECT_THROW(CvLib::Util::ToInt("2147483648"), std::out_of_range);
+    EXPECT_THROW(CvLib::Util::ToInt(static_cast<std::int64_t>(1) << 40), std::out_of_range);
+    EXPECT_THROW(CvLib::Util::ToInt(2147483647.5), std::out_of_range);
+    EXPECT_THROW(CvLib::Util::ToInt(std::nan("")), std::out_of_range);
+    EXPECT_THROW(CvLib::Util::ToInt(static_cast<std::uint32_t>(4000000000u)), std::out_of_range);
+}
+
+TEST(CvLibUtilConvertTest, ToLongByTheSameRules) {
+    EXPECT_EQ(CvLib::Util::ToLong("9223372036854775807"), INT64_MAX);
+    EXPECT_EQ(CvLib::Util::ToLong(-3.5), -4);
+    EXPECT_EQ(CvLib::Util::ToLong(static_cast<std::uint32_t>(4000000000u)), 4000000000LL);
+    EXPECT_EQ(CvLib::Util::ToLong(nullptr), 0);
+    EXPECT_THROW(CvLib::Util::ToLong("9223372036854775808"), std::out_of_range);
+    EXPECT_THROW(CvLib::Util::ToLong("x1"), std::invalid_argument);
+}
+
+TEST(CvLibUtilConvertTest, ToFloatRoundsToTwoPlacesHalfToEven) {
+    EXPECT_FLOAT_EQ(CvLib::Util::ToFloat(1.234f), 1.23f);
+    EXPECT_FLOAT_EQ(CvLib::Util::ToFloat(0.125), 0.12f);  // exact half: to even
+    EXPECT_FLOAT_EQ(CvLib::Util::ToFloat(0.375), 0.38f);
+    EXPECT_FLOAT_EQ(CvLib::Util::ToFloat(2.675f), 2.67f);  // the float lies just below the half
+    EXPECT_FLOAT_EQ(CvLib::Util::ToFloat(7), 7.0f);
+    EXPECT_FLOAT_EQ(CvLib::Util::ToFloat(" 3.14159 "), 3.14f);
+    EXPECT_FLOAT_EQ(CvLib::Util::ToFloat(true), 1.0f);
+    EXPECT_FLOAT_EQ(CvLib::Util::ToFloat(nullptr), 0.0f);
+    EXPECT_THROW(CvLib::Util::ToFloat("three"), std::invalid_argument);
 }
 
 }  // namespace
