@@ -54,8 +54,9 @@ void TimeControl::BeginFrame(double unscaledSeconds) {
 
 bool TimeControl::NextFixedStep() {
     TimeState& s = S();
-    // A little slack so that e.g. five steps of 0.02 fit into 0.1 seconds.
-    if (s.fixedTime + s.fixedDeltaTime <= s.time + 1e-9) {
+    // A little slack (10 us) so that float step sizes that add up to whole
+    // fixed steps give those steps (five steps of 0.02 fit into 0.1 seconds).
+    if (s.fixedTime + s.fixedDeltaTime <= s.time + 1e-5) {
         s.fixedTime += s.fixedDeltaTime;
         s.inFixed = true;
         return true;

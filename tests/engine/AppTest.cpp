@@ -1,0 +1,155 @@
+#include "engine/App.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Clock.h"
+#include "engine/Layers.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+
+using namespace engine;
+
+namespace {
+std::vector<std::string>& Calls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+
+struct StageProbe : Component {
+    void Start() override {
+        StartRoutine(EveryFrame());
+        StartRoutine(AtEndOfFrame());
+    }
+    void Update() override { Calls().push_back("Update"); }
+    void LateUpdate() override { Calls().push_back("LateUpdate"); }
+    void OnDestroy() override { Calls().push_back("OnDestroy"); }
+    void OnApplicationQuit() override { Calls().push_back("Quit"); }
+    void OnApplicationPause(bool p) override { Calls().push_back(p ? "Pause" : "Resume"); }
+    Routine EveryFrame() {
+        for (;;) {
+            co_await NextFrame();
+            Calls().push_back("Routine");
+        }
+    }
+    Routine AtEndOfFrame() {
+        for (;;) {
+            co_await EndOfFrame();
+            Calls().push_back("EndOfFrame");
+            Object::Destroy(gameObject());
+        }
+    }
+};
+
+using V = std::vector<std::string>;
+}  // namespace
+
+TEST(AppTest, OneFrameRunsTheStagesInOrder) {
+    Calls().clear();
+    Ref<SceneObject> o = SceneObject::Create("O");
+    o->AddComponent<StageProbe>();
+    App::SetInputHook("probe", [] { Calls().push_back("Input"); });
+    App::Step(0.1f);
+    App::RemoveInputHook("probe");
+    EXPECT_EQ(Calls(), (V{"Input", "Update", "LateUpdate", "EndOfFrame", "OnDestroy"}));
+    Calls().clear();
+    App::Step(0.1f);
+    EXPECT_TRUE(Calls().empty());
+    EXPECT_FALSE(o);
+}
+
+TEST(AppTest, RoutinesRunBetweenUpdateAndLateUpdate) {
+    struct P : Component {
+        void Start() override { StartRoutine(Loop()); }
+        void Update() override { Calls().push_back("Update"); }
+        void LateUpdate() override { Calls().push_back("LateUpdate"); }
+        Routine Loop() {
+            for (;;) {
+                co_await NextFrame();
+                Calls().push_back("Routine");
+            }
+        }
+    };
+    Calls().clear();
+    SceneObject::Create("O")->AddComponent<P>();
+    App::Step(0.1f);
+    App::Step(0.1f);
+    EXPECT_EQ(Calls(), (V{"Update", "LateUpdate", "Update", "Routine", "LateUpdate"}));
+}
+
+TEST(AppTest, InputHooksAreNamedAndReplaceable) {
+    int a = 0, b = 0;
+    App::SetInputHook("test.a", [&] { ++a; });
+    App::SetInputHook("test.a", [&] { ++b; });
+    App::SetInputHook("test.throws", [] { throw std::runtime_error("broken device"); });
+    App::Step(0.1f);
+    App::RemoveInputHook("test.a");
+    App::RemoveInputHook("test.throws");
+    App::Step(0.1f);
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b, 1);
+    EXPECT_TRUE(Log::HasCaptured(LogType::Exception, "Input hook 'test.throws': broken device"));
+}
+
+TEST(AppTest, QuitAndPauseReachComponents) {
+    Calls().clear();
+    Ref<SceneObject> active = SceneObject::Create("Active");
+    active->AddComponent<StageProbe>();
+    Ref<SceneObject> inactive = SceneObject::Create("Inactive");
+    inactive->SetActive(false);
+    inactive->AddComponent<StageProbe>();
+    App::SetPaused(true);
+    App::SetPaused(true);
+    App::SetPaused(false);
+    EXPECT_EQ(Calls(), (V{"Pause", "Resume"}));
+    Calls().clear();
+    EXPECT_FALSE(App::IsQuitting());
+    App::Quit();
+    EXPECT_TRUE(App::IsQuitting());
+    EXPECT_EQ(Calls(), (V{"Quit", "Quit"}));  // every live component
+    Calls().clear();
+    App::Shutdown();
+    EXPECT_EQ(Calls(), (V{"OnDestroy"}));  // only the awoken one
+    EXPECT_FALSE(active);
+    EXPECT_FALSE(inactive);
+}
+
+TEST(AppTest, StepInsideAFrameIsRefused) {
+    struct Nested : Component {
+        void Update() override { App::Step(1.0f); }
+    };
+    SceneObject::Create("O")->AddComponent<Nested>();
+    App::Step(0.1f);
+    App::Step(0.1f);
+    EXPECT_EQ(Time::frameCount(), 2);
+    EXPECT_TRUE(Log::HasCaptured(LogType::Error, "App::Step called during a frame"));
+}
+
+TEST(AppTest, ResetWorldGivesAFreshWorld) {
+    Ref<SceneObject> o = SceneObject::Create("O");
+    int firstId = o->GetInstanceID();
+    Object::DontDestroyOnLoad(o);
+    SceneObject::Create("P");
+    Layers::SetName(20, "Custom");
+    SceneManager::RegisterBuilder("Built", [](Scene) {});
+    Time::SetTimeScale(4.0f);
+    App::Step(1.0f);
+    Clock::SetUtcOffsetMinutes(60);
+    App::Quit();
+    App::ResetWorld();
+    EXPECT_FALSE(o);
+    EXPECT_FALSE(SceneObject::FindByName("P"));
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "");
+    EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 0);
+    EXPECT_EQ(SceneManager::GetKeptScene().rootCount(), 0);
+    EXPECT_FALSE(SceneManager::CanLoad("Built"));
+    EXPECT_EQ(Layers::NameToLayer("Custom"), -1);
+    EXPECT_EQ(Time::frameCount(), 0);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(Clock::UtcOffsetMinutes(), 0);
+    EXPECT_FALSE(App::IsQuitting());
+    EXPECT_EQ(SceneObject::Create("Q")->GetInstanceID(), firstId);
+}

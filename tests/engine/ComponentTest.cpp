@@ -1,0 +1,226 @@
+#include "engine/Component.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/App.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+
+using namespace engine;
+
+namespace {
+std::vector<std::string>& Calls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+
+struct Recorder : Component {
+    std::string tagName = "R";
+    void Note(const char* what) { Calls().push_back(tagName + "." + what); }
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void FixedUpdate() override {
+        if (recordFixed) Note("FixedUpdate");
+    }
+    bool recordFixed = false;
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+};
+
+struct Other : Component {};
+struct Derived : Recorder {};
+
+struct SelfDestroyingInAwake : Component {
+    void Awake() override { Object::DestroyImmediate(gameObject()); }
+};
+
+struct Throws : Component {
+    void Awake() override { throw std::runtime_error("bad awake"); }
+    void Update() override { throw std::runtime_error("bad update"); }
+};
+
+struct AddsInUpdate : Component {
+    bool added = false;
+    void Update() override {
+        if (!added) {
+            added = true;
+            AddComponent<Recorder>()->tagName = "late";
+        }
+    }
+};
+
+class ComponentTest : public ::testing::Test {
+protected:
+    void SetUp() override { Calls().clear(); }
+};
+
+std::vector<std::string> Take() {
+    std::vector<std::string> c = Calls();
+    Calls().clear();
+    return c;
+}
+
+using V = std::vector<std::string>;
+}  // namespace
+
+TEST_F(ComponentTest, LifecycleRunsInEngineOrder) {
+    Ref<SceneObject> o = SceneObject::Create("O");
+    Ref<Recorder> r = o->AddComponent<Recorder>();
+    r->recordFixed = true;
+    EXPECT_EQ(Take(), (V{"R.Awake", "R.OnEnable"}));
+    Time::SetFixedDeltaTime(0.05f);
+    App::Step(0.05f);
+    EXPECT_EQ(Take(), (V{"R.Start", "R.FixedUpdate", "R.Update", "R.LateUpdate"}));
+    App::Step(0.01f);  // not enough scaled time for a fixed step
+    EXPECT_EQ(Take(), (V{"R.Update", "R.LateUpdate"}));
+    App::Step(0.14f);  // 0.15 accumulated: three fixed steps
+    EXPECT_EQ(Take(), (V{"R.FixedUpdate", "R.FixedUpdate", "R.FixedUpdate", "R.Update", "R.LateUpdate"}));
+    r->SetEnabled(false);
+    App::Step(0.01f);
+    EXPECT_EQ(Take(), (V{"R.OnDisable"}));
+    r->SetEnabled(true);
+    Object::Destroy(o);
+    App::Step(0.01f);
+    EXPECT_EQ(Take(), (V{"R.OnEnable", "R.Update", "R.LateUpdate", "R.OnDisable", "R.OnDestroy"}));
+    EXPECT_FALSE(r);
+}
+
+TEST_F(ComponentTest, InactiveObjectDefersAwakeAndDisabledComponentDefersStart) {
+    Ref<SceneObject> o = SceneObject::Create("O");
+    o->SetActive(false);
+    Ref<Recorder> r = o->AddComponent<Recorder>();
+    App::Step(0.1f);
+    EXPECT_TRUE(Take().empty());
+    r->SetEnabled(false);
+    o->SetActive(true);
+    EXPECT_EQ(Take(), (V{"R.Awake"}));  // awakes even while disabled
+    App::Step(0.1f);
+    EXPECT_TRUE(Take().empty());
+    r->SetEnabled(true);
+    App::Step(0.1f);
+    EXPECT_EQ(Take(), (V{"R.OnEnable", "R.Start", "R.Update", "R.LateUpdate"}));
+    // An object that never woke gets no OnDestroy.
+    Ref<SceneObject> sleeping = SceneObject::Create("S");
+    sleeping->SetActive(false);
+    sleeping->AddComponent<Recorder>();
+    Object::DestroyImmediate(sleeping);
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(ComponentTest, ComponentAddedDuringUpdateStartsNextFrame) {
+    Ref<SceneObject> o = SceneObject::Create("O");
+    o->AddComponent<AddsInUpdate>();
+    App::Step(0.1f);
+    // Awake runs inside AddComponent, before the caller can set anything.
+    EXPECT_EQ(Take(), (V{"R.Awake", "R.OnEnable"}));
+    App::Step(0.1f);
+    EXPECT_EQ(Take(), (V{"late.Start", "late.Update", "late.LateUpdate"}));
+}
+
+TEST_F(ComponentTest, DeactivationAndActivationWalkTheSubtree) {
+    Ref<SceneObject> root = SceneObject::Create("Root");
+    Ref<SceneObject> child = SceneObject::Create("Child", root->transform());
+    root->AddComponent<Recorder>()->tagName = "root";
+    child->AddComponent<Recorder>()->tagName = "child";
+    Take();
+    root->SetActive(false);
+    EXPECT_EQ(Take(), (V{"root.OnDisable", "child.OnDisable"}));
+    child->SetActive(false);
+    root->SetActive(true);
+    EXPECT_EQ(Take(), (V{"root.OnEnable"}));
+    child->SetActive(true);
+    EXPECT_EQ(Take(), (V{"child.OnEnable"}));
+}
+
+TEST_F(ComponentTest, DestroyInOwnAwakeLeavesANullRef) {
+    Ref<SceneObject> o = SceneObject::Create("O");
+    Ref<SelfDestroyingInAwake> c = o->AddComponent<SelfDestroyingInAwake>();
+    EXPECT_FALSE(c);
+    EXPECT_FALSE(o);
+    App::Step(0.1f);  // nothing left behind to trip over
+}
+
+TEST_F(ComponentTest, ExceptionsAreLoggedWithTheTypeNameAndTheFrameGoesOn) {
+    Ref<SceneObject> o = SceneObject::Create("O");
+    o->AddComponent<Throws>();
+    o->AddComponent<Recorder>();
+    App::Step(0.1f);
+    EXPECT_TRUE(Log::HasCaptured(LogType::Exception, "Throws.Awake: bad awake"));
+    EXPECT_TRUE(Log::HasCaptured(LogType::Exception, "Throws.Update: bad update"));
+    EXPECT_EQ(Take(), (V{"R.Awake", "R.OnEnable", "R.Start", "R.Update", "R.LateUpdate"}));
+    // Using a destroyed component through its Ref is caught the same way.
+    struct UsesDead : Component {
+        Ref<SceneObject> target;
+        void Update() override { (void)target->name(); }
+    };
+    Ref<SceneObject> gone = SceneObject::Create("Gone");
+    o->AddComponent<UsesDead>()->target = gone;
+    Object::DestroyImmediate(gone);
+    App::Step(0.1f);
+    App::Step(0.1f);
+    EXPECT_EQ(Log::CountCaptured(LogType::Exception, "UsesDead.Update: The object of type 'engine.SceneObject' has been destroyed"), 2);
+}
+
+TEST_F(ComponentTest, GetComponentFamily) {
+    Ref<SceneObject> root = SceneObject::Create("Root");
+    Ref<SceneObject> mid = SceneObject::Create("Mid", root->transform());
+    Ref<SceneObject> leaf = SceneObject::Create("Leaf", mid->transform());
+    Ref<Recorder> r1 = root->AddComponent<Recorder>();
+    Ref<Derived> d = root->AddComponent<Derived>();
+    Ref<Other> midOther = mid->AddComponent<Other>();
+    Ref<Other> leafOther = leaf->AddComponent<Other>();
+    EXPECT_TRUE(root->GetComponent<Recorder>() == r1);
+    EXPECT_TRUE(root->GetComponent<Derived>() == d);
+    EXPECT_EQ(root->GetComponents<Recorder>().size(), 2u);  // base type finds subtypes
+    EXPECT_TRUE(root->GetComponent<Transform>() == root->transform());
+    EXPECT_FALSE(root->GetComponent<Other>());
+    EXPECT_TRUE(r1->GetComponentInChildren<Other>() == midOther);
+    EXPECT_EQ(root->GetComponentsInChildren<Other>().size(), 2u);
+    EXPECT_TRUE(leaf->GetComponentInParent<Recorder>() == r1);
+    mid->SetActive(false);
+    EXPECT_FALSE(root->GetComponentInChildren<Other>());
+    EXPECT_TRUE(root->GetComponentInChildren<Other>(true) == midOther);
+    EXPECT_EQ(root->GetComponentsInChildren<Other>().size(), 0u);
+    EXPECT_EQ(root->GetComponentsInChildren<Other>(true).size(), 2u);
+    EXPECT_EQ(root->GetComponentsInChildren<Transform>().size(), 1u);
+    mid->SetActive(true);
+    EXPECT_TRUE(Object::FindObjectOfType<Other>() == midOther);
+    EXPECT_EQ(Object::FindObjectsOfType<Other>().size(), 2u);
+    Object::DestroyImmediate(midOther);
+    EXPECT_TRUE(Object::FindObjectOfType<Other>() == leafOther);
+    EXPECT_EQ(mid->componentCount(), 1);
+    EXPECT_TRUE(root->GetComponent("Derived") == nullptr);  // local types have longer names
+    EXPECT_TRUE(root->GetComponent(d->GetTypeName()) == d);
+}
+
+TEST_F(ComponentTest, DestroyedComponentsAreAbsentButPendingOnesStay) {
+    Ref<SceneObject> o = SceneObject::Create("O");
+    Ref<Other> a = o->AddComponent<Other>();
+    Object::Destroy(a);
+    EXPECT_TRUE(o->GetComponent<Other>() == a);
+    App::Step(0.1f);
+    EXPECT_FALSE(o->GetComponent<Other>());
+    EXPECT_FALSE(a);
+    Object::DestroyImmediate(o->transform());
+    EXPECT_TRUE(Log::HasCaptured(LogType::Error, "Transform"));
+    EXPECT_TRUE(o->transform());
+}
+
+TEST_F(ComponentTest, FullTypeNamesUseDots) {
+    EXPECT_EQ(TypeName<Transform>(), "engine.Transform");
+    EXPECT_EQ(DisplayTypeName(typeid(std::string).name()).find("::"), std::string::npos);
+    Ref<SceneObject> o = SceneObject::Create("O");
+    EXPECT_EQ(o->transform()->GetTypeName(), "engine.Transform");
+    EXPECT_EQ(ComponentRegistry::Find("engine.Transform")->type, typeid(Transform));
+    EXPECT_EQ(ComponentRegistry::Find("no.Such"), nullptr);
+    EXPECT_FALSE(o->AddComponent("no.Such"));
+    EXPECT_TRUE(Log::HasCaptured(LogType::Error, "no.Such"));
+}
