@@ -1,0 +1,59 @@
+// The sample table assets the build imports: every parameter and text the
+// code names by its index has a row.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "data/tables/EParamIndex.h"
+#include "data/tables/ETextIndex.h"
+#include "data/tables/ParameterQueryTable.h"
+#include "data/tables/TableAsset.h"
+#include "data/tables/TableImport.h"
+#include "data/tables/TextQueryTable.h"
+#include "data/tables/UINoviceQueryTable.h"
+#include "engine/Log.h"
+
+namespace {
+template <class T>
+std::shared_ptr<T> SampleTable(std::string_view asset) {
+    const std::filesystem::path file =
+        std::filesystem::path(TZ_BINARY_DIR) / "content/sample/db" / (std::string(asset) + ".table");
+    std::string bytes;
+    if (!TableImport::ReadFile(file, bytes)) return nullptr;
+    auto table = std::dynamic_pointer_cast<T>(
+        TableAsset::Decode(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), asset));
+    if (table) table->RuntimeInitQueryTable();
+    return table;
+}
+}  // namespace
+
+TEST(SampleSheets, EveryParameterIndexHasARow) {
+    auto t = SampleTable<ParameterQueryTable>("C_Parameter");
+    ASSERT_NE(t, nullptr);
+    for (EParamIndex p : engine::EnumValues<EParamIndex>()) EXPECT_NE(t->GetDataByID(p), nullptr) << engine::EnumName(p);
+    EXPECT_EQ(t->m_HeroPolygonParameter.size(), 5u);
+    int v = 0;
+    EXPECT_TRUE(t->GetIntValue(e67_MaxLevel, v));
+    EXPECT_GT(v, 0);
+    EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Error), 0);
+}
+
+TEST(SampleSheets, EveryTextIndexHasARow) {
+    auto t = SampleTable<TextQueryTable>("C_Text");
+    ASSERT_NE(t, nullptr);
+    for (ETextIndex i : engine::EnumValues<ETextIndex>()) {
+        if (i != eTI_0_None) {
+            EXPECT_NE(t->GetDataByID(i), nullptr) << engine::EnumName(i);
+        }
+    }
+    EXPECT_EQ(t->GetDataByID(eTI_1385_HoursAgo)->m_Text, "小時前");
+    EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Error), 0);
+}
+
+TEST(SampleSheets, ScreenTutorials) {
+    auto t = SampleTable<UINoviceQueryTable>("C_UINovice");
+    ASSERT_NE(t, nullptr);
+    ASSERT_GT(t->GetDataCount(), 0);
+    EXPECT_FALSE(t->GetDataByIndex(0)->m_UIName.empty());
+    EXPECT_FALSE(t->GetDataByIndex(0)->m_NoviceName.empty());
+}
