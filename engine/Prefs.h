@@ -1,0 +1,42 @@
+#pragma once
+// Player preferences: int, float and string values by key, kept in one JSON
+// file ("prefs.json") in the persistent data folder.
+//
+// The file is read on first use. Changes stay in memory until Save(), which
+// writes a temporary file, flushes it to the disk and renames it over the old
+// one, so a crash leaves either the old or the new file, never a broken one.
+// A missing file gives empty preferences; an unreadable or corrupt one gives
+// empty preferences and one logged error. A key holds one kind of value:
+// setting a string over an int replaces it, and reading a key as another kind
+// gives the default. App::ResetWorld forgets the in-memory state (the next use
+// reads the file again).
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Prefs {
+public:
+    static constexpr const char* kFileName = "prefs.json";
+
+    static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);
+    static void SetInt(std::string_view key, int32_t value);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static void SetFloat(std::string_view key, float value);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    static void SetString(std::string_view key, std::string_view value);
+
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    // Writes every preference to the file. False (and one logged error) when
+    // it could not be written; the old file is then left as it was.
+    static bool Save();
+
+    // The file the preferences are kept in.
+    static std::string FilePath();
+};
+
+}  // namespace engine
