@@ -1,0 +1,135 @@
+#pragma once
+// A loader for tests that serves assets from plain folders instead of
+// bundles: table assets ("<name>.table"), UI templates ("<name>.json") and
+// Lua scripts ("*.lua"). It implements the loader interface with the same
+// batch rules (shared default batch, items shared by name and kind, one
+// completion callback) but loads synchronously: queued batches load when the
+// test calls Pump() or when a routine waits on WaitLoading(). Kinds it does
+// not serve load nothing.
+//
+// Scripts are served from the folder as they stand: there is no manifest and
+// no hash check, which is why this loader exists only in test support.
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/IAsyncRequestLoad.h"
+#include "assets/ILoadAdapter.h"
+#include "assets/IRequestAsset.h"
+
+class FolderRequestBatch : public IAsyncRequestLoad, public IRequestAsset {
+public:
+    // ---- IAsyncRequestLoad ----
+    std::shared_ptr<RequestItem> Add(std::string_view name, LoadingType loadingType) override;
+    void AddUI(TzUI::UIName::EUI eUI) override;
+    void AddUI(std::string_view name) override { Add(name, LoadingType::UI); }
+    void AddIcon(std::string_view name) override { Add(name, LoadingType::UIIcon); }
+    void AddItem(std::string_view name) override { Add(name, LoadingType::CharItem); }
+    void AddHero(std::string_view name) override { Add(name, LoadingType::Hero); }
+    void AddBiology(std::string_view name) override { Add(name, LoadingType::Bio); }
+    void AddPrefab(std::string_view name) override { Add(name, LoadingType::Prefab); }
+    void AddEffect(std::string_view name) override { Add(name, LoadingType::Effect); }
+    void AddAudio(std::string_view name) override { Add(name, LoadingType::Audio); }
+    void AddCutscene(std::string_view name) override { Add(name, LoadingType::Cutscene); }
+    std::shared_ptr<RequestItem> AddCharacter(std::string_view name) override {
+        return Add(name, LoadingType::Character);
+    }
+    std::shared_ptr<RequestItem> AddCharacterItem(std::string_view name) override {
+        return Add(name, LoadingType::CharItem);
+    }
+    std::shared_ptr<RequestItem> AddWordData(std::string_view name) override {
+        return Add(name, LoadingType::WorldData);
+    }
+    std::shared_ptr<RequestItem> AddNoviceTeachingData(std::string_view name) override {
+        return Add(name, LoadingType::NoviceTeachingData);
+    }
+    std::shared_ptr<RequestScene> AddScene(std::string_view name, bool isAddtive) override;
+    bool IsReady() const override { return m_State == RequestState::None; }
+    void SetCallback(Callback callback) override;
+
+    // ---- IRequestAsset ----
+    const std::vector<std::shared_ptr<RequestItem>>& RequestList() const override { return m_Requests; }
+    std::shared_ptr<RequestItem> Item(std::string_view name) const override;
+    std::shared_ptr<RequestItem> Item(TzUI::UIName::EUI eUI) const override;
+    std::shared_ptr<RequestItem> Item(int index) const override;
+
+    RequestState State() const { return m_State; }
+    void SetState(RequestState state) { m_State = state; }
+    // Removes every item and the callback.
+    void Reset();
+    Callback TakeCallback() { return std::exchange(m_Callback, nullptr); }
+
+private:
+    std::vector<std::shared_ptr<RequestItem>> m_Requests;
+    Callback m_Callback;
+    RequestState m_State = RequestState::None;
+};
+
+class FolderLoadAdapter : public ILoadAdapter {
+public:
+    // Every kind is read from `folder` unless SetFolder names another.
+    explicit FolderLoadAdapter(std::filesystem::path folder);
+
+    void SetFolder(LoadingType kind, std::filesystem::path folder);
+    const std::filesystem::path& Folder(LoadingType kind) const;
+
+    // Loads every queued batch now, calling completion callbacks in order
+    // (batches queued by a callback load in the same call).
+    void Pump();
+    // Names of the assets loaded so far, in load order (one per item).
+    const std::vector<std::string>& LoadedNames() const { return m_LoadLog; }
+
+    // ---- ILoadAdapter ----
+    void RequestIcon(std::string_view name, engine::Ref<engine::Image> image) override;
+    void RequestUI(TzUI::UIName::EUI uiType, TemplateCallback callback) override;
+    void RequestUI(std::string_view name, TemplateCallback callback) override;
+    void RequestCharaItem(std::string_view name, SceneObjectCallback callback) override;
+    void RequestAudio(std::string_view name, AudioCallback callback) override;
+    void RequestNoviceTeaching(std::string_view loadName, NoviceTeachingCallback callback) override;
+    engine::Routine RequestHero(std::string name, bool waitSingle, SceneObjectCallback callback) override;
+    engine::Routine RequestBiology(std::string name, bool waitSingle, SceneObjectCallback callback) override;
+    engine::Routine RequestScene(std::string SceneName, bool IsAddtive, SceneCallback callback) override;
+    engine::Routine RequestCharacter(std::string characterName, SceneObjectCallback callback) override;
+    engine::Routine RequestTable(std::string name, TableCallback callback) override;
+    engine::Routine RequestLua(LuaCallback callback) override;
+
+    std::shared_ptr<engine::Sprite> FetchIcon(std::string_view name) override;
+    engine::Ref<engine::SceneObject> FetchUI(std::string_view name) override;
+    ObjectTemplatePtr FetchHero(std::string_view name) override;
+    engine::Ref<engine::SceneObject> FetchBio(std::string_view name) override;
+    engine::Ref<engine::SceneObject> FetchCharacter(std::string_view name) override;
+    engine::Ref<engine::SceneObject> FetchItem(std::string_view name) override;
+    engine::Ref<engine::SceneObject> FetchPrefab(std::string_view name) override;
+    ObjectTemplatePtr FetchEffect(std::string_view name) override;
+    std::shared_ptr<WorldData> FetchWorldData(std::string_view name) override;
+    std::shared_ptr<IQueryTableInfo> FetchTable(std::string_view typeName) override;
+    std::shared_ptr<engine::AudioClip> FetchAudio(std::string_view name) override;
+    std::shared_ptr<CutscenePack> FetchCutscenePack(std::string_view name) override;
+
+    std::shared_ptr<IAsyncRequestLoad> AsyncRequestLoad(bool bNewLoadQueue) override;
+    void SetBioTexture(engine::Ref<engine::SceneObject> model, std::string_view modelName,
+                       std::string_view variantName) override;
+    engine::Routine WaitLoading() override;
+    bool IsReady() const override { return m_Queue.empty(); }
+    void CancelRequestIcon() override {}
+
+private:
+    void Enqueue(const std::shared_ptr<FolderRequestBatch>& batch);
+    void Load(RequestItem& item);
+    AssetHandle LoadTable(const std::string& name);
+    AssetHandle LoadTemplate(const std::string& name);
+    void LoadScripts();
+
+    std::filesystem::path m_Root;
+    std::map<LoadingType, std::filesystem::path> m_Folders;
+    std::shared_ptr<FolderRequestBatch> m_Default;
+    std::deque<std::shared_ptr<FolderRequestBatch>> m_Queue;
+    std::map<std::string, std::shared_ptr<IQueryTableInfo>, std::less<>> m_Tables;
+    std::map<std::string, ObjectTemplatePtr, std::less<>> m_Templates;
+    LuaScriptTable m_Scripts;
+    bool m_ScriptsLoaded = false;
+    std::vector<std::string> m_LoadLog;
+};
