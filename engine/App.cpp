@@ -54,8 +54,12 @@ void RunHooks() {
 void App::RegisterReset(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
 
 void App::ResetWorld() {
+    // By index on a copy of each entry: a reset may register further resets.
     auto& r = Resets();
-    for (auto it = r.rbegin(); it != r.rend(); ++it) (*it)();
+    for (size_t i = r.size(); i-- > 0;) {
+        std::function<void()> reset = r[i];
+        reset();
+    }
     detail::World::Reset();
     TimeControl::Reset();
     Clock::Reset();

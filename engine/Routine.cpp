@@ -31,6 +31,10 @@ struct RoutineTask {
 
 namespace {
 struct Scheduler {
+    ~Scheduler() {
+        for (auto& t : tasks)
+            if (t->top) t->top.destroy();
+    }
     std::vector<std::unique_ptr<RoutineTask>> tasks;
     std::unordered_map<uint64_t, RoutineTask*> byId;
     uint64_t nextId = 1;

@@ -41,6 +41,7 @@ struct Timer {
 
 struct World {
     static constexpr int KeptSceneHandle = 1;
+    World() { activeScene = NewScene(""); }  // the start-up scene, unnamed like an unsaved one
 
     std::vector<std::unique_ptr<SceneObject>> objects;  // creation order; null once gone
     std::vector<Component*> behaviours;                 // components other than transforms, creation order

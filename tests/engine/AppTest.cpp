@@ -153,3 +153,21 @@ TEST(AppTest, ResetWorldGivesAFreshWorld) {
     EXPECT_FALSE(App::IsQuitting());
     EXPECT_EQ(SceneObject::Create("Q")->GetInstanceID(), firstId);
 }
+
+TEST(AppTest, AResetMayRegisterAnotherReset) {
+    static int inner = 0;
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        App::RegisterReset([] {
+            static bool once = false;
+            if (!once) {
+                once = true;
+                App::RegisterReset([] { ++inner; });
+            }
+        });
+    }
+    App::ResetWorld();
+    App::ResetWorld();
+    EXPECT_GE(inner, 1);
+}

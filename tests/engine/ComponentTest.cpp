@@ -224,3 +224,40 @@ TEST_F(ComponentTest, FullTypeNamesUseDots) {
     EXPECT_FALSE(o->AddComponent("no.Such"));
     EXPECT_TRUE(Log::HasCaptured(LogType::Error, "no.Such"));
 }
+
+TEST_F(ComponentTest, DestroyingDuringUpdateSkipsTheDestroyedAndKeepsTheFrameSafe) {
+    struct Killer : Component {
+        Ref<SceneObject> victim;
+        void Update() override {
+            Object::DestroyImmediate(victim);
+            Object::DestroyImmediate(gameObject());
+        }
+    };
+    Ref<SceneObject> k = SceneObject::Create("K");
+    Ref<SceneObject> v = SceneObject::Create("V");
+    k->AddComponent<Killer>()->victim = v;
+    v->AddComponent<Recorder>()->tagName = "victim";
+    Take();
+    App::Step(0.1f);
+    // The victim comes later in the update order and is gone before its turn.
+    EXPECT_EQ(Take(), (V{"victim.Start", "victim.OnDisable", "victim.OnDestroy"}));
+    EXPECT_FALSE(k);
+    EXPECT_FALSE(v);
+    App::Step(0.1f);
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(ComponentTest, ReplacingComponentsWithDeferredDestroy) {
+    Ref<SceneObject> o = SceneObject::Create("O");
+    Ref<Other> a = o->AddComponent<Other>();
+    Ref<Other> b = o->AddComponent<Other>();
+    for (const Ref<Other>& old : o->GetComponents<Other>()) Object::Destroy(old);
+    Ref<Other> fresh = o->AddComponent<Other>();
+    EXPECT_EQ(o->GetComponents<Other>().size(), 3u);
+    App::Step(0.1f);
+    std::vector<Ref<Other>> left = o->GetComponents<Other>();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_TRUE(left[0] == fresh);
+    EXPECT_FALSE(a);
+    EXPECT_FALSE(b);
+}
