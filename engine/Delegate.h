@@ -10,12 +10,14 @@
 //   - any other callable (FromCallable): each construction is its own identity,
 //     copies of it compare equal.
 //
-// The target object is never owned. Made from a raw pointer, the caller keeps the
-// object alive while the delegate may be called (subscribers remove their
-// handlers before they go away). Made from a std::shared_ptr or any handle with
-// get() (engine::Ref), the delegate holds the handle and does nothing when it
-// reads null at call time; a shared_ptr is held weakly, so a handler never keeps
-// its target alive.
+// The target object is never owned. Made from a pointer to an engine object
+// (a component), the delegate keeps it through an engine::Ref and does nothing
+// once the object is destroyed. Made from a pointer to any other object, the
+// caller keeps the object alive while the delegate may be called (subscribers
+// remove their handlers before they go away). Made from a std::shared_ptr or any
+// handle with get() (engine::Ref), the delegate holds the handle and does nothing
+// when it reads null at call time; a shared_ptr is held weakly, so a handler
+// never keeps its target alive.
 //
 // DelegateChain<void(Args...)> is an ordered list of delegates: Append adds at the
 // end (a delegate may appear more than once), RemoveLast drops the last equal
@@ -33,7 +35,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Ref.h"
+
 namespace engine {
+
+class Object;
 
 namespace delegate_detail {
 
@@ -156,7 +162,16 @@ private:
         if (obj == nullptr || method == nullptr) return;
         m_Target = delegate_detail::IdentityOf(obj);
         SetKey(method, typeid(M));
-        m_Invoke = [obj, method](Args... args) -> R { return std::invoke(method, obj, std::forward<Args>(args)...); };
+        using Plain = std::remove_const_t<P>;
+        if constexpr (std::is_base_of_v<Object, Plain>) {
+            Ref<Plain> ref(const_cast<Plain*>(obj));
+            m_Invoke = [ref, method](Args... args) -> R {
+                if (P* p = ref.get()) return std::invoke(method, p, std::forward<Args>(args)...);
+                if constexpr (!std::is_void_v<R>) return R{};
+            };
+        } else {
+            m_Invoke = [obj, method](Args... args) -> R { return std::invoke(method, obj, std::forward<Args>(args)...); };
+        }
     }
 
     template <class K>

@@ -224,3 +224,36 @@ TEST(DelegateTest, FreeFunctionDelegateCalls) {
 }
 
 }  // namespace
+
+#include "engine/App.h"
+#include "engine/Component.h"
+#include "engine/SceneObject.h"
+
+namespace {
+
+struct Receiver : engine::Component {
+    int hits = 0;
+    static int s_Calls;
+    void OnNote() {
+        ++hits;
+        ++s_Calls;
+    }
+};
+int Receiver::s_Calls = 0;
+
+TEST(DelegateTest, ComponentTargetIsKeptThroughARefAndSkippedOnceDestroyed) {
+    Receiver::s_Calls = 0;
+    auto receiver = engine::SceneObject::Create("Receiver")->AddComponent<Receiver>();
+    engine::Delegate<void()> d(receiver.get(), &Receiver::OnNote);
+    EXPECT_EQ(d, engine::Delegate<void()>(receiver.get(), &Receiver::OnNote));
+    d();
+    EXPECT_EQ(receiver->hits, 1);
+    engine::Object::DestroyImmediate(receiver->gameObject());
+    d();
+    EXPECT_EQ(Receiver::s_Calls, 1);
+    engine::App::Step(0.02f);
+    d();
+    EXPECT_EQ(Receiver::s_Calls, 1);
+}
+
+}  // namespace
