@@ -46,7 +46,7 @@
     ABSENT(Puzzle, PuzzleQueryTable, "C_Puzzle", "祭壇表") \
     ABSENT(PuzzleCombo, PuzzleComboQueryTable, "C_PuzzleCombo", "祭壇組合表") \
     BUILT(Text, TextQueryTable, "C_Text", "訊息表") \
-    ABSENT(TextLimit, TextLimitQueryTable, "C_BindText", "禁用訊息表") \
+    BUILT(TextLimit, TextLimitQueryTable, "C_BindText", "禁用訊息表") \
     BUILT(Parameter, ParameterQueryTable, "C_Parameter", "參數表") \
     ABSENT(Mission, MissionQueryTable, "C_Mission", "任務表") \
     ABSENT(Dialog, DialogQueryTable, "C_Dialog", "對話表") \
@@ -55,7 +55,7 @@
     ABSENT(LoginReward, LoginRewardQueryTable, "C_LoginReward", "登入獎勵表") \
     ABSENT(Currency, CurrencyQueryTable, "C_Currency", "貨幣表") \
     ABSENT(Pvp, PvpQueryTable, "C_Pvp", "競技表") \
-    ABSENT(RandomName, RandomNameQueryTable, "C_RandomName", "隨機名稱表") \
+    BUILT(RandomName, RandomNameQueryTable, "C_RandomName", "隨機名稱表") \
     BUILT(UINoivce, UINoviceQueryTable, "C_UINovice", "介面教學表")
 
 // Tables that the sheet import knows but the holder never loads.

@@ -7,8 +7,10 @@
 #include "data/tables/EParamIndex.h"
 #include "data/tables/ETextIndex.h"
 #include "data/tables/ParameterQueryTable.h"
+#include "data/tables/RandomNameQueryTable.h"
 #include "data/tables/TableAsset.h"
 #include "data/tables/TableImport.h"
+#include "data/tables/TextLimitQueryTable.h"
 #include "data/tables/TextQueryTable.h"
 #include "data/tables/UINoviceQueryTable.h"
 #include "engine/Log.h"
@@ -56,4 +58,16 @@ TEST(SampleSheets, ScreenTutorials) {
     ASSERT_GT(t->GetDataCount(), 0);
     EXPECT_FALSE(t->GetDataByIndex(0)->m_UIName.empty());
     EXPECT_FALSE(t->GetDataByIndex(0)->m_NoviceName.empty());
+}
+
+TEST(SampleSheets, BannedWordsAndNameParts) {
+    auto words = SampleTable<TextLimitQueryTable>("C_BindText");
+    ASSERT_NE(words, nullptr);
+    EXPECT_TRUE(words->CheckTextLimit("我是GM"));
+    EXPECT_EQ(words->FixTextLimit("我是GM"), "我是GM");  // a name-only word
+    EXPECT_NE(words->FixTextLimit("你是笨蛋"), "你是笨蛋");
+    auto names = SampleTable<RandomNameQueryTable>("C_RandomName");
+    ASSERT_NE(names, nullptr);
+    EXPECT_FALSE(names->GetRandom(eRN_First).empty());
+    EXPECT_FALSE(names->GetRandom(eRN_Last).empty());
 }
