@@ -110,6 +110,18 @@ bool Due(RoutineTask* t, bool endOfFrame) {
         default: return false;
     }
 }
+// A routine waiting for one that just ended goes on in the same stage.
+void WakeWaitersOf(uint64_t id, bool endOfFrame) {
+    Scheduler& s = S();
+    for (size_t i = 0; i < s.tasks.size(); ++i) {
+        RoutineTask* w = s.tasks[i].get();
+        if (w->stopped || w->running || w->wait.kind != WaitKind::RoutineEnd || w->wait.routineId != id) continue;
+        if (!w->owner) continue;
+        uint64_t wid = w->id;
+        Resume(w);
+        if (w->stopped) WakeWaitersOf(wid, endOfFrame);
+    }
+}
 }  // namespace
 
 void SuspendRoutine(std::coroutine_handle<> h, WaitSpec wait) {
@@ -193,8 +205,11 @@ void RoutineControl::RunStage(bool endOfFrame) {
             Finish(t);
             continue;
         }
-        if (Due(t, endOfFrame)) Resume(t);
-        else if (t->failed) {
+        if (Due(t, endOfFrame)) {
+            uint64_t id = t->id;
+            Resume(t);
+            if (t->stopped) WakeWaitersOf(id, endOfFrame);
+        } else if (t->failed) {
             Log::Exception(t->owner->GetTypeName() + " routine: " + t->error);
             Finish(t);
         }

@@ -163,6 +163,8 @@ public:
                 return NestedAwaiter{std::move(v)};
             } else if constexpr (requires(D d) { d.await_ready(); }) {
                 return D(std::forward<V>(v));
+            } else if constexpr (std::is_same_v<D, RoutineHandle>) {
+                return v.operator co_await();
             } else {
                 if constexpr (std::is_same_v<D, std::nullptr_t>) lastValue.reset();
                 else lastValue = D(std::forward<V>(v));

@@ -71,6 +71,12 @@ struct Host : Component {
         co_await h;
         Note("other ended");
     }
+    Routine YieldsWaits() {
+        co_yield WaitForSeconds(1.0f);
+        Note("yielded wait");
+        co_yield StartRoutine(Frames(1));
+        Note("yielded handle");
+    }
     Routine Async(std::shared_ptr<AsyncOperation> op) {
         co_await op;
         Note("async done");
@@ -214,4 +220,13 @@ TEST_F(RoutineTest, EndOfFrameResumesInTheSameFrame) {
     App::Step(0.1f);
     App::Step(0.1f);
     EXPECT_EQ(Calls(), (V{"eof@1", "eof@1", "eof@2", "eof@2"}));
+}
+
+TEST_F(RoutineTest, YieldingAWaitWaitsLikeAwaitingIt) {
+    host->StartRoutine(host->YieldsWaits());
+    App::Step(0.5f);
+    EXPECT_TRUE(Calls().empty());
+    App::Step(0.5f);
+    App::Step(0.5f);
+    EXPECT_EQ(Calls(), (V{"yielded wait@2", "begin@2", "end@3", "yielded handle@3"}));
 }
