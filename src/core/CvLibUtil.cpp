@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "engine/App.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/text/Numbers.h"
 
 namespace CvLib {
@@ -105,6 +107,46 @@ float Util::TextToFloat(std::string_view text) {
 // Rounded in double precision, on the float widened to double.
 float Util::RoundFloat2(float value) {
     return static_cast<float>(engine::RoundHalfEven(static_cast<double>(value), 2));
+}
+
+const engine::ComponentType* Util::GetType(std::string_view fullName) {
+    return engine::ComponentRegistry::Find(fullName);
+}
+
+std::int32_t Util::GetRandom(std::int32_t min, std::int32_t max) { return engine::Random::Range(min, max); }
+
+float Util::GetRandomf(float min, float max) { return engine::Random::Range(min, max); }
+
+std::int64_t Util::GetTimeTotalMilliseconds() { return engine::Clock::UnixMilliseconds(); }
+
+double Util::GetTimeTotalSeconds() { return engine::Clock::UnixSeconds(); }
+
+engine::Ref<engine::SceneObject> Util::GetChild(const engine::Transform* node, std::string_view path) {
+    if (node == nullptr) return {};
+    engine::Ref<engine::Transform> found = node->Find(path);
+    return found ? engine::Ref<engine::SceneObject>(found->gameObject()) : engine::Ref<engine::SceneObject>();
+}
+
+engine::Ref<engine::SceneObject> Util::GetChild(const engine::SceneObject* node, std::string_view path) {
+    return GetChild(node != nullptr ? node->transform() : nullptr, path);
+}
+
+engine::Ref<engine::SceneObject> Util::GetPeer(const engine::Transform* node, std::string_view path) {
+    if (node == nullptr) return {};
+    engine::Ref<engine::Transform> parent = node->parent();
+    if (!parent) return {};
+    return GetChild(parent.get(), path);
+}
+
+engine::Ref<engine::SceneObject> Util::GetPeer(const engine::SceneObject* node, std::string_view path) {
+    return GetPeer(node != nullptr ? node->transform() : nullptr, path);
+}
+
+void Util::ClearChild(engine::Transform* node) {
+    if (node == nullptr) return;
+    const std::vector<engine::Ref<engine::Transform>> children = node->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (*it) engine::Object::Destroy((*it)->gameObject());
 }
 
 std::string Util::GetMD5(std::string_view text) {

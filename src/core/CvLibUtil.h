@@ -3,6 +3,10 @@
 // numbers, the epoch clock, scene-node and component helpers, MD5 digests,
 // file reading, memory release and network reachability).
 //
+// Scene-node helpers take a scene object, a transform or (GetComponent) a
+// component, for the current call; a missing object gives none and does nothing.
+// Paths are slash paths below the node ("a/b/c").
+//
 // Network reachability is read from the device network state, which the
 // platform side (or a test) sets with SetNetworkReachability; it starts as
 // reachable through a local-area network and returns to that on a world reset.
@@ -12,6 +16,13 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Ref.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
 
 namespace CvLib {
 
@@ -59,6 +70,56 @@ public:
         }
         return RoundFloat2(f);
     }
+
+    // The component class of that full name ("TzUI.MainUI") among the program's
+    // registered classes, or null.
+    static const engine::ComponentType* GetType(std::string_view fullName);
+
+    // ---- random numbers and time ----
+    // Integer from min to max - 1 (max excluded) by the engine's random source.
+    static std::int32_t GetRandom(std::int32_t min, std::int32_t max);
+    // Float from min to max, both included, by the engine's random source.
+    static float GetRandomf(float min, float max);
+    // Whole milliseconds since 1970-01-01 00:00:00 UTC (fraction dropped).
+    static std::int64_t GetTimeTotalMilliseconds();
+    // Seconds since 1970-01-01 00:00:00 UTC, fraction kept.
+    static double GetTimeTotalSeconds();
+
+    // ---- scene nodes and components ----
+    // The scene object at `path` below the node, or none.
+    static engine::Ref<engine::SceneObject> GetChild(const engine::SceneObject* node, std::string_view path);
+    static engine::Ref<engine::SceneObject> GetChild(const engine::Transform* node, std::string_view path);
+    // The scene object at `path` below the node's parent (a sibling or a
+    // sibling's descendant); none for a root.
+    static engine::Ref<engine::SceneObject> GetPeer(const engine::SceneObject* node, std::string_view path);
+    static engine::Ref<engine::SceneObject> GetPeer(const engine::Transform* node, std::string_view path);
+    // The T on the node at `path` below the node, or none.
+    template <class T>
+    static engine::Ref<T> GetComponent(const engine::Transform* node, std::string_view path) {
+        engine::Ref<engine::SceneObject> child = GetChild(node, path);
+        return child ? child->GetComponent<T>() : engine::Ref<T>();
+    }
+    template <class T>
+    static engine::Ref<T> GetComponent(const engine::SceneObject* node, std::string_view path) {
+        return GetComponent<T>(node != nullptr ? node->transform() : nullptr, path);
+    }
+    template <class T>
+    static engine::Ref<T> GetComponent(const engine::Component* node, std::string_view path) {
+        return GetComponent<T>(node != nullptr ? node->transform() : nullptr, path);
+    }
+    // Destroys every T the object carries (at the end of the frame) and adds a new T.
+    template <class T>
+    static engine::Ref<T> AddComponent(engine::SceneObject* node) {
+        if (node == nullptr) return engine::Ref<T>();
+        for (const engine::Ref<T>& old : node->GetComponents<T>()) engine::Object::Destroy(old.get());
+        return node->AddComponent<T>();
+    }
+    template <class T>
+    static engine::Ref<T> AddComponent(engine::Transform* node) {
+        return AddComponent<T>(node != nullptr ? node->gameObject() : nullptr);
+    }
+    // Destroys the scene objects of all the node's children, the last child first.
+    static void ClearChild(engine::Transform* node);
 
     // MD5 of the text's UTF-8 bytes as 32 lowercase hexadecimal digits.
     static std::string GetMD5(std::string_view text);
