@@ -33,7 +33,7 @@ public:
     virtual void OnComplete(AssetHandle loadAsset) { asset = std::move(loadAsset); }
 
     // The asset when it is an object template, else null.
-    ObjectTemplatePtr Prefab() const { return asset.As<const nlohmann::json>(); }
+    ObjectTemplatePtr Prefab() const;
     // The asset when it is of type T, else null.
     template <class T>
     std::shared_ptr<T> Cast() const {
