@@ -1,0 +1,64 @@
+#include "core/UtilTime.h"
+
+#include "core/UtilText.h"
+#include "data/tables/ETextIndex.h"
+#include "engine/App.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/text/Format.h"
+
+namespace {
+int64_t& LoadUITime() {
+    static int64_t ticks = [] {
+        engine::App::RegisterReset([] { LoadUITime() = 0; });
+        return int64_t{0};
+    }();
+    return ticks;
+}
+
+std::string TextOr(ETextIndex index, std::string_view fallback) {
+    std::string text = Util::GetTextIndex(index);
+    return text.empty() ? std::string(fallback) : text;
+}
+
+// A duration in 100-ns ticks written as a time span: hours, minutes and
+// seconds with two digits each, preceded by the days and a dot from one day
+// on, followed by a dot and seven digits when the seconds are not whole.
+std::string TimeSpanText(int64_t ticks) {
+    std::string s;
+    uint64_t t;
+    if (ticks < 0) {
+        s = "-";
+        t = static_cast<uint64_t>(-(ticks + 1)) + 1;
+    } else {
+        t = static_cast<uint64_t>(ticks);
+    }
+    const uint64_t perSecond = static_cast<uint64_t>(engine::Clock::TicksPerSecond);
+    const uint64_t days = t / static_cast<uint64_t>(engine::Clock::TicksPerDay);
+    const uint64_t rest = t % static_cast<uint64_t>(engine::Clock::TicksPerDay);
+    const uint64_t hours = rest / (perSecond * 3600);
+    const uint64_t minutes = rest / (perSecond * 60) % 60;
+    const uint64_t seconds = rest / perSecond % 60;
+    const uint64_t fraction = rest % perSecond;
+    if (days > 0) s += std::to_string(days) + ".";
+    s += engine::Format("{0:D2}:{1:D2}:{2:D2}", static_cast<int64_t>(hours), static_cast<int64_t>(minutes),
+                        static_cast<int64_t>(seconds));
+    if (fraction != 0) s += engine::Format(".{0:D7}", static_cast<int64_t>(fraction));
+    return s;
+}
+}  // namespace
+
+namespace Util {
+
+std::string GetMinsAgoString() { return TextOr(eTI_1384_MinsAgo, "分鐘前"); }
+std::string GetHoursAgoString() { return TextOr(eTI_1385_HoursAgo, "小時前"); }
+std::string GetDaysAgoString() { return TextOr(eTI_1386_DaysAgo, "天前"); }
+
+void SetBeginTime() { LoadUITime() = engine::Clock::LocalNowTicks(); }
+
+void ComputeRunTime(std::string_view message) {
+    const int64_t elapsed = engine::Clock::LocalNowTicks() - LoadUITime();
+    engine::Log::Info(engine::Format("{0}:{1}", ColorBlue(message), ColorRed(TimeSpanText(elapsed))));
+}
+
+}  // namespace Util
