@@ -1,0 +1,21 @@
+#include "data/tables/DropQueryTable.h"
+
+#include "data/tables/SheetCells.h"
+
+void DropQueryRow::ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) {
+    if (position != DropDataIndex) return;
+    int p = position;
+    auto read = [&cells, &p](std::vector<DropData>& list, int count) {
+        for (int i = 0; i < count; ++i) {
+            DropData d;
+            d.m_ID = SheetCells::Int(cells, p++);
+            d.m_Name = SheetCells::Text(cells, p++);
+            d.m_Count = SheetCells::Int(cells, p++);
+            d.m_Prob = SheetCells::Float(cells, p++);
+            list.push_back(std::move(d));
+        }
+    };
+    read(m_Scrop1Drop, MainDropCount);
+    read(m_ExtDrop, ExtDropCount);
+    position = p;
+}

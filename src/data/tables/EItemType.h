@@ -1,0 +1,48 @@
+#pragma once
+// Item kinds.
+// Scoped: its value names share their prefix with another enumeration.
+#include <cstdint>
+
+#include "engine/EnumNames.h"
+
+TZ_ENUM_CLASS(EItemType, std::int32_t,
+        (eIT_None, 0),
+        (eIT_WeaponEquip, 1),
+        (eIT_HeadEquip, 2),
+        (eIT_BodyEquip, 3),
+        (eIT_HandEquip, 4),
+        (eIT_WeaponOutward, 5),
+        (eIT_HeadwearOutward, 6),
+        (eIT_ClothOutward, 7),
+        (eIT_BackJewelryOutward, 8),
+        (eIT_Trophy, 9),
+        (eIT_Item, 10),
+        (eIT_Gem, 11),
+        (eIT_EquipStrengVolumes, 12),
+        (eIT_RouletteVolumes, 13),
+        (eIT_BodyStrengVolumes, 14),
+        (eIT_Contribution, 15),
+        (eIT_Fukubukuro, 16),
+        (eIT_HeroExpBook, 17),
+        (eIT_MazeMap, 18),
+        (eIT_Gold, 19),
+        (eIT_PayGem, 20),
+        (eIT_HeroPoint, 21),
+        (eIT_GoldKey, 22),
+        (eIT_GemDust, 23),
+        (eIT_Conquer, 24),
+        (eIT_VIPPoint, 25),
+        (eIT_VIPTime, 26),
+        (eIT_Hero, 27),
+        (eIT_STreasureKey, 28),
+        (eIT_TrophyPieces, 29),
+        (eIT_TurnEggVolumes, 30),
+        (eIT_StarStone, 31),
+        (eIT_Puzzle, 32),
+        (eIT_Hero_GachaTicket, 33),
+        (eIT_Trophy_GachaTicket, 34),
+        (eIT_Gem_GachaTicket, 35),
+        (eIT_Spirit, 36),
+        (eIT_Awake, 37),
+        (eIT_Expedtion, 38),
+        (eIT_Max, 39))

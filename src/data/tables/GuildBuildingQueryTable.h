@@ -1,0 +1,54 @@
+#pragma once
+// The guild building table: the buildings of the guild war map, each with an
+// own-side and an enemy-side look and position.
+#include <string>
+
+#include "data/tables/EGWarPageType.h"
+#include "data/tables/IQueryTable.h"
+
+class GuildBuildingQueryRow : public IQueryData {
+public:
+    int m_ID = 0;
+    std::string m_MyBuildingName;
+    std::string m_MyNormalImg;
+    std::string m_MyBrokenImg;
+    int m_MyPosX = 0;
+    int m_MyPosY = 0;
+    std::string m_EnemyBuildingName;
+    std::string m_EnemyNormalImg;
+    std::string m_EnemyBrokenImg;
+    int m_EnemyPosX = 0;
+    int m_EnemyPosY = 0;
+    int m_BrokenPoint = 0;  // war points for breaking it
+    int m_GuardID = 0;      // the guard row that defends it
+    int m_Team1 = 0;        // defence team flags
+    int m_Team2 = 0;
+    int m_Team3 = 0;
+    int m_Team4 = 0;
+    int m_Team5 = 0;
+
+    int ID() const override { return m_ID; }
+
+    // Own side for eGPT_Army, enemy side otherwise; in a war log the
+    // pictures of the two sides are swapped (names and positions are not).
+    const std::string& BuildName(EGWarPageType page) const {
+        return page == eGPT_Army ? m_MyBuildingName : m_EnemyBuildingName;
+    }
+    const std::string& NormalImg(EGWarPageType page, bool isLog) const {
+        return (page == eGPT_Army) != isLog ? m_MyNormalImg : m_EnemyNormalImg;
+    }
+    const std::string& BrokenImg(EGWarPageType page, bool isLog) const {
+        return (page == eGPT_Army) != isLog ? m_MyBrokenImg : m_EnemyBrokenImg;
+    }
+    int PosX(EGWarPageType page) const { return page == eGPT_Army ? m_MyPosX : m_EnemyPosX; }
+    int PosY(EGWarPageType page) const { return page == eGPT_Army ? m_MyPosY : m_EnemyPosY; }
+
+    TZ_QUERY_COLUMNS(GuildBuildingQueryRow, m_ID, m_MyBuildingName, m_MyNormalImg, m_MyBrokenImg, m_MyPosX, m_MyPosY,
+                     m_EnemyBuildingName, m_EnemyNormalImg, m_EnemyBrokenImg, m_EnemyPosX, m_EnemyPosY, m_BrokenPoint,
+                     m_GuardID, m_Team1, m_Team2, m_Team3, m_Team4, m_Team5)
+};
+
+class GuildBuildingQueryTable : public IQueryTable<GuildBuildingQueryRow> {
+public:
+    TZ_QUERY_TABLE(GuildBuildingQueryTable, "C_Guildbuilding", "建物表")
+};

@@ -1,0 +1,66 @@
+#pragma once
+// The guild guard table: the guards (crystals) of the guild war map, with
+// their abilities and defence teams.
+#include <string>
+
+#include "data/tables/EGWarPageType.h"
+#include "data/tables/IQueryTable.h"
+
+class GuildGuardQueryRow : public IQueryData {
+public:
+    int m_ID = 0;
+    std::string m_MyBuildingName;
+    std::string m_MyNormalImg;
+    std::string m_MyBrokenImg;
+    int m_MyPosX = 0;
+    int m_MyPosY = 0;
+    std::string m_EnemyBuildingName;
+    std::string m_EnemyNormalImg;
+    std::string m_EnemyBrokenImg;
+    int m_EnemyPosX = 0;
+    int m_EnemyPosY = 0;
+    int m_BreakPoint = 0;  // war points for breaking it
+    int m_Ability1 = 0;    // buff ids, shown in this order
+    int m_Ability2 = 0;
+    int m_Ability3 = 0;
+    int m_Ability4 = 0;
+    int m_Ability5 = 0;
+    int m_Ability6 = 0;
+    int m_GuardTeamID0 = 0;
+    int m_GuardTeamID1 = 0;
+    int m_GuardTeamID2 = 0;
+    int m_GuardTeamID3 = 0;
+    int m_GuardTeamID4 = 0;
+    int m_GuardTeamID5 = 0;
+    int m_GuardTeamID6 = 0;
+    int m_GuardTeamID7 = 0;
+    int m_GuardTeamID8 = 0;
+    int m_GuardTeamID9 = 0;
+    int m_GuardTeamID10 = 0;
+
+    int ID() const override { return m_ID; }
+
+    // As for buildings: own side for eGPT_Army, pictures swapped in a war log.
+    const std::string& BuildName(EGWarPageType page) const {
+        return page == eGPT_Army ? m_MyBuildingName : m_EnemyBuildingName;
+    }
+    const std::string& NormalImg(EGWarPageType page, bool isLog) const {
+        return (page == eGPT_Army) != isLog ? m_MyNormalImg : m_EnemyNormalImg;
+    }
+    const std::string& BrokenImg(EGWarPageType page, bool isLog) const {
+        return (page == eGPT_Army) != isLog ? m_MyBrokenImg : m_EnemyBrokenImg;
+    }
+    int PosX(EGWarPageType page) const { return page == eGPT_Army ? m_MyPosX : m_EnemyPosX; }
+    int PosY(EGWarPageType page) const { return page == eGPT_Army ? m_MyPosY : m_EnemyPosY; }
+
+    TZ_QUERY_COLUMNS(GuildGuardQueryRow, m_ID, m_MyBuildingName, m_MyNormalImg, m_MyBrokenImg, m_MyPosX, m_MyPosY,
+                     m_EnemyBuildingName, m_EnemyNormalImg, m_EnemyBrokenImg, m_EnemyPosX, m_EnemyPosY, m_BreakPoint,
+                     m_Ability1, m_Ability2, m_Ability3, m_Ability4, m_Ability5, m_Ability6, m_GuardTeamID0,
+                     m_GuardTeamID1, m_GuardTeamID2, m_GuardTeamID3, m_GuardTeamID4, m_GuardTeamID5, m_GuardTeamID6,
+                     m_GuardTeamID7, m_GuardTeamID8, m_GuardTeamID9, m_GuardTeamID10)
+};
+
+class GuildGuardQueryTable : public IQueryTable<GuildGuardQueryRow> {
+public:
+    TZ_QUERY_TABLE(GuildGuardQueryTable, "C_Guard", "守衛表")
+};

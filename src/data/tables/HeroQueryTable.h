@@ -1,0 +1,59 @@
+#pragma once
+// The hero table: looks, job, level cap, texts, voices and attack
+// presentation of every hero a player can own.
+#include <string>
+#include <vector>
+
+#include "data/tables/EBioJobType.h"
+#include "data/tables/IQueryTable.h"
+
+class HeroQueryRow : public IQueryData {
+public:
+    // Cell positions of the two second-look columns (sheets of version 2 on).
+    static constexpr int HeroTwoIconIndex = 3;
+    static constexpr int HeroTwoStandPicIndex = 19;
+
+    int m_Id = 0;
+    std::string m_HeroIcon;
+    std::string m_RankOneHeroIcon;
+    std::string m_HeroTwoIcon;
+    std::string m_RankTwoHeroIcon;
+    std::string m_HeroName;
+    EBioJobType m_JobType = eBJT_None;
+    int m_MaxLv = 0;
+    std::string m_HeroRivew;
+    std::string m_HeroTip;
+    int m_ShootRange = 0;
+    int m_AttackSpeed = 0;
+    std::string m_ShootEffect;
+    std::string m_EnterBattleVoice;
+    std::string m_WinnerVoice;
+    int m_HeroAI = 0;
+    int m_RandomVoice = 0;
+    int m_ShootSpeed = 0;  // hundredths of a second per unit of distance
+    std::string m_HeroStandPic;
+    std::string m_HeroStandPicTwo;
+    std::string m_HitEffect;
+    std::string m_HeroFeatures;
+
+    HeroQueryRow() { m_SpecialProcessRowIndex = {HeroTwoIconIndex, HeroTwoStandPicIndex}; }
+
+    int ID() const override { return m_Id; }
+    void ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) override;
+    bool CheckVersion(int position) override;
+
+    TZ_QUERY_COLUMNS(HeroQueryRow, m_Id, m_HeroIcon, m_RankOneHeroIcon, m_HeroTwoIcon, m_RankTwoHeroIcon, m_HeroName,
+                     m_JobType, m_MaxLv, m_HeroRivew, m_HeroTip, m_ShootRange, m_AttackSpeed, m_ShootEffect,
+                     m_EnterBattleVoice, m_WinnerVoice, m_HeroAI, m_RandomVoice, m_ShootSpeed, m_HeroStandPic,
+                     m_HeroStandPicTwo, m_HitEffect, m_HeroFeatures)
+
+private:
+    // Columns an older sheet lacks, by the cell position at which the walk
+    // meets them; each is hidden once.
+    int m_HiddenColumns = 0;
+};
+
+class HeroQueryTable : public IQueryTable<HeroQueryRow> {
+public:
+    TZ_QUERY_TABLE(HeroQueryTable, "C_Hero", "英雄表")
+};

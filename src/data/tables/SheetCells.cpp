@@ -1,0 +1,104 @@
+#include "data/tables/SheetCells.h"
+
+#include "data/tables/ExcelParserDebugTool.h"
+#include "data/tables/QueryDataTool.h"
+
+namespace {
+const std::string& Cell(const SheetCells::Cells& cells, int p) {
+    static const std::string kEmpty;
+    ExcelParserDebugTool::m_Col = p + 1;
+    if (p < 0 || static_cast<size_t>(p) >= cells.size()) return kEmpty;
+    return cells[static_cast<size_t>(p)];
+}
+}  // namespace
+
+const std::string& SheetCells::Text(const Cells& cells, int p) { return Cell(cells, p); }
+
+int SheetCells::Int(const Cells& cells, int p) {
+    int v = 0;
+    QueryDataTool::ToInt(Cell(cells, p), v, true);
+    return v;
+}
+
+uint32_t SheetCells::UInt(const Cells& cells, int p) {
+    uint32_t v = 0;
+    QueryDataTool::ToInt(Cell(cells, p), v, true);
+    return v;
+}
+
+float SheetCells::Float(const Cells& cells, int p) {
+    float v = 0.0f;
+    QueryDataTool::ToFloat(Cell(cells, p), v, true);
+    return v;
+}
+
+uint64_t SheetCells::UInt64(const Cells& cells, int p) {
+    const std::string_view t = QueryDataTool::Trim(Cell(cells, p));
+    if (t.empty()) return 0;
+    uint64_t v = 0;
+    bool ok = t.size() <= 19;
+    for (char c : t) {
+        if (!ok) break;
+        if (c < '0' || c > '9') {
+            ok = false;
+            break;
+        }
+        v = v * 10 + static_cast<uint64_t>(c - '0');
+    }
+    if (!ok) {
+        ExcelParserDebugTool::LogError("Parse String:" + std::string(t) + " To ULong Faild");
+        return 0;
+    }
+    return v;
+}
+
+std::vector<std::string_view> SheetCells::Split(std::string_view text, char sep) {
+    std::vector<std::string_view> pieces;
+    size_t start = 0;
+    for (;;) {
+        const size_t at = text.find(sep, start);
+        if (at == std::string_view::npos) {
+            pieces.push_back(text.substr(start));
+            return pieces;
+        }
+        pieces.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
+std::vector<int> SheetCells::IntPieces(std::string_view text, char sep) {
+    std::vector<int> out;
+    for (std::string_view piece : Split(text, sep)) {
+        int v = 0;
+        QueryDataTool::ToInt(piece, v, true);
+        out.push_back(v);
+    }
+    return out;
+}
+
+std::vector<std::string> SheetCells::TextPieces(std::string_view text, char sep) {
+    std::vector<std::string> out;
+    for (std::string_view piece : Split(text, sep)) out.emplace_back(piece);
+    return out;
+}
+
+engine::Vector2 SheetCells::Position2(std::string_view text) {
+    const std::vector<std::string_view> pieces = Split(text, ',');
+    if (pieces.size() >= 2) {
+        int x = 0;
+        int y = 0;
+        QueryDataTool::ToInt(pieces[0], x, true);
+        QueryDataTool::ToInt(pieces[1], y, true);
+        return {static_cast<float>(x), static_cast<float>(y)};
+    }
+    if (!text.empty()) ExcelParserDebugTool::LogError("座標格式錯誤:" + std::string(text));
+    return {0.0f, 0.0f};
+}
+
+engine::Vector3 SheetCells::Position3(std::string_view text) {
+    const std::vector<std::string_view> pieces = Split(text, ',');
+    if (pieces.size() != 3) return {0.0f, 0.0f, 0.0f};
+    float v[3] = {0.0f, 0.0f, 0.0f};
+    for (int i = 0; i < 3; ++i) QueryDataTool::ToFloat(pieces[static_cast<size_t>(i)], v[i], true);
+    return {v[0], v[1], v[2]};
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Cell reading for the special cells of the game rows: each reader takes one
+// cell of a sheet row (empty past the row's end), points the import's error
+// reporter at it and converts it with the shared conversions.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Vector2.h"
+#include "engine/Vector3.h"
+
+class SheetCells {
+public:
+    using Cells = std::vector<std::string>;
+
+    // Cell p as it stands; empty when the row has no such cell.
+    static const std::string& Text(const Cells& cells, int p);
+    // Cell p through the shared integer, unsigned and float conversions; an
+    // empty cell is 0 without an error line.
+    static int Int(const Cells& cells, int p);
+    static uint32_t UInt(const Cells& cells, int p);
+    static float Float(const Cells& cells, int p);
+    // Cell p as an unsigned 64-bit decimal number (date stamps such as
+    // yyyymmddhhmm); empty is 0, anything else logs and gives 0.
+    static uint64_t UInt64(const Cells& cells, int p);
+
+    // The pieces of a text split at `sep`, empty pieces kept ("" is one piece).
+    static std::vector<std::string_view> Split(std::string_view text, char sep);
+    // Every piece converted as an integer and appended; an empty piece is 0,
+    // so an empty text gives one 0.
+    static std::vector<int> IntPieces(std::string_view text, char sep);
+    // Every piece appended as it stands; an empty text gives one empty text.
+    static std::vector<std::string> TextPieces(std::string_view text, char sep);
+    // Two whole-number coordinates separated by ","; with fewer than two
+    // pieces (0, 0), and a non-empty text logs "座標格式錯誤:{0}".
+    static engine::Vector2 Position2(std::string_view text);
+    // Exactly three float coordinates separated by ","; anything else (0, 0, 0).
+    static engine::Vector3 Position3(std::string_view text);
+};
