@@ -3,3 +3,4 @@
 #include "core/UtilIcons.h"
 #include "core/UtilJson.h"
 #include "core/UtilText.h"
+#include "core/UtilTime.h"
