@@ -10,6 +10,9 @@
 #include "engine/text/Format.h"
 #include "engine/text/Numbers.h"
 #include "engine/text/TextUtil.h"
+#include "engine/EnumNames.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
 
 namespace Util {
 
@@ -77,6 +80,22 @@ std::string GetTextIndex(ETextIndex textIndex) {
     return row != nullptr ? row->m_Text : std::string();
 }
 
+engine::Text* SetTextIndex(engine::Transform* transform, ETextIndex textIndex) {
+    engine::SceneObject* object = transform != nullptr ? transform->gameObject() : nullptr;
+    const TextQueryTable* table = QueryDB::IsValid() ? QueryDB::Text() : nullptr;
+    const TextQueryRow* row = table != nullptr ? table->GetDataByID(textIndex) : nullptr;
+    engine::Ref<engine::Text> label = object != nullptr ? object->GetComponent<engine::Text>() : nullptr;
+    if (row != nullptr && label) {
+        label->SetText(row->m_Text);
+        return label.get();
+    }
+    if (object != nullptr)
+        engine::Log::Error(engine::Format("Set {0} TextIndex ID:{1} Error!", object->name(), engine::EnumName(textIndex)));
+    else
+        engine::Log::Error(engine::Format("Set TextIndex ID:{0} Error!", engine::EnumName(textIndex)));
+    return nullptr;
+}
+
 bool CheckTextLimit(std::string_view text) {
     const TextLimitQueryTable* table = QueryDB::IsValid() ? QueryDB::TextLimit() : nullptr;
     if (table == nullptr) {
@@ -142,6 +161,55 @@ void SetStringFirstColor(std::string& text) {
     size_t i = 0;
     DecodeUtf8(text, i);
     text = Tagged("<color=#9BDBD7>", std::string_view(text).substr(0, i)) + text.substr(i);
+}
+
+engine::Color HexColorToColor(std::string_view hex) {
+    const std::string digits = engine::Replace(hex, "#", "");
+    float channels[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    bool bad = digits.size() != 6 && digits.size() != 8;
+    const size_t count = digits.size() == 8 ? 4 : 3;
+    for (size_t c = 0; c < count; ++c) {
+        int value = 0;
+        for (size_t k = 0; k < 2; ++k) {
+            const size_t at = c * 2 + k;
+            const char ch = at < digits.size() ? digits[at] : '\0';
+            int d = -1;
+            if (ch >= '0' && ch <= '9') d = ch - '0';
+            else if (ch >= 'a' && ch <= 'f') d = ch - 'a' + 10;
+            else if (ch >= 'A' && ch <= 'F') d = ch - 'A' + 10;
+            if (d < 0) {
+                bad = true;
+                d = 0;
+            }
+            value = value * 16 + d;
+        }
+        channels[c] = static_cast<float>(value) / 255.0f;
+    }
+    if (bad) engine::Log::Error(engine::Format("HexColorToColor: {0} is no colour of 6 or 8 hexadecimal digits", hex));
+    return {channels[0], channels[1], channels[2], channels[3]};
+}
+
+engine::Color TwinkleColor(float timer, const engine::Color& origin, const engine::Color& target) {
+    if (timer < 0.0f || timer - std::floor(timer) < 0.5f) return target;
+    return origin;
+}
+
+namespace {
+engine::Text* LabelOf(engine::Transform* transform) {
+    engine::SceneObject* object = transform != nullptr ? transform->gameObject() : nullptr;
+    return object != nullptr ? object->GetComponent<engine::Text>().get() : nullptr;
+}
+}  // namespace
+
+float GetWidthOfWord(engine::Transform* transform) {
+    const engine::Text* label = LabelOf(transform);
+    return label != nullptr ? engine::Text::MeasureWidth(label->text(), label->fontSize) : 0.0f;
+}
+
+float GetHeightOfWord(engine::Transform* transform) {
+    const engine::Text* label = LabelOf(transform);
+    // The stand-in UI has one pixel per unit.
+    return label != nullptr ? label->preferredHeight() : 0.0f;
 }
 
 int ToInt(std::string_view text) { return engine::ParseInt(text); }

@@ -11,6 +11,13 @@
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Color.h"
+#include "engine/ui/Text.h"
+#include "ui/framework/ReadTextIndex.h"
+
+namespace engine {
+class Transform;
+}
 
 namespace Util {
 
@@ -22,6 +29,25 @@ std::string ColorMagenta(std::string_view text);
 // The text of that row of the text table; empty when the table holder or
 // the row is missing (an id not in the table also logs the table's line).
 std::string GetTextIndex(ETextIndex textIndex);
+
+// Puts the row's text into the text widget of the transform's object and
+// answers the widget; without transform, widget or row it answers null and
+// logs "Set {0} TextIndex ID:{1} Error!" (object name, text id name), or
+// "Set TextIndex ID:{0} Error!" when there is no transform.
+engine::Text* SetTextIndex(engine::Transform* transform, ETextIndex textIndex);
+
+// When the widget's object carries a ReadTextIndex, the widget shows that
+// component's text used as a format filled with the values; otherwise, with
+// at least one value, the first value ("{0}"); with none nothing changes.
+template <class... Args>
+void SetReadTextIndexWithFormatText(engine::Text* text, const Args&... values) {
+    if (text == nullptr) return;
+    if (engine::Ref<TzUI::ReadTextIndex> format = text->GetComponent<TzUI::ReadTextIndex>()) {
+        text->SetText(engine::Format(format->GetTextIndex(), values...));
+        return;
+    }
+    if constexpr (sizeof...(Args) > 0) text->SetText(engine::Format("{0}", values...));
+}
 
 // Whether the text holds a banned word (name-only words included). Without
 // the banned-word table every text is refused, and an error says so.
@@ -51,6 +77,20 @@ std::string ColorDeepGreen(std::string_view text);  // "<color=#88EDCFFF>{0}</co
 void SetStringColor(std::string_view colorTag, std::string& text);
 // Only the first character coloured: "<color=#9BDBD7>" + first + "</color>" + rest.
 void SetStringFirstColor(std::string& text);
+
+// A colour from 6 or 8 hexadecimal digits, with or without "#": red, green,
+// blue, and alpha from the last two of 8 digits (else 1). Other texts log an
+// error; their unreadable channels are 0.
+engine::Color HexColorToColor(std::string_view hex);
+// Blinks once per second: the target colour while the timer is below 0 or
+// its fraction below 0.5, otherwise the origin colour.
+engine::Color TwinkleColor(float timer, const engine::Color& origin, const engine::Color& target);
+
+// ---- text measurement (0 without transform or text widget) ----
+// The summed advance of every character of the widget's text.
+float GetWidthOfWord(engine::Transform* transform);
+// The height the widget's text needs at its width.
+float GetHeightOfWord(engine::Transform* transform);
 
 // ---- numbers ----
 int ToInt(std::string_view text);        // 0 when it is no 32-bit integer

@@ -1,11 +1,15 @@
 #include "core/UtilTime.h"
 
+#include <cmath>
+
 #include "core/UtilText.h"
 #include "data/tables/ETextIndex.h"
 #include "engine/App.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/SceneObject.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Text.h"
 
 namespace {
 int64_t& LoadUITime() {
@@ -49,6 +53,27 @@ std::string TimeSpanText(int64_t ticks) {
 }  // namespace
 
 namespace Util {
+
+float UpdateSceneTimerUI(ETimerCountType type, float nowTimer, float maxTimer, engine::SceneObject* root,
+                         engine::Text* text) {
+    if (type == eTCT_None) {
+        if (root != nullptr) root->SetActive(false);
+        return -1.0f;
+    }
+    if (root != nullptr) root->SetActive(true);
+    float shown = 0.0f;
+    float remaining = 0.0f;
+    if (type == eTCT_PosCount) {
+        shown = nowTimer < maxTimer ? nowTimer : maxTimer;
+        remaining = maxTimer - shown;
+    } else if (type == eTCT_NegCount && nowTimer <= maxTimer) {
+        shown = remaining = maxTimer - nowTimer;
+    }
+    const int minutes = static_cast<int>(shown / 60.0f);
+    const int seconds = static_cast<int>(std::fmod(shown, 60.0f));
+    if (text != nullptr) text->SetText(engine::Format("{0:D2}:{1:D2}", minutes, seconds));
+    return remaining;
+}
 
 std::string GetMinsAgoString() { return TextOr(eTI_1384_MinsAgo, "分鐘前"); }
 std::string GetHoursAgoString() { return TextOr(eTI_1385_HoursAgo, "小時前"); }

@@ -12,7 +12,19 @@ enum ETimerCountType : int32_t {
     eTCT_NegCount = 2,  // counts down from the limit to 0
 };
 
+namespace engine {
+class SceneObject;
+class Text;
+}  // namespace engine
+
 namespace Util {
+
+// Shows or hides a stage timer and writes its "{0:D2}:{1:D2}" minutes and
+// seconds: counting up shows the seconds run (at most the limit), counting
+// down the seconds left (0 once past the limit). Answers the seconds left, or
+// -1 with the root hidden and the text untouched for eTCT_None.
+float UpdateSceneTimerUI(ETimerCountType type, float nowTimer, float maxTimer, engine::SceneObject* root,
+                         engine::Text* text);
 
 // The text of eTI_1384_MinsAgo; "分鐘前" when that text is empty.
 std::string GetMinsAgoString();

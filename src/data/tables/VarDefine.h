@@ -11,6 +11,7 @@
 
 #include "data/tables/EParamIndex.h"
 #include "engine/Vector3.h"
+#include "engine/ui/Color.h"
 
 class VarDefine {
 public:
@@ -149,6 +150,12 @@ public:
     static constexpr engine::Vector3 ACTOR_HIDE_POS = {9999.0f, 9999.0f, 9999.0f};
     static constexpr int BATTLE_HIT_FONT_SIZE = 32;
     static constexpr int BATTLE_CIRT_HIT_FONT_SIZE = 40;
+    static constexpr engine::Color BATTLE_ATTACK_COLOR = engine::Color::FromBytes(255, 255, 255, 255);
+    static constexpr engine::Color BATTLE_CIRT_COLOR = engine::Color::FromBytes(246, 142, 166, 255);
+    static constexpr engine::Color BATTLE_SPELL_COLOR = engine::Color::FromBytes(250, 227, 157, 255);
+    static constexpr engine::Color BATTLE_HEAL_COLOR = engine::Color::FromBytes(126, 246, 222, 255);
+    static constexpr engine::Color BATTLE_SHIELD_COLOR = engine::Color::FromBytes(129, 217, 246, 255);
+    static constexpr engine::Color BATTLE_DEAD_COLOR = engine::Color::FromBytes(128, 128, 128, 255);
     static constexpr std::string_view BATTLE_WIN_CUTSCENE = "battlewin";
     static constexpr std::string_view BATTLE_FAIL_CUTSCENE = "battlefail";
     static constexpr std::string_view BATTLE_EVEN_CUTSCENE = "battleeven";
