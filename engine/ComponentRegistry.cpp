@@ -21,9 +21,10 @@ Registry& R() {
 }  // namespace
 
 const ComponentType& ComponentRegistry::Enter(ComponentType type) {
+    // Called once per type (from Of<T>'s own static), so no look-up by type
+    // here: types of the same name in different anonymous namespaces can
+    // compare equal as type_info and must still get entries of their own.
     Registry& r = R();
-    auto it = r.byType.find(type.type);
-    if (it != r.byType.end()) return *it->second;
     r.types.push_back(std::move(type));
     const ComponentType* t = &r.types.back();
     r.byType.emplace(t->type, t);

@@ -6,6 +6,11 @@
 // Every type used with AddComponent<T>() is entered on first use; types that
 // templates name must be registered beforehand with Register<T>(). Entries
 // are code, not state, so they survive a world reset.
+//
+// Give component types program-wide unique names, also in tests: some
+// toolchains compare type identities by name, so two types called
+// "(anonymous namespace).Probe" in different files can be taken for one
+// another by lookups and dynamic_cast.
 #include <functional>
 #include <memory>
 #include <string>

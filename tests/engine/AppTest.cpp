@@ -12,7 +12,8 @@
 
 using namespace engine;
 
-namespace {
+// Named (not anonymous): component types need program-wide unique names.
+namespace app_test {
 std::vector<std::string>& Calls() {
     static std::vector<std::string> calls;
     return calls;
@@ -44,7 +45,8 @@ struct StageProbe : Component {
 };
 
 using V = std::vector<std::string>;
-}  // namespace
+}  // namespace app_test
+using namespace app_test;
 
 TEST(AppTest, OneFrameRunsTheStagesInOrder) {
     Calls().clear();

@@ -13,7 +13,8 @@
 
 using namespace engine;
 
-namespace {
+// Named (not anonymous): component types need program-wide unique names.
+namespace component_test {
 std::vector<std::string>& Calls() {
     static std::vector<std::string> calls;
     return calls;
@@ -69,7 +70,8 @@ std::vector<std::string> Take() {
 }
 
 using V = std::vector<std::string>;
-}  // namespace
+}  // namespace component_test
+using namespace component_test;
 
 TEST_F(ComponentTest, LifecycleRunsInEngineOrder) {
     Ref<SceneObject> o = SceneObject::Create("O");

@@ -8,7 +8,8 @@
 
 using namespace engine;
 
-namespace {
+// Named (not anonymous): component types need program-wide unique names.
+namespace message_test {
 struct Receiver : Component {
     std::vector<std::string> got;
     Receiver() {
@@ -25,7 +26,8 @@ struct Second : Component {
     Second() { RegisterMethod("OnPermission", &Second::Hit); }
     void Hit() { ++calls; }
 };
-}  // namespace
+}  // namespace message_test
+using namespace message_test;
 
 TEST(MessageTest, SendMessageReachesEveryComponentWithTheMethod) {
     Ref<SceneObject> o = SceneObject::Create("Permission");

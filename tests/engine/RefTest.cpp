@@ -10,9 +10,11 @@
 
 using namespace engine;
 
-namespace {
+// Named (not anonymous): component types need program-wide unique names.
+namespace ref_test {
 struct Marker : Component {};
-}  // namespace
+}  // namespace ref_test
+using namespace ref_test;
 
 TEST(RefTest, ReadsNullOnceDestroyedAndKeepsIdentity) {
     Ref<SceneObject> a = SceneObject::Create("A");

@@ -10,7 +10,8 @@
 
 using namespace engine;
 
-namespace {
+// Named (not anonymous): component types need program-wide unique names.
+namespace routine_test {
 std::vector<std::string>& Calls() {
     static std::vector<std::string> calls;
     return calls;
@@ -93,7 +94,8 @@ protected:
     Ref<SceneObject> obj;
     Ref<Host> host;
 };
-}  // namespace
+}  // namespace routine_test
+using namespace routine_test;
 
 TEST_F(RoutineTest, StartRunsToTheFirstWaitThenOncePerFrame) {
     RoutineHandle h = host->StartRoutine(host->Frames(2));

@@ -9,7 +9,8 @@
 
 using namespace engine;
 
-namespace {
+// Named (not anonymous): component types need program-wide unique names.
+namespace transform_test {
 void ExpectNear(const Vector3& a, const Vector3& b) {
     EXPECT_TRUE(Vector3::Approximately(a, b, 1e-4f))
         << "(" << a.x << "," << a.y << "," << a.z << ") vs (" << b.x << "," << b.y << "," << b.z << ")";
@@ -23,7 +24,8 @@ struct Watcher : Component {
     void OnTransformParentChanged() override { Notes().push_back(name() + ".parent"); }
     void OnTransformChildrenChanged() override { Notes().push_back(name() + ".children"); }
 };
-}  // namespace
+}  // namespace transform_test
+using namespace transform_test;
 
 TEST(TransformTest, WorldPlacementGoesThroughParents) {
     Ref<SceneObject> p = SceneObject::Create("P");
