@@ -35,26 +35,33 @@ int HostSearcher(lua_State* L) {
         return 1;
     }
     lua_settop(L, 1);
-    lua_CFunction loader = lua_tocfunction(L, lua_upvalueindex(1));
-    if (loader == nullptr) {
+    if (!lua_isfunction(L, lua_upvalueindex(1))) {
         lua_pushfstring(L, "\n\tno module loader for '%s'", lua_tostring(L, 1));
         return 1;
     }
-    int status = loader(L);
-    int top = lua_gettop(L);
-    if (status == -3) {
-        lua_settop(L, 1);
-        lua_pushfstring(L, "\n\tno script '%s' in the script bundle", lua_tostring(L, 1));
-        return 1;
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_pushvalue(L, 1);
+    if (lua_pcall(L, 1, LUA_MULTRET, 0) != 0) {
+        lua_pushfstring(L, "error loading module '%s': %s", lua_tostring(L, 1),
+                        lua_isstring(L, -1) ? lua_tostring(L, -1) : "(no message)");
+        return lua_error(L);
     }
-    if (status < 0) {
-        if (top >= 2 && lua_type(L, -1) == LUA_TSTRING)
-            lua_pushfstring(L, "error loading module '%s': %s", lua_tostring(L, 1), lua_tostring(L, -1));
+    int results = lua_gettop(L) - 1;
+    if (results >= 2 && lua_isnil(L, 2) && lua_type(L, 3) == LUA_TNUMBER) {
+        int status = static_cast<int>(lua_tointeger(L, 3));
+        bool hasMessage = results >= 3 && lua_type(L, 4) == LUA_TSTRING;
+        if (status == -3) {
+            lua_settop(L, 1);
+            lua_pushfstring(L, "\n\tno script '%s' in the script bundle", lua_tostring(L, 1));
+            return 1;
+        }
+        if (hasMessage)
+            lua_pushfstring(L, "error loading module '%s': %s", lua_tostring(L, 1), lua_tostring(L, 4));
         else
             lua_pushfstring(L, "error loading module '%s' (status %d)", lua_tostring(L, 1), status);
         return lua_error(L);
     }
-    if (top >= 2 && !lua_isnil(L, 2)) lua_pushvalue(L, 2);
+    if (results >= 1 && !lua_isnil(L, 2)) lua_pushvalue(L, 2);
     else lua_pushboolean(L, 1);
     lua_pushcclosure(L, ReturnUpvalue, 1);
     return 1;
@@ -120,10 +127,10 @@ void luaActiveCustomLoadModule(lua_State* L) {
 
     lua_pushliteral(L, "lua_LoadModule");
     lua_rawget(L, LUA_GLOBALSINDEX);
-    if (!lua_iscfunction(L, -1)) {
+    if (!lua_isfunction(L, -1)) {
         lua_pop(L, 1);
         lua_pushnil(L);
-        HostLog(kHostLogError, "luaActiveCustomLoadModule: no C function under lua_LoadModule");
+        HostLog(kHostLogError, "luaActiveCustomLoadModule: no function under lua_LoadModule");
     }
     lua_pushcclosure(L, HostSearcher, 1);
     lua_rawseti(L, loaders, static_cast<int>(lua_objlen(L, loaders)) + 1);

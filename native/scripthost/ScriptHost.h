@@ -34,14 +34,14 @@ void ReportNetProcessing(int state);
 // Switches `require` in `L` to the host's module loader: after this call
 // package.loaders holds only the preload searcher and the host's searcher, so
 // no module is ever read from the file system or loaded as a native library.
-// The host's searcher calls the C function that the global "lua_LoadModule"
-// holds at the time of this call, directly, with the module name at stack
-// position 1. Its result is a status: 0 or more is success (values it pushed
-// above the name are the module's results; the first becomes the module
-// value, else true), -3 means no such module, any other negative value a
-// failed load, with the error message on top of the stack when it left one.
-// Without a C function under "lua_LoadModule" every require of a non-preloaded
-// module fails.
+// The host's searcher calls the function that the global "lua_LoadModule"
+// holds at the time of this call, as a protected Lua call with the module
+// name as its one argument. It returns the module's values (the first becomes
+// the module value; none gives true), or nil followed by a negative status and
+// optionally a message: -3 means there is no such module (require goes on to
+// report it missing), any other status a failed load (require raises an error
+// with the message). Without a function under "lua_LoadModule" every require
+// of a module that is not preloaded fails.
 void luaActiveCustomLoadModule(lua_State* L);
 
 // Opens the host's socket module and leaves its table on the stack; returns 1.

@@ -21,8 +21,8 @@ namespace {
 int g_loaderCalls = 0;
 std::vector<std::string> g_requested;
 
-// A module loader in the shape the client registers: name at position 1,
-// status as the result.
+// A module loader in the shape the client registers: the module name as
+// its argument; the module's values, or nil and a negative status.
 int TestLoader(lua_State* L) {
     ++g_loaderCalls;
     std::string name = lua_tostring(L, 1);
@@ -30,16 +30,20 @@ int TestLoader(lua_State* L) {
     if (name == "greeting" || name == "greeting2") {
         const char* code = "return { text = 'hi' }";
         luaL_loadbuffer(L, code, std::strlen(code), name.c_str());
-        lua_call(L, 0, LUA_MULTRET);
-        return 0;
+        lua_call(L, 0, 1);
+        return 1;
     }
     if (name == "silent") return 0;
     if (name == "socket.core") return native::luaopen_socket_core(L);
+    lua_pushnil(L);
     if (name == "broken") {
+        lua_pushnumber(L, -1);
         lua_pushliteral(L, "boom in broken");
-        return -1;
+        return 3;
     }
-    return -3;
+    if (name == "raising") return luaL_error(L, "raised while loading");
+    lua_pushnumber(L, -3);
+    return 2;
 }
 
 class ModuleLoader : public ::testing::Test {
@@ -72,11 +76,16 @@ TEST_F(ModuleLoader, RequireReachesTheRegisteredLoaderOnce) {
 }
 
 TEST_F(ModuleLoader, MissingAndFailingModulesFailTheRequire) {
-    ASSERT_EQ(s.Run("ok1, err1 = pcall(require, 'missing') ok2, err2 = pcall(require, 'broken')"), "");
+    ASSERT_EQ(s.Run("ok1, err1 = pcall(require, 'missing') ok2, err2 = pcall(require, 'broken') "
+                    "ok3, err3 = pcall(require, 'raising')"),
+              "");
     EXPECT_EQ(s.Global("ok1"), "false");
     EXPECT_NE(s.Global("err1").find("no script 'missing' in the script bundle"), std::string::npos);
     EXPECT_EQ(s.Global("ok2"), "false");
     EXPECT_NE(s.Global("err2").find("error loading module 'broken': boom in broken"), std::string::npos);
+    EXPECT_EQ(s.Global("ok3"), "false");
+    EXPECT_NE(s.Global("err3").find("error loading module 'raising': "), std::string::npos);
+    EXPECT_NE(s.Global("err3").find("raised while loading"), std::string::npos);
 }
 
 TEST_F(ModuleLoader, NothingIsLoadedFromFilesOrNativeLibraries) {
@@ -93,7 +102,7 @@ TEST_F(ModuleLoader, NothingIsLoadedFromFilesOrNativeLibraries) {
     EXPECT_EQ(g_requested, (std::vector<std::string>{"filemod"}));
 }
 
-TEST_F(ModuleLoader, TheLoaderIsFixedWhenActivated) {
+TEST_F(ModuleLoader, TheLoaderIsTheOneRegisteredWhenActivated) {
     ASSERT_EQ(s.Run("lua_LoadModule = function() error('replaced') end local g = require('greeting2') text = g.text"),
               "");
     EXPECT_EQ(s.Global("text"), "hi");

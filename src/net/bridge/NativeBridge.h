@@ -1,10 +1,120 @@
 #pragma once
-// The bridge between the client and the native script host.
+// The bridge between the client and the native script host: the one Lua state
+// that runs the protocol scripts, the functions registered in it, the calls
+// into the scripts, and the native callbacks of the script host.
+//
+// Scripts are downloaded code. The bridge runs only what the resource loader
+// delivers for the script bundle "luasrc" (the loader hands out scripts only
+// from a bundle whose hash matched its manifest), and opens only the parts of
+// the Lua standard libraries the scripts need: base (without dofile and
+// loadfile; loadstring and load take source text only), package (modules
+// come only through the bridge's module loader), table, string, math and the
+// clock and date functions of os. There is no io, no debug library, no
+// os.execute and no loading of native libraries.
+#include <lua.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Delegate.h"
+#include "net/bridge/CRegCallbackInfo.h"
+#include "net/bridge/LuaArg.h"
+
+enum class EProcessStatus : std::int32_t { eBusy = 0, eIdle = 1 };
+
+// A script error: the Lua error message with its traceback.
+class LuaScriptException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The native callbacks' shapes (they are only declared here).
+class INativeCallback {
+public:
+    using cpp_log_callback = void (*)(const char* text, int len, int type);
+    using net_processing_callback = void (*)(int state);
+    using HandShakeStateCallBack = engine::Delegate<void(int)>;
+};
 
 class NativeBridge {
 public:
-    // Text of a native buffer: the `len` bytes at `strBuf`; the empty text for a
-    // null pointer or a length that is not positive.
+    static constexpr const char* DLLNAME = "tolua";
+
+    // ---- state (one per process, reset with the world) ----
+    // The one Lua state; null when there is none.
+    static lua_State* luaState();
+    static const std::string& luafilepath();
+    static EProcessStatus handshakeState();
+    // Listeners told of each handshake report, in subscription order.
+    static engine::DelegateChain<void(int)>& handshakeStatecb();
+    // Working folder handed to the network core; starts as the persistent data
+    // folder and gets "/game/" appended when the bridge starts.
+    static std::string& datapath();
+    // Every function handed to the scripts or to native code.
+    static std::vector<CRegCallbackInfo>& LuaCallbackTable();
+
+    // ---- start-up and shut-down ----
+    // Starts the bridge: switches the tagged log on, installs the native
+    // callbacks, and starts loading the scripts on the start-up component.
+    static void initial();
+    static void RegisterCppCallback();
+    // Creates the state, registers the functions, opens the libraries, binds
+    // the network core, runs every script of `luaDict` in its order (a script
+    // already run as a module is skipped) and calls "InitialNetwork", then
+    // hands over to the start-up. A script error stops it with a
+    // LuaScriptException. Returns true.
+    using ScriptTable = std::vector<std::pair<std::string, std::optional<std::vector<std::uint8_t>>>>;
+    static bool RegisterLuaCallback(ScriptTable& luaDict);
+    // Compiles and runs one script in `L`; its results stay on the stack. No
+    // bytes: nothing happens. Returns 0; a failure raises LuaScriptException.
+    static int LoadLuaFromMemory(lua_State* L, const std::string& scriptName, const std::vector<std::uint8_t>* script);
+    // Calls "DestroyLua" and closes the state. A script error in "DestroyLua"
+    // is logged and the state is closed all the same.
+    static void LuaClose();
+
+    // ---- calls into the scripts ----
+    // Calls the global function `functionName` with `args` in order. False
+    // when there is no state or an argument is not supported (logged); a
+    // script error (also calling a global that is not a function) raises
+    // LuaScriptException.
+    static bool CallLuaScript(std::string_view functionName, const std::vector<LuaArg>& args);
+    static void UILogin(const std::string& LoginMode);
+    static void UserInfoCvSDK(const std::string& UID, const std::string& Token);
+    static void luaDeleteAccount();
+    // Writes UserInfo.LoginServerIP and UserInfo.LoginServerPort as texts.
+    static void RedirectConnectLoginIP(const std::string& ip, const std::string& port);
+
+    // ---- script-callable functions (registered as Lua globals of the same name) ----
+    // Module loader: name at position 1; 0 when found and run, -3 when there
+    // is no such script, -1 when it failed (message on top of the stack).
+    static int lua_LoadModule(lua_State* L);
+    static int lua_LoadScript(lua_State* L);
+    static int lua_SetNetworkState(lua_State* L);
+    static int lua_SetNetworkFlow(lua_State* L);
+    static int lua_MessageDialog(lua_State* L);
+    static int lua_MessageDialogTextIndex(lua_State* L);
+    static int luaSetClientPlatformID(lua_State* L);
+
+    // ---- native callbacks ----
+    // The network core's handshake report: stored, then every listener is told.
+    static void NetProcessing(int state);
+    // The host's log lines: ordinary lines are dropped, error lines go to the
+    // tagged error log.
+    static void NativeLogLine(const char* text, int len, int type);
+
+    // ---- native text ----
     static std::string IntPtrToString(const char* strBuf, int len);
+    static std::vector<std::uint8_t> IntPtrToByteArray(const char* buf, int len);
+
+    // ---- the network core, as the client calls it ----
+    static bool CsInitNetworkCore(lua_State* L, const std::string& datapath);
+    static bool CsCreateServerConnection(int servertype, const std::string& ip, int port, int Protocoldefine);
+    static bool CsSendCommandRequest(int servertype, int id);
+    static void CsCloseServerConnection(int servertype);
+    static void CsReleaseNetworkCore(lua_State* L);
+    static void CsUpdateEventQueue(float seconds);
 };

@@ -1,0 +1,106 @@
+#include "net/bridge/NetworkStatus.h"
+
+#include "core/LOG.h"
+#include "engine/App.h"
+#include "engine/text/Format.h"
+#include "net/bridge/LuaRead.h"
+#include "net/bridge/NetSeams.h"
+
+namespace {
+
+struct StatusState {
+    NetworkStatus::ENetStatus status = NetworkStatus::ENetStatus::eNone;
+    NetworkStatus::ENetFlow flow = NetworkStatus::ENetFlow::eNone;
+    NetworkStatus::delegate_Function createCharacter;
+    engine::DelegateChain<void(NetworkStatus::ENetFlow, lua_State*)> updateNetworkData;
+};
+
+StatusState& State() {
+    static StatusState state;
+    static const bool registered = [] {
+        engine::App::RegisterReset([] { State() = StatusState(); });
+        return true;
+    }();
+    (void)registered;
+    return state;
+}
+
+constexpr const char* kFlowNames[] = {
+    "eNone", "eCheckName", "eLoginToRequestAccount", "eDiskCannotWriteOrRead", "eLoginFail",
+    "eInputNameTooShort", "eGetWorldServerList", "eUpdateCurrencyData", "eUpdatePlayerData",
+    "ePlayerAllNodeState", "ePlayerIsBattle", "ePlayerAutoPlay", "eEnterNodeData", "eUpdatePlayerContainer",
+    "eUpdateMission", "eWorldServerMirgationEnd", "eFriendInviteResult", "eFriendQueryResult",
+    "eFriendRemoveResult", "eFriendUpdate", "eInviteUpdate", "eSyncNotification", "eMailActionResult",
+    "eItemHandleResp", "ePlayerContainerAddItems", "eUpdateActivityList", "ePlayerContainerUpdateItem",
+    "ePlayerContainerRemoveItem", "eNodeItem", "eUpdatePlayerExpert", "eUpdateFamilyData", "eUpdateFamilyLog",
+    "eUpdateFamilyMemberData", "eUpdateFamilyResult", "eUpdateSystemLock", "eHeroAssign", "eLoginReward",
+    "eUpdateFamilyDeleteMemberData", "eRefreshFamilyMemberUI", "eRefreshFamilyMainUI", "eUpdatePlayerHeart",
+    "eUpdateChat", "eCostumeResult", "eUpdateRank", "eUpdateFamilySkill", "eCollectionCommentLoad",
+    "eCollectionAppraiseLoad", "eUpdatePlayerBuff", "eFriendBattle", "eResettime", "eUpdateFamilyGuildRaid",
+    "eMailUpdate", "eDailyActivity", "eUpdateFamilyWar", "eFamilyWarFight", "eUpdateFamilyWarScore",
+    "eUpdateFamilyWarLog", "eUpdateAchievement", "eErrorResult", "eUpdateNoviceLock", "eUpdateNoviceRecord",
+    "eUpdatePoint", "eUpdateFlag", "eUpdateBioHeroPlayerData", "eUpdateNextTransport", "eUpdatePlayerRanking",
+    "ePVPBattleResult", "eUpdatePvpHistory", "eUpdateFamilyWarTeam", "eUpdateFamilyWarTeamHero",
+    "eUpdateFamilyWarTeamDone", "eHandleBoolean", "eShowRwardList", "eShowReconnectWorldUI",
+    "eUpdatePasserData", "eInternetCheckerStart", "eUpdateRunScrolls", "eUpdatePuzzle", "ePuzzleReward",
+    "eEnforceReturnLogin", "eAutoLogin", "eCheckLogin", "eOnWorldConnected", "eBuySuccessLog",
+    "eGotRouletteAccumulateReward", "eUpdateExpeditionData", "eSetExpeditionFightStart",
+    "eSetExpeditionFightEnd", "eExpeditionOpFaild", "eMax",
+};
+static_assert(std::size(kFlowNames) == 90);
+
+// Puts the current code back to eNone however the handling ends.
+struct FlowScope {
+    explicit FlowScope(NetworkStatus::ENetFlow code) { State().flow = code; }
+    ~FlowScope() { State().flow = NetworkStatus::ENetFlow::eNone; }
+    FlowScope(const FlowScope&) = delete;
+    FlowScope& operator=(const FlowScope&) = delete;
+};
+
+}  // namespace
+
+NetworkStatus::ENetStatus& NetworkStatus::m_eStatus() { return State().status; }
+NetworkStatus::ENetFlow NetworkStatus::m_eFlow() { return State().flow; }
+NetworkStatus::delegate_Function& NetworkStatus::d_CreateCharacter() { return State().createCharacter; }
+engine::DelegateChain<void(NetworkStatus::ENetFlow, lua_State*)>& NetworkStatus::d_UpdateNetworkData() {
+    return State().updateNetworkData;
+}
+
+const char* NetworkStatus::FlowName(ENetFlow code) {
+    auto k = static_cast<std::int32_t>(code);
+    return k >= 0 && k < static_cast<std::int32_t>(std::size(kFlowNames)) ? kFlowNames[k] : "";
+}
+
+void NetworkStatus::UpdateNetFlow(ENetFlow code, lua_State* L) {
+    FlowScope scope(code);
+    switch (code) {
+        case ENetFlow::eCheckName:
+            LOG::logD("<color=magenta> UpdateNetFlow : eCheckName </color>");
+            if (auto& refresh = NetSeams::OnRefresh()) refresh(TzUI::ERefresh::eER_Check_Name);
+            break;
+        case ENetFlow::eLoginToRequestAccount: {
+            LOG::logD("<color=magenta> UpdateNetFlow : eLoginToRequestAccount </color>");
+            const delegate_Function handler = State().createCharacter;
+            if (handler) handler();
+            break;
+        }
+        case ENetFlow::eDiskCannotWriteOrRead:
+            LOG::logD("<color=magenta> UpdateNetFlow : eDiskCannotWriteOrRead </color>");
+            break;
+        case ENetFlow::eLoginFail: {
+            LOG::logD("<color=magenta> UpdateNetFlow : eLoginFail </color>");
+            std::int32_t error = LuaRead::Int(L, 2);
+            auto encrypted = static_cast<std::int16_t>(LuaRead::Int(L, 3));
+            LOG::logD(engine::Format("OnServerLoginFail! ErrorCode:{0} nIsEnCrypt:{1}", error, encrypted));
+            break;
+        }
+        case ENetFlow::eInputNameTooShort:
+            LOG::logD("<color=magenta> UpdateNetFlow : eInputNameTooShort </color>");
+            break;
+        default: {
+            const auto handlers = State().updateNetworkData;
+            handlers(code, L);
+            break;
+        }
+    }
+}

@@ -1,0 +1,3 @@
+#include "net/receive/CUpdateFriendInfo.h"
+
+void CUpdateFriendInfo::RegLuaFunction(lua_State*) {}

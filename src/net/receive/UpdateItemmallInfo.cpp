@@ -1,0 +1,54 @@
+#include "net/receive/UpdateItemmallInfo.h"
+
+#include <string>
+#include <string_view>
+
+#include "engine/Log.h"
+#include "net/bridge/CRegCallbackInfo.h"
+
+namespace {
+
+// The receivers behind these functions are built with their own screens;
+// until then a call is only logged.
+int NotBuilt(std::string_view name) {
+    engine::Log::Info(std::string("UpdateItemmallInfo.") + std::string(name) + ": no receiver yet");
+    return 0;
+}
+
+}  // namespace
+
+void UpdateItemmallInfo::RegLuaFunction(lua_State* L) {
+    CRegCallbackInfo::Register(L, "lua_UpdateStoreInfo", &UpdateItemmallInfo::lua_UpdateStoreInfo);
+    CRegCallbackInfo::Register(L, "lua_ItemmallBuyResult", &UpdateItemmallInfo::lua_ItemmallBuyResult);
+    CRegCallbackInfo::Register(L, "lua_ItemmallStatusResult", &UpdateItemmallInfo::lua_ItemmallStatusResult);
+    CRegCallbackInfo::Register(L, "lua_UpdateStoreSoldoutInfo", &UpdateItemmallInfo::lua_UpdateStoreSoldoutInfo);
+    CRegCallbackInfo::Register(L, "lua_UpdateShelvesSoldoutInfo", &UpdateItemmallInfo::lua_UpdateShelvesSoldoutInfo);
+    CRegCallbackInfo::Register(L, "lua_UpdateShelvesInfo", &UpdateItemmallInfo::lua_UpdateShelvesInfo);
+    CRegCallbackInfo::Register(L, "lua_UpdateAllIapInfo", &UpdateItemmallInfo::lua_UpdateAllIapInfo);
+    CRegCallbackInfo::Register(L, "lua_UpdateIapOrderInfo", &UpdateItemmallInfo::lua_UpdateIapOrderInfo);
+    CRegCallbackInfo::Register(L, "lua_UpdateGachaInfo", &UpdateItemmallInfo::lua_UpdateGachaInfo);
+    CRegCallbackInfo::Register(L, "lua_UpdateAllWelfareInfo", &UpdateItemmallInfo::lua_UpdateAllWelfareInfo);
+    CRegCallbackInfo::Register(L, "lua_UpdateAllRouletteInfo", &UpdateItemmallInfo::lua_UpdateAllRouletteInfo);
+    CRegCallbackInfo::Register(L, "lua_UpdateAllRouletteStatus", &UpdateItemmallInfo::lua_UpdateAllRouletteStatus);
+    CRegCallbackInfo::Register(L, "lua_UpdateAllWelfareStatusInfo", &UpdateItemmallInfo::lua_UpdateAllWelfareStatusInfo);
+    CRegCallbackInfo::Register(L, "lua_IapBuyResult", &UpdateItemmallInfo::lua_IapBuyResult);
+    CRegCallbackInfo::Register(L, "lua_UpdateAllWelfareAccumulateRecInfo", &UpdateItemmallInfo::lua_UpdateAllWelfareAccumulateRecInfo);
+    CRegCallbackInfo::Register(L, "lua_UpdateAllRouletteAccumulateInfo", &UpdateItemmallInfo::lua_UpdateAllRouletteAccumulateInfo);
+}
+
+int UpdateItemmallInfo::lua_UpdateStoreInfo(lua_State*) { return NotBuilt("lua_UpdateStoreInfo"); }
+int UpdateItemmallInfo::lua_ItemmallBuyResult(lua_State*) { return NotBuilt("lua_ItemmallBuyResult"); }
+int UpdateItemmallInfo::lua_ItemmallStatusResult(lua_State*) { return NotBuilt("lua_ItemmallStatusResult"); }
+int UpdateItemmallInfo::lua_UpdateStoreSoldoutInfo(lua_State*) { return NotBuilt("lua_UpdateStoreSoldoutInfo"); }
+int UpdateItemmallInfo::lua_UpdateShelvesSoldoutInfo(lua_State*) { return NotBuilt("lua_UpdateShelvesSoldoutInfo"); }
+int UpdateItemmallInfo::lua_UpdateShelvesInfo(lua_State*) { return NotBuilt("lua_UpdateShelvesInfo"); }
+int UpdateItemmallInfo::lua_UpdateAllIapInfo(lua_State*) { return NotBuilt("lua_UpdateAllIapInfo"); }
+int UpdateItemmallInfo::lua_UpdateIapOrderInfo(lua_State*) { return NotBuilt("lua_UpdateIapOrderInfo"); }
+int UpdateItemmallInfo::lua_UpdateGachaInfo(lua_State*) { return NotBuilt("lua_UpdateGachaInfo"); }
+int UpdateItemmallInfo::lua_UpdateAllWelfareInfo(lua_State*) { return NotBuilt("lua_UpdateAllWelfareInfo"); }
+int UpdateItemmallInfo::lua_UpdateAllRouletteInfo(lua_State*) { return NotBuilt("lua_UpdateAllRouletteInfo"); }
+int UpdateItemmallInfo::lua_UpdateAllRouletteStatus(lua_State*) { return NotBuilt("lua_UpdateAllRouletteStatus"); }
+int UpdateItemmallInfo::lua_UpdateAllWelfareStatusInfo(lua_State*) { return NotBuilt("lua_UpdateAllWelfareStatusInfo"); }
+int UpdateItemmallInfo::lua_IapBuyResult(lua_State*) { return NotBuilt("lua_IapBuyResult"); }
+int UpdateItemmallInfo::lua_UpdateAllWelfareAccumulateRecInfo(lua_State*) { return NotBuilt("lua_UpdateAllWelfareAccumulateRecInfo"); }
+int UpdateItemmallInfo::lua_UpdateAllRouletteAccumulateInfo(lua_State*) { return NotBuilt("lua_UpdateAllRouletteAccumulateInfo"); }

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "BridgeTestSupport.h"
+#include "net/bridge/Lualoader.h"
+#include "net/bridge/NativeBridge.h"
+#include "net/bridge/NetSeams.h"
+
+using tztest::LuaGlobal;
+using tztest::Scripts;
+
+namespace {
+
+enum class ESample : std::int32_t { eA = 0, eB = 7 };
+enum ESmall : std::int16_t { eSmallMinus = -2 };
+enum class EWide : std::int64_t { eHuge = 1 };
+
+// A script function that records the type and value of every argument.
+const char* kRecorder = R"(
+function InitialNetwork() end
+function Record(...)
+  calls = (calls or 0) + 1
+  local parts = { tostring(select('#', ...)) }
+  for i = 1, select('#', ...) do
+    local v = select(i, ...)
+    if type(v) == 'string' then v = string.format('%q', v) end
+    parts[#parts + 1] = type(select(i, ...)) .. ':' .. tostring(v)
+  end
+  recorded = table.concat(parts, ' ')
+end
+function Fail() local function inner() error('script went wrong') end inner() end
+)";
+
+class CallLuaScript : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto loader = std::make_shared<Lualoader>(&NativeBridge::RegisterLuaCallback);
+        loader->OnScriptsLoaded(Scripts({{"recorder.lua", kRecorder}}));
+    }
+};
+
+}  // namespace
+
+TEST_F(CallLuaScript, EveryArgumentKindReachesTheScript) {
+    struct Case {
+        const char* what;
+        std::vector<LuaArg> args;
+        const char* recorded;
+    };
+    const std::vector<std::uint8_t> bytes = {'a', 0, 'b'};
+    const Case cases[] = {
+        {"no arguments", {}, "0"},
+        {"bytes with a zero byte", {bytes}, "1 string:\"a\\000b\""},
+        {"empty bytes", {std::vector<std::uint8_t>{}}, "1 string:\"\""},
+        {"booleans", {true, false}, "2 boolean:true boolean:false"},
+        {"16-bit", {std::int16_t{-1}, std::int16_t{32767}}, "2 number:-1 number:32767"},
+        {"32-bit", {std::int32_t{-2147483647 - 1}, 42}, "2 number:-2147483648 number:42"},
+        {"enumerations", {ESample::eB, eSmallMinus}, "2 number:7 number:-2"},
+        {"texts", {std::string("héllo"), "", std::string_view("v")}, "3 string:\"héllo\" string:\"\" string:\"v\""},
+        {"a 64-bit value as text", {std::to_string(INT64_MAX)}, "1 string:\"9223372036854775807\""},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(NativeBridge::CallLuaScript("Record", c.args)) << c.what;
+        EXPECT_EQ(LuaGlobal("recorded"), c.recorded) << c.what;
+    }
+}
+
+TEST_F(CallLuaScript, UnsupportedArgumentsAbandonTheCall) {
+    struct Case {
+        const char* what;
+        std::vector<LuaArg> args;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"64-bit", {1, std::int64_t{5}}, "CallLuaScript:(Record) index:1 type:int64_t"},
+        {"null in the middle", {1, nullptr, 3}, "CallLuaScript:(Record) index:1 type:int8_t"},
+        {"null text", {static_cast<const char*>(nullptr)}, "CallLuaScript:(Record) index:0 type:int8_t"},
+        {"unsigned 32-bit", {std::uint32_t{5}}, "CallLuaScript:(Record) index:0 type:uint32_t"},
+        {"8-bit", {std::int8_t{5}}, "CallLuaScript:(Record) index:0 type:int8_t"},
+        {"floating point", {2.5}, "CallLuaScript:(Record) index:0 type:double"},
+        {"float", {2.5f}, "CallLuaScript:(Record) index:0 type:float"},
+        {"character", {'x'}, "CallLuaScript:(Record) index:0 type:char"},
+        {"64-bit enumeration", {EWide::eHuge}, "CallLuaScript:(Record) index:0 type:enum"},
+    };
+    for (const auto& c : cases) {
+        tztest::TaggedLog log;
+        EXPECT_FALSE(NativeBridge::CallLuaScript("Record", c.args)) << c.what;
+        EXPECT_EQ(LuaGlobal("calls"), "nil") << c.what;  // never ran
+        ASSERT_EQ(log.lines.size(), 1u) << c.what;
+        EXPECT_EQ(log.lines[0].first, std::string("[C_#_ERR] ") + c.line + "\n") << c.what;
+        EXPECT_TRUE(log.lines[0].second) << c.what;
+    }
+    // The next call starts from an empty stack.
+    ASSERT_TRUE(NativeBridge::CallLuaScript("Record", {9}));
+    EXPECT_EQ(LuaGlobal("recorded"), "1 number:9");
+}
+
+TEST_F(CallLuaScript, AScriptErrorComesBackWithItsTraceback) {
+    try {
+        NativeBridge::CallLuaScript("Fail", {});
+        FAIL() << "no script error";
+    } catch (const LuaScriptException& e) {
+        std::string what = e.what();
+        EXPECT_NE(what.find("script went wrong"), std::string::npos) << what;
+        EXPECT_NE(what.find("stack traceback:"), std::string::npos) << what;
+        EXPECT_NE(what.find("in function 'inner'"), std::string::npos) << what;
+        EXPECT_NE(what.find("recorder.lua:"), std::string::npos) << what;
+    }
+    EXPECT_EQ(lua_gettop(NativeBridge::luaState()), 0);
+}
+
+TEST_F(CallLuaScript, AMissingFunctionIsAScriptError) {
+    EXPECT_THROW(NativeBridge::CallLuaScript("NoSuchFunction", {1}), LuaScriptException);
+    ASSERT_EQ(tztest::RunLua("NotAFunction = 5"), "");
+    EXPECT_THROW(NativeBridge::CallLuaScript("NotAFunction", {}), LuaScriptException);
+}
+
+TEST_F(CallLuaScript, NothingRunsWithoutAState) {
+    NativeBridge::LuaClose();
+    tztest::TaggedLog log;
+    EXPECT_FALSE(NativeBridge::CallLuaScript("Record", {1}));
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(CallLuaScript, TheLoginHelpersCallTheirFunctions) {
+    ASSERT_EQ(tztest::RunLua("function UILogin(m) login = m end "
+                             "function UserInfoCvSDK(...) sdk = table.concat({...}, '|') end "
+                             "function UIDeleteAccount(...) deleted = select('#', ...) end"),
+              "");
+    NetSeams::GetDeviceID() = [] { return std::string("device-7"); };
+    NativeBridge::UserInfoCvSDK("uid-1", "token-2");
+    NativeBridge::UILogin("CVLogin");
+    NativeBridge::luaDeleteAccount();
+    EXPECT_EQ(LuaGlobal("sdk"), "uid-1|token-2|device-7|Android");
+    EXPECT_EQ(LuaGlobal("login"), "CVLogin");
+    EXPECT_EQ(LuaGlobal("deleted"), "0");
+}

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "BridgeTestSupport.h"
+#include "engine/App.h"
+#include "engine/SceneManager.h"
+#include "net/bridge/Lualoader.h"
+#include "net/bridge/NativeBridge.h"
+#include "net/bridge/NetSeams.h"
+#include "net/receive/ReceiveData.h"
+
+using engine::LogType;
+using tztest::RunLua;
+
+namespace {
+
+class Dispatcher : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto loader = std::make_shared<Lualoader>(&NativeBridge::RegisterLuaCallback);
+        loader->OnScriptsLoaded(tztest::Scripts({{"init.lua", "function InitialNetwork() end"}}));
+        m_receiver.Init();
+        NetSeams::OnRefresh() = [this](TzUI::ERefresh r) { refreshed.push_back(static_cast<int>(r)); };
+        NetSeams::AutoLogin() = [this] { ++autoLogins; };
+        NetSeams::IAPOrderRetry() = [this] { ++retries; };
+        NetSeams::SetServerTime() = [this](double t, int second, int day) {
+            serverTime = t;
+            secondOfDay = second;
+            dayOfWeek = day;
+        };
+    }
+    ReceiveData m_receiver;
+    std::vector<int> refreshed;
+    int autoLogins = 0;
+    int retries = 0;
+    double serverTime = 0;
+    int secondOfDay = 0;
+    int dayOfWeek = 0;
+};
+
+}  // namespace
+
+TEST_F(Dispatcher, TheWorldServerListOnlySetsItsFlag) {
+    EXPECT_TRUE(engine::Log::HasCaptured(LogType::Log, "<color=blue>ReceiveData::Reg d_UpdateNetworkData</color>"));
+    ASSERT_EQ(RunLua("WorldServerList = { { WorldServerID = 1 } } lua_SetNetworkFlow(6)"), "");
+    EXPECT_TRUE(ReceiveData::ms_SelectServer());
+    EXPECT_FALSE(ReceiveData::ms_MigrationEnd());
+    EXPECT_TRUE(refreshed.empty());
+}
+
+TEST_F(Dispatcher, ControlCodesReachTheirTargetsEveryTime) {
+    ASSERT_EQ(RunLua("lua_SetNetworkFlow(70) lua_SetNetworkFlow(80) lua_SetNetworkFlow(80) "
+                     "lua_SetNetworkFlow(82) lua_SetNetworkFlow(82) lua_SetNetworkFlow(82)"),
+              "");
+    EXPECT_EQ(refreshed, (std::vector<int>{70}));
+    EXPECT_EQ(autoLogins, 2);
+    EXPECT_EQ(retries, 3);
+}
+
+TEST_F(Dispatcher, TheServerClockIsStored) {
+    ASSERT_EQ(RunLua("lua_SetNetworkFlow(49, 1700000000, 99, 3600, 4)"), "");
+    EXPECT_EQ(serverTime, 1700000000.0);
+    EXPECT_EQ(secondOfDay, 3600);
+    EXPECT_EQ(dayOfWeek, 4);
+}
+
+TEST_F(Dispatcher, ReceiversNotBuiltYetLogOneLineNamingTheCode) {
+    engine::Log::ClearCaptured();
+    ASSERT_EQ(RunLua("lua_SetNetworkFlow(8) lua_SetNetworkFlow(58, 1, 2) lua_SetNetworkFlow(84) lua_SetNetworkFlow(89)"),
+              "");
+    const auto& lines = engine::Log::Captured();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].text, "ReceiveData: no receiver yet for event 8 eUpdatePlayerData (ReceiveData.UpdatePlayerData)");
+    EXPECT_EQ(lines[1].text, "ReceiveData: no receiver yet for event 58 eErrorResult (ReceiveData.ErrorResult)");
+}
+
+TEST_F(Dispatcher, EventsAreDroppedWhileReturningToLoginUntilTheLoginSceneIsLoaded) {
+    engine::SceneManager::RegisterBuilder("Login", [](engine::Scene) {});
+    ReceiveData::ms_ReconnectLogin() = true;
+    engine::Log::ClearCaptured();
+    ASSERT_EQ(RunLua("lua_SetNetworkFlow(58, 1, 2) lua_SetNetworkFlow(6) lua_SetNetworkFlow(70)"), "");
+    EXPECT_FALSE(ReceiveData::ms_SelectServer());
+    EXPECT_TRUE(refreshed.empty());
+    EXPECT_FALSE(engine::Log::HasCaptured(LogType::Log, "no receiver yet"));
+    EXPECT_TRUE(ReceiveData::ms_ReconnectLogin());
+
+    engine::SceneManager::LoadScene("Login");
+    engine::App::Step(0.02f);
+    ASSERT_TRUE(engine::SceneManager::GetSceneByName("Login").isLoaded());
+    ASSERT_EQ(RunLua("lua_SetNetworkFlow(6)"), "");  // clears the flag and is handled itself
+    EXPECT_FALSE(ReceiveData::ms_ReconnectLogin());
+    EXPECT_TRUE(ReceiveData::ms_SelectServer());
+}

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "BridgeTestSupport.h"
+#include "support/SampleServerProcess.h"
+#include "engine/App.h"
+#include "engine/SceneManager.h"
+#include "net/bridge/Lualoader.h"
+#include "net/bridge/NativeBridge.h"
+#include "net/bridge/NetSeams.h"
+#include "net/bridge/NetworkStatus.h"
+#include "net/bridge/ServerManager.h"
+#include "net/receive/ReceiveData.h"
+
+using engine::LogType;
+using S = NetworkStatus::ENetStatus;
+using tztest::LuaGlobal;
+
+namespace {
+
+// The client's side of the login road against the sample server: the
+// dispatcher and the bridge started the way the main entry starts them, the
+// network pumped every frame.
+class SampleLogin : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(server.Start(&error)) << error;
+        receiver.Init();
+        NetworkStatus::d_CreateCharacter() =
+            NetworkStatus::delegate_Function::FromCallable([] { ReceiveData::ms_NeedCreateNewCharacter() = true; });
+        NetSeams::IAPOrderRetry() = [this] { ++worldConnectedEvents; };
+        NativeBridge::handshakeStatecb().Append(
+            INativeCallback::HandShakeStateCallBack::FromCallable([this](int s) { handshakes.push_back(s); }));
+        NativeBridge::RegisterCppCallback();
+        auto loader = std::make_shared<Lualoader>(&NativeBridge::RegisterLuaCallback);
+        loader->OnScriptsLoaded(tztest::SampleScripts());
+        NativeBridge::RedirectConnectLoginIP("127.0.0.1", std::to_string(server.LoginPort()));
+    }
+    void TearDown() override {
+        NativeBridge::CsCloseServerConnection(1);
+        NativeBridge::CsCloseServerConnection(2);
+        NativeBridge::LuaClose();
+        server.Stop();
+    }
+
+    void Login(const std::string& account) {
+        NativeBridge::UserInfoCvSDK(account, "token-" + account);
+        NativeBridge::UILogin("CVLogin");
+    }
+    bool Logged(const std::string& needle) { return engine::Log::HasCaptured(LogType::Log, needle); }
+
+    SampleServerProcess server;
+    ReceiveData receiver;
+    tztest::NetPump pump;
+    int worldConnectedEvents = 0;
+    std::vector<int> handshakes;
+};
+
+}  // namespace
+
+TEST_F(SampleLogin, TheWorldServerListArrivesAndIsOrdered) {
+    Login("sample");
+    ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_SelectServer(); }));
+    EXPECT_EQ(NetworkStatus::m_eStatus(), S::eOnLoginConnected);
+    EXPECT_EQ(handshakes, (std::vector<int>{0, 1}));
+
+    ServerManager::GetServerListFormLua();
+    const auto& list = ServerManager::GetServerList();
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].WorldServerName, "Cinder");  // no display order: first
+    EXPECT_EQ(list[1].WorldServerName, "Borealis");
+    EXPECT_EQ(list[2].WorldServerName, "Aurora");
+    EXPECT_EQ(list[2].WorldServerID, 1);
+    EXPECT_EQ(list[2].WorldServerOrder, 2);
+    EXPECT_EQ(list[2].WorldServerIPStr, "127.0.0.1");
+    EXPECT_EQ(list[2].WorldServerPort, static_cast<std::int16_t>(server.WorldPort()));
+    EXPECT_EQ(list[2].WorldServerOnlineUser, 120);
+}
+
+TEST_F(SampleLogin, EnteringAWorldServerBringsTheCharacterSheet) {
+    Login("sample");
+    ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_SelectServer(); }));
+    ASSERT_TRUE(NativeBridge::CallLuaScript("UIConfirmEnterWorld", {1}));
+    ASSERT_TRUE(pump.Until([this] { return Logged("no receiver yet for event 15"); }));
+    EXPECT_EQ(NetworkStatus::m_eStatus(), S::eOnWorldConnected);
+    EXPECT_EQ(worldConnectedEvents, 1);
+    EXPECT_TRUE(Logged("no receiver yet for event 8 eUpdatePlayerData"));
+    EXPECT_EQ(LuaGlobal("PlayerInfoData.PlayerName"), "Sampler");
+    EXPECT_EQ(LuaGlobal("PlayerInfoData.PLayerID"), "1001");
+    EXPECT_EQ(LuaGlobal("PlayerInfoData.SModelModifier.FaceStyle"), "3");
+    EXPECT_EQ(LuaGlobal("PlayerInfoData.SlayerMode"), "false");
+    EXPECT_FALSE(ReceiveData::ms_NeedCreateNewCharacter());
+}
+
+TEST_F(SampleLogin, TheServerClosingTheWorldConnectionReachesTheScripts) {
+    Login("sample");
+    ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_SelectServer(); }));
+    ASSERT_TRUE(NativeBridge::CallLuaScript("UIConfirmEnterWorld", {2}));
+    ASSERT_TRUE(pump.Until([this] { return Logged("no receiver yet for event 15"); }));
+    ASSERT_TRUE(server.Command("kick world"));
+    ASSERT_TRUE(pump.Until([] { return NetworkStatus::m_eStatus() == S::eOnWorldDisconnected; }));
+    ASSERT_TRUE(pump.Until([this] { return Logged("no receiver yet for event 73 eShowReconnectWorldUI"); }));
+
+    // The scripts enter the same world server again with their ticket.
+    engine::Log::ClearCaptured();
+    ASSERT_TRUE(NativeBridge::CallLuaScript("TryReconnectWorld", {}));
+    ASSERT_TRUE(pump.Until([this] { return Logged("no receiver yet for event 15"); }));
+    EXPECT_EQ(NetworkStatus::m_eStatus(), S::eOnWorldConnected);
+}
+
+TEST_F(SampleLogin, ANewAccountHasToCreateItsCharacter) {
+    Login("newcomer");
+    ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_SelectServer(); }));
+    ASSERT_TRUE(NativeBridge::CallLuaScript("UIConfirmEnterWorld", {1}));
+    ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_NeedCreateNewCharacter(); }));
+    EXPECT_FALSE(Logged("no receiver yet for event 8"));
+}
+
+TEST_F(SampleLogin, ADeletedAccountComesBackWithoutItsCharacter) {
+    Login("sample");
+    ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_SelectServer(); }));
+    NativeBridge::luaDeleteAccount();
+    ASSERT_TRUE(pump.Until([] { return LuaGlobal("NetSession.accountDeleted") == "true"; }));
+    ASSERT_TRUE(NativeBridge::CallLuaScript("UIConfirmEnterWorld", {1}));
+    ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_NeedCreateNewCharacter(); }));
+}
+
+TEST_F(SampleLogin, ARefusedLoginIsLogged) {
+    tztest::TaggedLog log;
+    Login("banned");
+    ASSERT_TRUE(pump.Until([&] { return log.Has("OnServerLoginFail! ErrorCode:5 nIsEnCrypt:0"); }));
+    EXPECT_FALSE(ReceiveData::ms_SelectServer());
+}
+
+TEST_F(SampleLogin, ALoginServerThatIsDownIsAConnectionState) {
+    server.Stop();
+    Login("sample");
+    ASSERT_TRUE(pump.Until([] { return NetworkStatus::m_eStatus() == S::eOnLoginConnectionRefused; }));
+}
+
+TEST_F(SampleLogin, EventsAreDroppedWhileReturningToLogin) {
+    engine::SceneManager::RegisterBuilder("Login", [](engine::Scene) {});
+    // The return to login: connections closed, flags cleared, events dropped.
+    ASSERT_TRUE(NativeBridge::CallLuaScript("CloseAllConnect", {}));
+    ReceiveData::ms_ReconnectLogin() = true;
+    Login("sample");
+    ASSERT_TRUE(pump.Until([] { return NetworkStatus::m_eStatus() == S::eOnLoginConnected; }));
+    pump.Frames(50);
+    EXPECT_FALSE(ReceiveData::ms_SelectServer());  // the list arrived and was dropped
+    EXPECT_EQ(LuaGlobal("type(WorldServerList)"), "table");
+
+    engine::SceneManager::LoadScene("Login");
+    engine::App::Step(0.02f);
+    Login("sample");
+    ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_SelectServer(); }));
+    EXPECT_FALSE(ReceiveData::ms_ReconnectLogin());
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Message ids of the sample game's login and world servers (the table in
+// docs/CONTENT.md, "Wire format", lists their values).
+#include <cstdint>
+
+namespace sampleserver {
+
+enum MessageId : std::uint16_t {
+    // login server
+    kLoginRequest = 1,        // C->S mode, account, token, device, platform
+    kLoginResult = 2,         // S->C result (1 accepted, else an account login code), encrypted flag
+    kWorldServerList = 3,     // S->C list of world server maps
+    kConfirmEnterWorld = 4,   // C->S world server id
+    kEnterWorldTicket = 5,    // S->C world server id, address, port, ticket
+    kEnterWorldRefused = 6,   // S->C world server id, account login code
+    kDeleteAccount = 7,       // C->S (nothing)
+    kDeleteAccountResult = 8, // S->C deleted flag
+    // world server
+    kEnterWorld = 101,        // C->S account, ticket
+    kEnterWorldResult = 102,  // S->C world login error (0 none), parameter
+    kNoCharacter = 103,       // S->C (nothing)
+    kCharacterSheet = 104,    // S->C the character sheet map
+    kMigrationEnd = 105,      // S->C account, character id, world server id, world server name
+};
+
+// Account login results the sample server gives.
+inline constexpr int kLoginAccepted = 1;        // eALIOK
+inline constexpr int kLoginAccountDisabled = 5; // eALIAccountDisabled
+inline constexpr int kLoginWorldServerDown = 9; // eALIWorldServerDown
+inline constexpr int kLoginTicketInvalid = 32;  // eALITicketInvalid
+
+}  // namespace sampleserver

@@ -1,0 +1,349 @@
+#include "SampleServer.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "SampleProtocol.h"
+
+namespace sampleserver {
+
+using native::WireMessage;
+using native::WireValue;
+
+namespace {
+
+int Listen(int port, int& boundPort, std::string& error) {
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        error = std::string("socket: ") + std::strerror(errno);
+        return -1;
+    }
+    int one = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(static_cast<std::uint16_t>(port));
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd, 16) != 0) {
+        error = "cannot listen on 127.0.0.1:" + std::to_string(port) + ": " + std::strerror(errno);
+        ::close(fd);
+        return -1;
+    }
+    socklen_t len = sizeof a;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+    boundPort = ntohs(a.sin_port);
+    return fd;
+}
+
+std::pair<WireValue, WireValue> Entry(const char* key, WireValue v) {
+    return {WireValue::String(key), std::move(v)};
+}
+
+std::string Text(const WireMessage& m, std::size_t k) {
+    return k < m.values.size() ? m.values[k].AsString() : std::string();
+}
+
+}  // namespace
+
+SampleServer::~SampleServer() {
+    for (auto& c : m_clients)
+        if (c.fd >= 0) ::close(c.fd);
+    if (m_loginListen >= 0) ::close(m_loginListen);
+    if (m_worldListen >= 0) ::close(m_worldListen);
+}
+
+bool SampleServer::Start(const Options& options, std::string& error) {
+    m_options = options;
+    m_loginListen = Listen(options.loginPort, m_loginPort, error);
+    if (m_loginListen < 0) return false;
+    m_worldListen = Listen(options.worldPort, m_worldPort, error);
+    if (m_worldListen < 0) return false;
+
+    m_accounts["sample"] = Account{false, true, 1001, "Sampler"};
+    m_accounts["banned"] = Account{true, false, 0, {}};
+    m_servers = {
+        {1, "Aurora", 2, 1, 1, 120},
+        {2, "Borealis", 1, 2, 1, 45},
+        {3, "Cinder", 0, 0, 1, 3},
+    };
+    return true;
+}
+
+void SampleServer::Log(const std::string& line) const {
+    if (m_options.verbose) std::fprintf(stderr, "sampleserver: %s\n", line.c_str());
+}
+
+bool SampleServer::Command(const std::string& line) {
+    if (line == "quit") {
+        m_quit = true;
+        return true;
+    }
+    if (line == "kick login" || line == "kick world") {
+        bool world = line == "kick world";
+        for (auto& c : m_clients)
+            if (c.fd >= 0 && c.world == world) {
+                ::close(c.fd);
+                c.fd = -1;
+            }
+        Log(line);
+        return true;
+    }
+    return false;
+}
+
+int SampleServer::Run() {
+    while (!m_quit) {
+        std::vector<pollfd> fds;
+        fds.push_back({m_loginListen, POLLIN, 0});
+        fds.push_back({m_worldListen, POLLIN, 0});
+        if (m_options.controlStdin) fds.push_back({STDIN_FILENO, POLLIN, 0});
+        std::size_t firstClient = fds.size();
+        for (const auto& c : m_clients)
+            fds.push_back({c.fd, static_cast<short>(POLLIN | (c.out.empty() ? 0 : POLLOUT)), 0});
+        if (::poll(fds.data(), fds.size(), -1) < 0) {
+            if (errno == EINTR) continue;
+            return 1;
+        }
+        if (fds[0].revents & POLLIN) Accept(m_loginListen, false);
+        if (fds[1].revents & POLLIN) Accept(m_worldListen, true);
+        if (m_options.controlStdin && (fds[2].revents & (POLLIN | POLLHUP))) {
+            char buf[256];
+            ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+            if (n <= 0) {
+                m_quit = true;
+            } else {
+                m_stdinLine.append(buf, static_cast<std::size_t>(n));
+                std::size_t nl;
+                while ((nl = m_stdinLine.find('\n')) != std::string::npos) {
+                    std::string line = m_stdinLine.substr(0, nl);
+                    m_stdinLine.erase(0, nl + 1);
+                    if (!Command(line)) Log("unknown command: " + line);
+                }
+            }
+        }
+        // Clients accepted in this round are not in `fds` yet.
+        std::size_t polled = fds.size() - firstClient;
+        for (std::size_t k = 0; k < polled && k < m_clients.size(); ++k) {
+            Client& c = m_clients[k];
+            short ev = fds[firstClient + k].revents;
+            if (c.fd < 0 || fds[firstClient + k].fd != c.fd) continue;
+            if (ev & (POLLIN | POLLHUP | POLLERR)) ReadFrom(c);
+            if (c.fd >= 0 && !c.out.empty()) FlushTo(c);
+        }
+        std::erase_if(m_clients, [](const Client& c) { return c.fd < 0; });
+    }
+    return 0;
+}
+
+void SampleServer::Accept(int listenFd, bool world) {
+    for (;;) {
+        int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) return;
+        int one = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        Client c;
+        c.fd = fd;
+        c.world = world;
+        m_clients.push_back(std::move(c));
+        Log(std::string(world ? "world" : "login") + " connection");
+    }
+}
+
+void SampleServer::ReadFrom(Client& c) {
+    char buf[16384];
+    for (;;) {
+        ssize_t n = ::recv(c.fd, buf, sizeof buf, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+        if (n <= 0) {
+            ::close(c.fd);
+            c.fd = -1;
+            return;
+        }
+        c.reader.Append(buf, static_cast<std::size_t>(n));
+    }
+    std::string body;
+    for (;;) {
+        auto r = c.reader.Next(body);
+        if (r == native::FrameReader::Result::NeedMore) break;
+        WireMessage m;
+        std::string error;
+        if (r == native::FrameReader::Result::Error || !native::WireCodec::DecodeBody(body, m, &error)) {
+            Log("malformed message, closing: " + error);
+            ::close(c.fd);
+            c.fd = -1;
+            return;
+        }
+        Log(std::string(c.world ? "world" : "login") + " message " + std::to_string(m.id));
+        if (c.world) OnWorld(c, m);
+        else OnLogin(c, m);
+        if (c.fd < 0) return;
+    }
+}
+
+void SampleServer::FlushTo(Client& c) {
+    while (!c.out.empty()) {
+        ssize_t n = ::send(c.fd, c.out.data(), c.out.size(), MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+        if (n <= 0) {
+            ::close(c.fd);
+            c.fd = -1;
+            return;
+        }
+        c.out.erase(0, static_cast<std::size_t>(n));
+    }
+}
+
+void SampleServer::Send(Client& c, WireMessage message) {
+    std::string frame;
+    if (!native::WireCodec::EncodeFrame(message, frame)) return;
+    c.out.append(frame);
+    FlushTo(c);
+}
+
+WireValue SampleServer::ServerList() const {
+    WireValue list = WireValue::List();
+    for (const auto& s : m_servers) {
+        WireValue server = WireValue::Map({
+            Entry("WorldServerID", WireValue::Int(s.id)),
+            Entry("WorldServerName", WireValue::String(s.name)),
+            Entry("WorldServerIPStr", WireValue::String("127.0.0.1")),
+            Entry("WorldServerPort", WireValue::Int(m_worldPort)),
+            Entry("WorldServerOnlineUser", WireValue::Int(s.onlineUsers)),
+            Entry("WorldServerPopulation", WireValue::Int(s.population)),
+            Entry("WorldServerState", WireValue::Int(s.state)),
+            Entry("WorldServerMatch", WireValue::Int(0)),
+            Entry("WorldServerCharacter", WireValue::Int(0)),
+        });
+        if (s.order != 0) server.map.push_back(Entry("WorldServerOrder", WireValue::Int(s.order)));
+        list.list.push_back(std::move(server));
+    }
+    return list;
+}
+
+void SampleServer::OnLogin(Client& c, const WireMessage& m) {
+    switch (m.id) {
+        case kLoginRequest: {
+            std::string mode = Text(m, 0);
+            std::string account = Text(m, 1);
+            if (account.empty()) account = "guest" + std::to_string(m_nextGuest++);
+            auto [it, created] = m_accounts.try_emplace(account);
+            if (it->second.banned) {
+                Send(c, {kLoginResult, {WireValue::Int(kLoginAccountDisabled), WireValue::Int(0)}});
+                return;
+            }
+            c.account = account;
+            Log("login " + account + " (" + mode + ")" + (created ? ", new account" : ""));
+            Send(c, {kLoginResult, {WireValue::Int(kLoginAccepted), WireValue::Int(0)}});
+            Send(c, {kWorldServerList, {ServerList()}});
+            return;
+        }
+        case kConfirmEnterWorld: {
+            int id = m.values.empty() ? 0 : static_cast<int>(m.values[0].AsInt());
+            const WorldServer* server = nullptr;
+            for (const auto& s : m_servers)
+                if (s.id == id) server = &s;
+            if (c.account.empty() || server == nullptr) {
+                Send(c, {kEnterWorldRefused, {WireValue::Int(id), WireValue::Int(kLoginWorldServerDown)}});
+                return;
+            }
+            std::string ticket = "T" + std::to_string(m_nextTicket++);
+            m_tickets[ticket] = {c.account, id};
+            Send(c, {kEnterWorldTicket, {WireValue::Int(id), WireValue::String("127.0.0.1"),
+                                         WireValue::Int(m_worldPort), WireValue::String(ticket)}});
+            return;
+        }
+        case kDeleteAccount: {
+            bool deleted = false;
+            if (auto it = m_accounts.find(c.account); !c.account.empty() && it != m_accounts.end()) {
+                it->second.hasCharacter = false;
+                it->second.characterName.clear();
+                deleted = true;
+            }
+            Send(c, {kDeleteAccountResult, {WireValue::Bool(deleted)}});
+            return;
+        }
+        default: Log("login: unknown message " + std::to_string(m.id)); return;
+    }
+}
+
+WireValue SampleServer::CharacterSheet(const std::string& accountName, const Account& a) const {
+    (void)accountName;
+    return WireValue::Map({
+        Entry("PLayerID", WireValue::Int(a.characterId)),
+        Entry("PlayerName", WireValue::String(a.characterName)),
+        Entry("PlayerLv", WireValue::Int(12)),
+        Entry("Icon", WireValue::Int(1)),
+        Entry("Exp", WireValue::Int(340)),
+        Entry("ExpertPoint", WireValue::Int(2)),
+        Entry("SModelModifier", WireValue::Map({
+                                    Entry("Gender", WireValue::Int(0)),
+                                    Entry("FaceStyle", WireValue::Int(3)),
+                                    Entry("EyesColor", WireValue::Int(2)),
+                                    Entry("HairStyle", WireValue::Int(1)),
+                                    Entry("HairColor", WireValue::Int(4)),
+                                })),
+        Entry("closet_id_0", WireValue::Int(0)),
+        Entry("closet_id_1", WireValue::Int(0)),
+        Entry("closet_id_2", WireValue::Int(0)),
+        Entry("closet_id_3", WireValue::Int(0)),
+        Entry("MainHero", WireValue::Int(1)),
+        Entry("TowerLevel", WireValue::Int(3)),
+        Entry("ChangeNameTimes", WireValue::Int(0)),
+        Entry("ChangeStyleTimes", WireValue::Int(0)),
+        Entry("MainKey", WireValue::Int(30)),
+        Entry("MaxMainKey", WireValue::Int(60)),
+        Entry("MainKeyRemainTime", WireValue::Int(120)),
+        Entry("ActivitiesKey", WireValue::Int(5)),
+        Entry("MaxActivitiesKey", WireValue::Int(5)),
+        Entry("ActivitiesKeyRemainTime", WireValue::Int(0)),
+        Entry("PVPKey", WireValue::Int(3)),
+        Entry("MaxPVPKey", WireValue::Int(5)),
+        Entry("PVPKeyRemainTime", WireValue::Int(600)),
+        Entry("SlayerMode", WireValue::Bool(false)),
+        Entry("GMMoveSpeedRate", WireValue::Int(100)),
+        Entry("GMBattleSpeedRate", WireValue::Int(1)),
+        Entry("IsNoCheckStage", WireValue::Bool(false)),
+        Entry("FamilyID", WireValue::Int(0)),
+        Entry("FamilyDeleteTime", WireValue::Int(0)),
+        Entry("LastTimeGotFreeAP", WireValue::Int(0)),
+        Entry("Comment", WireValue::Int(0)),
+    });
+}
+
+void SampleServer::OnWorld(Client& c, const WireMessage& m) {
+    if (m.id != kEnterWorld) {
+        Log("world: unknown message " + std::to_string(m.id));
+        return;
+    }
+    std::string account = Text(m, 0);
+    auto t = m_tickets.find(Text(m, 1));
+    if (t == m_tickets.end() || t->second.first != account) {
+        Send(c, {kEnterWorldResult, {WireValue::Int(1), WireValue::Int(1)}});
+        return;
+    }
+    const int serverId = t->second.second;
+    std::string serverName;
+    for (const auto& s : m_servers)
+        if (s.id == serverId) serverName = s.name;
+    c.account = account;
+    Send(c, {kEnterWorldResult, {WireValue::Int(0), WireValue::Int(0)}});
+    Account& a = m_accounts[account];
+    if (!a.hasCharacter) {
+        Send(c, {kNoCharacter, {}});
+        return;
+    }
+    Send(c, {kCharacterSheet, {CharacterSheet(account, a)}});
+    Send(c, {kMigrationEnd, {WireValue::String(account), WireValue::Int(a.characterId), WireValue::Int(serverId),
+                             WireValue::String(serverName)}});
+}
+
+}  // namespace sampleserver

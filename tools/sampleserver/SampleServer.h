@@ -1,0 +1,92 @@
+#pragma once
+// The sample game's login and world server: two listeners on 127.0.0.1 in
+// one process, one poll loop, framed messages (native::WireCodec). It answers
+// the login road: account login, the world server list, entering a world
+// server with the ticket the login server gave, and the character sheet.
+//
+// It keeps a few sample accounts in memory: "sample" has a character,
+// "banned" is refused, any other account is made on its first login without a
+// character. It listens on the loopback address only; it is a test and
+// development peer, not a game server.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "native/scripthost/FrameReader.h"
+#include "native/scripthost/WireCodec.h"
+
+namespace sampleserver {
+
+class SampleServer {
+public:
+    struct Options {
+        int loginPort = 0;  // 0: ephemeral
+        int worldPort = 0;
+        bool controlStdin = false;  // read commands from standard input
+        bool verbose = false;       // log messages on standard error
+    };
+
+    ~SampleServer();
+
+    bool Start(const Options& options, std::string& error);
+    int LoginPort() const { return m_loginPort; }
+    int WorldPort() const { return m_worldPort; }
+
+    // Serves until "quit" arrives (or standard input ends) with controlStdin;
+    // without it, until the process is stopped. Returns the exit status.
+    int Run();
+
+    // A control command: "kick login" / "kick world" close every connection
+    // of that server, "quit" stops Run. Returns false for an unknown command.
+    bool Command(const std::string& line);
+
+private:
+    struct Client {
+        int fd = -1;
+        bool world = false;
+        native::FrameReader reader;
+        std::string out;
+        std::string account;  // set once logged in (login) or entered (world)
+        bool closeAfterFlush = false;
+    };
+    struct Account {
+        bool banned = false;
+        bool hasCharacter = false;
+        int characterId = 0;
+        std::string characterName;
+    };
+    struct WorldServer {
+        int id;
+        std::string name;
+        int order;  // 0: sent without a display order
+        int population;
+        int state;
+        int onlineUsers;
+    };
+
+    void Accept(int listenFd, bool world);
+    void ReadFrom(Client& c);
+    void FlushTo(Client& c);
+    void Send(Client& c, native::WireMessage message);
+    void OnLogin(Client& c, const native::WireMessage& m);
+    void OnWorld(Client& c, const native::WireMessage& m);
+    native::WireValue ServerList() const;
+    native::WireValue CharacterSheet(const std::string& accountName, const Account& a) const;
+    void Log(const std::string& line) const;
+
+    Options m_options;
+    int m_loginListen = -1;
+    int m_worldListen = -1;
+    int m_loginPort = 0;
+    int m_worldPort = 0;
+    bool m_quit = false;
+    std::string m_stdinLine;
+    std::vector<Client> m_clients;
+    std::map<std::string, Account> m_accounts;
+    std::vector<WorldServer> m_servers;
+    std::map<std::string, std::pair<std::string, int>> m_tickets;  // ticket -> account, world server id
+    int m_nextTicket = 1;
+    int m_nextGuest = 1;
+};
+
+}  // namespace sampleserver

@@ -1,0 +1,72 @@
+// sampleserver: the sample game's loopback login and world server.
+//
+//   sampleserver [--login-port N] [--world-port N] [--port-file FILE]
+//                [--control-stdin] [--verbose]
+//
+// Prints "login <port>" and "world <port>" on standard output once it
+// listens (and writes the same two lines to FILE, atomically, when asked).
+// With --control-stdin it reads the commands "kick login", "kick world" and
+// "quit" from standard input and stops when standard input ends.
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "SampleServer.h"
+
+namespace {
+
+bool ParsePort(const char* text, int& port) {
+    char* end = nullptr;
+    long v = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || v < 0 || v > 65535) return false;
+    port = static_cast<int>(v);
+    return true;
+}
+
+bool WritePortFile(const std::string& path, const std::string& text) {
+    std::string tmp = path + ".tmp";
+    {
+        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
+        if (!(f << text)) return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, path, ec);
+    return !ec;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::signal(SIGPIPE, SIG_IGN);
+    sampleserver::SampleServer::Options options;
+    std::string portFile;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        bool hasValue = i + 1 < argc;
+        if (a == "--login-port" && hasValue && ParsePort(argv[i + 1], options.loginPort)) { ++i; continue; }
+        if (a == "--world-port" && hasValue && ParsePort(argv[i + 1], options.worldPort)) { ++i; continue; }
+        if (a == "--port-file" && hasValue) { portFile = argv[++i]; continue; }
+        if (a == "--control-stdin") { options.controlStdin = true; continue; }
+        if (a == "--verbose") { options.verbose = true; continue; }
+        std::fprintf(stderr, "sampleserver: bad argument %s\n", a.c_str());
+        return 2;
+    }
+    sampleserver::SampleServer server;
+    std::string error;
+    if (!server.Start(options, error)) {
+        std::fprintf(stderr, "sampleserver: %s\n", error.c_str());
+        return 1;
+    }
+    std::string ports = "login " + std::to_string(server.LoginPort()) + "\nworld " +
+                        std::to_string(server.WorldPort()) + "\n";
+    if (!portFile.empty() && !WritePortFile(portFile, ports)) {
+        std::fprintf(stderr, "sampleserver: cannot write %s\n", portFile.c_str());
+        return 1;
+    }
+    std::fputs(ports.c_str(), stdout);
+    std::fflush(stdout);
+    return server.Run();
+}
