@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "data/tables/QueryDB.h"
+#include "data/tables/SpellQueryTable.h"
 #include "data/tables/TextLimitQueryTable.h"
 #include "data/tables/TextQueryTable.h"
 #include "engine/Log.h"
@@ -94,6 +95,13 @@ engine::Text* SetTextIndex(engine::Transform* transform, ETextIndex textIndex) {
     else
         engine::Log::Error(engine::Format("Set TextIndex ID:{0} Error!", engine::EnumName(textIndex)));
     return nullptr;
+}
+
+std::string ReplaceSkillTip(std::string_view text, const SpellQueryRow* spell) {
+    if (spell == nullptr || text.empty()) return std::string(text);
+    std::string tip = engine::Replace(text, "#29#", std::to_string(spell->m_PowerAdd));
+    tip = engine::Replace(tip, "#33#", std::to_string(spell->m_BuffProb));
+    return engine::Replace(tip, "#34#", std::to_string(spell->m_BuffExistTime));
 }
 
 bool CheckTextLimit(std::string_view text) {

@@ -18,6 +18,7 @@
 namespace engine {
 class Transform;
 }
+class SpellQueryRow;
 
 namespace Util {
 
@@ -48,6 +49,11 @@ void SetReadTextIndexWithFormatText(engine::Text* text, const Args&... values) {
     }
     if constexpr (sizeof...(Args) > 0) text->SetText(engine::Format("{0}", values...));
 }
+
+// A skill tip with its placeholders filled: "#29#" by the spell's power
+// bonus, "#33#" by its buff probability, "#34#" by its buff duration; the
+// text unchanged when the spell is missing or the text empty.
+std::string ReplaceSkillTip(std::string_view text, const SpellQueryRow* spell);
 
 // Whether the text holds a banned word (name-only words included). Without
 // the banned-word table every text is refused, and an error says so.

@@ -7,6 +7,7 @@
 #include "core/UtilText.h"
 #include "core/UtilTime.h"
 #include "data/tables/QueryDB.h"
+#include "data/tables/SpellQueryTable.h"
 #include "data/tables/TextLimitQueryTable.h"
 #include "data/tables/TextQueryTable.h"
 #include "engine/App.h"
@@ -129,4 +130,16 @@ TEST(TimeHelpers, RunTimeLine) {
     engine::Clock::Advance(86400.0 - 0.5);
     Util::ComputeRunTime("day");
     EXPECT_EQ(engine::Log::Captured().back().text, "<color=blue>day</color>:<color=red>1.01:02:03</color>");
+}
+
+TEST(TextHelpers, SkillTipPlaceholders) {
+    SpellQueryRow spell;
+    spell.m_PowerAdd = 120;
+    spell.m_BuffProb = 35;
+    spell.m_BuffExistTime = 3;
+    EXPECT_EQ(Util::ReplaceSkillTip("Deals #29#% damage, #33#% to stun for #34# turns (#29#)", &spell),
+              "Deals 120% damage, 35% to stun for 3 turns (120)");
+    EXPECT_EQ(Util::ReplaceSkillTip("no placeholders", &spell), "no placeholders");
+    EXPECT_EQ(Util::ReplaceSkillTip("#29# stays", nullptr), "#29# stays");
+    EXPECT_EQ(Util::ReplaceSkillTip("", &spell), "");
 }
