@@ -1,5 +1,6 @@
 #include "engine/App.h"
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -36,6 +37,11 @@ AppState& State() {
     return s;
 }
 
+std::atomic<bool>& QuitRequested() {
+    static std::atomic<bool> requested{false};
+    return requested;
+}
+
 void RunHooks() {
     // Copy: a hook may add or remove hooks.
     std::vector<InputHook> hooks = Hooks();
@@ -65,6 +71,7 @@ void App::ResetWorld() {
     Clock::Reset();
     Layers::Reset();
     State() = AppState{};
+    QuitRequested().store(false);
     Log::Reset();
 }
 
@@ -116,19 +123,27 @@ void App::StepFrames(int frames, float seconds) {
     for (int i = 0; i < frames; ++i) Step(seconds);
 }
 
-void App::Run(float frameRate) {
+void App::Run(float frameRate, int maxFrames) {
     Clock::UseSystemClock(true);
     using clock = std::chrono::steady_clock;
     const auto frame = std::chrono::duration<double>(frameRate > 0.0f ? 1.0 / frameRate : 1.0 / 30.0);
     auto last = clock::now();
+    int stepped = 0;
     while (!IsQuitting()) {
+        if (QuitRequested().exchange(false) || (maxFrames >= 0 && stepped >= maxFrames)) {
+            Quit();
+            break;
+        }
         auto next = last + std::chrono::duration_cast<clock::duration>(frame);
         std::this_thread::sleep_until(next);
         auto now = clock::now();
         Step(static_cast<float>(std::chrono::duration<double>(now - last).count()));
         last = now;
+        ++stepped;
     }
 }
+
+void App::RequestQuit() { QuitRequested().store(true); }
 
 FrameStage App::stage() { return State().stage; }
 

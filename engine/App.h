@@ -36,8 +36,13 @@ public:
     // Steps `frames` frames of `seconds` each.
     static void StepFrames(int frames, float seconds);
     // The client's main loop: real time (system clock on), a frame every
-    // 1/frameRate seconds, until Quit().
-    static void Run(float frameRate);
+    // 1/frameRate seconds, until Quit(), a quit request, or `maxFrames`
+    // frames have been stepped (negative: no limit). A quit request or the
+    // frame limit ends the loop through Quit().
+    static void Run(float frameRate, int maxFrames = -1);
+    // Asks the main loop to quit after the current frame. Safe to call from a
+    // signal handler (it only sets a flag).
+    static void RequestQuit();
 
     static FrameStage stage();
     static bool isPlaying() { return true; }

@@ -1,31 +1,56 @@
-// tzclient: the headless client. Creates the first scene and steps frames.
+// tzclient: the headless client. Builds the first scene with the start-up
+// object "MainObj" and steps frames in real time until a frame limit or a
+// termination signal.
+#include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "apps/tzclient/ClientOptions.h"
+#include "engine/App.h"
 #include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/Prefs.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
 
 namespace {
-void Usage() {
-    std::puts("usage: tzclient [--frames N] [--data-dir DIR] [--help]\n"
-              "  --frames N      stop after N frames (default: run until interrupted)\n"
-              "  --data-dir DIR  persistent data folder (default: ./tzdata)");
+
+constexpr const char* kFirstScene = "Start";
+constexpr float kFrameRate = 30.0f;
+
+extern "C" void OnTerminate(int) { engine::App::RequestQuit(); }
+
+void BuildFirstScene(engine::Scene) {
+    // The start-up object; the start-up routine's component lands on it.
+    engine::SceneObject::Create("MainObj");
 }
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    long frames = -1;
-    std::string dataDir = "tzdata";
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--help" || a == "-h") { Usage(); return 0; }
-        if (a == "--frames" && i + 1 < argc) { frames = std::strtol(argv[++i], nullptr, 10); continue; }
-        if (a == "--data-dir" && i + 1 < argc) { dataDir = argv[++i]; continue; }
-        std::fprintf(stderr, "tzclient: unknown argument %s\n", a.c_str());
-        Usage();
+    tzclient::ClientOptions options;
+    std::string error;
+    if (!tzclient::ParseClientOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "tzclient: %s\n%s", error.c_str(), tzclient::ClientUsage());
         return 2;
     }
-    engine::Log::Info("tzclient starting");
-    (void)frames;
+    if (options.help) {
+        std::fputs(tzclient::ClientUsage(), stdout);
+        return 0;
+    }
+
+    engine::Paths::SetPersistentDataPath(options.dataDir);
+    std::signal(SIGINT, OnTerminate);
+    std::signal(SIGTERM, OnTerminate);
+
+    engine::SceneManager::RegisterBuilder(kFirstScene, BuildFirstScene);
+    engine::SceneManager::LoadScene(kFirstScene);
+    engine::Log::Info("tzclient: started, data folder " + options.dataDir);
+
+    engine::App::Run(kFrameRate, options.frames);
+
+    engine::App::Shutdown();
+    engine::Prefs::Save();
+    engine::Log::Info("tzclient: stopped");
     return 0;
 }

@@ -1,0 +1,17 @@
+#pragma once
+// Command line of the headless client.
+#include <string>
+
+namespace tzclient {
+
+struct ClientOptions {
+    bool help = false;
+    int frames = -1;  // negative: run until a termination signal
+    std::string dataDir = "tzdata";
+};
+
+const char* ClientUsage();
+// Fills `options` from the arguments; false with `error` set on a bad one.
+bool ParseClientOptions(int argc, const char* const* argv, ClientOptions& options, std::string& error);
+
+}  // namespace tzclient
