@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "data/tables/ParameterQueryTable.h"
 #include "data/tables/QueryDB.h"
@@ -39,8 +41,19 @@ void CopySample(const tztest::TempDir& dir) {
 
 int Errors(std::string_view needle = {}) { return engine::Log::CountCaptured(engine::LogType::Error, needle); }
 
-constexpr int kBuilt = 5;
-constexpr int kAbsent = 48 - kBuilt;
+// The held tables that a load from `folder` cannot bind: their class is not
+// made yet, or the folder has no asset for them.
+std::vector<const QueryTableType*> Unbindable(const fs::path& folder) {
+    std::vector<const QueryTableType*> out;
+    for (const QueryTableType& t : QueryTableTypes::Held())
+        if (t.create == nullptr || !fs::exists(folder / (std::string(t.assetName) + ".table"))) out.push_back(&t);
+    return out;
+}
+
+std::string SetTableLine(const QueryTableType& t) {
+    const std::string cls(t.className);
+    return "SetTable<m_" + cls + "> table:" + cls + " Property:" + cls + " " + std::string(t.property);
+}
 }  // namespace
 
 TEST(QueryDBLoad, SampleSheetsRoundTripIntoTheHolder) {
@@ -68,13 +81,15 @@ TEST(QueryDBLoad, SampleSheetsRoundTripIntoTheHolder) {
     EXPECT_TRUE(first == "艾" || first == "白" || first == "青") << first;
     EXPECT_EQ(QueryDB::UINoivce()->GetDataByID(2)->m_UIName, "ui_bag");
 
-    // Tables not made yet stay unbound, each with its two lines.
-    EXPECT_EQ(QueryDB::Biology(), nullptr);
-    EXPECT_EQ(QueryDB::Pvp(), nullptr);
-    EXPECT_EQ(Errors("SetTable<"), kAbsent);
-    EXPECT_EQ(Errors("FetchTable: "), kAbsent);
-    EXPECT_EQ(Errors("SetTable<m_BioQueryTable> table:BioQueryTable Property:BioQueryTable Biology"), 1);
-    EXPECT_EQ(Errors(), 2 * kAbsent);
+    // Tables that cannot be bound (class not made yet, or no sample asset)
+    // stay unbound, each with its two lines, and nothing else is logged.
+    const auto unbound = Unbindable(SampleDb());
+    for (const QueryTableType* t : unbound) {
+        EXPECT_EQ(Errors(SetTableLine(*t)), 1) << t->className;
+        EXPECT_EQ(Errors("FetchTable: " + std::string(t->className) + " no find."), 1) << t->className;
+    }
+    EXPECT_EQ(Errors("SetTable<"), static_cast<int>(unbound.size()));
+    EXPECT_EQ(Errors(), 2 * static_cast<int>(unbound.size()));
 }
 
 TEST(QueryDBLoad, AllTablesRequestedInOneBatchInOrderAndTheCostumeTableNever) {
@@ -113,7 +128,7 @@ TEST(QueryDBLoad, MissingAssetLeavesOnlyItsTableUnbound) {
     EXPECT_NE(QueryDB::UINoivce(), nullptr);
     EXPECT_EQ(Errors("FetchTable: TextQueryTable no find."), 1);
     EXPECT_EQ(Errors("SetTable<m_TextQueryTable> table:TextQueryTable Property:TextQueryTable Text"), 1);
-    EXPECT_EQ(Errors("SetTable<"), kAbsent + 1);
+    EXPECT_EQ(Errors("SetTable<"), static_cast<int>(Unbindable(dir.Path()).size()));
 }
 
 TEST(QueryDBLoad, DamagedAssetGivesOneErrorAndLeavesOnlyItsTableUnbound) {
