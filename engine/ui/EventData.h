@@ -1,11 +1,11 @@
 #pragma once
 // Event data of the UI event system: what a pointer event handler receives.
 #include "engine/Ref.h"
+#include "engine/SceneObject.h"
 #include "engine/Vector2.h"
 
 namespace engine {
 
-class SceneObject;
 class EventSystem;
 
 // One UI raycast hit.

@@ -15,13 +15,12 @@
 
 #include "engine/Ref.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIEvent.h"
 
 namespace engine {
-
-class Graphic;
-class Text;
 
 class InputField : public Selectable, public IPointerClickHandler {
 public:

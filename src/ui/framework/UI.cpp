@@ -1,0 +1,41 @@
+#include "ui/framework/UI.h"
+
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/ui/Canvas.h"
+#include "ui/framework/MainUI.h"
+
+namespace TzUI {
+
+void UI::Culling() { MainUI::RenderTerrainCulling(); }
+
+void UI::DelegateRefresh(ERefresh refreshType) {
+    if (m_bInit) Refresh(refreshType);
+}
+
+bool UI::Equals(UIName::EUI ui) const { return gameObject() != nullptr && gameObject()->name() == UIName::GetUIName(ui); }
+
+engine::Canvas* UI::GetCanvas() const { return GetComponent<engine::Canvas>().get(); }
+
+void UI::SetCanvasEnabled(bool on) {
+    if (engine::Canvas* c = GetCanvas()) c->SetEnabled(on);
+}
+
+void UI::SetMenuShow(bool menuTop, bool menuTopMarquee, bool sceneShow, bool backShow, bool menuShow) {
+    m_MenuTop = menuTop;
+    m_MenuTopMarquee = menuTopMarquee;
+    m_SceneShow = sceneShow;
+    m_BackShow = backShow;
+    m_MenuShow = menuShow;
+}
+
+bool UI::UIBtnReaction() { return UIBtnReaction(m_BtnCD); }
+
+bool UI::UIBtnReaction(float cd) {
+    const float now = engine::Time::realtimeSinceStartup();
+    if (now - m_BtnTime < cd) return false;
+    m_BtnTime = now;
+    return true;
+}
+
+}  // namespace TzUI

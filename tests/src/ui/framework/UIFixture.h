@@ -1,0 +1,102 @@
+#pragma once
+// The screen manager test fixture: a manager made from tests/fixtures/ui/
+// UIManager.json, screens and windows from the other templates of that folder
+// (served by a folder loader), and fixture screen and window components that
+// record what the manager does to them.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "support/FolderLoadAdapter.h"
+#include "engine/Ref.h"
+#include "ui/framework/MainUI.h"
+#include "ui/framework/UI.h"
+#include "ui/framework/WindowUI.h"
+
+namespace uitest {
+
+// What the fixture components did, in order ("hero:Init", "team:Refresh:17", ...).
+std::vector<std::string>& Events();
+// The events that start with `prefix`.
+std::vector<std::string> EventsWith(const std::string& prefix);
+
+class FixtureScreen : public TzUI::UI {
+public:
+    FixtureScreen() = default;
+    FixtureScreen(const FixtureScreen&) = default;
+
+    bool failInit = false;
+    bool menuScreen = false;
+    bool checkIsBack = true;
+    std::vector<std::string> preload;
+    // Set by an opener before SetUI; read by Init.
+    int openedWith = 0;
+    int initOpenedWith = -1;
+    std::vector<std::string> loadedItems;
+
+    void OnPreLoad(IAsyncRequestLoad& request) override;
+    void OnTop() override;
+    bool CheckIsBack() override;
+    void OnBackKey() override;
+    bool Init(IRequestAsset& request) override;
+    void Refresh(ERefresh refreshType) override;
+    void SetMenuState() override;
+    bool IsMenuScreen() const override { return menuScreen; }
+    void TempHideMenu() override;
+    void ResumeHideMenu() override;
+    void Deserialize(const nlohmann::json& fields) override;
+
+private:
+    void Note(const std::string& what);
+};
+
+class FixtureWindow : public TzUI::WindowUI {
+public:
+    FixtureWindow() = default;
+    FixtureWindow(const FixtureWindow&) = default;
+
+    void GetChilds() override;
+    void OnDestroyWindowUI() override;
+    void Init() override;
+    void TweenerRun() override;
+    void Refresh(TzUI::ERefresh refreshType) override;
+
+private:
+    void Note(const std::string& what);
+};
+
+// A window component that cannot be made (it destroys itself when added).
+class FailingWindow : public TzUI::WindowUI {
+public:
+    FailingWindow() = default;
+    FailingWindow(const FailingWindow&) = default;
+    void Awake() override;
+};
+
+class UIFramework : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Steps one frame of 1/30 s (the loader loads when pumped or waited on).
+    static void Frame(float seconds = 1.0f / 30.0f);
+    // Loads what is queued, then steps a frame.
+    void Settle();
+    // Opens a screen (pushed at once) and lets it arrive.
+    FixtureScreen* Open(TzUI::UIName::EUI ui);
+    // Taps the node at that path below a screen or window root.
+    static bool Tap(engine::Component* owner, const std::string& path);
+
+    std::unique_ptr<FolderLoadAdapter> m_Loader;
+    engine::Ref<TzUI::MainUI> m_Manager;
+    // Texts served as the text table: "T<id>" unless set here.
+    std::map<int, std::string> m_Texts;
+};
+
+}  // namespace uitest
