@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/LOG.h"
+#include "core/UtilText.h"
 #include "data/tables/VarDefine.h"
 #include "engine/App.h"
 #include "engine/Log.h"
@@ -386,8 +387,7 @@ int NativeBridge::lua_MessageDialogTextIndex(lua_State* L) {
     if (lua_gettop(L) == 0) return 0;
     std::int32_t index = LuaRead::Int(L, 1);
     try {
-        auto& text = NetSeams::GetTextIndex();
-        std::string shown = text ? text(index) : std::string();
+        std::string shown = Util::GetTextIndex(static_cast<ETextIndex>(index));
         if (auto& hint = NetSeams::CallHintUI()) hint(shown);
     } catch (const std::exception& e) {
         engine::Log::Exception(std::string("lua_MessageDialogTextIndex: ") + e.what());

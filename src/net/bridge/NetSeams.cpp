@@ -7,7 +7,6 @@ namespace {
 struct Seams {
     std::function<void(TzUI::ERefresh)> onRefresh;
     std::function<void(const std::string&)> callHintUI;
-    std::function<std::string(int)> getTextIndex;
     std::function<void(int)> setPlatformID;
     std::function<std::string()> getDeviceID;
     std::function<void()> autoLogin;
@@ -32,7 +31,6 @@ Seams& State() {
 
 std::function<void(TzUI::ERefresh)>& NetSeams::OnRefresh() { return State().onRefresh; }
 std::function<void(const std::string&)>& NetSeams::CallHintUI() { return State().callHintUI; }
-std::function<std::string(int)>& NetSeams::GetTextIndex() { return State().getTextIndex; }
 std::function<void(int)>& NetSeams::SetPlatformID() { return State().setPlatformID; }
 std::function<std::string()>& NetSeams::GetDeviceID() { return State().getDeviceID; }
 std::function<void()>& NetSeams::AutoLogin() { return State().autoLogin; }

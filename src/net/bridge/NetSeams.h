@@ -22,8 +22,6 @@ public:
     static std::function<void(TzUI::ERefresh)>& OnRefresh();
     // The system hint pop-up (HintUI::CallHintUI).
     static std::function<void(const std::string&)>& CallHintUI();
-    // A text of the text table by index (Util::GetTextIndex).
-    static std::function<std::string(int)>& GetTextIndex();
     // The item-mall data's purchase platform id (ItemmallData::PlatformID).
     static std::function<void(int)>& SetPlatformID();
     // The platform SDK: device id, automatic login, purchase retry.

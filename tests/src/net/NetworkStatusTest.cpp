@@ -3,6 +3,10 @@
 #include <stdexcept>
 
 #include "BridgeTestSupport.h"
+#include "data/tables/QueryDB.h"
+#include "engine/App.h"
+#include "engine/SceneObject.h"
+#include "support/FolderLoadAdapter.h"
 #include "net/bridge/Lualoader.h"
 #include "net/bridge/NativeBridge.h"
 #include "net/bridge/NetSeams.h"
@@ -15,6 +19,13 @@ using tztest::LuaGlobal;
 using tztest::RunLua;
 
 namespace {
+
+void LoadSampleTables() {
+    FolderLoadAdapter loader(std::string(TZ_BINARY_DIR) + "/content/sample/db");
+    engine::Ref<QueryDB> db = engine::SceneObject::Create("QueryDB")->AddComponent<QueryDB>();
+    db->StartRoutine(db->InitDB(loader));
+    engine::App::StepFrames(3, 1.0f / 30.0f);
+}
 
 class NetworkEvents : public ::testing::Test {
 protected:
@@ -115,13 +126,13 @@ TEST_F(NetworkEvents, HintsAndThePlatformIdReachTheirScreens) {
         hints.push_back(text);
         if (text == "boom") throw std::runtime_error("hint broke");
     };
-    NetSeams::GetTextIndex() = [](int index) { return "text " + std::to_string(index); };
+    LoadSampleTables();
     int platform = 0;
     NetSeams::SetPlatformID() = [&](int id) { platform = id; };
-    ASSERT_EQ(RunLua("lua_MessageDialog('SelectServer:1:2') lua_MessageDialogTextIndex(3010) "
+    ASSERT_EQ(RunLua("lua_MessageDialog('SelectServer:1:2') lua_MessageDialogTextIndex(3) lua_MessageDialogTextIndex(123456) "
                      "lua_MessageDialog('boom') lua_MessageDialog() luaSetClientPlatformID(3) after = true"),
               "");
-    EXPECT_EQ(hints, (std::vector<std::string>{"SelectServer:1:2", "text 3010", "boom"}));
+    EXPECT_EQ(hints, (std::vector<std::string>{"SelectServer:1:2", "{0}%", "", "boom"}));
     EXPECT_TRUE(engine::Log::HasCaptured(LogType::Exception, "lua_MessageDialog: hint broke"));
     EXPECT_EQ(platform, 3);
     EXPECT_EQ(LuaGlobal("after"), "true");
