@@ -1,0 +1,55 @@
+// The SDK call bridge forwards each operation to its SDK entry unchanged.
+#include <gtest/gtest.h>
+
+#include "native/sdk/SdkDevice.h"
+#include "platform/sdk/CvSDKCall.h"
+
+using native::SdkDevice;
+
+TEST(CvSDKCall, LocalPushGoesToTheSdkWithItsArgumentsInOrder) {
+    CvSDKCall::API_LocalPushAdd(12, "Title", "Content", "20240305", "09", "05", true);
+    CvSDKCall::API_LocalPushAdd(13, "", "", "", "", "", false);
+
+    const auto calls = SdkDevice::CallsOf("Native_LocalPushAdd");
+    ASSERT_EQ(calls.size(), 2u);
+    const std::vector<std::optional<std::string>> first = {"12", "Title", "Content", "20240305", "09", "05", "1"};
+    EXPECT_EQ(calls[0].args, first);
+    const std::vector<std::optional<std::string>> second = {"13", "", "", "", "", "", "0"};
+    EXPECT_EQ(calls[1].args, second) << "empty texts arrive as empty strings, false as 0";
+    EXPECT_EQ(SdkDevice::LocalPushes().size(), 2u);
+}
+
+TEST(CvSDKCall, ClearsAndTheSwitchReachTheSdk) {
+    CvSDKCall::API_LocalPushAddByTimeStamp(4, "t", "c", "1700000000", false);
+    CvSDKCall::API_LocalPushAdd(5, "t", "c", "20240101", "00", "00", false);
+    CvSDKCall::API_LocalPushClear(4);
+    EXPECT_EQ(SdkDevice::LocalPushes().count(4), 0u);
+    CvSDKCall::API_LocalPushClearAll();
+    EXPECT_TRUE(SdkDevice::LocalPushes().empty());
+
+    EXPECT_TRUE(CvSDKCall::API_IsPushEnable());
+    CvSDKCall::API_DisablePush();
+    EXPECT_FALSE(CvSDKCall::API_IsPushEnable());
+    CvSDKCall::API_EnablePush();
+    EXPECT_TRUE(CvSDKCall::API_IsPushEnable());
+
+    std::vector<std::string> entries;
+    for (const auto& c : SdkDevice::Calls()) entries.push_back(c.entry);
+    const std::vector<std::string> expected = {
+        "Native_LocalPushAddByTimeStamp", "Native_LocalPushAdd", "Native_LocalPushClear",
+        "Native_LocalPushClearAll",       "Native_IsPushEnable", "Native_DisablePush",
+        "Native_IsPushEnable",            "Native_EnablePush",   "Native_IsPushEnable"};
+    EXPECT_EQ(entries, expected) << "one entry per operation, nothing else";
+}
+
+TEST(CvSDKCall, FloatingButtonShowAndQuery) {
+    EXPECT_FALSE(CvSDKCall::API_IsFloatingBallShow());
+    CvSDKCall::API_ShowFloatingBall(1, 2);
+    EXPECT_TRUE(CvSDKCall::API_IsFloatingBallShow());
+    const auto shows = SdkDevice::CallsOf("Native_ShowFloatingBall");
+    ASSERT_EQ(shows.size(), 1u);
+    const std::vector<std::optional<std::string>> args = {"1", "2"};
+    EXPECT_EQ(shows[0].args, args);
+    CvSDKCall::API_ShowFloatingBall(0, 2);
+    EXPECT_FALSE(CvSDKCall::API_IsFloatingBallShow());
+}
