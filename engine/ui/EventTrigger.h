@@ -5,7 +5,7 @@
 //   trigger->Add(EventTriggerType::PointerClick, [](BaseEventData& d) { ... });
 //
 // A copied trigger keeps its entries but not their run-time listeners.
-#include <vector>
+#include <deque>
 
 #include "engine/Component.h"
 #include "engine/ui/EventData.h"
@@ -47,7 +47,9 @@ public:
     EventTrigger() = default;
     EventTrigger(const EventTrigger&) = default;
 
-    std::vector<Entry> triggers;
+    // A deque, so an entry (and its callback list) stays where it is while
+    // more entries are added.
+    std::deque<Entry> triggers;
 
     // Appends an entry of that kind with one listener.
     template <class F>
