@@ -112,6 +112,23 @@ TEST_F(NetworkEvents, AReceiverThatThrowsIsLoggedAndTheScriptGoesOn) {
     EXPECT_EQ(NetworkStatus::m_eFlow(), F::eNone);
 }
 
+TEST_F(NetworkEvents, AScriptErrorOfARequestSentDuringAnEventIsLoggedWithItsTraceback) {
+    ASSERT_EQ(RunLua("function Fail() local function inner() error('request failed') end inner() end"), "");
+    NetworkStatus::d_UpdateNetworkData().Append(NetworkStatus::delegate_Function_UpdateNetworkData::FromCallable(
+        [](F, lua_State*) { NativeBridge::CallLuaScript("Fail", {}); }));
+    ASSERT_EQ(RunLua("lua_SetNetworkFlow(9) after = true"), "");
+    EXPECT_EQ(LuaGlobal("after"), "true");
+    bool logged = false;
+    for (const auto& e : engine::Log::Captured())
+        if (e.type == LogType::Exception && e.text.find("lua_SetNetworkFlow(9): Fail: ") != std::string::npos) {
+            logged = true;
+            EXPECT_NE(e.text.find("request failed"), std::string::npos) << e.text;
+            EXPECT_NE(e.text.find("stack traceback:"), std::string::npos) << e.text;
+            EXPECT_NE(e.text.find("in function 'inner'"), std::string::npos) << e.text;
+        }
+    EXPECT_TRUE(logged);
+}
+
 TEST_F(NetworkEvents, ConnectionStatesAreRecorded) {
     EXPECT_EQ(NetworkStatus::m_eStatus(), NetworkStatus::ENetStatus::eNone);
     ASSERT_EQ(RunLua("lua_SetNetworkState(8)"), "");

@@ -125,6 +125,22 @@ TEST_F(SampleLogin, ADeletedAccountComesBackWithoutItsCharacter) {
     ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_NeedCreateNewCharacter(); }));
 }
 
+TEST_F(SampleLogin, AScriptThatFailsOnAnEventIsLoggedAndTheClientGoesOn) {
+    tztest::TaggedLog log;
+    ASSERT_EQ(tztest::RunLua("netcore.sethandler(function(st, ev) if ev == 'connected' then "
+                             "local reply = nil; return reply.field end end)"),
+              "");
+    Login("sample");
+    ASSERT_TRUE(pump.Until([&] { return log.Has("network event handler failed"); }));
+    EXPECT_TRUE(log.Has("[C_#_ERR] script host: network event handler failed: "));
+    EXPECT_TRUE(log.Has("attempt to index local 'reply'"));
+    EXPECT_TRUE(log.Has("stack traceback:"));
+    // The next replies are handled the same way; nothing else breaks.
+    ASSERT_TRUE(NativeBridge::CallLuaScript("InitialNetwork", {}));
+    Login("sample");
+    ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_SelectServer(); }));
+}
+
 TEST_F(SampleLogin, ARefusedLoginIsLogged) {
     tztest::TaggedLog log;
     Login("banned");
@@ -144,10 +160,8 @@ TEST_F(SampleLogin, EventsAreDroppedWhileReturningToLogin) {
     ASSERT_TRUE(NativeBridge::CallLuaScript("CloseAllConnect", {}));
     ReceiveData::ms_ReconnectLogin() = true;
     Login("sample");
-    ASSERT_TRUE(pump.Until([] { return NetworkStatus::m_eStatus() == S::eOnLoginConnected; }));
-    pump.Frames(50);
-    EXPECT_FALSE(ReceiveData::ms_SelectServer());  // the list arrived and was dropped
-    EXPECT_EQ(LuaGlobal("type(WorldServerList)"), "table");
+    ASSERT_TRUE(pump.Until([] { return LuaGlobal("type(WorldServerList)") == "table"; }));
+    EXPECT_FALSE(ReceiveData::ms_SelectServer());  // the list arrived and its event was dropped
 
     engine::SceneManager::LoadScene("Login");
     engine::App::Step(0.02f);
