@@ -4,7 +4,8 @@
 // only added (tables never change after load), so there is no removal.
 //
 // Lookups read like a standard map: find(id) gives an entry pointer (with
-// `first` and `second`) that equals end() when the id is not there.
+// `first` and `second`) that equals end() when the id is not there. Values
+// are row pointers; a null value marks a free slot and is never stored.
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -29,13 +30,13 @@ public:
     // whether it was added.
     std::pair<const Entry*, bool> try_emplace(int id, V value) {
         if ((m_Count + 1) * 2 > m_Slots.size()) Rehash(Capacity(m_Count + 1));
-        Slot& s = Probe(id);
-        if (s.used) return {&s.entry, false};
-        s.used = true;
-        s.entry.first = id;
-        s.entry.second = value;
+        Entry& s = Probe(id);
+        if (s.second != V{}) return {&s, false};
+        if (value == V{}) return {nullptr, false};
+        s.first = id;
+        s.second = value;
         ++m_Count;
-        return {&s.entry, true};
+        return {&s, true};
     }
 
     // The entry of the id, or end().
@@ -43,9 +44,9 @@ public:
         if (m_Count == 0) return nullptr;
         const size_t mask = m_Slots.size() - 1;
         for (size_t i = Hash(id) & mask;; i = (i + 1) & mask) {
-            const Slot& s = m_Slots[i];
-            if (!s.used) return nullptr;
-            if (s.entry.first == id) return &s.entry;
+            const Entry& s = m_Slots[i];
+            if (s.second == V{}) return nullptr;
+            if (s.first == id) return &s;
         }
     }
     const Entry* end() const { return nullptr; }
@@ -58,11 +59,6 @@ public:
     }
 
 private:
-    struct Slot {
-        bool used = false;
-        Entry entry;
-    };
-
     static size_t Hash(int id) {
         uint32_t x = static_cast<uint32_t>(id);
         x ^= x >> 16;
@@ -75,22 +71,22 @@ private:
         while (n < count * 2) n *= 2;
         return n;
     }
-    Slot& Probe(int id) {
+    Entry& Probe(int id) {
         const size_t mask = m_Slots.size() - 1;
         for (size_t i = Hash(id) & mask;; i = (i + 1) & mask) {
-            Slot& s = m_Slots[i];
-            if (!s.used || s.entry.first == id) return s;
+            Entry& s = m_Slots[i];
+            if (s.second == V{} || s.first == id) return s;
         }
     }
     void Rehash(size_t capacity) {
-        std::vector<Slot> old;
+        std::vector<Entry> old;
         old.swap(m_Slots);
-        m_Slots.assign(capacity, Slot{});
+        m_Slots.assign(capacity, Entry{});
         m_Count = 0;
-        for (const Slot& s : old)
-            if (s.used) try_emplace(s.entry.first, s.entry.second);
+        for (const Entry& s : old)
+            if (s.second != V{}) try_emplace(s.first, s.second);
     }
 
-    std::vector<Slot> m_Slots;
+    std::vector<Entry> m_Slots;
     size_t m_Count = 0;
 };

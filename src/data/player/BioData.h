@@ -1,0 +1,38 @@
+#pragma once
+// A monster, NPC or scene creature of the current stage (ids 10000 to 69999).
+#include <memory>
+#include <string>
+
+#include "data/player/IBioData.h"
+#include "data/tables/EBioCampType.h"
+#include "data/tables/EBioSpecialFlag.h"
+
+class BioQueryRow;
+
+class BioData : public IBioData {
+public:
+    // Looks the creature row up, then sets the id (which binds the row).
+    explicit BioData(int bioID);
+
+    // The creature's row; null when the id is unknown.
+    const BioQueryRow* BioQueryData = nullptr;
+    EBioCampType m_BioCampType = EBioCampType::eBCT_None;
+    EBioSpecialFlag BioSpecialFlag = eBSF_None;
+    int NowHp = 0;
+    std::string HintIcon;
+    std::string MapIcon;
+
+    void SetIDTemplateMethod(int id) override;
+    // Copies the row's looks, kind, job, level, range and speed; without a
+    // row logs "Monster ID Not Found:" and changes nothing.
+    void ReBindStaticData(int id) override;
+    EBattleAbleBioType GetBattleAbleBioType() const override { return EBattleAbleBioType::eBAT_Bio; }
+    int GetNowHp() const override { return NowHp; }
+    void SetNowHp(int nowHp) override { NowHp = nowHp; }
+    int GetMaxHp() const override { return NakedHp; }
+    int GetAtk() const override { return NakedAtk; }
+    int GetDef() const override { return NakedDef; }
+    int GetCri() const override { return NakedCirt; }
+    int GetAttackSpeed() const override { return static_cast<int>(NakeAttackSpeed); }
+    std::shared_ptr<IBioData> Clone() const override { return std::make_shared<BioData>(*this); }
+};

@@ -1,0 +1,32 @@
+#include "data/player/ChatState.h"
+
+#include "data/tables/EParamIndex.h"
+#include "data/tables/ParameterQueryTable.h"
+#include "data/tables/QueryDB.h"
+
+ChatState::ChatState() {
+    m_ChatDatas.try_emplace(EChatChannelType::eCCT_World1);
+    m_ChatDatas.try_emplace(EChatChannelType::eCCT_World2);
+    m_ChatDatas.try_emplace(EChatChannelType::eCCT_Family);
+}
+
+void ChatState::AddChatList(EChatChannelType type, std::shared_ptr<ChatData> chatData) {
+    ChatList* list = m_ChatDatas.get(type);
+    if (list == nullptr || chatData == nullptr) return;
+    int limit = 0;
+    if (const ParameterQueryTable* parameters = QueryDB::Parameter()) parameters->GetIntValue(e443_ChatMsgCount, limit);
+    if (!list->empty() && static_cast<int>(list->size()) >= limit) list->pop_front();
+    for (std::shared_ptr<ChatData>& line : *list) {
+        if (line->m_ChatTime == chatData->m_ChatTime) {
+            line = std::move(chatData);
+            return;
+        }
+    }
+    list->push_back(std::move(chatData));
+}
+
+void ChatState::ClearChatList(EChatChannelType type) {
+    if (ChatList* list = m_ChatDatas.get(type)) list->clear();
+}
+
+const ChatState::ChatList* ChatState::GetChatList(EChatChannelType type) const { return m_ChatDatas.get(type); }

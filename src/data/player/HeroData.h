@@ -1,0 +1,49 @@
+#pragma once
+// A hero the player owns (ids below 10000), filed in HeroDB under its plain
+// hero id.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "data/player/BioHeroData.h"
+
+class HeroData : public BioHeroData {
+public:
+    // A hero from the tables, without inventory: its equipment comes from
+    // the star row (logs a warning and stops when the growth row of the
+    // level or the star row is missing).
+    HeroData(int charID, int seq, int heroID, int lv, int star, uint32_t nEarnTime);
+
+    uint32_t Exp() const { return m_Exp; }
+    // Keeps the current value as OldExp, then stores.
+    void SetExp(uint32_t value) {
+        OldExp = m_Exp;
+        m_Exp = value;
+    }
+
+    int Seq = 0;             // the hero's order number from the server
+    uint32_t EarnTime = 0;   // when the hero was obtained (server seconds)
+    std::string InfoText;
+    std::string Tip;
+    std::string EnterBattleVoice;
+    std::string WinnerVoice;
+    int EvolutionPoint = 0;
+    int EvolutionNeedItemCount = 0;
+    int EvolutionItemID = 0;
+    int Love = 0;
+    int LoveLv = 0;
+    uint32_t OldExp = 0;
+
+    int GetHeroID() const override { return m_ID; }
+    bool IsPlayerHero() const override { return true; }
+    void SetIDTemplateMethod(int id) override;
+    void ReBindStaticData(int id) override;
+    EBattleAbleBioType GetBattleAbleBioType() const override { return EBattleAbleBioType::eBAT_Hero; }
+    std::shared_ptr<IBioData> Clone() const override { return std::make_shared<HeroData>(*this); }
+
+private:
+    // The growth row of the level and the star row must exist.
+    bool CheckGrowthAndStar() const;
+
+    uint32_t m_Exp = 0;
+};

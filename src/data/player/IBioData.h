@@ -1,0 +1,75 @@
+#pragma once
+// The base of every creature record: owned heroes, hero copies, monsters,
+// NPCs and scene creatures. Battle, presentation and screens read creatures
+// through it.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/ISubject.h"
+#include "data/tables/EBioJobType.h"
+#include "data/tables/EBioType.h"
+
+// What kind of record a creature id names.
+enum class EBattleAbleBioType : std::int32_t {
+    eBAT_None = 0,
+    eBAT_Bio = 1,
+    eBAT_Hero = 2,
+    eBAT_BioHero = 3,
+};
+
+class IBioData : public ISubject {
+public:
+    ~IBioData() override = default;
+
+    int ID() const { return m_ID; }
+    // Does not store directly: runs SetIDTemplateMethod.
+    void SetID(int value) { SetIDTemplateMethod(value); }
+    int Lv() const { return m_Lv; }
+    // Stores the level, then recomputes the derived values.
+    void SetLv(int value) {
+        m_Lv = value;
+        ReComputerDynamicData();
+    }
+
+    int OldLv = 0;                 // level before the last server update
+    float NakeAttackSpeed = 0.0f;  // base action speed from the table row
+    int AngryTimes = 0;
+    int NowEp = 0;
+    int NakedHp = 0;
+    int NakedAtk = 0;
+    int NakedDef = 0;
+    int NakedCirt = 0;
+    int NakedTech = 0;
+    EBioJobType JobType = eBJT_None;
+    int ShootRange = 0;
+    EBioType BioType = EBioType::eBT_None;
+    std::string FlyEffectName;
+    std::string Name;
+    std::string ModelIcon;
+    std::string HitEffect;
+
+    // Re-reads the table rows for the id; the base does nothing.
+    virtual void ReBindStaticData(int id) { (void)id; }
+    // Recomputes the derived values; the base does nothing.
+    virtual void ReComputerDynamicData() {}
+    virtual void SetIDTemplateMethod(int id) = 0;
+    virtual EBattleAbleBioType GetBattleAbleBioType() const = 0;
+    virtual int GetNowHp() const = 0;
+    virtual int GetMaxHp() const = 0;
+    virtual int GetAtk() const = 0;
+    virtual int GetDef() const = 0;
+    virtual int GetCri() const = 0;
+    virtual int GetAttackSpeed() const = 0;
+    virtual void SetNowHp(int nowHp) = 0;
+    // A shallow member-wise copy.
+    virtual std::shared_ptr<IBioData> Clone() const = 0;
+
+protected:
+    IBioData() = default;
+    IBioData(const IBioData&) = default;
+    IBioData& operator=(const IBioData&) = default;
+
+    int m_ID = 0;
+    int m_Lv = 0;
+};

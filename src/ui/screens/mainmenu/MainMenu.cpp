@@ -1,0 +1,31 @@
+#include "ui/screens/mainmenu/MainMenu.h"
+
+#include "engine/App.h"
+
+namespace TzUI {
+
+engine::Ref<engine::SceneObject>& MainMenu::m_IconPoint() {
+    static engine::Ref<engine::SceneObject> mark;
+    static const bool registered = [] {
+        engine::App::RegisterReset([] { mark = nullptr; });
+        return true;
+    }();
+    (void)registered;
+    return mark;
+}
+
+void MainMenu::FindChatIconPoint() {
+    m_IconPoint() = gameObject()->FindChild("btn_chat/icon_point");
+    if (engine::SceneObject* mark = m_IconPoint().get()) mark->SetActive(false);
+}
+
+void MainMenu::SetChatHint(bool hint) {
+    if (engine::SceneObject* mark = m_IconPoint().get()) mark->SetActive(hint);
+}
+
+bool MainMenu::GetChatHint() const {
+    const engine::SceneObject* mark = m_IconPoint().get();
+    return mark != nullptr && mark->activeSelf();
+}
+
+}  // namespace TzUI

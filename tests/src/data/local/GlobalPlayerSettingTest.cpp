@@ -1,0 +1,126 @@
+// The player settings that the player data model uses: battle automation,
+// the guild-chat hint time and look mark, and the new-hero read marks, all
+// kept in the device preferences across a restart.
+#include <gtest/gtest.h>
+
+#include "../player/PlayerFixture.h"
+#include "data/local/GlobalPlayerSetting.h"
+#include "data/player/CharDB.h"
+#include "data/player/CharData.h"
+#include "data/player/DB.h"
+#include "data/player/HeroDB.h"
+#include "data/player/HeroData.h"
+#include "engine/App.h"
+#include "engine/Paths.h"
+#include "engine/Prefs.h"
+
+namespace {
+using engine::Prefs;
+
+class PlayerSettings : public tztest::PlayerFixture {
+protected:
+    // A new run of the client on the same device, signed in as `charID`.
+    void Restart(int charID) {
+        engine::App::ResetWorld();
+        engine::Log::SetCapture(true);
+        engine::Log::SetSink([](engine::LogType, std::string_view) {});
+        engine::Paths::SetPersistentDataPath(m_Dir.Path());
+        SignIn(charID);
+    }
+    static void SignIn(int charID) { DB::instance()->CharDB()->CharData()->SetID(charID); }
+    static GlobalPlayerSetting* Settings() { return GlobalPlayerSetting::instance(); }
+};
+}  // namespace
+
+TEST_F(PlayerSettings, AFreshDevice) {
+    EXPECT_TRUE(Settings()->AutoBattle());
+    EXPECT_FALSE(Settings()->AutoPathFind());
+    EXPECT_EQ(GlobalPlayerSetting::SpeedUpState(), eSUS_Speed1x);
+    EXPECT_EQ(GlobalPlayerSetting::BattleSpeed(), 1.0f);
+    EXPECT_FALSE(Settings()->LookedGuildChat());
+    EXPECT_EQ(Settings()->GetGuildChatHintTime(12345), 0.0);
+    EXPECT_EQ(Settings()->GetCollectionStatus(5), GlobalPlayerSetting::eCS_None);
+    EXPECT_EQ(Settings()->GetHeroStatus(5), GlobalPlayerSetting::eHS_None);
+}
+
+TEST_F(PlayerSettings, StoredSwitchesLoadAndEveryChangeIsSavedAtOnce) {
+    Prefs::SetInt("SETTING_AUTO_BATTLE", 0);
+    Prefs::SetInt("SETTING_AUTO_PATH", 3);
+    Prefs::SetInt("SETTING_BATTLE_STATUS", 2);
+    Prefs::SetInt("SETTING_LOOKED_GUILDCHAT", 7);
+    EXPECT_FALSE(Settings()->AutoBattle());
+    EXPECT_TRUE(Settings()->AutoPathFind());
+    EXPECT_EQ(GlobalPlayerSetting::SpeedUpState(), eSUS_Speed2x);
+    EXPECT_TRUE(Settings()->LookedGuildChat());
+
+    Settings()->SetAutoBattle(true);
+    Settings()->SetAutoPathFind(false);
+    Settings()->SetLookedGuildChat(false);
+    GlobalPlayerSetting::SetBattleSpeed(2.0f);
+    Restart(1);  // nothing else saved the preferences
+    EXPECT_EQ(Prefs::GetInt("SETTING_AUTO_BATTLE", -1), 1);
+    EXPECT_EQ(Prefs::GetInt("SETTING_AUTO_PATH", -1), 0);
+    EXPECT_EQ(Prefs::GetInt("SETTING_LOOKED_GUILDCHAT", -1), 0);
+    EXPECT_TRUE(Settings()->AutoBattle());
+    EXPECT_FALSE(Settings()->LookedGuildChat());
+    EXPECT_EQ(GlobalPlayerSetting::BattleSpeed(), 1.0f);  // in memory only
+}
+
+TEST_F(PlayerSettings, TheGuildChatHintTimeReadsBackAsWritten) {
+    SignIn(12345);
+    Settings()->SetGuildChatHintTime(12345, 1700000000.9);
+    Settings()->SetGuildChatHintTime(12345, 1700000050.0);
+    // Another character of the same device keeps its own entry.
+    Settings()->SetGuildChatHintTime(777, 1600000000.0);
+    EXPECT_EQ(Prefs::GetString("12345SETTING_GUILDCHAT_HINT"), "12345|1700000050|");
+    EXPECT_EQ(Prefs::GetString("777SETTING_GUILDCHAT_HINT"), "777|1600000000|");
+
+    Restart(12345);
+    EXPECT_EQ(Settings()->GetGuildChatHintTime(12345), 0.0);
+    Settings()->InitGuildChatHintTime();
+    EXPECT_EQ(Settings()->GetGuildChatHintTime(12345), 1700000050.0);
+    EXPECT_EQ(Settings()->GetGuildChatHintTime(777), 0.0);
+
+    Restart(777);
+    Settings()->InitGuildChatHintTime();
+    EXPECT_EQ(Settings()->GetGuildChatHintTime(777), 1600000000.0);
+}
+
+TEST_F(PlayerSettings, AHintTextOfAnotherShapeLoadsNothing) {
+    SignIn(12345);
+    for (const char* stored : {"12345|100|200|", "12345|100", ""}) {
+        Prefs::SetString("12345SETTING_GUILDCHAT_HINT", stored);
+        Settings()->InitGuildChatHintTime();
+        EXPECT_EQ(Settings()->GetGuildChatHintTime(12345), 0.0) << stored;
+    }
+    Prefs::SetString("12345SETTING_GUILDCHAT_HINT", "12345|abc|");
+    Settings()->InitGuildChatHintTime();
+    EXPECT_EQ(Settings()->GetGuildChatHintTime(12345), 0.0);
+}
+
+TEST_F(PlayerSettings, NewHeroesAreMarkedOncePerCharacter) {
+    SignIn(42);
+    Settings()->UpdateCollectionStatus(5, GlobalPlayerSetting::eCS_Read);
+    HeroDB* heroes = DB::instance()->HeroDB();
+    EXPECT_TRUE(heroes->AddHeroData(std::make_shared<HeroData>(42, 0, 5, 1, 1, 0u)));
+    EXPECT_TRUE(heroes->AddHeroData(std::make_shared<HeroData>(42, 0, 6, 1, 1, 0u)));
+    EXPECT_FALSE(heroes->AddHeroData(std::make_shared<HeroData>(42, 0, 6, 1, 1, 0u)));
+    EXPECT_EQ(Settings()->GetCollectionStatus(5), GlobalPlayerSetting::eCS_Read);
+    EXPECT_EQ(Settings()->GetHeroStatus(5), GlobalPlayerSetting::eHS_New);
+    EXPECT_EQ(Settings()->GetCollectionStatus(6), GlobalPlayerSetting::eCS_New);
+    EXPECT_EQ(Prefs::GetString("42SETTING_COLLECTION_STATUS"), "#5|3#6|1");
+    EXPECT_EQ(Prefs::GetString("42SETTING_HERO_STATUS"), "#5|1#6|1");
+
+    // SetHeroData files a hero without marking it.
+    heroes->SetHeroData(std::make_shared<HeroData>(42, 0, 7, 1, 1, 0u));
+    EXPECT_EQ(Settings()->GetHeroStatus(7), GlobalPlayerSetting::eHS_None);
+
+    Restart(42);
+    Settings()->InitCollectionStatus();
+    Settings()->InitHeroStatus();
+    EXPECT_EQ(Settings()->GetCollectionStatus(6), GlobalPlayerSetting::eCS_New);
+    EXPECT_EQ(Settings()->GetHeroStatus(5), GlobalPlayerSetting::eHS_New);
+    Restart(43);
+    Settings()->InitHeroStatus();
+    EXPECT_EQ(Settings()->GetHeroStatus(5), GlobalPlayerSetting::eHS_None);
+}
