@@ -5,6 +5,7 @@
 #include "ui/framework/EventTriggerListener.h"
 #include "ui/framework/HintUI.h"
 #include "ui/framework/MainUI.h"
+#include "ui/framework/ReadTextIndex.h"
 #include "ui/framework/TextChangeColor.h"
 #include "ui/framework/TriggerRotationModel.h"
 #include "ui/framework/TriggerToggle.h"
@@ -37,6 +38,7 @@ void RegisterFrameworkComponents() {
         engine::ComponentRegistry::Register<TriggerRotationModel>();
         engine::ComponentRegistry::Register<UGUILongPress>();
         engine::ComponentRegistry::Register<TriggerToggle>();
+        engine::ComponentRegistry::Register<ReadTextIndex>();
         return true;
     }();
     (void)done;

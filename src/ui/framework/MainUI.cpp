@@ -566,6 +566,13 @@ void MainUI::ChangeResolution(bool bStartGame) {
     }
 }
 
+engine::Routine MainUI::Init() {
+    auto& styled = UISeams::HasCharacterStyle();
+    if (!styled || styled()) LoadUI<UI>(EUI::ui_menu, true);
+    else LoadUI<UI>(EUI::ui_create_resourse, true);
+    co_return;
+}
+
 engine::Routine MainUI::WaitLoading() {
     if (ILoadAdapter* loader = CommonLoader()) co_await loader->WaitLoading();
     co_await engine::WaitUntil([] {

@@ -169,6 +169,11 @@ public:
     // start of the game), at two thirds of each side for setting 0.
     static void ChangeResolution(bool bStartGame);
 
+    // The manager's start routine when the home scene starts: opens the hub
+    // "ui_menu" when the character has an appearance, else the appearance
+    // screen "ui_create_resourse", pushed at once.
+    static engine::Routine Init();
+
     // Routine: waits until the loader is idle, then while a screen is loading.
     static engine::Routine WaitLoading();
 

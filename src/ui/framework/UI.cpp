@@ -4,6 +4,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
 #include "ui/framework/MainUI.h"
+#include "ui/framework/UISeams.h"
 
 namespace TzUI {
 
@@ -28,6 +29,13 @@ void UI::SetMenuShow(bool menuTop, bool menuTopMarquee, bool sceneShow, bool bac
     m_BackShow = backShow;
     m_MenuShow = menuShow;
 }
+
+void UI::OpenCurrencyShopUI() {
+    if (MainUI::IsExistUI(UIName::EUI::ui_shop)) return;
+    if (auto& open = UISeams::OpenCurrencyShop()) open(engine::Ref<engine::Component>(this));
+}
+
+void UI::OpenCurrencyShopUI(std::any) { OpenCurrencyShopUI(); }
 
 bool UI::UIBtnReaction() { return UIBtnReaction(m_BtnCD); }
 

@@ -7,6 +7,7 @@
 // CheckIsBack, OnBackKey, Culling, Init, Refresh, SetMenuState. The hub screen
 // (the base of every feature screen) also overrides the hooks below them,
 // through which the manager reaches the shared menu bar.
+#include <any>
 #include <string>
 
 #include "engine/Component.h"
@@ -90,6 +91,13 @@ public:
     bool UIBtnReaction(float cd);
     float m_BtnCD = 1.5f;
     float m_BtnTime = 0.0f;
+
+    // Opens the shop screen "ui_shop" on its currency tab unless it is open;
+    // the second form is a message box's confirm action (the carried object
+    // is ignored). The screen that asked stays; a shop arriving after it has
+    // gone is destroyed unopened.
+    void OpenCurrencyShopUI();
+    void OpenCurrencyShopUI(std::any carrier);
 
     // The screen's asset loader (set by the manager).
     ILoadAdapter* IALoader = nullptr;

@@ -33,9 +33,9 @@ public:
     static std::function<void(float)>& ShowWaitLoadingFor();
     // The blocking wait overlay (WaitScreen::StopWait).
     static std::function<void()>& StopWaitScreen();
-    // Whether the static tables are loaded (the text table is bound); empty: no.
+    // Stand-ins for the text table (tests): whether it is loaded, and a text
+    // by index; empty: the table holder is asked (QueryDB, Util::GetTextIndex).
     static std::function<bool()>& TablesReady();
-    // A text of the text table by index (Util::GetTextIndex).
     static std::function<std::string(int)>& GetTextIndex();
     // The world-server choice request (SendData::luaSelectServer).
     static std::function<void(int)>& SelectServer();
@@ -57,7 +57,7 @@ public:
     static std::function<void(const std::any& carrier)>& UseGuildSkill();
     // An object template of the application's built-in resources ("UI/HintUI"); null when missing.
     static std::function<std::shared_ptr<const nlohmann::json>(const std::string& path)>& BuiltInTemplate();
-    // Whether the character has an appearance (CharData::HasCharacterStyle).
+    // Whether the character has an appearance (CharData::HasCharacterStyle); empty: yes.
     static std::function<bool()>& HasCharacterStyle();
     // While the awakening stage plays, model turning is off (AwakeController::IsValid).
     static std::function<bool()>& AwakeStageValid();

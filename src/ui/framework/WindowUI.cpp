@@ -6,6 +6,7 @@
 #include "engine/ui/UITweener.h"
 #include "ui/framework/EventTriggerListener.h"
 #include "ui/framework/MainUI.h"
+#include "ui/framework/UISeams.h"
 
 namespace TzUI {
 
@@ -72,6 +73,18 @@ void WindowUI::ClickWindowOutSide() {
         return;
     }
     engine::Log::Info("Destroy:" + gameObject()->name());
+    CloseBtnClick();
+}
+
+void WindowUI::OpenCurrencyShopUI() {
+    CloseBtnClick();
+    if (MainUI::IsExistUI(UIName::EUI::ui_shop)) return;
+    if (auto& open = UISeams::OpenCurrencyShop()) open(nullptr);
+}
+
+void WindowUI::OpenCurrencyShopUI(std::any) {
+    if (!MainUI::IsExistUI(UIName::EUI::ui_shop))
+        if (auto& open = UISeams::OpenCurrencyShop()) open(nullptr);
     CloseBtnClick();
 }
 

@@ -10,6 +10,8 @@
 //
 // Virtual operations in slot order: GetChilds, OnDestroyWindowUI, OnPreLoad,
 // Init, TweenerRun, Refresh, CloseBtnClick, ClickWindowOutSide.
+#include <any>
+
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
@@ -49,6 +51,12 @@ public:
     void DestroyWindow();
     // Plays the closing tween and closes after its duration plus 0.1 s.
     void PlayClose();
+
+    // Opens the shop screen "ui_shop" on its currency tab unless it is on the
+    // stack, and closes this window (first, in the form without an argument;
+    // after, in the confirm-action form).
+    void OpenCurrencyShopUI();
+    void OpenCurrencyShopUI(std::any carrier);
 
     // ---- press debounce (real time) ----
     bool UIBtnReaction();

@@ -421,3 +421,37 @@ TEST_F(UIFramework, TheSystemMessageLineShowsAndHides) {
     EXPECT_FALSE(line->activeSelf());
     EXPECT_TRUE(m_Manager->m_effectLayer);
 }
+
+TEST_F(UIFramework, TheStartRoutineOpensTheHubOrTheAppearanceScreen) {
+    for (bool styled : {true, false}) {
+        MainUI::OnAllDestroyUI(false);
+        Frame();
+        TzUI::UISeams::HasCharacterStyle() = [styled] { return styled; };
+        m_Manager->StartRoutine(MainUI::Init());
+        Settle();
+        EXPECT_EQ(StackNames(), (std::vector<std::string>{styled ? "ui_menu" : "ui_create_resourse"})) << styled;
+    }
+}
+
+TEST_F(UIFramework, TheCurrencyShopOpensForAScreenOrAWindowUnlessItIsOpen) {
+    std::vector<std::string> requests;
+    TzUI::UISeams::OpenCurrencyShop() = [&](engine::Ref<engine::Component> requester) {
+        requests.push_back(requester ? requester->gameObject()->name() : "window");
+    };
+    FixtureScreen* hero = Open(EUI::ui_hero);
+    hero->OpenCurrencyShopUI();
+    hero->OpenCurrencyShopUI(std::any(3));
+    FixtureWindow* w = nullptr;
+    MainUI::LoadWindowUI<FixtureWindow>(EUI::window_donate, [&](FixtureWindow* x) { w = x; });
+    Settle();
+    ASSERT_NE(w, nullptr);
+    w->OpenCurrencyShopUI(std::any());
+    EXPECT_FALSE(MainUI::IsExistWindowUI(EUI::window_donate));
+    EXPECT_EQ(requests, (std::vector<std::string>{"ui_hero", "ui_hero", "window"}));
+    // With the shop on the stack nothing more is asked.
+    engine::Ref<engine::SceneObject> shop = engine::Object::Instantiate(hero->gameObject(), m_Manager->transform());
+    shop->SetName("ui_shop");
+    MainUI::SetUI(shop->GetComponent<FixtureScreen>().get());
+    hero->OpenCurrencyShopUI();
+    EXPECT_EQ(requests.size(), 3u);
+}
