@@ -1,5 +1,6 @@
 #include "ui/framework/UI.h"
 
+#include "engine/App.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
@@ -7,6 +8,25 @@
 #include "ui/framework/UISeams.h"
 
 namespace TzUI {
+
+namespace {
+struct SharedSelections {
+    EBioJobType classSort = eBJT_None;
+    ECollectBelong collectSort = ECB_None;
+    engine::OrderedMap<EAchievementFlag, bool> achievementFilter;
+};
+SharedSelections& Selections() {
+    static SharedSelections s = [] {
+        engine::App::RegisterReset([] { Selections() = SharedSelections{}; });
+        return SharedSelections{};
+    }();
+    return s;
+}
+}  // namespace
+
+EBioJobType& UI::m_ClassSort() { return Selections().classSort; }
+ECollectBelong& UI::m_CollectSort() { return Selections().collectSort; }
+engine::OrderedMap<EAchievementFlag, bool>& UI::m_AchievementFilter() { return Selections().achievementFilter; }
 
 void UI::Culling() { MainUI::RenderTerrainCulling(); }
 

@@ -10,7 +10,11 @@
 #include <any>
 #include <string>
 
+#include "data/tables/EAchievementFlag.h"
+#include "data/tables/EBioJobType.h"
+#include "data/tables/ECollectBelong.h"
 #include "engine/Component.h"
+#include "engine/OrderedMap.h"
 #include "ui/framework/ERefresh.h"
 #include "ui/framework/IUI.h"
 #include "ui/framework/UIName.h"
@@ -98,6 +102,13 @@ public:
     // gone is destroyed unopened.
     void OpenCurrencyShopUI();
     void OpenCurrencyShopUI(std::any carrier);
+
+    // ---- selections shared by the screens, kept for the whole run ----
+    // The class filter of the sort window, the collection group selected on
+    // the collection screen, and the achievement filter.
+    static EBioJobType& m_ClassSort();
+    static ECollectBelong& m_CollectSort();
+    static engine::OrderedMap<EAchievementFlag, bool>& m_AchievementFilter();
 
     // The screen's asset loader (set by the manager).
     ILoadAdapter* IALoader = nullptr;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "UIFixture.h"
+#include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/SceneObject.h"
@@ -282,4 +283,17 @@ TEST_F(Widgets, PressesWithinTheCoolDownAreRefused) {
     hero->SetBtnCD(0.1f);
     Frame(0.15f);
     EXPECT_TRUE(hero->UIBtnReaction());
+}
+
+TEST_F(Widgets, SharedSelectionsLastTheRunAndGoWithTheWorld) {
+    TzUI::UI::m_ClassSort() = eBJT_Heal;
+    TzUI::UI::m_CollectSort() = ECB_Belong02;
+    TzUI::UI::m_AchievementFilter()[eAF_Hero] = true;
+    Open(EUI::ui_hero);
+    EXPECT_EQ(TzUI::UI::m_ClassSort(), eBJT_Heal);
+    EXPECT_EQ(TzUI::UI::m_AchievementFilter().size(), 1u);
+    engine::App::ResetWorld();
+    EXPECT_EQ(TzUI::UI::m_ClassSort(), eBJT_None);
+    EXPECT_EQ(TzUI::UI::m_CollectSort(), ECB_None);
+    EXPECT_TRUE(TzUI::UI::m_AchievementFilter().empty());
 }
