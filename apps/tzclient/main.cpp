@@ -6,6 +6,7 @@
 #include <string>
 
 #include "apps/tzclient/ClientOptions.h"
+#include "core/mainentry.h"
 #include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
@@ -21,8 +22,11 @@ constexpr float kFrameRate = 30.0f;
 extern "C" void OnTerminate(int) { engine::App::RequestQuit(); }
 
 void BuildFirstScene(engine::Scene) {
-    // The start-up object; the start-up routine's component lands on it.
-    engine::SceneObject::Create("MainObj");
+    // The start-up object, kept for the whole run. The main entry on it pumps
+    // the network core every frame.
+    engine::Ref<engine::SceneObject> mainObj = engine::SceneObject::Create("MainObj");
+    engine::Object::DontDestroyOnLoad(mainObj.get());
+    mainObj->AddComponent<mainentry>();
 }
 
 }  // namespace
