@@ -3,11 +3,20 @@
 // is mirrored into the device preferences, which are saved at once on each
 // change so that nothing is lost to a crash.
 //
+// Device-wide: option switches (helper button, render resolution, the nine
+// reminder switches), list sort choices, battle automation and speed, sound
+// volumes, dialog speed and a few remembered numbers; the item read marks and
+// the reset entries. Per character: personal chat records, the last map node
+// of each map level, new-hero and collection marks, hint times, interface
+// tutorial marks, guild-war and guild log read marks.
+//
 // Per-character keys are the decimal character id followed at once by the
 // key name (for character 12345: "12345SETTING_HERO_STATUS").
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/MonoSingleton.h"
 #include "engine/OrderedMap.h"
@@ -34,14 +43,127 @@ public:
         eHS_New = 1,
         eHS_Read = 2,
     };
+    // Reset entries: what lapses at a stored moment.
+    enum EResetTime : std::int32_t {
+        eRT_None = 0,
+        eRT_Point = 1,  // notice points stay hidden until then
+    };
 
+    // The nine reminder switches, all on, and their number.
+    static constexpr const char* PUSH_SET = "1:1:1:1:1:1:1:1:1";
+    static constexpr int PUSH_MAX = 9;
+
+    // ---- keys, device-wide ----
+    static constexpr const char* SETTING_HELPER = "SETTING_HELPER";
+    static constexpr const char* SETTING_SCREEN = "SETTING_SCREEN";
+    static constexpr const char* SETTING_SCREEN_WIDTH = "SETTING_SCREEN_WIDTH";
+    static constexpr const char* SETTING_SCREEN_HEIGHT = "SETTING_SCREEN_HEIGHT";
+    static constexpr const char* SETTING_PUSH = "SETTING_PUSH";
+    static constexpr const char* SETTING_BATTLE_TEAM = "SETTING_BATTLE_TEAM";
     static constexpr const char* SETTING_AUTO_BATTLE = "SETTING_AUTO_BATTLE";
     static constexpr const char* SETTING_AUTO_PATH = "SETTING_AUTO_PATH";
     static constexpr const char* SETTING_BATTLE_STATUS = "SETTING_BATTLE_STATUS";
+    static constexpr const char* SETTING_ITEM_SORT = "SETTING_ITEM_SORT";
+    static constexpr const char* SETTING_HERO_SORT = "SETTING_HERO_SORT";
+    static constexpr const char* SETTING_FRIEND_SORT = "SETTING_FRIEND_SORT";
+    static constexpr const char* SETTING_SPIRIT_SORT = "SETTING_SPIRIT_SORT";
+    static constexpr const char* SETTING_GEM_SORT = "SETTING_GEM_SORT";
+    static constexpr const char* SETTING_ACCESSORY_SORT = "SETTING_ACCESSORY_SORT";
+    static constexpr const char* SETTING_GUILD_SORT = "SETTING_GUILD_SORT";
+    static constexpr const char* SETTING_GWAR_START = "SETTING_GWAR_START";
+    static constexpr const char* SETTING_BGM_VOLUME = "BGMVolume";
+    static constexpr const char* SETTING_SOUND_VOLUME = "SoundVolume";
+    static constexpr const char* SETTING_DIALOG_SPEED = "SETTING_DIALOG_SPEED";
+    static constexpr const char* SETTING_REFINE = "SETTING_REFINE";
     static constexpr const char* SETTING_LOOKED_GUILDCHAT = "SETTING_LOOKED_GUILDCHAT";
+    static constexpr const char* SETTING_ITEM_STATUS = "SETTING_ITEM_STATUS";
+    static constexpr const char* SETTING_RESET_TIME = "SETTING_RESET_TIME";
+    // ---- keys, per character ----
+    static constexpr const char* SETTING_PERSONAL_CHAT = "SETTING_PERSONAL_CHAT";
+    static constexpr const char* SETTING_SCENE = "SETTING_SCENE";
     static constexpr const char* SETTING_COLLECTION_STATUS = "SETTING_COLLECTION_STATUS";
     static constexpr const char* SETTING_HERO_STATUS = "SETTING_HERO_STATUS";
+    static constexpr const char* SETTING_SHOP_HINT = "SETTING_SHOP_HINT";
     static constexpr const char* SETTING_GUILDCHAT_HINT = "SETTING_GUILDCHAT_HINT";
+    static constexpr const char* SETTING_UINOIVCE = "SETTING_UINOVICE";
+    static constexpr const char* SETTING_GWAR_LOG = "SETTING_GWAR_LOG";
+    static constexpr const char* SETTING_GUILD_LOG_REMIND = "SETTING_GUILD_LOG_REMIND";
+
+    // ---- options ----
+    // Helper (floating SDK button): 1 shown, 0 hidden.
+    int Helper() const { return m_Helper; }
+    void SetHelper(int value);
+    // Render resolution: 1 native, 0 two thirds of native.
+    int SystemScreen() const { return m_SystemScreen; }
+    void SetSystemScreen(int value);
+    // The native size recorded at a start (0 until recorded); read from the
+    // preferences on every call.
+    int ScreenWidth() const;
+    void SetScreenWidth(int value);
+    int ScreenHeight() const;
+    void SetScreenHeight(int value);
+
+    // ---- reminder switches ----
+    // The stored switch text when it has nine parts, else all switches on.
+    std::string GetPush() const;
+    // Whether switch `index` (0..8) is on.
+    bool GetPush(int index) const;
+    // Turns one switch on or off and writes the switches; nothing for an
+    // index outside 0..8 or a switch text without nine parts.
+    void SetPush(int index, bool isPush);
+
+    // ---- list sort choices ("type;sequence" and "type;sequence;show") ----
+    const std::string& ItemSort() const { return m_ItemSort; }
+    void SetItemSort(std::string value);
+    const std::string& HeroSort() const { return m_HeroSort; }
+    void SetHeroSort(std::string value);
+    const std::string& FriendSort() const { return m_FriendSort; }
+    void SetFriendSort(std::string value);
+    const std::string& SpiritSort() const { return m_SpiritSort; }
+    void SetSpiritSort(std::string value);
+    const std::string& GemSort() const { return m_GemSort; }
+    void SetGemSort(std::string value);
+    const std::string& AccessorySort() const { return m_AccessorySort; }
+    void SetAccessorySort(std::string value);
+    const std::string& GuildSort() const { return m_GuildSort; }
+    void SetGuildSort(std::string value);
+    // The parts of the sort texts; 0 when the text has another number of parts.
+    int ItemSortType() const;
+    int ItemSortSequence() const;
+    int HeroSortType() const;
+    int HeroSortSequence() const;
+    int FriendSortType() const;
+    int FriendSortSequence() const;
+    int SpiritSortType() const;
+    int SpiritSortSequence() const;
+    int GemSortType() const;
+    int GemSortSequence() const;
+    int GemShowSequenceType() const;
+    int AccessorySortType() const;
+    int AccessorySortSequence() const;
+    int AccessoryShowSequenceType() const;
+    int GuildSortType() const;
+    int GuildSortSequence() const;
+    int GuildShowSequenceType() const;
+
+    // ---- remembered numbers ----
+    // War id of the last guild war whose start effect was shown; the getter
+    // reads the preference on every call.
+    int GWarStart();
+    void SetGWarStart(int value);
+    float BGMVolume() const { return m_BGMVolume; }
+    void SetBGMVolume(float value);
+    float SoundVolume() const { return m_SoundVolume; }
+    void SetSoundVolume(float value);
+    // The main-city camera in use (in memory only; 0 after every start).
+    int MainSceneCameraIndex() const { return m_CameraIndex; }
+    void SetMainSceneCameraIndex(int value) { m_CameraIndex = value; }
+    int DialogSpeedState() const { return m_DialogSpeedState; }
+    void SetDialogSpeedState(int value);
+    int RefineNumber() const { return m_RefineNumber; }
+    void SetRefineNumber(int value);
+    int BattleTeamIndex() const { return m_BattleTeam; }
+    void SetBattleTeamIndex(int value);
 
     // ---- battle automation and speed ----
     bool AutoBattle() const { return m_AutoBattle; }
@@ -52,9 +174,18 @@ public:
     // The time scale a battle runs at (kept in memory only).
     static float BattleSpeed();
     static void SetBattleSpeed(float value);
-    // The speed-up state the player chose (in memory; not written here).
+    // The speed-up state the player chose (in memory; written by SaveBattleSpeed).
     static ESpeedUpState SpeedUpState();
     static void SetSpeedUpState(ESpeedUpState value);
+    // Writes the speed-up state.
+    void SaveBattleSpeed();
+    // Back to normal speed (state 1, time scale 1), written.
+    void ResetBattleSpeed();
+
+    // Shows or hides the SDK's floating helper button (not in store review
+    // mode), then rebuilds the local reminder schedule. The main menu calls
+    // it each time it initialises.
+    void InitSystem();
 
     // ---- guild chat ----
     // Whether the guild chat was looked at since the last hint; the setter
@@ -71,6 +202,11 @@ public:
     // InitGuildChatHintTime reads back.
     void SetGuildChatHintTime(int playerID, double time);
 
+    // ---- daily shop hint (the same layout as the guild-chat hint) ----
+    void InitDailyShopHintTime();
+    double GetDailyShopHintTime(int playerID) const;
+    void SetDailyShopHintTime(int playerID, double time);
+
     // ---- read marks of the signed-in character ----
     ECollectionStatus GetCollectionStatus(int collectionID) const;
     // Sets or adds the mark, then saves all collection marks.
@@ -78,10 +214,53 @@ public:
     // Replaces the collection marks with the character's stored ones.
     void InitCollectionStatus();
     void SaveCollectionStatus();
+    // Every entry being read becomes read.
+    void SetCollectionRead();
     EHeroStatus GetHeroStatus(int heroID) const;
     void UpdateHeroStatus(int heroID, EHeroStatus status);
     void InitHeroStatus();
     void SaveHeroStatus();
+    // Every new hero becomes read.
+    void SetHeroRead();
+
+    // ---- map node memory ----
+    // Loads the character's last node per map level (a stored text of
+    // exactly three levels).
+    void InitNowMapTransfer();
+    // The stored node of a level; 0 when unknown.
+    int GetNowMapTransfer(int playerID, int level) const;
+    void SetNowMapTransfer(int playerID, int level, int transferID);
+
+    // ---- interface tutorial marks ----
+    bool GetUINoviceStatus(int NoviceType) const;
+    void InitUINoviceStatus();
+    void UpdateUINoviceStatus(int noviceType, bool status);
+    void SaveUINoviceStatus();
+
+    // ---- item read marks (device-wide, saved in a batch) ----
+    void AddReadItem(int itemUID);
+    bool IsReadItem(int itemUID) const;
+    void RemoveReadItem(int itemUID);
+    // Writes the marks when they changed since the last save.
+    void SaveReadItem();
+    void InitReadItem();
+
+    // ---- reset entries (device-wide; moments in ms since 1970-01-01 UTC) ----
+    void AddResetTime(EResetTime type, double time);
+    void RemoveResetTime(EResetTime type);
+    void SaveResetTime();
+    void LoadResetTime();
+    // Loads the entries and hides the notice points while the point entry
+    // has not lapsed.
+    void InitResetTime();
+    // The moment of an entry; 0 when none.
+    double GetResetTime(EResetTime type) const;
+
+    // ---- guild log reminders ----
+    void AddReadGuildLogRemind(int logDate);
+    bool IsReadGuildLogRemind(int logDate) const;
+    void SaveReadGuildLogRemind();
+    void InitReadGuildLogRemind();
 
 protected:
     // Loads the device-wide settings.
@@ -93,14 +272,42 @@ private:
     static int SignedInCharacterID();
     // Writes a preference and saves the preferences at once.
     static void WriteInt(std::string_view key, int value);
+    static void WriteFloat(std::string_view key, float value);
     static void WriteString(std::string_view key, std::string_view value);
 
+    int m_Helper = 1;
+    int m_SystemScreen = 1;
+    int m_ScreenWidth = 0;
+    int m_ScreenHeight = 0;
+    std::string m_Push = PUSH_SET;
+    std::string m_ItemSort = "0;0";
+    std::string m_HeroSort = "0;0";
+    std::string m_FriendSort = "0;0";
+    std::string m_SpiritSort = "0;0";
+    std::string m_GemSort = "0;0;3";
+    std::string m_AccessorySort = "0;0;3";
+    std::string m_GuildSort = "0;0;3";
+    int m_GWarStart = 0;
     bool m_AutoBattle = true;
     bool m_AutoPathFind = false;
+    float m_BGMVolume = 1.0f;
+    float m_SoundVolume = 1.0f;
+    int m_CameraIndex = 0;
     float m_battleSpeed = 1.0f;
     int m_speedUpState = 1;
+    int m_DialogSpeedState = 0;
+    int m_RefineNumber = 0;
     bool m_LookedGuildChat = false;
+    int m_BattleTeam = 0;
+
+    engine::OrderedMap<int, engine::OrderedMap<int, int>> m_MainTransferIDs;
     engine::OrderedMap<int, ECollectionStatus> m_CollectionStatus;
     engine::OrderedMap<int, EHeroStatus> m_HeroStatus;
+    engine::OrderedMap<int, double> m_DailyShopHint;
     engine::OrderedMap<int, double> m_GuildChatHint;
+    engine::OrderedMap<int, bool> m_UINoviceState;
+    bool isDirtyReadItem = false;
+    std::vector<int> m_ReadItems;
+    engine::OrderedMap<EResetTime, double> m_ResetTime;
+    std::vector<int> m_ReadGuildLogRemind;
 };

@@ -1,0 +1,23 @@
+#pragma once
+// SendData: the request facade. Each method turns its arguments into one call
+// of a global function of the protocol scripts (NativeBridge::CallLuaScript),
+// returns nothing and keeps no state; the answer, if any, arrives later as
+// server events. Most methods first write one line to the engine's debug log.
+#include <cstdint>
+
+enum class ENoviceType : std::int32_t;
+enum EPlayerUpdateFlag : std::uint32_t;
+
+class SendData {
+public:
+    // ---- notice points, update flags, tutorials ----
+    // "UIPoint"(type): asks the server to raise a notice of that type; sends
+    // nothing (and logs nothing) while a notice of that type is pending.
+    static void luaPoint(int type);
+    // "UIPointBeSee"(id): the notice was seen.
+    static void luaPointBeSee(int id);
+    // "UIPlayerUpdateFlagManager"(type): answers one of the server's update flags.
+    static void luaPlayerUpdateFlagManager(EPlayerUpdateFlag type);
+    // "UINoviceLooked"(type): the tutorial of that type was seen.
+    static void luaNoviceLooked(ENoviceType type);
+};
