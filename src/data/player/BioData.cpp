@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/player/BioDataProcessor.h"
 #include "data/tables/BioQueryTable.h"
 #include "data/tables/QueryDB.h"
 #include "engine/Log.h"
@@ -36,5 +37,14 @@ void BioData::ReBindStaticData(int id) {
     ShootRange = row.m_AttackRange;
     FlyEffectName = row.m_ShootEffect;
     NakeAttackSpeed = static_cast<float>(row.m_AttackSpeed);
+    SetAIQueryID(row.m_AIID);
     HitEffect = row.m_HitEffect;
+}
+
+void BioData::ReComputerDynamicData() { BioDataProcessor::ReComputerDynamicData(*this); }
+
+int BioData::GetEp(const SpellQueryRow* spell) const {
+    (void)spell;
+    engine::Log::Error("BioData has no energy gain: GetEp is not supported for creature " + std::to_string(m_ID));
+    return 0;
 }

@@ -1,13 +1,31 @@
 #include "data/player/BioHeroDB.h"
 
+#include <climits>
+#include <cstdint>
 #include <string>
 
 #include "data/player/BioHeroData.h"
+#include "data/tables/VarDefine.h"
 #include "engine/Log.h"
+
+namespace {
+uint64_t OwnerKey(const BioHeroData& hero) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(hero.CharID)) << 32) | static_cast<uint32_t>(hero.GetHeroID());
+}
+}  // namespace
 
 bool BioHeroDB::SetHeroData(std::shared_ptr<BioHeroData> heroData) {
     if (heroData == nullptr) return true;
-    const int id = heroData->ID();
+    const uint64_t owner = OwnerKey(*heroData);
+    int id = heroData->ID();
+    if (const auto known = m_RecordIDByOwner.find(owner); known != m_RecordIDByOwner.end()) {
+        id = known->second;
+    } else {
+        while (m_HomeHeroListMapping.contains(id))
+            id = id == INT32_MAX ? VarDefine::BIO_HERO_ID_OFFSET : id + 1;
+    }
+    heroData->AssignRecordID(id);
+    m_RecordIDByOwner[owner] = id;
     m_HomeHeroListMapping.insert_or_assign(id, std::move(heroData));
     return true;
 }
@@ -20,8 +38,10 @@ std::shared_ptr<BioHeroData> BioHeroDB::GetHeroDataByID(int id) const {
 
 bool BioHeroDB::AddToOffLineEnemyTeam(std::shared_ptr<BioHeroData> heroData) {
     if (heroData == nullptr) return true;
-    m_OffLineEnemyTeamID.push_back(heroData->ID());
-    return SetHeroData(std::move(heroData));
+    BioHeroData& hero = *heroData;
+    SetHeroData(std::move(heroData));
+    m_OffLineEnemyTeamID.push_back(hero.ID());  // the id it was filed under
+    return true;
 }
 
 void BioHeroDB::AddToPvpSelfTeam(std::shared_ptr<BioHeroData> heroData) {

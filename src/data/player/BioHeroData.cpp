@@ -1,16 +1,60 @@
 #include "data/player/BioHeroData.h"
 
+#include <algorithm>
 #include <string>
 
+#include "battle/rules/BuffProcessStrategy.h"
+#include "core/UDebug.h"
+#include "data/player/BioDataComputer.h"
+#include "data/player/CharDB.h"
+#include "data/player/CharData.h"
+#include "data/player/DB.h"
 #include "data/player/EquipData.h"
+#include "data/player/HeroDataProcessor.h"
+#include "data/player/ItemDB.h"
+#include "data/player/ItemData.h"
+#include "data/player/SBioHeroEquip.h"
 #include "data/player/SpiritData.h"
 #include "data/player/TrophyData.h"
+#include "data/tables/BuffQueryTable.h"
 #include "data/tables/EParamIndex.h"
+#include "data/tables/HeroGrowQueryTable.h"
 #include "data/tables/HeroQueryTable.h"
+#include "data/tables/HeroSpellLearnQueryTable.h"
+#include "data/tables/HeroStarLvQueryTable.h"
+#include "data/tables/ItemQueryTable.h"
 #include "data/tables/ParameterQueryTable.h"
 #include "data/tables/QueryDB.h"
+#include "data/tables/SpellQueryTable.h"
 #include "data/tables/VarDefine.h"
 #include "engine/Log.h"
+#include "engine/text/Format.h"
+
+namespace {
+
+int IntParameter(EParamIndex index) {
+    int value = 0;
+    if (const ParameterQueryTable* parameters = QueryDB::Parameter()) parameters->GetIntValue(index, value);
+    return value;
+}
+
+const HeroStarLvQueryRow* StarRow(int heroID, int star) {
+    const HeroStarLvQueryTable* stars = QueryDB::HeroStarLv();
+    return stars != nullptr ? stars->GetDataByIndexAndStar(heroID, star) : nullptr;
+}
+
+bool HasGrowthRow(int lv) {
+    const HeroGrowQueryTable* growth = QueryDB::HeroGrow();
+    return growth != nullptr && growth->m_DictTable.contains(lv);
+}
+
+void Append(std::vector<int>& ids, const IEquipData* piece) {
+    if (piece != nullptr) ids.insert(ids.end(), piece->EquipBuffList.begin(), piece->EquipBuffList.end());
+}
+
+constexpr EHeroAttr kFinalOrder[] = {eHA_Hp, eHA_Atk, eHA_Def, eHA_Cri, eHA_EP, eHA_AttackSpeed};
+
+}  // namespace
 
 BioHeroData::BioHeroData() {
     for (int slot = eHET_BaseBegin; slot < eHET_BaseEnd; ++slot)
@@ -20,12 +64,78 @@ BioHeroData::BioHeroData() {
     m_SpiritList.push_back(std::make_shared<SpiritData>(eHET_Spirit));
 }
 
+BioHeroData::BioHeroData(int charID, int seq, int heroID, int lv, int star, uint32_t exp,
+                         const std::vector<SBioHeroEquip>& EquipArray, int Trophy_ID_0, int Trophy_ID_1,
+                         int Trophy_0_Lv, int Trophy_1_Lv, int Spirit, int SpellClass_0, int SpellClass_1,
+                         int SpellClass_2, int SpellClass_3, int SpellClass_4, int SpellClass_5, int love,
+                         int love_lv, uint32_t earnTime, int64_t AstrolabesBits)
+    : BioHeroData() {
+    (void)seq;
+    (void)exp;
+    (void)love;
+    (void)love_lv;
+    (void)earnTime;
+    if (charID < 1) engine::Log::Warning("CharID <= 0");
+    CharID = charID;
+    m_Lv = lv;
+    m_Star = star;
+    m_ID = heroID;
+    ReBindStaticData(heroID);
+    if (!HasGrowthRow(lv)) {
+        engine::Log::Warning("C_HeroGrow don't find Lv data " + std::to_string(lv));
+        return;
+    }
+    if (StarRow(GetHeroID(), star) == nullptr) {
+        engine::Log::Warning(engine::Format("C_HeroStar don't find ID , Star data: {0},{1} ", GetHeroID(), star));
+        return;
+    }
+    for (int bit = 0; bit < 64; ++bit) {
+        const int64_t mask = static_cast<int64_t>(static_cast<uint64_t>(1) << bit);
+        if ((AstrolabesBits & mask) > 0) Astrolabes.push_back(bit + 1);
+    }
+    for (size_t slot = 0; slot < m_EquipList.size() && slot < EquipArray.size(); ++slot)
+        m_EquipList[slot]->ReBindEquip(EquipArray[slot], m_Lv, m_Star);
+    m_TrophyList[0]->ReBindTrophy(Trophy_ID_0, Trophy_0_Lv);
+    m_TrophyList[1]->ReBindTrophy(Trophy_ID_1, Trophy_1_Lv);
+    const ItemQueryTable* items = QueryDB::Item();
+    if (const ItemQueryRow* spiritRow = items != nullptr ? items->GetDataByID(Spirit) : nullptr)
+        m_SpiritList[0]->ReBindSpirit(Spirit, spiritRow->m_ExtVar1);
+    SetID(m_ID);
+    SetSpellRanks({SpellClass_0, SpellClass_1, SpellClass_2, SpellClass_3, SpellClass_4, SpellClass_5});
+    ReComputerDynamicData();
+}
+
 BioHeroData::BioHeroData(const BioHeroData&) = default;
 
 BioHeroData::~BioHeroData() = default;
 
+int BioHeroData::GetHeroID() const { return m_AssignedHeroID != 0 ? m_AssignedHeroID : ToHeroID(m_ID); }
+
 int BioHeroData::ToHeroID(int id) const {
+    if (m_AssignedHeroID != 0 && id == m_ID) return m_AssignedHeroID;
     return id >= VarDefine::BIO_HERO_ID_OFFSET + 1 ? id - VarDefine::BIO_HERO_ID_OFFSET - CharID : id;
+}
+
+void BioHeroData::AssignRecordID(int recordID) {
+    if (recordID == m_ID) return;
+    const int heroID = GetHeroID();
+    m_ID = recordID;
+    m_AssignedHeroID = heroID;
+}
+
+void BioHeroData::SetIDData(int charID, uint32_t exp, int seq, int lv, int star, int heroID, int love, int loveLv,
+                            uint32_t nEarnTime) {
+    (void)exp;
+    (void)seq;
+    (void)love;
+    (void)loveLv;
+    (void)nEarnTime;
+    CharID = charID;
+    m_Lv = lv;
+    m_Star = star;
+    m_ID = heroID;
+    m_AssignedHeroID = 0;
+    ReBindStaticData(heroID);
 }
 
 int BioHeroData::MaxLv() const { return m_HeroQueryRow != nullptr ? m_HeroQueryRow->m_MaxLv : 0; }
@@ -45,8 +155,16 @@ std::shared_ptr<IEquipData> BioHeroData::GetEquip(EHeroEquipType type) const {
     return nullptr;
 }
 
+const SpellLearnData* BioHeroData::GetSpellLearnData(int spellClass) const {
+    if (SpellLearnInfoList == nullptr || spellClass < 0 ||
+        static_cast<size_t>(spellClass) >= SpellLearnInfoList->size())
+        return nullptr;
+    return (*SpellLearnInfoList)[static_cast<size_t>(spellClass)];
+}
+
 void BioHeroData::SetIDTemplateMethod(int id) {
     m_ID = id <= VarDefine::BIO_HERO_ID_OFFSET - 1 ? id + VarDefine::BIO_HERO_ID_OFFSET + CharID : id + CharID;
+    m_AssignedHeroID = 0;
     ReBindStaticData(id);
     ReComputerDynamicData();
 }
@@ -61,15 +179,199 @@ bool BioHeroData::BindHeroRow(int heroID, bool owned) {
         return false;
     }
     m_HeroQueryRow = row;
-    int awakeStar = 0;
-    if (const ParameterQueryTable* parameters = QueryDB::Parameter()) parameters->GetIntValue(e332_HeroV2, awakeStar);
-    HeroIcon = m_Star < awakeStar ? row->m_HeroIcon : row->m_HeroTwoIcon;
+    HeroIcon = m_Star < IntParameter(e332_HeroV2) ? row->m_HeroIcon : row->m_HeroTwoIcon;
     Name = row->m_HeroName;
     JobType = row->m_JobType;
     ShootRange = row->m_ShootRange;
     FlyEffectName = row->m_ShootEffect;
+    SetAIQueryID(row->m_HeroAI);
     BioType = owned ? EBioType::eBT_Hero : EBioType::eBT_BioHero;
     NakeAttackSpeed = static_cast<float>(row->m_AttackSpeed);
     HitEffect = row->m_HitEffect;
     return true;
+}
+
+void BioHeroData::SetSpellRanks(const int (&ranks)[6]) {
+    if (SpellLearnRankList.empty()) SpellLearnRankList.assign(6, 0);
+    for (size_t i = 0; i < 6 && i < SpellLearnRankList.size(); ++i) SpellLearnRankList[i] = ranks[i];
+}
+
+void BioHeroData::ReComputerDynamicData() {
+    const int heroID = GetHeroID();
+    if (const HeroStarLvQueryRow* starRow = StarRow(heroID, m_Star)) NickName = starRow->m_NickName;
+    if (m_HeroQueryRow != nullptr) ModelIcon = HeroDataProcessor::GetHeroIcon(m_Star, m_HeroQueryRow);
+    HeroDataProcessor::BioHeroAttr(*this);
+    SpellLearnInfoList = std::make_shared<std::vector<const SpellLearnData*>>();
+    SpellInfoList = std::make_shared<std::vector<const SpellQueryRow*>>();
+    SpellLearnRankList =
+        HeroDataProcessor::SpellLearnRankList(heroID, m_Lv, SpellLearnRankList, *SpellLearnInfoList, *SpellInfoList);
+}
+
+SBaseAttr BioHeroData::NakedAttr() const {
+    return SBaseAttr(NakedHp, NakedAtk, NakedDef, NakedCirt, NakedEpGen, static_cast<int>(NakeAttackSpeed));
+}
+
+void BioHeroData::ReComputerEquipAttr() {
+    EquipTotalAttr.Clear();
+    EquipStrengthenTotalAttr.Clear();
+    for (int slot = eHET_BaseBegin; slot < eHET_BaseEnd; ++slot) {
+        const IEquipData* piece = m_EquipList[static_cast<size_t>(slot)].get();
+        EquipTotalAttr.m_Hp += HeroDataProcessor::GetEquipValue(piece, eHA_Hp);
+        EquipTotalAttr.m_Atk += HeroDataProcessor::GetEquipValue(piece, eHA_Atk);
+        EquipTotalAttr.m_Def += HeroDataProcessor::GetEquipValue(piece, eHA_Def);
+        EquipTotalAttr.m_Cri += HeroDataProcessor::GetEquipValue(piece, eHA_Cri);
+        EquipStrengthenTotalAttr.m_Hp += HeroDataProcessor::GetEquipStrengthenValue(piece, eHA_Hp);
+        EquipStrengthenTotalAttr.m_Atk += HeroDataProcessor::GetEquipStrengthenValue(piece, eHA_Atk);
+        EquipStrengthenTotalAttr.m_Def += HeroDataProcessor::GetEquipStrengthenValue(piece, eHA_Def);
+        EquipStrengthenTotalAttr.m_Cri += HeroDataProcessor::GetEquipStrengthenValue(piece, eHA_Cri);
+    }
+}
+
+void BioHeroData::RebindEquipBuff() {
+    m_TrophyBuffStrengthen.ReBindBuff(JobType, NakedAttr() + EquipTotalAttr, GetTrophyBuffIDList());
+    m_GemBuffStrengthen.ReBindBuff(JobType, EquipTotalAttr + EquipStrengthenTotalAttr, GetGemBuffIDList());
+}
+
+void BioHeroData::RebindCharTalentBuff(const std::vector<int>& buffList) {
+    UDebug::Log("-------Rebind Talent Buff End-----");
+    const SBaseAttr base = NakedAttr() + EquipStrengthenTotalAttr + EquipTotalAttr +
+                           m_TrophyBuffStrengthen.StrengthenAttr + m_GemBuffStrengthen.StrengthenAttr;
+    m_CharTalentsBuffStrengthen.ReBindBuff(JobType, base, buffList);
+    ReComputerBuffedAttr();
+}
+
+void BioHeroData::ReComputerBuffedAttr() {
+    const SBaseAttr naked = NakedAttr();
+    for (const EHeroAttr heroAttr : kFinalOrder) {
+        const int value = PreComputerHeroAttr(heroAttr, naked.GetAttr(heroAttr), false);
+        switch (heroAttr) {
+            case eHA_Hp: HeroPowerAttr.m_Hp = value; break;
+            case eHA_Atk: HeroPowerAttr.m_Atk = value; break;
+            case eHA_Def: HeroPowerAttr.m_Def = value; break;
+            case eHA_Cri: HeroPowerAttr.m_Cri = value; break;
+            case eHA_EP: HeroPowerAttr.m_Ep = value; break;
+            case eHA_AttackSpeed: HeroPowerAttr.m_AttackSpeed = value; break;
+        }
+    }
+}
+
+int BioHeroData::PreComputerHeroAttr(EHeroAttr heroAttr, int nakedValue, bool reComputerNake) const {
+    const int E = EquipTotalAttr.GetAttr(heroAttr);
+    const int S = EquipStrengthenTotalAttr.GetAttr(heroAttr);
+    // The strengthening sum enters twice: every shown and battle attribute
+    // of a hero carries it that way.
+    if (!reComputerNake)
+        return nakedValue + E + S + S + m_TrophyBuffStrengthen.GetStrengthenAttr(heroAttr) +
+               m_GemBuffStrengthen.GetStrengthenAttr(heroAttr) + m_CharTalentsBuffStrengthen.GetStrengthenAttr(heroAttr);
+    const int T = m_TrophyBuffStrengthen.PreComputerStrengthAttr(heroAttr, nakedValue + E);
+    const int G = m_GemBuffStrengthen.GetStrengthenAttr(heroAttr);
+    const int C = m_CharTalentsBuffStrengthen.PreComputerStrengthAttr(heroAttr, nakedValue + E + S + T + G);
+    return nakedValue + E + S + S + T + G + C;
+}
+
+int BioHeroData::GetEp(const SpellQueryRow* spell) const {
+    if (spell != nullptr) return PreComputerHeroAttr(eHA_EP, spell->m_AddEp, true);
+    return HeroPowerAttr.m_Ep;
+}
+
+int BioHeroData::Power() const {
+    return HeroDataProcessor::GetPower(
+        JobType, BioDataComputer::GetBioAttackSpeed(this, nullptr, 0) + GetMaxHp() + GetAtk() + GetDef() + GetCri());
+}
+
+std::vector<int> BioHeroData::GetGemBuffIDList() const {
+    std::vector<int> ids;
+    for (const auto& piece : m_EquipList) Append(ids, piece.get());
+    return ids;
+}
+
+std::vector<int> BioHeroData::GetTrophyBuffIDList() const {
+    std::vector<int> ids;
+    for (const auto& piece : m_TrophyList) Append(ids, piece.get());
+    return ids;
+}
+
+std::vector<int> BioHeroData::GetSpiritBuffIDList() const {
+    std::vector<int> ids;
+    for (const auto& piece : m_SpiritList) Append(ids, piece.get());
+    return ids;
+}
+
+std::vector<int> BioHeroData::GetNonEquipBuffIDList() const {
+    std::vector<int> ids;
+    const auto take = [&ids](const IEquipData* piece) {
+        if (piece == nullptr) return;
+        for (const int id : piece->EquipBuffList)
+            if (!BuffProcessStrategy::IsEquipBuff(id)) ids.push_back(id);
+    };
+    for (const auto& piece : m_EquipList) take(piece.get());
+    for (const auto& piece : m_TrophyList) take(piece.get());
+    for (const auto& piece : m_SpiritList) take(piece.get());
+    for (const BuffQueryRow* buff : m_CharTalentsBuffStrengthen.BattleStrengthenBuffs)
+        if (!BuffProcessStrategy::IsEquipBuff(buff)) ids.push_back(buff->m_BuffID);
+    return ids;
+}
+
+void BioHeroData::AddAngry(int addAngry) {
+    if (m_Star < 6) return;
+    const int amount = addAngry == 0 ? IntParameter(e469_BeAtkAddAngry) : addAngry;
+    SetNowAngry(NowAngry() + amount);
+}
+
+bool BioHeroData::IsAwake() const { return m_Star >= IntParameter(e332_HeroV2); }
+
+int BioHeroData::GetMaxLv() const {
+    const int M = MaxLv();
+    const int d = m_Star - IntParameter(e332_HeroV2);
+    if (d < 0) return M;
+    return std::min(M * (d + 2) - 1, IntParameter(e529_AwakeHeroLimitLv));
+}
+
+int BioHeroData::GetNowLv(int level) const {
+    const int d = m_Star - IntParameter(e332_HeroV2);
+    return d < 0 ? level : level - MaxLv() + 1;
+}
+
+int BioHeroData::GetMaxLvView() const {
+    const int M = MaxLv();
+    const int d = m_Star - IntParameter(e332_HeroV2);
+    if (d < 0) return M;
+    const int cap = M * (d + 2) - 1;
+    const int limit = IntParameter(e529_AwakeHeroLimitLv);
+    if (cap < limit) return cap - M + 1;
+    if (limit > M) return limit - M + 1;
+    return cap;
+}
+
+bool BioHeroData::CanAwake() const {
+    const HeroStarLvQueryTable* stars = QueryDB::HeroStarLv();
+    const int highest = stars != nullptr ? stars->GetMaxStarNumberByHeroID(m_ID) : 0;
+    return m_Star > 4 && highest >= IntParameter(e332_HeroV2);
+}
+
+bool BioHeroData::CheckAwakeCondition() const {
+    if (!CanAwake()) return false;
+    const HeroStarLvQueryTable* stars = QueryDB::HeroStarLv();
+    if (m_Star >= (stars != nullptr ? stars->GetMaxStarNumberByHeroID(m_ID) : 0)) return false;
+    if (IsAwake()) return true;
+    return GetNowLv() >= MaxLv();
+}
+
+bool BioHeroData::CheckAwakeItems() const {
+    const HeroStarLvQueryRow* next = StarRow(m_ID, m_Star + 1);
+    if (next == nullptr) return false;
+    const ItemQueryTable* items = QueryDB::Item();
+    const ItemDB* bag = DB::instance()->ItemDB();
+    for (const EvolutionNeedData& need : next->m_Evolutions) {
+        if (items == nullptr || need.m_ItemID == 0 || !items->m_DictTable.contains(need.m_ItemID)) continue;
+        int owned = 0;
+        for (const auto& item : bag->GetItemsByID(EItemContainerType::eICT_Item, need.m_ItemID)) owned += item->Amount();
+        if (owned < need.m_ItemNumber) return false;
+    }
+    const size_t index = static_cast<size_t>(m_Star + 1);
+    // The points are listed up to star 10; a hero with no next entry cannot rise.
+    if (m_Star + 1 < 0 || index >= VarDefine::EvolveNeedNumber.size()) return false;
+    const std::shared_ptr<CharData>& character = DB::instance()->CharDB()->CharData();
+    const int points = character != nullptr ? character->HeroClips() : 0;
+    return points >= IntParameter(VarDefine::EvolveNeedNumber[index]);
 }

@@ -1,7 +1,35 @@
 #include "data/player/HeroDB.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "data/local/GlobalPlayerSetting.h"
+#include "data/player/BioDataComputer.h"
 #include "data/player/HeroData.h"
+#include "data/tables/HeroCollectQueryTable.h"
+#include "data/tables/QueryDB.h"
+
+namespace {
+
+// The sort key of a hero; earn times compare as unsigned, so they are
+// widened before they meet the signed keys.
+int64_t SortKey(const HeroData& hero, int sortType) {
+    switch (sortType) {
+        case eSGT_Star: return hero.Star();
+        case eSGT_Level: return hero.Lv();
+        case eSGT_Force: return hero.Power();
+        case eSGT_Hp: return BioDataComputer::GetBioMaxHP(&hero, nullptr, 0);
+        case eSGT_Attack: return BioDataComputer::GetBioATK(&hero, nullptr, 0);
+        case eSGT_Defence: return BioDataComputer::GetBioDEF(&hero, nullptr, 0);
+        case eSGT_Critical: return BioDataComputer::GetBioCrit(&hero, nullptr, 0);
+        case eSGT_Charge: return BioDataComputer::GetBioAttackSpeed(&hero, nullptr, 0);
+        case eSGT_Relationship: return hero.GetLoveSortValue();
+        case eSGT_GotTime: return static_cast<int64_t>(hero.EarnTime);
+        default: return 0;
+    }
+}
+
+}  // namespace
 
 std::shared_ptr<HeroData> HeroDB::GetHeroDataByID(int id) const {
     const std::shared_ptr<HeroData>* hero = m_HeroListMapping.get(id);
@@ -32,4 +60,45 @@ std::vector<std::shared_ptr<HeroData>> HeroDB::GetHeroByJobType(EBioJobType jobT
     for (const auto& [id, hero] : m_HeroListMapping)
         if (jobType == eBJT_None || hero->JobType == jobType) heroes.push_back(hero);
     return heroes;
+}
+
+std::vector<std::shared_ptr<HeroData>> HeroDB::GetHeroBySort(EBioJobType jobType, int seq, int sortType) const {
+    std::vector<std::shared_ptr<HeroData>> heroes = GetHeroByJobType(jobType);
+    if ((seq != eSST_Up && seq != eSST_Down) || sortType < eSGT_Star || sortType > eSGT_GotTime) return heroes;
+    // Each key is read once per hero, then the heroes are ordered by it.
+    std::vector<std::pair<int64_t, std::shared_ptr<HeroData>>> keyed;
+    keyed.reserve(heroes.size());
+    for (auto& hero : heroes) keyed.emplace_back(SortKey(*hero, sortType), std::move(hero));
+    if (seq == eSST_Up)
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    else
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i) heroes[i] = std::move(keyed[i].second);
+    return heroes;
+}
+
+void HeroDB::ReBindCharTalentsBuff(const std::vector<int>& buffList) {
+    for (const auto& [id, hero] : m_HeroListMapping) hero->RebindCharTalentBuff(buffList);
+}
+
+int HeroDB::GetGroupHeroNumber(int group) const {
+    const HeroCollectQueryTable* collection = QueryDB::HeroCollect();
+    if (collection == nullptr) return 0;
+    int count = 0;
+    for (const auto& [id, hero] : m_HeroListMapping)
+        if (collection->GetCollectHeroByGroupID(group, hero->ID()) != nullptr) ++count;
+    return count;
+}
+
+int HeroDB::GetAllHeroPower() const {
+    int total = 0;
+    for (const auto& [id, hero] : m_HeroListMapping) total += hero->Power();
+    return total;
+}
+
+std::vector<HeroDataGacha> HeroDB::CreateDataForGacha() const {
+    std::vector<HeroDataGacha> entries;
+    entries.reserve(m_HeroListMapping.size());
+    for (const auto& [id, hero] : m_HeroListMapping) entries.emplace_back(hero->ID(), hero->Star(), 0);
+    return entries;
 }

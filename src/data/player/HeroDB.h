@@ -1,12 +1,34 @@
 #pragma once
 // The heroes the player owns, by hero id, in the order they were added.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "data/player/HeroDataGacha.h"
 #include "data/tables/EBioJobType.h"
 #include "engine/OrderedMap.h"
 
 class HeroData;
+
+// The keys the hero lists sort by.
+enum ESortHeroType : std::int32_t {
+    eSGT_Star = 0,
+    eSGT_Level = 1,
+    eSGT_Force = 2,      // combat power
+    eSGT_Hp = 3,
+    eSGT_Attack = 4,
+    eSGT_Defence = 5,
+    eSGT_Critical = 6,
+    eSGT_Charge = 7,     // attack speed
+    eSGT_Relationship = 8,
+    eSGT_GotTime = 9,
+};
+
+// Lowest first or highest first.
+enum ESortSequenceType : std::int32_t {
+    eSST_Up = 0,
+    eSST_Down = 1,
+};
 
 class HeroDB {
 public:
@@ -22,7 +44,20 @@ public:
     void RemoveHeroData(int heroID) { m_HeroListMapping.erase(heroID); }
     // The heroes of a job in the order added; all heroes for eBJT_None.
     std::vector<std::shared_ptr<HeroData>> GetHeroByJobType(EBioJobType jobType) const;
+    // The heroes of a job (all for eBJT_None) sorted by the key, lowest or
+    // highest first; heroes with equal keys keep the order they were added.
+    // Any other seq or sortType leaves them in that order. Attributes are
+    // read without a battle.
+    std::vector<std::shared_ptr<HeroData>> GetHeroBySort(EBioJobType jobType, int seq, int sortType) const;
+    // Hands a new talent list to every owned hero.
+    void ReBindCharTalentsBuff(const std::vector<int>& buffList);
     int GetHeroNumber() const { return static_cast<int>(m_HeroListMapping.size()); }
+    // How many owned heroes the hero collection lists in the group.
+    int GetGroupHeroNumber(int group) const;
+    // The sum of every owned hero's combat power.
+    int GetAllHeroPower() const;
+    // One (hero id, star, 0) entry per owned hero, in the order added.
+    std::vector<HeroDataGacha> CreateDataForGacha() const;
 
 private:
     engine::OrderedMap<int, std::shared_ptr<HeroData>> m_HeroListMapping;

@@ -1,11 +1,15 @@
 #include "data/player/HeroData.h"
 
+#include <algorithm>
 #include <string>
 
 #include "data/player/EquipData.h"
+#include "data/player/SpiritData.h"
+#include "data/player/TrophyData.h"
 #include "data/tables/HeroGrowQueryTable.h"
 #include "data/tables/HeroQueryTable.h"
 #include "data/tables/HeroStarLvQueryTable.h"
+#include "data/tables/LevelQueryTable.h"
 #include "data/tables/QueryDB.h"
 #include "engine/Log.h"
 
@@ -24,6 +28,46 @@ HeroData::HeroData(int charID, int seq, int heroID, int lv, int star, uint32_t n
         m_EquipList[slot]->ReBindEquip(*this, itemID);
     }
     ReComputerDynamicData();
+}
+
+HeroData::HeroData(int charID, int seq, int heroID, int lv, int star, uint32_t exp, int WeaponEquip, int HeadEquip,
+                   int BodyEquip, int HandEquip, int Trophy_Loc_0, int Trophy_Loc_1, int Spirit, int SpellClass_0,
+                   int SpellClass_1, int SpellClass_2, int SpellClass_3, int SpellClass_4, int SpellClass_5, int love,
+                   int love_lv, uint32_t earnTime) {
+    CharID = charID;
+    SetExp(exp);
+    Seq = seq;
+    OldLv = m_Lv;
+    m_Lv = lv;
+    m_Star = star;
+    m_ID = heroID;
+    Love = love;
+    LoveLv = love_lv;
+    EarnTime = earnTime;
+    ReBindStaticData(heroID);
+    if (!CheckGrowthAndStar()) return;
+    const int equipSlots[] = {WeaponEquip, HeadEquip, BodyEquip, HandEquip};
+    for (size_t slot = 0; slot < m_EquipList.size(); ++slot) m_EquipList[slot]->ReBindEquip(equipSlots[slot], m_Lv, m_Star);
+    m_TrophyList[0]->ReBindTrophy(Trophy_Loc_0);
+    m_TrophyList[1]->ReBindTrophy(Trophy_Loc_1);
+    m_SpiritList[0]->ReBindSpirit(Spirit);
+    SetSpellRanks({SpellClass_0, SpellClass_1, SpellClass_2, SpellClass_3, SpellClass_4, SpellClass_5});
+    ReComputerDynamicData();
+}
+
+int HeroData::GetAstrolabeAvailableLevel(int type) const {
+    const int first = type * 10 + 1;
+    const int last = type * 10 + 10;
+    const auto start = std::find(Astrolabes.begin(), Astrolabes.end(), first);
+    if (start == Astrolabes.end()) return first;
+    int lit = first;
+    for (auto it = start; it != Astrolabes.end() && *it <= last; ++it) lit = *it;
+    return lit == last ? last : lit + 1;
+}
+
+int HeroData::GetLoveSortValue() const {
+    const LevelQueryTable* levels = QueryDB::Level();
+    return levels != nullptr ? levels->GetLoveValue(LoveLv, Love) : 0;
 }
 
 bool HeroData::CheckGrowthAndStar() const {

@@ -13,6 +13,13 @@ public:
     // the star row (logs a warning and stops when the growth row of the
     // level or the star row is missing).
     HeroData(int charID, int seq, int heroID, int lv, int star, uint32_t nEarnTime);
+    // An owned hero with its gear by inventory slot id (four equipment
+    // pieces, two trophies, the spirit) and its spell ranks; the same two
+    // checks stop it before the gear.
+    HeroData(int charID, int seq, int heroID, int lv, int star, uint32_t exp, int WeaponEquip, int HeadEquip,
+             int BodyEquip, int HandEquip, int Trophy_Loc_0, int Trophy_Loc_1, int Spirit, int SpellClass_0,
+             int SpellClass_1, int SpellClass_2, int SpellClass_3, int SpellClass_4, int SpellClass_5, int love,
+             int love_lv, uint32_t earnTime);
 
     uint32_t Exp() const { return m_Exp; }
     // Keeps the current value as OldExp, then stores.
@@ -33,6 +40,13 @@ public:
     int Love = 0;
     int LoveLv = 0;
     uint32_t OldExp = 0;
+
+    // The next node of an astrolabe type to light: the type's first node
+    // when it is not lit, else the one after the last lit node of the type
+    // (its last node once all are lit).
+    int GetAstrolabeAvailableLevel(int type) const;
+    // The intimacy value the relationship sort uses.
+    int GetLoveSortValue() const;
 
     int GetHeroID() const override { return m_ID; }
     bool IsPlayerHero() const override { return true; }

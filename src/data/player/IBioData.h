@@ -5,10 +5,15 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/ISubject.h"
+#include "data/tables/AIQueryTable.h"
 #include "data/tables/EBioJobType.h"
 #include "data/tables/EBioType.h"
+#include "data/tables/ESpellClass.h"
+
+class SpellQueryRow;
 
 // What kind of record a creature id names.
 enum class EBattleAbleBioType : std::int32_t {
@@ -32,6 +37,21 @@ public:
         ReComputerDynamicData();
     }
 
+    int AIQueryID() const { return m_AIQueryID; }
+    // Stores the id and binds its AI row (see SetAIQueryRow); an unknown id
+    // leaves the row null and the AI lists as they were.
+    void SetAIQueryID(int value);
+    const ::AIQueryRow* AIQueryRow() const { return m_AIQueryRow; }
+    // Stores the row and, when there is one, takes its attack sequence, its
+    // skill-use rules and its sequence switch counts.
+    void SetAIQueryRow(const ::AIQueryRow* row);
+
+    int NowAngry() const { return m_NowAngry; }
+    // The rage rule: once AngryTimes has reached parameter 467 the value is
+    // dropped; otherwise it is stored and lowered to parameter 466 when
+    // larger (a parameter that cannot be read counts as 0).
+    void SetNowAngry(int value);
+
     int OldLv = 0;                 // level before the last server update
     float NakeAttackSpeed = 0.0f;  // base action speed from the table row
     int AngryTimes = 0;
@@ -43,6 +63,12 @@ public:
     int NakedTech = 0;
     EBioJobType JobType = eBJT_None;
     int ShootRange = 0;
+    std::vector<EAINormalAttackType> NormalAttackSeq;   // from the AI row
+    std::vector<AIUseSkillProb> AIUseSkillProbList;     // from the AI row
+    std::vector<int> SwitchAttackSeqCountList;          // from the AI row
+    // The creature's spells by ESpellClass; null until a hero recomputation
+    // makes it (a copy of the record shares it).
+    std::shared_ptr<std::vector<const SpellQueryRow*>> SpellInfoList;
     EBioType BioType = EBioType::eBT_None;
     std::string FlyEffectName;
     std::string Name;
@@ -53,6 +79,9 @@ public:
     virtual void ReBindStaticData(int id) { (void)id; }
     // Recomputes the derived values; the base does nothing.
     virtual void ReComputerDynamicData() {}
+    // The spell of a class; null (with a logged error) when the list is null
+    // or empty or the class is outside it.
+    const SpellQueryRow* GetSpellInfo(ESpellClass spellClass) const;
     virtual void SetIDTemplateMethod(int id) = 0;
     virtual EBattleAbleBioType GetBattleAbleBioType() const = 0;
     virtual int GetNowHp() const = 0;
@@ -61,6 +90,9 @@ public:
     virtual int GetDef() const = 0;
     virtual int GetCri() const = 0;
     virtual int GetAttackSpeed() const = 0;
+    // Energy gained: by the spell when one is given, else the creature's
+    // base energy gain.
+    virtual int GetEp(const SpellQueryRow* spell) const = 0;
     virtual void SetNowHp(int nowHp) = 0;
     // A shallow member-wise copy.
     virtual std::shared_ptr<IBioData> Clone() const = 0;
@@ -72,4 +104,7 @@ protected:
 
     int m_ID = 0;
     int m_Lv = 0;
+    int m_AIQueryID = 0;
+    const ::AIQueryRow* m_AIQueryRow = nullptr;
+    int m_NowAngry = 0;
 };

@@ -1,0 +1,64 @@
+#pragma once
+// The hero attribute pipeline and the hero rules around it: naked values
+// from level, job, star and astrolabe, equipment sums, the permanent buff
+// bonuses and the final sum (BioHeroAttr); combat power; the spell lists;
+// and the level and experience rules of the hero screens.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/player/SBaseAttr.h"
+#include "data/tables/EBioJobType.h"
+
+class BioHeroData;
+class HeroData;
+class HeroGrowData;
+class HeroQueryRow;
+class IEquipData;
+class SpellLearnData;
+class SpellQueryRow;
+
+class HeroDataProcessor {
+public:
+    // The whole pipeline of one hero. Without its growth row of the level
+    // or its star row (logged) the hero keeps its previous attributes.
+    static void BioHeroAttr(BioHeroData& hero);
+    // The growth values of the level for the job; a missing level logs
+    // "C_HeroGrow don't find Lv data <lv>", another job "[HeroData] HeroJob
+    // Data Error. HeroID: <id>"; both give null.
+    static const HeroGrowData* GetHeroGrowData(int HeroID, int HeroLv, EBioJobType JobType);
+    // The sum of the lit astrolabe nodes' value of an attribute (energy has
+    // none); 0 with "Error! Invalid astrolabe ID!!" when a node has no row.
+    static int GetAstrolabeAttr(const BioHeroData* data, EHeroAttr attr);
+    // An equipment piece's base (strengthening) value of HP, attack, defence
+    // or critical; 0 for the other attributes and for trophies and spirits.
+    static int GetEquipValue(const IEquipData* equipData, EHeroAttr attr);
+    static int GetEquipStrengthenValue(const IEquipData* equipData, EHeroAttr attr);
+    // round half to even (job factor x allAttr); 0 for jobs outside 1..4.
+    static int GetPower(EBioJobType jobType, int allAttr);
+    // The model icon of a star count: rank one below 6 stars, else rank two.
+    static const std::string& GetHeroIcon(int star, const HeroQueryRow* row);
+    // The rank list of a hero's six spell classes (made from the learning
+    // table when `spellLearnRankList` is empty: rank 1 for a free rank-0 row
+    // the level has reached), filling the learning rows at each rank and the
+    // spells learned (the row of rank - 1).
+    static std::vector<int> SpellLearnRankList(int heroID, int level, const std::vector<int>& spellLearnRankList,
+                                               std::vector<const SpellLearnData*>& spellLearnInfoList,
+                                               std::vector<const SpellQueryRow*>& spellInfoList);
+
+    // ---- levels and experience ----
+    // The level the hero may reach now: an awakened hero's GetMaxLv, else
+    // parameter 67, lowered to the character's level when parameter 455 is 1.
+    static int GetMaxLimitLevel(const HeroData& heroData);
+    // The level after gaining experience, never above the cap.
+    static int CalLevel(const HeroData& heroData, uint32_t gainExp);
+    // Experience still missing to the level cap (0 without the cap's level
+    // row or when the hero already has more).
+    static void GetMaxLimitNeedExp(const HeroData* heroData, uint32_t& finalExp);
+    // Level, experience and combat power after a gain; false (all 0) for 0.
+    static bool GainExpPreview(const HeroData& heroData, uint32_t gainExp, uint32_t& finalExp, int& finalLv,
+                               int& finalPower);
+    // Predicted minus current HP, attack, critical, attack speed and defence
+    // for the hero at another level and star, and the power difference.
+    static void GetAttrDifference(const HeroData& heroData, int lv, int star, std::vector<int>& values, int& power);
+};
