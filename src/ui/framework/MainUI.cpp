@@ -7,6 +7,9 @@
 
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
+#include "data/local/CharacterManager.h"
+#include "data/local/GlobalPlayerSetting.h"
+#include "data/player/CharData.h"
 #include "engine/App.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Time.h"
@@ -543,22 +546,20 @@ void MainUI::SetSceneTextShow(bool isShow) {
 }
 
 void MainUI::ChangeResolution(bool bStartGame) {
-    int width = 0, height = 0;
-    if (auto& recorded = UISeams::RecordedScreenSize()) recorded(width, height);
-    auto record = [](int w, int h) {
-        if (auto& seam = UISeams::RecordScreenSize()) seam(w, h);
-    };
+    GlobalPlayerSetting* setting = GlobalPlayerSetting::instance();
+    if (setting == nullptr) return;
+    int width = setting->ScreenWidth();
+    int height = setting->ScreenHeight();
     if (bStartGame) {
         width = engine::Screen::nativeWidth();
         height = engine::Screen::nativeHeight();
-        record(width, height);
     } else if (width <= 0 || height <= 0) {
         width = engine::Screen::width();
         height = engine::Screen::height();
-        record(width, height);
     }
-    auto& systemScreen = UISeams::SystemScreen();
-    const int level = systemScreen ? systemScreen() : 1;
+    if (width != setting->ScreenWidth()) setting->SetScreenWidth(width);
+    if (height != setting->ScreenHeight()) setting->SetScreenHeight(height);
+    const int level = setting->SystemScreen();
     if (level == 1) {
         if (!bStartGame) engine::Screen::SetResolution(width, height, true);
     } else if (level == 0) {
@@ -567,8 +568,13 @@ void MainUI::ChangeResolution(bool bStartGame) {
 }
 
 engine::Routine MainUI::Init() {
-    auto& styled = UISeams::HasCharacterStyle();
-    if (!styled || styled()) LoadUI<UI>(EUI::ui_menu, true);
+    bool hasStyle = false;
+    if (auto& styled = UISeams::HasCharacterStyle()) {
+        hasStyle = styled();
+    } else if (std::shared_ptr<CharData> character = CharacterManager::GetCharData()) {
+        hasStyle = character->HasCharacterStyle();
+    }
+    if (hasStyle) LoadUI<UI>(EUI::ui_menu, true);
     else LoadUI<UI>(EUI::ui_create_resourse, true);
     co_return;
 }

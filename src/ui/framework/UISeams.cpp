@@ -16,9 +16,6 @@ struct Seams {
     std::function<bool()> tablesReady;
     std::function<std::string(int)> getTextIndex;
     std::function<void(int)> selectServer;
-    std::function<int()> systemScreen;
-    std::function<void(int& width, int& height)> recordedScreenSize;
-    std::function<void(int width, int height)> recordScreenSize;
     std::function<bool()> battleStageActive;
     std::function<void(engine::Ref<engine::Component> requester)> openCurrencyShop;
     std::function<bool()> guildOrderInUse;
@@ -44,9 +41,6 @@ std::function<void()>& UISeams::StopWaitScreen() { return State().stopWaitScreen
 std::function<bool()>& UISeams::TablesReady() { return State().tablesReady; }
 std::function<std::string(int)>& UISeams::GetTextIndex() { return State().getTextIndex; }
 std::function<void(int)>& UISeams::SelectServer() { return State().selectServer; }
-std::function<int()>& UISeams::SystemScreen() { return State().systemScreen; }
-std::function<void(int& width, int& height)>& UISeams::RecordedScreenSize() { return State().recordedScreenSize; }
-std::function<void(int width, int height)>& UISeams::RecordScreenSize() { return State().recordScreenSize; }
 std::function<bool()>& UISeams::BattleStageActive() { return State().battleStageActive; }
 std::function<void(engine::Ref<engine::Component> requester)>& UISeams::OpenCurrencyShop() { return State().openCurrencyShop; }
 std::function<bool()>& UISeams::GuildOrderInUse() { return State().guildOrderInUse; }

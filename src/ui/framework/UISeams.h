@@ -39,11 +39,6 @@ public:
     static std::function<std::string(int)>& GetTextIndex();
     // The world-server choice request (SendData::luaSelectServer).
     static std::function<void(int)>& SelectServer();
-    // The player's screen settings (GlobalPlayerSetting::SystemScreen, 1 by
-    // default; ScreenWidth / ScreenHeight, 0 until recorded).
-    static std::function<int()>& SystemScreen();
-    static std::function<void(int& width, int& height)>& RecordedScreenSize();
-    static std::function<void(int width, int height)>& RecordScreenSize();
     // Whether a battle stage is running (BattleStageAdapt); empty: yes.
     static std::function<bool()>& BattleStageActive();
     // Opens the shop screen "ui_shop" on its currency tab for `requester` (the
@@ -57,7 +52,8 @@ public:
     static std::function<void(const std::any& carrier)>& UseGuildSkill();
     // An object template of the application's built-in resources ("UI/HintUI"); null when missing.
     static std::function<std::shared_ptr<const nlohmann::json>(const std::string& path)>& BuiltInTemplate();
-    // Whether the character has an appearance (CharData::HasCharacterStyle); empty: yes.
+    // Stand-in for whether the character has an appearance; empty: the
+    // character record is asked (CharData::HasCharacterStyle).
     static std::function<bool()>& HasCharacterStyle();
     // While the awakening stage plays, model turning is off (AwakeController::IsValid).
     static std::function<bool()>& AwakeStageValid();

@@ -5,6 +5,7 @@
 #include "UIFixture.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
+#include "data/local/GlobalPlayerSetting.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -385,29 +386,24 @@ TEST_F(UIFramework, ChangeResolutionAppliesTheScreenSetting) {
         bool changed;
     };
     const Case cases[] = {
-        {true, 1, 0, 0, 1920, 1080, 1920, false},    // start, native: nothing changes, native recorded
-        {true, 0, 1280, 720, 1280, 720, 1920, true},  // start, two thirds of the (newly recorded) native size
-        {false, 1, 1600, 900, 1600, 900, 1600, true}, // kept size at full screen
-        {false, 0, 0, 0, 1280, 720, 1920, true},      // none kept: the current size is kept
+        {true, 1, 0, 0, 1920, 1080, 1920, false},     // start, native: nothing changes, native recorded
+        {true, 0, 1280, 720, 1280, 720, 1920, true},   // start: two thirds of the newly recorded native size
+        {false, 1, 1600, 900, 1600, 900, 1600, true},  // the kept size at full screen
+        {false, 0, 0, 0, 1280, 720, 1920, true},       // none kept: the current size is kept
     };
+    GlobalPlayerSetting* setting = GlobalPlayerSetting::instance();
+    ASSERT_NE(setting, nullptr);
     for (const Case& c : cases) {
         engine::Screen::SetNativeSize(1920, 1080);
-        int recW = c.recordedW, recH = c.recordedH;
-        TzUI::UISeams::SystemScreen() = [&] { return c.level; };
-        TzUI::UISeams::RecordedScreenSize() = [&](int& w, int& h) {
-            w = recW;
-            h = recH;
-        };
-        TzUI::UISeams::RecordScreenSize() = [&](int w, int h) {
-            recW = w;
-            recH = h;
-        };
+        setting->SetSystemScreen(c.level);
+        setting->SetScreenWidth(c.recordedW);
+        setting->SetScreenHeight(c.recordedH);
         const int before = engine::Screen::resolutionChanges();
         MainUI::ChangeResolution(c.start);
         EXPECT_EQ(engine::Screen::resolutionChanges() != before, c.changed) << c.start << c.level;
         EXPECT_EQ(engine::Screen::width(), c.expectW) << c.start << c.level;
         EXPECT_EQ(engine::Screen::height(), c.expectH) << c.start << c.level;
-        EXPECT_EQ(recW, c.expectRecordedW) << c.start << c.level;
+        EXPECT_EQ(setting->ScreenWidth(), c.expectRecordedW) << c.start << c.level;
     }
 }
 
@@ -431,6 +427,13 @@ TEST_F(UIFramework, TheStartRoutineOpensTheHubOrTheAppearanceScreen) {
         Settle();
         EXPECT_EQ(StackNames(), (std::vector<std::string>{styled ? "ui_menu" : "ui_create_resourse"})) << styled;
     }
+    // Without a character record there is no appearance yet.
+    MainUI::OnAllDestroyUI(false);
+    Frame();
+    TzUI::UISeams::HasCharacterStyle() = nullptr;
+    m_Manager->StartRoutine(MainUI::Init());
+    Settle();
+    EXPECT_EQ(StackNames(), (std::vector<std::string>{"ui_create_resourse"}));
 }
 
 TEST_F(UIFramework, TheCurrencyShopOpensForAScreenOrAWindowUnlessItIsOpen) {
