@@ -13,6 +13,11 @@ public:
     // Appends the id; false when it is already listed.
     bool AddEventList(int activeID);
     void ClearEventList() { m_NowEventList.clear(); }
+    // The transport of the first open challenge activity, in list order,
+    // that the character's level admits and whose scenes' entries, summed
+    // scene by scene, stay below each scene's instance group limit; the
+    // transport of activity 0 when none.
+    int GetCanGoActivityChallenge() const;
 
     int ActiviesBuffIndex() const { return m_ActiviesBuffIndex; }
     void SetActiviesBuffIndex(int value) { m_ActiviesBuffIndex = value; }

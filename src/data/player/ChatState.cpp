@@ -16,8 +16,11 @@ void ChatState::AddChatList(EChatChannelType type, std::shared_ptr<ChatData> cha
     int limit = 0;
     if (const ParameterQueryTable* parameters = QueryDB::Parameter()) parameters->GetIntValue(e443_ChatMsgCount, limit);
     if (!list->empty() && static_cast<int>(list->size()) >= limit) list->pop_front();
+    // A line received again (same second, speaker and words) replaces itself;
+    // other lines of the same second are all kept.
     for (std::shared_ptr<ChatData>& line : *list) {
-        if (line->m_ChatTime == chatData->m_ChatTime) {
+        if (line->m_ChatTime == chatData->m_ChatTime && line->m_ChatID == chatData->m_ChatID &&
+            line->m_ChatContent == chatData->m_ChatContent) {
             line = std::move(chatData);
             return;
         }

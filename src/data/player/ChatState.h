@@ -14,9 +14,10 @@ public:
     ChatState();
 
     // Adds a line to its channel: when the channel already holds the line
-    // limit (parameter 443), its oldest line goes first; a line with the same
-    // time as a kept one replaces it in place, any other is appended. A
-    // channel without a list is ignored.
+    // limit (parameter 443), its oldest line goes first; a line equal to a
+    // kept one in time, speaker and words (received again) replaces it in
+    // place, any other is appended, so lines of one second never overwrite
+    // each other. A channel without a list is ignored.
     void AddChatList(EChatChannelType type, std::shared_ptr<ChatData> chatData);
     // Empties the channel's list.
     void ClearChatList(EChatChannelType type);

@@ -1,7 +1,35 @@
 #pragma once
-// The store of the daily activities: points per activity and the rewards taken. The data root makes it once and keeps it for the run;
-// the server events fill it.
+// Daily activity points by activity, and the daily rewards already taken.
+#include <algorithm>
+#include <vector>
+
+#include "engine/OrderedMap.h"
+
 class DailyActivityDB {
 public:
-    DailyActivityDB() = default;
+    void UpdateDailyActivityPoint(int id, int point) { m_DailyActivityPoint.insert_or_assign(id, point); }
+    void ClearDailyActivityPoint() { m_DailyActivityPoint.clear(); }
+    // 0 when absent.
+    int GetDailyActivityPoint(int id) const {
+        const int* point = m_DailyActivityPoint.get(id);
+        return point != nullptr ? *point : 0;
+    }
+    // A new list of the activity ids that have points, in filing order.
+    std::vector<int> GetNowDailyActivity() const {
+        std::vector<int> ids;
+        for (const auto& [id, point] : m_DailyActivityPoint) ids.push_back(id);
+        return ids;
+    }
+    // Records a taken reward once.
+    void UpdateDailyReward(int id) {
+        if (!CheckDailyReward(id)) m_DailyActivityRewardList.push_back(id);
+    }
+    void ClearDailyReward() { m_DailyActivityRewardList.clear(); }
+    bool CheckDailyReward(int id) const {
+        return std::find(m_DailyActivityRewardList.begin(), m_DailyActivityRewardList.end(), id) !=
+               m_DailyActivityRewardList.end();
+    }
+
+    engine::OrderedMap<int, int> m_DailyActivityPoint;
+    std::vector<int> m_DailyActivityRewardList;
 };

@@ -1,5 +1,5 @@
 // The public chat channels of the character record: a line limit from the
-// parameters, and a line with a kept line's time replacing it in place.
+// parameters, and a line received again replacing itself in place.
 #include <gtest/gtest.h>
 
 #include "PlayerFixture.h"
@@ -37,10 +37,11 @@ TEST_F(ChatChannels, AFullChannelDropsItsOldestLineFirst) {
     m_State.AddChatList(world, Line(1, 40));
     EXPECT_EQ(Times(m_State, world), (std::vector<int>{20, 30, 40}));
 
-    // A line with a kept line's time replaces it, after the oldest went.
-    m_State.AddChatList(world, Line(2, 30));
+    // A line received again replaces itself, after the oldest went.
+    const auto repeat = Line(1, 30);
+    m_State.AddChatList(world, repeat);
     EXPECT_EQ(Times(m_State, world), (std::vector<int>{30, 40}));
-    EXPECT_EQ(m_State.GetChatList(world)->front()->m_ChatID, 2);
+    EXPECT_EQ(m_State.GetChatList(world)->front(), repeat);
 
     EXPECT_TRUE(m_State.GetChatList(EChatChannelType::eCCT_Family)->empty());
     m_State.ClearChatList(world);

@@ -1,0 +1,33 @@
+#include "data/player/ExpeditionDB.h"
+
+#include "data/player/BioHeroPlayerData.h"
+#include "data/player/HeroData.h"
+#include "data/tables/EParamIndex.h"
+#include "data/tables/ParameterQueryTable.h"
+#include "data/tables/QueryDB.h"
+
+int ExpeditionDB::StageIndex(int sceneID) {
+    int start = 0, maxLayer = 0;
+    if (const ParameterQueryTable* parameters = QueryDB::Parameter()) {
+        parameters->GetIntValue(e523_AbyssStart, start);
+        parameters->GetIntValue(e520_AbyssMaxLayer, maxLayer);
+    }
+    const int i = sceneID - start;
+    if (i > maxLayer) return maxLayer;
+    if (i < 0) return -1;
+    return i;
+}
+
+int ExpeditionDB::GetExpedNowHp(const IBioData& hero) const {
+    if (ExpedIdionData != nullptr) {
+        const auto stored = ExpedIdionData->m_NowHeroHp.find(hero.ID());
+        if (stored != ExpedIdionData->m_NowHeroHp.end()) return stored->second;
+    }
+    return hero.GetMaxHp();
+}
+
+int ExpeditionDB::GetExpedNowHp(const HeroData& hero) const { return GetExpedNowHp(static_cast<const IBioData&>(hero)); }
+
+float ExpeditionDB::GetExpedHpPer(const HeroData& hero) const {
+    return static_cast<float>(GetExpedNowHp(hero)) / static_cast<float>(hero.GetMaxHp());
+}
