@@ -21,6 +21,9 @@
 #include "core/MonoSingleton.h"
 #include "engine/OrderedMap.h"
 
+class PersonalChatData;
+enum EGWarLogPageType : std::int32_t;
+
 // The battle speed-up state the player chose.
 enum ESpeedUpState : std::int32_t {
     eSUS_None = 0,
@@ -223,6 +226,23 @@ public:
     // Every new hero becomes read.
     void SetHeroRead();
 
+    // ---- personal chat records ----
+    using PersonalChatList = std::vector<std::shared_ptr<PersonalChatData>>;
+    const engine::OrderedMap<int, PersonalChatList>& GetPersonalChat() const { return m_OneByOne; }
+    // The records of one partner; false when there are none.
+    bool GetPersonalChat(int ch_id, PersonalChatList& list) const;
+    void AddPersonalChat(std::shared_ptr<PersonalChatData> data);
+    void RemovePersonalChat(int id);
+    // Marks every record of the partner read (the caller saves).
+    void SetPersonalChatWatching(int id);
+    // Writes the read records of the last 30 days. Names and contents are
+    // written with '%', '#' and '|' escaped (%25, %23, %7C), behind the
+    // marker "%" in front of the first record, so any text reads back as
+    // written; a text without the marker is read in the unescaped layout.
+    void SavePersonalChat();
+    // Loads the signed-in character's records, once per character and run.
+    void InitPersonalChat();
+
     // ---- map node memory ----
     // Loads the character's last node per map level (a stored text of
     // exactly three levels).
@@ -255,6 +275,14 @@ public:
     void InitResetTime();
     // The moment of an entry; 0 when none.
     double GetResetTime(EResetTime type) const;
+
+    // ---- guild-war log read marks (kept on the log entries of the guild store) ----
+    // Marks the guild store's entries read that the character's stored marks
+    // name, then writes the marks again (dropping those of entries gone).
+    void InitGWarLogRead();
+    // Marks every entry of a log page read; writes only when one changed.
+    void SetGWarLogRead(EGWarLogPageType pageType);
+    void SaveGWarLogRead();
 
     // ---- guild log reminders ----
     void AddReadGuildLogRemind(int logDate);
@@ -300,6 +328,10 @@ private:
     bool m_LookedGuildChat = false;
     int m_BattleTeam = 0;
 
+    engine::OrderedMap<int, PersonalChatList> m_OneByOne;
+    // The character whose records InitPersonalChat has loaded.
+    bool m_PersonalChatLoaded = false;
+    int m_PersonalChatLoadedFor = 0;
     engine::OrderedMap<int, engine::OrderedMap<int, int>> m_MainTransferIDs;
     engine::OrderedMap<int, ECollectionStatus> m_CollectionStatus;
     engine::OrderedMap<int, EHeroStatus> m_HeroStatus;

@@ -7,6 +7,9 @@
 #include "data/local/CharacterManager.h"
 #include "data/local/GlobalPlayerSetting.h"
 #include "data/local/PointManager.h"
+#include "data/player/DB.h"
+#include "data/player/GWarLogData.h"
+#include "data/player/GuildDB.h"
 #include "engine/App.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -149,4 +152,35 @@ TEST_F(PlayerRecords, GuildLogRemindersPerCharacter) {
     Settings()->InitReadGuildLogRemind();
     EXPECT_TRUE(Settings()->IsReadGuildLogRemind(20240302));
     EXPECT_FALSE(Settings()->IsReadGuildLogRemind(20240303));
+}
+
+namespace {
+
+std::shared_ptr<GWarLogData> LogEntry(int playerID, int time) {
+    auto entry = std::make_shared<GWarLogData>();
+    entry->SetPlayerID(playerID);
+    entry->SetTime(time);
+    return entry;
+}
+
+}  // namespace
+
+TEST_F(PlayerRecords, GuildWarLogMarksFollowTheEntriesOfTheGuildStore) {
+    auto army = std::make_shared<GuildDB::LogList>(GuildDB::LogList{LogEntry(5, 100), LogEntry(6, 200)});
+    auto enemy = std::make_shared<GuildDB::LogList>(GuildDB::LogList{LogEntry(70, 300)});
+    DB::instance()->GuildDB()->GWarGameLog().insert_or_assign(eGLP_Army, army);
+    DB::instance()->GuildDB()->GWarGameLog().insert_or_assign(eGLP_Enemy, enemy);
+
+    Prefs::SetString("12345SETTING_GWAR_LOG", "#5|100|1#9|999|1#6|201|1#bad");
+    Settings()->InitGWarLogRead();
+    EXPECT_TRUE((*army)[0]->IsRead());
+    EXPECT_FALSE((*army)[1]->IsRead()) << "the time must match too";
+    EXPECT_EQ(Prefs::GetString("12345SETTING_GWAR_LOG"), "#5|100|1") << "marks of entries gone are dropped";
+
+    Settings()->SetGWarLogRead(eGLP_Enemy);
+    EXPECT_TRUE((*enemy)[0]->IsRead());
+    EXPECT_EQ(Prefs::GetString("12345SETTING_GWAR_LOG"), "#5|100|1#70|300|1");
+    Prefs::SetString("12345SETTING_GWAR_LOG", "untouched");
+    Settings()->SetGWarLogRead(eGLP_Enemy);
+    EXPECT_EQ(Prefs::GetString("12345SETTING_GWAR_LOG"), "untouched") << "nothing changed, nothing written";
 }
