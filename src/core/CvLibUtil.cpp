@@ -149,6 +149,18 @@ void Util::ClearChild(engine::Transform* node) {
         if (*it) engine::Object::Destroy((*it)->gameObject());
 }
 
+engine::UIEvent<void(engine::BaseEventData&)>* Util::AddTriggerEvent(engine::SceneObject* node,
+                                                                     engine::EventTriggerType type) {
+    if (node == nullptr) return nullptr;
+    engine::Ref<engine::EventTrigger> trigger = node->GetComponent<engine::EventTrigger>();
+    if (!trigger) trigger = node->AddComponent<engine::EventTrigger>();
+    if (!trigger) return nullptr;
+    engine::EventTrigger::Entry entry;
+    entry.eventID = type;
+    trigger->triggers.push_back(std::move(entry));
+    return &trigger->triggers.back().callback;  // a deque: the entry stays put as more are added
+}
+
 std::string Util::GetMD5(std::string_view text) {
     DigestContext ctx = NewDigest();
     EVP_DigestUpdate(ctx.get(), text.data(), text.size());

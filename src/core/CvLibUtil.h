@@ -22,6 +22,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/Transform.h"
 
 namespace CvLib {
@@ -120,6 +121,11 @@ public:
     }
     // Destroys the scene objects of all the node's children, the last child first.
     static void ClearChild(engine::Transform* node);
+    // Adds to the node's pointer-event trigger (added when missing) a new entry
+    // for that event kind and returns the entry's handler list, to which the
+    // caller adds its handlers. Null without a node.
+    static engine::UIEvent<void(engine::BaseEventData&)>* AddTriggerEvent(engine::SceneObject* node,
+                                                                         engine::EventTriggerType type);
 
     // MD5 of the text's UTF-8 bytes as 32 lowercase hexadecimal digits.
     static std::string GetMD5(std::string_view text);
