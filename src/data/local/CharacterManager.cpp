@@ -10,10 +10,14 @@
 #include "data/local/RankManager.h"
 #include "data/local/SystemLockData.h"
 #include "data/local/SystemLockTable.h"
+#include "data/player/AchievementDB.h"
 #include "data/player/ActiviesData.h"
 #include "data/player/CharDB.h"
 #include "data/player/CharData.h"
 #include "data/player/DB.h"
+#include "data/player/DailyActivityDB.h"
+#include "data/player/ExpeditionDB.h"
+#include "data/player/ExpeditionData.h"
 #include "data/player/HeroAssignedData.h"
 #include "data/player/HeroDB.h"
 #include "data/player/ItemData.h"
@@ -386,7 +390,8 @@ int NextTowerLevel() {
 }
 
 int NextAbyssLevel() {
-    const int now = LocalSeams::ExpeditionLevel() ? LocalSeams::ExpeditionLevel()() : 0;
+    ::ExpeditionDB* expedition = DB::instance() ? DB::instance()->ExpeditionDB() : nullptr;
+    const int now = expedition != nullptr && expedition->ExpedIdionData ? expedition->ExpedIdionData->m_NowLevel : 0;
     return IntParamOrZero(e523_AbyssStart) + now + 1;
 }
 
@@ -416,13 +421,14 @@ bool CharacterManager::CheckHeroIsAssigned(int heroID) {
 
 bool CharacterManager::CheckDailyActivityReward() {
     const DailyActivityQueryTable* activities = QueryDB::DailyActivity();
-    const std::vector<int> today =
-        LocalSeams::TodayDailyActivities() ? LocalSeams::TodayDailyActivities()() : std::vector<int>();
+    ::DailyActivityDB* store = GetDailyActivityDB();
+    if (store == nullptr) return false;
+    const std::vector<int> today = store->GetNowDailyActivity();
     int sum = 0;
     for (int id : today) {
         const DailyActivityQueryRow* row = activities != nullptr ? activities->GetDataByID(id) : nullptr;
         if (row == nullptr) return false;
-        const int progress = LocalSeams::DailyActivityPoint() ? LocalSeams::DailyActivityPoint()(id) : 0;
+        const int progress = store->GetDailyActivityPoint(id);
         if (row->m_activityTypeValue2 <= 0) {
             // A row without a progress step can earn nothing (and must not divide by zero).
             engine::Log::Error(engine::Format("DailyActivity {0}: progress step {1} is not above 0", id,
@@ -436,8 +442,7 @@ bool CharacterManager::CheckDailyActivityReward() {
     for (int i = 0; i < rewards->GetDataCount(); ++i) {
         const DailyActivityRewardQueryRow* row = rewards->GetDataByIndex(i);
         if (row == nullptr) continue;
-        const bool taken = LocalSeams::DailyRewardTaken() && LocalSeams::DailyRewardTaken()(row->m_ID);
-        if (sum >= row->m_Point && !taken) return true;
+        if (sum >= row->m_Point && !store->CheckDailyReward(row->m_ID)) return true;
     }
     return false;
 }
@@ -445,12 +450,11 @@ bool CharacterManager::CheckDailyActivityReward() {
 bool CharacterManager::CheckAchievement(EAchievementResetType type) {
     const AchievementQueryTable* table = QueryDB::Achievement();
     const AchievementQueryTable::AchievementMap* rows = table != nullptr ? table->GetAchievementByResetType(type) : nullptr;
-    if (rows == nullptr) return false;
+    ::AchievementDB* store = GetAchievementDB();
+    if (rows == nullptr || store == nullptr) return false;
     for (const auto& [id, row] : *rows) {
         if (row == nullptr || row->m_achievementType == EAchievementType::eAT_NodeStar) continue;
-        const bool complete = LocalSeams::AchievementComplete() && LocalSeams::AchievementComplete()(id);
-        const bool rewarded = LocalSeams::AchievementRewarded() && LocalSeams::AchievementRewarded()(id);
-        if (complete && !rewarded && row->m_achievementShow == 0) return true;
+        if (store->GetIsComplete(id) && !store->GetIsReward(id) && row->m_achievementShow == 0) return true;
     }
     return false;
 }

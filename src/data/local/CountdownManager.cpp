@@ -7,7 +7,11 @@
 #include "data/local/LocalSeams.h"
 #include "data/local/PointManager.h"
 #include "data/player/CharData.h"
+#include "data/player/DB.h"
+#include "data/player/FriendBattle.h"
+#include "data/player/FriendDB.h"
 #include "data/player/HeroAssignedData.h"
+#include "data/player/ItemmallData.h"
 #include "data/tables/ParameterQueryTable.h"
 #include "data/tables/QueryDB.h"
 #include "engine/Log.h"
@@ -179,8 +183,13 @@ void CountdownManager::UpdateHeroAssign(float diffSec) {
 }
 
 void CountdownManager::UpdateFriendBattle(float diffSec) {
-    if (LocalSeams::AdvanceFriendBattles() && LocalSeams::AdvanceFriendBattles()(diffSec))
-        Refresh(ERefresh::eER_FriendBattle_UpdateTime);
+    ::FriendDB* friends = DB::instance() ? DB::instance()->FriendDB() : nullptr;
+    if (friends == nullptr || friends->RaidFightingDic().empty()) return;
+    const int elapsed = static_cast<int>(diffSec);
+    for (auto& [owner, raids] : friends->RaidFightingDic())
+        for (auto& [endTime, raid] : raids)
+            if (raid) raid->EndTime -= elapsed;
+    Refresh(ERefresh::eER_FriendBattle_UpdateTime);
 }
 
 void CountdownManager::UpdateFreeGacha(float diffSec) { UpdateGachaTimer(eCDT_FreeGachaCD, diffSec, true); }
@@ -192,14 +201,19 @@ void CountdownManager::UpdateGachaRemainTime(float diffSec) {
 void CountdownManager::UpdateGachaTimer(CountDownType type, float diffSec, bool freeGacha) {
     auto it = m_kTimeList.find(type);
     if (it == m_kTimeList.end()) return;
-    const auto& store = freeGacha ? LocalSeams::SetGachaCoolDownTime() : LocalSeams::SetGachaRemainSellTime();
+    ::ItemmallData* mall = DB::instance() ? DB::instance()->ItemmellDB() : nullptr;
+    const auto store = [mall, freeGacha](double seconds) {
+        if (mall == nullptr) return;
+        if (freeGacha) mall->SetGachaCoolDownTime(seconds);
+        else mall->SetRemainSellTime(seconds);
+    };
     double remaining = it->second.m_Time;
     if (remaining >= 0) {
         remaining -= diffSec;
-        if (store) store(remaining);
+        store(remaining);
         Sync(type, remaining);
     } else {
-        if (store) store(0);
+        store(0);
         RemoveSync(type);
     }
     Refresh(freeGacha ? ERefresh::eER_Gacha_CoolDown_refresh : ERefresh::eER_Gacha_Element_Time_Refresh);

@@ -6,8 +6,13 @@
 #include "data/local/ESystemType.h"
 #include "data/local/LocalSeams.h"
 #include "data/local/SystemLockData.h"
+#include "data/player/ActiviesData.h"
 #include "data/player/CharData.h"
 #include "data/player/DB.h"
+#include "data/player/GuildDB.h"
+#include "data/player/GuildData.h"
+#include "data/player/MailData.h"
+#include "data/player/MessageDB.h"
 #include "data/player/HeroAssignedData.h"
 #include "data/player/ItemDB.h"
 #include "data/tables/EAchievementResetType.h"
@@ -35,8 +40,20 @@ bool Locked(ESystemType type) {
     return locks && locks->IsLock(type);
 }
 
-// The mail types of the mail notice types 5 to 8.
-int MailTypeOf(int hintType) { return hintType - eHT_Mail; }
+// The mail box of the mail notice types 5 to 8.
+EMailType MailTypeOf(int hintType) { return static_cast<EMailType>(hintType - eHT_Mail); }
+
+// Whether the box holds mail; true when the store gives no list.
+bool HasMail(int hintType) {
+    ::MessageDB* messages = DB::instance() ? DB::instance()->MessageDB() : nullptr;
+    const ::MessageDB::MailList* box = messages != nullptr ? messages->GetMailListBySort(MailTypeOf(hintType)) : nullptr;
+    return box == nullptr || !box->empty();
+}
+
+bool HasGuild() {
+    ::GuildDB* guild = DB::instance() ? DB::instance()->GuildDB() : nullptr;
+    return guild != nullptr && guild->GuildData() && guild->GuildData()->IsHaveGuild();
+}
 
 bool GoNodeWithoutStar() {
     int node = 0;
@@ -97,17 +114,14 @@ bool PointManager::CheckPointType(int hintType) {
         case eHT_Mail:
         case eHT_GuildMail:
         case eHT_ActivityMail:
-        case eHT_SystemMail: {
-            const int count = LocalSeams::MailCount() ? LocalSeams::MailCount()(MailTypeOf(hintType)) : -1;
-            return count != 0;
-        }
+        case eHT_SystemMail: return HasMail(hintType);
         case eHT_Guild:
         case eHT_GuildScienceResearch:
         case eHT_GuildScienceLevelUp:
         case eHT_GuildScienceCD:
         case eHT_GuildDonate:
         case eHT_GuildBattle:
-        case eHT_GuildWar: return LocalSeams::HasGuild() && LocalSeams::HasGuild()();
+        case eHT_GuildWar: return HasGuild();
         case eHT_FriendBattle: return !Locked(ESystemType::eST_FriendRaid);
         case eHT_FindTreasure: {
             if (Locked(ESystemType::eST_Maze12)) return false;
@@ -119,8 +133,10 @@ bool PointManager::CheckPointType(int hintType) {
             }
             return false;
         }
-        case eHT_ActivityChallenge:
-            return LocalSeams::ActivityChallengesOpen() && LocalSeams::ActivityChallengesOpen()() > 0;
+        case eHT_ActivityChallenge: {
+            std::shared_ptr<ActiviesData> activities = CharacterManager::GetActiviesData();
+            return activities && activities->GetCanGoActivityChallenge() > 0;
+        }
         case eHT_HeroExp: return CheckPointItemNumber(EItemType::eIT_HeroExpBook);
         case eHT_EquipExp: return CheckPointItemNumber(EItemType::eIT_EquipStrengVolumes);
         case eHT_GoNode: return GoNodeWithoutStar();

@@ -3,13 +3,17 @@
 // gating and the lock buttons of a screen.
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "LocalServicesFixture.h"
 #include "data/local/CharacterManager.h"
 #include "data/local/LocalSeams.h"
+#include "data/player/AchievementDB.h"
+#include "data/player/AchievementInfo.h"
 #include "data/player/ActiviesData.h"
 #include "data/player/CharData.h"
+#include "data/player/DB.h"
+#include "data/player/DailyActivityDB.h"
+#include "data/player/ExpeditionDB.h"
+#include "data/player/ExpeditionData.h"
 #include "data/player/ItemData.h"
 #include "data/tables/AchievementQueryTable.h"
 #include "data/tables/DailyActivityQueryTable.h"
@@ -109,7 +113,7 @@ TEST_F(Facade, TowerReachWithoutTheRewardRuleAndTheAbyss) {
     EXPECT_FALSE(CharacterManager::CheckCanGo(3)) << "only the next level";
     EXPECT_TRUE(CharacterManager::CheckCanGo(8));
     EXPECT_FALSE(CharacterManager::CheckCanGo(9));
-    LocalSeams::ExpeditionLevel() = [] { return 4; };
+    DB::instance()->ExpeditionDB()->ExpedIdionData->m_NowLevel = 4;
     EXPECT_TRUE(CharacterManager::CheckCanGoAbyss(105));
     EXPECT_FALSE(CharacterManager::CheckCanGoAbyss(104));
     EXPECT_EQ(CharacterManager::GetCanGoMaxAbyss(), 105);
@@ -153,19 +157,17 @@ TEST_F(Facade, TheDailyRewardCheck) {
     reward.m_Point = 30;
     Row<DailyActivityRewardQueryTable>(reward);
     LoadTables();
-    std::vector<int> today = {11};
-    bool taken = false;
-    LocalSeams::TodayDailyActivities() = [&] { return today; };
-    LocalSeams::DailyActivityPoint() = [](int id) { return id == 11 ? 7 : 50; };
-    LocalSeams::DailyRewardTaken() = [&](int) { return taken; };
-
+    DailyActivityDB* store = DB::instance()->DailyActivityDB();
+    store->UpdateDailyActivityPoint(11, 7);
     EXPECT_TRUE(CharacterManager::CheckDailyActivityReward()) << "min(10 * (7 / 2), 30) reaches 30";
-    taken = true;
-    EXPECT_FALSE(CharacterManager::CheckDailyActivityReward());
-    taken = false;
-    today = {11, 99};
+    store->UpdateDailyReward(1);
+    EXPECT_FALSE(CharacterManager::CheckDailyActivityReward()) << "the reward was taken";
+    store->ClearDailyReward();
+    store->UpdateDailyActivityPoint(99, 50);
     EXPECT_FALSE(CharacterManager::CheckDailyActivityReward()) << "an activity without a row";
-    today = {12, 11};
+    store->ClearDailyActivityPoint();
+    store->UpdateDailyActivityPoint(12, 50);
+    store->UpdateDailyActivityPoint(11, 7);
     EXPECT_TRUE(CharacterManager::CheckDailyActivityReward());
     EXPECT_GE(Errors("progress step 0"), 1);
 }
@@ -184,12 +186,11 @@ TEST_F(Facade, TheAchievementCheckSkipsStarsAndHiddenOnes) {
     row.m_achievementShow = 0;
     Row<AchievementQueryTable>(row);
     LoadTables();
-    std::set<int> rewarded;
-    LocalSeams::AchievementComplete() = [](int) { return true; };
-    LocalSeams::AchievementRewarded() = [&](int id) { return rewarded.count(id) != 0; };
+    AchievementDB* store = DB::instance()->AchievementDB();
+    for (int id : {1, 2, 3}) store->UpdateAchievement(id, nullptr, std::make_shared<AchievementInfo>(id, 1, 1, 0));
     EXPECT_TRUE(CharacterManager::CheckAchievement(eAR_OnceAWeek));
-    rewarded.insert(3);
-    EXPECT_FALSE(CharacterManager::CheckAchievement(eAR_OnceAWeek));
+    store->UpdateAchievement(3, nullptr, std::make_shared<AchievementInfo>(3, 1, 1, 1));
+    EXPECT_FALSE(CharacterManager::CheckAchievement(eAR_OnceAWeek)) << "only the star and the hidden one are left";
     EXPECT_FALSE(CharacterManager::CheckAchievement(eAR_Once)) << "no rows of that reset type";
 }
 

@@ -9,7 +9,11 @@
 #include "data/local/LocalSeams.h"
 #include "data/local/PointManager.h"
 #include "data/player/CharData.h"
+#include "data/player/DB.h"
+#include "data/player/FriendBattle.h"
+#include "data/player/FriendDB.h"
 #include "data/player/HeroAssignedData.h"
+#include "data/player/ItemmallData.h"
 #include "data/tables/PointQueryTable.h"
 #include "engine/App.h"
 
@@ -36,6 +40,15 @@ protected:
     }
     // A frame of that many seconds of real time.
     static void Gap(float seconds) { engine::App::Step(seconds); }
+    // Frames of those lengths, with the item mall's free gacha cooldown after each.
+    static std::vector<double> CooldownAfter(std::initializer_list<float> gaps) {
+        std::vector<double> seen;
+        for (float gap : gaps) {
+            Gap(gap);
+            seen.push_back(DB::instance()->ItemmellDB()->GachaCoolDownTime());
+        }
+        return seen;
+    }
 
     std::shared_ptr<CharData> me;
     CountdownManager* countdown = nullptr;
@@ -107,22 +120,15 @@ TEST_F(Countdowns, AZeroKeyPeriodIsRefusedWithAnError) {
 }
 
 TEST_F(Countdowns, TheFractionOfASecondIsKeptForTheNextTick) {
-    std::vector<double> cooldown;
-    LocalSeams::SetGachaCoolDownTime() = [&](double s) { cooldown.push_back(s); };
     countdown->Sync(CDT::eCDT_FreeGachaCD, 10);
-    Gap(2.7f);
-    Gap(0.3f);
-    Gap(0.5f);
-    EXPECT_EQ(cooldown, (std::vector<double>{8, 7})) << "2.7 s count 2, the 0.7 s left and 0.3 s make the third";
+    EXPECT_EQ(CooldownAfter({2.7f, 0.3f, 0.5f}), (std::vector<double>{8, 7, 7}))
+        << "2.7 s count 2, the 0.7 s left and 0.3 s make the third";
 }
 
 TEST_F(Countdowns, AGachaTimerRunsOutAndEnds) {
     localtest::RecordingScreen* shop = OpenScreen(EUI::ui_menu);
-    std::vector<double> cooldown;
-    LocalSeams::SetGachaCoolDownTime() = [&](double s) { cooldown.push_back(s); };
     countdown->Sync(CDT::eCDT_FreeGachaCD, 3);
-    for (int tick = 0; tick < 6; ++tick) Gap(1.0f);
-    EXPECT_EQ(cooldown, (std::vector<double>{2, 1, 0, -1, 0}));
+    EXPECT_EQ(CooldownAfter({1, 1, 1, 1, 1, 1}), (std::vector<double>{2, 1, 0, -1, 0, 0}));
     EXPECT_FALSE(countdown->HasSync(CDT::eCDT_FreeGachaCD));
     EXPECT_EQ(shop->codes, (std::vector<int>(5, 37)));
 }
@@ -142,19 +148,18 @@ TEST_F(Countdowns, ScreenTimersTickWhileTheirScreensAreOpen) {
 TEST_F(Countdowns, TheStageAndTheFriendBattlesAdvanceByTheElapsedSeconds) {
     localtest::RecordingScreen* menu = OpenScreen(EUI::ui_menu);
     std::vector<float> stage;
-    std::vector<float> raids;
     LocalSeams::StageTick() = [&](float s) { stage.push_back(s); };
-    LocalSeams::AdvanceFriendBattles() = [&](float s) {
-        raids.push_back(s);
-        return raids.size() == 1;  // the raid table empties after the first tick
-    };
+    auto raid = std::make_shared<FriendBattle>(77, "Ann", 5, 1000, 600, 0, false, true, 0);
+    FriendDB::RaidMap& raids = DB::instance()->FriendDB()->RaidFightingDic();
+    raids[77].insert_or_assign(600, raid);
     countdown->Sync(CDT::eCDT_Stage, 0);
     countdown->Sync(CDT::eCDT_FriendBattle, 0);
     Gap(2.0f);
+    EXPECT_EQ(raid->EndTime, 598);
+    raids.clear();
     Gap(1.0f);
     EXPECT_EQ(stage, (std::vector<float>{2, 1}));
-    EXPECT_EQ(raids, (std::vector<float>{2, 1}));
-    EXPECT_EQ(menu->codes, (std::vector<int>{63}));
+    EXPECT_EQ(menu->codes, (std::vector<int>{63})) << "no refresh once the raid table is empty";
 }
 
 TEST_F(Countdowns, AFinishedTreasureAssignmentAsksForItsNoticeWhileNoneIsPending) {

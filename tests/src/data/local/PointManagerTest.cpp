@@ -11,6 +11,8 @@
 #include "data/player/CharData.h"
 #include "data/player/DB.h"
 #include "data/player/ItemDB.h"
+#include "data/player/MailData.h"
+#include "data/player/MessageDB.h"
 #include "data/player/ItemData.h"
 #include "data/tables/EItemType.h"
 #include "data/tables/ItemQueryTable.h"
@@ -89,15 +91,17 @@ TEST_F(NoticePoints, OpeningAFeatureReportsEachPendingNoticeSeen) {
 }
 
 TEST_F(NoticePoints, ANoticeThatNoLongerAppliesIsDroppedAndReportedSeen) {
-    int friendMails = 2;
-    LocalSeams::MailCount() = [&](int mailType) { return mailType == 0 ? friendMails : -1; };
+    MessageDB* messages = DB::instance()->MessageDB();
+    auto mail = std::make_shared<MailData>();
+    mail->m_MailID = 1;
+    messages->AddMailData(eMT_FriendMail, mail);
     points->AddPointID(501);
     points->AddPointID(901);
     points->CheckPoint();
     EXPECT_EQ(points->GetPointIDs(), (std::vector<int>{501, 901}));
     EXPECT_TRUE(points->CheckPoint(501));
 
-    friendMails = 0;
+    messages->MailDataDic().get(eMT_FriendMail)->clear();
     points->CheckPoint();
     EXPECT_EQ(points->GetPointIDs(), (std::vector<int>{901}));
     EXPECT_EQ(Sent(), (Requests{"UIPointBeSee(501)"}));
