@@ -17,11 +17,11 @@
 #include "data/player/EHeroEquipType.h"
 #include "data/player/IBioData.h"
 #include "data/player/SBaseAttr.h"
+#include "data/player/SBioHeroEquip.h"
 
 class EquipData;
 class HeroQueryRow;
 class IEquipData;
-class SBioHeroEquip;
 class SpellLearnData;
 class SpiritData;
 class TrophyData;

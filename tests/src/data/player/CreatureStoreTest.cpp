@@ -1,0 +1,166 @@
+// The hero and copy stores: sorted hero lists, the talents handed to every
+// hero, and copies of different owners that the id rule would file under
+// one id.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CreatureRows.h"
+#include "PlayerFixture.h"
+#include "data/player/BioHeroDB.h"
+#include "data/player/BioHeroData.h"
+#include "data/player/DB.h"
+#include "data/player/HeroDB.h"
+#include "data/player/HeroData.h"
+
+namespace {
+using namespace tztest;
+
+class Stores : public PlayerFixture {
+protected:
+    void SetUp() override {
+        PlayerFixture::SetUp();
+        AddHeroRows(m_Tables, {1, 5, 10, 20});
+        for (int id : {6, 7}) {  // two more heroes like hero 5
+            HeroQueryRow hero;
+            hero.m_Id = id;
+            hero.m_JobType = id == 6 ? eBJT_Melee : eBJT_Heal;
+            hero.m_MaxLv = 60;
+            hero.m_AttackSpeed = 7;
+            m_Tables.Row<HeroQueryTable>(hero);
+            for (int star = 1; star <= 3; ++star) {
+                HeroStarLvQueryRow row;
+                row.m_ID = id * 10 + star;
+                row.m_HeroIndex = id;
+                row.m_Star = star;
+                row.m_HpGrow = row.m_AtkGrow = row.m_DefGrow = row.m_CirtGrow = 100;
+                row.m_Equip = {0, 0, 0, 0};
+                m_Tables.Row<HeroStarLvQueryTable>(row);
+            }
+        }
+        AddBuff(m_Tables, 950, eBFT_Permanent, {{5002, {0, 10}}});
+        m_Tables.Parameter(e18_HeroCalc_Melee, "1");
+        m_Tables.Parameter(e20_HeroCalc_Heal, "1");
+        m_Tables.Parameter(e307_BattleActionPointLimit, "10000");
+        m_Tables.Load();
+        engine::Log::ClearCaptured();
+    }
+
+    static HeroDB& Heroes() { return *DB::instance()->HeroDB(); }
+    static BioHeroDB& Copies() { return *DB::instance()->BioHeroDB(); }
+
+    static std::shared_ptr<HeroData> Owned(int id, int lv, int star, uint32_t earn) {
+        auto hero = std::make_shared<HeroData>(1, 0, id, lv, star, earn);
+        Heroes().AddHeroData(hero);
+        return hero;
+    }
+
+    static std::shared_ptr<BioHeroData> Copy(int owner, int heroID, int lv = 10) {
+        return std::make_shared<BioHeroData>(owner, 0, heroID, lv, 1, 0u, std::vector<SBioHeroEquip>{}, 0, 0, 0, 0,
+                                             0, 1, 1, 1, 1, 1, 0, 0, 0, 0u, 0);
+    }
+
+    static std::vector<int> Ids(const std::vector<std::shared_ptr<HeroData>>& heroes) {
+        std::vector<int> ids;
+        for (const auto& hero : heroes) ids.push_back(hero->ID());
+        return ids;
+    }
+
+    TestTables m_Tables{m_Dir.File("db")};
+};
+
+}  // namespace
+
+TEST_F(Stores, HeroListsSortByTheirKeyAndKeepTheAddedOrderForEqualKeys) {
+    // hero 5: level 10, 1 star, earned at 300; hero 6: level 20, 3 stars,
+    // earned at 100; hero 7: level 10, 2 stars, earned at 4000000000.
+    Owned(5, 10, 1, 300u);
+    Owned(6, 20, 3, 100u);
+    Owned(7, 10, 2, 4000000000u);
+    struct Case {
+        int seq, sortType;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {eSST_Down, eSGT_Level, {6, 5, 7}},  // 5 and 7 tie: added order
+        {eSST_Up, eSGT_Level, {5, 7, 6}},
+        {eSST_Up, eSGT_Star, {5, 7, 6}},
+        {eSST_Down, eSGT_Force, {6, 5, 7}},
+        {eSST_Up, eSGT_Hp, {5, 7, 6}},
+        {eSST_Up, eSGT_GotTime, {6, 5, 7}},  // earn times compare as unsigned
+        {eSST_Down, eSGT_Charge, {5, 6, 7}},  // all 7
+        {2, eSGT_Level, {5, 6, 7}},           // unknown order: as added
+        {eSST_Up, 10, {5, 6, 7}},             // unknown key: as added
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Ids(Heroes().GetHeroBySort(eBJT_None, c.seq, c.sortType)), c.expected) << c.seq << " " << c.sortType;
+    EXPECT_EQ(Ids(Heroes().GetHeroBySort(eBJT_Heal, eSST_Down, eSGT_Star)), (std::vector<int>{7, 5}));
+    EXPECT_TRUE(Heroes().GetHeroBySort(eBJT_Defense, eSST_Down, eSGT_Star).empty());
+}
+
+TEST_F(Stores, TalentsReachEveryOwnedHeroAndPowerAddsUp) {
+    const auto a = Owned(5, 10, 1, 0u);  // HP 1000, attack 100, defence 50, critical 10, speed 7
+    const auto b = Owned(6, 5, 1, 0u);   // HP 500, attack 50, defence 25, critical 5, speed 7
+    EXPECT_EQ(a->Power(), 1167);
+    EXPECT_EQ(b->Power(), 587);
+    EXPECT_EQ(Heroes().GetAllHeroPower(), 1167 + 587);
+
+    Heroes().ReBindCharTalentsBuff({950});  // HP +10 %
+    EXPECT_EQ(a->GetMaxHp(), 1100);
+    EXPECT_EQ(b->GetMaxHp(), 550);
+    EXPECT_EQ(Heroes().GetAllHeroPower(), 1267 + 637);
+    // A recomputation keeps the talents of the last rebind.
+    a->SetLv(20);
+    EXPECT_EQ(a->m_CharTalentsBuffStrengthen.StrengthenAttr.m_Hp, 100);
+
+    const std::vector<HeroDataGacha> gacha = Heroes().CreateDataForGacha();
+    ASSERT_EQ(gacha.size(), 2u);
+    EXPECT_EQ(gacha[0].m_HeroID, 5);
+    EXPECT_EQ(gacha[1].m_HeroStarLv, 1);
+    EXPECT_EQ(gacha[1].m_resultRecord, 0);
+}
+
+TEST_F(Stores, CopiesOfTwoOwnersWithTheSameRuleIdBothStayFiled) {
+    // hero 5 of owner 123 and hero 6 of owner 122 both give 70128.
+    const auto first = Copy(123, 5);
+    const auto second = Copy(122, 6);
+    ASSERT_EQ(first->ID(), 70128);
+    ASSERT_EQ(second->ID(), 70128);
+    Copies().AddToOffLineEnemyTeam(first);
+    Copies().AddToOffLineEnemyTeam(second);
+    EXPECT_EQ(first->ID(), 70128);  // the rule's id where it is free
+    EXPECT_EQ(second->ID(), 70129);
+    EXPECT_EQ(second->GetHeroID(), 6);
+    EXPECT_EQ(second->ToHeroID(second->ID()), 6);
+    EXPECT_EQ(Copies().GetHeroDataByID(70128), first);
+    EXPECT_EQ(Copies().GetHeroDataByID(70129), second);
+    EXPECT_EQ(Copies().OffLineEnemyTeamID(), (std::vector<int>{70128, 70129}));
+    EXPECT_EQ(DB::GetBioData(70129), second);
+
+    // A copy whose rule id is the one given out above moves on as well.
+    const auto third = Copy(123, 6);  // 70129 by the rule
+    Copies().SetHeroData(third);
+    EXPECT_EQ(third->ID(), 70130);
+    // A newer copy of the same owner's hero replaces the old one under its id.
+    const auto again = Copy(122, 6, 20);
+    Copies().SetHeroData(again);
+    EXPECT_EQ(again->ID(), 70129);
+    EXPECT_EQ(Copies().GetHeroDataByID(70129), again);
+    EXPECT_EQ(Copies().GetHeroDataByID(70128), first);
+    EXPECT_EQ(Errors("Get BioHeroData id"), 0);
+}
+
+TEST_F(Stores, PvpCopiesStayOutOfTheHomeMap) {
+    const auto mine = Copy(9, 5);
+    const auto theirs = Copy(8, 6);
+    Copies().AddToPvpSelfTeam(mine);
+    Copies().AddToPvpEnemyTeam(theirs);
+    EXPECT_EQ(Warnings("AddToPvpSelfTeam 5"), 1);
+    EXPECT_EQ(Warnings("AddToPvpEnemyTeam 6"), 1);
+    ASSERT_EQ(Copies().GetPvpSelfTeam().size(), 1u);
+    EXPECT_EQ(Copies().GetPvpEnemyTeam()[0], theirs);
+    EXPECT_EQ(Copies().GetHeroDataByID(mine->ID()), nullptr);
+    EXPECT_EQ(Errors("Get BioHeroData id " + std::to_string(mine->ID()) + "  failed!"), 1);
+}
