@@ -6,6 +6,7 @@
 #include <cstdint>
 
 enum class ENoviceType : std::int32_t;
+enum EItemmallQueryType : std::int32_t;
 enum EPlayerUpdateFlag : std::uint32_t;
 
 class SendData {
@@ -20,4 +21,13 @@ public:
     static void luaPlayerUpdateFlagManager(EPlayerUpdateFlag type);
     // "UINoviceLooked"(type): the tutorial of that type was seen.
     static void luaNoviceLooked(ENoviceType type);
+
+    // ---- item mall ----
+    // "UIQueryItemmall"(mode, version, catalogue kind), all as 32-bit
+    // integers: asks for a catalogue, sending back the version the client holds.
+    static void luaQueryItemmall(int mode, EItemmallQueryType _typeid, std::uint32_t _timeversion);
+    // "UIBuyItemmall"(mode, version, goods key, payload as decimal text):
+    // mode 1 store good, 2 one draw or a currency pack, 3 ten draws, 4 in-app
+    // package, 5 and 6 roulette spins, 7 closet good, 8 welfare claim.
+    static void luaBuyItemmall(int mode, int prefix_id, std::uint32_t _timeversion, std::int64_t _payload);
 };
