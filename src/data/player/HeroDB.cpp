@@ -77,6 +77,12 @@ std::vector<std::shared_ptr<HeroData>> HeroDB::GetHeroBySort(EBioJobType jobType
     return heroes;
 }
 
+std::vector<std::shared_ptr<HeroData>>& HeroDB::SortByAbyssBlood(std::vector<std::shared_ptr<HeroData>>& heroList) {
+    std::stable_partition(heroList.begin(), heroList.end(),
+                          [](const std::shared_ptr<HeroData>& hero) { return hero->GetExpedNowHp() >= 1; });
+    return heroList;
+}
+
 void HeroDB::ReBindCharTalentsBuff(const std::vector<int>& buffList) {
     for (const auto& [id, hero] : m_HeroListMapping) hero->RebindCharTalentBuff(buffList);
 }

@@ -49,6 +49,9 @@ public:
     // Any other seq or sortType leaves them in that order. Attributes are
     // read without a battle.
     std::vector<std::shared_ptr<HeroData>> GetHeroBySort(EBioJobType jobType, int seq, int sortType) const;
+    // The same list with the heroes left without expedition HP (below 1)
+    // moved to the end; both groups keep their order.
+    static std::vector<std::shared_ptr<HeroData>>& SortByAbyssBlood(std::vector<std::shared_ptr<HeroData>>& heroList);
     // Hands a new talent list to every owned hero.
     void ReBindCharTalentsBuff(const std::vector<int>& buffList);
     int GetHeroNumber() const { return static_cast<int>(m_HeroListMapping.size()); }

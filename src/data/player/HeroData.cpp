@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "data/player/DB.h"
 #include "data/player/EquipData.h"
+#include "data/player/ExpeditionDB.h"
 #include "data/player/SpiritData.h"
 #include "data/player/TrophyData.h"
 #include "data/tables/HeroGrowQueryTable.h"
@@ -63,6 +65,11 @@ int HeroData::GetAstrolabeAvailableLevel(int type) const {
     int lit = first;
     for (auto it = start; it != Astrolabes.end() && *it <= last; ++it) lit = *it;
     return lit == last ? last : lit + 1;
+}
+
+int HeroData::GetExpedNowHp() const {
+    const ::ExpeditionDB* store = DB::instance()->ExpeditionDB();
+    return store != nullptr ? store->GetExpedNowHp(*this) : 0;
 }
 
 int HeroData::GetLoveSortValue() const {

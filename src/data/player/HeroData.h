@@ -47,6 +47,8 @@ public:
     int GetAstrolabeAvailableLevel(int type) const;
     // The intimacy value the relationship sort uses.
     int GetLoveSortValue() const;
+    // The hero's remaining expedition HP (the expedition store's record).
+    int GetExpedNowHp() const;
 
     int GetHeroID() const override { return m_ID; }
     bool IsPlayerHero() const override { return true; }

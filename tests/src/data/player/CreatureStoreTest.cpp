@@ -12,6 +12,7 @@
 #include "data/player/BioHeroDB.h"
 #include "data/player/BioHeroData.h"
 #include "data/player/DB.h"
+#include "data/player/ExpeditionDB.h"
 #include "data/player/HeroDB.h"
 #include "data/player/HeroData.h"
 
@@ -120,6 +121,23 @@ TEST_F(Stores, TalentsReachEveryOwnedHeroAndPowerAddsUp) {
     EXPECT_EQ(gacha[0].m_HeroID, 5);
     EXPECT_EQ(gacha[1].m_HeroStarLv, 1);
     EXPECT_EQ(gacha[1].m_resultRecord, 0);
+}
+
+TEST_F(Stores, HeroesWithoutExpeditionHpGoLast) {
+    // A(HP 5), B(0), C(7), D(0) of the last expedition battle.
+    std::vector<std::shared_ptr<HeroData>> list = {Owned(5, 10, 1, 0u), Owned(6, 10, 1, 0u), Owned(7, 10, 1, 0u)};
+    auto d = std::make_shared<HeroData>(1, 0, 5, 5, 1, 0u);
+    d->SetID(8);
+    list.push_back(d);
+    ExpeditionData& expedition = *DB::instance()->ExpeditionDB()->ExpedIdionData;
+    expedition.SetHeroNowHp(5, 5);
+    expedition.SetHeroNowHp(6, 0);
+    expedition.SetHeroNowHp(7, 7);
+    expedition.SetHeroNowHp(8, 0);
+    EXPECT_EQ(Ids(HeroDB::SortByAbyssBlood(list)), (std::vector<int>{5, 7, 6, 8}));
+    // A hero without a stored value counts as at full health.
+    expedition.Clear();
+    EXPECT_EQ(Ids(HeroDB::SortByAbyssBlood(list)), (std::vector<int>{5, 7, 6, 8}));
 }
 
 TEST_F(Stores, CopiesOfTwoOwnersWithTheSameRuleIdBothStayFiled) {
