@@ -1,5 +1,6 @@
 #include "data/player/ExpeditionDB.h"
 
+#include "data/player/BioDataComputer.h"
 #include "data/player/BioHeroPlayerData.h"
 #include "data/player/HeroData.h"
 #include "data/tables/EParamIndex.h"
@@ -23,11 +24,12 @@ int ExpeditionDB::GetExpedNowHp(const IBioData& hero) const {
         const auto stored = ExpedIdionData->m_NowHeroHp.find(hero.ID());
         if (stored != ExpedIdionData->m_NowHeroHp.end()) return stored->second;
     }
-    return hero.GetMaxHp();
+    return BioDataComputer::GetBioMaxHP(&hero, nullptr, 0);
 }
 
 int ExpeditionDB::GetExpedNowHp(const HeroData& hero) const { return GetExpedNowHp(static_cast<const IBioData&>(hero)); }
 
 float ExpeditionDB::GetExpedHpPer(const HeroData& hero) const {
-    return static_cast<float>(GetExpedNowHp(hero)) / static_cast<float>(hero.GetMaxHp());
+    return static_cast<float>(GetExpedNowHp(hero)) /
+           static_cast<float>(BioDataComputer::GetBioMaxHP(&hero, nullptr, 0));
 }
