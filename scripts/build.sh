@@ -5,6 +5,8 @@
 #   scripts/build.sh bench    Release with the benchmarks (build/bench)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Compiler-cache hits across checkouts of the tree (used only when ccache is installed).
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(pwd)}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 flavour="${1:-ci}"
 jobs="${TZ_JOBS:-$(nproc)}"
 extra=()
