@@ -21,6 +21,7 @@ FrameReader::Result FrameReader::Next(std::string& body) {
     std::uint32_t len = WireCodec::GetU32(m_buffer.data() + m_read);
     if (len < 2 || len > WireCodec::kMaxBodyBytes) {
         m_failed = true;
+        m_badLength = len;
         return Result::Error;
     }
     if (avail - WireCodec::kHeaderBytes < len) return Result::NeedMore;
@@ -37,6 +38,12 @@ void FrameReader::Clear() {
     m_buffer.clear();
     m_read = 0;
     m_failed = false;
+    m_badLength = 0;
+}
+
+std::string FrameReader::ErrorText() const {
+    if (!m_failed) return std::string();
+    return "frame length " + std::to_string(m_badLength) + " is outside 2.." + std::to_string(WireCodec::kMaxBodyBytes);
 }
 
 }  // namespace native

@@ -2,6 +2,7 @@
 // Reassembles frames from a byte stream: bytes are appended as they arrive
 // and complete frame bodies are taken out in order.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace native {
@@ -18,11 +19,14 @@ public:
     Result Next(std::string& body);
     void Clear();
     std::size_t Buffered() const { return m_buffer.size() - m_read; }
+    // Why the reader is in error ("frame length N is outside 2..1048576").
+    std::string ErrorText() const;
 
 private:
     std::string m_buffer;
     std::size_t m_read = 0;
     bool m_failed = false;
+    std::uint32_t m_badLength = 0;
 };
 
 }  // namespace native

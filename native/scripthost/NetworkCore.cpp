@@ -21,7 +21,6 @@ namespace {
 constexpr const char* kBindingKey = "native.netcore.binding";
 constexpr const char* kSentinelKey = "native.netcore.sentinel";
 constexpr std::size_t kReadChunk = 64 * 1024;
-constexpr std::size_t kReadBudgetPerUpdate = 4u << 20;
 
 // Bindings are numbered for the whole process, so a state closed after a
 // reset can never be mistaken for a newer binding.
@@ -282,6 +281,7 @@ void NetworkCore::Drop(Connection& c) {
     c.out.clear();
     c.outSent = 0;
     c.reader.Clear();
+    c.peerClosed = false;
 }
 
 void NetworkCore::ReportIdle(Connection& c) {
@@ -406,43 +406,54 @@ void NetworkCore::Flush(int serverType, Connection& c) {
 
 void NetworkCore::Read(int serverType, Connection& c) {
     char buf[kReadChunk];
-    std::size_t taken = 0;
-    while (c.state == ConnState::Connected && taken < kReadBudgetPerUpdate) {
+    while (c.state == ConnState::Connected && !c.peerClosed && c.reader.Buffered() < kMaxBufferedBytes) {
         ssize_t n = ::recv(c.fd, buf, sizeof buf, MSG_DONTWAIT);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
         if (n < 0) {
             HostLog(kHostLogLine, std::string("receive ") + ServerName(serverType) + ": " + ErrnoText(errno));
             Drop(c);
             Queue(serverType, Event::Kind::Closed, "error");
             return;
         }
-        if (n > 0) {
-            taken += static_cast<std::size_t>(n);
-            c.reader.Append(buf, static_cast<std::size_t>(n));
-        }
-        std::string body;
-        for (;;) {
-            FrameReader::Result r = c.reader.Next(body);
-            if (r == FrameReader::Result::NeedMore) break;
-            WireMessage message;
-            std::string error = "bad frame length";
-            if (r == FrameReader::Result::Frame && WireCodec::DecodeBody(body, message, &error)) {
-                Queue(serverType, Event::Kind::Message, {}, std::move(message));
-                continue;
-            }
-            HostLog(kHostLogError,
-                    std::string("malformed message from the ") + ServerName(serverType) + " server: " + error);
-            Drop(c);
-            Queue(serverType, Event::Kind::Closed, "protocol");
-            return;
-        }
         if (n == 0) {
-            HostLog(kHostLogLine, std::string("the ") + ServerName(serverType) + " server closed the connection");
-            Drop(c);
-            Queue(serverType, Event::Kind::Closed, "peer");
-            return;
+            c.peerClosed = true;
+            break;
         }
+        c.reader.Append(buf, static_cast<std::size_t>(n));
+    }
+    if (c.state != ConnState::Connected) return;
+
+    // This pump's share of the frames; the rest stays buffered.
+    std::size_t frames = 0;
+    std::size_t bytes = 0;
+    bool drained = false;
+    std::string body;
+    while (frames < kMaxFramesPerUpdate && bytes < kMaxBytesPerUpdate) {
+        FrameReader::Result r = c.reader.Next(body);
+        if (r == FrameReader::Result::NeedMore) {
+            drained = true;
+            break;
+        }
+        WireMessage message;
+        std::string error;
+        if (r == FrameReader::Result::Error) error = c.reader.ErrorText();
+        else if (WireCodec::DecodeBody(body, message, &error)) {
+            ++frames;
+            bytes += WireCodec::kHeaderBytes + body.size();
+            Queue(serverType, Event::Kind::Message, {}, std::move(message));
+            continue;
+        }
+        HostLog(kHostLogError, std::string("malformed message from the ") + ServerName(serverType) +
+                                   " server, disconnected: " + error);
+        Drop(c);
+        Queue(serverType, Event::Kind::Closed, "protocol");
+        return;
+    }
+    if (c.peerClosed && drained) {
+        HostLog(kHostLogLine, std::string("the ") + ServerName(serverType) + " server closed the connection");
+        Drop(c);
+        Queue(serverType, Event::Kind::Closed, "peer");
     }
 }
 
@@ -495,50 +506,78 @@ void NetworkCore::Deliver() {
     }
 }
 
-void NetworkCore::CallHandler(const Event& e) {
-    lua_State* L = m_L;
-    if (m_handlerRef == LUA_NOREF || m_handlerRef == LUA_REFNIL) return;
-    int top = lua_gettop(L);
-    if (!lua_checkstack(L, static_cast<int>(e.message.values.size()) + 8)) {
-        HostLog(kHostLogError, "network event dropped: Lua stack exhausted");
-        return;
-    }
+namespace {
+
+// What one handler call needs inside the protected call. Plain data only:
+// an error unwinds DeliverEvent without running destructors.
+struct HandlerCall {
+    int handlerRef;
+    int serverType;
+    int kind;  // 0 connected, 1 connect failed, 2 closed, 3 message
+    const std::string* reason;
+    const WireMessage* message;
+    bool called;  // the handler itself ran (its error is on the stack)
+};
+
+// Runs inside lua_cpcall: pushes the event (server data) and calls the
+// handler, so that a failure while pushing (not enough memory) is caught
+// like a handler error.
+int DeliverEvent(lua_State* L) {
+    auto* call = static_cast<HandlerCall*>(lua_touserdata(L, 1));
+    lua_settop(L, 0);
+    if (!lua_checkstack(L, static_cast<int>(call->message->values.size()) + 8))
+        return luaL_error(L, "Lua stack exhausted");
     lua_pushcfunction(L, TracebackHandler);
-    int handlerIndex = lua_gettop(L);
-    lua_rawgeti(L, LUA_REGISTRYINDEX, m_handlerRef);
-    if (!lua_isfunction(L, -1)) {
-        lua_settop(L, top);
-        return;
-    }
-    lua_pushinteger(L, e.serverType);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, call->handlerRef);
+    if (!lua_isfunction(L, -1)) return 0;
+    lua_pushinteger(L, call->serverType);
     int nargs = 2;
-    switch (e.kind) {
-        case Event::Kind::Connected: lua_pushliteral(L, "connected"); break;
-        case Event::Kind::ConnectFailed:
-            lua_pushliteral(L, "connect_failed");
-            lua_pushlstring(L, e.reason.data(), e.reason.size());
+    switch (call->kind) {
+        case 0: lua_pushliteral(L, "connected"); break;
+        case 1:
+        case 2:
+            if (call->kind == 1) lua_pushliteral(L, "connect_failed");
+            else lua_pushliteral(L, "closed");
+            lua_pushlstring(L, call->reason->data(), call->reason->size());
             ++nargs;
             break;
-        case Event::Kind::Closed:
-            lua_pushliteral(L, "closed");
-            lua_pushlstring(L, e.reason.data(), e.reason.size());
-            ++nargs;
-            break;
-        case Event::Kind::Message:
+        default:
             lua_pushliteral(L, "message");
-            lua_pushinteger(L, e.message.id);
+            lua_pushinteger(L, call->message->id);
             ++nargs;
-            for (const auto& v : e.message.values) {
+            for (const auto& v : call->message->values) {
                 LuaWire::Push(L, v);
                 ++nargs;
             }
             break;
     }
-    if (lua_pcall(L, nargs, 0, handlerIndex) != 0) {
+    call->called = true;
+    if (ProtectedCall(L, nargs, 0, 1) != 0) return lua_error(L);
+    return 0;
+}
+
+}  // namespace
+
+void NetworkCore::CallHandler(const Event& e) {
+    lua_State* L = m_L;
+    if (m_handlerRef == LUA_NOREF || m_handlerRef == LUA_REFNIL) return;
+    int top = lua_gettop(L);
+    int kind = e.kind == Event::Kind::Connected       ? 0
+               : e.kind == Event::Kind::ConnectFailed ? 1
+               : e.kind == Event::Kind::Closed        ? 2
+                                                      : 3;
+    HandlerCall call{m_handlerRef, e.serverType, kind, &e.reason, &e.message, false};
+    int rc = lua_cpcall(L, DeliverEvent, &call);
+    if (rc != 0) {
         std::size_t len = 0;
         const char* msg = lua_tolstring(L, -1, &len);
-        HostLog(kHostLogError, std::string("network event handler failed: ") +
-                                   (msg ? std::string(msg, len) : std::string("(no message)")));
+        std::string text = msg ? std::string(msg, len) : std::string("(no message)");
+        if (call.called) {
+            HostLog(kHostLogError, "network event handler failed: " + text);
+        } else {
+            HostLog(kHostLogError, std::string("network event from the ") + ServerName(e.serverType) +
+                                       " server dropped: " + (rc == LUA_ERRMEM ? "not enough memory" : text));
+        }
     }
     lua_settop(L, top);
 }

@@ -51,6 +51,15 @@ public:
     static constexpr double kConnectTimeoutSeconds = 10.0;
     // Most bytes waiting to be sent on one connection.
     static constexpr std::size_t kMaxPendingSendBytes = 8u << 20;
+    // The work of one pump per connection: at most this many frames, and no
+    // further frame once this many bytes were taken (at least one frame is
+    // always taken, so a frame of the largest size passes). The rest waits
+    // in the connection's buffer for the next pump.
+    static constexpr std::size_t kMaxFramesPerUpdate = 1024;
+    static constexpr std::size_t kMaxBytesPerUpdate = 2u << 20;
+    // No more is read from a socket while this many bytes wait unprocessed;
+    // the rest stays with the system (and the peer is slowed down by TCP).
+    static constexpr std::size_t kMaxBufferedBytes = 2u << 20;
 
     static NetworkCore& Instance();
 
@@ -91,6 +100,7 @@ private:
         std::string out;
         std::size_t outSent = 0;
         FrameReader reader;
+        bool peerClosed = false;  // end of stream seen; buffered frames still go out
     };
     struct Event {
         enum class Kind { Connected, ConnectFailed, Closed, Message };

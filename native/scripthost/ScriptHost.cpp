@@ -1,6 +1,8 @@
 #include "native/scripthost/ScriptHost.h"
 
 #include <cstddef>
+#include <cstdio>
+#include <string>
 
 #include "engine/App.h"
 
@@ -12,6 +14,17 @@ struct HostCallbacks {
     net_processing_callback netProcessing = nullptr;
 };
 
+// The count of the current run of the scripts (calls nest on one thread).
+struct RunCount {
+    int depth = 0;
+    std::int64_t used = 0;
+    bool over = false;
+    std::int64_t limit = kDefaultScriptInstructionLimit;
+};
+
+// Instructions between two calls of the count hook.
+constexpr int kHookInterval = 1000;
+
 HostCallbacks& Callbacks() {
     static HostCallbacks callbacks;
     static const bool registered = [] {
@@ -20,6 +33,70 @@ HostCallbacks& Callbacks() {
     }();
     (void)registered;
     return callbacks;
+}
+
+RunCount& Count() {
+    static RunCount count;
+    static const bool registered = [] {
+        engine::App::RegisterReset([] { Count() = RunCount(); });
+        return true;
+    }();
+    (void)registered;
+    return count;
+}
+
+int PanicHandler(lua_State* L) {
+    std::size_t len = 0;
+    const char* msg = lua_tolstring(L, -1, &len);
+    std::string text = msg ? std::string(msg, len) : std::string("(error object is not a string)");
+    lua_settop(L, 0);
+    HostLog(kHostLogError, "Lua error outside a protected call: " + text);
+    throw LuaPanicError(text);
+}
+
+// The name of a global holding the function at `idx` (the string stays in
+// the globals table); null when none does.
+const char* GlobalNameOf(lua_State* L, int idx) {
+    const char* found = nullptr;
+    lua_pushnil(L);
+    while (found == nullptr && lua_next(L, LUA_GLOBALSINDEX) != 0) {
+        if (lua_type(L, -2) == LUA_TSTRING && lua_rawequal(L, -1, idx)) found = lua_tostring(L, -2);
+        lua_pop(L, 1);
+    }
+    if (found != nullptr) lua_pop(L, 1);
+    return found;
+}
+
+void CountHook(lua_State* L, lua_Debug* ar) {
+    RunCount& run = Count();
+    if (run.depth == 0 || !run.over) {
+        // A thread left at the every-instruction count by an earlier run goes
+        // back to the normal interval.
+        if (lua_gethookcount(L) != kHookInterval) lua_sethook(L, CountHook, LUA_MASKCOUNT, kHookInterval);
+        if (run.depth == 0) return;
+        run.used += kHookInterval;
+        if (run.used <= run.limit) return;
+        run.over = true;
+    }
+    // Over the limit: from now on every instruction raises the error.
+    if (lua_gethookcount(L) != 1) lua_sethook(L, CountHook, LUA_MASKCOUNT, 1);
+    lua_getinfo(L, "Sn", ar);
+    const char* name = ar->name;
+    if (name == nullptr) {
+        // Called from the host: name it after the global that holds it.
+        lua_getinfo(L, "f", ar);
+        name = GlobalNameOf(L, lua_gettop(L));
+    }
+    // Plain buffers only: the error unwinds this frame without destructors.
+    char text[400];
+    if (name != nullptr)
+        std::snprintf(text, sizeof text, "script stopped after %lld instructions in function '%s' (%s:%d)",
+                      static_cast<long long>(run.limit), name, ar->short_src, ar->linedefined);
+    else
+        std::snprintf(text, sizeof text, "script stopped after %lld instructions in function <%s:%d>",
+                      static_cast<long long>(run.limit), ar->short_src, ar->linedefined);
+    lua_pushstring(L, text);
+    lua_error(L);
 }
 
 // Returns the value held as the closure's first upvalue.
@@ -41,7 +118,7 @@ int HostSearcher(lua_State* L) {
     }
     lua_pushvalue(L, lua_upvalueindex(1));
     lua_pushvalue(L, 1);
-    if (lua_pcall(L, 1, LUA_MULTRET, 0) != 0) {
+    if (ProtectedCall(L, 1, LUA_MULTRET, 0) != 0) {
         lua_pushfstring(L, "error loading module '%s': %s", lua_tostring(L, 1),
                         lua_isstring(L, -1) ? lua_tostring(L, -1) : "(no message)");
         return lua_error(L);
@@ -101,6 +178,39 @@ void HostLog(int type, std::string_view text) {
 void ReportNetProcessing(int state) {
     if (auto cb = Callbacks().netProcessing) cb(state);
 }
+
+lua_State* NewScriptState() {
+    lua_State* L = luaL_newstate();
+    if (L != nullptr) GuardScriptState(L);
+    else HostLog(kHostLogError, "cannot create a Lua state: not enough memory");
+    return L;
+}
+
+void GuardScriptState(lua_State* L) {
+    if (L == nullptr) return;
+    lua_atpanic(L, PanicHandler);
+    lua_sethook(L, CountHook, LUA_MASKCOUNT, kHookInterval);
+}
+
+int ProtectedCall(lua_State* L, int nargs, int nresults, int errfunc) {
+    RunCount& run = Count();
+    if (run.depth == 0) {
+        run.used = 0;
+        run.over = false;
+    }
+    struct Depth {
+        RunCount& run;
+        explicit Depth(RunCount& r) : run(r) { ++run.depth; }
+        ~Depth() {
+            if (--run.depth == 0) run.over = false;
+        }
+    } depth(run);
+    return lua_pcall(L, nargs, nresults, errfunc);
+}
+
+void SetScriptInstructionLimit(std::int64_t limit) { Count().limit = limit < 1 ? 1 : limit; }
+
+std::int64_t ScriptInstructionLimit() { return Count().limit; }
 
 void luaActiveCustomLoadModule(lua_State* L) {
     if (L == nullptr) return;

@@ -6,6 +6,8 @@
 // another thread.
 #include <lua.hpp>
 
+#include <cstdint>
+#include <stdexcept>
 #include <string_view>
 
 namespace native {
@@ -48,6 +50,37 @@ void luaActiveCustomLoadModule(lua_State* L);
 // The module offers gettime(): the network core's clock, the seconds last
 // given to CsUpdateEventQueue (0 before the first call).
 int luaopen_socket_core(lua_State* L);
+
+// ---- guards: no script error ends the process, no script runs for ever ----
+
+// Raised (as a C++ exception) by the host's panic handler: a Lua error
+// happened outside every protected call. The state has been put back to an
+// empty stack and stays usable; the error was logged as a host error.
+class LuaPanicError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Most virtual-machine instructions one call from the host into the scripts
+// may run (nested calls back into Lua count towards the outermost call).
+inline constexpr std::int64_t kDefaultScriptInstructionLimit = 200'000'000;
+
+// A new state (luaL_newstate) with the host's guards installed.
+lua_State* NewScriptState();
+// Installs the guards on `L`: a panic handler that logs the error and raises
+// LuaPanicError instead of ending the process, and an instruction-count hook
+// that stops a call running past the instruction limit with an error naming
+// the function that was running ("script stopped after N instructions in
+// function 'name' (source:line)"). Once over the limit every further
+// instruction raises the error again, so a loop that catches errors cannot
+// keep running; the next call from the host starts with a fresh count.
+void GuardScriptState(lua_State* L);
+// lua_pcall counted as one run of the scripts: the instruction count starts
+// when the outermost ProtectedCall starts.
+int ProtectedCall(lua_State* L, int nargs, int nresults, int errfunc);
+// The instruction limit for a run (at least 1); back to the default with the world.
+void SetScriptInstructionLimit(std::int64_t limit);
+std::int64_t ScriptInstructionLimit();
 
 // A protected-call message handler: turns the error value at stack position 1
 // into the text "<message>\nstack traceback:\n\t..." (the same layout as Lua's

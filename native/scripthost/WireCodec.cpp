@@ -78,7 +78,13 @@ bool Encode(const WireValue& v, std::string& out, int depth, std::string* error)
     return false;
 }
 
-bool Decode(std::string_view in, std::size_t& pos, WireValue& out, int depth, std::string* error) {
+// What one decode may still take: list and map entries left.
+struct DecodeBudget {
+    std::size_t entries = WireCodec::kMaxFrameEntries;
+};
+
+bool Decode(std::string_view in, std::size_t& pos, WireValue& out, int depth, DecodeBudget& budget,
+            std::string* error) {
     if (pos >= in.size()) {
         SetError(error, "truncated value");
         return false;
@@ -141,15 +147,25 @@ bool Decode(std::string_view in, std::size_t& pos, WireValue& out, int depth, st
                 SetError(error, "element count exceeds the frame");
                 return false;
             }
+            if (n > budget.entries) {
+                if (error)
+                    *error = "more than " + std::to_string(WireCodec::kMaxFrameEntries) +
+                             " list and map entries in one frame";
+                return false;
+            }
+            budget.entries -= n;
             WireValue result = isList ? WireValue::List() : WireValue::Map();
+            // Safe to reserve: the count is within the bytes left and the budget.
+            if (isList) result.list.reserve(n);
+            else result.map.reserve(n);
             for (std::uint32_t k = 0; k < n; ++k) {
                 WireValue a;
-                if (!Decode(in, pos, a, depth + 1, error)) return false;
+                if (!Decode(in, pos, a, depth + 1, budget, error)) return false;
                 if (isList) {
                     result.list.push_back(std::move(a));
                 } else {
                     WireValue b;
-                    if (!Decode(in, pos, b, depth + 1, error)) return false;
+                    if (!Decode(in, pos, b, depth + 1, budget, error)) return false;
                     result.map.emplace_back(std::move(a), std::move(b));
                 }
             }
@@ -183,7 +199,8 @@ bool WireCodec::EncodeValue(const WireValue& value, std::string& out, std::strin
 }
 
 bool WireCodec::DecodeValue(std::string_view in, std::size_t& pos, WireValue& out, std::string* error) {
-    return Decode(in, pos, out, 0, error);
+    DecodeBudget budget;
+    return Decode(in, pos, out, 0, budget, error);
 }
 
 bool WireCodec::EncodeFrame(const WireMessage& message, std::string& out, std::string* error) {
@@ -214,13 +231,14 @@ bool WireCodec::DecodeBody(std::string_view body, WireMessage& out, std::string*
     out.id = static_cast<std::uint16_t>((static_cast<unsigned char>(body[0]) << 8) | static_cast<unsigned char>(body[1]));
     out.values.clear();
     std::size_t pos = 2;
+    DecodeBudget budget;
     while (pos < body.size()) {
         if (out.values.size() >= kMaxMessageValues) {
             SetError(error, "too many values in one message");
             return false;
         }
         WireValue v;
-        if (!Decode(body, pos, v, 0, error)) return false;
+        if (!Decode(body, pos, v, 0, budget, error)) return false;
         out.values.push_back(std::move(v));
     }
     return true;

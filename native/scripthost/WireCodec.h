@@ -27,6 +27,10 @@ public:
     static constexpr int kMaxDepth = 32;
     // Most values one message may carry at its top level.
     static constexpr std::size_t kMaxMessageValues = 200;
+    // Most list elements and map entries one frame may hold (all levels
+    // together), so that a frame never becomes more than a few times its
+    // size in memory.
+    static constexpr std::size_t kMaxFrameEntries = 1u << 16;
 
     enum Tag : std::uint8_t {
         kTagNil = 0, kTagFalse = 1, kTagTrue = 2, kTagInt = 3, kTagDouble = 4,
@@ -43,7 +47,9 @@ public:
     // A whole frame: header and body. Fails when the body would exceed
     // kMaxBodyBytes, the values exceed kMaxMessageValues or a value is too deep.
     static bool EncodeFrame(const WireMessage& message, std::string& out, std::string* error = nullptr);
-    // A frame body (without the 4-byte header).
+    // A frame body (without the 4-byte header). Fails on anything
+    // DecodeValue refuses, more than kMaxMessageValues values and more than
+    // kMaxFrameEntries list and map entries.
     static bool DecodeBody(std::string_view body, WireMessage& out, std::string* error = nullptr);
 
     static void PutU32(std::string& out, std::uint32_t v);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <thread>
@@ -210,6 +212,83 @@ TEST_F(NetworkCoreTest, AMalformedFrameClosesTheConnection) {
     EXPECT_TRUE(logged);
 }
 
+TEST_F(NetworkCoreTest, APeerOverALimitIsDisconnectedWithTheReason) {
+    std::string manyEntries("\x00\x01\x06", 3);
+    native::WireCodec::PutU32(manyEntries, native::WireCodec::kMaxFrameEntries + 1);
+    manyEntries.append(native::WireCodec::kMaxFrameEntries + 1, '\0');
+    std::string manyEntriesFrame;
+    native::WireCodec::PutU32(manyEntriesFrame, static_cast<std::uint32_t>(manyEntries.size()));
+    manyEntriesFrame += manyEntries;
+    std::string deep("\x00\x01", 2);
+    for (int k = 0; k <= native::WireCodec::kMaxDepth; ++k) deep += std::string("\x06\x00\x00\x00\x01", 5);
+    deep += std::string("\x00", 1);
+    std::string deepFrame;
+    native::WireCodec::PutU32(deepFrame, static_cast<std::uint32_t>(deep.size()));
+    deepFrame += deep;
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a frame over 1 MiB", std::string("\x00\x10\x00\x01", 4), "frame length 1048577 is outside 2..1048576"},
+        {"a frame announcing 4 GiB", std::string("\xff\xff\xff\xff", 4), "frame length 4294967295 is outside"},
+        {"too many entries", manyEntriesFrame, "more than 65536 list and map entries in one frame"},
+        {"nested too deep", deepFrame, "value nested too deep"},
+    };
+    for (const Case& c : cases) {
+        LoopbackPeer peer;
+        ConnectLogin(peer);
+        g_log.clear();
+        const std::size_t before = Events().size();
+        ASSERT_TRUE(peer.SendRaw(c.bytes)) << c.what;
+        ASSERT_TRUE(PumpUntilEvents(before + 1)) << c.what;
+        EXPECT_EQ(Events().back(), "1 closed protocol") << c.what;
+        EXPECT_TRUE(peer.ClientClosed()) << c.what;
+        bool logged = false;
+        for (const auto& [type, text] : g_log)
+            logged |= type == native::kHostLogError &&
+                      text.find("malformed message from the login server, disconnected: ") != std::string::npos &&
+                      text.find(c.reason) != std::string::npos;
+        EXPECT_TRUE(logged) << c.what;
+    }
+}
+
+TEST_F(NetworkCoreTest, OnePumpTakesABoundedShareAndKeepsTheRestInOrder) {
+    LoopbackPeer peer;
+    ConnectLogin(peer);
+    // A handler that only counts, so that the events table stays small.
+    ASSERT_EQ(s.Run("count, lastid, inorder, closed = 0, 0, true, false "
+                    "netcore.sethandler(function(st, ev, id) "
+                    "  if ev == 'message' then count = count + 1 inorder = inorder and id == lastid + 1 lastid = id "
+                    "  elseif ev == 'closed' then closed = true end end)"),
+              "");
+    const int total = 3000;
+    std::string stream;
+    for (int id = 1; id <= total; ++id) {
+        WireMessage m;
+        m.id = static_cast<std::uint16_t>(id);
+        ASSERT_TRUE(native::WireCodec::EncodeFrame(m, stream));
+    }
+    ASSERT_TRUE(peer.SendRaw(stream));
+    peer.CloseClient();  // everything sent, then the end of the stream
+    std::vector<int> perPump;
+    int seen = 0;
+    for (int k = 0; k < 3000 && s.Global("closed") != "true"; ++k) {
+        m_seconds += 0.01f;
+        native::CsUpdateEventQueue(m_seconds);
+        const int now = std::stoi(s.Global("count"));
+        if (now != seen) perPump.push_back(now - seen);
+        seen = now;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(s.Global("count"), std::to_string(total));
+    EXPECT_EQ(s.Global("inorder"), "true");
+    EXPECT_EQ(s.Global("closed"), "true");  // only after the last message
+    ASSERT_GE(perPump.size(), 3u);
+    for (int n : perPump) EXPECT_LE(n, static_cast<int>(native::NetworkCore::kMaxFramesPerUpdate));
+}
+
 TEST_F(NetworkCoreTest, EventsOfAClosedConnectionAreDropped) {
     LoopbackPeer peer;
     ConnectLogin(peer);
@@ -254,6 +333,74 @@ TEST_F(NetworkCoreTest, AHandlerErrorIsLoggedWithItsTraceback) {
             EXPECT_NE(text.find("in function 'explode'"), std::string::npos);
         }
     EXPECT_EQ(lua_gettop(s.L()), 0);
+}
+
+namespace {
+
+// An allocator that refuses to grow past a byte limit (set once the state is
+// ready), for a state that runs out of memory on demand.
+struct Budget {
+    std::size_t used = 0;
+    std::size_t limit = SIZE_MAX;
+};
+void* LimitedAlloc(void* ud, void* ptr, std::size_t osize, std::size_t nsize) {
+    auto* b = static_cast<Budget*>(ud);
+    if (nsize == 0) {
+        b->used -= osize;
+        std::free(ptr);
+        return nullptr;
+    }
+    if (nsize > osize && b->used + (nsize - osize) > b->limit) return nullptr;
+    void* p = std::realloc(ptr, nsize);
+    if (p != nullptr) b->used = b->used - osize + nsize;
+    return p;
+}
+
+}  // namespace
+
+TEST_F(NetworkCoreTest, AnEventThatCannotBePushedIsDroppedAndTheNextOneArrives) {
+    Budget budget;
+    lua_State* L = lua_newstate(LimitedAlloc, &budget);
+    ASSERT_NE(L, nullptr);
+    native::GuardScriptState(L);
+    luaL_openlibs(L);
+    ASSERT_TRUE(native::CsInitNetworkCore(L, "/data/game/"));
+    const char* handler = "got = {} netcore.sethandler(function(st, ev, id) got[#got + 1] = ev .. tostring(id) end)";
+    ASSERT_EQ(luaL_dostring(L, handler), 0);
+    LoopbackPeer peer;
+    ASSERT_EQ(luaL_dostring(L, ("netcore.connect(1, '127.0.0.1', " + std::to_string(peer.Port()) + ")").c_str()), 0);
+    ASSERT_TRUE(peer.Accept());
+    auto got = [&] {
+        lua_getglobal(L, "got");
+        int n = static_cast<int>(lua_objlen(L, -1));
+        lua_pop(L, 1);
+        return n;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return got() == 1; }));
+    lua_gc(L, LUA_GCCOLLECT, 0);
+    budget.limit = budget.used + 64 * 1024;  // room for small events only
+
+    WireMessage big;
+    big.id = 1;
+    WireValue list = WireValue::List();
+    for (int k = 0; k < 20000; ++k) list.list.push_back(WireValue::String("entry " + std::to_string(k)));
+    big.values.push_back(std::move(list));
+    WireMessage small;
+    small.id = 2;
+    ASSERT_TRUE(peer.Send(big));
+    ASSERT_TRUE(peer.Send(small));
+    ASSERT_TRUE(PumpUntil([&] { return got() == 2; }));
+    lua_getglobal(L, "got");
+    lua_rawgeti(L, -1, 2);
+    EXPECT_STREQ(lua_tostring(L, -1), "message2");
+    lua_pop(L, 2);
+    bool logged = false;
+    for (const auto& [type, text] : g_log)
+        logged |= type == native::kHostLogError &&
+                  text == "network event from the login server dropped: not enough memory";
+    EXPECT_TRUE(logged);
+    budget.limit = SIZE_MAX;
+    lua_close(L);
 }
 
 TEST_F(NetworkCoreTest, ClosingTheStateUnbindsTheCore) {

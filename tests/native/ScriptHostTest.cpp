@@ -174,3 +174,94 @@ TEST(ScriptHost, CallbacksReceiveLinesAndStatesUntilTheWorldIsReset) {
     EXPECT_EQ(g_logLines[0], (std::pair<int, std::string>{native::kHostLogLine, "hello"}));
     EXPECT_EQ(g_states, (std::vector<int>{native::kHandshakeBusy}));
 }
+
+namespace {
+
+// A state with the host's guards and the standard libraries, closed at the end.
+class GuardedState : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_logLines.clear();
+        native::set_cpp_log_callback(CaptureLog);
+        L = native::NewScriptState();
+        ASSERT_NE(L, nullptr);
+        luaL_openlibs(L);
+    }
+    void TearDown() override { lua_close(L); }
+
+    // Loads `code` and calls the global `function` as one run of the scripts;
+    // the empty text when it returned, else its error.
+    std::string Call(const std::string& code, const char* function) {
+        if (!code.empty()) {
+            EXPECT_EQ(luaL_loadbuffer(L, code.data(), code.size(), "=guarded"), 0);
+            EXPECT_EQ(native::ProtectedCall(L, 0, 0, 0), 0);
+        }
+        lua_getglobal(L, function);
+        if (native::ProtectedCall(L, 0, 0, 0) == 0) return std::string();
+        std::string err = lua_tostring(L, -1) ? lua_tostring(L, -1) : "?";
+        lua_pop(L, 1);
+        return err;
+    }
+
+    lua_State* L = nullptr;
+};
+
+}  // namespace
+
+TEST_F(GuardedState, AnErrorOutsideAProtectedCallIsLoggedAndRaisedAndTheStateGoesOn) {
+    lua_pushnil(L);
+    EXPECT_THROW(lua_getfield(L, -1, "field"), native::LuaPanicError);
+    ASSERT_EQ(g_logLines.size(), 1u);
+    EXPECT_EQ(g_logLines[0].first, native::kHostLogError);
+    EXPECT_NE(g_logLines[0].second.find("Lua error outside a protected call: attempt to index a nil value"),
+              std::string::npos);
+    EXPECT_EQ(lua_gettop(L), 0);
+    EXPECT_EQ(Call("function ok() answer = 42 end", "ok"), "");
+    lua_getglobal(L, "answer");
+    EXPECT_EQ(lua_tonumber(L, -1), 42);
+}
+
+TEST_F(GuardedState, AScriptThatNeverEndsIsStoppedWithItsFunctionNamed) {
+    native::SetScriptInstructionLimit(200000);
+    struct Case {
+        const char* what;
+        const char* code;
+        const char* function;
+        const char* named;  // the function the error names
+    };
+    const Case cases[] = {
+        {"a plain loop", "function spin()\n  while true do end\nend", "spin", "in function 'spin' (guarded:1)"},
+        {"a loop that catches the error", "function stubborn()\n  while true do pcall(function() while true do end end) end\nend",
+         "stubborn", "in function 'stubborn' (guarded:1)"},
+        {"a loop inside a coroutine", "function spinco()\n  coroutine.wrap(function() while true do end end)()\nend",
+         "spinco", "in function <guarded:2>"},
+        {"a loop in a function called from C", "function cloop()\n  table.sort({3, 2, 1}, function(a, b) while true do end end)\nend",
+         "cloop", "in function <guarded:2>"},
+    };
+    for (const Case& c : cases) {
+        std::string err = Call(c.code, c.function);
+        EXPECT_NE(err.find("script stopped after 200000 instructions in function "), std::string::npos)
+            << c.what << ": " << err;
+        EXPECT_NE(err.find(c.named), std::string::npos) << c.what << ": " << err;
+        // The state goes on, with a fresh count for the next run.
+        EXPECT_EQ(Call("function fine() local n = 0 for i = 1, 1000 do n = n + i end end", "fine"), "") << c.what;
+    }
+}
+
+TEST_F(GuardedState, EachRunHasItsOwnCount) {
+    native::SetScriptInstructionLimit(300000);
+    // About 200,000 instructions: under the limit once, over it twice.
+    const std::string work = "function work() local n = 0 for i = 1, 100000 do n = n + i end end";
+    EXPECT_EQ(Call(work, "work"), "");
+    EXPECT_EQ(Call("", "work"), "");
+    EXPECT_NE(Call("function twice() work() work() end", "twice").find("script stopped"), std::string::npos);
+    // Calls back into Lua from C count towards the outermost run.
+    lua_pushcfunction(L, [](lua_State* S) {
+        lua_getglobal(S, "work");
+        if (native::ProtectedCall(S, 0, 0, 0) != 0) return lua_error(S);
+        return 0;
+    });
+    lua_setglobal(L, "nested");
+    EXPECT_NE(Call("function outer() work() nested() end", "outer").find("script stopped"), std::string::npos);
+    EXPECT_EQ(Call("", "work"), "");
+}

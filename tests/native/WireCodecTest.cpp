@@ -109,6 +109,38 @@ TEST(WireCodec, OversizedMessagesAreRefused) {
     EXPECT_FALSE(WireCodec::EncodeFrame(many, frame));
 }
 
+TEST(WireCodec, EntriesPerFrameAreBounded) {
+    // Lists of nils: one byte per entry, so a frame of 1 MiB could otherwise
+    // hold a million values.
+    auto listOfNils = [](std::size_t n) {
+        std::string v("\x06", 1);
+        WireCodec::PutU32(v, static_cast<std::uint32_t>(n));
+        v.append(n, '\0');
+        return v;
+    };
+    struct Case {
+        const char* what;
+        std::string values;
+        bool accepted;
+    };
+    const std::size_t limit = WireCodec::kMaxFrameEntries;
+    const Case cases[] = {
+        {"one list at the limit", listOfNils(limit), true},
+        {"one list over the limit", listOfNils(limit + 1), false},
+        {"two lists over the limit together", listOfNils(limit / 2) + listOfNils(limit / 2 + 1), false},
+        {"map entries counted with list entries",
+         listOfNils(limit - 1) + std::string("\x07\x00\x00\x00\x02\x00\x00\x00\x00", 9), false},
+    };
+    for (const Case& c : cases) {
+        WireMessage m;
+        std::string error;
+        EXPECT_EQ(WireCodec::DecodeBody(std::string("\x00\x01", 2) + c.values, m, &error), c.accepted) << c.what;
+        if (!c.accepted) {
+            EXPECT_EQ(error, "more than 65536 list and map entries in one frame") << c.what;
+        }
+    }
+}
+
 TEST(FrameReader, ReassemblesFramesArrivingByteByByte) {
     std::string stream;
     for (int id = 1; id <= 3; ++id) {
@@ -141,6 +173,7 @@ TEST(FrameReader, ImpossibleLengthsPutTheStreamInError) {
         reader.Append(header.data(), header.size());
         std::string body;
         EXPECT_EQ(reader.Next(body), FrameReader::Result::Error) << len;
+        EXPECT_EQ(reader.ErrorText(), "frame length " + std::to_string(len) + " is outside 2..1048576");
         reader.Append("\x00\x01", 2);
         EXPECT_EQ(reader.Next(body), FrameReader::Result::Error) << len;
     }

@@ -127,7 +127,7 @@ void OpenScriptLibraries(lua_State* L) {
     lua_settop(L, top);
 
     if (luaL_loadbuffer(L, kSafeLoaders, std::char_traits<char>::length(kSafeLoaders), "=bridge") != 0 ||
-        lua_pcall(L, 0, 0, 0) != 0) {
+        native::ProtectedCall(L, 0, 0, 0) != 0) {
         LOG::logE(std::string("script loaders not installed: ") + lua_tostring(L, -1));
         // Without the checked loaders there is no code loading from text at all.
         SetGlobalNil(L, "loadstring");
@@ -181,8 +181,11 @@ bool NativeBridge::RegisterLuaCallback(ScriptTable& luaDict) {
         // One state per process: a second start-up replaces the first.
         LuaClose();
     }
-    s.L = luaL_newstate();
+    // Guarded: a Lua error outside a protected call is logged and raised as
+    // an exception, and a script that runs too long is stopped.
+    s.L = native::NewScriptState();
     lua_State* L = s.L;
+    if (L == nullptr) return false;
 
     using P = CRegCallbackInfo::Protocol;
     CRegCallbackInfo::Register(L, "lua_LoadModule", &NativeBridge::lua_LoadModule, P::Status);
@@ -232,7 +235,7 @@ int NativeBridge::LoadLuaFromMemory(lua_State* L, const std::string& scriptName,
     lua_pushcfunction(L, native::TracebackHandler);
     std::string chunkName = "@" + scriptName;
     int rc = luaL_loadbuffer(L, reinterpret_cast<const char*>(script->data()), script->size(), chunkName.c_str());
-    if (rc == 0) rc = lua_pcall(L, 0, LUA_MULTRET, base + 1);
+    if (rc == 0) rc = native::ProtectedCall(L, 0, LUA_MULTRET, base + 1);
     if (rc != 0) {
         std::size_t len = 0;
         const char* msg = lua_tolstring(L, -1, &len);
@@ -283,7 +286,7 @@ bool NativeBridge::CallLuaScript(std::string_view functionName, const std::vecto
     }
     lua_pushcfunction(L, native::TracebackHandler);
     lua_insert(L, 1);  // below the function, for this call only
-    int rc = lua_pcall(L, static_cast<int>(args.size()), 0, 1);
+    int rc = native::ProtectedCall(L, static_cast<int>(args.size()), 0, 1);
     lua_remove(L, 1);
     if (rc == 0) return true;
     std::size_t len = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BridgeTestSupport.h"
+#include "native/scripthost/ScriptHost.h"
 #include "net/bridge/Lualoader.h"
 #include "net/bridge/NativeBridge.h"
 #include "net/bridge/NetSeams.h"
@@ -106,6 +107,21 @@ TEST_F(CallLuaScript, AScriptErrorComesBackWithItsTraceback) {
         EXPECT_NE(what.find("recorder.lua:"), std::string::npos) << what;
     }
     EXPECT_EQ(lua_gettop(NativeBridge::luaState()), 0);
+}
+
+TEST_F(CallLuaScript, AScriptThatNeverEndsIsStoppedAndTheNextCallRuns) {
+    native::SetScriptInstructionLimit(1000000);
+    ASSERT_EQ(tztest::RunLua("function Spin() while true do end end"), "");
+    try {
+        NativeBridge::CallLuaScript("Spin", {});
+        FAIL() << "the loop was not stopped";
+    } catch (const LuaScriptException& e) {
+        EXPECT_NE(std::string(e.what()).find("Spin: script stopped after 1000000 instructions in function 'Spin'"),
+                  std::string::npos)
+            << e.what();
+    }
+    ASSERT_TRUE(NativeBridge::CallLuaScript("Record", {3}));
+    EXPECT_EQ(LuaGlobal("recorded"), "1 number:3");
 }
 
 TEST_F(CallLuaScript, AMissingFunctionIsAScriptError) {
