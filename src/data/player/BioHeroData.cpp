@@ -89,10 +89,11 @@ BioHeroData::BioHeroData(int charID, int seq, int heroID, int lv, int star, uint
         engine::Log::Warning(engine::Format("C_HeroStar don't find ID , Star data: {0},{1} ", GetHeroID(), star));
         return;
     }
-    for (int bit = 0; bit < 64; ++bit) {
-        const int64_t mask = static_cast<int64_t>(static_cast<uint64_t>(1) << bit);
-        if ((AstrolabesBits & mask) > 0) Astrolabes.push_back(bit + 1);
-    }
+    // The set is read unsigned: bit 63 (the sign bit) is node 64, which the
+    // review cache writes for a hero holding it.
+    const auto bits = static_cast<uint64_t>(AstrolabesBits);
+    for (int bit = 0; bit < 64; ++bit)
+        if (((bits >> bit) & 1u) != 0) Astrolabes.push_back(bit + 1);
     for (size_t slot = 0; slot < m_EquipList.size() && slot < EquipArray.size(); ++slot)
         m_EquipList[slot]->ReBindEquip(EquipArray[slot], m_Lv, m_Star);
     m_TrophyList[0]->ReBindTrophy(Trophy_ID_0, Trophy_0_Lv);

@@ -31,7 +31,7 @@ public:
     // A copy of another player's hero (or of a table hero, owner 0), with
     // its equipment by item id, trophies and spirit by item id and level,
     // its spell ranks and its lit astrolabe nodes as a bit set (bit i lights
-    // node i + 1; bit 63 lights none). A missing growth row of the level or
+    // node i + 1, bit 63 node 64). A missing growth row of the level or
     // star row stops the set-up with a warning (no gear, no attributes).
     // seq, exp, love, love_lv and earnTime are not kept by a copy.
     BioHeroData(int charID, int seq, int heroID, int lv, int star, uint32_t exp,

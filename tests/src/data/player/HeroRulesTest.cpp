@@ -219,8 +219,8 @@ TEST_F(HeroRules, CopiesAreFiledUnderTheirOwnersIdAndMadeUpHeroesUnderZero) {
     EXPECT_EQ(copy.ToHeroID(copy.ID()), kHero);
     EXPECT_EQ(copy.BioType, EBioType::eBT_BioHero);
     EXPECT_FALSE(copy.IsPlayerHero());
-    EXPECT_EQ(copy.Astrolabes, (std::vector<int>{1, 2}));
-    // Nodes 1 and 2 have no rows here: the astrolabe adds nothing.
+    EXPECT_EQ(copy.Astrolabes, (std::vector<int>{1, 2, 64}));  // bit 63 is node 64
+    // Nodes 1, 2 and 64 have no rows here: the astrolabe adds nothing.
     EXPECT_GT(Errors("Error! Invalid astrolabe ID!!"), 0);
     EXPECT_EQ(copy.NakedHp, 3000);
     EXPECT_EQ(copy.SpellLearnRankList, (std::vector<int>{1, 1, 1, 1, 1, 0}));

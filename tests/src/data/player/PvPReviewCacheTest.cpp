@@ -306,10 +306,11 @@ TEST_F(ReviewCache, ASideReadBackHasItsHeroes) {
     tables.Load();
 
     auto battle = Battle(100);
-    const int64_t bits = (int64_t{1} << 0) | (int64_t{1} << 32);
+    // Node 64 is bit 63, the sign bit of the stored set: it survives the trip too.
+    const int64_t bits = (int64_t{1} << 0) | (int64_t{1} << 32) | static_cast<int64_t>(uint64_t{1} << 63);
     auto hero = std::make_shared<BioHeroData>(kChar, 0, 3, 20, 2, 0u, std::vector<SBioHeroEquip>(4), 0, 0, 0, 0, 0, 1,
                                               2, 3, 4, 5, 6, 0, 0, 0u, bits);
-    ASSERT_EQ(hero->Astrolabes, (std::vector<int>{1, 33}));
+    ASSERT_EQ(hero->Astrolabes, (std::vector<int>{1, 33, 64}));
     battle->m_selfPlayerData->m_BioHeroData.push_back(hero);
     battle->m_selfPlayerData->m_AbilityBuff = {8, 9};
     battle->m_selfPlayerData->m_CharacterRefineBuffCount = 1;
@@ -332,6 +333,6 @@ TEST_F(ReviewCache, ASideReadBackHasItsHeroes) {
     EXPECT_EQ(read->Lv(), 20);
     EXPECT_EQ(read->Star(), 2);
     EXPECT_EQ(read->SpellLearnRankList, (std::vector<int>{1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(read->Astrolabes, (std::vector<int>{1, 33}));
+    EXPECT_EQ(read->Astrolabes, (std::vector<int>{1, 33, 64}));
     EXPECT_TRUE(cached.m_matchPlayerData->m_BioHeroData.empty());
 }
