@@ -76,6 +76,15 @@ int64_t Clock::TicksFromCivil(int year, int month, int day, int hour, int minute
     return UnixEpochTicks + secs * TicksPerSecond + static_cast<int64_t>(millisecond) * TicksPerMillisecond;
 }
 
+bool Clock::IsValidCivil(int year, int month, int day, int hour, int minute, int second) {
+    if (year < 1 || year > 9999 || month < 1 || month > 12) return false;
+    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    const int monthDays = kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+    return day >= 1 && day <= monthDays && hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 &&
+           second <= 59;
+}
+
 CivilTime Clock::ToCivil(int64_t ticks) {
     int64_t rel = ticks - UnixEpochTicks;
     int64_t days = rel >= 0 ? rel / TicksPerDay : -((-rel + TicksPerDay - 1) / TicksPerDay);

@@ -55,6 +55,10 @@ public:
     static int64_t TicksFromCivil(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
                                   int millisecond = 0);
     static CivilTime ToCivil(int64_t ticks);
+    // Whether the fields name a date-time the platform's date type can hold:
+    // year 1..9999, month 1..12, a day of that month, hour 0..23, minute and
+    // second 0..59.
+    static bool IsValidCivil(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
     static int64_t UnixMillisecondsFromTicks(int64_t ticks) { return (ticks - UnixEpochTicks) / TicksPerMillisecond; }
     static int64_t TicksFromUnixMilliseconds(int64_t ms) { return ms * TicksPerMillisecond + UnixEpochTicks; }
 

@@ -44,6 +44,24 @@ TEST(ClockTest, TicksMatchTheDotNetEpochAndCivilDates) {
     }
 }
 
+TEST(ClockTest, ValidCivilDatesAreTheOnesTheDateTypeHolds) {
+    struct Case {
+        int y, mo, d, h, mi, s;
+        bool valid;
+    };
+    const Case cases[] = {
+        {2024, 2, 29, 23, 59, 59, true}, {2023, 2, 29, 0, 0, 0, false}, {1900, 2, 29, 0, 0, 0, false},
+        {2000, 2, 29, 0, 0, 0, true},    {1, 1, 1, 0, 0, 0, true},      {9999, 12, 31, 23, 59, 59, true},
+        {0, 1, 1, 0, 0, 0, false},       {10000, 1, 1, 0, 0, 0, false}, {2024, 0, 1, 0, 0, 0, false},
+        {2024, 13, 1, 0, 0, 0, false},   {2024, 4, 31, 0, 0, 0, false}, {2024, 1, 0, 0, 0, 0, false},
+        {2024, 1, 1, 24, 0, 0, false},   {2024, 1, 1, 0, 60, 0, false}, {2024, 1, 1, 0, 0, 60, false},
+        {2024, 1, 1, -1, 0, 0, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Clock::IsValidCivil(c.y, c.mo, c.d, c.h, c.mi, c.s), c.valid)
+            << c.y << "-" << c.mo << "-" << c.d << " " << c.h << ":" << c.mi << ":" << c.s;
+}
+
 TEST(ClockTest, LocalTimeUsesTheOffset) {
     Clock::SetUtc(2024, 5, 1, 22, 0, 0);
     EXPECT_EQ(Clock::LocalNow().hour, 22);

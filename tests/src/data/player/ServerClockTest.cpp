@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "PlayerFixture.h"
+#include "data/player/CharDB.h"
 #include "data/player/CharData.h"
+#include "data/player/DB.h"
+#include "data/player/UtilServerTime.h"
 #include "engine/App.h"
 #include "engine/Clock.h"
 #include "engine/Time.h"
@@ -17,6 +20,7 @@ protected:
 };
 
 constexpr int kHour = 3600;
+constexpr int kNow = 1700000000;  // 2023-11-14 22:13:20
 }  // namespace
 
 TEST_F(ServerClock, CurrentServerTimeAddsTheRealTimeElapsed) {
@@ -87,4 +91,49 @@ TEST_F(ServerClock, TheResetCountdownRunsAcrossMidnightAndFiveOClock) {
     EXPECT_EQ(m_Char.DiffResetTime(), 86400);
     engine::App::Step(1.0f);
     EXPECT_EQ(m_Char.DiffResetTime(), 86399);
+}
+
+TEST_F(ServerClock, DatedMomentsAgainstTheServerTime) {
+    auto character = std::make_shared<CharData>();
+    character->SetServerTime(kNow);
+    DB::instance()->CharDB()->SetCharData(character);
+    struct Case {
+        int y, mo, d, h, mi, s;
+        bool asBegin, asEnd;
+    };
+    const Case cases[] = {
+        {2023, 11, 14, 22, 13, 20, false, true},  // now: not yet begun, not yet ended
+        {2023, 11, 14, 22, 13, 19, true, false},  // a second before
+        {2023, 11, 14, 22, 13, 21, false, true},  // a second after
+        {2023, 1, 1, 0, 0, 0, true, false},
+        {2030, 6, 1, 0, 0, 0, false, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Util::IsVaildTime(c.y, c.mo, c.d, c.h, c.mi, c.s, true), c.asBegin) << c.y << "-" << c.mo;
+        EXPECT_EQ(Util::IsVaildTime(c.y, c.mo, c.d, c.h, c.mi, c.s, false), c.asEnd) << c.y << "-" << c.mo;
+    }
+    EXPECT_EQ(Errors(), 0);
+
+    // The server clock runs on with real time: the end passes, the begin comes.
+    engine::App::StepFrames(2, 1.0f);
+    EXPECT_FALSE(Util::IsVaildTime(2023, 11, 14, 22, 13, 21, false));
+    EXPECT_TRUE(Util::IsVaildTime(2023, 11, 14, 22, 13, 21, true));
+}
+
+TEST_F(ServerClock, AMomentThatIsNoDateOrNoCharacterCountsAsNotValid) {
+    auto character = std::make_shared<CharData>();
+    character->SetServerTime(kNow);
+    DB::instance()->CharDB()->SetCharData(character);
+    // A text "yyyyMMddHHmm" that is not numeric reads as zeros.
+    for (const bool isBegin : {true, false}) {
+        EXPECT_FALSE(Util::IsVaildTime(0, 0, 0, 0, 0, 0, isBegin));
+        EXPECT_FALSE(Util::IsVaildTime(2023, 2, 29, 0, 0, 0, isBegin));
+        EXPECT_FALSE(Util::IsVaildTime(2030, 13, 1, 0, 0, 0, isBegin));
+    }
+    EXPECT_EQ(Errors("IsVaildTime: 0-0-0 0:0:0 is no date"), 2);
+    EXPECT_EQ(Errors("is no date"), 6);
+
+    DB::instance()->CharDB()->SetCharData(nullptr);
+    EXPECT_FALSE(Util::IsVaildTime(2030, 6, 1, 0, 0, 0, false));
+    EXPECT_EQ(Errors("IsVaildTime: no character"), 1);
 }
