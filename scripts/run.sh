@@ -1,15 +1,58 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the client and runs it on the sample content,
-# with the loopback sample server as its peer (127.0.0.1:7101 for login).
+# with the loopback sample server as its peer on 127.0.0.1:7101 for login (the
+# port the sample scripts connect to). When the server cannot listen (the port
+# is taken, say) it stops with the server's error instead of running the
+# client alone.
 # Arguments are passed to the client (try --help); by default it runs 600 frames.
+# The client's last line says how many frames ran, the scene it reached and
+# whether it logged in; its exit status is the script's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-scripts/build.sh release
+build_log=$(mktemp)
+if ! scripts/build.sh release >"$build_log" 2>&1; then
+  cat "$build_log" >&2
+  rm -f "$build_log"
+  echo "run.sh: the build failed" >&2
+  exit 1
+fi
+rm -f "$build_log"
 if [ $# -eq 0 ]; then set -- --frames 600; fi
 
-build/release/tools/sampleserver/sampleserver --login-port 7101 </dev/null &
+ports=$(mktemp)
+server=""
+cleanup() {
+  if [ -n "$server" ]; then
+    kill "$server" 2>/dev/null || true
+    wait "$server" 2>/dev/null || true
+  fi
+  rm -f "$ports"
+}
+trap cleanup EXIT
+# The server and the filter ignore Ctrl-C: it is the client's to handle, and
+# its last lines must still get through.
+( trap '' INT; exec build/release/tools/sampleserver/sampleserver --login-port 7101 --port-file "$ports" \
+    </dev/null >/dev/null ) &
 server=$!
-trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
+for _ in $(seq 1 100); do
+  [ -s "$ports" ] && break
+  if ! kill -0 "$server" 2>/dev/null; then
+    wait "$server" 2>/dev/null || true
+    server=""
+    echo "run.sh: the sample server did not start (its error is above); the client was not run" >&2
+    exit 1
+  fi
+  sleep 0.05
+done
+if [ ! -s "$ports" ]; then
+  echo "run.sh: the sample server did not report its ports; the client was not run" >&2
+  exit 1
+fi
+login_port=$(sed -n 's/^login //p' "$ports")
+world_port=$(sed -n 's/^world //p' "$ports")
+echo "sample server: login 127.0.0.1:$login_port, world 127.0.0.1:$world_port"
 
-build/release/apps/tzclient/tzclient --data-dir build/release/tzdata "$@"
+# Rich-text colour tags mean nothing on a terminal: they are taken out.
+build/release/apps/tzclient/tzclient --data-dir build/release/tzdata "$@" 2>&1 |
+  ( trap '' INT; exec sed -u -E 's#</?color[^>]*>##g' )

@@ -32,7 +32,10 @@ int Listen(int port, int& boundPort, std::string& error) {
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     a.sin_port = htons(static_cast<std::uint16_t>(port));
     if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd, 16) != 0) {
-        error = "cannot listen on 127.0.0.1:" + std::to_string(port) + ": " + std::strerror(errno);
+        if (errno == EADDRINUSE)
+            error = "port " + std::to_string(port) + " of 127.0.0.1 is already in use (is another server running?)";
+        else
+            error = "cannot listen on 127.0.0.1:" + std::to_string(port) + ": " + std::strerror(errno);
         ::close(fd);
         return -1;
     }
@@ -100,14 +103,22 @@ bool SampleServer::Command(const std::string& line) {
 
 int SampleServer::Run() {
     while (!m_quit) {
+        // While accepting is paused the listeners are left out of the poll
+        // (a descriptor of -1 is ignored), so pending connections wait.
+        const auto now = std::chrono::steady_clock::now();
+        const bool accepting = now >= m_acceptResume;
+        int timeout = -1;
+        if (!accepting)
+            timeout = static_cast<int>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(m_acceptResume - now).count() + 1);
         std::vector<pollfd> fds;
-        fds.push_back({m_loginListen, POLLIN, 0});
-        fds.push_back({m_worldListen, POLLIN, 0});
+        fds.push_back({accepting ? m_loginListen : -1, POLLIN, 0});
+        fds.push_back({accepting ? m_worldListen : -1, POLLIN, 0});
         if (m_options.controlStdin) fds.push_back({STDIN_FILENO, POLLIN, 0});
         std::size_t firstClient = fds.size();
         for (const auto& c : m_clients)
             fds.push_back({c.fd, static_cast<short>(POLLIN | (c.out.empty() ? 0 : POLLOUT)), 0});
-        if (::poll(fds.data(), fds.size(), -1) < 0) {
+        if (::poll(fds.data(), fds.size(), timeout) < 0) {
             if (errno == EINTR) continue;
             return 1;
         }
@@ -145,7 +156,17 @@ int SampleServer::Run() {
 void SampleServer::Accept(int listenFd, bool world) {
     for (;;) {
         int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (fd < 0) return;
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED) continue;
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                // Out of descriptors: pending connections stay queued until
+                // a client leaves; trying again at once would only spin.
+                m_acceptResume = std::chrono::steady_clock::now() + kAcceptPause;
+                std::fprintf(stderr, "sampleserver: accept failed (%s); accepting again in %d ms\n",
+                             std::strerror(errno), static_cast<int>(kAcceptPause.count()));
+            }
+            return;
+        }
         int one = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
         Client c;
@@ -156,9 +177,18 @@ void SampleServer::Accept(int listenFd, bool world) {
     }
 }
 
+void SampleServer::Drop(Client& c, const std::string& why) {
+    std::fprintf(stderr, "sampleserver: %s client dropped: %s\n", c.world ? "world" : "login", why.c_str());
+    ::close(c.fd);
+    c.fd = -1;
+    c.out.clear();
+}
+
 void SampleServer::ReadFrom(Client& c) {
     char buf[16384];
-    for (;;) {
+    // A bounded share per round: the rest waits with the system until the
+    // frames read so far have been answered.
+    for (std::size_t taken = 0; taken < kMaxReadPerRound;) {
         ssize_t n = ::recv(c.fd, buf, sizeof buf, 0);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
@@ -168,6 +198,7 @@ void SampleServer::ReadFrom(Client& c) {
             return;
         }
         c.reader.Append(buf, static_cast<std::size_t>(n));
+        taken += static_cast<std::size_t>(n);
     }
     std::string body;
     for (;;) {
@@ -175,10 +206,9 @@ void SampleServer::ReadFrom(Client& c) {
         if (r == native::FrameReader::Result::NeedMore) break;
         WireMessage m;
         std::string error;
+        if (r == native::FrameReader::Result::Error) error = c.reader.ErrorText();
         if (r == native::FrameReader::Result::Error || !native::WireCodec::DecodeBody(body, m, &error)) {
-            Log("malformed message, closing: " + error);
-            ::close(c.fd);
-            c.fd = -1;
+            Drop(c, "malformed message: " + error);
             return;
         }
         Log(std::string(c.world ? "world" : "login") + " message " + std::to_string(m.id));
@@ -203,10 +233,14 @@ void SampleServer::FlushTo(Client& c) {
 }
 
 void SampleServer::Send(Client& c, WireMessage message) {
+    if (c.fd < 0) return;
     std::string frame;
     if (!native::WireCodec::EncodeFrame(message, frame)) return;
     c.out.append(frame);
     FlushTo(c);
+    if (c.fd >= 0 && c.out.size() > kMaxReplyBytes)
+        Drop(c, std::to_string(c.out.size()) + " bytes of replies unread (at most " +
+                    std::to_string(kMaxReplyBytes) + ")");
 }
 
 WireValue SampleServer::ServerList() const {

@@ -8,6 +8,8 @@
 // "banned" is refused, any other account is made on its first login without a
 // character. It listens on the loopback address only; it is a test and
 // development peer, not a game server.
+#include <chrono>
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +27,14 @@ public:
         bool controlStdin = false;  // read commands from standard input
         bool verbose = false;       // log messages on standard error
     };
+
+    // Most reply bytes waiting for one client: a client that does not read
+    // its replies is dropped once this many are held for it.
+    static constexpr std::size_t kMaxReplyBytes = 4u << 20;
+    // Most bytes read from one client in one round of the loop.
+    static constexpr std::size_t kMaxReadPerRound = 1u << 20;
+    // How long accepting pauses after it failed for want of descriptors or memory.
+    static constexpr std::chrono::milliseconds kAcceptPause{100};
 
     ~SampleServer();
 
@@ -65,6 +75,7 @@ private:
     };
 
     void Accept(int listenFd, bool world);
+    void Drop(Client& c, const std::string& why);
     void ReadFrom(Client& c);
     void FlushTo(Client& c);
     void Send(Client& c, native::WireMessage message);
@@ -80,6 +91,7 @@ private:
     int m_loginPort = 0;
     int m_worldPort = 0;
     bool m_quit = false;
+    std::chrono::steady_clock::time_point m_acceptResume{};  // accepting paused until then
     std::string m_stdinLine;
     std::vector<Client> m_clients;
     std::map<std::string, Account> m_accounts;
