@@ -6,11 +6,11 @@
 #include <string>
 
 #include "apps/tzclient/ClientOptions.h"
+#include "apps/tzclient/ClientRun.h"
 #include "core/mainentry.h"
 #include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
-#include "engine/Prefs.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 
@@ -43,6 +43,10 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (!tzclient::PrepareDataDir(options.dataDir, error)) {
+        std::fprintf(stderr, "tzclient: %s\n", error.c_str());
+        return 1;
+    }
     engine::Paths::SetPersistentDataPath(options.dataDir);
     std::signal(SIGINT, OnTerminate);
     std::signal(SIGTERM, OnTerminate);
@@ -53,8 +57,9 @@ int main(int argc, char** argv) {
 
     engine::App::Run(kFrameRate, options.frames);
 
+    const std::string summary = tzclient::RunSummary();
     engine::App::Shutdown();
-    engine::Prefs::Save();
-    engine::Log::Info("tzclient: stopped");
-    return 0;
+    const bool saved = tzclient::SaveAtExit();
+    engine::Log::Info(summary);
+    return saved ? 0 : 1;
 }

@@ -1,0 +1,65 @@
+#include "apps/tzclient/ClientRun.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "net/bridge/NetworkStatus.h"
+
+namespace tzclient {
+
+namespace fs = std::filesystem;
+
+bool PrepareDataDir(const std::string& dir, std::string& error) {
+    std::error_code ec;
+    const fs::path path(dir);
+    const fs::file_status status = fs::status(path, ec);
+    if (fs::exists(status) && !fs::is_directory(status)) {
+        error = "the data folder " + dir + " is not a folder";
+        return false;
+    }
+    if (!fs::exists(status) && (!fs::create_directories(path, ec) || ec)) {
+        error = "cannot make the data folder " + dir + ": " + (ec ? ec.message() : std::string("unknown error"));
+        return false;
+    }
+    // A file made and removed again: the one test that holds for every user,
+    // the superuser included.
+    const fs::path probe = path / (".tzclient-probe-" + std::to_string(::getpid()));
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = "cannot write in the data folder " + dir + ": " + std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    const fs::file_status prefs = fs::status(path / engine::Prefs::kFileName, ec);
+    if (fs::exists(prefs) && !fs::is_regular_file(prefs)) {
+        error = "the preference file " + (path / engine::Prefs::kFileName).string() + " is not a file";
+        return false;
+    }
+    return true;
+}
+
+std::string RunSummary() {
+    const std::string scene = engine::SceneManager::GetActiveScene().name();
+    const bool loggedIn = NetworkStatus::m_eStatus() == NetworkStatus::ENetStatus::eOnWorldConnected;
+    return "tzclient: " + std::to_string(engine::Time::frameCount()) + " frames run, scene \"" +
+           (scene.empty() ? std::string("(none)") : scene) + "\" reached, " +
+           (loggedIn ? "logged in (world server entered)" : "not logged in");
+}
+
+bool SaveAtExit() {
+    if (engine::Prefs::Save()) return true;
+    engine::Log::Error("tzclient: the preferences were not saved (see the error above)");
+    return false;
+}
+
+}  // namespace tzclient

@@ -1,0 +1,21 @@
+#pragma once
+// What the headless client checks before its first frame and reports after
+// its last one.
+#include <string>
+
+namespace tzclient {
+
+// Readies `dir` as the persistent data folder: made when missing, then it
+// must be a folder the client can create files in, and a preference file in
+// it, if any, must be a file. False with `error` saying what is wrong.
+bool PrepareDataDir(const std::string& dir, std::string& error);
+
+// The closing line: the frames run, the scene reached and whether the client
+// logged in (entered a world server). Read before the world is shut down.
+std::string RunSummary();
+
+// Saves the preferences at exit; false (with one line saying so, after the
+// preferences' own error) when they could not be written.
+bool SaveAtExit();
+
+}  // namespace tzclient

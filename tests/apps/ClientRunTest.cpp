@@ -1,0 +1,88 @@
+// The client's checks before its first frame and its report after the last.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "apps/tzclient/ClientRun.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/Prefs.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;
+    std::string output;  // standard output and error together
+};
+
+Outcome RunClient(const tztest::TempDir& dir, const std::string& args) {
+    const std::string out = dir.File("client-output.txt");
+    const std::string cmd = std::string(TZ_BINARY_DIR) + "/apps/tzclient/tzclient " + args + " > '" + out + "' 2>&1";
+    const int status = std::system(cmd.c_str());
+    std::ifstream in(out);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ss.str()};
+}
+
+TEST(ClientRun, AnUnusableDataFolderStopsTheClientBeforeItsFirstFrame) {
+    tztest::TempDir dir;
+    std::ofstream(dir.File("plain-file")) << "x";
+    fs::create_directories(dir.File("prefs-folder/prefs.json"));
+    struct Case {
+        std::string dataDir;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {dir.File("plain-file"), "tzclient: the data folder " + dir.File("plain-file") + " is not a folder"},
+        {dir.File("plain-file/below"), "tzclient: cannot make the data folder " + dir.File("plain-file/below")},
+        {"/proc", "tzclient: cannot write in the data folder /proc: "},
+        {dir.File("prefs-folder"),
+         "tzclient: the preference file " + dir.File("prefs-folder") + "/prefs.json is not a file"},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = RunClient(dir, "--frames 3 --data-dir '" + c.dataDir + "'");
+        EXPECT_EQ(o.status, 1) << c.dataDir;
+        EXPECT_NE(o.output.find(c.reason), std::string::npos) << o.output;
+        EXPECT_EQ(o.output.find("started"), std::string::npos) << o.output;  // no frame ran
+    }
+}
+
+TEST(ClientRun, TheLastLineSaysWhatRan) {
+    tztest::TempDir dir;
+    const Outcome o = RunClient(dir, "--frames 3 --data-dir '" + dir.File("data") + "'");
+    EXPECT_EQ(o.status, 0) << o.output;
+    std::string last = o.output;
+    while (!last.empty() && last.back() == '\n') last.pop_back();
+    last = last.substr(last.rfind('\n') + 1);
+    EXPECT_EQ(last, "[Log] tzclient: 3 frames run, scene \"Start\" reached, not logged in");
+    EXPECT_TRUE(fs::is_regular_file(dir.File("data/prefs.json")));
+}
+
+TEST(ClientRun, APreferenceSaveThatFailsAtExitIsReported) {
+    tztest::TempDir dir;
+    const std::string data = dir.File("data");
+    std::string error;
+    ASSERT_TRUE(tzclient::PrepareDataDir(data, error)) << error;
+    engine::Paths::SetPersistentDataPath(data);
+    engine::Prefs::SetInt("kept", 1);
+    EXPECT_TRUE(tzclient::SaveAtExit());
+    // The folder is gone and a file stands in its place.
+    fs::remove_all(data);
+    std::ofstream(data) << "not a folder";
+    engine::Prefs::SetInt("kept", 2);
+    EXPECT_FALSE(tzclient::SaveAtExit());
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "Prefs: cannot write"));
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "tzclient: the preferences were not saved"));
+}
+
+}  // namespace
