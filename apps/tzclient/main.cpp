@@ -7,12 +7,12 @@
 
 #include "apps/tzclient/ClientOptions.h"
 #include "apps/tzclient/ClientRun.h"
-#include "core/mainentry.h"
 #include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "shell/mainentry.h"
 
 namespace {
 

@@ -125,6 +125,7 @@ constexpr EventKeyRow kRows[] = {
     {K::STOP_CUTSCENE, EEventValueKind::None, ""},
     {K::USE_BATTLECAMCTRL, EEventValueKind::Bool, "bool"},
     {K::USE_FREECAM, EEventValueKind::Bool, "bool"},
+    {K::CHAT_HINT, EEventValueKind::Bool, "bool"},
 };
 
 }  // namespace

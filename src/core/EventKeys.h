@@ -121,6 +121,10 @@ struct EventKeys {
     static constexpr std::string_view SWITCH_AUTO_PATH_MOVE = "SWITCH_AUTO_PATH_MOVE";
     static constexpr std::string_view TRANSFER_TO_BATTLE = "TRANSFER_TO_BATTLE";
 
+    // The client's own: the chat unread marks of the hub and the chat window
+    // (raised by the character record, which knows no screen).
+    static constexpr std::string_view CHAT_HINT = "CHAT_HINT";
+
     // Cameras, effects and cutscenes
     static constexpr std::string_view ACTIVE_CAMERA = "ACTIVE_CAMERA";
     static constexpr std::string_view ADD_CAMERA_INFO = "ADD_CAMERA_INFO";

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "engine/App.h"
-#include "net/bridge/NativeBridge.h"
 
 namespace {
 
@@ -82,7 +81,7 @@ void LOG::cpp_log(const char* _log, int _len, int _type) {
         logD("log string is null", type);
         return;
     }
-    logD(NativeBridge::IntPtrToString(_log, _len), type);
+    logD(_len > 0 ? std::string(_log, static_cast<std::size_t>(_len)) : std::string(), type);
 }
 
 void LOG::disable_log(const char*, int, int) {}

@@ -1,66 +1,27 @@
 #pragma once
-// Text helpers: text lookup by text id, banned-word wrappers, colour tags,
-// safe number parsing, hit-point percentages and logging shortcuts.
+// Text helpers that need no table: colour tags, text measurement, safe
+// number parsing, hit-point percentages and logging shortcuts. The helpers
+// that read the text tables are in data/tables/UtilTableText.h.
 #include <memory>
 #include <ranges>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
-#include "data/tables/ETextIndex.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Color.h"
-#include "engine/ui/Text.h"
-#include "ui/framework/ReadTextIndex.h"
 
 namespace engine {
 class Transform;
 }
-class SpellQueryRow;
 
 namespace Util {
 
 // "<color=magenta>{0}</color>"
 std::string ColorMagenta(std::string_view text);
 
-// ---- text lookup ----
-
-// The text of that row of the text table; empty when the table holder or
-// the row is missing (an id not in the table also logs the table's line).
-std::string GetTextIndex(ETextIndex textIndex);
-
-// Puts the row's text into the text widget of the transform's object and
-// answers the widget; without transform, widget or row it answers null and
-// logs "Set {0} TextIndex ID:{1} Error!" (object name, text id name), or
-// "Set TextIndex ID:{0} Error!" when there is no transform.
-engine::Text* SetTextIndex(engine::Transform* transform, ETextIndex textIndex);
-
-// When the widget's object carries a ReadTextIndex, the widget shows that
-// component's text used as a format filled with the values; otherwise, with
-// at least one value, the first value ("{0}"); with none nothing changes.
-template <class... Args>
-void SetReadTextIndexWithFormatText(engine::Text* text, const Args&... values) {
-    if (text == nullptr) return;
-    if (engine::Ref<TzUI::ReadTextIndex> format = text->GetComponent<TzUI::ReadTextIndex>()) {
-        text->SetText(engine::Format(format->GetTextIndex(), values...));
-        return;
-    }
-    if constexpr (sizeof...(Args) > 0) text->SetText(engine::Format("{0}", values...));
-}
-
-// A skill tip with its placeholders filled: "#29#" by the spell's power
-// bonus, "#33#" by its buff probability, "#34#" by its buff duration; the
-// text unchanged when the spell is missing or the text empty.
-std::string ReplaceSkillTip(std::string_view text, const SpellQueryRow* spell);
-
-// Whether the text holds a banned word (name-only words included). Without
-// the banned-word table every text is refused, and an error says so.
-bool CheckTextLimit(std::string_view text);
-// The text with banned words masked; empty (with an error line) without the
-// banned-word table.
-std::string FixTextLimit(std::string_view text);
 // The text with every "(Clone)" removed.
 std::string EliminateCloneWord(std::string_view text);
 // The text rebuilt one UTF-16 unit at a time, each unit encoded on its own:

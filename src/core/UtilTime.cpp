@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/UtilText.h"
-#include "data/tables/ETextIndex.h"
 #include "engine/App.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -18,11 +17,6 @@ int64_t& LoadUITime() {
         return int64_t{0};
     }();
     return ticks;
-}
-
-std::string TextOr(ETextIndex index, std::string_view fallback) {
-    std::string text = Util::GetTextIndex(index);
-    return text.empty() ? std::string(fallback) : text;
 }
 
 // A duration in 100-ns ticks written as a time span: hours, minutes and
@@ -74,10 +68,6 @@ float UpdateSceneTimerUI(ETimerCountType type, float nowTimer, float maxTimer, e
     if (text != nullptr) text->SetText(engine::Format("{0:D2}:{1:D2}", minutes, seconds));
     return remaining;
 }
-
-std::string GetMinsAgoString() { return TextOr(eTI_1384_MinsAgo, "分鐘前"); }
-std::string GetHoursAgoString() { return TextOr(eTI_1385_HoursAgo, "小時前"); }
-std::string GetDaysAgoString() { return TextOr(eTI_1386_DaysAgo, "天前"); }
 
 void SetBeginTime() { LoadUITime() = engine::Clock::LocalNowTicks(); }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Timer and date helpers: the "minutes / hours / days ago" words of the lists
-// and the elapsed-time debug line.
+// Timer and date helpers: the stage timer and the elapsed-time debug line
+// (the "minutes / hours / days ago" words are in data/tables/UtilTableText.h).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,13 +25,6 @@ namespace Util {
 // -1 with the root hidden and the text untouched for eTCT_None.
 float UpdateSceneTimerUI(ETimerCountType type, float nowTimer, float maxTimer, engine::SceneObject* root,
                          engine::Text* text);
-
-// The text of eTI_1384_MinsAgo; "分鐘前" when that text is empty.
-std::string GetMinsAgoString();
-// The text of eTI_1385_HoursAgo; "小時前" when that text is empty.
-std::string GetHoursAgoString();
-// The text of eTI_1386_DaysAgo; "天前" when that text is empty.
-std::string GetDaysAgoString();
 
 // Stores the device's local date and time now as the start of a measurement.
 void SetBeginTime();

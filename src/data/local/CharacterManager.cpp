@@ -8,19 +8,21 @@
 #include "data/local/LocalSeams.h"
 #include "data/local/PointManager.h"
 #include "data/local/RankManager.h"
-#include "data/local/SystemLockData.h"
-#include "data/local/SystemLockTable.h"
 #include "data/player/AchievementDB.h"
 #include "data/player/ActiviesData.h"
 #include "data/player/CharDB.h"
 #include "data/player/CharData.h"
+#include "data/player/ChatData.h"
 #include "data/player/DB.h"
 #include "data/player/DailyActivityDB.h"
 #include "data/player/ExpeditionDB.h"
 #include "data/player/ExpeditionData.h"
 #include "data/player/HeroAssignedData.h"
 #include "data/player/HeroDB.h"
+#include "data/player/HeroData.h"
 #include "data/player/ItemData.h"
+#include "data/player/NoviceTeachingStateData.h"
+#include "data/player/SystemLockData.h"
 #include "data/player/TeamDB.h"
 #include "data/tables/AchievementQueryTable.h"
 #include "data/tables/ActivitiesQueryTable.h"
@@ -28,8 +30,11 @@
 #include "data/tables/DailyActivityRewardQueryTable.h"
 #include "data/tables/ItemQueryTable.h"
 #include "data/tables/LevelQueryTable.h"
+#include "data/tables/NoviceTeachingTable.h"
 #include "data/tables/ParameterQueryTable.h"
 #include "data/tables/QueryDB.h"
+#include "data/tables/SystemLockTable.h"
+#include "data/tables/UtilTableText.h"
 #include "data/tables/VarDefine.h"
 #include "engine/App.h"
 #include "engine/Clock.h"
@@ -38,8 +43,6 @@
 #include "engine/text/Format.h"
 #include "net/bridge/SendData.h"
 #include "platform/sdk/CvSDKCall.h"
-#include "tutorial/NoviceTeachingStateData.h"
-#include "tutorial/NoviceTeachingTable.h"
 
 namespace {
 
@@ -259,7 +262,38 @@ void CharacterManager::SetNowTeamIndex(int index) {
 bool CharacterManager::AddHero(std::shared_ptr<HeroData> heroData) {
     if (Live() == nullptr) return false;
     ::HeroDB* heroes = GetHeroDB();
-    return heroes != nullptr && heroes->AddHeroData(std::move(heroData));
+    if (heroes == nullptr || heroData == nullptr) return false;
+    const int id = heroData->ID();
+    if (!heroes->AddHeroData(std::move(heroData))) return false;
+    GlobalPlayerSetting* settings = GlobalPlayerSetting::instance();
+    if (settings->GetCollectionStatus(id) == GlobalPlayerSetting::eCS_None)
+        settings->UpdateCollectionStatus(id, GlobalPlayerSetting::eCS_New);
+    if (settings->GetHeroStatus(id) == GlobalPlayerSetting::eHS_None)
+        settings->UpdateHeroStatus(id, GlobalPlayerSetting::eHS_New);
+    return true;
+}
+
+// ---- chat ----
+
+void CharacterManager::UpdateChatState(EChatChannelType type, std::shared_ptr<ChatData> chatData) {
+    std::shared_ptr<::CharData> me = GetCharData();
+    if (me == nullptr || chatData == nullptr) return;
+    const int lineTime = chatData->m_ChatTime;
+    me->UpdateChatState(type, std::move(chatData));
+    if (type != EChatChannelType::eCCT_Family) return;
+    GlobalPlayerSetting* settings = GlobalPlayerSetting::instance();
+    if (me->ChatInit()) {
+        settings->InitGuildChatHintTime();
+        me->SetChatInit(false);
+    }
+    const double hintTime = settings->GetGuildChatHintTime(me->ID());
+    if (lineTime > hintTime) {
+        settings->SetGuildChatHintTime(me->ID(), lineTime);
+        settings->SetLookedGuildChat(false);
+        me->HintChat();
+    } else if (lineTime == hintTime && !settings->LookedGuildChat()) {
+        me->HintChat();
+    }
 }
 
 ::CountdownManager* CharacterManager::GetCountdownMgr() {

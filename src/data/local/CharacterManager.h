@@ -24,6 +24,7 @@
 class AchievementDB;
 class ActiviesData;
 class CharData;
+class ChatData;
 class CountdownManager;
 class DailyActivityDB;
 class FriendDB;
@@ -44,6 +45,7 @@ class SystemLockData;
 class SystemLockRow;
 class SystemLockTable;
 class TeamData;
+enum class EChatChannelType : std::int32_t;
 enum class ENoviceType : std::int32_t;
 enum EAchievementResetType : std::int32_t;
 
@@ -95,7 +97,9 @@ public:
     static std::shared_ptr<::TeamData> GetTeamData(int index);
     static int GetNowTeamIndex();
     static void SetNowTeamIndex(int index);
-    // False when the singleton is gone, else the hero store's answer.
+    // False when the singleton is gone, else the hero store's answer; a hero
+    // added is marked new in the player settings (collection and hero
+    // status, each only when it has none).
     static bool AddHero(std::shared_ptr<HeroData> heroData);
     // Null when the singleton is gone.
     static ::CountdownManager* GetCountdownMgr();
@@ -113,6 +117,15 @@ public:
     void SetExitNode(bool value) { m_ExitNode = value; }
     bool GetReKey() const { return m_ReKey; }
     void SetReKey(bool rekey) { m_ReKey = rekey; }
+
+    // ---- chat ----
+    // Files the line in the character's chat state. A guild line also keeps
+    // the guild-chat hint time of the player settings: the first guild line
+    // of the run loads the stored time; a later line stores its time, clears
+    // the looked-at mark and shows the chat hint; a line as new as the stored
+    // time shows the hint while the guild chat was not looked at. Nothing
+    // without a character record.
+    static void UpdateChatState(EChatChannelType type, std::shared_ptr<ChatData> chatData);
 
     // ---- character display ----
     // The player's icon name: "char02" / "char01" by gender for the default

@@ -177,7 +177,8 @@ void CountdownManager::UpdateHeroAssign(float diffSec) {
     }
     if (finished) {
         PointManager* points = CharacterManager::instance() ? CharacterManager::instance()->PointMgr() : nullptr;
-        if (points == nullptr || points->GetPointIDsByType(eHT_FindTreasure).empty()) SendData::luaPoint(eHT_FindTreasure);
+        if (points != nullptr) points->AskPoint(eHT_FindTreasure);
+        else SendData::luaPoint(eHT_FindTreasure);
     }
     if (MainUI::IsExistUI(EUI::ui_map_maze)) Refresh(ERefresh::eER_MapMaze_AssignUpdateLeftTime);
 }

@@ -15,7 +15,7 @@
 // it starts and removes them when it is destroyed.
 #include <memory>
 
-#include "data/local/ESystemType.h"
+#include "data/tables/ESystemType.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"

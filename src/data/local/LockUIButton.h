@@ -3,7 +3,7 @@
 // its current lock: the per-screen view the lock manager applies.
 #include <string>
 
-#include "data/local/ESystemType.h"
+#include "data/tables/ESystemType.h"
 
 class LockUIButton {
 public:

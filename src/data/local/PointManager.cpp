@@ -3,25 +3,25 @@
 #include <algorithm>
 
 #include "data/local/CharacterManager.h"
-#include "data/local/ESystemType.h"
 #include "data/local/LocalSeams.h"
-#include "data/local/SystemLockData.h"
 #include "data/player/ActiviesData.h"
 #include "data/player/CharData.h"
 #include "data/player/DB.h"
 #include "data/player/GuildDB.h"
 #include "data/player/GuildData.h"
-#include "data/player/MailData.h"
-#include "data/player/MessageDB.h"
 #include "data/player/HeroAssignedData.h"
 #include "data/player/ItemDB.h"
+#include "data/player/MailData.h"
+#include "data/player/MessageDB.h"
+#include "data/player/NoviceTeachingStateData.h"
+#include "data/player/SystemLockData.h"
 #include "data/tables/EAchievementResetType.h"
 #include "data/tables/EItemType.h"
+#include "data/tables/ESystemType.h"
 #include "data/tables/ParameterQueryTable.h"
 #include "data/tables/PointQueryTable.h"
 #include "data/tables/QueryDB.h"
 #include "net/bridge/SendData.h"
-#include "tutorial/NoviceTeachingStateData.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/WindowUI.h"
 
@@ -166,6 +166,11 @@ void PointManager::CheckPoint() {
     }
 }
 
+void PointManager::AskPoint(int type) {
+    if (!GetPointIDsByType(type).empty()) return;
+    SendData::luaPoint(type);
+}
+
 void PointManager::CheckItemPoint() {
     const PointQueryTable* table = QueryDB::Point();
     const std::pair<int, EItemType> kinds[] = {{eHT_HeroExp, EItemType::eIT_HeroExpBook},
@@ -173,7 +178,7 @@ void PointManager::CheckItemPoint() {
     for (const auto& [type, itemType] : kinds) {
         if (table == nullptr || table->GetIDs(type) == nullptr) continue;
         if (!GetPointIDsByType(type).empty()) continue;
-        if (CheckPointItemNumber(itemType)) SendData::luaPoint(type);
+        if (CheckPointItemNumber(itemType)) AskPoint(type);
     }
 }
 
@@ -185,7 +190,7 @@ void PointManager::CheckGoNode() {
     std::shared_ptr<CharData> me = CharacterManager::GetCharData();
     if (!me) return;
     std::shared_ptr<NodeState> state = me->GetNodeState(node);
-    if (!state || state->AchieveStars() < 1) SendData::luaPoint(eHT_GoNode);
+    if (!state || state->AchieveStars() < 1) AskPoint(eHT_GoNode);
 }
 
 bool PointManager::CheckPointItemNumber(EItemType type) const {

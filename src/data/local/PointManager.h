@@ -88,6 +88,9 @@ public:
     // False for an unknown id; true when its type still applies; otherwise
     // the id is removed (and reported seen when it was pending) and false.
     bool CheckPoint(int pointID);
+    // Asks the server to raise a notice of that type (SendData::luaPoint),
+    // unless a notice of that type is pending: then nothing is sent or logged.
+    void AskPoint(int type);
     // Asks for the item and first-node notices, then drops every pending id
     // whose type no longer applies, reporting each as seen.
     void CheckPoint();

@@ -1,17 +1,17 @@
 #include "data/player/CharDB.h"
 
-#include "data/local/SystemLockData.h"
-#include "data/local/SystemLockTable.h"
 #include "data/player/ActiviesData.h"
 #include "data/player/BioHeroPlayerData.h"
 #include "data/player/CharData.h"
 #include "data/player/CostumeData.h"
 #include "data/player/HeroAssignedData.h"
+#include "data/player/NoviceTeachingStateData.h"
+#include "data/player/SystemLockData.h"
+#include "data/tables/NoviceTeachingTable.h"
+#include "data/tables/NoviceTeachingUITable.h"
+#include "data/tables/SystemLockTable.h"
 #include "engine/Log.h"
 #include "engine/text/Format.h"
-#include "tutorial/NoviceTeachingStateData.h"
-#include "tutorial/NoviceTeachingTable.h"
-#include "tutorial/NoviceTeachingUITable.h"
 
 CharDB::CharDB()
     : m_CharData(std::make_shared<::CharData>()),

@@ -3,11 +3,13 @@
 #include <bit>
 #include <cstdint>
 
-#include "data/local/GlobalPlayerSetting.h"
+#include "core/EventKeys.h"
+#include "core/EventNote.h"
 #include "data/player/ChatState.h"
 #include "data/player/FriendData.h"
 #include "data/player/HeroDataGacha.h"
 #include "data/player/PuzzleData.h"
+#include "data/player/RunScrollData.h"
 #include "data/tables/CurrencyQueryTable.h"
 #include "data/tables/ExpertQueryTable.h"
 #include "data/tables/PuzzleQueryTable.h"
@@ -18,10 +20,6 @@
 #include "engine/Time.h"
 #include "engine/text/Numbers.h"
 #include "engine/text/TextUtil.h"
-#include "ui/framework/MainUI.h"
-#include "ui/screens/chat/WindowChat.h"
-#include "ui/screens/mainmenu/MainMenu.h"
-#include "ui/screens/mainmenu/RunScrollData.h"
 
 void NodeState::SetNodeState(int sceneID, int achieveStars, int times, int enterTimes) {
     SceneID = sceneID;
@@ -164,22 +162,7 @@ void CharData::UpdateNodeState(int sceneID, int achieveStars, int times, int ent
 
 void CharData::UpdateChatState(EChatChannelType type, std::shared_ptr<ChatData> chatData) {
     if (chatData == nullptr) return;
-    const int lineTime = chatData->m_ChatTime;
     m_ChatState->AddChatList(type, std::move(chatData));
-    if (type != EChatChannelType::eCCT_Family) return;
-    GlobalPlayerSetting* settings = GlobalPlayerSetting::instance();
-    if (m_ChatInit) {
-        settings->InitGuildChatHintTime();
-        m_ChatInit = false;
-    }
-    const double hintTime = settings->GetGuildChatHintTime(m_ID);
-    if (lineTime > hintTime) {
-        settings->SetGuildChatHintTime(m_ID, lineTime);
-        settings->SetLookedGuildChat(false);
-        HintChat();
-    } else if (lineTime == hintTime && !settings->LookedGuildChat()) {
-        HintChat();
-    }
 }
 
 void CharData::HintChat() { SetChatHints(true); }
@@ -189,11 +172,7 @@ void CharData::ClearChatData(EChatChannelType type) {
     SetChatHints(false);
 }
 
-void CharData::SetChatHints(bool hint) {
-    if (auto* menu = TzUI::MainUI::GetUI<TzUI::MainMenu>(TzUI::UIName::EUI::ui_menu)) menu->SetChatHint(hint);
-    if (auto* chat = TzUI::MainUI::GetWindowUI<TzUI::WindowChat>(TzUI::UIName::EUI::window_chat))
-        chat->SetChatHint(hint);
-}
+void CharData::SetChatHints(bool hint) { EventNote::Invoke(EventKeys::CHAT_HINT, hint); }
 
 // ---- other players' cards ----
 
@@ -222,7 +201,7 @@ std::shared_ptr<FriendData> CharData::GetOtherPlayerData(int id) {
 
 // ---- notices and altar boards ----
 
-void CharData::PushMsg(std::shared_ptr<TzUI::RunScrollData> runscrolldata) {
+void CharData::PushMsg(std::shared_ptr<RunScrollData> runscrolldata) {
     if (runscrolldata == nullptr) return;
     const int id = runscrolldata->m_ID;
     m_RunScrollDatas.insert_or_assign(id, std::move(runscrolldata));

@@ -25,10 +25,8 @@ class ChatState;
 class FriendData;
 class HeroDataGacha;
 class PuzzleData;
-class SpellQueryRow;
-namespace TzUI {
 class RunScrollData;
-}
+class SpellQueryRow;
 
 // Pending update flags of the character (bits).
 enum EPlayerUpdateFlag : std::uint32_t {
@@ -71,7 +69,7 @@ public:
     using BuffGrid = std::array<std::array<int, BUFF_COL>, BUFF_ROW>;
     using NodeStateMap = engine::OrderedMap<int, std::shared_ptr<NodeState>>;
     using PuzzleGroupMap = engine::OrderedMap<int, std::shared_ptr<PuzzleData>>;
-    using RunScrollMap = engine::OrderedMap<int, std::shared_ptr<TzUI::RunScrollData>>;
+    using RunScrollMap = engine::OrderedMap<int, std::shared_ptr<RunScrollData>>;
 
     CharData();
     ~CharData() override;
@@ -220,11 +218,15 @@ public:
     int ChatTime() const { return m_ChatTime; }
     void SetChatTime(int value) { m_ChatTime = value; }
     const std::shared_ptr<ChatState>& GetChatStates() const { return m_ChatState; }
-    // Files the line under its channel; a guild line newer than the stored
-    // guild-chat hint time (or as new while the guild chat was not looked at)
-    // shows the chat hint.
+    // Files the line under its channel. The guild-chat hint kept in the player
+    // settings is the caller's (CharacterManager::UpdateChatState).
     void UpdateChatState(EChatChannelType type, std::shared_ptr<ChatData> chatData);
-    // Shows the chat hint on the main menu and the chat window, where open.
+    // True until the first guild line of the run has loaded the stored
+    // guild-chat hint time.
+    bool ChatInit() const { return m_ChatInit; }
+    void SetChatInit(bool value) { m_ChatInit = value; }
+    // Shows the chat hint on the main menu and the chat window, where open
+    // (the bus key "CHAT_HINT", which both listen to).
     void HintChat();
     // Empties the channel and hides both chat hints, where shown.
     void ClearChatData(EChatChannelType type);
@@ -267,7 +269,7 @@ public:
     std::vector<int>& ExtraBuffs() { return m_extraBuffs; }
     void SetExtraBuffs(std::vector<int> value) { m_extraBuffs = std::move(value); }
     // Files the notice under its id, replacing one with the same id.
-    void PushMsg(std::shared_ptr<TzUI::RunScrollData> runscrolldata);
+    void PushMsg(std::shared_ptr<RunScrollData> runscrolldata);
     RunScrollMap& GetRunScrolls() { return m_RunScrollDatas; }
     std::vector<std::string>& GuildWarTopRank() { return m_GuildWarTopRank; }
     void SetGuildWarTopRank(std::vector<std::string> value) { m_GuildWarTopRank = std::move(value); }
@@ -306,7 +308,7 @@ public:
 
 private:
     // Shows or hides the chat hint of the main menu and of the chat window,
-    // each only where it is open.
+    // each only where it is open: raises "CHAT_HINT" with the mark's state.
     static void SetChatHints(bool hint);
 
     using CardStamps = engine::OrderedMap<int64_t, std::shared_ptr<FriendData>>;

@@ -1,11 +1,11 @@
 #include "data/player/CostumeData.h"
 
+#include "data/player/CostumeInfo.h"
 #include "data/tables/EItemEquipFlag.h"
 #include "data/tables/ItemQueryTable.h"
 #include "data/tables/QueryDB.h"
 #include "engine/Log.h"
 #include "engine/text/Format.h"
-#include "ui/screens/costume/CostumeInfo.h"
 
 CostumeData::CostumeData() {
     for (ECostumeType type :

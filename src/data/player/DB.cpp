@@ -16,10 +16,10 @@
 #include "data/player/ItemDB.h"
 #include "data/player/ItemmallData.h"
 #include "data/player/MessageDB.h"
+#include "data/player/MissionDB.h"
 #include "data/player/PvpDB.h"
 #include "data/player/TeamDB.h"
 #include "data/tables/VarDefine.h"
-#include "world/MissionDB.h"
 
 DB::DB() = default;
 

@@ -3,15 +3,15 @@
 // delivers it (handed to the result screens, not kept).
 #include <cstdint>
 
-#include "ui/framework/SGetRewardData.h"
+#include "data/player/SGetRewardData.h"
 
 class GachaInfoData {
 public:
     GachaInfoData() = default;
-    GachaInfoData(TzUI::ESlotItemContentType type, uint32_t id, uint32_t count)
+    GachaInfoData(ESlotItemContentType type, uint32_t id, uint32_t count)
         : item_type(type), item_id(id), drop_count(count) {}
 
-    TzUI::ESlotItemContentType item_type = TzUI::ESlotItemContentType::eSICT_None;
+    ESlotItemContentType item_type = ESlotItemContentType::eSICT_None;
     uint32_t item_id = 0;
     uint32_t drop_count = 0;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "data/local/GlobalPlayerSetting.h"
 #include "data/player/BioDataComputer.h"
 #include "data/player/HeroData.h"
 #include "data/tables/HeroCollectQueryTable.h"
@@ -41,11 +40,6 @@ bool HeroDB::AddHeroData(std::shared_ptr<HeroData> heroData) {
     const int id = heroData->ID();
     if (m_HeroListMapping.contains(id)) return false;
     m_HeroListMapping.insert_or_assign(id, std::move(heroData));
-    GlobalPlayerSetting* settings = GlobalPlayerSetting::instance();
-    if (settings->GetCollectionStatus(id) == GlobalPlayerSetting::eCS_None)
-        settings->UpdateCollectionStatus(id, GlobalPlayerSetting::eCS_New);
-    if (settings->GetHeroStatus(id) == GlobalPlayerSetting::eHS_None)
-        settings->UpdateHeroStatus(id, GlobalPlayerSetting::eHS_New);
     return true;
 }
 

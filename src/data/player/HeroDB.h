@@ -35,9 +35,9 @@ public:
     void Clear() { m_HeroListMapping.clear(); }
     // The hero; null when not owned.
     std::shared_ptr<HeroData> GetHeroDataByID(int id) const;
-    // Adds a hero not yet owned and marks it new in the player settings
-    // (collection and hero status, each only when it has none); false when
-    // the id is already owned (the stored record is kept).
+    // Adds a hero not yet owned; false when the id is already owned (the
+    // stored record is kept). Marking it new in the player settings is the
+    // caller's (CharacterManager::AddHero).
     bool AddHeroData(std::shared_ptr<HeroData> heroData);
     // Stores the record only when its id is not owned yet; sets no marks.
     void SetHeroData(std::shared_ptr<HeroData> heroData);

@@ -205,7 +205,7 @@ bool ItemmallData::GetGachaGroupDataList(uint32_t gachaid, uint32_t groupid, Gac
     return list != nullptr;
 }
 
-bool ItemmallData::GetGachaItemTypeDataList(uint32_t gachaid, TzUI::ESlotItemContentType Type, GachaList& list) const {
+bool ItemmallData::GetGachaItemTypeDataList(uint32_t gachaid, ESlotItemContentType Type, GachaList& list) const {
     const GachaGroupMap* groups = AllGachaInfo.get(gachaid);
     if (groups == nullptr) return false;
     for (const auto& [group, entries] : *groups)

@@ -31,8 +31,8 @@
 #include "data/player/SIAPItemInfo.h"
 #include "data/player/SRouletteData.h"
 #include "data/player/SShelvesInfoData.h"
-#include "data/player/StoreInfoData.h"
 #include "data/player/SWelfareData.h"
+#include "data/player/StoreInfoData.h"
 #include "engine/OrderedMap.h"
 
 // One price step of a store good, as the store catalogue delivers it after the goods.
@@ -105,7 +105,7 @@ public:
     bool GetGachaGroupDataList(uint32_t gachaid, uint32_t groupid, GachaList*& list);
     // Appends to `list` every entry of the gacha of that content type, groups
     // in first-filed order; false for an unknown gacha (the list stays).
-    bool GetGachaItemTypeDataList(uint32_t gachaid, TzUI::ESlotItemContentType Type, GachaList& list) const;
+    bool GetGachaItemTypeDataList(uint32_t gachaid, ESlotItemContentType Type, GachaList& list) const;
     // A new list of all entries of the gacha; false (empty list) for an unknown gacha.
     bool GetMixGroupGachaDataList(uint32_t gachaid, GachaList& list) const;
     // The last group (in first-filed order) holding the item; 0 when none.

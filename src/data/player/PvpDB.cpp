@@ -4,7 +4,7 @@
 #include "data/player/CharData.h"
 #include "data/player/DB.h"
 #include "data/player/PvPReviewCache.h"
-#include "net/bridge/NativeBridge.h"
+#include "engine/Paths.h"
 
 PvpDB::PvpDB()
     : m_PvPRankingData(std::make_shared<::PvPRankingData>()),
@@ -25,6 +25,7 @@ void PvpDB::GetPvpDataFromType(EPvpRankPage _type, int _NowPage,
 bool PvpDB::SaveAndLoadPvPReviewDB() {
     const std::shared_ptr<CharData>& charData = DB::instance()->CharDB()->CharData();
     const int charID = charData != nullptr ? charData->ID() : 0;
-    PvPReviewCache cache(NativeBridge::datapath());
+    // The script bridge's data folder: the persistent data folder and "/game/".
+    PvPReviewCache cache(engine::Paths::PersistentDataPath() + "/game/");
     return cache.SaveAndLoadPvPReviewDB(m_PvPReviewDataList, charID);
 }

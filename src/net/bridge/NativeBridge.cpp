@@ -5,6 +5,7 @@
 
 #include "core/LOG.h"
 #include "core/UtilText.h"
+#include "data/tables/UtilTableText.h"
 #include "data/tables/VarDefine.h"
 #include "engine/App.h"
 #include "engine/Log.h"

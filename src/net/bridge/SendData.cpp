@@ -3,8 +3,6 @@
 #include <string>
 
 #include "core/UtilText.h"
-#include "data/local/CharacterManager.h"
-#include "data/local/PointManager.h"
 #include "data/player/EItemmallQueryType.h"
 #include "engine/Log.h"
 #include "engine/text/Format.h"
@@ -17,9 +15,6 @@ void Debug(const char* tag) { engine::Log::Info(Util::ColorRed(tag)); }
 }  // namespace
 
 void SendData::luaPoint(int type) {
-    CharacterManager* manager = CharacterManager::instance();
-    PointManager* points = manager != nullptr ? manager->PointMgr() : nullptr;
-    if (points != nullptr && !points->GetPointIDsByType(type).empty()) return;
     engine::Log::Info(engine::Format("{0} {1}", Util::ColorRed("lua Point"), type));
     NativeBridge::CallLuaScript("UIPoint", {static_cast<std::int32_t>(type)});
 }

@@ -12,8 +12,9 @@ enum EPlayerUpdateFlag : std::uint32_t;
 class SendData {
 public:
     // ---- notice points, update flags, tutorials ----
-    // "UIPoint"(type): asks the server to raise a notice of that type; sends
-    // nothing (and logs nothing) while a notice of that type is pending.
+    // "UIPoint"(type): asks the server to raise a notice of that type. Callers
+    // go through PointManager::AskPoint, which sends nothing while a notice of
+    // that type is pending.
     static void luaPoint(int type);
     // "UIPointBeSee"(id): the notice was seen.
     static void luaPointBeSee(int id);

@@ -2,8 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/UtilText.h"
-#include "data/tables/ETextIndex.h"
+#include "data/tables/UtilTableText.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Text.h"
 

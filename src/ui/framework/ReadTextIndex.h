@@ -7,6 +7,9 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Text.h"
 
 namespace TzUI {
 
@@ -29,3 +32,20 @@ protected:
 };
 
 }  // namespace TzUI
+
+namespace Util {
+
+// When the widget's object carries a ReadTextIndex, the widget shows that
+// component's text used as a format filled with the values; otherwise, with
+// at least one value, the first value ("{0}"); with none nothing changes.
+template <class... Args>
+void SetReadTextIndexWithFormatText(engine::Text* text, const Args&... values) {
+    if (text == nullptr) return;
+    if (engine::Ref<TzUI::ReadTextIndex> format = text->GetComponent<TzUI::ReadTextIndex>()) {
+        text->SetText(engine::Format(format->GetTextIndex(), values...));
+        return;
+    }
+    if constexpr (sizeof...(Args) > 0) text->SetText(engine::Format("{0}", values...));
+}
+
+}  // namespace Util

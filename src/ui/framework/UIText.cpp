@@ -2,6 +2,7 @@
 
 #include "core/UtilText.h"
 #include "data/tables/QueryDB.h"
+#include "data/tables/UtilTableText.h"
 #include "ui/framework/UISeams.h"
 
 namespace TzUI {

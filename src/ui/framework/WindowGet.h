@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/player/SGetRewardData.h"
 #include "engine/Ref.h"
-#include "ui/framework/SGetRewardData.h"
 #include "ui/framework/WindowUI.h"
 
 namespace TzUI {

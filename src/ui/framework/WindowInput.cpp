@@ -1,5 +1,6 @@
 #include "ui/framework/WindowInput.h"
 
+#include "data/tables/UtilTableText.h"
 #include "engine/SceneObject.h"
 #include "ui/framework/UIText.h"
 

@@ -26,7 +26,7 @@ TEST(EventKeysTest, AKeyHasAtMostOneRowOfEachKind) {
     }
     std::set<std::string> all(noValue);
     all.insert(oneValue.begin(), oneValue.end());
-    EXPECT_EQ(all.size(), 110u);
+    EXPECT_EQ(all.size(), 111u);  // the game's 110 and the client's own "CHAT_HINT"
 }
 
 TEST(EventKeysTest, ValueKindsOfSampleKeys) {

@@ -1,5 +1,7 @@
 #include "ui/screens/mainmenu/MainMenu.h"
 
+#include "core/EventKeys.h"
+#include "core/EventNote.h"
 #include "engine/App.h"
 
 namespace TzUI {
@@ -17,6 +19,13 @@ engine::Ref<engine::SceneObject>& MainMenu::m_IconPoint() {
 void MainMenu::FindChatIconPoint() {
     m_IconPoint() = gameObject()->FindChild("btn_chat/icon_point");
     if (engine::SceneObject* mark = m_IconPoint().get()) mark->SetActive(false);
+    const EventNote::Message<bool> handler(&MainMenu::OnChatHint);
+    EventNote::Remove(EventKeys::CHAT_HINT, handler);
+    EventNote::Add(EventKeys::CHAT_HINT, handler);
+}
+
+void MainMenu::OnChatHint(bool hint) {
+    if (engine::SceneObject* mark = m_IconPoint().get()) mark->SetActive(hint);
 }
 
 void MainMenu::SetChatHint(bool hint) {

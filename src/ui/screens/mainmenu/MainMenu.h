@@ -20,11 +20,16 @@ public:
 
 protected:
     // The set-up's part for the chat button: finds "btn_chat/icon_point"
-    // below the screen's root, keeps it as the chat marker and hides it.
+    // below the screen's root, keeps it as the chat marker and hides it; from
+    // then on the bus key "CHAT_HINT" shows or hides it.
     void FindChatIconPoint();
 
     // The class-wide chat marker.
     static engine::Ref<engine::SceneObject>& m_IconPoint();
+
+private:
+    // "CHAT_HINT": shows or hides the class-wide marker.
+    static void OnChatHint(bool hint);
 };
 
 }  // namespace TzUI

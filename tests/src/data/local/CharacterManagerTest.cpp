@@ -18,10 +18,10 @@
 #include "data/tables/AchievementQueryTable.h"
 #include "data/tables/DailyActivityQueryTable.h"
 #include "data/tables/DailyActivityRewardQueryTable.h"
+#include "data/tables/ENoviceType.h"
 #include "data/tables/ItemQueryTable.h"
 #include "data/tables/LevelQueryTable.h"
 #include "engine/Object.h"
-#include "tutorial/ENoviceType.h"
 
 namespace {
 

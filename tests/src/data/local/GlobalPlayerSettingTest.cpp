@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../player/PlayerFixture.h"
+#include "data/local/CharacterManager.h"
 #include "data/local/GlobalPlayerSetting.h"
 #include "data/player/CharDB.h"
 #include "data/player/CharData.h"
@@ -102,9 +103,9 @@ TEST_F(PlayerSettings, NewHeroesAreMarkedOncePerCharacter) {
     SignIn(42);
     Settings()->UpdateCollectionStatus(5, GlobalPlayerSetting::eCS_Read);
     HeroDB* heroes = DB::instance()->HeroDB();
-    EXPECT_TRUE(heroes->AddHeroData(std::make_shared<HeroData>(42, 0, 5, 1, 1, 0u)));
-    EXPECT_TRUE(heroes->AddHeroData(std::make_shared<HeroData>(42, 0, 6, 1, 1, 0u)));
-    EXPECT_FALSE(heroes->AddHeroData(std::make_shared<HeroData>(42, 0, 6, 1, 1, 0u)));
+    EXPECT_TRUE(CharacterManager::AddHero(std::make_shared<HeroData>(42, 0, 5, 1, 1, 0u)));
+    EXPECT_TRUE(CharacterManager::AddHero(std::make_shared<HeroData>(42, 0, 6, 1, 1, 0u)));
+    EXPECT_FALSE(CharacterManager::AddHero(std::make_shared<HeroData>(42, 0, 6, 1, 1, 0u)));
     EXPECT_EQ(Settings()->GetCollectionStatus(5), GlobalPlayerSetting::eCS_Read);
     EXPECT_EQ(Settings()->GetHeroStatus(5), GlobalPlayerSetting::eHS_New);
     EXPECT_EQ(Settings()->GetCollectionStatus(6), GlobalPlayerSetting::eCS_New);

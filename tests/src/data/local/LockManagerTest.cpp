@@ -8,7 +8,7 @@
 #include "core/EventNote.h"
 #include "data/local/CharacterManager.h"
 #include "data/local/LockManager.h"
-#include "data/local/SystemLockData.h"
+#include "data/player/SystemLockData.h"
 #include "data/tables/DailyActivityQueryTable.h"
 #include "data/tables/SceneQueryTable.h"
 #include "engine/App.h"

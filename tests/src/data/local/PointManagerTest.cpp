@@ -11,14 +11,14 @@
 #include "data/player/CharData.h"
 #include "data/player/DB.h"
 #include "data/player/ItemDB.h"
+#include "data/player/ItemData.h"
 #include "data/player/MailData.h"
 #include "data/player/MessageDB.h"
-#include "data/player/ItemData.h"
+#include "data/player/NoviceTeachingStateData.h"
 #include "data/tables/EItemType.h"
 #include "data/tables/ItemQueryTable.h"
 #include "data/tables/PointQueryTable.h"
 #include "net/bridge/SendData.h"
-#include "tutorial/NoviceTeachingStateData.h"
 
 namespace {
 
@@ -117,9 +117,9 @@ TEST_F(NoticePoints, EnoughExperienceBooksAskForTheirNoticeOnce) {
 
     points->AddPointID(3001);
     points->CheckItemPoint();
-    SendData::luaPoint(eHT_HeroExp);
+    points->AskPoint(eHT_HeroExp);
     EXPECT_EQ(Sent().size(), 1u) << "a notice of that type is pending";
-    SendData::luaPoint(eHT_Hero);
+    points->AskPoint(eHT_Hero);
     EXPECT_EQ(Sent().back(), "UIPoint(9)");
 }
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "../player/PlayerFixture.h"
-#include "data/local/SystemLockData.h"
-#include "data/local/SystemLockTable.h"
+#include "../player/TestTables.h"
 #include "data/player/CharDB.h"
 #include "data/player/DB.h"
-#include "../player/TestTables.h"
+#include "data/player/SystemLockData.h"
+#include "data/tables/SystemLockTable.h"
 
 namespace {
 class FeatureLocks : public tztest::PlayerFixture {};

@@ -31,7 +31,6 @@
 #include <vector>
 
 #include "PlayerFixture.h"
-#include "core/UtilMonsterTeam.h"
 #include "data/player/BioDB.h"
 #include "data/player/BioData.h"
 #include "data/player/BioDataComputer.h"
@@ -45,6 +44,7 @@
 #include "data/player/SBioHeroEquip.h"
 #include "data/player/TeamData.h"
 #include "data/player/TrophyData.h"
+#include "data/player/UtilMonsterTeam.h"
 #include "data/tables/MonsterTeamQueryTable.h"
 #include "data/tables/QueryDB.h"
 #include "data/tables/QueryTableTypes.h"

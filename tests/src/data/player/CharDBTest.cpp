@@ -9,10 +9,10 @@
 #include "data/player/CharDB.h"
 #include "data/player/DB.h"
 #include "data/player/HeroAssignedData.h"
+#include "data/player/NoviceTeachingStateData.h"
+#include "data/tables/NoviceTeachingTable.h"
+#include "data/tables/NoviceTeachingUITable.h"
 #include "data/tables/UINoviceQueryTable.h"
-#include "tutorial/NoviceTeachingStateData.h"
-#include "tutorial/NoviceTeachingTable.h"
-#include "tutorial/NoviceTeachingUITable.h"
 
 namespace {
 using namespace tztest;

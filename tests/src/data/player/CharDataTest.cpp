@@ -7,9 +7,9 @@
 #include "data/player/CharData.h"
 #include "data/player/FriendData.h"
 #include "data/player/HeroDataGacha.h"
+#include "data/player/RunScrollData.h"
 #include "engine/App.h"
 #include "engine/Clock.h"
-#include "ui/screens/mainmenu/RunScrollData.h"
 
 namespace {
 using tztest::PlayerFixture;
@@ -133,9 +133,9 @@ TEST_F(CharacterRecord, UpdateFlagsSetAndClearBits) {
 }
 
 TEST_F(CharacterRecord, NoticesAreKeptOnePerId) {
-    m_Char.PushMsg(std::make_shared<TzUI::RunScrollData>(1, 1, "first", 0, 0));
-    m_Char.PushMsg(std::make_shared<TzUI::RunScrollData>(2, 2, "second", 0, 0));
-    m_Char.PushMsg(std::make_shared<TzUI::RunScrollData>(1, 1, "again", 0, 0));
+    m_Char.PushMsg(std::make_shared<RunScrollData>(1, 1, "first", 0, 0));
+    m_Char.PushMsg(std::make_shared<RunScrollData>(2, 2, "second", 0, 0));
+    m_Char.PushMsg(std::make_shared<RunScrollData>(1, 1, "again", 0, 0));
     ASSERT_EQ(m_Char.GetRunScrolls().size(), 2u);
     EXPECT_EQ((*m_Char.GetRunScrolls().get(1))->m_Content, "again");
     EXPECT_EQ(m_Char.GetRunScrolls().begin()->first, 1);

@@ -5,8 +5,8 @@
 #include "PlayerRows.h"
 #include "data/player/CharDB.h"
 #include "data/player/CostumeData.h"
+#include "data/player/CostumeInfo.h"
 #include "data/player/DB.h"
-#include "ui/screens/costume/CostumeInfo.h"
 
 namespace {
 using namespace tztest;

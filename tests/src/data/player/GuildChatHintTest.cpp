@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "PlayerFixture.h"
+#include "data/local/CharacterManager.h"
 #include "data/local/GlobalPlayerSetting.h"
 #include "data/player/CharDB.h"
 #include "data/player/CharData.h"
@@ -45,7 +46,7 @@ protected:
     static std::shared_ptr<ChatData> Line(int time) {
         return std::make_shared<ChatData>(77, "Vela", "hi", 20, 0, 3, time);
     }
-    static void Guild(int time) { Character().UpdateChatState(EChatChannelType::eCCT_Family, Line(time)); }
+    static void Guild(int time) { CharacterManager::UpdateChatState(EChatChannelType::eCCT_Family, Line(time)); }
 
     // The hub on the screen stack, with its chat button and marker.
     ChatHub* OpenHub() {
@@ -115,8 +116,8 @@ TEST_F(GuildChatHint, ALineAsNewAsTheHintShowsItOnlyWhileNotLookedAt) {
 
 TEST_F(GuildChatHint, WorldLinesNeverTouchTheHint) {
     ChatHub* hub = OpenHub();
-    Character().UpdateChatState(EChatChannelType::eCCT_World1, Line(900));
-    Character().UpdateChatState(EChatChannelType::eCCT_World2, Line(901));
+    CharacterManager::UpdateChatState(EChatChannelType::eCCT_World1, Line(900));
+    CharacterManager::UpdateChatState(EChatChannelType::eCCT_World2, Line(901));
     EXPECT_FALSE(hub->GetChatHint());
     EXPECT_EQ(GlobalPlayerSetting::instance()->GetGuildChatHintTime(12345), 0.0);
     EXPECT_FALSE(engine::Prefs::HasKey("12345SETTING_GUILDCHAT_HINT"));

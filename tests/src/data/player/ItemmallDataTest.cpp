@@ -12,7 +12,6 @@
 
 namespace {
 using namespace tztest;
-using TzUI::ESlotItemContentType;
 
 std::shared_ptr<StoreInfoData> Good(EStoreType store, uint32_t order, uint32_t record, EStoreGoodsType type = eEGT_Item,
                                     uint16_t limit = 0) {

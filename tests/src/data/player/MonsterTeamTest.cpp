@@ -12,6 +12,7 @@
 #include "data/player/BioDB.h"
 #include "data/player/DB.h"
 #include "data/player/TeamData.h"
+#include "data/player/UtilMonsterTeam.h"
 #include "data/tables/MonsterTeamQueryTable.h"
 
 namespace {

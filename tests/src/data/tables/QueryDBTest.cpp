@@ -15,6 +15,7 @@
 #include "data/tables/TextLimitQueryTable.h"
 #include "data/tables/TextQueryTable.h"
 #include "data/tables/UINoviceQueryTable.h"
+#include "data/tables/UtilTableText.h"
 #include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"

@@ -10,6 +10,7 @@
 #include "data/tables/SpellQueryTable.h"
 #include "data/tables/TextLimitQueryTable.h"
 #include "data/tables/TextQueryTable.h"
+#include "data/tables/UtilTableText.h"
 #include "engine/App.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"

@@ -7,6 +7,7 @@
 #include "core/UtilText.h"
 #include "core/UtilTime.h"
 #include "data/tables/QueryDB.h"
+#include "data/tables/UtilTableText.h"
 #include "engine/App.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/local/ESystemType.h"
+#include "data/tables/ESystemType.h"
 
 // The lock state of one feature.
 class SystemLockState {

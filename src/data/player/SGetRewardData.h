@@ -1,8 +1,6 @@
 #pragma once
-// TzUI::SGetRewardData: one reward entry of the reward window.
+// SGetRewardData: one reward entry of the reward window.
 #include <cstdint>
-
-namespace TzUI {
 
 // What a reward slot holds.
 enum class ESlotItemContentType : int32_t {
@@ -25,4 +23,3 @@ struct SGetRewardData {
     int m_RewardAmount = 0;
 };
 
-}  // namespace TzUI

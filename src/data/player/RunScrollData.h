@@ -4,8 +4,6 @@
 #include <string>
 #include <utility>
 
-namespace TzUI {
-
 class RunScrollData {
 public:
     RunScrollData(int id, int type, std::string content, uint64_t beginTime, uint64_t endTime)
@@ -19,4 +17,3 @@ public:
     uint64_t m_EndTime = 0;
 };
 
-}  // namespace TzUI

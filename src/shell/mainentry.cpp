@@ -1,4 +1,4 @@
-#include "core/mainentry.h"
+#include "shell/mainentry.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "data/local/SystemLockTable.h"
+#include "data/tables/SystemLockTable.h"
 
 #include <iterator>
 

@@ -1,4 +1,4 @@
-#include "tutorial/NoviceTeachingUITable.h"
+#include "data/tables/NoviceTeachingUITable.h"
 
 #include "data/tables/QueryDB.h"
 #include "data/tables/UINoviceQueryTable.h"

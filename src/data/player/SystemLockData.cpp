@@ -1,4 +1,4 @@
-#include "data/local/SystemLockData.h"
+#include "data/player/SystemLockData.h"
 
 namespace {
 constexpr int kFeatureCount = 26;

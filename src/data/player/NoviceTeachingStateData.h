@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "tutorial/ENoviceType.h"
+#include "data/tables/ENoviceType.h"
 
 // The player's state of one tutorial type.
 class NoviceTeachingState {

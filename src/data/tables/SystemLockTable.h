@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/local/ESystemType.h"
+#include "data/tables/ESystemType.h"
 
 // One control of a locked feature.
 class SystemLockRow {

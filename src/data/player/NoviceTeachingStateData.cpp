@@ -1,4 +1,4 @@
-#include "tutorial/NoviceTeachingStateData.h"
+#include "data/player/NoviceTeachingStateData.h"
 
 NoviceTeachingStateData::NoviceTeachingStateData() {
     using T = ENoviceType;

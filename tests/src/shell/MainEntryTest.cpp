@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/LOG.h"
-#include "core/mainentry.h"
 #include "engine/App.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -14,6 +13,7 @@
 #include "engine/SceneObject.h"
 #include "net/bridge/NetworkStatus.h"
 #include "net/receive/ReceiveData.h"
+#include "shell/mainentry.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tutorial/ENoviceType.h"
+#include "data/tables/ENoviceType.h"
 
 // One built-in tutorial.
 class NoviceTeachingRow {

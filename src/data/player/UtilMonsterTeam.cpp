@@ -1,4 +1,4 @@
-#include "core/UtilMonsterTeam.h"
+#include "data/player/UtilMonsterTeam.h"
 
 #include "data/player/BioDB.h"
 #include "data/player/BioData.h"

@@ -1,4 +1,4 @@
-#include "tutorial/NoviceTeachingTable.h"
+#include "data/tables/NoviceTeachingTable.h"
 
 #include <iterator>
 
