@@ -85,4 +85,8 @@ std::int32_t Native_IsFloatingBallShow() {
     return SdkDevice::FloatingBallShown() ? 1 : 0;
 }
 
+void Native_EventLogS(const char* eventID, const char* jsonArgs, const char* logPlatform) {
+    SdkDevice::Record("Native_EventLogS", {Text(eventID), Text(jsonArgs), Text(logPlatform)});
+}
+
 }  // extern "C"

@@ -1,7 +1,7 @@
 #pragma once
 // The exported C entries of the platform SDK library ("cvsdk") that the
-// client calls: local push notifications, the device's push switch and the
-// floating help button. This stand-in keeps what a device would keep (the
+// client calls: local push notifications, the device's push switch, the
+// floating help button and analytics events. This stand-in keeps what a device would keep (the
 // scheduled reminders, the switch, the button) and records every call in
 // native::SdkDevice, where tests read them.
 //
@@ -31,5 +31,9 @@ void Native_DisablePush();
 void Native_ShowFloatingBall(std::int32_t value, std::int32_t pos);
 // Whether the floating help button is shown (non-zero: yes).
 std::int32_t Native_IsFloatingBallShow();
+
+// Passes one analytics event, named by a text id, with its argument text and
+// its log-platform text. Nothing is answered.
+void Native_EventLogS(const char* eventID, const char* jsonArgs, const char* logPlatform);
 
 }  // extern "C"

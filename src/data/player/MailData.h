@@ -17,6 +17,18 @@ TZ_ENUM(EMailType, std::int32_t,
         (eMT_RecycleMail, 4),
         (eMT_FriendInvite, 5))
 
+// What a mail request asks the server to do with the mails it names.
+TZ_ENUM(EMailAction, std::int32_t,
+        (eMA_None, 0),
+        (eMA_Read, 1),
+        (eMA_Get, 2),
+        (eMA_Accept, 3),
+        (eMA_Reject, 4),
+        (eMA_Recycle, 5),
+        (eMA_Restore, 6),
+        (eMA_Remove, 7),
+        (eMA_end, 8))
+
 TZ_ENUM(EMailStatusType, std::int32_t,
         (eMS_New, 0),
         (eMS_Read, 1),

@@ -1,47 +1,49 @@
+// The facade's shared steps: the debug line and the global argument tables.
+// The requests themselves are in SendData_<concern>.cpp.
 #include "net/bridge/SendData.h"
 
-#include <string>
+#include <lua.hpp>
 
 #include "core/UtilText.h"
-#include "data/player/EItemmallQueryType.h"
 #include "engine/Log.h"
-#include "engine/text/Format.h"
 #include "net/bridge/NativeBridge.h"
 
 namespace {
 
-void Debug(const char* tag) { engine::Log::Info(Util::ColorRed(tag)); }
+// Builds one new table at the top of the stack, fills it and stores it as a
+// global; the stack is as it was afterwards.
+template <class Fill>
+void StoreTable(const char* name, int entries, Fill fill) {
+    lua_State* L = NativeBridge::luaState();
+    if (L == nullptr || !lua_checkstack(L, 3)) return;
+    lua_createtable(L, 0, entries);
+    fill(L);
+    lua_setfield(L, LUA_GLOBALSINDEX, name);
+}
+
+void SetPair(lua_State* L, int key, int value) {
+    lua_pushnumber(L, static_cast<lua_Number>(key));
+    lua_pushnumber(L, static_cast<lua_Number>(value));
+    lua_rawset(L, -3);
+}
 
 }  // namespace
 
-void SendData::luaPoint(int type) {
-    engine::Log::Info(engine::Format("{0} {1}", Util::ColorRed("lua Point"), type));
-    NativeBridge::CallLuaScript("UIPoint", {static_cast<std::int32_t>(type)});
+void SendData::Debug(const char* tag) { engine::Log::Info(Util::ColorRed(tag)); }
+
+void SendData::StoreList(const char* name, const std::vector<int>& values) {
+    StoreTable(name, static_cast<int>(values.size()), [&](lua_State* L) {
+        for (std::size_t i = 0; i < values.size(); ++i) SetPair(L, static_cast<int>(i + 1), values[i]);
+    });
 }
 
-void SendData::luaPointBeSee(int id) {
-    engine::Log::Info(engine::Format("{0} {1}", Util::ColorRed("lua PointBeSee"), id));
-    NativeBridge::CallLuaScript("UIPointBeSee", {static_cast<std::int32_t>(id)});
+void SendData::StoreMap(const char* name, const std::vector<std::pair<int, int>>& entries) {
+    StoreTable(name, static_cast<int>(entries.size()), [&](lua_State* L) {
+        for (const auto& [key, value] : entries) SetPair(L, key, value);
+    });
 }
 
-void SendData::luaPlayerUpdateFlagManager(EPlayerUpdateFlag type) {
-    Debug("lua PlayerUpdateFlagManager");
-    NativeBridge::CallLuaScript("UIPlayerUpdateFlagManager", {static_cast<std::int32_t>(type)});
-}
-
-void SendData::luaNoviceLooked(ENoviceType type) {
-    Debug("lua NoviceLooked");
-    NativeBridge::CallLuaScript("UINoviceLooked", {static_cast<std::int32_t>(type)});
-}
-
-void SendData::luaQueryItemmall(int mode, EItemmallQueryType _typeid, std::uint32_t _timeversion) {
-    NativeBridge::CallLuaScript("UIQueryItemmall", {static_cast<std::int32_t>(mode),
-                                                    static_cast<std::int32_t>(_timeversion),
-                                                    static_cast<std::int32_t>(_typeid)});
-}
-
-void SendData::luaBuyItemmall(int mode, int prefix_id, std::uint32_t _timeversion, std::int64_t _payload) {
-    NativeBridge::CallLuaScript("UIBuyItemmall",
-                                {static_cast<std::int32_t>(mode), static_cast<std::int32_t>(_timeversion),
-                                 static_cast<std::int32_t>(prefix_id), std::to_string(_payload)});
+int SendData::StoreFamilyOpValues(const std::vector<int>& values) {
+    StoreList("FamilyOpValues", values);
+    return static_cast<int>(values.size());
 }

@@ -33,3 +33,7 @@ void CvSDKCall::API_EnablePush() { Native_EnablePush(); }
 void CvSDKCall::API_DisablePush() { Native_DisablePush(); }
 
 bool CvSDKCall::API_IsPushEnable() { return Native_IsPushEnable() != 0; }
+
+void CvSDKCall::API_EventLogS(const std::string& eventID, const std::string& jsonArgs, const std::string& logPlatform) {
+    Native_EventLogS(eventID.c_str(), jsonArgs.c_str(), logPlatform.c_str());
+}

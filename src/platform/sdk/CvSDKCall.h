@@ -7,8 +7,8 @@
 // call (the SDK copies what it keeps); booleans go as 1 or 0, and a non-zero
 // answer reads as true. The bridge keeps no state and checks nothing.
 //
-// Here: the local push notifications, the device's push switch and the
-// floating help button.
+// Here: the local push notifications, the device's push switch, the
+// floating help button and analytics events.
 #include <string>
 
 class CvSDKCall {
@@ -35,4 +35,10 @@ public:
     static void API_DisablePush();
     // Whether the device allows this program's notifications.
     static bool API_IsPushEnable();
+
+    // ---- analytics ----
+    // One analytics event named by a text id, with its argument text and the
+    // log platforms; nothing is answered and no failure is reported.
+    static void API_EventLogS(const std::string& eventID, const std::string& jsonArgs,
+                              const std::string& logPlatform);
 };

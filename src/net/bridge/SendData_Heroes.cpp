@@ -1,0 +1,49 @@
+// Requests of hero and character growth: expert points, character buff
+// ranks, evolving, skills, astrolabes and the team choice.
+#include "net/bridge/NativeBridge.h"
+#include "net/bridge/SendData.h"
+
+void SendData::luaCharacterExpertPointSet(int _expert_group_id, int _point) {
+    NativeBridge::CallLuaScript("UIExpertPoint", {1, _expert_group_id, _point});
+}
+
+void SendData::luaCharacterExpertUnlock(int _expert_group_id) {
+    NativeBridge::CallLuaScript("UIExpertPoint", {2, _expert_group_id, 0});
+}
+
+void SendData::luaCharacterExpertPointReset() {
+    Debug("luaCharacterExpertPointReset");
+    NativeBridge::CallLuaScript("UIExpertPoint", {0, 0, 0});
+}
+
+void SendData::luaCharacterBuffRankUnlock(int _Part_type, int _Rank) {
+    Debug("luaCharacterBuffRankUnlock");
+    NativeBridge::CallLuaScript("UIHandleBuffRefine", {0, _Part_type, _Rank});
+}
+
+void SendData::luaHandleCharacterApplyBuff(int _Part_type, int _Rank) {
+    Debug("luaHandleCharacterApplyBuff");
+    NativeBridge::CallLuaScript("UIHandleBuffRefine", {2, _Part_type, _Rank});
+}
+
+void SendData::luaHandleCharacterRefine(int _Part_type, int _Rank) {
+    Debug("luaHandleCharacterRefine");
+    NativeBridge::CallLuaScript("UIHandleBuffRefine", {1, _Part_type, _Rank});
+}
+
+void SendData::luaHeroEvolve(int _heroID, int _toStar) {
+    NativeBridge::CallLuaScript("UIHeroEvolve", {_heroID, _toStar});
+}
+
+void SendData::luaHeroSkillLevelUp(int _heroID, int _Rank, int _SkillClass) {
+    NativeBridge::CallLuaScript("UIHeroSkill", {_heroID, _Rank, _SkillClass});
+}
+
+void SendData::luaAddHeroAstrolable(int _heroID, int _astrolabeID) {
+    NativeBridge::CallLuaScript("UIHeroAstrolabe", {_heroID, _astrolabeID});
+}
+
+void SendData::luaTeam(int teamID) {
+    Debug("lua Team");
+    NativeBridge::CallLuaScript("UITeam", {teamID});
+}
