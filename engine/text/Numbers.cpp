@@ -168,18 +168,28 @@ float RoundHalfEven(float value, int decimals) {
     return static_cast<float>(RoundHalfEven(static_cast<double>(value), decimals));
 }
 
-int32_t RoundHalfEvenToInt(double value) {
-    const double r = RoundHalfEven(value);
-    if (!(r >= -2147483648.0 && r <= 2147483647.0)) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(r);
-}
+int32_t RoundHalfEvenToInt(double value) { return SaturateToInt(RoundHalfEven(value)); }
 
 int32_t RoundHalfEvenToInt(float value) { return RoundHalfEvenToInt(static_cast<double>(value)); }
 
-int64_t RoundHalfEvenToInt64(double value) {
-    const double r = RoundHalfEven(value);
-    if (!(r >= -9223372036854775808.0 && r < 9223372036854775808.0)) return std::numeric_limits<int64_t>::min();
-    return static_cast<int64_t>(r);
+int64_t RoundHalfEvenToInt64(double value) { return SaturateToInt64(RoundHalfEven(value)); }
+
+int32_t SaturateToInt(double value) {
+    if (std::isnan(value)) return 0;
+    // Both bounds are exact in double; between them truncation fits.
+    if (value <= -2147483648.0) return std::numeric_limits<int32_t>::min();
+    if (value >= 2147483647.0) return std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(value);
+}
+
+int32_t SaturateToInt(float value) { return SaturateToInt(static_cast<double>(value)); }
+
+int64_t SaturateToInt64(double value) {
+    if (std::isnan(value)) return 0;
+    // -2^63 is exact; 2^63 is the first double above the range.
+    if (value <= -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
+    if (value >= 9223372036854775808.0) return std::numeric_limits<int64_t>::max();
+    return static_cast<int64_t>(value);
 }
 
 bool TryParseInt(std::string_view text, int32_t& out) {

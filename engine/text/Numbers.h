@@ -20,11 +20,18 @@ float RoundHalfEven(float value);
 // Values of 1e16 and more are already whole and come back unchanged.
 double RoundHalfEven(double value, int decimals);
 float RoundHalfEven(float value, int decimals);
-// Rounded half to even and converted; NaN and values outside the range give
-// the type's minimum (as the integer conversion of the target platform does).
+// Rounded half to even, then converted as SaturateToInt does.
 int32_t RoundHalfEvenToInt(double value);
 int32_t RoundHalfEvenToInt(float value);
 int64_t RoundHalfEvenToInt64(double value);
+
+// The one conversion of a floating-point value (a table cell, a server value
+// or a product of them) to an integer: truncated toward zero, saturating
+// instead of undefined behaviour. NaN gives 0; a value below the type's range
+// (-infinity included) its minimum, above it (+infinity included) its maximum.
+int32_t SaturateToInt(double value);
+int32_t SaturateToInt(float value);
+int64_t SaturateToInt64(double value);
 
 // Integers: optional sign, decimal digits; overflow fails.
 bool TryParseInt(std::string_view text, int32_t& out);

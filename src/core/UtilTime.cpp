@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/text/Format.h"
+#include "engine/text/Numbers.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -63,8 +64,8 @@ float UpdateSceneTimerUI(ETimerCountType type, float nowTimer, float maxTimer, e
     } else if (type == eTCT_NegCount && nowTimer <= maxTimer) {
         shown = remaining = maxTimer - nowTimer;
     }
-    const int minutes = static_cast<int>(shown / 60.0f);
-    const int seconds = static_cast<int>(std::fmod(shown, 60.0f));
+    const int minutes = engine::SaturateToInt(shown / 60.0f);
+    const int seconds = engine::SaturateToInt(std::fmod(shown, 60.0f));
     if (text != nullptr) text->SetText(engine::Format("{0:D2}:{1:D2}", minutes, seconds));
     return remaining;
 }

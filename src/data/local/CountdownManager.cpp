@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/text/Format.h"
+#include "engine/text/Numbers.h"
 #include "net/bridge/SendData.h"
 #include "ui/framework/MainUI.h"
 
@@ -50,7 +51,7 @@ void CountdownManager::Start() { m_previousTime = engine::Time::realtimeSinceSta
 
 void CountdownManager::Update() {
     const double elapsed = std::floor(engine::Time::realtimeSinceStartupAsDouble() - m_previousTime);
-    if (static_cast<int>(elapsed) <= 0) return;
+    if (engine::SaturateToInt(elapsed) <= 0) return;
     // Only the counted seconds are taken off; the fraction counts towards the next second.
     m_previousTime += elapsed;
     CountDown(static_cast<float>(elapsed));
@@ -79,7 +80,7 @@ void CountdownManager::KeyUpdate(float diffSec, float recoverTime, float& nowRem
     addKeys = 0;
     if (nowRemainSec <= diffSec) {
         const float over = diffSec - nowRemainSec;
-        addKeys = static_cast<int>(over / recoverTime) + 1;
+        addKeys = engine::SaturateToInt(over / recoverTime) + 1;
         nowRemainSec = recoverTime - std::fmod(over, recoverTime);
     } else {
         nowRemainSec -= diffSec;
@@ -147,7 +148,7 @@ void CountdownManager::UpdateKey(KeyKind kind, CountDownType type, float diffSec
     float remain = static_cast<float>(it->second.m_Time);
     int added = 0;
     KeyUpdate(diffSec, recover, remain, added);
-    setTimer(static_cast<int>(remain));
+    setTimer(engine::SaturateToInt(remain));
     if (added != 0) {
         keys += added;
         if (keys >= maxKeys) {
@@ -167,7 +168,7 @@ void CountdownManager::UpdateHeroAssign(float diffSec) {
     std::shared_ptr<HeroAssignedData> assigned = CharacterManager::GetHeroAssignedData();
     bool finished = false;
     if (assigned) {
-        const int elapsed = static_cast<int>(diffSec);
+        const int elapsed = engine::SaturateToInt(diffSec);
         for (int slot = 0; slot < HeroAssignedData::ASSIGN_COUNT; ++slot) {
             std::shared_ptr<AssignData> assign = assigned->GetHeroAssigned(slot);
             if (!assign || (assign->ItemID < 1 && assign->LeftTime < 1)) continue;
@@ -186,7 +187,7 @@ void CountdownManager::UpdateHeroAssign(float diffSec) {
 void CountdownManager::UpdateFriendBattle(float diffSec) {
     ::FriendDB* friends = DB::instance() ? DB::instance()->FriendDB() : nullptr;
     if (friends == nullptr || friends->RaidFightingDic().empty()) return;
-    const int elapsed = static_cast<int>(diffSec);
+    const int elapsed = engine::SaturateToInt(diffSec);
     for (auto& [owner, raids] : friends->RaidFightingDic())
         for (auto& [endTime, raid] : raids)
             if (raid) raid->EndTime -= elapsed;

@@ -7,12 +7,13 @@
 #include "data/tables/InstVariables.h"
 #include "data/tables/QueryDB.h"
 #include "engine/Log.h"
+#include "engine/text/Numbers.h"
 
 namespace {
 
 // Variable `index` of the instruction truncated toward zero; 0 when it has none.
 int Var(const InstVariables& inst, size_t index) {
-    return index < inst.m_InstVar.size() ? static_cast<int>(inst.m_InstVar[index]) : 0;
+    return index < inst.m_InstVar.size() ? engine::SaturateToInt(inst.m_InstVar[index]) : 0;
 }
 
 constexpr EHeroAttr kBindOrder[] = {eHA_Hp, eHA_Atk, eHA_Def, eHA_Cri, eHA_EP, eHA_AttackSpeed};
@@ -122,5 +123,5 @@ int BioBuffStrengthenData::PreComputerStrengthAttr(EHeroAttr heroAttr, int baseV
             return 0;
     }
     // Permanent bonuses truncate their percent part.
-    return static_cast<int>(static_cast<float>(baseValue) * (static_cast<float>(percent) / 100.0f)) + flat;
+    return engine::SaturateToInt(static_cast<float>(baseValue) * (static_cast<float>(percent) / 100.0f)) + flat;
 }

@@ -6,6 +6,7 @@
 #include "data/player/IBioData.h"
 #include "data/tables/EBioCampType.h"
 #include "data/tables/EBioSpecialFlag.h"
+#include "engine/text/Numbers.h"
 
 class BioQueryRow;
 
@@ -47,7 +48,7 @@ public:
     int GetAtk() const override { return NakedAtk; }
     int GetDef() const override { return NakedDef; }
     int GetCri() const override { return NakedCirt; }
-    int GetAttackSpeed() const override { return static_cast<int>(NakeAttackSpeed); }
+    int GetAttackSpeed() const override { return engine::SaturateToInt(NakeAttackSpeed); }
     // Monsters gain no energy: logs an error and gives 0.
     int GetEp(const SpellQueryRow* spell) const override;
     std::shared_ptr<IBioData> Clone() const override { return std::make_shared<BioData>(*this); }

@@ -11,6 +11,7 @@
 #include "data/tables/ParameterQueryTable.h"
 #include "data/tables/QueryDB.h"
 #include "engine/Log.h"
+#include "engine/text/Numbers.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ int AtLeastZero(int value) { return value < 0 ? 0 : value; }
 
 int BioDataComputer::AdjustValue(int base, int flat, int percent) {
     const float part = std::ceil(static_cast<float>(base) * (static_cast<float>(percent) / 100.0f));
-    return base + flat + static_cast<int>(part);
+    return base + flat + engine::SaturateToInt(part);
 }
 
 int BioDataComputer::GetBioMaxHP(const IBioData* bio, BattleInstControler* controller, int uid) {
@@ -96,7 +97,7 @@ int BioDataComputer::GetBioAttackSpeed(const IBioData* bio, BattleInstControler*
     if (value < 1) return 1;
     // Without a readable limit only the lower bound applies: a limit of 0
     // would keep every combatant from ever acting.
-    if (hasLimit && value > static_cast<int>(limit)) return static_cast<int>(limit);
+    if (hasLimit && value > engine::SaturateToInt(limit)) return engine::SaturateToInt(limit);
     return value;
 }
 

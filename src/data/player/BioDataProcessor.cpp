@@ -24,7 +24,7 @@ const MonsterDataRow* LevelRow(int lv) {
 
 // Table percent / 100 x level value, in single precision, truncated.
 int Scaled(int percent, int levelValue) {
-    return static_cast<int>(static_cast<float>(percent) / 100.0f * static_cast<float>(levelValue));
+    return engine::SaturateToInt(static_cast<float>(percent) / 100.0f * static_cast<float>(levelValue));
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "data/tables/VarDefine.h"
 #include "engine/Log.h"
 #include "engine/text/Format.h"
+#include "engine/text/Numbers.h"
 
 namespace {
 
@@ -209,7 +210,7 @@ void BioHeroData::ReComputerDynamicData() {
 }
 
 SBaseAttr BioHeroData::NakedAttr() const {
-    return SBaseAttr(NakedHp, NakedAtk, NakedDef, NakedCirt, NakedEpGen, static_cast<int>(NakeAttackSpeed));
+    return SBaseAttr(NakedHp, NakedAtk, NakedDef, NakedCirt, NakedEpGen, engine::SaturateToInt(NakeAttackSpeed));
 }
 
 void BioHeroData::ReComputerEquipAttr() {

@@ -1,6 +1,7 @@
 #include "data/player/CharData.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 #include "core/EventKeys.h"
@@ -225,13 +226,17 @@ void CharData::SetServerTime(double value) {
 }
 
 int CharData::ElapsedSecond() const {
-    return static_cast<int>(engine::Time::realtimeSinceStartup() - m_ClientTime);
+    return engine::SaturateToInt(engine::Time::realtimeSinceStartup() - m_ClientTime);
 }
 
-int CharData::CurrentServerTime() const { return static_cast<int>(m_ServerTime) + ElapsedSecond(); }
+int CharData::CurrentServerTime() const {
+    // Summed before the conversion, so a server time at the edge of the range
+    // stays there instead of wrapping round.
+    return engine::SaturateToInt(std::trunc(m_ServerTime) + static_cast<double>(ElapsedSecond()));
+}
 
 int CharData::DiffResetTime() const {
-    const int t = m_ServerSecondOfDay + static_cast<int>(engine::Time::realtimeSinceStartup() - m_ClientTime);
+    const int t = m_ServerSecondOfDay + engine::SaturateToInt(engine::Time::realtimeSinceStartup() - m_ClientTime);
     const int hours = t / 3600 % 24;
     const int minutes = t / 60 % 60;
     const int seconds = t % 60;

@@ -9,6 +9,7 @@
 #include "data/tables/GuildSkillQueryTable.h"
 #include "data/tables/QueryDB.h"
 #include "engine/Log.h"
+#include "engine/text/Numbers.h"
 
 GuildData::GuildData() = default;
 
@@ -78,7 +79,7 @@ int GuildData::GetGuildWarBuffs() const {
     const BuffQueryRow* buff = buffs != nullptr ? buffs->GetDataByID(row->m_SkillID) : nullptr;
     if (buff == nullptr) return 0;
     for (const InstVariables& inst : buff->m_InstList)
-        if (inst.m_InstID == kGuardAbilityInst && !inst.m_InstVar.empty()) return static_cast<int>(inst.m_InstVar[0]);
+        if (inst.m_InstID == kGuardAbilityInst && !inst.m_InstVar.empty()) return engine::SaturateToInt(inst.m_InstVar[0]);
     return 0;
 }
 

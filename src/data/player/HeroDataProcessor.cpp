@@ -42,8 +42,8 @@ float FloatParameter(EParamIndex index) {
 
 // astro + growth x (star percent / 100), single precision in that order, truncated.
 int Naked(int astro, int growth, int starPercent) {
-    return static_cast<int>(static_cast<float>(astro) +
-                            static_cast<float>(growth) * (static_cast<float>(starPercent) / 100.0f));
+    return engine::SaturateToInt(static_cast<float>(astro) +
+                                 static_cast<float>(growth) * (static_cast<float>(starPercent) / 100.0f));
 }
 
 const LevelQueryRow* LevelRow(int lv) {
@@ -267,7 +267,7 @@ void HeroDataProcessor::GetAttrDifference(const HeroData& heroData, int lv, int 
     const int atk = temp.PreComputerHeroAttr(eHA_Atk, temp.NakedAtk + GetAstrolabeAttr(&heroData, eHA_Atk), true);
     const int def = temp.PreComputerHeroAttr(eHA_Def, temp.NakedDef + GetAstrolabeAttr(&heroData, eHA_Def), true);
     const int cri = temp.PreComputerHeroAttr(eHA_Cri, temp.NakedCirt + GetAstrolabeAttr(&heroData, eHA_Cri), true);
-    const int speed = temp.PreComputerHeroAttr(eHA_AttackSpeed, static_cast<int>(temp.NakeAttackSpeed), true);
+    const int speed = temp.PreComputerHeroAttr(eHA_AttackSpeed, engine::SaturateToInt(temp.NakeAttackSpeed), true);
 
     values.push_back(hp - BioDataComputer::GetBioMaxHP(&heroData, nullptr, 0));
     values.push_back(atk - BioDataComputer::GetBioATK(&heroData, nullptr, 0));

@@ -32,10 +32,62 @@ TEST(EngineNumbers, RoundToIntegers) {
     EXPECT_EQ(RoundHalfEvenToInt(-3.5), -4);
     EXPECT_EQ(RoundHalfEvenToInt(-0.4f), 0);
     EXPECT_EQ(RoundHalfEvenToInt(2147483647.0), 2147483647);
-    EXPECT_EQ(RoundHalfEvenToInt(1e10), std::numeric_limits<int32_t>::min());
-    EXPECT_EQ(RoundHalfEvenToInt(std::nan("")), std::numeric_limits<int32_t>::min());
+    // Out of range the rounded value saturates like every float-to-int conversion.
+    EXPECT_EQ(RoundHalfEvenToInt(1e10), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(RoundHalfEvenToInt(-1e10f), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(RoundHalfEvenToInt(2147483647.5), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(RoundHalfEvenToInt(std::nan("")), 0);
     EXPECT_EQ(RoundHalfEvenToInt64(4503599627370497.5), 4503599627370498ll);
     EXPECT_EQ(RoundHalfEvenToInt64(-1e19), std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(RoundHalfEvenToInt64(1e19), std::numeric_limits<int64_t>::max());
+}
+
+TEST(EngineNumbers, FloatToIntConversionsTruncateAndSaturate) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    const struct {
+        double value;
+        int32_t expected;
+    } cases[] = {
+        {0.0, 0},
+        {-0.0, 0},
+        {2.9, 2},
+        {-2.9, -2},
+        {0.999999, 0},
+        {2147483646.9, 2147483646},
+        {2147483647.0, kMax},
+        {2147483647.9, kMax},
+        {2147483648.0, kMax},
+        {1e30, kMax},
+        {kInf, kMax},
+        {-2147483647.9, -2147483647},
+        {-2147483648.0, kMin},
+        {-2147483648.9, kMin},
+        {-1e30, kMin},
+        {-kInf, kMin},
+        {std::nan(""), 0},
+        {-std::nan(""), 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SaturateToInt(c.value), c.expected) << c.value;
+    // Single precision goes through the same rule (2^31 is the first float above the range).
+    EXPECT_EQ(SaturateToInt(2147483648.0f), kMax);
+    EXPECT_EQ(SaturateToInt(2147483520.0f), 2147483520);
+    EXPECT_EQ(SaturateToInt(std::numeric_limits<float>::infinity()), kMax);
+    EXPECT_EQ(SaturateToInt(std::numeric_limits<float>::quiet_NaN()), 0);
+    EXPECT_EQ(SaturateToInt(-3.75f), -3);
+
+    constexpr int64_t kMin64 = std::numeric_limits<int64_t>::min();
+    constexpr int64_t kMax64 = std::numeric_limits<int64_t>::max();
+    const struct {
+        double value;
+        int64_t expected;
+    } wide[] = {
+        {1700000000.7, 1700000000},  {-5.5, -5},          {9007199254740993.0, 9007199254740992},
+        {9223372036854775808.0, kMax64}, {-9223372036854775808.0, kMin64}, {-1e300, kMin64},
+        {kInf, kMax64},              {-kInf, kMin64},     {std::nan(""), 0},
+    };
+    for (const auto& c : wide) EXPECT_EQ(SaturateToInt64(c.value), c.expected) << c.value;
 }
 
 TEST(EngineNumbers, IntegersParseTrimmedAndFailSoftly) {

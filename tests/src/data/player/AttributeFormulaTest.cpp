@@ -3,6 +3,7 @@
 // permanent bonuses of equipment buffs.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -198,6 +199,11 @@ protected:
         AddBuff(m_Tables, 907, eBFT_Permanent, {{5052, {4}}, {5053, {6}}});
         AddBuff(m_Tables, 908, eBFT_Permanent, {{5081, {0, 1, 2, 3, 4, 5}}, {5001, {0, 6}}});
         AddBuff(m_Tables, 909, eBFT_Permanent, {{5082, {0, 10, 20, 30, 40, 50.9f}}});
+        // Cells a table may hold that no int can: they saturate.
+        constexpr float kInf = std::numeric_limits<float>::infinity();
+        AddBuff(m_Tables, 910, eBFT_Permanent,
+                {{5081, {0, 3e9f, -3e9f, std::numeric_limits<float>::quiet_NaN(), kInf, -kInf}}});
+        AddBuff(m_Tables, 911, eBFT_Permanent, {{5082, {0, 1e12f, -1e12f, 0, 0, 0}}});
         m_Tables.Load();
         engine::Log::ClearCaptured();
     }
@@ -208,6 +214,8 @@ protected:
 }  // namespace
 
 TEST_F(PermanentBonuses, BuffsBoundOnABaseGiveTruncatedBonuses) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
     struct Case {
         const char* what;
         EBioJobType job;
@@ -224,6 +232,8 @@ TEST_F(PermanentBonuses, BuffsBoundOnABaseGiveTruncatedBonuses) {
         {"flat values of every attribute", eBJT_Remote, {908}, {}, {6, 1, 2, 3, 4, 5}},
         {"percents of every attribute", eBJT_Remote, {909}, {0, 10, 10, 10, 10, 10}, {0, 1, 2, 3, 4, 5}},
         {"ids of 0 or less are skipped", eBJT_Heal, {0, -3, 901}, {100, 0, 0, 0, 0, 0}, {10, 0, 0, 0, 0, 0}},
+        {"flat values past the int range or not a number", eBJT_Remote, {910}, {}, {0, kMax, kMin, 0, kMax, kMin}},
+        {"percents past the int range", eBJT_Remote, {911}, {0, 1000, 1000, 0, 0, 0}, {0, kMax, kMin, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         BioBuffStrengthenData data;

@@ -2,6 +2,9 @@
 // arrived, and the seconds to the daily reset at 05:00 server time.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "PlayerFixture.h"
 #include "data/player/CharDB.h"
 #include "data/player/CharData.h"
@@ -136,4 +139,24 @@ TEST_F(ServerClock, AMomentThatIsNoDateOrNoCharacterCountsAsNotValid) {
     DB::instance()->CharDB()->SetCharData(nullptr);
     EXPECT_FALSE(Util::IsVaildTime(2030, 6, 1, 0, 0, 0, false));
     EXPECT_EQ(Errors("IsVaildTime: no character"), 1);
+}
+
+TEST_F(ServerClock, AServerTimeNoIntCanHoldSaturates) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        double serverTime;
+        int expected;  // 10 s of real time after it arrived
+    };
+    const Case cases[] = {
+        {1700000000.9, 1700000010}, {-20.5, -10},      {2147483647.0, kMax}, {2147483640.0, kMax},
+        {1e12, kMax},               {kInf, kMax},      {-1e12, kMin},        {-kInf, kMin},
+        {std::nan(""), 0},
+    };
+    for (const Case& c : cases) {
+        m_Char.SetServerTime(c.serverTime);
+        engine::App::StepFrames(10, 1.0f);
+        EXPECT_EQ(m_Char.CurrentServerTime(), c.expected) << c.serverTime;
+    }
 }
