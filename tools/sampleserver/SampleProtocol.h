@@ -21,7 +21,21 @@ enum MessageId : std::uint16_t {
     kNoCharacter = 103,       // S->C (nothing)
     kCharacterSheet = 104,    // S->C the character sheet map
     kMigrationEnd = 105,      // S->C account, character id, world server id, world server name
+    kCheckNameResult = 106,   // S->C name, result (kName* below)
+    kCurrencyData = 107,      // S->C map: FirstDepositCompleted, CurrencyList (slot -> amount)
+    kNodeState = 108,         // S->C node id, stars, times, enter times
+    kNodeInfo = 109,          // S->C the node entry or exit map ("kNodeInfoList")
+    kRequest = 110,           // C->S request function name, its values (argument tables included)
+    kRequestAck = 111,        // S->C the request as it arrived: function name, values
+    kMissionState = 112,      // S->C mission id, state (1 complete, 2 open)
+    kErrorResult = 113,       // S->C error type, parameter
 };
+
+// Results of a name check.
+inline constexpr int kNameFree = 0;
+inline constexpr int kNameTaken = 1;
+inline constexpr int kNameTooShort = 2;
+inline constexpr int kNameTooLong = 3;
 
 // Account login results the sample server gives.
 inline constexpr int kLoginAccepted = 1;        // eALIOK

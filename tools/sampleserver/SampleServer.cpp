@@ -69,8 +69,9 @@ bool SampleServer::Start(const Options& options, std::string& error) {
     m_worldListen = Listen(options.worldPort, m_worldPort, error);
     if (m_worldListen < 0) return false;
 
-    m_accounts["sample"] = Account{false, true, 1001, "Sampler"};
-    m_accounts["banned"] = Account{true, false, 0, {}};
+    m_accounts["sample"] = Account{};
+    m_accounts["banned"] = Account{true};
+    m_world.AddSampleCharacters();
     m_servers = {
         {1, "Aurora", 2, 1, 1, 120},
         {2, "Borealis", 1, 2, 1, 45},
@@ -297,11 +298,7 @@ void SampleServer::OnLogin(Client& c, const WireMessage& m) {
         }
         case kDeleteAccount: {
             bool deleted = false;
-            if (auto it = m_accounts.find(c.account); !c.account.empty() && it != m_accounts.end()) {
-                it->second.hasCharacter = false;
-                it->second.characterName.clear();
-                deleted = true;
-            }
+            if (!c.account.empty() && m_accounts.count(c.account) != 0) deleted = m_world.DeleteCharacter(c.account);
             Send(c, {kDeleteAccountResult, {WireValue::Bool(deleted)}});
             return;
         }
@@ -309,51 +306,16 @@ void SampleServer::OnLogin(Client& c, const WireMessage& m) {
     }
 }
 
-WireValue SampleServer::CharacterSheet(const std::string& accountName, const Account& a) const {
-    (void)accountName;
-    return WireValue::Map({
-        Entry("PLayerID", WireValue::Int(a.characterId)),
-        Entry("PlayerName", WireValue::String(a.characterName)),
-        Entry("PlayerLv", WireValue::Int(12)),
-        Entry("Icon", WireValue::Int(1)),
-        Entry("Exp", WireValue::Int(340)),
-        Entry("ExpertPoint", WireValue::Int(2)),
-        Entry("SModelModifier", WireValue::Map({
-                                    Entry("Gender", WireValue::Int(0)),
-                                    Entry("FaceStyle", WireValue::Int(3)),
-                                    Entry("EyesColor", WireValue::Int(2)),
-                                    Entry("HairStyle", WireValue::Int(1)),
-                                    Entry("HairColor", WireValue::Int(4)),
-                                })),
-        Entry("closet_id_0", WireValue::Int(0)),
-        Entry("closet_id_1", WireValue::Int(0)),
-        Entry("closet_id_2", WireValue::Int(0)),
-        Entry("closet_id_3", WireValue::Int(0)),
-        Entry("MainHero", WireValue::Int(1)),
-        Entry("TowerLevel", WireValue::Int(3)),
-        Entry("ChangeNameTimes", WireValue::Int(0)),
-        Entry("ChangeStyleTimes", WireValue::Int(0)),
-        Entry("MainKey", WireValue::Int(30)),
-        Entry("MaxMainKey", WireValue::Int(60)),
-        Entry("MainKeyRemainTime", WireValue::Int(120)),
-        Entry("ActivitiesKey", WireValue::Int(5)),
-        Entry("MaxActivitiesKey", WireValue::Int(5)),
-        Entry("ActivitiesKeyRemainTime", WireValue::Int(0)),
-        Entry("PVPKey", WireValue::Int(3)),
-        Entry("MaxPVPKey", WireValue::Int(5)),
-        Entry("PVPKeyRemainTime", WireValue::Int(600)),
-        Entry("SlayerMode", WireValue::Bool(false)),
-        Entry("GMMoveSpeedRate", WireValue::Int(100)),
-        Entry("GMBattleSpeedRate", WireValue::Int(1)),
-        Entry("IsNoCheckStage", WireValue::Bool(false)),
-        Entry("FamilyID", WireValue::Int(0)),
-        Entry("FamilyDeleteTime", WireValue::Int(0)),
-        Entry("LastTimeGotFreeAP", WireValue::Int(0)),
-        Entry("Comment", WireValue::Int(0)),
-    });
-}
-
 void SampleServer::OnWorld(Client& c, const WireMessage& m) {
+    if (m.id == kRequest) {
+        if (c.account.empty()) {
+            Log("world: a request before entering, dropped");
+            return;
+        }
+        for (WireMessage& reply : m_world.OnRequest({c.account, c.worldServerId, c.worldServerName}, m))
+            Send(c, std::move(reply));
+        return;
+    }
     if (m.id != kEnterWorld) {
         Log("world: unknown message " + std::to_string(m.id));
         return;
@@ -364,20 +326,13 @@ void SampleServer::OnWorld(Client& c, const WireMessage& m) {
         Send(c, {kEnterWorldResult, {WireValue::Int(1), WireValue::Int(1)}});
         return;
     }
-    const int serverId = t->second.second;
-    std::string serverName;
-    for (const auto& s : m_servers)
-        if (s.id == serverId) serverName = s.name;
     c.account = account;
+    c.worldServerId = t->second.second;
+    for (const auto& s : m_servers)
+        if (s.id == c.worldServerId) c.worldServerName = s.name;
     Send(c, {kEnterWorldResult, {WireValue::Int(0), WireValue::Int(0)}});
-    Account& a = m_accounts[account];
-    if (!a.hasCharacter) {
-        Send(c, {kNoCharacter, {}});
-        return;
-    }
-    Send(c, {kCharacterSheet, {CharacterSheet(account, a)}});
-    Send(c, {kMigrationEnd, {WireValue::String(account), WireValue::Int(a.characterId), WireValue::Int(serverId),
-                             WireValue::String(serverName)}});
+    for (WireMessage& reply : m_world.EnterWorld({c.account, c.worldServerId, c.worldServerName}))
+        Send(c, std::move(reply));
 }
 
 }  // namespace sampleserver

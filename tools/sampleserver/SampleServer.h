@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "SampleWorld.h"
 #include "native/scripthost/FrameReader.h"
 #include "native/scripthost/WireCodec.h"
 
@@ -57,13 +58,13 @@ private:
         native::FrameReader reader;
         std::string out;
         std::string account;  // set once logged in (login) or entered (world)
+        int worldServerId = 0;         // the world server entered (world)
+        std::string worldServerName;
         bool closeAfterFlush = false;
     };
+    // An account; its character, if it has one, lives in the world.
     struct Account {
         bool banned = false;
-        bool hasCharacter = false;
-        int characterId = 0;
-        std::string characterName;
     };
     struct WorldServer {
         int id;
@@ -82,7 +83,6 @@ private:
     void OnLogin(Client& c, const native::WireMessage& m);
     void OnWorld(Client& c, const native::WireMessage& m);
     native::WireValue ServerList() const;
-    native::WireValue CharacterSheet(const std::string& accountName, const Account& a) const;
     void Log(const std::string& line) const;
 
     Options m_options;
@@ -95,6 +95,7 @@ private:
     std::string m_stdinLine;
     std::vector<Client> m_clients;
     std::map<std::string, Account> m_accounts;
+    SampleWorld m_world;
     std::vector<WorldServer> m_servers;
     std::map<std::string, std::pair<std::string, int>> m_tickets;  // ticket -> account, world server id
     int m_nextTicket = 1;

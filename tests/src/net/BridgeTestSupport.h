@@ -25,6 +25,13 @@ inline NativeBridge::ScriptTable Scripts(std::initializer_list<std::pair<std::st
     return t;
 }
 
+inline std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
 // The sample game's protocol scripts, named like the script bundle names
 // them (file name without its last extension), in name order.
 inline NativeBridge::ScriptTable SampleScripts() {

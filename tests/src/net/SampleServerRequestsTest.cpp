@@ -1,0 +1,298 @@
+// The request facade against the sample protocol scripts and the sample
+// server: every request reaches the server with its values, the main road's
+// requests are answered with the server events the client expects, and the
+// others are acknowledged.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "BridgeTestSupport.h"
+#include "RequestCases.h"
+#include "data/player/CharData.h"
+#include "data/player/CharDB.h"
+#include "data/player/DB.h"
+#include "data/player/GuildDB.h"
+#include "data/player/GuildData.h"
+#include "net/bridge/Lualoader.h"
+#include "net/bridge/NativeBridge.h"
+#include "net/bridge/NetSeams.h"
+#include "net/bridge/NetworkStatus.h"
+#include "net/bridge/SendData.h"
+#include "support/SampleServerProcess.h"
+
+using tztest::Dict;
+using tztest::LuaGlobal;
+
+namespace sample_requests_test {
+
+// One server event as the dispatcher would get it: the code, then the
+// values the scripts put on the stack after it ("12", "9:1010,0,0,1").
+std::string EventText(NetworkStatus::ENetFlow code, lua_State* L) {
+    std::string text = std::to_string(static_cast<int>(code));
+    for (int i = 2; i <= lua_gettop(L); ++i) {
+        text += i == 2 ? ":" : ",";
+        if (lua_type(L, i) == LUA_TBOOLEAN) text += lua_toboolean(L, i) ? "true" : "false";
+        else if (const char* s = lua_tostring(L, i)) text += s;
+        else text += luaL_typename(L, i);
+    }
+    return text;
+}
+
+class SampleRequests : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(server.Start(&error)) << error;
+        NetworkStatus::d_CreateCharacter() =
+            NetworkStatus::delegate_Function::FromCallable([this] { needCharacter = true; });
+        NetworkStatus::d_UpdateNetworkData().Append(NetworkStatus::delegate_Function_UpdateNetworkData::FromCallable(
+            [this](NetworkStatus::ENetFlow code, lua_State* L) { events.push_back(EventText(code, L)); }));
+        NetSeams::CallHintUI() = [this](const std::string& text) { hints.push_back(text); };
+        NativeBridge::RegisterCppCallback();
+        auto loader = std::make_shared<Lualoader>(&NativeBridge::RegisterLuaCallback);
+        loader->OnScriptsLoaded(tztest::SampleScripts());
+        NativeBridge::RedirectConnectLoginIP("127.0.0.1", std::to_string(server.LoginPort()));
+    }
+    void TearDown() override {
+        NativeBridge::CsCloseServerConnection(1);
+        NativeBridge::CsCloseServerConnection(2);
+        NativeBridge::LuaClose();
+        server.Stop();
+    }
+
+    // Logs in and enters world server 1; true once the character is in the
+    // world, or the account turned out to have none.
+    bool EnterWorld(const std::string& account) {
+        NativeBridge::UserInfoCvSDK(account, "token-" + account);
+        NativeBridge::UILogin("CVLogin");
+        if (!pump.Until([this] { return Saw("6"); })) return false;
+        SendData::luaSelectServer(1);
+        return pump.Until([this] { return Saw("15") || needCharacter; });
+    }
+    bool Saw(const std::string& prefix) const {
+        for (const auto& e : events)
+            if (e == prefix || e.rfind(prefix + ":", 0) == 0) return true;
+        return false;
+    }
+    // The events from the first one starting with `from` on.
+    std::vector<std::string> EventsFrom(const std::string& from) const {
+        for (std::size_t k = 0; k < events.size(); ++k)
+            if (events[k] == from || events[k].rfind(from + ":", 0) == 0) return {events.begin() + k, events.end()};
+        return {};
+    }
+    bool Answered(std::size_t count) {
+        return pump.Until([&] { return events.size() >= count; });
+    }
+
+    SampleServerProcess server;
+    tztest::NetPump pump;
+    std::vector<std::string> events;
+    std::vector<std::string> hints;
+    bool needCharacter = false;
+};
+
+// The request functions the facade calls (the recorder's list).
+std::vector<std::string> RequestFunctions() {
+    const std::string recorder = tztest::ReadFile(TZ_SOURCE_DIR "/tests/fixtures/net/request_recorder.lua");
+    const std::string list = recorder.substr(recorder.find("RequestFunctions = {"));
+    const std::regex name("\"(UI[A-Za-z]+)\"");
+    std::vector<std::string> names;
+    for (auto it = std::sregex_iterator(list.begin(), list.begin() + list.find('}'), name);
+         it != std::sregex_iterator(); ++it)
+        names.push_back((*it)[1]);
+    return names;
+}
+
+}  // namespace sample_requests_test
+
+using namespace sample_requests_test;
+
+TEST_F(SampleRequests, TheSampleScriptsHaveEveryRequestFunction) {
+    const std::vector<std::string> names = RequestFunctions();
+    ASSERT_EQ(names.size(), 126u);
+    for (const std::string& name : names) EXPECT_EQ(LuaGlobal("type(" + name + ")"), "function") << name;
+    EXPECT_EQ(LuaGlobal("type(UILogin)"), "function");
+    EXPECT_EQ(LuaGlobal("type(UIDeleteAccount)"), "function");
+}
+
+TEST_F(SampleRequests, EveryRequestReachesTheServerWithItsValues) {
+    ASSERT_TRUE(EnterWorld("sample"));
+    ASSERT_TRUE(Saw("15"));
+    DB::instance()->CharDB()->CharData()->SetMainHero(1005);
+    DB::instance()->GuildDB()->GuildData()->SetWarID(12);
+
+    // The login server's requests are the login road's own (their tests);
+    // here every request of the world server.
+    const std::set<std::string> login = {"UILogin", "UIDeleteAccount", "UIConfirmEnterWorld"};
+    // Answered with server events of their own rather than acknowledged.
+    const std::set<std::string> answered = {"UICheckName", "UIChangeCharacterName", "UIChangeStyle",
+                                            "UIChangeCharIcon", "UISelectMainHero", "UIEnterNode",
+                                            "UIExitNodeStatus"};
+    std::set<std::string> acknowledged;
+    for (const tztest::Case& c : tztest::AllRequests()) {
+        const std::string function = c.calls.at(0).substr(0, c.calls.at(0).find('('));
+        if (login.count(function)) continue;
+        c.send();
+        if (!answered.count(function)) acknowledged.insert(function);
+    }
+    ASSERT_TRUE(pump.Until([&] {
+        for (const std::string& f : acknowledged)
+            if (LuaGlobal("type(NetSession.acks." + f + ")") != "table") return false;
+        return true;
+    })) << "not every request was acknowledged";
+    EXPECT_EQ(acknowledged.size() + answered.size() + login.size(), 128u);
+
+    // The values arrive as they were sent, the argument tables after them.
+    struct Echo {
+        const char* expr;
+        const char* value;
+    };
+    const Echo echoes[] = {
+        {"NetSession.acks.UIHandleItem[1]", "3"},  // the last one: unlocking
+        {"#NetSession.acks.UIHandleItem", "7"},
+        {"NetSession.acks.UIFamilyOp[2]", "-2"},  // a 16-bit value
+        {"NetSession.acks.UIBuyItemmall[4]", "0"},
+        {"type(NetSession.acks.UIBuyItemmall[4])", "string"},
+        {"NetSession.acks.UIUpdateCollectionCommentLikes[2]", "false"},
+        {"NetSession.acks.UIMailAction[2]", "2"},
+        {"NetSession.acks.UIMailAction[4][2]", "12"},
+        {"NetSession.acks.UIFamilyWarSetTeam[1]", "5"},
+        {"NetSession.acks.UIFamilyWarSetTeam[2][1]", "9101"},
+        {"NetSession.acks.UIFamilyWarSetTeam[2][5]", "3020"},
+        {"NetSession.acks.UIFamilyOp[3]", "note"},
+        {"#NetSession.acks.UIFamilyOp[5]", "3"},
+        {"NetSession.acks.UIFightExpeditionEnd[4][8]", "12"},
+        {"NetSession.acks.UIFindTreasure[4][3]", "1010"},
+        {"NetSession.acks.UISendExploreResult[3][3]", "1"},
+        {"NetSession.acks.UIFriendBattleGiveBuff[3][2]", "42"},
+        {"NetSession.acks.UIAchievementRewards[1][2]", "9"},
+        {"NetSession.acks.UIChangePuzzle[3][2]", "7"},
+        {"NetSession.acks.UIChat[4]", "hello there"},
+        {"NetSession.acks.UIChangeCloset[3]", "21003"},
+        {"#NetSession.acks.UIChangeCloset", "4"},
+        {"NetSession.acks.UIGetFamilyJoin[1]", ""},
+        {"NetSession.acks.UIGetFamilyJoin[3][1]", "1"},
+    };
+    for (const auto& e : echoes) EXPECT_EQ(LuaGlobal(e.expr), e.value) << e.expr;
+    // The exit report of the node entered: its star table went along.
+    EXPECT_TRUE(Saw("9:1010,3,5,6"));
+}
+
+TEST_F(SampleRequests, ANewCharacterIsNamedCreatedAndEntersTheWorld) {
+    tztest::TaggedLog log;
+    ASSERT_TRUE(EnterWorld("newcomer"));
+    ASSERT_TRUE(needCharacter);
+
+    SendData::luaCheckName("A");
+    ASSERT_TRUE(pump.Until([&] { return log.Has("UpdateNetFlow : eInputNameTooShort"); }));
+    SendData::luaCheckName("Sampler");
+    SendData::luaCheckName("AVeryLongNameIndeed");
+    ASSERT_TRUE(pump.Until([&] { return hints.size() >= 2; }));
+    EXPECT_EQ(hints, (std::vector<std::string>{"CharacterNameRepeat", "CharacterNameLimit"}));
+    SendData::luaCheckName("Nova");
+    ASSERT_TRUE(pump.Until([&] { return log.Has("UpdateNetFlow : eCheckName"); }));
+
+    events.clear();
+    SendData::luaCreateCharacter("Nova", 1, 2, 3, 4, 5);
+    ASSERT_TRUE(pump.Until([&] { return Saw("15"); }));
+    EXPECT_EQ(events, (std::vector<std::string>{"8", "7", "14:4001,2", "15:newcomer,2001,1,Aurora"}));
+    EXPECT_EQ(LuaGlobal("PlayerInfoData.PlayerName"), "Nova");
+    EXPECT_EQ(LuaGlobal("PlayerInfoData.PLayerID"), "2001");
+    EXPECT_EQ(LuaGlobal("PlayerInfoData.SModelModifier.Gender"), "1");
+    EXPECT_EQ(LuaGlobal("PlayerInfoData.SModelModifier.HairColor"), "5");
+    EXPECT_EQ(LuaGlobal("PlayerInfoData.CurrencyList[1]"), "1000");
+
+    // The look, the name, the icon and the main hero come back in the sheet.
+    events.clear();
+    SendData::luaChangeStyle(0, 6, 7, 8, 9);
+    SendData::luaChangeCharacterName("Sampler");  // taken
+    SendData::luaChangeCharacterName("Nova II");
+    SendData::luaChangeCharIcon(4);
+    DB::instance()->CharDB()->CharData()->SetMainHero(1007);
+    SendData::luaSelectMainHero();
+    ASSERT_TRUE(Answered(4));
+    EXPECT_EQ(events, (std::vector<std::string>{"8", "8", "8", "8"}));
+    EXPECT_EQ(hints.back(), "CharacterNameRepeat");
+    EXPECT_EQ(LuaGlobal("PlayerInfoData.SModelModifier.FaceStyle"), "6");
+    EXPECT_EQ(LuaGlobal("PlayerInfoData.PlayerName"), "Nova II");
+    EXPECT_EQ(LuaGlobal("PlayerInfoData.ChangeNameTimes"), "1");
+    EXPECT_EQ(LuaGlobal("PlayerInfoData.Icon"), "4");
+    EXPECT_EQ(LuaGlobal("PlayerInfoData.MainHero"), "1007");
+}
+
+TEST_F(SampleRequests, TheHubDataComesWithTheCharacter) {
+    ASSERT_TRUE(EnterWorld("sample"));
+    EXPECT_EQ(EventsFrom("8"), (std::vector<std::string>{"8", "7", "9:1010,3,4,5", "9:1011,2,1,2", "14:4001,1",
+                                                        "14:4002,1", "14:4003,2", "15:sample,1001,1,Aurora"}));
+    EXPECT_EQ(LuaGlobal("PlayerInfoData.CurrencyList[1]"), "12000");
+    EXPECT_EQ(LuaGlobal("PlayerInfoData.CurrencyList[3]"), "150");
+    EXPECT_EQ(LuaGlobal("PlayerInfoData.FirstDepositCompleted"), "0");
+}
+
+TEST_F(SampleRequests, AStageIsEnteredWonAndLeft) {
+    ASSERT_TRUE(EnterWorld("newcomer"));
+    SendData::luaCreateCharacter("Nova", 1, 2, 3, 4, 5);
+    ASSERT_TRUE(pump.Until([&] { return Saw("15"); }));
+
+    // The second stage is not open yet.
+    events.clear();
+    SendData::luaEnterNode(1011, 1, 0, 0, 0, 0);
+    ASSERT_TRUE(Answered(1));
+    EXPECT_EQ(events, std::vector<std::string>{"58:8,1011"});
+
+    events.clear();
+    SendData::luaEnterNode(1010, 2, 3004, 1, 7, 0);
+    ASSERT_TRUE(Answered(2));
+    EXPECT_EQ(events, (std::vector<std::string>{"9:1010,0,0,1", "12"}));
+    const struct {
+        const char* field;
+        const char* value;
+    } entry[] = {
+        {"UpdateType", "0"},   {"NodeID", "1010"},   {"NodeType", "1"},        {"MissionID", "4001"},
+        {"CharTeamID", "2"},   {"FriendID", "3004"}, {"BonusIndex", "1"},      {"Var1", "7"},
+        {"EnterTimes", "1"},   {"#Detail", "1"},     {"#ExploreEvent", "0"},
+        {"Detail[1].MonsterTeam[1].MonsterTeamID", "30011"}, {"Detail[1].MonsterTeam[1].GeneraterID", "1"},
+        {"Detail[1].MonsterTeam[1].DropItems[2].ItemID", "24001"},
+    };
+    for (const auto& f : entry) {
+        std::string expr = f.field[0] == '#' ? "#NodeMgr.kNodeInfoList." + std::string(f.field + 1)
+                                             : "NodeMgr.kNodeInfoList." + std::string(f.field);
+        EXPECT_EQ(LuaGlobal(expr), f.value) << f.field;
+    }
+
+    // The battle is won with two star targets: three stars, the mission
+    // done, the next one open, gold and the drops of the first clear.
+    events.clear();
+    engine::OrderedMap<ESceneInfoTargetType, int> stars{{eSITT_CompleteTime, 1}, {eSITT_DieTimes, 1}};
+    SendData::luaExitNodeStatus(4001, Dict<Dict<int>>{{0, Dict<int>{{1, 3}}}},
+                                Dict<Dict<std::vector<int>>>{{1, Dict<std::vector<int>>{{0, {1}}}}}, &stars, nullptr,
+                                90, 5000);
+    ASSERT_TRUE(Answered(5));
+    EXPECT_EQ(events, (std::vector<std::string>{"14:4001,1", "14:4002,2", "9:1010,3,1,1", "7", "12"}));
+    EXPECT_EQ(LuaGlobal("NodeMgr.kNodeInfoList.UpdateType"), "1");
+    EXPECT_EQ(LuaGlobal("NodeMgr.kNodeInfoList.Gold"), "150");
+    EXPECT_EQ(LuaGlobal("NodeMgr.kNodeInfoList.AchieveStars"), "3");
+    EXPECT_EQ(LuaGlobal("NodeMgr.kNodeInfoList.DropItems[1].ItemID"), "24001");
+    EXPECT_EQ(LuaGlobal("NodeMgr.kNodeInfoList.FirstDropItems[1].ItemID"), "27001");
+    EXPECT_EQ(LuaGlobal("PlayerInfoData.CurrencyList[1]"), "1150");
+
+    // The next stage opens; leaving it without a result brings nothing.
+    events.clear();
+    SendData::luaEnterNode(1011, 2, 0, 0, 0, 0);
+    ASSERT_TRUE(Answered(2));
+    SendData::luaExitNode();
+    ASSERT_TRUE(Answered(3));
+    EXPECT_EQ(events, (std::vector<std::string>{"9:1011,0,0,1", "12", "12"}));
+    EXPECT_EQ(LuaGlobal("NodeMgr.kNodeInfoList.UpdateType"), "1");
+    EXPECT_EQ(LuaGlobal("NodeMgr.kNodeInfoList.NodeID"), "1011");
+    EXPECT_EQ(LuaGlobal("NodeMgr.kNodeInfoList.Gold"), "0");
+    EXPECT_EQ(LuaGlobal("#NodeMgr.kNodeInfoList.DropItems"), "0");
+
+    // Outside a node, leaving is only acknowledged.
+    SendData::luaExitNode();
+    ASSERT_TRUE(pump.Until([] { return LuaGlobal("type(NetSession.acks.UIExitNode)") == "table"; }));
+    EXPECT_EQ(events.size(), 3u);
+}

@@ -1,0 +1,342 @@
+#include "SampleWorld.h"
+
+#include <algorithm>
+
+#include "SampleProtocol.h"
+
+namespace sampleserver {
+
+using native::WireMessage;
+using native::WireValue;
+
+namespace {
+
+constexpr int kCapital = 100;
+constexpr int kSceneTypeStage = 1;
+constexpr int kSceneTypeCity = 3;
+constexpr int kMissionComplete = 1;  // EMissionStatus
+constexpr int kMissionOpen = 2;
+constexpr int kNodeNotOpen = 8;      // EErrorType eET_NodeNotOpen
+constexpr int kGold = 1;             // currency slot
+constexpr int kEnter = 0;            // node update types
+constexpr int kExit = 1;
+constexpr int kDropItem = 24001;       // a potion per stage cleared
+constexpr int kFirstClearItem = 27001;  // a hero card the first time
+
+std::pair<WireValue, WireValue> Entry(const char* key, WireValue v) { return {WireValue::String(key), std::move(v)}; }
+
+WireValue Int(std::int64_t v) { return WireValue::Int(v); }
+
+const WireValue& At(const std::vector<WireValue>& values, std::size_t k) {
+    static const WireValue nil;
+    return k < values.size() ? values[k] : nil;
+}
+
+int IntAt(const std::vector<WireValue>& values, std::size_t k) { return static_cast<int>(At(values, k).AsInt()); }
+
+std::size_t CodePoints(const std::string& text) {
+    std::size_t n = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+WireValue ItemList(std::initializer_list<std::pair<int, int>> items) {
+    WireValue list = WireValue::List();
+    for (const auto& [id, number] : items)
+        list.list.push_back(WireValue::Map({Entry("ItemID", Int(id)), Entry("ItemNumber", Int(number))}));
+    return list;
+}
+
+}  // namespace
+
+SampleWorld::SampleWorld() {
+    m_stages = {{1010, 4001, 30011}, {1011, 4002, 30021}, {1012, 4003, 30031}, {1013, 4004, 30041},
+                {1020, 4005, 30051}, {1021, 4006, 30061}, {1022, 4007, 30071}, {1030, 4008, 30081},
+                {1031, 4009, 30091}, {1032, 4010, 30101}};
+}
+
+void SampleWorld::AddSampleCharacters() {
+    Character ch;
+    ch.id = 1001;
+    ch.name = "Sampler";
+    ch.gender = 0, ch.face = 3, ch.eyes = 2, ch.hair = 1, ch.hairColor = 4;
+    ch.level = 12;
+    ch.exp = 340;
+    ch.currencies = {{kGold, 12000}, {2, 0}, {3, 150}};
+    ch.nodes[1010] = {3, 4, 5};
+    ch.nodes[1011] = {2, 1, 2};
+    ch.clearedMissions = {4001, 4002};
+    m_characters["sample"] = std::move(ch);
+}
+
+bool SampleWorld::HasCharacter(const std::string& account) const { return m_characters.count(account) != 0; }
+
+bool SampleWorld::DeleteCharacter(const std::string& account) { return m_characters.erase(account) != 0; }
+
+SampleWorld::Replies SampleWorld::EnterWorld(const Session& session) const {
+    Replies replies;
+    auto it = m_characters.find(session.account);
+    if (it == m_characters.end()) {
+        replies.push_back({kNoCharacter, {}});
+        return replies;
+    }
+    const Character& ch = it->second;
+    replies.push_back(Sheet(ch));
+    replies.push_back(Currencies(ch));
+    for (const auto& [node, state] : ch.nodes) replies.push_back(NodeStateOf(ch, node));
+    for (WireMessage& m : Missions(ch)) replies.push_back(std::move(m));
+    replies.push_back({kMigrationEnd, {WireValue::String(session.account), Int(ch.id), Int(session.serverId),
+                                       WireValue::String(session.serverName)}});
+    return replies;
+}
+
+SampleWorld::Replies SampleWorld::OnRequest(const Session& session, const WireMessage& request) {
+    const std::string function = At(request.values, 0).AsString();
+    const Values values(request.values.begin() + std::min<std::size_t>(1, request.values.size()), request.values.end());
+    auto it = m_characters.find(session.account);
+    Character* ch = it != m_characters.end() ? &it->second : nullptr;
+
+    if (function == "UICheckName") return CheckName(At(values, 0).AsString(), nullptr);
+    if (function == "UICreateCharacter" && ch == nullptr) return CreateCharacter(session, values);
+    if (ch != nullptr) {
+        if (function == "UIChangeCharacterName") {
+            const std::string name = At(values, 0).AsString();
+            Replies refused = CheckName(name, ch);
+            if (refused.front().values[1].AsInt() != kNameFree) return refused;
+            ch->name = name;
+            ++ch->changeNameTimes;
+            return {Sheet(*ch)};
+        }
+        if (function == "UIChangeStyle") {
+            ch->gender = IntAt(values, 0), ch->face = IntAt(values, 1), ch->eyes = IntAt(values, 2);
+            ch->hair = IntAt(values, 3), ch->hairColor = IntAt(values, 4);
+            ++ch->changeStyleTimes;
+            return {Sheet(*ch)};
+        }
+        if (function == "UIChangeCharIcon") {
+            ch->icon = IntAt(values, 0);
+            return {Sheet(*ch)};
+        }
+        if (function == "UISelectMainHero") {
+            ch->mainHero = IntAt(values, 0);
+            return {Sheet(*ch)};
+        }
+        if (function == "UIEnterNode") {
+            Replies replies = EnterNode(*ch, values);
+            if (!replies.empty()) return replies;
+        }
+        if (ch->visit) {
+            if (function == "UIExitNode") return ExitNode(*ch);
+            // Mission, the four table counts, clear time, damage, then the
+            // four tables; the stars grow with the star targets reported.
+            if (function == "UIExitNodeStatus") return StageResult(*ch, IntAt(values, 3));
+            if (function == "UIExitNodeBattleData") return StageResult(*ch, 0);
+        }
+    }
+    // Everything else is acknowledged with what arrived.
+    return {{kRequestAck, request.values}};
+}
+
+SampleWorld::Replies SampleWorld::CheckName(const std::string& name, const Character* renamed) const {
+    int result = kNameFree;
+    if (CodePoints(name) < kMinNameLength) result = kNameTooShort;
+    else if (CodePoints(name) > kMaxNameLength) result = kNameTooLong;
+    else if (NameTaken(name, renamed)) result = kNameTaken;
+    return {{kCheckNameResult, {WireValue::String(name), Int(result)}}};
+}
+
+bool SampleWorld::NameTaken(const std::string& name, const Character* except) const {
+    for (const auto& [account, ch] : m_characters)
+        if (&ch != except && ch.name == name) return true;
+    return false;
+}
+
+SampleWorld::Replies SampleWorld::CreateCharacter(const Session& session, const Values& values) {
+    const std::string name = At(values, 0).AsString();
+    Replies refused = CheckName(name, nullptr);
+    if (refused.front().values[1].AsInt() != kNameFree) return refused;
+    Character ch;
+    ch.id = m_nextCharacterId++;
+    ch.name = name;
+    ch.gender = IntAt(values, 1), ch.face = IntAt(values, 2), ch.eyes = IntAt(values, 3);
+    ch.hair = IntAt(values, 4), ch.hairColor = IntAt(values, 5);
+    ch.currencies = {{kGold, 1000}, {3, 50}};
+    m_characters[session.account] = std::move(ch);
+    return EnterWorld(session);
+}
+
+SampleWorld::Replies SampleWorld::EnterNode(Character& ch, const Values& values) {
+    Visit visit{IntAt(values, 0), IntAt(values, 1), IntAt(values, 2), IntAt(values, 3), IntAt(values, 4)};
+    const Stage* stage = StageOf(visit.node);
+    if (visit.node != kCapital && stage == nullptr) return {};
+    if (stage != nullptr && stage != &m_stages.front()) {
+        const Stage& previous = *(stage - 1);
+        if (!ch.clearedMissions.count(previous.mission)) return {{kErrorResult, {Int(kNodeNotOpen), Int(visit.node)}}};
+    }
+    Replies replies;
+    NodeState state;
+    if (stage != nullptr) {
+        ++ch.nodes[visit.node].enterTimes;
+        state = ch.nodes[visit.node];
+        replies.push_back(NodeStateOf(ch, visit.node));
+    }
+    WireValue detail = WireValue::List();
+    if (stage != nullptr) {
+        WireValue drops = WireValue::List({
+            WireValue::Map({Entry("DropGold", Int(20)), Entry("ItemID", Int(0)), Entry("ItemNumber", Int(0))}),
+            WireValue::Map({Entry("DropGold", Int(0)), Entry("ItemID", Int(kDropItem)), Entry("ItemNumber", Int(1))}),
+        });
+        WireValue team = WireValue::Map({Entry("GeneraterID", Int(1)), Entry("MonsterTeamID", Int(stage->monsterTeam)),
+                                         Entry("MonsterTeamType", Int(0)), Entry("IsBornElite", Int(0)),
+                                         Entry("DropItems", std::move(drops))});
+        detail.list.push_back(WireValue::Map({Entry("MonsterTeam", WireValue::List({std::move(team)}))}));
+    }
+    WireValue info = WireValue::Map({
+        Entry("UpdateType", Int(kEnter)),
+        Entry("NodeID", Int(visit.node)),
+        Entry("NodeType", Int(stage != nullptr ? kSceneTypeStage : kSceneTypeCity)),
+        Entry("BornPoint", Int(1)),
+        Entry("MissionID", Int(stage != nullptr ? stage->mission : 0)),
+        Entry("AchieveStars", Int(state.stars)),
+        Entry("Times", Int(state.times)),
+        Entry("EnterTimes", Int(state.enterTimes)),
+        Entry("FriendID", Int(visit.friendId)),
+        Entry("CharTeamID", Int(visit.team)),
+        Entry("Gold", Int(0)),
+        Entry("Var1", Int(visit.var1)),
+        Entry("BonusIndex", Int(visit.bonusIndex)),
+        Entry("Detail", std::move(detail)),
+        Entry("ExploreEvent", WireValue::List()),
+        Entry("ExtraBuffs", WireValue::List()),
+        Entry("RandomVars", WireValue::List()),
+    });
+    replies.push_back({kNodeInfo, {std::move(info)}});
+    ch.visit = visit;
+    return replies;
+}
+
+SampleWorld::Replies SampleWorld::ExitNode(Character& ch) {
+    const int node = ch.visit->node;
+    const Stage* stage = StageOf(node);
+    const NodeState state = stage != nullptr ? ch.nodes[node] : NodeState{};
+    ch.visit.reset();
+    WireValue info = WireValue::Map({
+        Entry("UpdateType", Int(kExit)), Entry("NodeID", Int(node)),
+        Entry("NodeType", Int(stage != nullptr ? kSceneTypeStage : kSceneTypeCity)), Entry("BornPoint", Int(1)),
+        Entry("MissionID", Int(stage != nullptr ? stage->mission : 0)), Entry("AchieveStars", Int(state.stars)),
+        Entry("Times", Int(state.times)), Entry("EnterTimes", Int(state.enterTimes)), Entry("Gold", Int(0)),
+        Entry("DropItems", WireValue::List()), Entry("FirstDropItems", WireValue::List()),
+    });
+    return {{kNodeInfo, {std::move(info)}}};
+}
+
+SampleWorld::Replies SampleWorld::StageResult(Character& ch, int starTargets) {
+    const Stage* stage = StageOf(ch.visit->node);
+    if (stage == nullptr) return ExitNode(ch);  // the capital has no result
+    const int stars = std::clamp(1 + starTargets, 1, 3);
+    NodeState& state = ch.nodes[stage->node];
+    state.stars = std::max(state.stars, stars);
+    ++state.times;
+    const bool firstClear = ch.clearedMissions.insert(stage->mission).second;
+    const int gold = stars * kGoldPerStar;
+    ch.currencies[kGold] += gold;
+
+    Replies replies;
+    replies.push_back(MissionState(stage->mission, kMissionComplete));
+    if (firstClear && stage + 1 != m_stages.data() + m_stages.size())
+        replies.push_back(MissionState((stage + 1)->mission, kMissionOpen));
+    replies.push_back(NodeStateOf(ch, stage->node));
+    replies.push_back(Currencies(ch));
+    WireValue info = WireValue::Map({
+        Entry("UpdateType", Int(kExit)), Entry("NodeID", Int(stage->node)), Entry("NodeType", Int(kSceneTypeStage)),
+        Entry("BornPoint", Int(1)), Entry("MissionID", Int(stage->mission)), Entry("AchieveStars", Int(state.stars)),
+        Entry("Times", Int(state.times)), Entry("EnterTimes", Int(state.enterTimes)), Entry("Gold", Int(gold)),
+        Entry("DropItems", ItemList({{kDropItem, 1}})),
+        Entry("FirstDropItems", firstClear ? ItemList({{kFirstClearItem, 1}}) : WireValue::List()),
+    });
+    replies.push_back({kNodeInfo, {std::move(info)}});
+    ch.visit.reset();
+    return replies;
+}
+
+WireMessage SampleWorld::Sheet(const Character& ch) const {
+    return {kCharacterSheet,
+            {WireValue::Map({
+                Entry("PLayerID", Int(ch.id)),
+                Entry("PlayerName", WireValue::String(ch.name)),
+                Entry("PlayerLv", Int(ch.level)),
+                Entry("Icon", Int(ch.icon)),
+                Entry("Exp", Int(ch.exp)),
+                Entry("ExpertPoint", Int(2)),
+                Entry("SModelModifier", WireValue::Map({
+                                            Entry("Gender", Int(ch.gender)),
+                                            Entry("FaceStyle", Int(ch.face)),
+                                            Entry("EyesColor", Int(ch.eyes)),
+                                            Entry("HairStyle", Int(ch.hair)),
+                                            Entry("HairColor", Int(ch.hairColor)),
+                                        })),
+                Entry("closet_id_0", Int(ch.closet[0])),
+                Entry("closet_id_1", Int(ch.closet[1])),
+                Entry("closet_id_2", Int(ch.closet[2])),
+                Entry("closet_id_3", Int(ch.closet[3])),
+                Entry("MainHero", Int(ch.mainHero)),
+                Entry("TowerLevel", Int(3)),
+                Entry("ChangeNameTimes", Int(ch.changeNameTimes)),
+                Entry("ChangeStyleTimes", Int(ch.changeStyleTimes)),
+                Entry("MainKey", Int(30)),
+                Entry("MaxMainKey", Int(60)),
+                Entry("MainKeyRemainTime", Int(120)),
+                Entry("ActivitiesKey", Int(5)),
+                Entry("MaxActivitiesKey", Int(5)),
+                Entry("ActivitiesKeyRemainTime", Int(0)),
+                Entry("PVPKey", Int(3)),
+                Entry("MaxPVPKey", Int(5)),
+                Entry("PVPKeyRemainTime", Int(600)),
+                Entry("SlayerMode", WireValue::Bool(false)),
+                Entry("GMMoveSpeedRate", Int(100)),
+                Entry("GMBattleSpeedRate", Int(1)),
+                Entry("IsNoCheckStage", WireValue::Bool(false)),
+                Entry("FamilyID", Int(0)),
+                Entry("FamilyDeleteTime", Int(0)),
+                Entry("LastTimeGotFreeAP", Int(0)),
+                Entry("Comment", Int(0)),
+            })}};
+}
+
+WireMessage SampleWorld::Currencies(const Character& ch) const {
+    WireValue list = WireValue::Map();
+    for (const auto& [slot, amount] : ch.currencies) list.map.emplace_back(Int(slot), Int(amount));
+    return {kCurrencyData,
+            {WireValue::Map({Entry("FirstDepositCompleted", Int(0)), Entry("CurrencyList", std::move(list))})}};
+}
+
+WireMessage SampleWorld::NodeStateOf(const Character& ch, int node) const {
+    const NodeState& s = ch.nodes.at(node);
+    return {kNodeState, {Int(node), Int(s.stars), Int(s.times), Int(s.enterTimes)}};
+}
+
+WireMessage SampleWorld::MissionState(int mission, int state) const {
+    return {kMissionState, {Int(mission), Int(state)}};
+}
+
+SampleWorld::Replies SampleWorld::Missions(const Character& ch) const {
+    Replies replies;
+    for (const Stage& stage : m_stages) {
+        if (ch.clearedMissions.count(stage.mission)) {
+            replies.push_back(MissionState(stage.mission, kMissionComplete));
+            continue;
+        }
+        replies.push_back(MissionState(stage.mission, kMissionOpen));
+        break;
+    }
+    return replies;
+}
+
+const SampleWorld::Stage* SampleWorld::StageOf(int node) const {
+    for (const Stage& stage : m_stages)
+        if (stage.node == node) return &stage;
+    return nullptr;
+}
+
+}  // namespace sampleserver

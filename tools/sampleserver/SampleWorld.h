@@ -1,0 +1,114 @@
+#pragma once
+// The sample game's world: the characters of the accounts and what the world
+// server answers for them. It answers the requests of the main road (the
+// name check and the character, its look, name, icon and main hero, entering
+// and leaving a stage node, the stage result) and acknowledges every other
+// request by echoing it. The transport (sockets, frames) is SampleServer's.
+//
+// A world request is one message kRequest: the name of the script function
+// that sent it, then its values, the global argument tables included (see
+// docs/CONTENT.md, "Sample game messages").
+#include <array>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "native/scripthost/WireCodec.h"
+
+namespace sampleserver {
+
+class SampleWorld {
+public:
+    // Who is asking: the account entered and the world server it entered.
+    struct Session {
+        std::string account;
+        int serverId = 0;
+        std::string serverName;
+    };
+    using Replies = std::vector<native::WireMessage>;
+
+    // Names are 2 to 12 characters (UTF-8 code points).
+    static constexpr std::size_t kMinNameLength = 2;
+    static constexpr std::size_t kMaxNameLength = 12;
+    // Gold paid for a stage cleared, per star.
+    static constexpr int kGoldPerStar = 50;
+
+    SampleWorld();
+
+    // The account "sample" with its character "Sampler" (id 1001).
+    void AddSampleCharacters();
+    bool HasCharacter(const std::string& account) const;
+    // Removes the account's character; false when it had none.
+    bool DeleteCharacter(const std::string& account);
+
+    // A character enters the world: its sheet, currencies, node states,
+    // missions, then the end of the migration.
+    Replies EnterWorld(const Session& session) const;
+    // One request of a client that has entered the world.
+    Replies OnRequest(const Session& session, const native::WireMessage& request);
+
+private:
+    struct NodeState {
+        int stars = 0;
+        int times = 0;
+        int enterTimes = 0;
+    };
+    struct Visit {
+        int node = 0;
+        int team = 0;
+        int friendId = 0;
+        int bonusIndex = 0;
+        int var1 = 0;
+    };
+    struct Character {
+        int id = 0;
+        std::string name;
+        int gender = 0, face = 0, eyes = 0, hair = 0, hairColor = 0;
+        int level = 1;
+        int exp = 0;
+        int icon = 1;
+        int mainHero = 1001;
+        int changeNameTimes = 0;
+        int changeStyleTimes = 0;
+        std::array<int, 4> closet{};
+        std::map<int, std::int64_t> currencies;  // slot -> amount
+        std::map<int, NodeState> nodes;
+        std::set<int> clearedMissions;
+        std::optional<Visit> visit;
+    };
+    // A stage of the sample map road, in the order the road opens them.
+    struct Stage {
+        int node;
+        int mission;
+        int monsterTeam;  // the first wave of its one encounter (generator 1)
+    };
+
+    using Values = std::vector<native::WireValue>;
+
+    Replies CheckName(const std::string& name, const Character* renamed) const;
+    Replies CreateCharacter(const Session& session, const Values& values);
+    // Nothing for a node the sample world does not have (the request is then
+    // acknowledged).
+    Replies EnterNode(Character& ch, const Values& values);
+    Replies ExitNode(Character& ch);
+    // The stage of the visit cleared, with 1 star and one more per star
+    // target reported (at most 3).
+    Replies StageResult(Character& ch, int starTargets);
+
+    native::WireMessage Sheet(const Character& ch) const;
+    native::WireMessage Currencies(const Character& ch) const;
+    native::WireMessage NodeStateOf(const Character& ch, int node) const;
+    native::WireMessage MissionState(int mission, int state) const;
+    // Missions with their state: cleared (1) and the next one open (2).
+    Replies Missions(const Character& ch) const;
+    const Stage* StageOf(int node) const;
+    bool NameTaken(const std::string& name, const Character* except) const;
+
+    std::map<std::string, Character> m_characters;  // by account
+    std::vector<Stage> m_stages;
+    int m_nextCharacterId = 2001;
+};
+
+}  // namespace sampleserver
