@@ -14,15 +14,84 @@
 // key name (for character 12345: "12345SETTING_HERO_STATUS").
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/MonoSingleton.h"
+#include "data/tables/VarDefine.h"
 #include "engine/OrderedMap.h"
 
 class PersonalChatData;
 enum EGWarLogPageType : std::int32_t;
+
+// Where a setting is kept: once on the device, or once per character (the
+// decimal character id in front of the key name).
+enum class ESettingScope : std::int32_t { Device = 0, Character = 1 };
+
+// The value kinds of the settings' preferences.
+using SettingInt = int;
+using SettingFloat = float;
+using SettingText = std::string_view;
+
+// One preference of the settings: its name, scope and the value read when
+// the device has none.
+template <class T>
+struct SettingKey {
+    std::string_view name;
+    ESettingScope scope;
+    T fallback;
+};
+
+// A row of the list, for enumerating it: the value kind and its default.
+struct SettingKeyRow {
+    std::string_view name;
+    ESettingScope scope;
+    std::string_view kind;  // "int", "float" or "text"
+    int intFallback = 0;
+    float floatFallback = 0.0f;
+    std::string_view textFallback;
+};
+
+// Every preference key the settings read or write, once: the constant, the
+// key, its scope, its value kind and its default. The constants, the
+// defaults the settings load with and the enumerable list come from here.
+#define TZ_PLAYER_SETTING_KEYS(X)                                                         \
+    X(SETTING_HELPER, "SETTING_HELPER", Device, SettingInt, 1)                            \
+    X(SETTING_SCREEN, "SETTING_SCREEN", Device, SettingInt, 1)                            \
+    X(SETTING_SCREEN_WIDTH, "SETTING_SCREEN_WIDTH", Device, SettingInt, 0)                \
+    X(SETTING_SCREEN_HEIGHT, "SETTING_SCREEN_HEIGHT", Device, SettingInt, 0)              \
+    X(SETTING_PUSH, "SETTING_PUSH", Device, SettingText, "1:1:1:1:1:1:1:1:1")             \
+    X(SETTING_BATTLE_TEAM, "SETTING_BATTLE_TEAM", Device, SettingInt, 0)                  \
+    X(SETTING_AUTO_BATTLE, "SETTING_AUTO_BATTLE", Device, SettingInt, 1)                  \
+    X(SETTING_AUTO_PATH, "SETTING_AUTO_PATH", Device, SettingInt, 0)                      \
+    X(SETTING_BATTLE_STATUS, "SETTING_BATTLE_STATUS", Device, SettingInt,                 \
+      VarDefine::DEFAULT_BATTLE_TIME_STATUS)                                              \
+    X(SETTING_ITEM_SORT, "SETTING_ITEM_SORT", Device, SettingText, "")                    \
+    X(SETTING_HERO_SORT, "SETTING_HERO_SORT", Device, SettingText, "")                    \
+    X(SETTING_FRIEND_SORT, "SETTING_FRIEND_SORT", Device, SettingText, "")                \
+    X(SETTING_SPIRIT_SORT, "SETTING_SPIRIT_SORT", Device, SettingText, "")                \
+    X(SETTING_GEM_SORT, "SETTING_GEM_SORT", Device, SettingText, "0;0;3")                 \
+    X(SETTING_ACCESSORY_SORT, "SETTING_ACCESSORY_SORT", Device, SettingText, "0;0;3")     \
+    X(SETTING_GUILD_SORT, "SETTING_GUILD_SORT", Device, SettingText, "0;0;3")             \
+    X(SETTING_GWAR_START, "SETTING_GWAR_START", Device, SettingInt, 0)                    \
+    X(SETTING_BGM_VOLUME, "BGMVolume", Device, SettingFloat, 1.0f)                        \
+    X(SETTING_SOUND_VOLUME, "SoundVolume", Device, SettingFloat, 1.0f)                    \
+    X(SETTING_DIALOG_SPEED, "SETTING_DIALOG_SPEED", Device, SettingInt, 0)                \
+    X(SETTING_REFINE, "SETTING_REFINE", Device, SettingInt, 0)                            \
+    X(SETTING_LOOKED_GUILDCHAT, "SETTING_LOOKED_GUILDCHAT", Device, SettingInt, 0)        \
+    X(SETTING_ITEM_STATUS, "SETTING_ITEM_STATUS", Device, SettingText, "")                \
+    X(SETTING_RESET_TIME, "SETTING_RESET_TIME", Device, SettingText, "")                  \
+    X(SETTING_PERSONAL_CHAT, "SETTING_PERSONAL_CHAT", Character, SettingText, "")         \
+    X(SETTING_SCENE, "SETTING_SCENE", Character, SettingText, "")                         \
+    X(SETTING_COLLECTION_STATUS, "SETTING_COLLECTION_STATUS", Character, SettingText, "") \
+    X(SETTING_HERO_STATUS, "SETTING_HERO_STATUS", Character, SettingText, "")             \
+    X(SETTING_SHOP_HINT, "SETTING_SHOP_HINT", Character, SettingText, "")                 \
+    X(SETTING_GUILDCHAT_HINT, "SETTING_GUILDCHAT_HINT", Character, SettingText, "")       \
+    X(SETTING_UINOIVCE, "SETTING_UINOVICE", Character, SettingText, "")                   \
+    X(SETTING_GWAR_LOG, "SETTING_GWAR_LOG", Character, SettingText, "")                   \
+    X(SETTING_GUILD_LOG_REMIND, "SETTING_GUILD_LOG_REMIND", Character, SettingText, "")
 
 // The battle speed-up state the player chose.
 enum ESpeedUpState : std::int32_t {
@@ -52,45 +121,17 @@ public:
         eRT_Point = 1,  // notice points stay hidden until then
     };
 
-    // The nine reminder switches, all on, and their number.
-    static constexpr const char* PUSH_SET = "1:1:1:1:1:1:1:1:1";
-    static constexpr int PUSH_MAX = 9;
+    // ---- keys (one constant per row of TZ_PLAYER_SETTING_KEYS) ----
+#define TZ_SETTING_KEY_CONSTANT(constant, name, scope, type, fallback) \
+    static constexpr SettingKey<type> constant{name, ESettingScope::scope, fallback};
+    TZ_PLAYER_SETTING_KEYS(TZ_SETTING_KEY_CONSTANT)
+#undef TZ_SETTING_KEY_CONSTANT
+    // Every key of the list, in list order.
+    static std::span<const SettingKeyRow> Keys();
 
-    // ---- keys, device-wide ----
-    static constexpr const char* SETTING_HELPER = "SETTING_HELPER";
-    static constexpr const char* SETTING_SCREEN = "SETTING_SCREEN";
-    static constexpr const char* SETTING_SCREEN_WIDTH = "SETTING_SCREEN_WIDTH";
-    static constexpr const char* SETTING_SCREEN_HEIGHT = "SETTING_SCREEN_HEIGHT";
-    static constexpr const char* SETTING_PUSH = "SETTING_PUSH";
-    static constexpr const char* SETTING_BATTLE_TEAM = "SETTING_BATTLE_TEAM";
-    static constexpr const char* SETTING_AUTO_BATTLE = "SETTING_AUTO_BATTLE";
-    static constexpr const char* SETTING_AUTO_PATH = "SETTING_AUTO_PATH";
-    static constexpr const char* SETTING_BATTLE_STATUS = "SETTING_BATTLE_STATUS";
-    static constexpr const char* SETTING_ITEM_SORT = "SETTING_ITEM_SORT";
-    static constexpr const char* SETTING_HERO_SORT = "SETTING_HERO_SORT";
-    static constexpr const char* SETTING_FRIEND_SORT = "SETTING_FRIEND_SORT";
-    static constexpr const char* SETTING_SPIRIT_SORT = "SETTING_SPIRIT_SORT";
-    static constexpr const char* SETTING_GEM_SORT = "SETTING_GEM_SORT";
-    static constexpr const char* SETTING_ACCESSORY_SORT = "SETTING_ACCESSORY_SORT";
-    static constexpr const char* SETTING_GUILD_SORT = "SETTING_GUILD_SORT";
-    static constexpr const char* SETTING_GWAR_START = "SETTING_GWAR_START";
-    static constexpr const char* SETTING_BGM_VOLUME = "BGMVolume";
-    static constexpr const char* SETTING_SOUND_VOLUME = "SoundVolume";
-    static constexpr const char* SETTING_DIALOG_SPEED = "SETTING_DIALOG_SPEED";
-    static constexpr const char* SETTING_REFINE = "SETTING_REFINE";
-    static constexpr const char* SETTING_LOOKED_GUILDCHAT = "SETTING_LOOKED_GUILDCHAT";
-    static constexpr const char* SETTING_ITEM_STATUS = "SETTING_ITEM_STATUS";
-    static constexpr const char* SETTING_RESET_TIME = "SETTING_RESET_TIME";
-    // ---- keys, per character ----
-    static constexpr const char* SETTING_PERSONAL_CHAT = "SETTING_PERSONAL_CHAT";
-    static constexpr const char* SETTING_SCENE = "SETTING_SCENE";
-    static constexpr const char* SETTING_COLLECTION_STATUS = "SETTING_COLLECTION_STATUS";
-    static constexpr const char* SETTING_HERO_STATUS = "SETTING_HERO_STATUS";
-    static constexpr const char* SETTING_SHOP_HINT = "SETTING_SHOP_HINT";
-    static constexpr const char* SETTING_GUILDCHAT_HINT = "SETTING_GUILDCHAT_HINT";
-    static constexpr const char* SETTING_UINOIVCE = "SETTING_UINOVICE";
-    static constexpr const char* SETTING_GWAR_LOG = "SETTING_GWAR_LOG";
-    static constexpr const char* SETTING_GUILD_LOG_REMIND = "SETTING_GUILD_LOG_REMIND";
+    // The nine reminder switches, all on, and their number.
+    static constexpr std::string_view PUSH_SET = SETTING_PUSH.fallback;
+    static constexpr int PUSH_MAX = 9;
 
     // ---- options ----
     // Helper (floating SDK button): 1 shown, 0 hidden.
@@ -298,16 +339,22 @@ private:
     // The key of a per-character record.
     static std::string CharacterKey(int charID, std::string_view key);
     static int SignedInCharacterID();
-    // Writes a preference and saves the preferences at once.
-    static void WriteInt(std::string_view key, int value);
-    static void WriteFloat(std::string_view key, float value);
-    static void WriteString(std::string_view key, std::string_view value);
+    // A device-wide setting read with the list's default, and written.
+    static int Read(const SettingKey<SettingInt>& key);
+    static float Read(const SettingKey<SettingFloat>& key);
+    static std::string Read(const SettingKey<SettingText>& key);
+    static void Write(const SettingKey<SettingInt>& key, int value);
+    static void Write(const SettingKey<SettingFloat>& key, float value);
+    static void Write(const SettingKey<SettingText>& key, std::string_view value);
+    // A per-character record of that character, read and written.
+    static std::string ReadFor(int charID, const SettingKey<SettingText>& key);
+    static void WriteFor(int charID, const SettingKey<SettingText>& key, std::string_view value);
 
     int m_Helper = 1;
     int m_SystemScreen = 1;
     int m_ScreenWidth = 0;
     int m_ScreenHeight = 0;
-    std::string m_Push = PUSH_SET;
+    std::string m_Push{PUSH_SET};
     std::string m_ItemSort = "0;0";
     std::string m_HeroSort = "0;0";
     std::string m_FriendSort = "0;0";

@@ -57,6 +57,22 @@ public:
     // Every function handed to the scripts or to native code.
     static std::vector<CRegCallbackInfo>& LuaCallbackTable();
 
+    // ---- script functions of the other parts ----
+    // A function another part (the receivers) hands the scripts.
+    struct ScriptFunction {
+        std::string name;
+        Lua_CallBackFunc luafunc = nullptr;
+        CRegCallbackInfo::Protocol protocol = CRegCallbackInfo::Protocol::Plain;
+    };
+    // Adds a function to the list every new state registers, after the
+    // bridge's own functions and the libraries, in the order added; while a
+    // state exists it is registered there at once. A name already listed with
+    // the same function changes nothing; with another function, the new one
+    // takes its place (and is registered at once too).
+    static void AddScriptFunction(const char* name, Lua_CallBackFunc luafunc,
+                                  CRegCallbackInfo::Protocol protocol = CRegCallbackInfo::Protocol::Plain);
+    static const std::vector<ScriptFunction>& ScriptFunctions();
+
     // ---- start-up and shut-down ----
     // Starts the bridge: switches the tagged log on, installs the native
     // callbacks, and starts loading the scripts on the start-up component.

@@ -1,5 +1,8 @@
 #include "net/bridge/NetworkStatus.h"
 
+#include <cstddef>
+#include <iterator>
+
 #include "core/LOG.h"
 #include "engine/App.h"
 #include "engine/text/Format.h"
@@ -25,29 +28,28 @@ StatusState& State() {
     return state;
 }
 
-constexpr const char* kFlowNames[] = {
-    "eNone", "eCheckName", "eLoginToRequestAccount", "eDiskCannotWriteOrRead", "eLoginFail",
-    "eInputNameTooShort", "eGetWorldServerList", "eUpdateCurrencyData", "eUpdatePlayerData",
-    "ePlayerAllNodeState", "ePlayerIsBattle", "ePlayerAutoPlay", "eEnterNodeData", "eUpdatePlayerContainer",
-    "eUpdateMission", "eWorldServerMirgationEnd", "eFriendInviteResult", "eFriendQueryResult",
-    "eFriendRemoveResult", "eFriendUpdate", "eInviteUpdate", "eSyncNotification", "eMailActionResult",
-    "eItemHandleResp", "ePlayerContainerAddItems", "eUpdateActivityList", "ePlayerContainerUpdateItem",
-    "ePlayerContainerRemoveItem", "eNodeItem", "eUpdatePlayerExpert", "eUpdateFamilyData", "eUpdateFamilyLog",
-    "eUpdateFamilyMemberData", "eUpdateFamilyResult", "eUpdateSystemLock", "eHeroAssign", "eLoginReward",
-    "eUpdateFamilyDeleteMemberData", "eRefreshFamilyMemberUI", "eRefreshFamilyMainUI", "eUpdatePlayerHeart",
-    "eUpdateChat", "eCostumeResult", "eUpdateRank", "eUpdateFamilySkill", "eCollectionCommentLoad",
-    "eCollectionAppraiseLoad", "eUpdatePlayerBuff", "eFriendBattle", "eResettime", "eUpdateFamilyGuildRaid",
-    "eMailUpdate", "eDailyActivity", "eUpdateFamilyWar", "eFamilyWarFight", "eUpdateFamilyWarScore",
-    "eUpdateFamilyWarLog", "eUpdateAchievement", "eErrorResult", "eUpdateNoviceLock", "eUpdateNoviceRecord",
-    "eUpdatePoint", "eUpdateFlag", "eUpdateBioHeroPlayerData", "eUpdateNextTransport", "eUpdatePlayerRanking",
-    "ePVPBattleResult", "eUpdatePvpHistory", "eUpdateFamilyWarTeam", "eUpdateFamilyWarTeamHero",
-    "eUpdateFamilyWarTeamDone", "eHandleBoolean", "eShowRwardList", "eShowReconnectWorldUI",
-    "eUpdatePasserData", "eInternetCheckerStart", "eUpdateRunScrolls", "eUpdatePuzzle", "ePuzzleReward",
-    "eEnforceReturnLogin", "eAutoLogin", "eCheckLogin", "eOnWorldConnected", "eBuySuccessLog",
-    "eGotRouletteAccumulateReward", "eUpdateExpeditionData", "eSetExpeditionFightStart",
-    "eSetExpeditionFightEnd", "eExpeditionOpFaild", "eMax",
+struct FlowRow {
+    std::int32_t code;
+    const char* name;
+    const char* receiver;
 };
-static_assert(std::size(kFlowNames) == 90);
+constexpr FlowRow kFlows[] = {
+#define TZ_NET_FLOW_ROW(name, value, receiver) {value, #name, receiver},
+    TZ_NET_FLOW_LIST(TZ_NET_FLOW_ROW)
+#undef TZ_NET_FLOW_ROW
+};
+constexpr bool CodesRunInOrder() {
+    for (std::size_t i = 0; i < std::size(kFlows); ++i)
+        if (kFlows[i].code != static_cast<std::int32_t>(i)) return false;
+    return true;
+}
+static_assert(CodesRunInOrder(), "the codes of the list run from 0 without a gap");
+static_assert(std::size(kFlows) == static_cast<std::size_t>(NetworkStatus::ENetFlow::eMax) + 1);
+
+const FlowRow* RowOf(NetworkStatus::ENetFlow code) {
+    auto k = static_cast<std::int32_t>(code);
+    return k >= 0 && k < static_cast<std::int32_t>(std::size(kFlows)) ? &kFlows[k] : nullptr;
+}
 
 // Puts the current code back to eNone however the handling ends.
 struct FlowScope {
@@ -67,8 +69,13 @@ engine::DelegateChain<void(NetworkStatus::ENetFlow, lua_State*)>& NetworkStatus:
 }
 
 const char* NetworkStatus::FlowName(ENetFlow code) {
-    auto k = static_cast<std::int32_t>(code);
-    return k >= 0 && k < static_cast<std::int32_t>(std::size(kFlowNames)) ? kFlowNames[k] : "";
+    const FlowRow* row = RowOf(code);
+    return row != nullptr ? row->name : "";
+}
+
+const char* NetworkStatus::ReceiverName(ENetFlow code) {
+    const FlowRow* row = RowOf(code);
+    return row != nullptr ? row->receiver : "";
 }
 
 void NetworkStatus::UpdateNetFlow(ENetFlow code, lua_State* L) {

@@ -7,32 +7,110 @@
 
 #include "engine/Delegate.h"
 
+// Every server event code once: its enumerator, its number and the receiver
+// that takes it ("" where the game has none). The enumeration, the code
+// names and the dispatcher's log of receivers not built yet come from this
+// list; the receivers themselves fill the dispatcher's table of handlers by
+// code (ReceiveData::SetReceiver).
+#define TZ_NET_FLOW_LIST(X) \
+    X(eNone, 0, "") \
+    X(eCheckName, 1, "NetworkStatus.UpdateNetFlow") \
+    X(eLoginToRequestAccount, 2, "NetworkStatus.UpdateNetFlow") \
+    X(eDiskCannotWriteOrRead, 3, "NetworkStatus.UpdateNetFlow") \
+    X(eLoginFail, 4, "NetworkStatus.UpdateNetFlow") \
+    X(eInputNameTooShort, 5, "NetworkStatus.UpdateNetFlow") \
+    X(eGetWorldServerList, 6, "ReceiveData.UpdateData") \
+    X(eUpdateCurrencyData, 7, "ReceiveData.UpdatePlayerCurrency") \
+    X(eUpdatePlayerData, 8, "ReceiveData.UpdatePlayerData") \
+    X(ePlayerAllNodeState, 9, "ReceiveData.AllNodeState") \
+    X(ePlayerIsBattle, 10, "ReceiveData.PlayerIsBattle") \
+    X(ePlayerAutoPlay, 11, "ReceiveData.PlayerAutoPlay") \
+    X(eEnterNodeData, 12, "ReceiveData.EnterNodeData") \
+    X(eUpdatePlayerContainer, 13, "ReceiveData.UpdatePlayerContainer") \
+    X(eUpdateMission, 14, "ReceiveData.UpdateMission") \
+    X(eWorldServerMirgationEnd, 15, "ReceiveData.OnWorldServerMirgationEnd") \
+    X(eFriendInviteResult, 16, "CUpdateFriendInfo.OnFriendInviteResult") \
+    X(eFriendQueryResult, 17, "CUpdateFriendInfo.OnFriendQueryResult") \
+    X(eFriendRemoveResult, 18, "CUpdateFriendInfo.OnFriendRemoveResult") \
+    X(eFriendUpdate, 19, "CUpdateFriendInfo.OnFriendListUpdate") \
+    X(eInviteUpdate, 20, "CUpdateFriendInfo.OnInviteListUpdate") \
+    X(eSyncNotification, 21, "SyncNotificationManager.OnSyncNotification") \
+    X(eMailActionResult, 22, "ReceiveData.UpdateMailActionResult") \
+    X(eItemHandleResp, 23, "ReceiveData.ItemHandleResp") \
+    X(ePlayerContainerAddItems, 24, "ReceiveData.AddItems") \
+    X(eUpdateActivityList, 25, "ReceiveData.UpdateActivityList") \
+    X(ePlayerContainerUpdateItem, 26, "ReceiveData.UpdateItem") \
+    X(ePlayerContainerRemoveItem, 27, "ReceiveData.RemoveItem") \
+    X(eNodeItem, 28, "ReceiveData.UpdateNodeItem") \
+    X(eUpdatePlayerExpert, 29, "ReceiveData.UpdatePlayerExpert") \
+    X(eUpdateFamilyData, 30, "CUpdateGuildInfo.UpdateFamilyData") \
+    X(eUpdateFamilyLog, 31, "CUpdateGuildInfo.UpdateFamilyLog") \
+    X(eUpdateFamilyMemberData, 32, "CUpdateGuildInfo.UpdateFamilyMemberData") \
+    X(eUpdateFamilyResult, 33, "CUpdateGuildInfo.UpdateFamilyResult") \
+    X(eUpdateSystemLock, 34, "ReceiveData.UpdateSystemLock") \
+    X(eHeroAssign, 35, "ReceiveData.UpdateHeroAssign") \
+    X(eLoginReward, 36, "ReceiveData.UpdateLoginReward") \
+    X(eUpdateFamilyDeleteMemberData, 37, "CUpdateGuildInfo.UpdateFamilyDeleteMemberData") \
+    X(eRefreshFamilyMemberUI, 38, "CUpdateGuildInfo.RefreshFamilyMemberUI") \
+    X(eRefreshFamilyMainUI, 39, "CUpdateGuildInfo.RefreshFamilyMainUI") \
+    X(eUpdatePlayerHeart, 40, "ReceiveData.UpdatePlayerHeart") \
+    X(eUpdateChat, 41, "ReceiveData.UpdateChat") \
+    X(eCostumeResult, 42, "ReceiveData.UpdateCostumeResult") \
+    X(eUpdateRank, 43, "ReceiveData.UpdateRank") \
+    X(eUpdateFamilySkill, 44, "CUpdateGuildInfo.UpdateFamilySkill") \
+    X(eCollectionCommentLoad, 45, "ReceiveData.OnCollectionCommentLoad") \
+    X(eCollectionAppraiseLoad, 46, "ReceiveData.OnCollectionAppraiseLoad") \
+    X(eUpdatePlayerBuff, 47, "ReceiveData.UpdatePlayerBuff") \
+    X(eFriendBattle, 48, "ReceiveData.OnFriendBattle") \
+    X(eResettime, 49, "ReceiveData.OnResetTime") \
+    X(eUpdateFamilyGuildRaid, 50, "CUpdateGuildInfo.UpdateFamilyGuildRaid") \
+    X(eMailUpdate, 51, "ReceiveData.OnUpdateMail") \
+    X(eDailyActivity, 52, "ReceiveData.OnDailyActivity") \
+    X(eUpdateFamilyWar, 53, "CUpdateGuildInfo.UpdateFamilyWar") \
+    X(eFamilyWarFight, 54, "CUpdateGuildInfo.FamilyWarFight") \
+    X(eUpdateFamilyWarScore, 55, "CUpdateGuildInfo.UpdateFamilyWarScore") \
+    X(eUpdateFamilyWarLog, 56, "CUpdateGuildInfo.UpdateFamilyWarLog") \
+    X(eUpdateAchievement, 57, "ReceiveData.UpdateAchievement") \
+    X(eErrorResult, 58, "ReceiveData.ErrorResult") \
+    X(eUpdateNoviceLock, 59, "ReceiveData.OnUpdateNoviceLock") \
+    X(eUpdateNoviceRecord, 60, "ReceiveData.OnUpdateNoviceRecord") \
+    X(eUpdatePoint, 61, "ReceiveData.OnUpdatePoint") \
+    X(eUpdateFlag, 62, "ReceiveData.OnUpdateFlag") \
+    X(eUpdateBioHeroPlayerData, 63, "ReceiveData.OnUpdateBioHeroPlayerData") \
+    X(eUpdateNextTransport, 64, "ReceiveData.UpdateNextTransport") \
+    X(eUpdatePlayerRanking, 65, "ReceiveData.OnUpdatePlayerRanking") \
+    X(ePVPBattleResult, 66, "ReceiveData.OnPVPBattleResult") \
+    X(eUpdatePvpHistory, 67, "ReceiveData.OnUpdatePvpHistory") \
+    X(eUpdateFamilyWarTeam, 68, "CUpdateGuildInfo.UpdateFamilyWarTeam") \
+    X(eUpdateFamilyWarTeamHero, 69, "CUpdateGuildInfo.UpdateFamilyWarTeamHero") \
+    X(eUpdateFamilyWarTeamDone, 70, "ReceiveData.UpdateData") \
+    X(eHandleBoolean, 71, "ReceiveData.OnHandleBoolean") \
+    X(eShowRwardList, 72, "ReceiveData.OnShowGetRewardList") \
+    X(eShowReconnectWorldUI, 73, "ReceiveData.OnShowReconnectWorldUI") \
+    X(eUpdatePasserData, 74, "CUpdatePasserInfo.OnUpdatePasserList") \
+    X(eInternetCheckerStart, 75, "ReceiveData.OnInternetCheckerStart") \
+    X(eUpdateRunScrolls, 76, "ReceiveData.UpdateRunScrolls") \
+    X(eUpdatePuzzle, 77, "ReceiveData.UpdatePuzzle") \
+    X(ePuzzleReward, 78, "ReceiveData.PuzzleReward") \
+    X(eEnforceReturnLogin, 79, "ReceiveData.OnEnforceReturnLogin") \
+    X(eAutoLogin, 80, "ReceiveData.UpdateData") \
+    X(eCheckLogin, 81, "ReceiveData.CheckLogin") \
+    X(eOnWorldConnected, 82, "ReceiveData.UpdateData") \
+    X(eBuySuccessLog, 83, "ReceiveData.OnBuySuccessLog") \
+    X(eGotRouletteAccumulateReward, 84, "") \
+    X(eUpdateExpeditionData, 85, "UpdateExpeditionInfo.UpdateExpedition") \
+    X(eSetExpeditionFightStart, 86, "UpdateExpeditionInfo.UpdateExpeditionStartData") \
+    X(eSetExpeditionFightEnd, 87, "UpdateExpeditionInfo.UpdateExpeditionEndData") \
+    X(eExpeditionOpFaild, 88, "UpdateExpeditionInfo.ExpeditionFaildProcess") \
+    X(eMax, 89, "")
+
 class NetworkStatus {
 public:
-    // Server event codes (lua_SetNetworkFlow).
+    // Server event codes (lua_SetNetworkFlow), from the one list above.
     enum class ENetFlow : std::int32_t {
-        eNone = 0, eCheckName = 1, eLoginToRequestAccount = 2, eDiskCannotWriteOrRead = 3, eLoginFail = 4,
-        eInputNameTooShort = 5, eGetWorldServerList = 6, eUpdateCurrencyData = 7, eUpdatePlayerData = 8,
-        ePlayerAllNodeState = 9, ePlayerIsBattle = 10, ePlayerAutoPlay = 11, eEnterNodeData = 12,
-        eUpdatePlayerContainer = 13, eUpdateMission = 14, eWorldServerMirgationEnd = 15, eFriendInviteResult = 16,
-        eFriendQueryResult = 17, eFriendRemoveResult = 18, eFriendUpdate = 19, eInviteUpdate = 20,
-        eSyncNotification = 21, eMailActionResult = 22, eItemHandleResp = 23, ePlayerContainerAddItems = 24,
-        eUpdateActivityList = 25, ePlayerContainerUpdateItem = 26, ePlayerContainerRemoveItem = 27, eNodeItem = 28,
-        eUpdatePlayerExpert = 29, eUpdateFamilyData = 30, eUpdateFamilyLog = 31, eUpdateFamilyMemberData = 32,
-        eUpdateFamilyResult = 33, eUpdateSystemLock = 34, eHeroAssign = 35, eLoginReward = 36,
-        eUpdateFamilyDeleteMemberData = 37, eRefreshFamilyMemberUI = 38, eRefreshFamilyMainUI = 39,
-        eUpdatePlayerHeart = 40, eUpdateChat = 41, eCostumeResult = 42, eUpdateRank = 43, eUpdateFamilySkill = 44,
-        eCollectionCommentLoad = 45, eCollectionAppraiseLoad = 46, eUpdatePlayerBuff = 47, eFriendBattle = 48,
-        eResettime = 49, eUpdateFamilyGuildRaid = 50, eMailUpdate = 51, eDailyActivity = 52, eUpdateFamilyWar = 53,
-        eFamilyWarFight = 54, eUpdateFamilyWarScore = 55, eUpdateFamilyWarLog = 56, eUpdateAchievement = 57,
-        eErrorResult = 58, eUpdateNoviceLock = 59, eUpdateNoviceRecord = 60, eUpdatePoint = 61, eUpdateFlag = 62,
-        eUpdateBioHeroPlayerData = 63, eUpdateNextTransport = 64, eUpdatePlayerRanking = 65, ePVPBattleResult = 66,
-        eUpdatePvpHistory = 67, eUpdateFamilyWarTeam = 68, eUpdateFamilyWarTeamHero = 69,
-        eUpdateFamilyWarTeamDone = 70, eHandleBoolean = 71, eShowRwardList = 72, eShowReconnectWorldUI = 73,
-        eUpdatePasserData = 74, eInternetCheckerStart = 75, eUpdateRunScrolls = 76, eUpdatePuzzle = 77,
-        ePuzzleReward = 78, eEnforceReturnLogin = 79, eAutoLogin = 80, eCheckLogin = 81, eOnWorldConnected = 82,
-        eBuySuccessLog = 83, eGotRouletteAccumulateReward = 84, eUpdateExpeditionData = 85,
-        eSetExpeditionFightStart = 86, eSetExpeditionFightEnd = 87, eExpeditionOpFaild = 88, eMax = 89,
+#define TZ_NET_FLOW_ENUM_ITEM(name, value, receiver) name = value,
+        TZ_NET_FLOW_LIST(TZ_NET_FLOW_ENUM_ITEM)
+#undef TZ_NET_FLOW_ENUM_ITEM
     };
 
     // Connection states (lua_SetNetworkState).
@@ -73,4 +151,7 @@ public:
 
     // The code's enumerator name ("eGetWorldServerList"), or "" out of range.
     static const char* FlowName(ENetFlow code);
+    // The receiver the list names for the code ("ReceiveData.UpdateChat"), or
+    // "" where the game has none or the code is out of range.
+    static const char* ReceiverName(ENetFlow code);
 };

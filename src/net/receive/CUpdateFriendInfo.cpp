@@ -1,3 +1,3 @@
 #include "net/receive/CUpdateFriendInfo.h"
 
-void CUpdateFriendInfo::RegLuaFunction(lua_State*) {}
+void CUpdateFriendInfo::RegLuaFunction() {}

@@ -5,5 +5,5 @@
 class CUpdateFriendInfo {
 public:
     // The friend receivers register no script-callable function.
-    static void RegLuaFunction(lua_State* L);
+    static void RegLuaFunction();
 };

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/Log.h"
-#include "net/bridge/CRegCallbackInfo.h"
+#include "net/bridge/NativeBridge.h"
 
 namespace {
 
@@ -17,12 +17,12 @@ int NotBuilt(std::string_view name) {
 
 }  // namespace
 
-void CUpdateHeroInfo::RegLuaFunction(lua_State* L) {
-    CRegCallbackInfo::Register(L, "lua_SetTeamData", &CUpdateHeroInfo::lua_SetTeamData);
-    CRegCallbackInfo::Register(L, "lua_ClearTeamData", &CUpdateHeroInfo::lua_ClearTeamData);
-    CRegCallbackInfo::Register(L, "lua_GetNowTeamData", &CUpdateHeroInfo::lua_GetNowTeamData);
-    CRegCallbackInfo::Register(L, "lua_GetTeamData", &CUpdateHeroInfo::lua_GetTeamData);
-    CRegCallbackInfo::Register(L, "lua_AddHeroInfo", &CUpdateHeroInfo::lua_AddHeroInfo);
+void CUpdateHeroInfo::RegLuaFunction() {
+    NativeBridge::AddScriptFunction("lua_SetTeamData", &CUpdateHeroInfo::lua_SetTeamData);
+    NativeBridge::AddScriptFunction("lua_ClearTeamData", &CUpdateHeroInfo::lua_ClearTeamData);
+    NativeBridge::AddScriptFunction("lua_GetNowTeamData", &CUpdateHeroInfo::lua_GetNowTeamData);
+    NativeBridge::AddScriptFunction("lua_GetTeamData", &CUpdateHeroInfo::lua_GetTeamData);
+    NativeBridge::AddScriptFunction("lua_AddHeroInfo", &CUpdateHeroInfo::lua_AddHeroInfo);
 }
 
 int CUpdateHeroInfo::lua_SetTeamData(lua_State*) { return NotBuilt("lua_SetTeamData"); }

@@ -4,9 +4,10 @@
 
 class CUpdateHeroInfo {
 public:
-    // Registers the hero team and hero record functions the scripts call, as Lua globals of the
-    // same names.
-    static void RegLuaFunction(lua_State* L);
+    // Hands the script bridge the hero team and hero record functions the
+    // scripts call, as Lua globals of the same names, in this order
+    // (NativeBridge::AddScriptFunction).
+    static void RegLuaFunction();
 
     static int lua_SetTeamData(lua_State* L);
     static int lua_ClearTeamData(lua_State* L);

@@ -1,5 +1,8 @@
 #include "net/receive/ReceiveData.h"
 
+#include <array>
+#include <cstddef>
+
 #include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -7,8 +10,13 @@
 #include "engine/text/Format.h"
 #include "net/bridge/LuaRead.h"
 #include "net/bridge/NetSeams.h"
+#include "net/receive/CUpdateFriendInfo.h"
+#include "net/receive/CUpdateHeroInfo.h"
+#include "net/receive/UpdateItemmallInfo.h"
 
 namespace {
+
+constexpr std::size_t kCodes = static_cast<std::size_t>(NetworkStatus::ENetFlow::eMax) + 1;
 
 struct Flags {
     bool migrationEnd = false;
@@ -16,6 +24,7 @@ struct Flags {
     bool selectServer = false;
     bool reconnectLogin = false;
     NetworkStatus::delegate_Function_UpdateNetworkData listener;
+    std::array<ReceiveData::Receiver, kCodes> receivers{};
 };
 
 Flags& State() {
@@ -28,89 +37,16 @@ Flags& State() {
     return flags;
 }
 
-// Where each code goes, for the log line of a receiver not built yet.
-const char* ReceiverOf(NetworkStatus::ENetFlow code) {
-    using F = NetworkStatus::ENetFlow;
-    switch (code) {
-        case F::eUpdateCurrencyData: return "ReceiveData.UpdatePlayerCurrency";
-        case F::eUpdatePlayerData: return "ReceiveData.UpdatePlayerData";
-        case F::ePlayerAllNodeState: return "ReceiveData.AllNodeState";
-        case F::ePlayerIsBattle: return "ReceiveData.PlayerIsBattle";
-        case F::ePlayerAutoPlay: return "ReceiveData.PlayerAutoPlay";
-        case F::eEnterNodeData: return "ReceiveData.EnterNodeData";
-        case F::eUpdatePlayerContainer: return "ReceiveData.UpdatePlayerContainer";
-        case F::eUpdateMission: return "ReceiveData.UpdateMission";
-        case F::eWorldServerMirgationEnd: return "ReceiveData.OnWorldServerMirgationEnd";
-        case F::eFriendInviteResult: return "CUpdateFriendInfo.OnFriendInviteResult";
-        case F::eFriendQueryResult: return "CUpdateFriendInfo.OnFriendQueryResult";
-        case F::eFriendRemoveResult: return "CUpdateFriendInfo.OnFriendRemoveResult";
-        case F::eFriendUpdate: return "CUpdateFriendInfo.OnFriendListUpdate";
-        case F::eInviteUpdate: return "CUpdateFriendInfo.OnInviteListUpdate";
-        case F::eSyncNotification: return "SyncNotificationManager.OnSyncNotification";
-        case F::eMailActionResult: return "ReceiveData.UpdateMailActionResult";
-        case F::eItemHandleResp: return "ReceiveData.ItemHandleResp";
-        case F::ePlayerContainerAddItems: return "ReceiveData.AddItems";
-        case F::eUpdateActivityList: return "ReceiveData.UpdateActivityList";
-        case F::ePlayerContainerUpdateItem: return "ReceiveData.UpdateItem";
-        case F::ePlayerContainerRemoveItem: return "ReceiveData.RemoveItem";
-        case F::eNodeItem: return "ReceiveData.UpdateNodeItem";
-        case F::eUpdatePlayerExpert: return "ReceiveData.UpdatePlayerExpert";
-        case F::eUpdateFamilyData: return "CUpdateGuildInfo.UpdateFamilyData";
-        case F::eUpdateFamilyLog: return "CUpdateGuildInfo.UpdateFamilyLog";
-        case F::eUpdateFamilyMemberData: return "CUpdateGuildInfo.UpdateFamilyMemberData";
-        case F::eUpdateFamilyResult: return "CUpdateGuildInfo.UpdateFamilyResult";
-        case F::eUpdateSystemLock: return "ReceiveData.UpdateSystemLock";
-        case F::eHeroAssign: return "ReceiveData.UpdateHeroAssign";
-        case F::eLoginReward: return "ReceiveData.UpdateLoginReward";
-        case F::eUpdateFamilyDeleteMemberData: return "CUpdateGuildInfo.UpdateFamilyDeleteMemberData";
-        case F::eRefreshFamilyMemberUI: return "CUpdateGuildInfo.RefreshFamilyMemberUI";
-        case F::eRefreshFamilyMainUI: return "CUpdateGuildInfo.RefreshFamilyMainUI";
-        case F::eUpdatePlayerHeart: return "ReceiveData.UpdatePlayerHeart";
-        case F::eUpdateChat: return "ReceiveData.UpdateChat";
-        case F::eCostumeResult: return "ReceiveData.UpdateCostumeResult";
-        case F::eUpdateRank: return "ReceiveData.UpdateRank";
-        case F::eUpdateFamilySkill: return "CUpdateGuildInfo.UpdateFamilySkill";
-        case F::eCollectionCommentLoad: return "ReceiveData.OnCollectionCommentLoad";
-        case F::eCollectionAppraiseLoad: return "ReceiveData.OnCollectionAppraiseLoad";
-        case F::eUpdatePlayerBuff: return "ReceiveData.UpdatePlayerBuff";
-        case F::eFriendBattle: return "ReceiveData.OnFriendBattle";
-        case F::eUpdateFamilyGuildRaid: return "CUpdateGuildInfo.UpdateFamilyGuildRaid";
-        case F::eMailUpdate: return "ReceiveData.OnUpdateMail";
-        case F::eDailyActivity: return "ReceiveData.OnDailyActivity";
-        case F::eUpdateFamilyWar: return "CUpdateGuildInfo.UpdateFamilyWar";
-        case F::eFamilyWarFight: return "CUpdateGuildInfo.FamilyWarFight";
-        case F::eUpdateFamilyWarScore: return "CUpdateGuildInfo.UpdateFamilyWarScore";
-        case F::eUpdateFamilyWarLog: return "CUpdateGuildInfo.UpdateFamilyWarLog";
-        case F::eUpdateAchievement: return "ReceiveData.UpdateAchievement";
-        case F::eErrorResult: return "ReceiveData.ErrorResult";
-        case F::eUpdateNoviceLock: return "ReceiveData.OnUpdateNoviceLock";
-        case F::eUpdateNoviceRecord: return "ReceiveData.OnUpdateNoviceRecord";
-        case F::eUpdatePoint: return "ReceiveData.OnUpdatePoint";
-        case F::eUpdateFlag: return "ReceiveData.OnUpdateFlag";
-        case F::eUpdateBioHeroPlayerData: return "ReceiveData.OnUpdateBioHeroPlayerData";
-        case F::eUpdateNextTransport: return "ReceiveData.UpdateNextTransport";
-        case F::eUpdatePlayerRanking: return "ReceiveData.OnUpdatePlayerRanking";
-        case F::ePVPBattleResult: return "ReceiveData.OnPVPBattleResult";
-        case F::eUpdatePvpHistory: return "ReceiveData.OnUpdatePvpHistory";
-        case F::eUpdateFamilyWarTeam: return "CUpdateGuildInfo.UpdateFamilyWarTeam";
-        case F::eUpdateFamilyWarTeamHero: return "CUpdateGuildInfo.UpdateFamilyWarTeamHero";
-        case F::eHandleBoolean: return "ReceiveData.OnHandleBoolean";
-        case F::eShowRwardList: return "ReceiveData.OnShowGetRewardList";
-        case F::eShowReconnectWorldUI: return "ReceiveData.OnShowReconnectWorldUI";
-        case F::eUpdatePasserData: return "CUpdatePasserInfo.OnUpdatePasserList";
-        case F::eInternetCheckerStart: return "ReceiveData.OnInternetCheckerStart";
-        case F::eUpdateRunScrolls: return "ReceiveData.UpdateRunScrolls";
-        case F::eUpdatePuzzle: return "ReceiveData.UpdatePuzzle";
-        case F::ePuzzleReward: return "ReceiveData.PuzzleReward";
-        case F::eEnforceReturnLogin: return "ReceiveData.OnEnforceReturnLogin";
-        case F::eCheckLogin: return "ReceiveData.CheckLogin";
-        case F::eBuySuccessLog: return "ReceiveData.OnBuySuccessLog";
-        case F::eUpdateExpeditionData: return "UpdateExpeditionInfo.UpdateExpedition";
-        case F::eSetExpeditionFightStart: return "UpdateExpeditionInfo.UpdateExpeditionStartData";
-        case F::eSetExpeditionFightEnd: return "UpdateExpeditionInfo.UpdateExpeditionEndData";
-        case F::eExpeditionOpFaild: return "UpdateExpeditionInfo.ExpeditionFaildProcess";
-        default: return "";
-    }
+// The dispatcher's own receivers.
+void OnWorldServerList(lua_State*) { State().selectServer = true; }
+void OnFamilyWarTeamDone(lua_State*) {
+    if (auto& refresh = NetSeams::OnRefresh()) refresh(TzUI::ERefresh::eER_GWarMemberTeam_Change);
+}
+void OnAutoLogin(lua_State*) {
+    if (auto& login = NetSeams::AutoLogin()) login();
+}
+void OnWorldConnected(lua_State*) {
+    if (auto& retry = NetSeams::IAPOrderRetry()) retry();
 }
 
 }  // namespace
@@ -125,37 +61,47 @@ void ReceiveData::Init() {
     Flags& s = State();
     s.listener = NetworkStatus::delegate_Function_UpdateNetworkData(&ReceiveData::UpdateData);
     NetworkStatus::d_UpdateNetworkData().Append(s.listener);
+    // Every receiver file: its rows of the table and its script functions.
+    RegisterReceivers();
+    CUpdateHeroInfo::RegLuaFunction();
+    CUpdateFriendInfo::RegLuaFunction();
+    UpdateItemmallInfo::RegLuaFunction();
+}
+
+void ReceiveData::SetReceiver(NetworkStatus::ENetFlow code, Receiver receiver) {
+    const auto k = static_cast<std::size_t>(code);
+    if (k < kCodes) State().receivers[k] = receiver;
+}
+
+ReceiveData::Receiver ReceiveData::GetReceiver(NetworkStatus::ENetFlow code) {
+    const auto k = static_cast<std::size_t>(code);
+    return k < kCodes ? State().receivers[k] : nullptr;
+}
+
+void ReceiveData::RegisterReceivers() {
+    using F = NetworkStatus::ENetFlow;
+    SetReceiver(F::eGetWorldServerList, &OnWorldServerList);
+    SetReceiver(F::eResettime, &ReceiveData::OnResetTime);
+    SetReceiver(F::eUpdateFamilyWarTeamDone, &OnFamilyWarTeamDone);
+    SetReceiver(F::eAutoLogin, &OnAutoLogin);
+    SetReceiver(F::eOnWorldConnected, &OnWorldConnected);
 }
 
 void ReceiveData::NotBuilt(NetworkStatus::ENetFlow eID) {
     engine::Log::Info(engine::Format("ReceiveData: no receiver yet for event {0} {1} ({2})",
-                                     static_cast<int>(eID), NetworkStatus::FlowName(eID), ReceiverOf(eID)));
+                                     static_cast<int>(eID), NetworkStatus::FlowName(eID),
+                                     NetworkStatus::ReceiverName(eID)));
 }
 
 void ReceiveData::UpdateData(NetworkStatus::ENetFlow eID, lua_State* L) {
     Flags& s = State();
     if (engine::SceneManager::GetSceneByName("Login").isLoaded()) s.reconnectLogin = false;
     if (s.reconnectLogin) return;
-
-    using F = NetworkStatus::ENetFlow;
-    switch (eID) {
-        case F::eGetWorldServerList: s.selectServer = true; break;
-        case F::eResettime: OnResetTime(L); break;
-        case F::eUpdateFamilyWarTeamDone:
-            if (auto& refresh = NetSeams::OnRefresh()) refresh(TzUI::ERefresh::eER_GWarMemberTeam_Change);
-            break;
-        case F::eAutoLogin:
-            if (auto& login = NetSeams::AutoLogin()) login();
-            break;
-        case F::eOnWorldConnected:
-            if (auto& retry = NetSeams::IAPOrderRetry()) retry();
-            break;
-        case F::eGotRouletteAccumulateReward:
-        case F::eMax: break;
-        default:
-            if (static_cast<int>(eID) >= 6 && static_cast<int>(eID) <= 88) NotBuilt(eID);
-            break;
+    if (Receiver receiver = GetReceiver(eID)) {
+        receiver(L);
+        return;
     }
+    if (*NetworkStatus::ReceiverName(eID) != '\0') NotBuilt(eID);
 }
 
 void ReceiveData::OnResetTime(lua_State* L) {

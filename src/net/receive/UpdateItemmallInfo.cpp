@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/Log.h"
-#include "net/bridge/CRegCallbackInfo.h"
+#include "net/bridge/NativeBridge.h"
 
 namespace {
 
@@ -17,23 +17,23 @@ int NotBuilt(std::string_view name) {
 
 }  // namespace
 
-void UpdateItemmallInfo::RegLuaFunction(lua_State* L) {
-    CRegCallbackInfo::Register(L, "lua_UpdateStoreInfo", &UpdateItemmallInfo::lua_UpdateStoreInfo);
-    CRegCallbackInfo::Register(L, "lua_ItemmallBuyResult", &UpdateItemmallInfo::lua_ItemmallBuyResult);
-    CRegCallbackInfo::Register(L, "lua_ItemmallStatusResult", &UpdateItemmallInfo::lua_ItemmallStatusResult);
-    CRegCallbackInfo::Register(L, "lua_UpdateStoreSoldoutInfo", &UpdateItemmallInfo::lua_UpdateStoreSoldoutInfo);
-    CRegCallbackInfo::Register(L, "lua_UpdateShelvesSoldoutInfo", &UpdateItemmallInfo::lua_UpdateShelvesSoldoutInfo);
-    CRegCallbackInfo::Register(L, "lua_UpdateShelvesInfo", &UpdateItemmallInfo::lua_UpdateShelvesInfo);
-    CRegCallbackInfo::Register(L, "lua_UpdateAllIapInfo", &UpdateItemmallInfo::lua_UpdateAllIapInfo);
-    CRegCallbackInfo::Register(L, "lua_UpdateIapOrderInfo", &UpdateItemmallInfo::lua_UpdateIapOrderInfo);
-    CRegCallbackInfo::Register(L, "lua_UpdateGachaInfo", &UpdateItemmallInfo::lua_UpdateGachaInfo);
-    CRegCallbackInfo::Register(L, "lua_UpdateAllWelfareInfo", &UpdateItemmallInfo::lua_UpdateAllWelfareInfo);
-    CRegCallbackInfo::Register(L, "lua_UpdateAllRouletteInfo", &UpdateItemmallInfo::lua_UpdateAllRouletteInfo);
-    CRegCallbackInfo::Register(L, "lua_UpdateAllRouletteStatus", &UpdateItemmallInfo::lua_UpdateAllRouletteStatus);
-    CRegCallbackInfo::Register(L, "lua_UpdateAllWelfareStatusInfo", &UpdateItemmallInfo::lua_UpdateAllWelfareStatusInfo);
-    CRegCallbackInfo::Register(L, "lua_IapBuyResult", &UpdateItemmallInfo::lua_IapBuyResult);
-    CRegCallbackInfo::Register(L, "lua_UpdateAllWelfareAccumulateRecInfo", &UpdateItemmallInfo::lua_UpdateAllWelfareAccumulateRecInfo);
-    CRegCallbackInfo::Register(L, "lua_UpdateAllRouletteAccumulateInfo", &UpdateItemmallInfo::lua_UpdateAllRouletteAccumulateInfo);
+void UpdateItemmallInfo::RegLuaFunction() {
+    NativeBridge::AddScriptFunction("lua_UpdateStoreInfo", &UpdateItemmallInfo::lua_UpdateStoreInfo);
+    NativeBridge::AddScriptFunction("lua_ItemmallBuyResult", &UpdateItemmallInfo::lua_ItemmallBuyResult);
+    NativeBridge::AddScriptFunction("lua_ItemmallStatusResult", &UpdateItemmallInfo::lua_ItemmallStatusResult);
+    NativeBridge::AddScriptFunction("lua_UpdateStoreSoldoutInfo", &UpdateItemmallInfo::lua_UpdateStoreSoldoutInfo);
+    NativeBridge::AddScriptFunction("lua_UpdateShelvesSoldoutInfo", &UpdateItemmallInfo::lua_UpdateShelvesSoldoutInfo);
+    NativeBridge::AddScriptFunction("lua_UpdateShelvesInfo", &UpdateItemmallInfo::lua_UpdateShelvesInfo);
+    NativeBridge::AddScriptFunction("lua_UpdateAllIapInfo", &UpdateItemmallInfo::lua_UpdateAllIapInfo);
+    NativeBridge::AddScriptFunction("lua_UpdateIapOrderInfo", &UpdateItemmallInfo::lua_UpdateIapOrderInfo);
+    NativeBridge::AddScriptFunction("lua_UpdateGachaInfo", &UpdateItemmallInfo::lua_UpdateGachaInfo);
+    NativeBridge::AddScriptFunction("lua_UpdateAllWelfareInfo", &UpdateItemmallInfo::lua_UpdateAllWelfareInfo);
+    NativeBridge::AddScriptFunction("lua_UpdateAllRouletteInfo", &UpdateItemmallInfo::lua_UpdateAllRouletteInfo);
+    NativeBridge::AddScriptFunction("lua_UpdateAllRouletteStatus", &UpdateItemmallInfo::lua_UpdateAllRouletteStatus);
+    NativeBridge::AddScriptFunction("lua_UpdateAllWelfareStatusInfo", &UpdateItemmallInfo::lua_UpdateAllWelfareStatusInfo);
+    NativeBridge::AddScriptFunction("lua_IapBuyResult", &UpdateItemmallInfo::lua_IapBuyResult);
+    NativeBridge::AddScriptFunction("lua_UpdateAllWelfareAccumulateRecInfo", &UpdateItemmallInfo::lua_UpdateAllWelfareAccumulateRecInfo);
+    NativeBridge::AddScriptFunction("lua_UpdateAllRouletteAccumulateInfo", &UpdateItemmallInfo::lua_UpdateAllRouletteAccumulateInfo);
 }
 
 int UpdateItemmallInfo::lua_UpdateStoreInfo(lua_State*) { return NotBuilt("lua_UpdateStoreInfo"); }

@@ -4,9 +4,10 @@
 
 class UpdateItemmallInfo {
 public:
-    // Registers the item mall, in-app purchase, gacha, welfare and roulette functions the scripts call, as Lua globals of the
-    // same names.
-    static void RegLuaFunction(lua_State* L);
+    // Hands the script bridge the item mall, in-app purchase, gacha, welfare
+    // and roulette functions the scripts call, as Lua globals of the same
+    // names, in this order (NativeBridge::AddScriptFunction).
+    static void RegLuaFunction();
 
     static int lua_UpdateStoreInfo(lua_State* L);
     static int lua_ItemmallBuyResult(lua_State* L);

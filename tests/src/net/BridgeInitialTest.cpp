@@ -9,6 +9,7 @@
 #include "engine/SceneObject.h"
 #include "net/bridge/NativeBridge.h"
 #include "net/bridge/NetSeams.h"
+#include "net/receive/ReceiveData.h"
 #include "support/FolderLoadAdapter.h"
 #include "support/TempDir.h"
 
@@ -32,6 +33,7 @@ protected:
             return o.GetComponent<StartUpHost>().get();
         };
         NetSeams::InitNetworkComplete() = [this] { ++handedOver; };
+        receivers.Init();  // the receivers hand the bridge their script functions
     }
     void Write(const std::string& name, const std::string& code) { std::ofstream(scripts.File(name)) << code; }
     void StepUntilHandedOver() {
@@ -41,6 +43,7 @@ protected:
     tztest::TempDir data;
     tztest::TempDir scripts;
     FolderLoadAdapter loader{scripts.Path()};
+    ReceiveData receivers;
     int handedOver = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "net/bridge/Lualoader.h"
 #include "net/bridge/NativeBridge.h"
 #include "net/bridge/NetSeams.h"
+#include "net/receive/ReceiveData.h"
 
 using engine::LogType;
 using tztest::LuaGlobal;
@@ -17,12 +18,14 @@ class BridgeStartup : public ::testing::Test {
 protected:
     void SetUp() override {
         NetSeams::InitNetworkComplete() = [this] { ++handedOver; };
+        receivers.Init();  // the receivers hand the bridge their script functions
     }
     // Runs the start-up the way the loader hands the scripts over.
     void Start(NativeBridge::ScriptTable scripts) {
         auto loader = std::make_shared<Lualoader>(&NativeBridge::RegisterLuaCallback);
         loader->OnScriptsLoaded(std::move(scripts));
     }
+    ReceiveData receivers;
     int handedOver = 0;
 };
 

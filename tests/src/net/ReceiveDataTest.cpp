@@ -90,3 +90,43 @@ TEST_F(Dispatcher, EventsAreDroppedWhileReturningToLoginUntilTheLoginSceneIsLoad
     EXPECT_FALSE(ReceiveData::ms_ReconnectLogin());
     EXPECT_TRUE(ReceiveData::ms_SelectServer());
 }
+
+namespace {
+int g_chatEvents = 0;
+int g_chatSecondValue = 0;
+}  // namespace
+
+TEST_F(Dispatcher, AReceiverFileFillsItsRowOfTheTable) {
+    g_chatEvents = 0;
+    ReceiveData::SetReceiver(NetworkStatus::ENetFlow::eUpdateChat, [](lua_State* L) {
+        ++g_chatEvents;
+        g_chatSecondValue = static_cast<int>(lua_tointeger(L, 2));
+    });
+    engine::Log::ClearCaptured();
+    ASSERT_EQ(RunLua("lua_SetNetworkFlow(41, 7) lua_SetNetworkFlow(41, 9)"), "");
+    EXPECT_EQ(g_chatEvents, 2);
+    EXPECT_EQ(g_chatSecondValue, 9);
+    EXPECT_FALSE(engine::Log::HasCaptured(LogType::Log, "no receiver yet"));
+
+    // Taken out again, the code is logged as waiting for its receiver.
+    ReceiveData::SetReceiver(NetworkStatus::ENetFlow::eUpdateChat, nullptr);
+    ASSERT_EQ(RunLua("lua_SetNetworkFlow(41)"), "");
+    EXPECT_TRUE(engine::Log::HasCaptured(LogType::Log,
+                                         "ReceiveData: no receiver yet for event 41 eUpdateChat (ReceiveData.UpdateChat)"));
+    EXPECT_EQ(g_chatEvents, 2);
+}
+
+TEST(NetFlowList, EveryCodeHasItsNameAndTheReceiversAreNamedOnce) {
+    using F = NetworkStatus::ENetFlow;
+    for (int code = 0; code <= static_cast<int>(F::eMax); ++code) {
+        const auto flow = static_cast<F>(code);
+        EXPECT_NE(std::string(NetworkStatus::FlowName(flow)), "") << code;
+        const std::string receiver = NetworkStatus::ReceiverName(flow);
+        const bool none = code == 0 || flow == F::eGotRouletteAccumulateReward || flow == F::eMax;
+        EXPECT_EQ(receiver.empty(), none) << code << " " << receiver;
+    }
+    EXPECT_STREQ(NetworkStatus::FlowName(F::eUpdateChat), "eUpdateChat");
+    EXPECT_STREQ(NetworkStatus::ReceiverName(F::eResettime), "ReceiveData.OnResetTime");
+    EXPECT_STREQ(NetworkStatus::FlowName(static_cast<F>(90)), "");
+    EXPECT_STREQ(NetworkStatus::ReceiverName(static_cast<F>(-1)), "");
+}

@@ -3,6 +3,12 @@
 // kept in the device preferences across a restart.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
 #include "../player/PlayerFixture.h"
 #include "data/local/CharacterManager.h"
 #include "data/local/GlobalPlayerSetting.h"
@@ -11,6 +17,7 @@
 #include "data/player/DB.h"
 #include "data/player/HeroDB.h"
 #include "data/player/HeroData.h"
+#include "data/player/PersonalChatData.h"
 #include "engine/App.h"
 #include "engine/Paths.h"
 #include "engine/Prefs.h"
@@ -124,4 +131,61 @@ TEST_F(PlayerSettings, NewHeroesAreMarkedOncePerCharacter) {
     Restart(43);
     Settings()->InitHeroStatus();
     EXPECT_EQ(Settings()->GetHeroStatus(5), GlobalPlayerSetting::eHS_None);
+}
+
+TEST_F(PlayerSettings, EveryPreferenceWrittenIsOneKeyOfTheList) {
+    std::set<std::string> names;
+    for (const SettingKeyRow& row : GlobalPlayerSetting::Keys())
+        EXPECT_TRUE(names.insert(std::string(row.name)).second) << "listed twice: " << row.name;
+    EXPECT_EQ(GlobalPlayerSetting::SETTING_BGM_VOLUME.name, "BGMVolume");
+    EXPECT_EQ(GlobalPlayerSetting::SETTING_UINOIVCE.name, "SETTING_UINOVICE");
+
+    SignIn(42);
+    GlobalPlayerSetting* s = Settings();
+    s->SetHelper(0);
+    s->SetSystemScreen(0);
+    s->SetScreenWidth(1280);
+    s->SetScreenHeight(720);
+    s->SetPush(2, false);
+    s->SetItemSort("1;0");
+    s->SetHeroSort("1;0");
+    s->SetFriendSort("1;0");
+    s->SetSpiritSort("1;0");
+    s->SetGemSort("1;0;3");
+    s->SetAccessorySort("1;0;3");
+    s->SetGuildSort("1;0;3");
+    s->SetGWarStart(3);
+    s->SetBGMVolume(0.5f);
+    s->SetSoundVolume(0.5f);
+    s->SetDialogSpeedState(1);
+    s->SetRefineNumber(4);
+    s->SetBattleTeamIndex(1);
+    s->SetAutoBattle(false);
+    s->SetAutoPathFind(true);
+    s->SaveBattleSpeed();
+    s->SetLookedGuildChat(true);
+    s->SetGuildChatHintTime(42, 100);
+    s->SetDailyShopHintTime(42, 100);
+    s->UpdateCollectionStatus(5, GlobalPlayerSetting::eCS_New);
+    s->UpdateHeroStatus(5, GlobalPlayerSetting::eHS_New);
+    s->AddPersonalChat(std::make_shared<PersonalChatData>(7, "Vela", 3, 1, 2, 100, "hi", 0, 1));
+    s->SavePersonalChat();
+    s->SetNowMapTransfer(42, 1, 1001);
+    s->UpdateUINoviceStatus(3, true);
+    s->AddReadItem(11);
+    s->SaveReadItem();
+    s->AddResetTime(GlobalPlayerSetting::eRT_Point, 1.5);
+    s->SaveGWarLogRead();
+    s->AddReadGuildLogRemind(20240101);
+    ASSERT_TRUE(Prefs::Save());
+
+    std::ifstream file(Prefs::FilePath());
+    const nlohmann::json stored = nlohmann::json::parse(file);
+    std::set<std::string> written;
+    for (const auto& [key, value] : stored.items()) written.insert(key);  // {"key": {"int": 5}, ...}
+    ASSERT_FALSE(written.empty());
+    std::set<std::string> listed;
+    for (const SettingKeyRow& row : GlobalPlayerSetting::Keys())
+        listed.insert(row.scope == ESettingScope::Character ? "42" + std::string(row.name) : std::string(row.name));
+    EXPECT_EQ(written, listed);
 }

@@ -1,0 +1,204 @@
+#include "data/local/GlobalPlayerSetting.h"
+
+#include <string>
+#include <vector>
+
+#include "core/UtilText.h"
+#include "data/local/CharacterManager.h"
+#include "data/local/LocalSeams.h"
+#include "engine/Log.h"
+#include "engine/text/Format.h"
+#include "engine/text/TextUtil.h"
+#include "platform/sdk/CvSDKCall.h"
+
+// Options, reminder switches, list sort choices, remembered numbers and the
+// battle automation and speed.
+
+namespace {
+
+size_t PartCount(std::string_view text, char separator) { return engine::Split(text, separator).size(); }
+
+// Part `index` of a sort text that must have `parts` parts; 0 otherwise.
+int SortPart(const std::string& text, size_t parts, size_t index) {
+    const std::vector<std::string> split = engine::Split(text, ';');
+    if (split.size() != parts || index >= split.size()) return 0;
+    return Util::ToInt(split[index]);
+}
+
+}  // namespace
+
+// ---- options ----
+
+void GlobalPlayerSetting::SetHelper(int value) {
+    m_Helper = value;
+    Write(SETTING_HELPER, value);
+}
+
+void GlobalPlayerSetting::SetSystemScreen(int value) {
+    m_SystemScreen = value;
+    Write(SETTING_SCREEN, value);
+}
+
+int GlobalPlayerSetting::ScreenWidth() const { return Read(SETTING_SCREEN_WIDTH); }
+
+void GlobalPlayerSetting::SetScreenWidth(int value) {
+    m_ScreenWidth = value;
+    Write(SETTING_SCREEN_WIDTH, value);
+}
+
+int GlobalPlayerSetting::ScreenHeight() const { return Read(SETTING_SCREEN_HEIGHT); }
+
+void GlobalPlayerSetting::SetScreenHeight(int value) {
+    m_ScreenHeight = value;
+    Write(SETTING_SCREEN_HEIGHT, value);
+}
+
+// ---- reminder switches ----
+
+std::string GlobalPlayerSetting::GetPush() const {
+    std::string text = Read(SETTING_PUSH);
+    if (PartCount(text, ':') != static_cast<size_t>(PUSH_MAX)) text = PUSH_SET;
+    return text;
+}
+
+bool GlobalPlayerSetting::GetPush(int index) const {
+    const std::vector<std::string> parts = engine::Split(m_Push, ':');
+    if (parts.size() != static_cast<size_t>(PUSH_MAX) || index < 0 || index >= PUSH_MAX) return false;
+    return parts[static_cast<size_t>(index)] == "1";
+}
+
+void GlobalPlayerSetting::SetPush(int index, bool isPush) {
+    const std::vector<std::string> parts = engine::Split(m_Push, ':');
+    if (parts.size() != static_cast<size_t>(PUSH_MAX) || index < 0 || index > PUSH_MAX - 1) return;
+    std::string text;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        text += static_cast<int>(i) == index ? (isPush ? "1" : "0") : parts[i];
+        if (i + 1 < parts.size()) text += ':';
+    }
+    m_Push = text;
+    Write(SETTING_PUSH, m_Push);
+}
+
+// ---- list sort choices ----
+
+void GlobalPlayerSetting::SetItemSort(std::string value) {
+    m_ItemSort = std::move(value);
+    Write(SETTING_ITEM_SORT, m_ItemSort);
+}
+void GlobalPlayerSetting::SetHeroSort(std::string value) {
+    m_HeroSort = std::move(value);
+    Write(SETTING_HERO_SORT, m_HeroSort);
+}
+void GlobalPlayerSetting::SetFriendSort(std::string value) {
+    m_FriendSort = std::move(value);
+    Write(SETTING_FRIEND_SORT, m_FriendSort);
+}
+void GlobalPlayerSetting::SetSpiritSort(std::string value) {
+    m_SpiritSort = std::move(value);
+    Write(SETTING_SPIRIT_SORT, m_SpiritSort);
+}
+void GlobalPlayerSetting::SetGemSort(std::string value) {
+    m_GemSort = std::move(value);
+    Write(SETTING_GEM_SORT, m_GemSort);
+}
+void GlobalPlayerSetting::SetAccessorySort(std::string value) {
+    m_AccessorySort = std::move(value);
+    Write(SETTING_ACCESSORY_SORT, m_AccessorySort);
+}
+void GlobalPlayerSetting::SetGuildSort(std::string value) {
+    m_GuildSort = std::move(value);
+    Write(SETTING_GUILD_SORT, m_GuildSort);
+}
+
+int GlobalPlayerSetting::ItemSortType() const { return SortPart(m_ItemSort, 2, 0); }
+int GlobalPlayerSetting::ItemSortSequence() const { return SortPart(m_ItemSort, 2, 1); }
+int GlobalPlayerSetting::HeroSortType() const { return SortPart(m_HeroSort, 2, 0); }
+int GlobalPlayerSetting::HeroSortSequence() const { return SortPart(m_HeroSort, 2, 1); }
+int GlobalPlayerSetting::FriendSortType() const { return SortPart(m_FriendSort, 2, 0); }
+int GlobalPlayerSetting::FriendSortSequence() const { return SortPart(m_FriendSort, 2, 1); }
+int GlobalPlayerSetting::SpiritSortType() const { return SortPart(m_SpiritSort, 2, 0); }
+int GlobalPlayerSetting::SpiritSortSequence() const { return SortPart(m_SpiritSort, 2, 1); }
+int GlobalPlayerSetting::GemSortType() const { return SortPart(m_GemSort, 3, 0); }
+int GlobalPlayerSetting::GemSortSequence() const { return SortPart(m_GemSort, 3, 1); }
+int GlobalPlayerSetting::GemShowSequenceType() const { return SortPart(m_GemSort, 3, 2); }
+int GlobalPlayerSetting::AccessorySortType() const { return SortPart(m_AccessorySort, 3, 0); }
+int GlobalPlayerSetting::AccessorySortSequence() const { return SortPart(m_AccessorySort, 3, 1); }
+int GlobalPlayerSetting::AccessoryShowSequenceType() const { return SortPart(m_AccessorySort, 3, 2); }
+int GlobalPlayerSetting::GuildSortType() const { return SortPart(m_GuildSort, 3, 0); }
+int GlobalPlayerSetting::GuildSortSequence() const { return SortPart(m_GuildSort, 3, 1); }
+int GlobalPlayerSetting::GuildShowSequenceType() const { return SortPart(m_GuildSort, 3, 2); }
+
+// ---- remembered numbers ----
+
+int GlobalPlayerSetting::GWarStart() {
+    m_GWarStart = Read(SETTING_GWAR_START);
+    return m_GWarStart;
+}
+
+void GlobalPlayerSetting::SetGWarStart(int value) {
+    m_GWarStart = value;
+    Write(SETTING_GWAR_START, value);
+}
+
+void GlobalPlayerSetting::SetBGMVolume(float value) {
+    m_BGMVolume = value;
+    Write(SETTING_BGM_VOLUME, value);
+}
+
+void GlobalPlayerSetting::SetSoundVolume(float value) {
+    m_SoundVolume = value;
+    Write(SETTING_SOUND_VOLUME, value);
+}
+
+void GlobalPlayerSetting::SetDialogSpeedState(int value) {
+    m_DialogSpeedState = value;
+    Write(SETTING_DIALOG_SPEED, value);
+}
+
+void GlobalPlayerSetting::SetRefineNumber(int value) {
+    m_RefineNumber = value;
+    Write(SETTING_REFINE, value);
+}
+
+void GlobalPlayerSetting::SetBattleTeamIndex(int value) {
+    m_BattleTeam = value;
+    Write(SETTING_BATTLE_TEAM, value);
+}
+
+void GlobalPlayerSetting::InitSystem() {
+    const bool review = LocalSeams::ReviewMode() && LocalSeams::ReviewMode()();
+    if (!review) CvSDKCall::API_ShowFloatingBall(m_Helper == 1 ? 1 : 0, 2);
+    CharacterManager::InitPush();
+}
+
+// ---- battle automation and speed ----
+
+void GlobalPlayerSetting::SetAutoBattle(bool value) {
+    m_AutoBattle = value;
+    Write(SETTING_AUTO_BATTLE, value ? 1 : 0);
+}
+
+void GlobalPlayerSetting::SetAutoPathFind(bool value) {
+    m_AutoPathFind = value;
+    Write(SETTING_AUTO_PATH, value ? 1 : 0);
+}
+
+float GlobalPlayerSetting::BattleSpeed() { return instance()->m_battleSpeed; }
+
+void GlobalPlayerSetting::SetBattleSpeed(float value) { instance()->m_battleSpeed = value; }
+
+ESpeedUpState GlobalPlayerSetting::SpeedUpState() { return static_cast<ESpeedUpState>(instance()->m_speedUpState); }
+
+void GlobalPlayerSetting::SetSpeedUpState(ESpeedUpState value) { instance()->m_speedUpState = value; }
+
+void GlobalPlayerSetting::SaveBattleSpeed() {
+    Write(SETTING_BATTLE_STATUS, m_speedUpState);
+    engine::Log::Warning("Save Battle Speed " + Util::ColorMagenta(engine::Format("{0}", m_battleSpeed)));
+}
+
+void GlobalPlayerSetting::ResetBattleSpeed() {
+    m_speedUpState = VarDefine::DEFAULT_BATTLE_TIME_STATUS;
+    m_battleSpeed = VarDefine::BATTLE_TIME_SCALE;
+    Write(SETTING_BATTLE_STATUS, m_speedUpState);
+    engine::Log::Warning("Reset Battle Speed " + Util::ColorMagenta(engine::Format("{0}", m_battleSpeed)));
+}

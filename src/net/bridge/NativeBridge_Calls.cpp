@@ -1,0 +1,80 @@
+#include "net/bridge/NativeBridge.h"
+
+#include <string>
+
+#include "core/LOG.h"
+#include "engine/Log.h"
+#include "engine/text/Format.h"
+#include "native/scripthost/ScriptHost.h"
+#include "net/bridge/NativeBridge_State.h"
+#include "net/bridge/NetSeams.h"
+
+// Calls into the scripts.
+
+bool NativeBridge::CallLuaScript(std::string_view functionName, const std::vector<LuaArg>& args) {
+    lua_State* L = BridgeStateOf().L;
+    if (L == nullptr) return false;
+    lua_settop(L, 0);
+    if (!lua_checkstack(L, static_cast<int>(args.size()) + 2)) {
+        LOG::logE(engine::Format("CallLuaScript:({0}) too many arguments: {1}", functionName, args.size()));
+        return false;
+    }
+    lua_pushlstring(L, functionName.data(), functionName.size());
+    lua_rawget(L, LUA_GLOBALSINDEX);
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const LuaArg& a = args[i];
+        switch (a.kind()) {
+            case LuaArg::Kind::Bytes:
+                lua_pushlstring(L, reinterpret_cast<const char*>(a.Bytes().data()), a.Bytes().size());
+                break;
+            case LuaArg::Kind::Bool: lua_pushboolean(L, a.Bool() ? 1 : 0); break;
+            case LuaArg::Kind::Int16:
+            case LuaArg::Kind::Int32: lua_pushnumber(L, static_cast<lua_Number>(a.Int())); break;
+            case LuaArg::Kind::Text: lua_pushlstring(L, a.Text().data(), a.Text().size()); break;
+            case LuaArg::Kind::Null:
+            case LuaArg::Kind::Unsupported:
+                LOG::logE(engine::Format("CallLuaScript:({0}) index:{1} type:{2}", functionName, i, a.TypeName()));
+                return false;
+        }
+    }
+    lua_pushcfunction(L, native::TracebackHandler);
+    lua_insert(L, 1);  // below the function, for this call only
+    int rc = native::ProtectedCall(L, static_cast<int>(args.size()), 0, 1);
+    lua_remove(L, 1);
+    if (rc == 0) return true;
+    std::size_t len = 0;
+    const char* msg = lua_tolstring(L, -1, &len);
+    std::string text = msg ? std::string(msg, len) : std::string("(no message)");
+    lua_pop(L, 1);
+    throw LuaScriptException(std::string(functionName) + ": " + text);
+}
+
+void NativeBridge::UILogin(const std::string& LoginMode) { CallLuaScript("UILogin", {LoginMode}); }
+
+void NativeBridge::UserInfoCvSDK(const std::string& UID, const std::string& Token) {
+    auto& deviceId = NetSeams::GetDeviceID();
+    CallLuaScript("UserInfoCvSDK", {UID, Token, deviceId ? deviceId() : std::string(), "Android"});
+}
+
+void NativeBridge::luaDeleteAccount() { CallLuaScript("UIDeleteAccount", {}); }
+
+void NativeBridge::RedirectConnectLoginIP(const std::string& ip, const std::string& port) {
+    lua_State* L = BridgeStateOf().L;
+    if (L != nullptr) {
+        int top = lua_gettop(L);
+        lua_pushliteral(L, "UserInfo");
+        lua_rawget(L, LUA_GLOBALSINDEX);
+        if (lua_istable(L, -1)) {
+            lua_pushliteral(L, "LoginServerIP");
+            lua_pushlstring(L, ip.data(), ip.size());
+            lua_rawset(L, -3);
+            lua_pushliteral(L, "LoginServerPort");
+            lua_pushlstring(L, port.data(), port.size());
+            lua_rawset(L, -3);
+        } else {
+            LOG::logE("RedirectConnectLoginIP: the scripts have no UserInfo table");
+        }
+        lua_settop(L, top);
+    }
+    engine::Log::Info(engine::Format("RedirectConnectLoginIP ip:{0} port:{1}", ip, port));
+}
