@@ -1,5 +1,7 @@
 #include "data/player/BioDataProcessor.h"
 
+#include <string>
+
 #include "data/player/BioData.h"
 #include "data/tables/AIQueryTable.h"
 #include "data/tables/BioQueryTable.h"
@@ -7,6 +9,7 @@
 #include "data/tables/MonsterDataQueryTable.h"
 #include "data/tables/ParameterQueryTable.h"
 #include "data/tables/QueryDB.h"
+#include "engine/Log.h"
 #include "engine/text/Numbers.h"
 
 namespace {
@@ -32,7 +35,12 @@ int Scaled(int percent, int levelValue) {
 void BioDataProcessor::ReComputerDynamicData(BioData& bio) {
     const MonsterDataRow* level = LevelRow(bio.Lv());
     const BioQueryRow* c = bio.BioQueryData;
-    if (level == nullptr || c == nullptr) return;
+    if (c == nullptr) return;  // the record has said so when it bound its row
+    if (level == nullptr) {
+        engine::Log::Error("C_Biologyref don't find Lv data " + std::to_string(bio.Lv()) + " of creature " +
+                           std::to_string(c->m_ID));
+        return;
+    }
     const MonsterData* s = &level->m_Monster;
     switch (bio.BioType) {
         case EBioType::eBT_Elite: s = &level->m_Elite; break;

@@ -143,14 +143,18 @@ void BioHeroData::SetIDData(int charID, uint32_t exp, int seq, int lv, int star,
 int BioHeroData::MaxLv() const { return m_HeroQueryRow != nullptr ? m_HeroQueryRow->m_MaxLv : 0; }
 
 std::shared_ptr<IEquipData> BioHeroData::GetEquip(EHeroEquipType type) const {
+    // A slot missing from its list reads as an empty slot, as a null entry does.
+    const auto at = [](const auto& list, size_t i) -> std::shared_ptr<IEquipData> {
+        return i < list.size() ? list[i] : nullptr;
+    };
     switch (type) {
         case eHET_Weapon:
         case eHET_Head:
         case eHET_Clothes:
-        case eHET_Hand: return m_EquipList[static_cast<size_t>(type)];
-        case eHET_TrophyLeft: return m_TrophyList[0];
-        case eHET_TrophyRight: return m_TrophyList[1];
-        case eHET_Spirit: return m_SpiritList[0];
+        case eHET_Hand: return at(m_EquipList, static_cast<size_t>(type));
+        case eHET_TrophyLeft: return at(m_TrophyList, 0);
+        case eHET_TrophyRight: return at(m_TrophyList, 1);
+        case eHET_Spirit: return at(m_SpiritList, 0);
         default: break;
     }
     engine::Log::Error("Equip Type Index Faild:" + std::to_string(static_cast<int>(type)));
@@ -217,7 +221,8 @@ void BioHeroData::ReComputerEquipAttr() {
     EquipTotalAttr.Clear();
     EquipStrengthenTotalAttr.Clear();
     for (int slot = eHET_BaseBegin; slot < eHET_BaseEnd; ++slot) {
-        const IEquipData* piece = m_EquipList[static_cast<size_t>(slot)].get();
+        const std::shared_ptr<IEquipData> owned = GetEquip(static_cast<EHeroEquipType>(slot));
+        const IEquipData* piece = owned.get();
         EquipTotalAttr.m_Hp += HeroDataProcessor::GetEquipValue(piece, eHA_Hp);
         EquipTotalAttr.m_Atk += HeroDataProcessor::GetEquipValue(piece, eHA_Atk);
         EquipTotalAttr.m_Def += HeroDataProcessor::GetEquipValue(piece, eHA_Def);

@@ -6,6 +6,8 @@
 #include "data/tables/EParamIndex.h"
 #include "data/tables/ParameterQueryTable.h"
 #include "data/tables/QueryDB.h"
+#include "engine/Log.h"
+#include "engine/text/Format.h"
 
 int ExpeditionDB::StageIndex(int sceneID) {
     int start = 0, maxLayer = 0;
@@ -30,6 +32,11 @@ int ExpeditionDB::GetExpedNowHp(const IBioData& hero) const {
 int ExpeditionDB::GetExpedNowHp(const HeroData& hero) const { return GetExpedNowHp(static_cast<const IBioData&>(hero)); }
 
 float ExpeditionDB::GetExpedHpPer(const HeroData& hero) const {
-    return static_cast<float>(GetExpedNowHp(hero)) /
-           static_cast<float>(BioDataComputer::GetBioMaxHP(&hero, nullptr, 0));
+    const int maxHp = BioDataComputer::GetBioMaxHP(&hero, nullptr, 0);
+    if (maxHp < 1) {
+        // A hero without maximum hit points (rows missing) has no share to show.
+        engine::Log::Error(engine::Format("GetExpedHpPer: hero {0} has maximum hit points {1}", hero.ID(), maxHp));
+        return 0.0f;
+    }
+    return static_cast<float>(GetExpedNowHp(hero)) / static_cast<float>(maxHp);
 }

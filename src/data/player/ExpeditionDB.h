@@ -22,7 +22,8 @@ public:
     // The hero's stored remaining hit points; its full maximum when none is stored.
     int GetExpedNowHp(const HeroData& hero) const;
     int GetExpedNowHp(const IBioData& hero) const;
-    // GetExpedNowHp divided by the hero's maximum hit points.
+    // GetExpedNowHp divided by the hero's maximum hit points; 0 with an error
+    // line when the maximum is below 1.
     float GetExpedHpPer(const HeroData& hero) const;
 
     int AttackRivalUID = 0;

@@ -251,10 +251,18 @@ void HeroDataProcessor::GetAttrDifference(const HeroData& heroData, int lv, int 
         engine::Log::Error("比對英雄失敗 沒戰利品");
         return;
     }
-    const auto& gear = heroData.m_EquipList;
-    HeroData temp(0, 0, heroID, lv, star, heroData.Exp(), gear[0]->LocID, gear[1]->LocID, gear[2]->LocID,
-                           gear[3]->LocID, trophy0->LocID, trophy1->LocID, spirit->LocID, 1, 1, 1, 1, 1, 1,
-                           heroData.Love, heroData.LoveLv, heroData.EarnTime);
+    int gear[eHET_BaseEnd] = {};
+    for (int slot = eHET_BaseBegin; slot < eHET_BaseEnd; ++slot) {
+        const std::shared_ptr<IEquipData> piece = heroData.GetEquip(static_cast<EHeroEquipType>(slot));
+        if (piece == nullptr) {
+            engine::Log::Error("比對英雄失敗 沒裝備 " + std::to_string(slot));
+            return;
+        }
+        gear[slot] = piece->LocID;
+    }
+    HeroData temp(0, 0, heroID, lv, star, heroData.Exp(), gear[0], gear[1], gear[2], gear[3], trophy0->LocID,
+                  trophy1->LocID, spirit->LocID, 1, 1, 1, 1, 1, 1, heroData.Love, heroData.LoveLv,
+                  heroData.EarnTime);
     std::vector<int> talents;
     if (const std::shared_ptr<CharData> character = Character()) {
         talents = character->GetFashionBuffList();

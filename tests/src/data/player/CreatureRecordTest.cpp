@@ -103,7 +103,9 @@ TEST_F(Records, AMonsterTakesItsKindsLevelSetScaledByItsRow) {
     // An elite of the same factors takes the elite set; a boss without its
     // level's stats keeps its zeros.
     EXPECT_EQ(BioData(12002).NakedHp, 3000);
+    EXPECT_EQ(Errors(), 0);
     EXPECT_EQ(BioData(12003).NakedHp, 0);
+    EXPECT_EQ(Errors("C_Biologyref don't find Lv data 9 of creature 12003"), 1);
 }
 
 TEST_F(Records, AClonedMonsterSharesItsRowsButNotItsHealth) {

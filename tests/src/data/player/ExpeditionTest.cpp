@@ -80,3 +80,16 @@ TEST_F(Expedition, RemainingHitPoints) {
     EXPECT_FLOAT_EQ(enemy->HpPer(), 0.25f);
     EXPECT_EQ(enemy->GetNowHP(), 30);
 }
+
+TEST_F(Expedition, AHeroWithoutMaximumHitPointsHasNoShare) {
+    ExpeditionDB& store = *DB::instance()->ExpeditionDB();
+    HeroData hero(1, 0, 3, 1, 1, 0u);  // no hero rows: every attribute 0
+    engine::Log::ClearCaptured();
+    EXPECT_FLOAT_EQ(store.GetExpedHpPer(hero), 0.0f);
+    store.ExpedIdionData->SetHeroNowHp(3, 50);
+    EXPECT_FLOAT_EQ(store.GetExpedHpPer(hero), 0.0f);
+    EXPECT_EQ(Errors("GetExpedHpPer: hero 3 has maximum hit points 0"), 2);
+    hero.HeroPowerAttr.m_Hp = -40;
+    EXPECT_FLOAT_EQ(store.GetExpedHpPer(hero), 0.0f);
+    EXPECT_EQ(Errors("GetExpedHpPer: hero 3 has maximum hit points -40"), 1);
+}

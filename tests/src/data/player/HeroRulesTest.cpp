@@ -258,3 +258,27 @@ TEST_F(HeroRules, TheNextAstrolabeNodeOfAType) {
         EXPECT_EQ(hero.GetAstrolabeAvailableLevel(2), c.expected);
     }
 }
+
+TEST_F(HeroRules, AMissingEquipmentEntryStopsTheComparisonInsteadOfBeingRead) {
+    Load();
+    HeroData hero = Hero(1, 2);
+    hero.m_EquipList[2] = nullptr;
+    std::vector<int> values{7};
+    int difference = 9;
+    HeroDataProcessor::GetAttrDifference(hero, 3, 2, values, difference);
+    EXPECT_TRUE(values.empty());
+    EXPECT_EQ(difference, 0);
+    EXPECT_EQ(Errors("比對英雄失敗 沒裝備 2"), 1);
+
+    // A list cut short reads as empty slots: the sums skip them.
+    hero.m_EquipList.resize(1);
+    hero.m_TrophyList.clear();
+    EXPECT_EQ(hero.GetEquip(eHET_Hand), nullptr);
+    EXPECT_EQ(hero.GetEquip(eHET_TrophyRight), nullptr);
+    hero.ReComputerDynamicData();
+    EXPECT_EQ(hero.NakedHp, 100);
+    EXPECT_EQ(hero.EquipTotalAttr.m_Hp, 0);
+    HeroDataProcessor::GetAttrDifference(hero, 3, 2, values, difference);
+    EXPECT_TRUE(values.empty());
+    EXPECT_EQ(Errors("比對英雄失敗 沒戰利品"), 1);
+}
