@@ -2,32 +2,18 @@
 // the same empty Lua function: the bridge's own cost per request.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/App.h"
-#include "engine/Log.h"
+#include "BenchBridge.h"
 #include "native/scripthost/ScriptHost.h"
-#include "net/bridge/Lualoader.h"
 #include "net/bridge/NativeBridge.h"
 
 namespace {
 
-void StartBridge() {
-    engine::App::ResetWorld();
-    engine::Log::SetEnabled(false);
-    const std::string code = "function InitialNetwork() end function Empty() end";
-    NativeBridge::ScriptTable scripts;
-    scripts.emplace_back("bench.lua", std::vector<std::uint8_t>(code.begin(), code.end()));
-    auto loader = std::make_shared<Lualoader>(&NativeBridge::RegisterLuaCallback);
-    loader->OnScriptsLoaded(std::move(scripts));
-}
+using tzbench::StopBridge;
 
-void StopBridge() {
-    engine::App::ResetWorld();
-    engine::Log::SetEnabled(true);
-}
+void StartBridge() { tzbench::StartBridge("function InitialNetwork() end function Empty() end"); }
 
 void BM_CallLuaScriptEmpty(benchmark::State& state) {
     StartBridge();

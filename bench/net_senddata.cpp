@@ -5,16 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <memory>
-#include <string>
 #include <vector>
 
+#include "BenchBridge.h"
 #include "data/player/EItemContainerType.h"
 #include "data/player/MailData.h"
-#include "engine/App.h"
-#include "engine/Log.h"
 #include "native/scripthost/ScriptHost.h"
-#include "net/bridge/Lualoader.h"
 #include "net/bridge/NativeBridge.h"
 #include "net/bridge/SendData.h"
 
@@ -31,20 +27,9 @@ end
 
 const std::vector<int> kMailIDs = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110};
 
-void StartBridge() {
-    engine::App::ResetWorld();
-    engine::Log::SetEnabled(false);
-    const std::string code = kScripts;
-    NativeBridge::ScriptTable scripts;
-    scripts.emplace_back("bench.lua", std::vector<std::uint8_t>(code.begin(), code.end()));
-    auto loader = std::make_shared<Lualoader>(&NativeBridge::RegisterLuaCallback);
-    loader->OnScriptsLoaded(std::move(scripts));
-}
+using tzbench::StopBridge;
 
-void StopBridge() {
-    engine::App::ResetWorld();
-    engine::Log::SetEnabled(true);
-}
+void StartBridge() { tzbench::StartBridge(kScripts); }
 
 // Selling an item: seven values, one of them 16-bit.
 void FacadeSell() { SendData::luaHandleItemSell(EItemContainerType::eICT_Equip, 7, 3, 20101); }

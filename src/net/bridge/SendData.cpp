@@ -31,6 +31,16 @@ void SetPair(lua_State* L, int key, int value) {
 
 void SendData::Debug(const char* tag) { engine::Log::Info(Util::ColorRed(tag)); }
 
+void SendData::Request(const char* tag, std::string_view function, const std::vector<LuaArg>& args) {
+    Debug(tag);
+    NativeBridge::CallLuaScript(function, args);
+}
+
+void SendData::FamilyRequest(const char* tag, std::string_view function, const std::vector<int>& values) {
+    const int count = StoreFamilyOpValues(values);
+    Request(tag, function, {count});
+}
+
 void SendData::StoreList(const char* name, const std::vector<int>& values) {
     StoreTable(name, static_cast<int>(values.size()), [&](lua_State* L) {
         for (std::size_t i = 0; i < values.size(); ++i) SetPair(L, static_cast<int>(i + 1), values[i]);

@@ -20,10 +20,12 @@
 //   log: their tag in red colour markup ("<color=red>tag</color>").
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/OrderedMap.h"
+#include "net/bridge/LuaArg.h"
 
 enum class ENoviceType : std::int32_t;
 enum class EItemContainerType : std::int32_t;
@@ -332,6 +334,11 @@ public:
 private:
     // The debug line: the tag in red colour markup, at information level.
     static void Debug(const char* tag);
+    // The debug line, then the call of the script function.
+    static void Request(const char* tag, std::string_view function, const std::vector<LuaArg>& args);
+    // A guild request: the values written as "FamilyOpValues", the debug
+    // line, then the call with the list's length as its only argument.
+    static void FamilyRequest(const char* tag, std::string_view function, const std::vector<int>& values);
     // Writes a new list table (keys 1..n) / map table under a global name.
     // Without a Lua state nothing is written.
     static void StoreList(const char* name, const std::vector<int>& values);

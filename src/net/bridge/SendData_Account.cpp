@@ -14,6 +14,5 @@ void SendData::luaDeleteAccount() {
 }
 
 void SendData::luaSelectServer(int serverID) {
-    Debug("luaSelectServer");
-    NativeBridge::CallLuaScript("UIConfirmEnterWorld", {serverID});
+    Request("luaSelectServer", "UIConfirmEnterWorld", {serverID});
 }

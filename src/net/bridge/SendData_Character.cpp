@@ -11,29 +11,24 @@
 #include "net/bridge/SendData.h"
 
 void SendData::luaCheckName(const std::string& _name) {
-    Debug("CheckName");
-    NativeBridge::CallLuaScript("UICheckName", {_name});
+    Request("CheckName", "UICheckName", {_name});
 }
 
 void SendData::luaCreateCharacter(const std::string& _name, int _Gender, int _FaceStyle, int _EyesColor,
                                   int _HairStyle, int _HairColor) {
-    Debug("CreateCharacter");
-    NativeBridge::CallLuaScript("UICreateCharacter", {_name, _Gender, _FaceStyle, _EyesColor, _HairStyle, _HairColor});
+    Request("CreateCharacter", "UICreateCharacter", {_name, _Gender, _FaceStyle, _EyesColor, _HairStyle, _HairColor});
 }
 
 void SendData::luaChangeStyle(int _Gender, int _FaceStyle, int _EyesColor, int _HairStyle, int _HairColor) {
-    Debug("ChangeStyle");
-    NativeBridge::CallLuaScript("UIChangeStyle", {_Gender, _FaceStyle, _EyesColor, _HairStyle, _HairColor});
+    Request("ChangeStyle", "UIChangeStyle", {_Gender, _FaceStyle, _EyesColor, _HairStyle, _HairColor});
 }
 
 void SendData::luaChangeCharacterName(const std::string& changedName) {
-    Debug("luaChangeCharacterName");
-    NativeBridge::CallLuaScript("UIChangeCharacterName", {changedName});
+    Request("luaChangeCharacterName", "UIChangeCharacterName", {changedName});
 }
 
 void SendData::luaChangeCharIcon(int iconIndex) {
-    Debug("ChangeCharIcon");
-    NativeBridge::CallLuaScript("UIChangeCharIcon", {iconIndex});
+    Request("ChangeCharIcon", "UIChangeCharIcon", {iconIndex});
 }
 
 void SendData::luaSelectMainHero() {
@@ -48,8 +43,7 @@ void SendData::luaSelectMainHero() {
 }
 
 void SendData::luaSendHeart(int id) {
-    Debug("lua SendHeart");
-    NativeBridge::CallLuaScript("UISendHeart", {id});
+    Request("lua SendHeart", "UISendHeart", {id});
 }
 
 void SendData::luaChangeCloset(const std::vector<int>& _closetList) {
@@ -63,6 +57,5 @@ void SendData::luaChangeCloset(const std::vector<int>& _closetList) {
 }
 
 void SendData::luaQueryCostume() {
-    Debug("luaQueryCostume");
-    NativeBridge::CallLuaScript("UIQueryCostume", {0});
+    Request("luaQueryCostume", "UIQueryCostume", {0});
 }

@@ -4,18 +4,15 @@
 #include "net/bridge/SendData.h"
 
 void SendData::luaAddHeroDiscussComment(int heroID, const std::string& comment) {
-    Debug("lua AddHeroDiscussComment");
-    NativeBridge::CallLuaScript("UIAddHeroDiscussComment", {heroID, comment});
+    Request("lua AddHeroDiscussComment", "UIAddHeroDiscussComment", {heroID, comment});
 }
 
 void SendData::luaUpdateCommentLikes(int commentID, bool isAdd) {
-    Debug("lua UpdateCollectionCommentLikes");
-    NativeBridge::CallLuaScript("UIUpdateCollectionCommentLikes", {commentID, isAdd});
+    Request("lua UpdateCollectionCommentLikes", "UIUpdateCollectionCommentLikes", {commentID, isAdd});
 }
 
 void SendData::luaUpdateCollectionAppraise(int heroID, int appraiseScore) {
-    Debug("lua UpdateCollectionAppraise");
-    NativeBridge::CallLuaScript("UIUpdateCollectionAppraise", {heroID, appraiseScore});
+    Request("lua UpdateCollectionAppraise", "UIUpdateCollectionAppraise", {heroID, appraiseScore});
 }
 
 void SendData::luaChangePuzzle(int puzzle_id, const std::vector<int>& puzzles) {
@@ -26,6 +23,5 @@ void SendData::luaChangePuzzle(int puzzle_id, const std::vector<int>& puzzles) {
 }
 
 void SendData::luaPuzzleReward(int puzzle_id) {
-    Debug("luaPuzzleReward");
-    NativeBridge::CallLuaScript("UIPuzzleReward", {puzzle_id});
+    Request("luaPuzzleReward", "UIPuzzleReward", {puzzle_id});
 }

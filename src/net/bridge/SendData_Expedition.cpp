@@ -1,17 +1,14 @@
 // Requests of the abyss expedition: its data, the start and the end of a fight.
 #include "data/player/ExpeditionSimpleHeroProtocol.h"
 #include "net/bridge/EServerExpeditionOp.h"
-#include "net/bridge/NativeBridge.h"
 #include "net/bridge/SendData.h"
 
 void SendData::luaDoExpedition(EServerExpeditionOp expeditionOp, int sceneID, int bonusIndex) {
-    Debug("lua DoExpedition");
-    NativeBridge::CallLuaScript("UIDoExpedition", {expeditionOp, sceneID, bonusIndex});
+    Request("lua DoExpedition", "UIDoExpedition", {expeditionOp, sceneID, bonusIndex});
 }
 
 void SendData::luaFightExpedition(int sceneID) {
-    Debug("lua DoExpedition");
-    NativeBridge::CallLuaScript("UIFightExpeditionStart", {static_cast<int>(eSEO_DoFightStageStart), sceneID});
+    Request("lua DoExpedition", "UIFightExpeditionStart", {static_cast<int>(eSEO_DoFightStageStart), sceneID});
 }
 
 void SendData::luaFightExpeditionEnd(int rivalID, const std::vector<ExpeditionSimpleHeroProtocol>& myHeros,
@@ -26,7 +23,5 @@ void SendData::luaFightExpeditionEnd(int rivalID, const std::vector<ExpeditionSi
         }
     }
     StoreList("ExpeditionEndTable", values);
-    Debug("luaFightExpeditionEnd");
-    NativeBridge::CallLuaScript("UIFightExpeditionEnd",
-                                {static_cast<int>(eSEO_DoFightStageComplate), rivalID, static_cast<int>(values.size())});
+    Request("luaFightExpeditionEnd", "UIFightExpeditionEnd", {static_cast<int>(eSEO_DoFightStageComplate), rivalID, static_cast<int>(values.size())});
 }

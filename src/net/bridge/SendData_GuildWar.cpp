@@ -5,7 +5,6 @@
 #include "data/player/DB.h"
 #include "data/player/GuildDB.h"
 #include "data/player/GuildData.h"
-#include "net/bridge/NativeBridge.h"
 #include "net/bridge/SendData.h"
 
 namespace {
@@ -20,58 +19,44 @@ std::vector<int> Values(std::initializer_list<int> singles, const std::vector<in
 }  // namespace
 
 void SendData::luaGetMemberWarTeam() {
-    Debug("luaGetMemberWarTeam");
-    NativeBridge::CallLuaScript("UIGetMemberWarTeam", {});
+    Request("luaGetMemberWarTeam", "UIGetMemberWarTeam", {});
 }
 
 void SendData::luaSetMemberJoinWar(int member, bool join) {
-    int count = StoreFamilyOpValues({member, join ? 1 : 0});
-    Debug("luaSetMemberJoinWar");
-    NativeBridge::CallLuaScript("UISetMemberJoinWar", {count});
+    FamilyRequest("luaSetMemberJoinWar", "UISetMemberJoinWar", {member, join ? 1 : 0});
 }
 
 void SendData::luaFamilyWarSignUp() {
-    Debug("luaFamilyWarSignUp");
-    NativeBridge::CallLuaScript("UIFamilyWarSignUp", {});
+    Request("luaFamilyWarSignUp", "UIFamilyWarSignUp", {});
 }
 
 void SendData::luaFamilyWarSignOut() {
-    Debug("luaFamilyWarSignOut");
-    NativeBridge::CallLuaScript("UIFamilyWarSignOut", {});
+    Request("luaFamilyWarSignOut", "UIFamilyWarSignOut", {});
 }
 
 void SendData::luaGetFamilyWarData() {
     ::GuildDB* guilds = DB::instance() != nullptr ? DB::instance()->GuildDB() : nullptr;
     const std::shared_ptr<GuildData>* guild = guilds != nullptr ? &guilds->GuildData() : nullptr;
     if (guild == nullptr || !*guild || (*guild)->WarID() == 0) return;
-    Debug("luaGetFamilyWarData");
-    NativeBridge::CallLuaScript("UIGetFamilyWarData", {});
+    Request("luaGetFamilyWarData", "UIGetFamilyWarData", {});
 }
 
 void SendData::luaFamilyWarFight(int type, int target_id, const std::vector<int>& buff_count) {
-    int count = StoreFamilyOpValues(Values({type, target_id}, buff_count));
-    Debug("luaFamilyWarFight");
-    NativeBridge::CallLuaScript("UIFamilyWarFight", {count});
+    FamilyRequest("luaFamilyWarFight", "UIFamilyWarFight", Values({type, target_id}, buff_count));
 }
 
 void SendData::luaFamilyWarFightEnd(int type, int target_id, int member, const std::vector<int>& hp) {
-    int count = StoreFamilyOpValues(Values({type, target_id, member}, hp));
-    Debug("luaFamilyWarFightEnd");
-    NativeBridge::CallLuaScript("UIFamilyWarFightEnd", {count});
+    FamilyRequest("luaFamilyWarFightEnd", "UIFamilyWarFightEnd", Values({type, target_id, member}, hp));
 }
 
 void SendData::luaGetFamilyWarScore() {
-    Debug("luaGetFamilyWarScore");
-    NativeBridge::CallLuaScript("UIGetFamilyWarScore", {});
+    Request("luaGetFamilyWarScore", "UIGetFamilyWarScore", {});
 }
 
 void SendData::luaGetFamilyWarLog() {
-    Debug("luaGetFamilyWarLog");
-    NativeBridge::CallLuaScript("UIGetFamilyWarLog", {});
+    Request("luaGetFamilyWarLog", "UIGetFamilyWarLog", {});
 }
 
 void SendData::luaFamilyWarSetTeam(int target_id, const std::vector<int>& player_ids) {
-    int count = StoreFamilyOpValues(Values({target_id}, player_ids));
-    Debug("luaFamilyWarSetTeam");
-    NativeBridge::CallLuaScript("UIFamilyWarSetTeam", {count});
+    FamilyRequest("luaFamilyWarSetTeam", "UIFamilyWarSetTeam", Values({target_id}, player_ids));
 }

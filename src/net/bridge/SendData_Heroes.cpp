@@ -12,23 +12,19 @@ void SendData::luaCharacterExpertUnlock(int _expert_group_id) {
 }
 
 void SendData::luaCharacterExpertPointReset() {
-    Debug("luaCharacterExpertPointReset");
-    NativeBridge::CallLuaScript("UIExpertPoint", {0, 0, 0});
+    Request("luaCharacterExpertPointReset", "UIExpertPoint", {0, 0, 0});
 }
 
 void SendData::luaCharacterBuffRankUnlock(int _Part_type, int _Rank) {
-    Debug("luaCharacterBuffRankUnlock");
-    NativeBridge::CallLuaScript("UIHandleBuffRefine", {0, _Part_type, _Rank});
+    Request("luaCharacterBuffRankUnlock", "UIHandleBuffRefine", {0, _Part_type, _Rank});
 }
 
 void SendData::luaHandleCharacterApplyBuff(int _Part_type, int _Rank) {
-    Debug("luaHandleCharacterApplyBuff");
-    NativeBridge::CallLuaScript("UIHandleBuffRefine", {2, _Part_type, _Rank});
+    Request("luaHandleCharacterApplyBuff", "UIHandleBuffRefine", {2, _Part_type, _Rank});
 }
 
 void SendData::luaHandleCharacterRefine(int _Part_type, int _Rank) {
-    Debug("luaHandleCharacterRefine");
-    NativeBridge::CallLuaScript("UIHandleBuffRefine", {1, _Part_type, _Rank});
+    Request("luaHandleCharacterRefine", "UIHandleBuffRefine", {1, _Part_type, _Rank});
 }
 
 void SendData::luaHeroEvolve(int _heroID, int _toStar) {
@@ -44,6 +40,5 @@ void SendData::luaAddHeroAstrolable(int _heroID, int _astrolabeID) {
 }
 
 void SendData::luaTeam(int teamID) {
-    Debug("lua Team");
-    NativeBridge::CallLuaScript("UITeam", {teamID});
+    Request("lua Team", "UITeam", {teamID});
 }

@@ -15,16 +15,13 @@ void SendData::luaBuyItemmall(int mode, int prefix_id, std::uint32_t _timeversio
 }
 
 void SendData::luaCheckLoginReward() {
-    Debug("lua CheckLoginReward");
-    NativeBridge::CallLuaScript("UILoginRewardCheck", {});
+    Request("lua CheckLoginReward", "UILoginRewardCheck", {});
 }
 
 void SendData::luaGetLoginReward(int rewardDay) {
-    Debug("lua GetLoginReward");
-    NativeBridge::CallLuaScript("UIGetLoginReward", {rewardDay});
+    Request("lua GetLoginReward", "UIGetLoginReward", {rewardDay});
 }
 
 void SendData::luaCommentChanged(int val) {
-    Debug("luaCommentChanged");
-    NativeBridge::CallLuaScript("UICommentChanged", {val});
+    Request("luaCommentChanged", "UICommentChanged", {val});
 }

@@ -5,13 +5,11 @@
 #include "net/bridge/SendData.h"
 
 void SendData::luaSendPersonalMail(int recipientID, const std::string& content) {
-    Debug("lua SendMail");
-    NativeBridge::CallLuaScript("UISendMail", {recipientID, content});
+    Request("lua SendMail", "UISendMail", {recipientID, content});
 }
 
 void SendData::luaRequestMail(int requestType) {
-    Debug("lua RequestMail");
-    NativeBridge::CallLuaScript("UIRequestMail", {requestType});
+    Request("lua RequestMail", "UIRequestMail", {requestType});
 }
 
 void SendData::luaMailAction(EMailType mailType, const std::vector<int>& mailIDList, EMailAction actionType) {
@@ -21,6 +19,5 @@ void SendData::luaMailAction(EMailType mailType, const std::vector<int>& mailIDL
 }
 
 void SendData::luaMailSearchName(const std::string& searchName) {
-    Debug("lua MailSearchName");
-    NativeBridge::CallLuaScript("UIMailSearchName", {searchName});
+    Request("lua MailSearchName", "UIMailSearchName", {searchName});
 }

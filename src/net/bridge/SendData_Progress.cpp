@@ -17,18 +17,15 @@ void SendData::luaPointBeSee(int id) {
 }
 
 void SendData::luaPlayerUpdateFlagManager(EPlayerUpdateFlag type) {
-    Debug("lua PlayerUpdateFlagManager");
-    NativeBridge::CallLuaScript("UIPlayerUpdateFlagManager", {static_cast<std::int32_t>(type)});
+    Request("lua PlayerUpdateFlagManager", "UIPlayerUpdateFlagManager", {static_cast<std::int32_t>(type)});
 }
 
 void SendData::luaNoviceLooked(ENoviceType type) {
-    Debug("lua NoviceLooked");
-    NativeBridge::CallLuaScript("UINoviceLooked", {static_cast<std::int32_t>(type)});
+    Request("lua NoviceLooked", "UINoviceLooked", {static_cast<std::int32_t>(type)});
 }
 
 void SendData::luaDailyActivityReward(int dailyActivityRewardID) {
-    Debug("lua DailyActivityReward");
-    NativeBridge::CallLuaScript("UIDailyActivityReward", {dailyActivityRewardID});
+    Request("lua DailyActivityReward", "UIDailyActivityReward", {dailyActivityRewardID});
 }
 
 void SendData::luaAchievementRewards(const std::vector<int>* rewardIDs, bool /*single*/) {
@@ -39,6 +36,5 @@ void SendData::luaAchievementRewards(const std::vector<int>* rewardIDs, bool /*s
 }
 
 void SendData::luaResetNotification(int _nNotifyType) {
-    Debug("lua ResetNotification");
-    NativeBridge::CallLuaScript("UIResetNotification", {_nNotifyType});
+    Request("lua ResetNotification", "UIResetNotification", {_nNotifyType});
 }

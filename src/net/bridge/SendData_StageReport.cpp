@@ -82,10 +82,7 @@ void SendData::luaExitNodeStatus(int missionID, const Dictionary<Dictionary<int>
         StoreMap("TriggerEvents", events);
     }
 
-    Debug("lua ExitNodeStatus");
-    NativeBridge::CallLuaScript("UIExitNodeStatus",
-                                {missionID, static_cast<int>(missionKill.size()), static_cast<int>(killTeams.size()),
-                                 static_cast<int>(stars.size()), eventCount, clearTime, allDamage});
+    Request("lua ExitNodeStatus", "UIExitNodeStatus", {missionID, static_cast<int>(missionKill.size()), static_cast<int>(killTeams.size()), static_cast<int>(stars.size()), eventCount, clearTime, allDamage});
 }
 
 void SendData::luaExitNode() {
@@ -95,11 +92,9 @@ void SendData::luaExitNode() {
 }
 
 void SendData::luaExitNodeTriggerFriendBattle() {
-    Debug("lua TriggerFriendBattle");
-    NativeBridge::CallLuaScript("UITriggerFriendBattle", {});
+    Request("lua TriggerFriendBattle", "UITriggerFriendBattle", {});
 }
 
 void SendData::luaExitNodeBattleData(int damage) {
-    Debug("lua ExitNodeBattleData");
-    NativeBridge::CallLuaScript("UIExitNodeBattleData", {damage});
+    Request("lua ExitNodeBattleData", "UIExitNodeBattleData", {damage});
 }

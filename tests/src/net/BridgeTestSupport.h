@@ -15,6 +15,7 @@
 
 #include "core/LOG.h"
 #include "engine/Log.h"
+#include "net/bridge/Lualoader.h"
 #include "net/bridge/NativeBridge.h"
 
 namespace tztest {
@@ -48,6 +49,21 @@ inline NativeBridge::ScriptTable SampleScripts() {
         t.emplace_back(f.stem().string(), std::vector<std::uint8_t>(code.begin(), code.end()));
     }
     return t;
+}
+
+// The bridge started on the sample scripts the way the main entry starts it
+// (native callbacks, then the scripts), its login server the sample
+// server's; and its end: connections closed, the state closed.
+inline void StartSampleScripts(int loginPort) {
+    NativeBridge::RegisterCppCallback();
+    auto loader = std::make_shared<Lualoader>(&NativeBridge::RegisterLuaCallback);
+    loader->OnScriptsLoaded(SampleScripts());
+    NativeBridge::RedirectConnectLoginIP("127.0.0.1", std::to_string(loginPort));
+}
+inline void StopSampleScripts() {
+    NativeBridge::CsCloseServerConnection(1);
+    NativeBridge::CsCloseServerConnection(2);
+    NativeBridge::LuaClose();
 }
 
 // Lines of the tagged logger, captured while the object lives.

@@ -31,15 +31,10 @@ protected:
         NetSeams::IAPOrderRetry() = [this] { ++worldConnectedEvents; };
         NativeBridge::handshakeStatecb().Append(
             INativeCallback::HandShakeStateCallBack::FromCallable([this](int s) { handshakes.push_back(s); }));
-        NativeBridge::RegisterCppCallback();
-        auto loader = std::make_shared<Lualoader>(&NativeBridge::RegisterLuaCallback);
-        loader->OnScriptsLoaded(tztest::SampleScripts());
-        NativeBridge::RedirectConnectLoginIP("127.0.0.1", std::to_string(server.LoginPort()));
+        tztest::StartSampleScripts(server.LoginPort());
     }
     void TearDown() override {
-        NativeBridge::CsCloseServerConnection(1);
-        NativeBridge::CsCloseServerConnection(2);
-        NativeBridge::LuaClose();
+        tztest::StopSampleScripts();
         server.Stop();
     }
 

@@ -51,15 +51,10 @@ protected:
         NetworkStatus::d_UpdateNetworkData().Append(NetworkStatus::delegate_Function_UpdateNetworkData::FromCallable(
             [this](NetworkStatus::ENetFlow code, lua_State* L) { events.push_back(EventText(code, L)); }));
         NetSeams::CallHintUI() = [this](const std::string& text) { hints.push_back(text); };
-        NativeBridge::RegisterCppCallback();
-        auto loader = std::make_shared<Lualoader>(&NativeBridge::RegisterLuaCallback);
-        loader->OnScriptsLoaded(tztest::SampleScripts());
-        NativeBridge::RedirectConnectLoginIP("127.0.0.1", std::to_string(server.LoginPort()));
+        tztest::StartSampleScripts(server.LoginPort());
     }
     void TearDown() override {
-        NativeBridge::CsCloseServerConnection(1);
-        NativeBridge::CsCloseServerConnection(2);
-        NativeBridge::LuaClose();
+        tztest::StopSampleScripts();
         server.Stop();
     }
 
