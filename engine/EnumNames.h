@@ -60,6 +60,18 @@ public:
         for (std::size_t i = 0; i < values_.size(); ++i) {
             byValue_.emplace(values_[i], i);
             byName_.emplace(names_[i], values_[i]);
+            bits_ |= static_cast<uint64_t>(values_[i]);
+        }
+        // Most enumerations are a short run of values: a bit per value of the
+        // run answers Has without hashing.
+        if (!values_.empty()) {
+            int64_t lo = values_[0], hi = values_[0];
+            for (int64_t v : values_) lo = v < lo ? v : lo, hi = v > hi ? v : hi;
+            if (hi - lo < 4096) {
+                denseBase_ = lo;
+                dense_.assign(static_cast<std::size_t>(hi - lo + 1), false);
+                for (int64_t v : values_) dense_[static_cast<std::size_t>(v - lo)] = true;
+            }
         }
     }
     EnumTable(const EnumTable&) = delete;
@@ -72,6 +84,16 @@ public:
         const auto it = byValue_.find(value);
         return it == byValue_.end() ? std::string_view() : names_[it->second];
     }
+    // Whether some name has this value.
+    bool Has(int64_t value) const {
+        if (!dense_.empty()) {
+            const uint64_t at = static_cast<uint64_t>(value) - static_cast<uint64_t>(denseBase_);
+            return at < dense_.size() && dense_[static_cast<std::size_t>(at)];
+        }
+        return byValue_.count(value) != 0;
+    }
+    // Every bit that some named value has.
+    uint64_t Bits() const { return bits_; }
     bool ValueOf(std::string_view name, int64_t& value) const {
         const auto it = byName_.find(name);
         if (it == byName_.end()) return false;
@@ -99,6 +121,9 @@ private:
     std::vector<int64_t> values_;
     std::unordered_map<int64_t, std::size_t> byValue_;
     std::unordered_map<std::string_view, int64_t> byName_;
+    uint64_t bits_ = 0;
+    int64_t denseBase_ = 0;
+    std::vector<bool> dense_;
 };
 
 // True for an enumeration whose names were registered with the macros above.
@@ -123,7 +148,26 @@ std::string EnumName(E value) {
 // True when some name has the value.
 template <NamedEnum E>
 bool EnumIsDefined(E value) {
-    return !EnumTableOf<E>().NameOf(static_cast<int64_t>(static_cast<std::underlying_type_t<E>>(value))).empty();
+    return EnumTableOf<E>().Has(static_cast<int64_t>(static_cast<std::underlying_type_t<E>>(value)));
+}
+
+// An enumeration whose values are sets of its named bits, marked with
+// TZ_ENUM_FLAGS(E) after its registration, in the same namespace.
+template <class E>
+concept FlagsEnum = NamedEnum<E> && requires(E e) {
+    { TzEnumIsFlags(e) } -> std::same_as<bool>;
+};
+
+// A value the enumeration can hold: a named value, or for a flags
+// enumeration any set of its named bits.
+template <NamedEnum E>
+bool EnumIsValid(E value) {
+    if (EnumIsDefined(value)) return true;
+    if constexpr (FlagsEnum<E>) {
+        const uint64_t v = static_cast<uint64_t>(static_cast<int64_t>(static_cast<std::underlying_type_t<E>>(value)));
+        return (v & ~EnumTableOf<E>().Bits()) == 0;
+    }
+    return false;
 }
 
 // A value from its name (exact spelling) or from its number in decimal;
@@ -206,6 +250,10 @@ const std::vector<E>& EnumValues() {
         return tz_enum_table_;                                                                          \
     }
 #define TZ_ENUM_TABLE_FN_EXPANDED_(declSpec, E, ...) TZ_ENUM_TABLE_FN_(declSpec, E, __VA_ARGS__)
+
+// Marks a registered enumeration as a set of bits (see FlagsEnum).
+#define TZ_ENUM_FLAGS(E) \
+    [[maybe_unused]] inline constexpr bool TzEnumIsFlags(E) { return true; }
 
 // Registration of an enumeration already declared: its names, in order.
 #define TZ_ENUM_NAMES(E, ...) TZ_ENUM_TABLE_FN_(inline, E, __VA_ARGS__)

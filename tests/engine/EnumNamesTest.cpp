@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/EnumNames.h"
@@ -39,6 +40,10 @@ TZ_ENUM_NAMES(UI::ERefresh, eR_None, eR_Gold, eR_Hero)
 #define BIG_VALUES(X) BIG_B(X, 10) BIG_C(X, 110) BIG_C(X, 111) BIG_C(X, 112) BIG_C(X, 113)
 TZ_ENUM_CLASS_X(EBig, int32_t, BIG_VALUES)
 
+// A set of bits; the values far apart, so the lookup is not the dense one.
+TZ_ENUM(EPerm, int32_t, (ePerm_None, 0), (ePerm_Read, 1), (ePerm_Write, 2), (ePerm_Far, 1 << 20))
+TZ_ENUM_FLAGS(EPerm)
+
 }  // namespace sample
 
 enum EPlain { ePlain_A };  // never registered
@@ -48,6 +53,8 @@ static_assert(engine::NamedEnum<sample::UI::ERefresh>);
 static_assert(engine::NamedEnum<sample::UI::EPage>);
 static_assert(!engine::NamedEnum<EPlain>);
 static_assert(!engine::NamedEnum<int>);
+static_assert(engine::FlagsEnum<sample::EPerm>);
+static_assert(!engine::FlagsEnum<EDataRespositoryKey>);
 static_assert(static_cast<int>(sample::EBig::eBig_11399) == 1399);
 
 using namespace sample;
@@ -65,6 +72,26 @@ TEST(EngineEnumNames, NamesOfValuesAndNumbersForTheRest) {
     EXPECT_EQ(engine::EnumName(static_cast<UI::EPage>(200)), "200");
     EXPECT_TRUE(engine::EnumIsDefined(UI::eR_Hero));
     EXPECT_FALSE(engine::EnumIsDefined(static_cast<UI::ERefresh>(1)));
+}
+
+TEST(EngineEnumNames, ValidValuesOfPlainAndFlagsEnumerations) {
+    auto both = [](auto v) { return std::pair<bool, bool>{engine::EnumIsValid(v), engine::EnumIsDefined(v)}; };
+    struct Case {
+        const char* what;
+        std::pair<bool, bool> got;       // valid, defined
+        std::pair<bool, bool> expected;
+    };
+    const Case cases[] = {
+        {"a named value", both(eDRK_Last), {true, true}},
+        {"a number between names", both(static_cast<EDataRespositoryKey>(9)), {false, false}},
+        {"below the first name", both(static_cast<ESign>(-2)), {false, false}},
+        {"a big enumeration's last name", both(EBig::eBig_11399), {true, true}},
+        {"past it", both(static_cast<EBig>(1400)), {false, false}},
+        {"a named bit far from the others", both(ePerm_Far), {true, true}},
+        {"a set of named bits", both(static_cast<EPerm>(1 | 2 | (1 << 20))), {true, false}},
+        {"a bit no name has", both(static_cast<EPerm>(1 | 4)), {false, false}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.expected) << c.what;
 }
 
 TEST(EngineEnumNames, ParseByNameOrNumber) {

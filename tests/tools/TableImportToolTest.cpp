@@ -53,36 +53,86 @@ protected:
 };
 }  // namespace
 
-TEST_F(TableImportTool, BadCellsAreReportedAndTheImportGoesOn) {
+TEST_F(TableImportTool, BadCellsAreReportedAndTheSheetIsNotImported) {
     WriteSheet("Parameter.tsv",
                "#version\t1\n#stamp\t77\nm_ID\tm_Text\n"
                "1\t3.5\n"
                "x\tlost id\n"
                "\n"
-               "67\t80\n");
+               "y\t80\n");
+    WriteSheet("UINovice.tsv", "m_ID\tm_UIName\tm_NoviceName\n4\tui_bag\tuinovice_bag\n");
     std::string err;
-    ASSERT_EQ(Run("-o " + (m_Dir / "out").string() + " " + (m_Dir / "sheets").string(), err), 0) << err;
+    ASSERT_EQ(Run("-o " + (m_Dir / "out").string() + " " + (m_Dir / "sheets").string(), err), 1) << err;
+    // Every bad cell is reported, not only the first.
     EXPECT_NE(err.find("轉檔錯誤 檔名:Parameter.tsv 表格:ParameterQueryTable 第5列 第1行 Parse String:x To Int Faild"),
               std::string::npos)
         << err;
     EXPECT_NE(err.find("轉檔錯誤 檔名:Parameter.tsv 表格:ParameterQueryTable 第5列 第1行  欄位字串錯誤(int)"),
               std::string::npos)
         << err;
-    auto table = std::dynamic_pointer_cast<ParameterQueryTable>(LoadAsset("C_Parameter"));
-    ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->m_VerTimeStamp, 77);
-    ASSERT_EQ(table->GetDataCount(), 3);  // the blank line is no row; the bad row is kept with id 0
-    EXPECT_EQ(table->m_TableData[1].m_ID, 0);
-    EXPECT_EQ(table->m_TableData[1].m_Text, "lost id");
-    EXPECT_EQ(table->m_TableData[2].m_ID, 67);
-    EXPECT_EQ(table->m_TableData[2].m_Text, "80");
+    EXPECT_NE(err.find("轉檔錯誤 檔名:Parameter.tsv 表格:ParameterQueryTable 第7列 第1行  欄位字串錯誤(int)"),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find("Table import: Parameter.tsv not imported"), std::string::npos) << err;
+    EXPECT_EQ(LoadAsset("C_Parameter"), nullptr);  // no asset that differs from its sheet
+    EXPECT_NE(LoadAsset("C_UINovice"), nullptr);   // the good sheet of the run is imported
+}
+
+TEST_F(TableImportTool, EveryKindOfBadSheetNamesFileRowAndColumnAndFailsTheRun) {
+    struct Case {
+        const char* what;
+        const char* sheet;  // the file name
+        std::string text;
+        std::string line;  // the error line expected
+    };
+    const std::string donate = "m_ID\tm_Group\tm_Prob\tm_GetDonate\tm_PriceUnit\tm_Price\n";
+    const Case cases[] = {
+        {"an unterminated quote", "Text.tsv", "m_ID\tm_Text\n1\tfine\n2\t\"never closed\n3\tswallowed\n",
+         "檔名:Text.tsv 表格:TextQueryTable 第3列 第2行  the quote opened here is never closed"},
+        {"a short row", "Text.tsv", "m_ID\tm_Text\tm_Note\n1\tone\tnote\n2\ttwo\n",
+         "檔名:Text.tsv 表格:TextQueryTable 第3列 第3行  the row has 2 cells, the caption row 3"},
+        {"a long row", "Text.tsv", "m_ID\tm_Text\n1\tone\n2\ttwo\tstray\n",
+         "檔名:Text.tsv 表格:TextQueryTable 第3列 第3行  the row has 3 cells, the caption row 2"},
+        {"a duplicate id", "Text.tsv", "m_ID\tm_Text\n7\tfirst\n8\tother\n7\tsecond\n",
+         "檔名:Text.tsv 表格:TextQueryTable 第4列 第1行  ID 7 repeats the row of line 2"},
+        {"an empty file", "Text.tsv", "", "檔名:Text.tsv 表格:TextQueryTable 第1列 第1行  the sheet is empty"},
+        {"a header-only sheet", "Text.tsv", "#version\t1\nm_ID\tm_Text\n",
+         "檔名:Text.tsv 表格:TextQueryTable 第2列 第1行  the sheet has its caption row but no rows"},
+        {"bytes that are not UTF-8", "Text.tsv", "m_ID\tm_Text\n1\tok\n2\tbad \xff\xfe byte\n",
+         "檔名:Text.tsv 表格:TextQueryTable 第3列 第2行  bytes that are not UTF-8"},
+        {"an overlong UTF-8 form", "Text.tsv", "m_ID\tm_Text\n1\t\xc0\xafslash\n",
+         "檔名:Text.tsv 表格:TextQueryTable 第2列 第2行  bytes that are not UTF-8"},
+        {"an undefined enumeration value", "GuildDonate.tsv", donate + "1\t1\t60\t10\t1\t1000\n2\t1\t30\t25\t99\t2500\n",
+         "檔名:GuildDonate.tsv 表格:GuildDonateQueryTable 第3列 第5行  enumeration value 99 is not defined"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(m_Dir / "sheets");
+        fs::remove_all(m_Dir / "out");
+        fs::create_directories(m_Dir / "sheets");
+        WriteSheet(c.sheet, c.text);
+        std::string err;
+        EXPECT_EQ(Run("-o " + (m_Dir / "out").string() + " " + (m_Dir / "sheets").string(), err), 1) << c.what;
+        EXPECT_NE(err.find("轉檔錯誤 " + c.line), std::string::npos) << c.what << ":\n" << err;
+        EXPECT_FALSE(fs::exists(m_Dir / "out" / ("C_" + fs::path(c.sheet).stem().string() + ".table"))) << c.what;
+    }
+}
+
+TEST_F(TableImportTool, FlagColumnsTakeAnySetOfTheirBits) {
+    // The sample item sheet's operation flags (EItemOpFlag, a set of bits)
+    // hold combinations such as 17 (16 | 1), which no single name has.
+    std::string sheet;
+    ASSERT_TRUE(TableImport::ReadFile(fs::path(TZ_SOURCE_DIR) / "content/sample/tables/Item.tsv", sheet));
+    WriteSheet("Item.tsv", sheet);
+    std::string err;
+    EXPECT_EQ(Run("-o " + (m_Dir / "out").string() + " " + (m_Dir / "sheets").string(), err), 0) << err;
+    EXPECT_NE(LoadAsset("C_Item"), nullptr);
 }
 
 TEST_F(TableImportTool, QuotedCellsKeepTabsLineEndsAndBlanks) {
     WriteSheet("Text.tsv",
-               "m_ID\tm_Text\n"
-               "1\t\"有新的遊戲版本!\n請到\t\"\"商店\"\"\"\n"
-               "2\t  blanks  \n"
+               "m_ID\tm_Text\t(note)\n"
+               "1\t\"有新的遊戲版本!\n請到\t\"\"商店\"\"\"\t\n"
+               "2\t  blanks  \t\n"
                "3\t{0}<color=red>{1}</color>\tnote column\n");
     std::string err;
     ASSERT_EQ(Run("-o " + (m_Dir / "out").string() + " " + (m_Dir / "sheets" / "Text.tsv").string(), err), 0) << err;

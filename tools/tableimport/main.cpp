@@ -3,9 +3,10 @@
 //
 //   tableimport -o <asset folder> <sheet file or folder>...
 //
-// Bad cells are reported (file, table, row, column) and the import goes on;
-// the exit status is 1 only when a sheet cannot be read, names no known
-// table, or its asset cannot be written, and 2 on a usage error.
+// Bad cells are reported (file, table, row, column) and the import goes on
+// to report the rest; a sheet with any error gets no asset. The exit status
+// is 1 when any sheet was not imported (unreadable, naming no known table,
+// with a row lost or changed, or its asset not written), 2 on a usage error.
 #include <cstdio>
 #include <filesystem>
 #include <string>

@@ -33,3 +33,5 @@ TZ_ENUM(EBioSpecialFlag, std::int32_t,
         (eBSF_DropNotComm, 16777216),
         (eBSF_VampireDec, 33554432),
         (eBSF_PathFindMonster, 67108864))
+// Values are sets of these bits.
+TZ_ENUM_FLAGS(EBioSpecialFlag)

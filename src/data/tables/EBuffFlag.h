@@ -25,3 +25,5 @@ TZ_ENUM(EBuffFlag, std::int32_t,
         (eBF_LeaderUse, 65536),
         (eBF_CancelSpellReserve, 131072),
         (eBF_CantRefreshTurn, 262144))
+// Values are sets of these bits.
+TZ_ENUM_FLAGS(EBuffFlag)

@@ -12,3 +12,5 @@ TZ_ENUM(EItemOpFlag, std::int32_t,
         (eIOF_Only, 8),
         (eIOF_StageUse, 16),
         (eIOF_CanNotBeSold, 32))
+// Values are sets of these bits.
+TZ_ENUM_FLAGS(EItemOpFlag)

@@ -10,6 +10,7 @@
 #include "data/tables/ExcelParserDebugTool.h"
 #include "data/tables/QueryColumns.h"
 #include "data/tables/QueryDataTool.h"
+#include "engine/EnumNames.h"
 
 class IQueryData {
 public:
@@ -76,6 +77,10 @@ bool IQueryData::FillQueryRow(float version, const std::vector<std::string>& cel
             int v = 0;
             if (!QueryDataTool::ToInt(cell, v, false))
                 ExcelParserDebugTool::LogError(" 欄位為空白或字串錯誤(Enum)");
+            else if constexpr (engine::NamedEnum<F>) {
+                if (!engine::EnumIsValid(static_cast<F>(v)))
+                    ExcelParserDebugTool::LogError(" enumeration value " + std::to_string(v) + " is not defined");
+            }
             field = static_cast<F>(v);
         } else if constexpr (std::is_same_v<F, int>) {
             if (!QueryDataTool::ToInt(cell, field, true)) ExcelParserDebugTool::LogError(" 欄位字串錯誤(int)");

@@ -82,6 +82,7 @@ public:
     }
 
     int GetDataCount() const override { return static_cast<int>(m_TableData.size()); }
+    int GetRowID(int position) const override { return m_TableData.at(static_cast<size_t>(position)).ID(); }
 
     // Empties the row list; the dictionary stays as it is.
     void ClearQueryTable() { m_TableData.clear(); }
@@ -123,7 +124,7 @@ public:
         }
         if (!r.Ok()) {
             m_TableData.clear();
-            error = "its rows are cut short";
+            error = r.Why() != nullptr ? std::string("its rows hold ") + r.Why() : std::string("its rows are cut short");
             return false;
         }
         if (r.Remaining() != 0) {

@@ -32,6 +32,8 @@ public:
     // The row type's class name.
     virtual std::string_view GetRowClassName() const = 0;
     virtual int GetDataCount() const = 0;
+    // The id of the row at a position of the row list (0 to count-1).
+    virtual int GetRowID(int position) const = 0;
 
     // Asset body: version, version stamp, column layout and rows.
     virtual void WriteAssetBody(TableAssetWriter& w) const = 0;

@@ -27,6 +27,7 @@
 
 #include "data/tables/TableAssetReader.h"
 #include "data/tables/TableAssetWriter.h"
+#include "engine/EnumNames.h"
 
 template <class Row, class Field>
 struct QueryColumn {
@@ -108,7 +109,11 @@ struct ColumnCodec<bool> {
     static constexpr size_t MinBytes = 1;
     static void Layout(TableAssetWriter& w) { w.U8(static_cast<uint8_t>(EColumnTag::Bool)); }
     static void Write(TableAssetWriter& w, bool v) { w.U8(v ? 1 : 0); }
-    static void Read(TableAssetReader& r, bool& v) { v = r.U8() != 0; }
+    static void Read(TableAssetReader& r, bool& v) {
+        const uint8_t b = r.U8();
+        if (b > 1) r.Fail("a bool byte other than 0 or 1");
+        v = b == 1;
+    }
 };
 
 template <>
@@ -125,7 +130,12 @@ struct ColumnCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static constexpr size_t MinBytes = 4;
     static void Layout(TableAssetWriter& w) { w.U8(static_cast<uint8_t>(EColumnTag::Enum)); }
     static void Write(TableAssetWriter& w, E v) { w.I32(static_cast<int32_t>(v)); }
-    static void Read(TableAssetReader& r, E& v) { v = static_cast<E>(r.I32()); }
+    static void Read(TableAssetReader& r, E& v) {
+        v = static_cast<E>(r.I32());
+        if constexpr (engine::NamedEnum<E>) {
+            if (r.Ok() && !engine::EnumIsValid(v)) r.Fail("an enumeration value that is not defined");
+        }
+    }
 };
 
 template <class T>

@@ -15,10 +15,22 @@ struct TabSheetRow {
     std::vector<std::string> cells;
 };
 
+// Something in the text that the rows cannot show as it was written.
+struct TabSheetIssue {
+    int line = 0;  // 1-based line of the file
+    int cell = 0;  // 1-based cell of its row
+    std::string what;
+};
+
 class TabSheet {
 public:
-    // Every row of the text, empty lines included (as one empty cell).
-    static std::vector<TabSheetRow> Parse(std::string_view text);
+    // Every row of the text, empty lines included (as one empty cell). When
+    // `issues` is given it receives a quoted cell that never closes (it runs
+    // to the end of the text) and every cell whose bytes are not UTF-8.
+    static std::vector<TabSheetRow> Parse(std::string_view text, std::vector<TabSheetIssue>* issues = nullptr);
+    // Whether `text` is well-formed UTF-8 (no overlong forms, surrogates or
+    // values past U+10FFFF).
+    static bool IsUtf8(std::string_view text);
     // Whether every cell of the row is empty.
     static bool IsBlank(const TabSheetRow& row);
 };

@@ -41,11 +41,15 @@ bool TableAsset::ReadEnvelope(std::span<const uint8_t> bytes, std::string& class
     }
     TableAssetReader r(bytes.data() + 4, kHeaderBytes - 4);
     const uint16_t version = r.U16();
-    r.U16();
+    const uint16_t reserved = r.U16();
     const uint64_t hash = r.U64();
     const uint64_t bodySize = r.U64();
     if (version != kFormatVersion) {
         error = "its format version " + std::to_string(version) + " is not " + std::to_string(kFormatVersion);
+        return false;
+    }
+    if (reserved != 0) {
+        error = "its reserved bytes are not 0";
         return false;
     }
     const uint64_t have = bytes.size() - kHeaderBytes;

@@ -20,6 +20,13 @@ public:
         m_Ok = false;
         m_Pos = m_End;
     }
+    // Fails for a value that is not one the column can hold; the first such
+    // reason is kept (null when the bytes only ran out).
+    void Fail(const char* why) {
+        if (m_Ok && m_Why == nullptr) m_Why = why;
+        Fail();
+    }
+    const char* Why() const { return m_Why; }
 
     uint8_t U8() {
         uint8_t v = 0;
@@ -90,4 +97,5 @@ private:
     const uint8_t* m_Pos = nullptr;
     const uint8_t* m_End = nullptr;
     bool m_Ok = true;
+    const char* m_Why = nullptr;
 };

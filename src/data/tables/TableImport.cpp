@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 #include "data/tables/ExcelParserDebugTool.h"
@@ -41,14 +42,25 @@ std::shared_ptr<IQueryTableInfo> TableImport::ImportSheet(std::string_view sheet
         return nullptr;
     }
     std::shared_ptr<IQueryTableInfo> table = type.create();
-    const std::vector<TabSheetRow> rows = TabSheet::Parse(sheetText);
+    std::vector<TabSheetIssue> issues;
+    const std::vector<TabSheetRow> rows = TabSheet::Parse(sheetText, &issues);
+    for (const TabSheetIssue& issue : issues) {
+        ExcelParserDebugTool::m_Row = issue.line;
+        ExcelParserDebugTool::m_Col = issue.cell;
+        ExcelParserDebugTool::LogError(" " + issue.what);
+    }
     float version = 1.0f;
     int64_t stamp = 0;
     bool captionsSeen = false;
+    bool anything = false;
+    size_t captionCells = 0;
+    int captionLine = 0;
+    std::vector<int> rowLines;  // the sheet line of each imported row
     for (const TabSheetRow& row : rows) {
         ExcelParserDebugTool::m_Row = row.line;
         ExcelParserDebugTool::m_Col = 0;
         if (TabSheet::IsBlank(row)) continue;
+        anything = true;
         const std::string& first = row.cells[0];
         if (!first.empty() && first[0] == '#') {
             const std::string_view value = row.cells.size() > 1 ? std::string_view(row.cells[1]) : std::string_view();
@@ -73,12 +85,42 @@ std::shared_ptr<IQueryTableInfo> TableImport::ImportSheet(std::string_view sheet
         }
         if (!captionsSeen) {
             captionsSeen = true;
+            captionCells = row.cells.size();
+            captionLine = row.line;
             table->SetImportVersion(version, stamp);
             continue;
         }
+        if (row.cells.size() != captionCells) {
+            // Cells without a caption, or captions without a cell: the row
+            // does not line up with its columns.
+            ExcelParserDebugTool::m_Col = static_cast<int>(std::min(row.cells.size(), captionCells)) + 1;
+            ExcelParserDebugTool::LogError(" the row has " + std::to_string(row.cells.size()) +
+                                           " cells, the caption row " + std::to_string(captionCells));
+        }
         table->ImportSheetRow(row.cells);
+        rowLines.push_back(row.line);
     }
     if (!captionsSeen) table->SetImportVersion(version, stamp);
+    if (!anything || !captionsSeen) {
+        ExcelParserDebugTool::m_Row = rows.empty() ? 1 : rows.back().line;
+        ExcelParserDebugTool::m_Col = 1;
+        ExcelParserDebugTool::LogError(anything ? " the sheet has no caption row and no rows" : " the sheet is empty");
+    } else if (rowLines.empty()) {
+        ExcelParserDebugTool::m_Row = captionLine;
+        ExcelParserDebugTool::m_Col = 1;
+        ExcelParserDebugTool::LogError(" the sheet has its caption row but no rows");
+    }
+    // A repeated id: the later row could never be found by its id.
+    std::unordered_map<int, int> firstLine;
+    for (size_t i = 0; i < rowLines.size(); ++i) {
+        const int id = table->GetRowID(static_cast<int>(i));
+        const auto [it, fresh] = firstLine.try_emplace(id, rowLines[i]);
+        if (fresh) continue;
+        ExcelParserDebugTool::m_Row = rowLines[i];
+        ExcelParserDebugTool::m_Col = 1;
+        ExcelParserDebugTool::LogError(" ID " + std::to_string(id) + " repeats the row of line " +
+                                       std::to_string(it->second));
+    }
     return table;
 }
 
@@ -137,6 +179,12 @@ bool TableImport::ImportFile(const std::filesystem::path& sheetFile, const std::
     }
     std::shared_ptr<IQueryTableInfo> table = ImportSheet(text, fileName, *type);
     if (!table) return false;
+    if (ExcelParserDebugTool::m_ParserError) {
+        // Some row was lost or changed: no asset, so the content build stops
+        // here instead of shipping a table that differs from its sheet.
+        engine::Log::Error("Table import: " + fileName + " not imported: its rows do not stand as written (see above)");
+        return false;
+    }
     const std::vector<uint8_t> bytes = TableAsset::Encode(*table);
     std::error_code ec;
     std::filesystem::create_directories(outDir, ec);

@@ -25,7 +25,10 @@ public:
 
     // The table held by a sheet's text; bad cells give error lines naming
     // `fileName`, the table, the row and the column, and the import goes on.
-    // Null (with an error line) when the table type is not built.
+    // Also reported: a quote that never closes, bytes that are not UTF-8, a
+    // row whose cell count differs from the caption row's, an id that repeats
+    // an earlier row's, an empty sheet and a sheet without rows. Null (with an
+    // error line) when the table type is not built.
     static std::shared_ptr<IQueryTableInfo> ImportSheet(std::string_view sheetText, std::string_view fileName,
                                                         const QueryTableType& type);
 
@@ -34,7 +37,8 @@ public:
 
     // Imports one sheet file into <outDir>/<asset name>.table (written whole
     // through a temporary file). False, with an error line, when the sheet
-    // cannot be read, names no built table, or the asset cannot be written.
+    // cannot be read, names no built table, had any error line (a row lost or
+    // changed: then no asset is written), or the asset cannot be written.
     static bool ImportFile(const std::filesystem::path& sheetFile, const std::filesystem::path& outDir);
 
     // Imports every .tsv file of a folder (in name order); the number of

@@ -9,6 +9,8 @@
 #include "data/tables/EItemType.h"
 #include "data/tables/BuffQueryTable.h"
 #include "data/tables/CombineQueryTable.h"
+#include "data/tables/ItemQueryTable.h"
+#include "data/tables/TableAsset.h"
 #include "engine/Clock.h"
 
 namespace {
@@ -77,9 +79,16 @@ TEST_F(Inventory, RecordsAreFiledByTheirEquipFlag) {
         EXPECT_EQ(item->ContainerType, c.container);
         ++loc;
     }
-    Bag().AddItem(Server(200, kOddFlag, 1, 200));
-    EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Warning, "unknow Item type!!15"), 1);
-    EXPECT_EQ(Bag().GetItem(kOddFlag), nullptr);
+    // An equip flag no container takes (none is defined) never reaches the
+    // store: the item table that holds one is refused when it loads.
+    ItemQueryTable odd;
+    ItemQueryRow oddRow;
+    oddRow.m_ID = 9001;
+    oddRow.m_ItemEquipFlag = static_cast<EItemEquipFlag>(15);
+    odd.m_TableData.push_back(oddRow);
+    EXPECT_EQ(TableAsset::Decode(TableAsset::Encode(odd), "C_Item"), nullptr);
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error,
+                                         "Table asset C_Item not loaded: its rows hold an enumeration value that is not defined"));
     // Star stones and puzzle pieces arrive only with an explicit container.
     Bag().UpdateItem(C::eICT_Puzzle, Server(201, kStack, 3, 201));
     EXPECT_TRUE(Bag().HasItem(C::eICT_Puzzle, 201));

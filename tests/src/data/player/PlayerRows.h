@@ -33,7 +33,6 @@ enum PlayerItems : int {
     kSpirit = 6001,     // level 3, buff 7000
     kHeadFashion = 8001,
     kBackFashion = 8002,
-    kOddFlag = 9001,    // an equip flag no container takes
 };
 
 inline ItemQueryRow& AddItem(TestTables& tables, int id, EItemType type, EItemEquipFlag flag) {
@@ -62,7 +61,6 @@ inline void AddPlayerRows(TestTables& tables) {
     spirit.m_ExtVar1 = 3;
     AddItem(tables, kHeadFashion, EItemType::eIT_HeadwearOutward, eIEF_HeadFashion);
     AddItem(tables, kBackFashion, EItemType::eIT_BackJewelryOutward, eIEF_BackFashion);
-    AddItem(tables, kOddFlag, EItemType::eIT_Item, static_cast<EItemEquipFlag>(15));
 
     EquipDataQueryRow formula;
     formula.m_Lv = 10;

@@ -6,6 +6,7 @@
 #include "data/tables/InstVariables.h"
 #include "data/tables/TableAsset.h"
 #include "data/tables/TextQueryTable.h"
+#include "engine/EnumNames.h"
 #include "engine/Log.h"
 
 #include <cstring>
@@ -13,6 +14,7 @@
 
 namespace {
 enum EShade : int32_t { eS_None = 0, eS_Dark = 3 };
+TZ_ENUM_NAMES(EShade, eS_None, eS_Dark)
 
 class RichRow : public IQueryData {
 public:
@@ -161,6 +163,9 @@ TEST(TableAssetForm, DamagedAssetsGiveOneErrorAndNoTable) {
     auto version = good;
     version[4] = 9;
     cases.push_back({"format version", version, "format version 9"});
+    auto reserved = good;
+    reserved[7] = 1;
+    cases.push_back({"reserved byte", reserved, "its reserved bytes are not 0"});
     // Rows cut short behind an envelope that was sealed again.
     auto resealed = std::vector<uint8_t>(good.begin(), good.end() - 3);
     const uint64_t body = resealed.size() - TableAsset::kHeaderBytes;
@@ -174,6 +179,47 @@ TEST(TableAssetForm, DamagedAssetsGiveOneErrorAndNoTable) {
         EXPECT_EQ(Errors(), 1) << c.what;
         EXPECT_EQ(Errors("Table asset C_Text not loaded: "), 1) << c.what;
         EXPECT_EQ(Errors(c.reason), 1) << c.what << ": " << engine::Log::Captured().back().text;
+    }
+}
+
+TEST(TableAssetForm, ValuesAColumnCannotHoldAreRefused) {
+    RichQueryTable empty;
+    TableAssetWriter head;
+    empty.WriteAssetBody(head);
+    const size_t rows = head.Size();  // the first row starts right after the row count
+    RichQueryTable t;
+    RichRow r;
+    r.m_On = true;
+    r.m_Shade = eS_Dark;
+    t.m_TableData.push_back(r);
+    TableAssetWriter w;
+    t.WriteAssetBody(w);
+    const size_t onAt = rows + 4 + 4 + 8 + 4 + 8;  // after m_ID, m_Flags, m_Stamp, m_Rate, m_Precise
+    const size_t shadeAt = onAt + 1 + 4;          // after m_On and the empty m_Text
+    ASSERT_EQ(w.Bytes()[onAt], 1);
+    ASSERT_EQ(w.Bytes()[shadeAt], 3);
+    struct Case {
+        const char* what;
+        size_t at;
+        uint8_t value;
+        const char* error;  // empty: accepted
+    };
+    const Case cases[] = {
+        {"bool 0", onAt, 0, ""},
+        {"bool 2", onAt, 2, "its rows hold a bool byte other than 0 or 1"},
+        {"bool 255", onAt, 255, "its rows hold a bool byte other than 0 or 1"},
+        {"a named enumeration value", shadeAt, 0, ""},
+        {"an undefined enumeration value", shadeAt, 1, "its rows hold an enumeration value that is not defined"},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> bytes = w.Bytes();
+        bytes[c.at] = c.value;
+        RichQueryTable back;
+        TableAssetReader rd(bytes.data(), bytes.size());
+        std::string error;
+        EXPECT_EQ(back.ReadAssetBody(rd, error), *c.error == '\0') << c.what;
+        EXPECT_EQ(error, c.error) << c.what;
+        EXPECT_EQ(back.GetDataCount(), *c.error == '\0' ? 1 : 0) << c.what;
     }
 }
 
