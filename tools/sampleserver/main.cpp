@@ -10,11 +10,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "SampleServer.h"
+#include "engine/AtomicFile.h"
 
 namespace {
 
@@ -26,16 +25,7 @@ bool ParsePort(const char* text, int& port) {
     return true;
 }
 
-bool WritePortFile(const std::string& path, const std::string& text) {
-    std::string tmp = path + ".tmp";
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        if (!(f << text)) return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
-    return !ec;
-}
+bool WritePortFile(const std::string& path, const std::string& text) { return engine::AtomicFile::Write(path, text); }
 
 }  // namespace
 

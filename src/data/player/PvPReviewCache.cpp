@@ -1,7 +1,6 @@
 #include "data/player/PvPReviewCache.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <limits>
 #include <system_error>
@@ -16,6 +15,7 @@
 #include "data/player/SpiritData.h"
 #include "data/player/TrophyData.h"
 #include "data/tables/VarDefine.h"
+#include "engine/AtomicFile.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 
@@ -133,7 +133,9 @@ bool PvPReviewCache::SaveAndLoadPvPReviewDB(ReviewList& history, int charID) {
         for (uint32_t k = 0; k < static_cast<uint32_t>(kMaxSameSecond) && name.empty(); ++k) {
             std::string candidate = NameOf(battle->m_Time, k);
             std::error_code ec;
-            if (taken.count(candidate) == 0 && !fs::exists(PathOf(candidate), ec)) name = std::move(candidate);
+            // Anything under the name, a link included, keeps it taken.
+            if (taken.count(candidate) == 0 && !fs::exists(fs::symlink_status(PathOf(candidate), ec)))
+                name = std::move(candidate);
         }
         if (name.empty()) {
             engine::Log::Error("[Pvp review] no free file name for the battle of " + std::to_string(battle->m_Time));
@@ -207,26 +209,13 @@ bool PvPReviewCache::SaveFile(const std::string& name, const PvPReviewDB& review
         return false;
     }
     const std::vector<uint8_t> bytes = PvPReviewFormat::Encode(reviewDB);
-    fs::path temporary = path;
-    temporary += ".tmp";
-    bool ok = false;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (out) {
-            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-            out.flush();
-            ok = static_cast<bool>(out);
-        }
+    std::string error;
+    if (!engine::AtomicFile::Write(path.string(),
+                                   std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &error)) {
+        engine::Log::Error("[Pvp review] could not write file " + name + ": " + error);
+        return false;
     }
-    if (ok) {
-        fs::rename(temporary, path, ec);
-        ok = !ec;
-    }
-    if (!ok) {
-        engine::Log::Error("[Pvp review] could not write file " + name + (ec ? ": " + ec.message() : std::string()));
-        fs::remove(temporary, ec);
-    }
-    return ok;
+    return true;
 }
 
 PvPReviewCache::ELoadResult PvPReviewCache::LoadFile(const std::string& name, PvPReviewDB& reviewDB) const {
@@ -237,19 +226,14 @@ PvPReviewCache::ELoadResult PvPReviewCache::LoadFile(const std::string& name, Pv
         return ELoadResult::Rejected;
     };
     if (path.empty() || !time) return reject("not a review file name");
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (!fs::exists(status)) return ELoadResult::Missing;
-    if (!fs::is_regular_file(status)) return reject("not a file");
-    const std::uintmax_t size = fs::file_size(path, ec);
-    if (ec || size > PvPReviewFormat::kMaxFileBytes) return reject("unreadable or too large");
-    std::vector<uint8_t> bytes(static_cast<std::size_t>(size));
-    {
-        std::ifstream in(path, std::ios::binary);
-        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!in) return reject("unreadable");
-    }
+    // Only a regular file of the folder itself: a link (to a file outside
+    // the folder or anywhere else) is refused, never followed.
+    std::string text;
     std::string error;
+    bool missing = false;
+    if (!engine::AtomicFile::ReadRegular(path.string(), PvPReviewFormat::kMaxFileBytes, text, &error, &missing))
+        return missing ? ELoadResult::Missing : reject(error);
+    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
     std::optional<PvPReviewDB> record = PvPReviewFormat::Decode(bytes, error);
     if (!record) return reject(error);
     if (record->m_version != VarDefine::PVP_REVIEW_FILE_VERSION)

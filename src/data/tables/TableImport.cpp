@@ -12,6 +12,7 @@
 #include "data/tables/QueryTableTypes.h"
 #include "data/tables/TabSheet.h"
 #include "data/tables/TableAsset.h"
+#include "engine/AtomicFile.h"
 #include "engine/Log.h"
 
 namespace {
@@ -142,27 +143,7 @@ bool TableImport::ReadFile(const std::filesystem::path& file, std::string& out) 
 }
 
 bool TableImport::WriteFileAtomic(const std::filesystem::path& file, const void* data, size_t size) {
-    std::filesystem::path tmp = file;
-    tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ec;
-            std::filesystem::remove(tmp, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, file, ec);
-    if (ec) {
-        std::filesystem::remove(tmp, ec);
-        return false;
-    }
-    return true;
+    return engine::AtomicFile::Write(file.string(), std::string_view(static_cast<const char*>(data), size));
 }
 
 bool TableImport::ImportFile(const std::filesystem::path& sheetFile, const std::filesystem::path& outDir) {

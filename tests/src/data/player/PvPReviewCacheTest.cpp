@@ -204,6 +204,37 @@ TEST_F(ReviewCache, BadFilesAreRefusedAndDropped) {
     EXPECT_EQ(Listed(), "300;600");
 }
 
+TEST_F(ReviewCache, LinksAreNeverFollowed) {
+    // A review record outside the cache folder, and a file that must not change.
+    PvPReviewDB outside;
+    outside.m_version = 5;
+    outside.m_Time = 100;
+    outside.m_selfPlayer.m_ID = kChar;
+    const std::vector<uint8_t> record = PvPReviewFormat::Encode(outside);
+    WriteBytes(m_Dir.File("elsewhere/100"), std::string(record.begin(), record.end()));
+    WriteBytes(m_Dir.File("victim"), "keep me");
+    Sync(History({100, 200}));
+    // The listed file 100 becomes a link out of the folder; a link waits
+    // where the old fixed temporary name of the next file would be.
+    fs::remove(File("100"));
+    fs::create_symlink(m_Dir.File("elsewhere/100"), File("100"));
+    fs::create_symlink(m_Dir.File("victim"), File("300.tmp"));
+    engine::Log::ClearCaptured();
+
+    Restart();
+    EXPECT_EQ(Sync(History({300})), (std::vector<int>{300, 200}));  // 100 is not read through the link
+    EXPECT_EQ(Errors("[Pvp review] file 100 rejected: it is a link"), 1);
+    EXPECT_EQ(Listed(), "200;300");
+    EXPECT_TRUE(fs::is_symlink(File("100")));  // not a file of the cache: left in place
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File("300"))));
+    std::ifstream victim(m_Dir.File("victim"));
+    std::string kept((std::istreambuf_iterator<char>(victim)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "keep me");
+    // No temporary file is left behind.
+    for (const auto& entry : fs::directory_iterator(m_Dir.File("game")))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+}
+
 TEST_F(ReviewCache, BattlesOfOneSecondKeepFilesOfTheirOwn) {
     auto first = Battle(500, 1);
     auto second = Battle(500, 2);
