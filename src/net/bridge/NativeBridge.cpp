@@ -201,9 +201,12 @@ bool NativeBridge::RegisterLuaCallback(ScriptTable& luaDict) {
         LoadLuaFromMemory(L, name, bytes);
         engine::Log::Warning(name);
     }
+    lua_settop(L, 0);  // what the scripts returned is not kept
 
     engine::Log::Info("Lua InitialNetwork");
-    CallLuaScript("InitialNetwork", {});
+    // Without the scripts' network set-up there is nothing to hand over to.
+    if (!CallLuaScript("InitialNetwork", {}))
+        throw LuaScriptException("InitialNetwork: the scripts have no such function");
     if (auto& done = NetSeams::InitNetworkComplete()) done();
     return true;
 }

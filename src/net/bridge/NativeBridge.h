@@ -81,8 +81,8 @@ public:
     // Creates the state, registers the functions, opens the libraries, binds
     // the network core, runs every script of `luaDict` in its order (a script
     // already run as a module is skipped) and calls "InitialNetwork", then
-    // hands over to the start-up. A script error stops it with a
-    // LuaScriptException. Returns true.
+    // hands over to the start-up. A script error, or scripts without
+    // "InitialNetwork", stop it with a LuaScriptException. Returns true.
     using ScriptTable = std::vector<std::pair<std::string, std::optional<std::vector<std::uint8_t>>>>;
     static bool RegisterLuaCallback(ScriptTable& luaDict);
     // Compiles and runs one script in `L`; its results stay on the stack. No
@@ -94,9 +94,11 @@ public:
 
     // ---- calls into the scripts ----
     // Calls the global function `functionName` with `args` in order. False
-    // when there is no state or an argument is not supported (logged); a
+    // when there is no state, when the scripts have no such global, or when
+    // an argument is not supported (both logged with the function name); a
     // script error (also calling a global that is not a function) raises
-    // LuaScriptException.
+    // LuaScriptException. The stack is left as the call found it, so a
+    // registered function may send requests and still read its arguments.
     static bool CallLuaScript(std::string_view functionName, const std::vector<LuaArg>& args);
     static void UILogin(const std::string& LoginMode);
     static void UserInfoCvSDK(const std::string& UID, const std::string& Token);

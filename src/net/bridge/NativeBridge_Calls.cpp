@@ -14,13 +14,22 @@
 bool NativeBridge::CallLuaScript(std::string_view functionName, const std::vector<LuaArg>& args) {
     lua_State* L = BridgeStateOf().L;
     if (L == nullptr) return false;
-    lua_settop(L, 0);
+    // A request may be sent while a registered function handles a server
+    // event and still reads that event's values from the stack: the call
+    // works above them and leaves the stack as it found it.
+    const int base = lua_gettop(L);
     if (!lua_checkstack(L, static_cast<int>(args.size()) + 2)) {
         LOG::logE(engine::Format("CallLuaScript:({0}) too many arguments: {1}", functionName, args.size()));
         return false;
     }
+    lua_pushcfunction(L, native::TracebackHandler);  // the message handler, below the function
     lua_pushlstring(L, functionName.data(), functionName.size());
     lua_rawget(L, LUA_GLOBALSINDEX);
+    if (lua_isnil(L, -1)) {
+        LOG::logE(engine::Format("CallLuaScript:({0}) the scripts have no such function", functionName));
+        lua_settop(L, base);
+        return false;
+    }
     for (std::size_t i = 0; i < args.size(); ++i) {
         const LuaArg& a = args[i];
         switch (a.kind()) {
@@ -34,18 +43,19 @@ bool NativeBridge::CallLuaScript(std::string_view functionName, const std::vecto
             case LuaArg::Kind::Null:
             case LuaArg::Kind::Unsupported:
                 LOG::logE(engine::Format("CallLuaScript:({0}) index:{1} type:{2}", functionName, i, a.TypeName()));
+                lua_settop(L, base);
                 return false;
         }
     }
-    lua_pushcfunction(L, native::TracebackHandler);
-    lua_insert(L, 1);  // below the function, for this call only
-    int rc = native::ProtectedCall(L, static_cast<int>(args.size()), 0, 1);
-    lua_remove(L, 1);
-    if (rc == 0) return true;
+    const int rc = native::ProtectedCall(L, static_cast<int>(args.size()), 0, base + 1);
+    if (rc == 0) {
+        lua_settop(L, base);
+        return true;
+    }
     std::size_t len = 0;
     const char* msg = lua_tolstring(L, -1, &len);
     std::string text = msg ? std::string(msg, len) : std::string("(no message)");
-    lua_pop(L, 1);
+    lua_settop(L, base);
     throw LuaScriptException(std::string(functionName) + ": " + text);
 }
 

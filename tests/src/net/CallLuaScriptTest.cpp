@@ -5,6 +5,8 @@
 #include "net/bridge/Lualoader.h"
 #include "net/bridge/NativeBridge.h"
 #include "net/bridge/NetSeams.h"
+#include "net/bridge/SendData.h"
+#include "data/player/MailData.h"
 
 using tztest::LuaGlobal;
 using tztest::Scripts;
@@ -124,10 +126,48 @@ TEST_F(CallLuaScript, AScriptThatNeverEndsIsStoppedAndTheNextCallRuns) {
     EXPECT_EQ(LuaGlobal("recorded"), "1 number:3");
 }
 
-TEST_F(CallLuaScript, AMissingFunctionIsAScriptError) {
-    EXPECT_THROW(NativeBridge::CallLuaScript("NoSuchFunction", {1}), LuaScriptException);
+TEST_F(CallLuaScript, AMissingFunctionIsALoggedErrorAndAGlobalThatIsNoFunctionAScriptError) {
+    {
+        tztest::TaggedLog log;
+        EXPECT_FALSE(NativeBridge::CallLuaScript("NoSuchFunction", {1}));
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(log.lines[0].first, "[C_#_ERR] CallLuaScript:(NoSuchFunction) the scripts have no such function\n");
+        EXPECT_EQ(lua_gettop(NativeBridge::luaState()), 0);
+    }
     ASSERT_EQ(tztest::RunLua("NotAFunction = 5"), "");
     EXPECT_THROW(NativeBridge::CallLuaScript("NotAFunction", {}), LuaScriptException);
+    // A table that can be called is called.
+    ASSERT_EQ(tztest::RunLua("Callable = setmetatable({}, { __call = function(self, v) called = v end })"), "");
+    EXPECT_TRUE(NativeBridge::CallLuaScript("Callable", {4}));
+    EXPECT_EQ(LuaGlobal("called"), "4");
+}
+
+TEST_F(CallLuaScript, ARequestSentWhileARegisteredFunctionRunsLeavesItsStack) {
+    // A registered function that reads its arguments after sending requests,
+    // as a receiver does when it asks for fresh data.
+    static std::vector<std::string> seen;
+    seen.clear();
+    auto handler = [](lua_State* L) -> int {
+        const int top = lua_gettop(L);
+        NativeBridge::CallLuaScript("Record", {7});
+        SendData::luaMailAction(eMT_SystemMail, {11, 12}, eMA_Read);
+        try {
+            NativeBridge::CallLuaScript("Fail", {});
+        } catch (const LuaScriptException&) {
+        }
+        NativeBridge::CallLuaScript("NoSuchFunction", {});
+        NativeBridge::CallLuaScript("Record", {nullptr});
+        seen.push_back(std::to_string(lua_gettop(L) - top));
+        for (int i = 1; i <= top; ++i) seen.push_back(lua_tostring(L, i) ? lua_tostring(L, i) : "?");
+        return 0;
+    };
+    lua_register(NativeBridge::luaState(), "Handle", handler);
+    ASSERT_EQ(tztest::RunLua("function UIMailAction(t, n, a) mail = n .. ':' .. MailActionIDs[2] end "
+                             "Handle(28, 'drop', 3)"),
+              "");
+    EXPECT_EQ(seen, (std::vector<std::string>{"0", "28", "drop", "3"}));
+    EXPECT_EQ(LuaGlobal("recorded"), "1 number:7");
+    EXPECT_EQ(LuaGlobal("mail"), "2:12");
 }
 
 TEST_F(CallLuaScript, NothingRunsWithoutAState) {
