@@ -9,11 +9,6 @@
 namespace native {
 namespace {
 
-struct HostCallbacks {
-    cpp_log_callback log = nullptr;
-    net_processing_callback netProcessing = nullptr;
-};
-
 // The count of the current run of the scripts (calls nest on one thread).
 struct RunCount {
     int depth = 0;
@@ -22,28 +17,27 @@ struct RunCount {
     std::int64_t limit = kDefaultScriptInstructionLimit;
 };
 
+// The host's process-wide state, back to start-up with the world.
+struct HostState {
+    cpp_log_callback log = nullptr;
+    net_processing_callback netProcessing = nullptr;
+    RunCount run;
+};
+
 // Instructions between two calls of the count hook.
 constexpr int kHookInterval = 1000;
 
-HostCallbacks& Callbacks() {
-    static HostCallbacks callbacks;
+HostState& State() {
+    static HostState state;
     static const bool registered = [] {
-        engine::App::RegisterReset([] { Callbacks() = HostCallbacks(); });
+        engine::App::RegisterReset([] { State() = HostState(); });
         return true;
     }();
     (void)registered;
-    return callbacks;
+    return state;
 }
 
-RunCount& Count() {
-    static RunCount count;
-    static const bool registered = [] {
-        engine::App::RegisterReset([] { Count() = RunCount(); });
-        return true;
-    }();
-    (void)registered;
-    return count;
-}
+RunCount& Count() { return State().run; }
 
 int PanicHandler(lua_State* L) {
     std::size_t len = 0;
@@ -167,16 +161,16 @@ void AppendLevel(lua_State* L, lua_Debug& ar, luaL_Buffer& b) {
 
 }  // namespace
 
-void set_cpp_log_callback(cpp_log_callback callback) { Callbacks().log = callback; }
+void set_cpp_log_callback(cpp_log_callback callback) { State().log = callback; }
 
-void set_native_netprocessing(net_processing_callback callback) { Callbacks().netProcessing = callback; }
+void set_native_netprocessing(net_processing_callback callback) { State().netProcessing = callback; }
 
 void HostLog(int type, std::string_view text) {
-    if (auto cb = Callbacks().log) cb(text.data(), static_cast<int>(text.size()), type);
+    if (auto cb = State().log) cb(text.data(), static_cast<int>(text.size()), type);
 }
 
 void ReportNetProcessing(int state) {
-    if (auto cb = Callbacks().netProcessing) cb(state);
+    if (auto cb = State().netProcessing) cb(state);
 }
 
 lua_State* NewScriptState() {

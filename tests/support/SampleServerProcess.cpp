@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,22 +19,30 @@ std::string SampleServerProcess::ExecutablePath() { return TZ_BINARY_DIR "/tools
 
 SampleServerProcess::~SampleServerProcess() { Stop(); }
 
-bool SampleServerProcess::Start(std::string* error) {
+bool SampleServerProcess::Start(const Options& options, std::string* error) {
     auto fail = [&](const std::string& text) {
         if (error) *error = text;
         Stop();
         return false;
     };
+    m_exitStatus = -1;
+    m_errors.clear();
     const std::string exe = ExecutablePath();
     if (!std::filesystem::exists(exe)) return fail("no sample server at " + exe + " (build the sampleserver target)");
-    int in[2];
-    int out[2];
-    if (::pipe2(in, O_CLOEXEC) != 0) return fail("pipe failed");
-    if (::pipe2(out, O_CLOEXEC) != 0) {
-        ::close(in[0]);
-        ::close(in[1]);
+    int in[2] = {-1, -1};
+    int out[2] = {-1, -1};
+    int err[2] = {-1, -1};
+    if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0 ||
+        (options.keepErrors && ::pipe2(err, O_CLOEXEC) != 0)) {
+        for (int fd : {in[0], in[1], out[0], out[1]})
+            if (fd >= 0) ::close(fd);
         return fail("pipe failed");
     }
+    std::vector<std::string> args = {exe, "--control-stdin"};
+    args.insert(args.end(), options.args.begin(), options.args.end());
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
     pid_t parent = ::getpid();
     m_pid = ::fork();
     if (m_pid == 0) {
@@ -42,14 +51,21 @@ bool SampleServerProcess::Start(std::string* error) {
         if (::getppid() != parent) ::_exit(1);
         ::dup2(in[0], STDIN_FILENO);
         ::dup2(out[1], STDOUT_FILENO);
-        const char* argv[] = {exe.c_str(), "--control-stdin", nullptr};
-        ::execv(exe.c_str(), const_cast<char* const*>(argv));
+        if (err[1] >= 0) ::dup2(err[1], STDERR_FILENO);
+        if (options.maxFiles > 0) {
+            rlimit limit{static_cast<rlim_t>(options.maxFiles), static_cast<rlim_t>(options.maxFiles)};
+            ::setrlimit(RLIMIT_NOFILE, &limit);
+        }
+        ::execv(exe.c_str(), argv.data());
         ::_exit(127);
     }
     ::close(in[0]);
     ::close(out[1]);
+    if (err[1] >= 0) ::close(err[1]);
     m_stdin = in[1];
     m_stdout = out[0];
+    m_stderr = err[0];
+    if (m_stderr >= 0) ::fcntl(m_stderr, F_SETFL, O_NONBLOCK);
     if (m_pid < 0) return fail("fork failed");
 
     std::string text;
@@ -57,8 +73,9 @@ bool SampleServerProcess::Start(std::string* error) {
     while (m_loginPort == 0 || m_worldPort == 0) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
         if (left.count() <= 0) return fail("the sample server did not report its ports");
+        Errors();  // a server that writes much to standard error must not stall
         pollfd p{m_stdout, POLLIN, 0};
-        if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
+        if (::poll(&p, 1, static_cast<int>(std::min<long>(left.count(), 20))) <= 0) continue;
         char buf[256];
         ssize_t n = ::read(m_stdout, buf, sizeof buf);
         if (n <= 0) return fail("the sample server ended before it listened");
@@ -74,22 +91,35 @@ bool SampleServerProcess::Command(const std::string& line) {
     return ::write(m_stdin, text.data(), text.size()) == static_cast<ssize_t>(text.size());
 }
 
+const std::string& SampleServerProcess::Errors() {
+    char buf[4096];
+    ssize_t n;
+    while (m_stderr >= 0 && (n = ::read(m_stderr, buf, sizeof buf)) > 0) m_errors.append(buf, static_cast<std::size_t>(n));
+    return m_errors;
+}
+
 void SampleServerProcess::Stop() {
     if (m_stdin >= 0) ::close(m_stdin);  // the server quits when its input ends
     m_stdin = -1;
     if (m_pid > 0) {
+        int status = 0;
         bool ended = false;
         for (int k = 0; k < 200 && !ended; ++k) {
-            ended = ::waitpid(m_pid, nullptr, WNOHANG) == m_pid;
+            Errors();
+            ended = ::waitpid(m_pid, &status, WNOHANG) == m_pid;
             if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         if (!ended) {
             ::kill(m_pid, SIGKILL);
-            ::waitpid(m_pid, nullptr, 0);
+            ::waitpid(m_pid, &status, 0);
         }
+        m_exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     m_pid = -1;
-    if (m_stdout >= 0) ::close(m_stdout);
-    m_stdout = -1;
+    Errors();
+    for (int* fd : {&m_stdout, &m_stderr}) {
+        if (*fd >= 0) ::close(*fd);
+        *fd = -1;
+    }
     m_loginPort = m_worldPort = 0;
 }

@@ -4,16 +4,24 @@
 // (and, if need be, killed) when the object goes.
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 class SampleServerProcess {
 public:
+    struct Options {
+        std::vector<std::string> args;  // after --control-stdin
+        int maxFiles = 0;               // a limit on its descriptors (0: none)
+        bool keepErrors = false;        // keep what it writes to standard error (Errors())
+    };
+
     SampleServerProcess() = default;
     ~SampleServerProcess();
     SampleServerProcess(const SampleServerProcess&) = delete;
     SampleServerProcess& operator=(const SampleServerProcess&) = delete;
 
     // Starts the server and waits (up to five seconds) until it listens.
-    bool Start(std::string* error = nullptr);
+    bool Start(std::string* error = nullptr) { return Start(Options{}, error); }
+    bool Start(const Options& options, std::string* error = nullptr);
     // Asks it to quit, waits a little, then kills it.
     void Stop();
     bool Running() const { return m_pid > 0; }
@@ -24,6 +32,12 @@ public:
     // Sends one control command ("kick login", "kick world").
     bool Command(const std::string& line);
 
+    // With keepErrors: what the server wrote to standard error so far.
+    const std::string& Errors();
+    // Its exit status once it has ended (Stop, or a failed Start); -1 before
+    // or when it did not exit normally.
+    int ExitStatus() const { return m_exitStatus; }
+
     // Where the build puts the server.
     static std::string ExecutablePath();
 
@@ -31,6 +45,9 @@ private:
     pid_t m_pid = -1;
     int m_stdin = -1;
     int m_stdout = -1;
+    int m_stderr = -1;
     int m_loginPort = 0;
     int m_worldPort = 0;
+    int m_exitStatus = -1;
+    std::string m_errors;
 };
