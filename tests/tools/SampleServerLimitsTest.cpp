@@ -46,8 +46,11 @@ SampleServerProcess::Options KeepErrors(std::vector<std::string> args = {}, int 
     return options;
 }
 
-int ConnectTo(int port, bool blocking = true) {
+// A client socket; `receiveBuffer` (bytes, when not 0) fixes what the system
+// holds for it unread, so that it cannot grow to take in all the replies.
+int ConnectTo(int port, bool blocking = true, int receiveBuffer = 0) {
     int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | (blocking ? 0 : SOCK_NONBLOCK), 0);
+    if (receiveBuffer > 0) ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -118,7 +121,7 @@ TEST(SampleServerLimits, ABusyPortStopsTheServerWithAClearError) {
 TEST(SampleServerLimits, AClientThatNeverReadsIsDropped) {
     SampleServerProcess server;
     ASSERT_TRUE(server.Start(KeepErrors()));
-    int fd = ConnectTo(server.LoginPort());
+    int fd = ConnectTo(server.LoginPort(), true, 64 * 1024);
     ASSERT_GE(fd, 0);
     // Requests keep coming, replies are never read: the server holds them
     // up to its limit, then lets the client go.
@@ -128,7 +131,7 @@ TEST(SampleServerLimits, AClientThatNeverReadsIsDropped) {
     bool refused = false;
     for (int k = 0; k < 400 && !refused && Count(server, "login client dropped") == 0; ++k)
         refused = ::send(fd, burst.data(), burst.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(burst.size());
-    ASSERT_TRUE(WaitFor(server, "sampleserver: login client dropped: ")) << server.Errors();
+    ASSERT_TRUE(WaitFor(server, "sampleserver: login client dropped: ", 20)) << server.Errors();
     EXPECT_NE(server.Errors().find("bytes of replies unread (at most 4194304)"), std::string::npos) << server.Errors();
     // The connection ends once what was already sent is read.
     char buf[65536];
