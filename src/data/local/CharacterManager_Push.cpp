@@ -13,6 +13,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/text/Format.h"
+#include "engine/text/Numbers.h"
 #include "platform/sdk/CvSDKCall.h"
 
 // The local reminders scheduled with the SDK.
@@ -78,7 +79,7 @@ void ScheduleKeyFull(int pushID, int keys, int maxKeys, int keyTime, EParamIndex
     float recover = 0.0f;
     if (!FloatParam(period, recover)) return;
     const std::int64_t seconds =
-        static_cast<std::int64_t>(keyTime) + static_cast<std::int64_t>(static_cast<int>(recover)) * (maxKeys - keys - 1);
+        static_cast<std::int64_t>(keyTime) + static_cast<std::int64_t>(engine::SaturateToInt(recover)) * (maxKeys - keys - 1);
     Schedule(pushID, title, Util::GetTextIndex(content), FromNow(seconds + 60), false);
 }
 
