@@ -159,6 +159,9 @@ TEST_F(MessageBox, ConfirmRunsTheActionThenTheFollowUpOfItsWindowType) {
             b->InitWindow("T", c.input.empty() ? TT::eTT_MidText : TT::eTT_Input, "pay {0}?", c.cost, "50", BT::eBT_YesOrNo);
         });
         ASSERT_NE(box, nullptr) << c.what;
+        // The box is destroyed on confirm and its memory may hold the next
+        // one: identity is the instance id, never the address.
+        const int boxID = box->GetInstanceID();
         if (c.type == WT::eWT_CostGem) {
             EXPECT_EQ(TextAt(box, "window/txt_content_mid"), "pay 50?") << c.what;
         }
@@ -181,7 +184,7 @@ TEST_F(MessageBox, ConfirmRunsTheActionThenTheFollowUpOfItsWindowType) {
             continue;
         }
         ASSERT_NE(follow, nullptr) << c.what;
-        EXPECT_NE(follow, box) << c.what;
+        EXPECT_NE(follow->GetInstanceID(), boxID) << c.what;
         EXPECT_EQ(follow->WindowType, c.followType) << c.what;
         EXPECT_EQ(TextAt(follow, "window/txt_title"), "T3000") << c.what;
         EXPECT_EQ(TextAt(follow, "window/txt_content_mid"), c.followText) << c.what;
