@@ -91,6 +91,8 @@ TEST(AtomicFile, ReadsOnlyWholeRegularFiles) {
         EXPECT_EQ(engine::AtomicFile::ReadRegular(dir.File(c.name), c.max, out, &error, &missing), c.ok) << c.name;
         EXPECT_EQ(missing, c.missing) << c.name;
         EXPECT_EQ(error, c.error) << c.name;
-        if (c.ok) EXPECT_EQ(out, "twelve bytes");
+        if (c.ok) {
+            EXPECT_EQ(out, "twelve bytes");
+        }
     }
 }
