@@ -1,7 +1,120 @@
 #include "battle/rules/BattleInstControler.h"
 
+#include <algorithm>
+
+#include "battle/rules/BattleInstResultData.h"
+#include "battle/rules/Instruction.h"
+#include "core/UDebug.h"
+#include "engine/Log.h"
+#include "engine/text/Format.h"
+
 const std::shared_ptr<BattleInstTriggerResult>& BattleInstControler::GenBattleInstTriggerResult(int uid) {
     std::shared_ptr<BattleInstTriggerResult>& result = m_BattleTriggerResult[uid];
     if (result == nullptr) result = std::make_shared<BattleInstTriggerResult>(m_Process);
     return result;
+}
+
+const BattleInstControler::BattleInstList& BattleInstControler::GetBattleInstList(EBattleInstTrigger trigger) const {
+    static const BattleInstList kNone;
+    return ValidTrigger(trigger) ? m_BattleInstTrigger[static_cast<std::size_t>(trigger)] : kNone;
+}
+
+bool BattleInstControler::IsBattleInstInList(const BattleInstList& list, const BattleInst* set) {
+    return std::any_of(list.begin(), list.end(), [&](const auto& entry) { return entry.get() == set; });
+}
+
+void BattleInstControler::AddBattleInst(const std::shared_ptr<BattleInst>& set) {
+    if (set == nullptr || set->Executor() == nullptr) return;
+    const std::shared_ptr<BattleInst> keep = set;
+    for (EBattleInstTrigger trigger : keep->InstTrigger()) {
+        if (!ValidTrigger(trigger)) {
+            engine::Log::Error(engine::Format("Battle Inst Trigger {0} out of range", static_cast<int>(trigger)));
+            continue;
+        }
+        m_BattleInstTrigger[static_cast<std::size_t>(trigger)].push_back(keep);
+    }
+    BattleInstResultData record;
+    TriggerSingleBatleInst(keep, eBIT_T1_Pass, record);
+}
+
+void BattleInstControler::TriggerBattleInst(int uid, EBattleInstTrigger trigger, BattleInstResultData& record) {
+    if (!ValidTrigger(trigger)) return;
+    const BattleInstList& list = m_BattleInstTrigger[static_cast<std::size_t>(trigger)];
+    if (list.empty()) return;
+    Walk walk{static_cast<int>(trigger), 0};
+    m_Walks.push_back(&walk);
+    for (; walk.index < static_cast<int>(list.size()); ++walk.index) {
+        const std::shared_ptr<BattleInst> entry = list[static_cast<std::size_t>(walk.index)];
+        if (entry->GetUID() == uid) TriggerSingleBatleInst(entry, trigger, record);
+    }
+    m_Walks.erase(std::find(m_Walks.begin(), m_Walks.end(), &walk));
+}
+
+void BattleInstControler::TriggerSingleBatleInst(const std::shared_ptr<BattleInst>& set, EBattleInstTrigger trigger,
+                                                 BattleInstResultData& record) {
+    if (set == nullptr) return;
+    const std::shared_ptr<BattleInst> keep = set;
+    keep->TriggerSingleBatleInst(trigger, record);
+    if (keep->IsEmptyInst()) RemoveBattleInst(eRIT_NormalRemove, keep);
+}
+
+void BattleInstControler::EraseEntry(int trigger, std::size_t position) {
+    BattleInstList& list = m_BattleInstTrigger[static_cast<std::size_t>(trigger)];
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(position));
+    // A walk at or past the removed entry steps back one, so its next step
+    // lands on the entry that moved into the gap.
+    for (Walk* walk : m_Walks)
+        if (walk->trigger == trigger && static_cast<int>(position) <= walk->index) --walk->index;
+}
+
+void BattleInstControler::RemoveBattleInst(ERemoveInstType removeInstType, const std::shared_ptr<BattleInst>& set) {
+    if (set == nullptr) return;
+    const std::shared_ptr<BattleInst> keep = set;
+    bool found = false;
+    for (int trigger = 0; trigger < kBattleInstTriggerCount; ++trigger) {
+        BattleInstList& list = m_BattleInstTrigger[static_cast<std::size_t>(trigger)];
+        for (std::size_t i = 0; i < list.size();) {
+            if (list[i] == keep) {
+                EraseEntry(trigger, i);
+                found = true;
+            } else {
+                ++i;
+            }
+        }
+    }
+    if (found) keep->RemoveTotalInst(removeInstType);
+}
+
+void BattleInstControler::RemoveBattleInst(ERemoveInstType removeInstType, const Instruction* instruction) {
+    if (instruction == nullptr || instruction->Executor() == nullptr) {
+        engine::Log::Error("Instruction No Executor");
+        return;
+    }
+    BattleInstList removed;
+    for (int trigger = 0; trigger < kBattleInstTriggerCount; ++trigger) {
+        BattleInstList& list = m_BattleInstTrigger[static_cast<std::size_t>(trigger)];
+        for (std::size_t i = 0; i < list.size();) {
+            const std::shared_ptr<BattleInst> entry = list[i];
+            if (entry->InstScopeTime() == eBIST_Onece || entry->GetInstruction() != instruction) {
+                ++i;
+                continue;
+            }
+            UDebug::LogWarningFormat("Inst ID({0}) Remove", instruction->InstID());
+            if (!IsBattleInstInList(removed, entry.get())) removed.push_back(entry);
+            EraseEntry(trigger, i);
+        }
+    }
+    for (const auto& set : removed) set->RemoveTotalInst(removeInstType);
+}
+
+void BattleInstControler::Clear() {
+    for (BattleInstList& list : m_BattleInstTrigger) list.clear();
+    for (Walk* walk : m_Walks) walk->index = -1;
+    m_BattleTriggerResult.clear();
+}
+
+void BattleInstControler::Dispose() {
+    if (m_IsDispose) return;
+    m_IsDispose = true;
+    Clear();
 }

@@ -1,29 +1,83 @@
 #pragma once
-// The instruction controller of one battle command process: per combatant id
-// the accumulated instruction effects, made on first request and kept until
-// the next battle pass clears them.
+// The instruction controller of one battle command process: every registered
+// instruction set under each trigger it listens to, and per combatant id the
+// accumulated instruction effects. The battle engine fires the triggers; the
+// buff commands remove the sets of their instructions when their buff ends.
+//
+// Firing walks the sets registered under the trigger in registration order.
+// Sets registered during the walk (a buff added by an executor) are reached
+// later in the same walk; sets removed during the walk are not run, and none
+// of the others is skipped.
+#include <array>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
+#include "battle/rules/BattleInst.h"
 #include "battle/rules/BattleInstTriggerResult.h"
+#include "battle/rules/EBattleInstTrigger.h"
+#include "battle/rules/ERemoveInstType.h"
 
-class BattleCommandProcess;
+class IBattleCommandProcess;
+class Instruction;
+struct BattleInstResultData;
 
 class BattleInstControler {
 public:
-    explicit BattleInstControler(BattleCommandProcess* process = nullptr) : m_Process(process) {}
+    using BattleInstList = std::vector<std::shared_ptr<BattleInst>>;
+
+    explicit BattleInstControler(IBattleCommandProcess* process = nullptr) : m_Process(process) {}
+    BattleInstControler(const BattleInstControler&) = delete;
+    BattleInstControler& operator=(const BattleInstControler&) = delete;
+
+    // Registers the set under each entry of its trigger list (a trigger
+    // listed k times runs the set k times per call), then fires
+    // eBIT_T1_Pass on that set alone. A set without executor combatant is
+    // not registered.
+    void AddBattleInst(const std::shared_ptr<BattleInst>& set);
+    // Runs the sets of combatant `uid` registered under the trigger, passing
+    // the same record through each in registration order.
+    void TriggerBattleInst(int uid, EBattleInstTrigger trigger, BattleInstResultData& record);
+    // Runs one set and removes it when it has become empty.
+    void TriggerSingleBatleInst(const std::shared_ptr<BattleInst>& set, EBattleInstTrigger trigger,
+                                BattleInstResultData& record);
+    // Unregisters every occurrence of the set, then rolls it back.
+    void RemoveBattleInst(ERemoveInstType removeInstType, const std::shared_ptr<BattleInst>& set);
+    // Unregisters and rolls back the sets of that instruction, except its
+    // once-scope sets (they go by themselves). An instruction without
+    // executor logs "Instruction No Executor" and changes nothing.
+    void RemoveBattleInst(ERemoveInstType removeInstType, const Instruction* instruction);
+
+    static bool IsBattleInstInList(const BattleInstList& list, const BattleInst* set);
 
     // The totals kept for the combatant; an empty record (all 0, bound to
     // this controller's process) is made and kept on the first request.
     // Never null; the same record until Clear.
     const std::shared_ptr<BattleInstTriggerResult>& GenBattleInstTriggerResult(int uid);
 
-    // Forgets every combatant's totals.
-    void Clear() { m_BattleTriggerResult.clear(); }
+    // Forgets every set (without rollback) and every combatant's totals.
+    void Clear();
+    // The first call marks the controller disposed and clears it.
+    void Dispose();
+    bool IsDispose() const { return m_IsDispose; }
 
-    BattleCommandProcess* Process() const { return m_Process; }
+    // The sets registered under a trigger, in order (empty for none).
+    const BattleInstList& GetBattleInstList(EBattleInstTrigger trigger) const;
+    IBattleCommandProcess* Process() const { return m_Process; }
 
 private:
-    BattleCommandProcess* m_Process = nullptr;  // the owner; outlives the controller
+    struct Walk {
+        int trigger;
+        int index;
+    };
+    static bool ValidTrigger(int trigger) { return trigger >= 0 && trigger < kBattleInstTriggerCount; }
+    // Takes the entry at `position` out of the trigger's list and keeps the
+    // walks over that list on their next entry.
+    void EraseEntry(int trigger, std::size_t position);
+
+    IBattleCommandProcess* m_Process = nullptr;  // the owner; outlives the controller
+    std::array<BattleInstList, kBattleInstTriggerCount> m_BattleInstTrigger;
     std::unordered_map<int, std::shared_ptr<BattleInstTriggerResult>> m_BattleTriggerResult;
+    std::vector<Walk*> m_Walks;  // trigger walks in progress, innermost last
+    bool m_IsDispose = false;
 };

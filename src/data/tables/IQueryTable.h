@@ -59,6 +59,12 @@ public:
         return result;
     }
 
+    // The row with that id, null when there is none; nothing is logged.
+    const T* FindDataByID(int id) const {
+        if (auto it = m_DictTable.find(id); it != m_DictTable.end()) return it->second;
+        return nullptr;
+    }
+
     // The row with that id; null for id 0 (no row, nothing logged) and for an
     // id not in the table (one error line).
     const T* GetDataByID(int id) const {

@@ -1,0 +1,67 @@
+#include "battle/rules/BattleInstFactory.h"
+
+#include <array>
+
+#include "engine/App.h"
+#include "engine/Log.h"
+
+namespace {
+
+struct FunctionTable {
+    bool filled = false;
+    std::array<BattleInstFactory::FunctionExecutorMaker, kBattleInstFunctionCount> makers{};
+};
+
+FunctionTable& RawTable() {
+    static FunctionTable table;
+    static const bool registered = [] {
+        engine::App::RegisterReset([] { RawTable() = FunctionTable(); });
+        return true;
+    }();
+    (void)registered;
+    return table;
+}
+
+// The executor files register their classes here, one call per file. The
+// values 40 (eBIR_R89BuffTransProb) and 51 (eBIR_R102SpellAbsToEp) have no
+// executor class.
+void RegisterBuiltInFunctionExecutors() {}
+
+FunctionTable& Table() {
+    FunctionTable& table = RawTable();
+    if (!table.filled) {
+        table.filled = true;
+        RegisterBuiltInFunctionExecutors();
+    }
+    return table;
+}
+
+bool InTable(EBattleInstFunction function) {
+    return static_cast<int>(function) >= 0 && static_cast<int>(function) < kBattleInstFunctionCount;
+}
+
+}  // namespace
+
+void BattleInstFactory::RegisterFunctionExecutor(EBattleInstFunction function, FunctionExecutorMaker maker) {
+    if (!InTable(function)) {
+        engine::Log::Error("UnKown Battle Functor:" + engine::EnumName(function));
+        return;
+    }
+    Table().makers[static_cast<std::size_t>(function)] = maker;
+}
+
+std::shared_ptr<IInstFunctionExeutor> BattleInstFactory::GetFunctionExecutor(IBattleCommandProcess* process,
+                                                                             EBattleInstFunction function) {
+    FunctionExecutorMaker maker = InTable(function) ? Table().makers[static_cast<std::size_t>(function)] : nullptr;
+    if (maker == nullptr) {
+        engine::Log::Error("UnKown Battle Functor:" + engine::EnumName(function));
+        return nullptr;
+    }
+    return maker(process);
+}
+
+std::unique_ptr<IInstConditionExecutor> BattleInstFactory::GetConditionExecutor(EBattleInstCondition condition) {
+    if (condition == eBIC_C1_Pass) return std::make_unique<InstC1ConditionExecutor>();
+    engine::Log::Error("UnKown Battle Condition:" + engine::EnumName(condition));
+    return nullptr;
+}

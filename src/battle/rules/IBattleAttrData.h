@@ -1,0 +1,39 @@
+#pragma once
+// What the battle rules need of the battle engine's combatant (BattleAttrData)
+// beyond its attributes and its buff-carrier side: its hit-point share and the
+// buff marks the buff layer keeps on it. The engine's combatant implements it;
+// "the owner is a battle combatant" is "it is an IBattleAttrData".
+#include <vector>
+
+#include "battle/rules/IBaseAttr.h"
+#include "battle/rules/IInstAble.h"
+
+class BuffQueryRow;
+
+class IBattleAttrData : public IBaseAttr, public IInstAble {
+public:
+    // Current hit points over the reported maximum, 0 to 1.
+    virtual float RealNowHpPercent() = 0;
+
+    // The shown buff (hero-card icon): offered a buff row with its remaining
+    // time; it becomes the shown one when none is shown or its priority group
+    // is higher (the combatant's rule).
+    virtual void SetBuffIcon(const BuffQueryRow* row, float buffTime, bool isTransBuff) = 0;
+    // Clears the shown buff when it is that buff id.
+    virtual void ClearBuffIcon(int buffId) = 0;
+    // Sets the shown buff's time when it is that buff id.
+    virtual void UpdateBuffIcon(int buffId, float remainingTime) = 0;
+
+    // Ids of buffs whose effect icon is on the combatant (repeats allowed).
+    virtual const std::vector<int>& BuffIconIDList() = 0;
+    virtual void AddBuffIconID(int buffId) = 0;
+    // Removes the first equal entry; whether there was one.
+    virtual bool RemoveBuffIconID(int buffId) = 0;
+    // Ids of buffs that hold the combatant in a buff action (repeats allowed).
+    virtual const std::vector<int>& BuffActionIDList() = 0;
+    virtual void SetBuffActionId(int buffId) = 0;
+    virtual bool RemoveBuffActionID(int buffId) = 0;
+
+    // Drops the combatant's reserved spell uses (a buff that stops it).
+    virtual void CancelSpellReserve() = 0;
+};

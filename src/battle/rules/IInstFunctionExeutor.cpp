@@ -1,0 +1,81 @@
+#include "battle/rules/IInstFunctionExeutor.h"
+
+#include <algorithm>
+
+#include "battle/rules/BattleInstFactory.h"
+#include "battle/rules/BattleInstResultData.h"
+#include "battle/rules/IBattleAttrData.h"
+#include "battle/rules/IBattleCommandProcess.h"
+#include "battle/rules/ITurnBattleDataBase.h"
+#include "battle/rules/ITurnBattleManager.h"
+
+bool IInstFunctionExeutor::AddInstTrigger(EBattleInstTrigger trigger) {
+    if (HasTrigger(trigger)) return false;
+    m_InstTrigger.push_back(trigger);
+    return true;
+}
+
+bool IInstFunctionExeutor::HasTrigger(EBattleInstTrigger trigger) const {
+    return std::find(m_InstTrigger.begin(), m_InstTrigger.end(), trigger) != m_InstTrigger.end();
+}
+
+bool IInstFunctionExeutor::AddInstCondition(EBattleInstCondition condition) {
+    if (HasCondition(condition)) return false;
+    std::unique_ptr<IInstConditionExecutor> executor = BattleInstFactory::GetConditionExecutor(condition);
+    if (executor != nullptr) m_InstCondition.push_back(std::move(executor));
+    return true;
+}
+
+bool IInstFunctionExeutor::HasCondition(EBattleInstCondition condition) const {
+    return std::any_of(m_InstCondition.begin(), m_InstCondition.end(),
+                       [&](const auto& c) { return c->GetInstConditionType() == condition; });
+}
+
+bool IInstFunctionExeutor::Execute(EBattleInstTrigger trigger, Instruction* instruction,
+                                   BattleInstResultData& record) {
+    if (!HasTrigger(trigger)) return false;
+    bool conditionOk = false;
+    for (const auto& condition : m_InstCondition) conditionOk = condition->ConditionOk(instruction) || conditionOk;
+    if (!conditionOk) return false;
+    if (ExecuteTemplateMethod(trigger, instruction, record)) ++TotalTriggerCount;
+    return true;
+}
+
+void IInstFunctionExeutor::RollBack(ERemoveInstType removeInstType, Instruction* instruction) {
+    const int runs = TotalTriggerCount;
+    for (int i = 0; i < runs; ++i) RollBackInst(removeInstType, instruction);
+}
+
+BattleInstControler* IInstFunctionExeutor::InstControler() const {
+    return m_Process != nullptr ? m_Process->GetInstControler() : nullptr;
+}
+
+std::optional<std::vector<IBattleAttrData*>> IInstFunctionExeutor::GetTarget(IBaseAttr* executorCombatant, int flag,
+                                                                            const BattleInstResultData& record) const {
+    auto teamList = [&](bool own) -> std::optional<std::vector<IBattleAttrData*>> {
+        ITurnBattleManager* manager = m_Process != nullptr ? m_Process->Manger() : nullptr;
+        ITurnBattleDataBase* database = manager != nullptr ? manager->DataBase() : nullptr;
+        if (database == nullptr) return std::vector<IBattleAttrData*>();
+        return own ? database->GetMyTeamAttrList(executorCombatant) : database->GetEnemyTeamAttrList(executorCombatant);
+    };
+    switch (flag) {
+        case 1: {
+            std::vector<IBattleAttrData*> self;
+            if (auto* combatant = dynamic_cast<IBattleAttrData*>(executorCombatant)) self.push_back(combatant);
+            return self;
+        }
+        case 2:
+            if (record.SpellTargetList == nullptr) return std::nullopt;
+            return *record.SpellTargetList;
+        case 3: return teamList(true);
+        case 4: return teamList(false);
+        case 5: {
+            if (record.SpellTargetList == nullptr) return std::nullopt;
+            std::vector<IBattleAttrData*> bosses;
+            for (IBattleAttrData* target : *record.SpellTargetList)
+                if (target != nullptr && target->GetBioType() == EBioType::eBT_Boss) bosses.push_back(target);
+            return bosses;
+        }
+        default: return std::nullopt;
+    }
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The base of every function executor: one instance per function per
+// instruction set. It answers a set of triggers, runs while one of its
+// conditions holds, counts its runs and undoes each counted run when it is
+// rolled back.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "battle/rules/EBattleInstFunction.h"
+#include "battle/rules/EBattleInstTrigger.h"
+#include "battle/rules/ERemoveInstType.h"
+#include "battle/rules/IInstConditionExecutor.h"
+#include "engine/EnumNames.h"
+
+class BattleInstControler;
+class IBaseAttr;
+class IBattleAttrData;
+class IBattleCommandProcess;
+class Instruction;
+struct BattleInstResultData;
+
+// HP gate of several executors: run only while the executor's HP percent
+// (HP x 100 / max HP, integer) is at or below, or at or above, the limit.
+TZ_ENUM(EHPLimit, std::int32_t,
+        (eHPL_None, 0),
+        (eHPL_Below, 1),
+        (eHPL_Above, 2))
+
+class IInstFunctionExeutor {
+public:
+    explicit IInstFunctionExeutor(IBattleCommandProcess* process) : m_Process(process) {}
+    virtual ~IInstFunctionExeutor() = default;
+    IInstFunctionExeutor(const IInstFunctionExeutor&) = delete;
+    IInstFunctionExeutor& operator=(const IInstFunctionExeutor&) = delete;
+
+    // The effect; true counts one run.
+    virtual bool ExecuteTemplateMethod(EBattleInstTrigger trigger, Instruction* instruction,
+                                       BattleInstResultData& record) = 0;
+    // Reads the instruction's variables into the executor's fields (on every
+    // registration of the function in a set).
+    virtual void SetFunctorData(Instruction* instruction) = 0;
+    // Undoes one counted run.
+    virtual void RollBackInst(ERemoveInstType removeInstType, Instruction* instruction) = 0;
+    virtual EBattleInstFunction GetBattleInstFunctionType() = 0;
+
+    // True when added, false when the executor already answers the trigger.
+    bool AddInstTrigger(EBattleInstTrigger trigger);
+    bool HasTrigger(EBattleInstTrigger trigger) const;
+    // False when a condition of that value is present; else asks the
+    // condition factory and keeps what it gives (nothing for an unknown value).
+    bool AddInstCondition(EBattleInstCondition condition);
+    bool HasCondition(EBattleInstCondition condition) const;
+
+    // Nothing (false) unless the executor answers the trigger and one of its
+    // conditions holds; otherwise runs the effect, counts it when it says so,
+    // and gives true.
+    bool Execute(EBattleInstTrigger trigger, Instruction* instruction, BattleInstResultData& record);
+    // RollBackInst once per counted run; the count stays.
+    void RollBack(ERemoveInstType removeInstType, Instruction* instruction);
+
+    // A group of combatants: 1 the executor alone, 2 the record's spell
+    // targets (none when the record has no list), 3 the executor's own side,
+    // 4 the other side, 5 the record's spell targets that are bosses (none
+    // when the record has no list); none for any other flag.
+    std::optional<std::vector<IBattleAttrData*>> GetTarget(IBaseAttr* executorCombatant, int flag,
+                                                          const BattleInstResultData& record) const;
+
+    // The instruction controller of the executor's battle.
+    BattleInstControler* InstControler() const;
+    IBattleCommandProcess* Process() const { return m_Process; }
+    const std::vector<EBattleInstTrigger>& InstTrigger() const { return m_InstTrigger; }
+
+    int TotalTriggerCount = 0;
+
+protected:
+    IBattleCommandProcess* m_Process = nullptr;
+
+private:
+    std::vector<EBattleInstTrigger> m_InstTrigger;
+    std::vector<std::unique_ptr<IInstConditionExecutor>> m_InstCondition;
+};

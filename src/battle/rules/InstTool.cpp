@@ -1,0 +1,113 @@
+#include "battle/rules/InstTool.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "battle/rules/IBaseAttr.h"
+#include "battle/rules/IBattleCommandProcess.h"
+#include "battle/rules/IInstAble.h"
+#include "battle/rules/SHUDTextData.h"
+#include "core/EventKeys.h"
+#include "core/EventNote.h"
+#include "engine/Log.h"
+#include "engine/text/Format.h"
+
+IBaseAttr* InstTool::GetBioData(IInstAble* target) {
+    if (target == nullptr) {
+        engine::Log::Error("IInstAble Target NULL");
+        return nullptr;
+    }
+    IBaseAttr* attr = target->GetAttrData();
+    if (attr == nullptr) engine::Log::Error("Target Can't Get AttrData");
+    return attr;
+}
+
+bool InstTool::CheckJobTypeValid(EBioJobType limit, IInstAble* target) {
+    if (target == nullptr) {
+        engine::Log::Error("Could not check job valid. Target is not assined!!");
+        return false;
+    }
+    IBaseAttr* attr = target->GetAttrData();
+    if (attr == nullptr) {
+        engine::Log::Error("Could not check job valid. BioData is null!!");
+        return false;
+    }
+    return limit == eBJT_None || limit == attr->GetJobType();
+}
+
+bool InstTool::CheckMonsterTypeValid(EInstMonsterType limit, IInstAble* target) {
+    if (target == nullptr) {
+        engine::Log::Error("Could not check job valid. Target is not assined!!");
+        return false;
+    }
+    IBaseAttr* attr = target->GetAttrData();
+    if (attr == nullptr) {
+        engine::Log::Error("Could not check job valid. BioData is null!!");
+        return false;
+    }
+    return limit == eInstMAll || limit == GetInstMonsterTypeByBioData(attr);
+}
+
+EInstMonsterType InstTool::GetInstMonsterTypeByBioData(IBaseAttr* attr) {
+    if (attr == nullptr) return eInstMEnd;
+    switch (attr->GetBioType()) {
+        case EBioType::eBT_Monster: return eInstMMonster;
+        case EBioType::eBT_Boss: return eInstMBoss;
+        case EBioType::eBT_BioHero:
+        case EBioType::eBT_Hero: return eInstMHero;
+        default: return eInstMEnd;
+    }
+}
+
+int InstTool::RandomAttributePercentToValue(IBattleCommandProcess* process, int Attri, int LowRate, int HighRate) {
+    if (process == nullptr) {
+        engine::Log::Error("UnProcess Error");
+        return 0;
+    }
+    const int rate = process->RandomRange(LowRate, HighRate, true);
+    return ToInt(static_cast<float>(Attri) * static_cast<float>(rate) / 100.0f);
+}
+
+void InstTool::ShowValueInBattleUI(IBaseAttr* target, int value, float delay) {
+    if (value == 0 || target == nullptr) return;
+    const std::int64_t magnitude = value > 0 ? static_cast<std::int64_t>(value) : -static_cast<std::int64_t>(value);
+    const TzTurnBattle::EBattleTextType type = value > 0 ? TzTurnBattle::eBTT_Heal : TzTurnBattle::eBTT_AU;
+    EventNote::Invoke(EventKeys::EVENT_UI_SHOW_HUD,
+                      std::make_shared<SHUDTextData>(std::to_string(magnitude), target->GetId(), type, delay, false,
+                                                     eBFT_None));
+}
+
+std::vector<int> InstTool::GetMonsterTypeEffectRange(EInstMonsterType type) {
+    if (type == eInstMAll) return {eInstMAll, eInstMMonster, eInstMBoss, eInstMHero};
+    return {type};
+}
+
+std::vector<int> InstTool::GetJobTypeEffectRange(EBioJobType job) {
+    if (job == eBJT_None) return {eBJT_None, eBJT_Defense, eBJT_Melee, eBJT_Remote, eBJT_Heal};
+    return {job};
+}
+
+std::vector<int> InstTool::GetAttackTypeRange(EAttackDamageType type) {
+    if (type == eADT_None) return {eADT_None, eADT_NormalAttack, eADT_SpellAttack, eADT_UniqueSkillAttack};
+    return {type};
+}
+
+std::vector<int> InstTool::GetIsAffectedByBuff(int value) { return {value}; }
+
+float InstTool::GetInstVar(const InstVariables& variables, int index) {
+    if (index < 0 || index >= static_cast<int>(variables.m_InstVar.size())) {
+        engine::Log::Error(engine::Format("Inst({0}) has no variable {1}", variables.m_InstID, index));
+        return 0.0f;
+    }
+    return variables.m_InstVar[static_cast<std::size_t>(index)];
+}
+
+int InstTool::ToInt(float value) {
+    if (std::isnan(value)) return 0;
+    if (value >= 2147483648.0f) return std::numeric_limits<int>::max();
+    if (value <= -2147483648.0f) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}

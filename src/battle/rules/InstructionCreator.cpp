@@ -1,0 +1,102 @@
+#include "battle/rules/InstructionCreator.h"
+
+#include <unordered_map>
+
+#include "battle/rules/InstTool.h"
+#include "battle/rules/InstructionFiveThousand.h"
+#include "battle/rules/InstructionOneThousand.h"
+#include "battle/rules/InstructionSevenThousand.h"
+#include "battle/rules/InstructionThreeThousand.h"
+#include "battle/rules/InstructionTwoThousand.h"
+#include "core/UDebug.h"
+#include "data/tables/BuffQueryTable.h"
+#include "engine/App.h"
+#include "engine/Log.h"
+#include "engine/text/Format.h"
+
+namespace {
+
+struct MethodTable {
+    bool filled = false;
+    std::unordered_map<int, InstructionCreator::InstMethod> methods;
+};
+
+MethodTable& RawTable() {
+    static MethodTable table;
+    static const bool registered = [] {
+        engine::App::RegisterReset([] { RawTable() = MethodTable(); });
+        return true;
+    }();
+    (void)registered;
+    return table;
+}
+
+// The instruction families register the methods of their ids here, one call
+// per instruction file.
+void RegisterBuiltInInstructions() {}
+
+MethodTable& Table() {
+    MethodTable& table = RawTable();
+    if (!table.filled) {
+        table.filled = true;
+        RegisterBuiltInInstructions();
+    }
+    return table;
+}
+
+}  // namespace
+
+void InstructionCreator::RegisterInstruction(int instID, InstMethod method) { Table().methods[instID] = method; }
+
+InstructionCreator::InstMethod InstructionCreator::GetInstructionMethod(int instID) {
+    const auto& methods = Table().methods;
+    const auto it = methods.find(instID);
+    return it == methods.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<Instruction> InstructionCreator::CreateInstruction(int instID, std::shared_ptr<IInstOwner> owner) {
+    std::shared_ptr<Instruction> instruction;
+    switch (instID / INST_EXE_TYPE_RANGE) {
+        case 1: instruction = std::make_shared<InstructionOneThousand>(instID, std::move(owner)); break;
+        case 2: instruction = std::make_shared<InstructionTwoThousand>(instID, std::move(owner)); break;
+        case 3: instruction = std::make_shared<InstructionThreeThousand>(instID, std::move(owner)); break;
+        case 5: instruction = std::make_shared<InstructionFiveThousand>(instID, std::move(owner)); break;
+        case 7: instruction = std::make_shared<InstructionSevenThousand>(instID, std::move(owner)); break;
+        case 0:
+        case 4:
+        case 8: return nullptr;
+        default:
+            engine::Log::Error(engine::Format("InstID: {0} is out of definition of instSection!!", instID));
+            return nullptr;
+    }
+    UDebug::Log(engine::Format("建立指令:{0}", instID));
+    return instruction;
+}
+
+std::vector<int> InstructionCreator::GetInstAttachBuffIDs(const BuffQueryRow* buffQuery) {
+    std::vector<int> ids;
+    if (buffQuery == nullptr) return ids;
+    for (const InstVariables& inst : buffQuery->m_InstList) {
+        auto add = [&](int index) { ids.push_back(InstTool::ToInt(InstTool::GetInstVar(inst, index))); };
+        switch (inst.m_InstID) {
+            case 1084:
+            case 1829:
+            case 1830:
+            case 2144: add(1); break;
+            case 1824:
+            case 2303: add(3); break;
+            case 2074:
+            case 2307: add(2); break;
+            case 7003:
+                for (int i = 0; i <= 4; ++i) add(i);
+                break;
+            case 7004:
+                add(0);
+                add(2);
+                add(4);
+                break;
+            default: break;
+        }
+    }
+    return ids;
+}
