@@ -1,8 +1,6 @@
 #include "battle/rules/InstTool.h"
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <string>
 
@@ -14,6 +12,7 @@
 #include "core/EventNote.h"
 #include "engine/Log.h"
 #include "engine/text/Format.h"
+#include "engine/text/Numbers.h"
 
 IBaseAttr* InstTool::GetBioData(IInstAble* target) {
     if (target == nullptr) {
@@ -105,9 +104,4 @@ float InstTool::GetInstVar(const InstVariables& variables, int index) {
     return variables.m_InstVar[static_cast<std::size_t>(index)];
 }
 
-int InstTool::ToInt(float value) {
-    if (std::isnan(value)) return 0;
-    if (value >= 2147483648.0f) return std::numeric_limits<int>::max();
-    if (value <= -2147483648.0f) return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
-}
+int InstTool::ToInt(float value) { return engine::SaturateToInt(value); }

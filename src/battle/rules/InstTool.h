@@ -39,7 +39,7 @@ public:
     // Variable `index` of an instruction record; 0, with the error
     // "Inst({0}) has no variable {1}", for a position the record lacks.
     static float GetInstVar(const InstVariables& variables, int index);
-    // A variable as an integer: truncated toward zero; NaN reads 0 and values
-    // beyond the 32-bit range saturate.
+    // A variable as an integer: truncated toward zero, saturating
+    // (engine::SaturateToInt).
     static int ToInt(float value);
 };

@@ -78,7 +78,7 @@ public:
     // Variable `index` of the instruction's record. A position the record
     // does not carry reads 0, with an error naming the instruction.
     float GetVar(int index) const;
-    // The same, truncated toward zero (out-of-range values saturate).
+    // The same, truncated toward zero (saturating, engine::SaturateToInt).
     int GetVarInt(int index) const;
     // The same divided by 100 in single precision (HP thresholds).
     float GetVarPercent(int index) const { return GetVar(index) / 100.0f; }

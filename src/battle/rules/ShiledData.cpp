@@ -9,6 +9,7 @@
 #include "core/UDebug.h"
 #include "engine/Log.h"
 #include "engine/text/Format.h"
+#include "engine/text/Numbers.h"
 
 namespace {
 int ClampToInt(std::int64_t value) {
@@ -141,6 +142,6 @@ void ShiledData::ClearShiled(bool clearValue, bool clearCount) {
 }
 
 void ShiledData::HitShiled(float percent) {
-    m_NowViewerShiledHarm += static_cast<int>(m_NowTurnShiledHarm * (percent / 100.0));
+    m_NowViewerShiledHarm += engine::SaturateToInt(m_NowTurnShiledHarm * (percent / 100.0));
     NotifyAll();
 }

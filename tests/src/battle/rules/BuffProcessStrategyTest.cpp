@@ -19,6 +19,7 @@
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
 #include "core/IRepositoryAble.h"
+#include "data/tables/ETextIndex.h"
 #include "data/tables/SpellQueryTable.h"
 #include "engine/Log.h"
 #include "src/data/player/TestTables.h"
