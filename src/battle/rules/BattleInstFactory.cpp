@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/App.h"
+#include "core/Resettable.h"
 #include "engine/Log.h"
 
 namespace {
@@ -12,23 +12,13 @@ struct FunctionTable {
     std::array<BattleInstFactory::FunctionExecutorMaker, kBattleInstFunctionCount> makers{};
 };
 
-FunctionTable& RawTable() {
-    static FunctionTable table;
-    static const bool registered = [] {
-        engine::App::RegisterReset([] { RawTable() = FunctionTable(); });
-        return true;
-    }();
-    (void)registered;
-    return table;
-}
-
 // The executor files register their classes here, one call per file. The
 // values 40 (eBIR_R89BuffTransProb) and 51 (eBIR_R102SpellAbsToEp) have no
 // executor class.
 void RegisterBuiltInFunctionExecutors() {}
 
 FunctionTable& Table() {
-    FunctionTable& table = RawTable();
+    FunctionTable& table = Resettable<FunctionTable>::Get();
     if (!table.filled) {
         table.filled = true;
         RegisterBuiltInFunctionExecutors();

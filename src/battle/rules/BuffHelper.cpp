@@ -5,9 +5,9 @@
 
 #include "battle/rules/IBattleUseBuffInject.h"
 #include "core/DataRepository.h"
+#include "core/Resettable.h"
 #include "data/tables/BuffQueryTable.h"
 #include "data/tables/QueryDB.h"
-#include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/text/Format.h"
 
@@ -21,15 +21,7 @@ struct HelperState {
     std::vector<std::unique_ptr<BuffQueryRow>> kept;
 };
 
-HelperState& State() {
-    static HelperState state;
-    static const bool registered = [] {
-        engine::App::RegisterReset([] { State() = HelperState(); });
-        return true;
-    }();
-    (void)registered;
-    return state;
-}
+HelperState& State() { return Resettable<HelperState>::Get(); }
 
 const BuffQueryRow* Keep(const BuffQueryRow& row) {
     HelperState& state = State();

@@ -20,13 +20,13 @@
 #include "core/DataRepository.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
+#include "core/Resettable.h"
 #include "core/UDebug.h"
 #include "data/tables/BuffQueryTable.h"
 #include "data/tables/ETextIndex.h"
 #include "data/tables/QueryDB.h"
 #include "data/tables/SpellQueryTable.h"
 #include "data/tables/TextQueryTable.h"
-#include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/text/Format.h"
 
@@ -35,15 +35,11 @@ namespace {
 constexpr int kEquipInstFirst = 5000;
 constexpr int kEquipInstLast = 5999;
 
-BuffProcessStrategy::ActionStateTest& ActionTest() {
-    static BuffProcessStrategy::ActionStateTest test = nullptr;
-    static const bool registered = [] {
-        engine::App::RegisterReset([] { ActionTest() = nullptr; });
-        return true;
-    }();
-    (void)registered;
-    return test;
-}
+struct ActionStateWiring {
+    BuffProcessStrategy::ActionStateTest test = nullptr;
+};
+
+BuffProcessStrategy::ActionStateTest& ActionTest() { return Resettable<ActionStateWiring>::Get().test; }
 
 const BuffQueryRow* Row(int buffID) { return BuffHelper::GetBuffDataFromQueryRowAndTempData(buffID); }
 

@@ -24,30 +24,28 @@ IBaseAttr* InstTool::GetBioData(IInstAble* target) {
     return attr;
 }
 
-bool InstTool::CheckJobTypeValid(EBioJobType limit, IInstAble* target) {
+namespace {
+// The target's battle attributes for a kind check; none (with the error) when
+// the target or its attributes are missing.
+IBaseAttr* CheckedAttr(IInstAble* target) {
     if (target == nullptr) {
         engine::Log::Error("Could not check job valid. Target is not assined!!");
-        return false;
+        return nullptr;
     }
     IBaseAttr* attr = target->GetAttrData();
-    if (attr == nullptr) {
-        engine::Log::Error("Could not check job valid. BioData is null!!");
-        return false;
-    }
-    return limit == eBJT_None || limit == attr->GetJobType();
+    if (attr == nullptr) engine::Log::Error("Could not check job valid. BioData is null!!");
+    return attr;
+}
+}  // namespace
+
+bool InstTool::CheckJobTypeValid(EBioJobType limit, IInstAble* target) {
+    IBaseAttr* attr = CheckedAttr(target);
+    return attr != nullptr && (limit == eBJT_None || limit == attr->GetJobType());
 }
 
 bool InstTool::CheckMonsterTypeValid(EInstMonsterType limit, IInstAble* target) {
-    if (target == nullptr) {
-        engine::Log::Error("Could not check job valid. Target is not assined!!");
-        return false;
-    }
-    IBaseAttr* attr = target->GetAttrData();
-    if (attr == nullptr) {
-        engine::Log::Error("Could not check job valid. BioData is null!!");
-        return false;
-    }
-    return limit == eInstMAll || limit == GetInstMonsterTypeByBioData(attr);
+    IBaseAttr* attr = CheckedAttr(target);
+    return attr != nullptr && (limit == eInstMAll || limit == GetInstMonsterTypeByBioData(attr));
 }
 
 EInstMonsterType InstTool::GetInstMonsterTypeByBioData(IBaseAttr* attr) {

@@ -8,9 +8,9 @@
 #include "battle/rules/InstructionSevenThousand.h"
 #include "battle/rules/InstructionThreeThousand.h"
 #include "battle/rules/InstructionTwoThousand.h"
+#include "core/Resettable.h"
 #include "core/UDebug.h"
 #include "data/tables/BuffQueryTable.h"
-#include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/text/Format.h"
 
@@ -21,22 +21,12 @@ struct MethodTable {
     std::unordered_map<int, InstructionCreator::InstMethod> methods;
 };
 
-MethodTable& RawTable() {
-    static MethodTable table;
-    static const bool registered = [] {
-        engine::App::RegisterReset([] { RawTable() = MethodTable(); });
-        return true;
-    }();
-    (void)registered;
-    return table;
-}
-
 // The instruction families register the methods of their ids here, one call
 // per instruction file.
 void RegisterBuiltInInstructions() {}
 
 MethodTable& Table() {
-    MethodTable& table = RawTable();
+    MethodTable& table = Resettable<MethodTable>::Get();
     if (!table.filled) {
         table.filled = true;
         RegisterBuiltInInstructions();

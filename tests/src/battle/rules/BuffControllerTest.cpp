@@ -13,13 +13,13 @@
 #include "battle/rules/BuffQuery.h"
 #include "battle/rules/EBuffTransitionInst.h"
 #include "battle/rules/Instruction.h"
-#include "core/IDataObserver.h"
 #include "engine/Log.h"
 #include "src/data/player/TestTables.h"
 #include "support/TempDir.h"
 
 namespace {
 
+using tztest::CountingObserver;
 using tztest::Inst;
 using tztest::MakeBuff;
 using tztest::RollBacks;
@@ -27,14 +27,6 @@ using tztest::StandInCombatant;
 
 constexpr int kAttackUp = 1920;   // attack + [0] while the buff lasts
 constexpr int kGate = 3103;       // a gate: "[0] is not 0"
-
-class CountingObserver : public IDataObserver {
-public:
-    void Notify(ISubject*) override { ++notified; }
-    void OnDestroy() override {}
-    void ReleaseResource() override {}
-    int notified = 0;
-};
 
 class BuffControllerTest : public tztest::RulesTest {
 protected:

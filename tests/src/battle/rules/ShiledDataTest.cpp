@@ -5,20 +5,13 @@
 #include <vector>
 
 #include "StandInBattle.h"
+#include "TestRules.h"
 #include "battle/rules/ShiledData.h"
-#include "core/IDataObserver.h"
 
 namespace {
 
+using tztest::CountingObserver;
 using tztest::StandInBattle;
-
-class CountingObserver : public IDataObserver {
-public:
-    void Notify(ISubject*) override { ++notified; }
-    void OnDestroy() override {}
-    void ReleaseResource() override {}
-    int notified = 0;
-};
 
 TEST(ShiledData, TheHitsOfOneSettlementSeeWhatIsLeft) {
     struct Case {

@@ -28,6 +28,7 @@
 #include "battle/rules/BuffCommandData.h"
 #include "battle/rules/EBattleInstFunction.h"
 #include "battle/rules/EBattleInstTrigger.h"
+#include "core/IDataObserver.h"
 
 namespace tztest {
 
@@ -50,6 +51,15 @@ using Hook = std::function<void(EBattleInstTrigger trigger, Instruction* instruc
 Hook& RunHook();
 // The sets made by test instructions, in the order they were made.
 std::vector<std::shared_ptr<BattleInst>>& MadeSets();
+
+// An observer that counts its notifications.
+class CountingObserver : public IDataObserver {
+public:
+    void Notify(ISubject*) override { ++notified; }
+    void OnDestroy() override {}
+    void ReleaseResource() override {}
+    int notified = 0;
+};
 
 class RulesTest : public ::testing::Test {
 protected:
