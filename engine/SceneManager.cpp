@@ -10,6 +10,7 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "engine/assets/AssetBundle.h"
 
 namespace engine {
 
@@ -58,8 +59,16 @@ bool DoLoad(const std::string& name, LoadSceneMode mode) {
     SceneSources& s = S();
     auto b = s.builders.find(name);
     std::optional<nlohmann::json> nodes;
+    std::string sceneName = name;
     if (b == s.builders.end()) {
         std::optional<std::string> text = TemplateText(name);
+        if (!text) {
+            // A scene of a loaded scene bundle keeps its stored name.
+            if (auto stored = AssetBundle::FindSceneTemplate(name)) {
+                sceneName = stored->first;
+                text = std::move(stored->second);
+            }
+        }
         if (!text) {
             LogMissing(name);
             return false;
@@ -78,7 +87,7 @@ bool DoLoad(const std::string& name, LoadSceneMode mode) {
         for (Ref<SceneObject>& r : roots) w.DestroyObjectNow(r.get());
         w.scenes.clear();
     }
-    int handle = w.NewScene(name);
+    int handle = w.NewScene(sceneName);
     if (mode == LoadSceneMode::Single || !w.FindScene(w.activeScene)) w.activeScene = handle;
     int previousBuilding = w.buildingScene;
     w.buildingScene = handle;
@@ -106,14 +115,14 @@ bool DoLoad(const std::string& name, LoadSceneMode mode) {
         w.UpdateActiveMany(live);
     }
     w.buildingScene = previousBuilding;
-    s.history.push_back(name);
+    s.history.push_back(sceneName);
     return true;
 }
 
 bool Known(std::string_view name) {
     SceneSources& s = S();
     if (s.builders.count(name)) return true;
-    return TemplateText(name).has_value();
+    return TemplateText(name).has_value() || AssetBundle::FindSceneTemplate(name).has_value();
 }
 
 class SceneLoadOperation : public AsyncOperation {

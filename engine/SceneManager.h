@@ -3,7 +3,8 @@
 //
 // A scene comes from, in this order: a registered builder function; a scene
 // template text given by the template provider; the file
-// "<content folder>/<name>.json". A scene template is a JSON array of object
+// "<content folder>/<name>.json"; a loaded scene bundle (letter case ignored;
+// the scene keeps the name stored in the bundle). A scene template is a JSON array of object
 // templates (see ObjectTemplate.h), built as the scene's roots; no Awake runs
 // before the whole scene exists. A name found nowhere is a logged error and
 // nothing changes.

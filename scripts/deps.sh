@@ -9,6 +9,8 @@ PACKAGES=(
   nlohmann-json3-dev libcurl4-openssl-dev libxxhash-dev
   # MD5 digests come from OpenSSL's EVP interface
   libssl-dev
+  # the sample server and the tests serve the packed patch folder over HTTP
+  libcpp-httplib-dev
 )
 if [ "${TZ_USE_LUAJIT:-OFF}" = "ON" ]; then
   PACKAGES+=(libluajit2-5.1-dev)

@@ -29,3 +29,12 @@ enum class RequestState : int32_t {
     EnQueue = 1,  // waiting in the loader's queue
     Loading = 2,  // a processing routine is loading its items
 };
+
+// The name of a kind ("Prefab", "UIIcon"); "Unknown" for other values.
+inline const char* LoadingTypeName(LoadingType type) {
+    static const char* const kNames[] = {"Hero",   "Bio",    "Character", "UI",    "UIIcon",
+                                         "WorldData", "Table", "Prefab", "Effect", "CharItem",
+                                         "Audio",  "Scene",  "Lua",    "Cutscene", "NoviceTeachingData"};
+    const int i = static_cast<int>(type);
+    return i >= 0 && i < static_cast<int>(LoadingType::MAX_OF_TYPE) ? kNames[i] : "Unknown";
+}

@@ -1,0 +1,25 @@
+#include "engine/Application.h"
+
+#include "engine/App.h"
+
+namespace engine {
+
+namespace {
+RuntimePlatform& Current() {
+    static RuntimePlatform platform = RuntimePlatform::Android;
+    static const bool registered = [] {
+        App::RegisterReset([] { Current() = RuntimePlatform::Android; });
+        return true;
+    }();
+    (void)registered;
+    return platform;
+}
+}  // namespace
+
+RuntimePlatform Application::platform() { return Current(); }
+void Application::SetPlatform(RuntimePlatform platform) { Current() = platform; }
+bool Application::isEditor() {
+    return Current() == RuntimePlatform::OSXEditor || Current() == RuntimePlatform::WindowsEditor;
+}
+
+}  // namespace engine

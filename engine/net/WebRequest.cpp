@@ -1,0 +1,203 @@
+#include "engine/net/WebRequest.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <set>
+
+#include "engine/App.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+struct WebRequest::Transfer {
+    CURL* easy = nullptr;
+    char errorBuffer[CURL_ERROR_SIZE] = {0};
+    bool tooLarge = false;
+};
+
+struct WebRequestAccess {
+    static size_t Write(char* data, size_t size, size_t count, void* user) {
+        auto* r = static_cast<WebRequest*>(user);
+        const size_t n = size * count;
+        if (r->m_Data.size() + n > WebRequest::kMaxBytes) {
+            r->m_Transfer->tooLarge = true;
+            return 0;  // ends the transfer with a write error
+        }
+        r->m_Data.insert(r->m_Data.end(), data, data + n);
+        return n;
+    }
+    static int Progress(void* user, curl_off_t total, curl_off_t, curl_off_t, curl_off_t) {
+        auto* r = static_cast<WebRequest*>(user);
+        if (total > 0) r->m_Expected = static_cast<uint64_t>(total);
+        return 0;
+    }
+    static void Done(WebRequest* r, CURLcode code);
+};
+
+namespace {
+
+struct Pump {
+    CURLM* multi = nullptr;
+    std::set<WebRequest*> active;
+    int lastFrame = -1;
+    bool completeWithinFrame = false;
+};
+
+Pump& P() {
+    static Pump p;
+    static const bool once = [] {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        App::RegisterReset([] {
+            std::vector<WebRequest*> live(P().active.begin(), P().active.end());
+            for (WebRequest* r : live) r->Abort();
+            P().completeWithinFrame = false;
+            P().lastFrame = -1;
+        });
+        return true;
+    }();
+    (void)once;
+    if (!p.multi) p.multi = curl_multi_init();
+    return p;
+}
+
+void ReadFinished() {
+    Pump& p = P();
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(p.multi, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        WebRequest* r = nullptr;
+        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&r));
+        CURLcode code = msg->data.result;
+        if (r && p.active.count(r)) WebRequestAccess::Done(r, code);
+    }
+}
+
+void PumpOnce() {
+    Pump& p = P();
+    int running = 0;
+    curl_multi_perform(p.multi, &running);
+    ReadFinished();
+    if (!p.completeWithinFrame) return;
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!p.active.empty() && std::chrono::steady_clock::now() < limit) {
+        curl_multi_poll(p.multi, nullptr, 0, 20, nullptr);
+        curl_multi_perform(p.multi, &running);
+        ReadFinished();
+    }
+}
+
+}  // namespace
+
+void WebRequestAccess::Done(WebRequest* r, CURLcode code) {
+    std::string error;
+    long status = 0;
+    curl_easy_getinfo(r->m_Transfer->easy, CURLINFO_RESPONSE_CODE, &status);
+    r->m_ResponseCode = status;
+    if (r->m_Transfer->tooLarge) {
+        error = "more than " + std::to_string(WebRequest::kMaxBytes) + " bytes";
+    } else if (code != CURLE_OK) {
+        error = r->m_Transfer->errorBuffer[0] ? r->m_Transfer->errorBuffer : curl_easy_strerror(code);
+    } else if (status != 0 && (status < 200 || status > 299)) {
+        error = "HTTP error " + std::to_string(status);
+    }
+    r->Finish(std::move(error));
+}
+
+WebRequest::WebRequest(std::string url) : m_Url(std::move(url)) {}
+
+std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
+    std::shared_ptr<WebRequest> r(new WebRequest(std::move(url)));
+    Pump& p = P();
+    r->m_Transfer = std::make_unique<Transfer>();
+    CURL* easy = curl_easy_init();
+    if (!easy || !p.multi) {
+        if (easy) curl_easy_cleanup(easy);
+        r->m_Transfer.reset();
+        r->m_Error = "cannot start a transfer";
+        r->Complete();
+        return r;
+    }
+    r->m_Transfer->easy = easy;
+    curl_easy_setopt(easy, CURLOPT_URL, r->m_Url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, r.get());
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequestAccess::Write);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, r.get());
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &WebRequestAccess::Progress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, r.get());
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, r->m_Transfer->errorBuffer);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 10L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, 30L);
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBytes));
+    if (curl_multi_add_handle(p.multi, easy) != CURLM_OK) {
+        curl_easy_cleanup(easy);
+        r->m_Transfer.reset();
+        r->m_Error = "cannot start a transfer";
+        r->Complete();
+        return r;
+    }
+    p.active.insert(r.get());
+    AsyncOperation::Track(r);
+    return r;
+}
+
+WebRequest::~WebRequest() {
+    if (m_Transfer) {
+        Pump& p = P();
+        p.active.erase(this);
+        if (m_Transfer->easy) {
+            curl_multi_remove_handle(p.multi, m_Transfer->easy);
+            curl_easy_cleanup(m_Transfer->easy);
+        }
+    }
+}
+
+float WebRequest::downloadProgress() const {
+    if (isDone()) return 1.0f;
+    if (m_Expected == 0) return 0.0f;
+    return std::min(1.0f, static_cast<float>(static_cast<double>(m_Data.size()) / static_cast<double>(m_Expected)));
+}
+
+void WebRequest::Finish(std::string error) {
+    if (m_Transfer) {
+        Pump& p = P();
+        p.active.erase(this);
+        if (m_Transfer->easy) {
+            curl_multi_remove_handle(p.multi, m_Transfer->easy);
+            curl_easy_cleanup(m_Transfer->easy);
+        }
+        m_Transfer.reset();
+    }
+    m_Error = std::move(error);
+    Complete();
+}
+
+void WebRequest::Abort() {
+    if (!isDone()) Finish("aborted");
+}
+
+void WebRequest::Step() {
+    Pump& p = P();
+    if (p.lastFrame == Time::frameCount()) return;
+    p.lastFrame = Time::frameCount();
+    PumpOnce();
+}
+
+void WebRequest::SetCompleteWithinFrame(bool on) { P().completeWithinFrame = on; }
+
+int WebRequest::ActiveCount() { return static_cast<int>(P().active.size()); }
+
+void WebRequest::WaitForActivity(int milliseconds) {
+    Pump& p = P();
+    if (p.active.empty()) return;
+    curl_multi_poll(p.multi, nullptr, 0, milliseconds, nullptr);
+}
+
+}  // namespace engine
