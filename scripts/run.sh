@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the client and runs it on the sample content,
 # with the loopback sample server as its peer on 127.0.0.1:7101 for login (the
-# port the sample scripts connect to). When the server cannot listen (the port
-# is taken, say) it stops with the server's error instead of running the
-# client alone.
+# port the sample scripts connect to), serving the packed sample patch folder
+# over HTTP on 127.0.0.1:7180 as the client's bundle server. When the server
+# cannot listen (a port is taken, say) it stops with the server's error
+# instead of running the client alone.
 # Arguments are passed to the client (try --help); by default it runs 600 frames.
 # The client's last line says how many frames ran, the scene it reached and
 # whether it logged in; its exit status is the script's.
@@ -33,7 +34,7 @@ trap cleanup EXIT
 # The server and the filter ignore Ctrl-C: it is the client's to handle, and
 # its last lines must still get through.
 ( trap '' INT; exec build/release/tools/sampleserver/sampleserver --login-port 7101 --port-file "$ports" \
-    </dev/null >/dev/null ) &
+    --patch-dir build/release/content/sample/patch --http-port 7180 </dev/null >/dev/null ) &
 server=$!
 for _ in $(seq 1 100); do
   [ -s "$ports" ] && break
@@ -51,8 +52,9 @@ if [ ! -s "$ports" ]; then
 fi
 login_port=$(sed -n 's/^login //p' "$ports")
 world_port=$(sed -n 's/^world //p' "$ports")
-echo "sample server: login 127.0.0.1:$login_port, world 127.0.0.1:$world_port"
+http_port=$(sed -n 's/^http //p' "$ports")
+echo "sample server: login 127.0.0.1:$login_port, world 127.0.0.1:$world_port, bundles http://127.0.0.1:$http_port/"
 
 # Rich-text colour tags mean nothing on a terminal: they are taken out.
-build/release/apps/tzclient/tzclient --data-dir build/release/tzdata "$@" 2>&1 |
+build/release/apps/tzclient/tzclient --data-dir build/release/tzdata --bundle-url "http://127.0.0.1:$http_port/" "$@" 2>&1 |
   ( trap '' INT; exec sed -u -E 's#</?color[^>]*>##g' )

@@ -5,9 +5,10 @@
 namespace tzclient {
 
 const char* ClientUsage() {
-    return "usage: tzclient [--frames N] [--data-dir DIR] [--help]\n"
-           "  --frames N      stop after N frames (default: run until interrupted)\n"
-           "  --data-dir DIR  persistent data folder (default: ./tzdata)\n";
+    return "usage: tzclient [--frames N] [--data-dir DIR] [--bundle-url URL] [--help]\n"
+           "  --frames N        stop after N frames (default: run until interrupted)\n"
+           "  --data-dir DIR    persistent data folder (default: ./tzdata)\n"
+           "  --bundle-url URL  the bundle server's address (http://, https:// or file://)\n";
 }
 
 bool ParseClientOptions(int argc, const char* const* argv, ClientOptions& options, std::string& error) {
@@ -30,6 +31,16 @@ bool ParseClientOptions(int argc, const char* const* argv, ClientOptions& option
                 return false;
             }
             options.dataDir = argv[++i];
+        } else if (a == "--bundle-url") {
+            std::string url = hasValue ? argv[i + 1] : "";
+            const bool known = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0 || url.rfind("file://", 0) == 0;
+            if (!known) {
+                error = "--bundle-url needs an http://, https:// or file:// address";
+                return false;
+            }
+            if (url.back() != '/') url += '/';
+            options.bundleUrl = url;
+            ++i;
         } else {
             error = "unknown argument " + a;
             return false;

@@ -8,6 +8,9 @@ struct ClientOptions {
     bool help = false;
     int frames = -1;  // negative: run until a termination signal
     std::string dataDir = "tzdata";
+    // The bundle server's base address (http://, https:// or file://, ending
+    // in "/"); empty: the built-in default.
+    std::string bundleUrl;
 };
 
 const char* ClientUsage();

@@ -7,6 +7,7 @@
 
 #include "apps/tzclient/ClientOptions.h"
 #include "apps/tzclient/ClientRun.h"
+#include "data/tables/VarDefine.h"
 #include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Paths::SetPersistentDataPath(options.dataDir);
+    if (!options.bundleUrl.empty()) VarDefine::SetASSETBOUNDLE_DOWNLOADING_PATH(options.bundleUrl);
     std::signal(SIGINT, OnTerminate);
     std::signal(SIGTERM, OnTerminate);
 

@@ -53,6 +53,9 @@ Pump& P() {
         App::RegisterReset([] {
             std::vector<WebRequest*> live(P().active.begin(), P().active.end());
             for (WebRequest* r : live) r->Abort();
+            // A fresh world keeps no connection open either.
+            if (P().multi) curl_multi_cleanup(P().multi);
+            P().multi = nullptr;
             P().completeWithinFrame = false;
             P().lastFrame = -1;
         });

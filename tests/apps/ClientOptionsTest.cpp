@@ -15,6 +15,7 @@ struct OptionsCase {
     int frames;
     std::string dataDir;
     bool help;
+    std::string bundleUrl = "";
 };
 
 TEST(ClientOptions, ParsesEachArgumentAndRefusesBadOnes) {
@@ -28,6 +29,10 @@ TEST(ClientOptions, ParsesEachArgumentAndRefusesBadOnes) {
         {{"tzclient", "--frames", "-3"}, false, -1, "tzdata", false},
         {{"tzclient", "--data-dir"}, false, -1, "tzdata", false},
         {{"tzclient", "--fast"}, false, -1, "tzdata", false},
+        {{"tzclient", "--bundle-url", "http://127.0.0.1:7180"}, true, -1, "tzdata", false, "http://127.0.0.1:7180/"},
+        {{"tzclient", "--bundle-url", "file:///srv/patch/"}, true, -1, "tzdata", false, "file:///srv/patch/"},
+        {{"tzclient", "--bundle-url", "ftp://h/"}, false, -1, "tzdata", false},
+        {{"tzclient", "--bundle-url"}, false, -1, "tzdata", false},
     };
     for (const OptionsCase& c : cases) {
         tzclient::ClientOptions o;
@@ -40,6 +45,7 @@ TEST(ClientOptions, ParsesEachArgumentAndRefusesBadOnes) {
         EXPECT_EQ(o.frames, c.frames);
         EXPECT_EQ(o.dataDir, c.dataDir);
         EXPECT_EQ(o.help, c.help);
+        EXPECT_EQ(o.bundleUrl, c.bundleUrl);
     }
 }
 

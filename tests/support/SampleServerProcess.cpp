@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -70,7 +71,8 @@ bool SampleServerProcess::Start(const Options& options, std::string* error) {
 
     std::string text;
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (m_loginPort == 0 || m_worldPort == 0) {
+    const bool http = std::find(options.args.begin(), options.args.end(), "--patch-dir") != options.args.end();
+    while (m_loginPort == 0 || m_worldPort == 0 || (http && m_httpPort == 0)) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
         if (left.count() <= 0) return fail("the sample server did not report its ports");
         Errors();  // a server that writes much to standard error must not stall
@@ -81,6 +83,7 @@ bool SampleServerProcess::Start(const Options& options, std::string* error) {
         if (n <= 0) return fail("the sample server ended before it listened");
         text.append(buf, static_cast<std::size_t>(n));
         std::sscanf(text.c_str(), "login %d\nworld %d", &m_loginPort, &m_worldPort);
+        if (std::size_t h = text.find("http "); h != std::string::npos) std::sscanf(text.c_str() + h, "http %d", &m_httpPort);
     }
     return true;
 }
@@ -121,5 +124,5 @@ void SampleServerProcess::Stop() {
         if (*fd >= 0) ::close(*fd);
         *fd = -1;
     }
-    m_loginPort = m_worldPort = 0;
+    m_loginPort = m_worldPort = m_httpPort = 0;
 }

@@ -28,6 +28,8 @@ public:
 
     int LoginPort() const { return m_loginPort; }
     int WorldPort() const { return m_worldPort; }
+    // With "--patch-dir" among the arguments: the port of its HTTP bundle server.
+    int HttpPort() const { return m_httpPort; }
 
     // Sends one control command ("kick login", "kick world").
     bool Command(const std::string& line);
@@ -48,6 +50,7 @@ private:
     int m_stderr = -1;
     int m_loginPort = 0;
     int m_worldPort = 0;
+    int m_httpPort = 0;
     int m_exitStatus = -1;
     std::string m_errors;
 };

@@ -1,10 +1,12 @@
 // sampleserver: the sample game's loopback login and world server.
 //
 //   sampleserver [--login-port N] [--world-port N] [--port-file FILE]
-//                [--control-stdin] [--verbose]
+//                [--control-stdin] [--verbose] [--patch-dir DIR [--http-port N]]
 //
 // Prints "login <port>" and "world <port>" on standard output once it
 // listens (and writes the same two lines to FILE, atomically, when asked).
+// With --patch-dir it also serves that packed patch folder over HTTP and
+// prints "http <port>" as a third line.
 // With --control-stdin it reads the commands "kick login", "kick world" and
 // "quit" from standard input and stops when standard input ends.
 #include <csignal>
@@ -12,6 +14,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "PatchHttpServer.h"
 #include "SampleServer.h"
 #include "engine/AtomicFile.h"
 
@@ -33,6 +36,8 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     sampleserver::SampleServer::Options options;
     std::string portFile;
+    std::string patchDir;
+    int httpPort = 0;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         bool hasValue = i + 1 < argc;
@@ -41,6 +46,8 @@ int main(int argc, char** argv) {
         if (a == "--port-file" && hasValue) { portFile = argv[++i]; continue; }
         if (a == "--control-stdin") { options.controlStdin = true; continue; }
         if (a == "--verbose") { options.verbose = true; continue; }
+        if (a == "--patch-dir" && hasValue) { patchDir = argv[++i]; continue; }
+        if (a == "--http-port" && hasValue && ParsePort(argv[i + 1], httpPort)) { ++i; continue; }
         std::fprintf(stderr, "sampleserver: bad argument %s\n", a.c_str());
         return 2;
     }
@@ -52,6 +59,14 @@ int main(int argc, char** argv) {
     }
     std::string ports = "login " + std::to_string(server.LoginPort()) + "\nworld " +
                         std::to_string(server.WorldPort()) + "\n";
+    sampleserver::PatchHttpServer http;
+    if (!patchDir.empty()) {
+        if (!http.Start(patchDir, httpPort, options.verbose, error)) {
+            std::fprintf(stderr, "sampleserver: %s\n", error.c_str());
+            return 1;
+        }
+        ports += "http " + std::to_string(http.Port()) + "\n";
+    }
     if (!portFile.empty() && !WritePortFile(portFile, ports)) {
         std::fprintf(stderr, "sampleserver: cannot write %s\n", portFile.c_str());
         return 1;
