@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <unordered_map>
 
-#include "engine/App.h"
+#include "core/Resettable.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -43,15 +43,7 @@ struct State {
     engine::Ref<AssetBundleManager> instance;
 };
 
-State& S() {
-    static State s;
-    static const bool registered = [] {
-        engine::App::RegisterReset([] { S() = State(); });
-        return true;
-    }();
-    (void)registered;
-    return s;
-}
+State& S() { return Resettable<State>::Get(); }
 
 std::string FileNamePart(std::string_view name) {
     size_t slash = name.rfind('/');

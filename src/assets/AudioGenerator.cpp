@@ -2,20 +2,20 @@
 
 #include "assets/AssetBundleManager.h"
 #include "assets/AssetMappingBundleInfoHolder.h"
-#include "engine/App.h"
+#include "core/Resettable.h"
 #include "engine/Log.h"
 #include "engine/assets/AudioClip.h"
 
 using AssetBundles::AssetBundleManager;
 
+namespace {
+struct AnimationSoundTable {
+    engine::OrderedMap<std::string, std::vector<std::string>> table;
+};
+}  // namespace
+
 engine::OrderedMap<std::string, std::vector<std::string>>& AudioGenerator::FbxAnimationDependSound() {
-    static engine::OrderedMap<std::string, std::vector<std::string>> table;
-    static const bool registered = [] {
-        engine::App::RegisterReset([] { FbxAnimationDependSound().clear(); });
-        return true;
-    }();
-    (void)registered;
-    return table;
+    return Resettable<AnimationSoundTable>::Get().table;
 }
 
 std::string AudioGenerator::GetBundleName(std::string_view assetName) {

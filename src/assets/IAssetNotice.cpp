@@ -1,13 +1,11 @@
 #include "assets/IAssetNotice.h"
 
-#include "engine/App.h"
+#include "core/Resettable.h"
 
-std::shared_ptr<IAssetNotice>& IAssetNotice::Provider() {
-    static std::shared_ptr<IAssetNotice> provider;
-    static const bool registered = [] {
-        engine::App::RegisterReset([] { Provider().reset(); });
-        return true;
-    }();
-    (void)registered;
-    return provider;
-}
+namespace {
+struct NoticeSlot {
+    std::shared_ptr<IAssetNotice> provider;
+};
+}  // namespace
+
+std::shared_ptr<IAssetNotice>& IAssetNotice::Provider() { return Resettable<NoticeSlot>::Get().provider; }

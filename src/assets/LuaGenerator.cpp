@@ -1,7 +1,7 @@
 #include "assets/LuaGenerator.h"
 
 #include "assets/AssetBundleManager.h"
-#include "engine/App.h"
+#include "core/Resettable.h"
 #include "engine/Log.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetDecode.h"
@@ -10,14 +10,14 @@
 
 using AssetBundles::AssetBundleManager;
 
+namespace {
+struct ScriptTable {
+    engine::OrderedMap<std::string, std::shared_ptr<engine::TextAsset>> scripts;
+};
+}  // namespace
+
 engine::OrderedMap<std::string, std::shared_ptr<engine::TextAsset>>& LuaGenerator::Scripts() {
-    static engine::OrderedMap<std::string, std::shared_ptr<engine::TextAsset>> scripts;
-    static const bool registered = [] {
-        engine::App::RegisterReset([] { Scripts().clear(); });
-        return true;
-    }();
-    (void)registered;
-    return scripts;
+    return Resettable<ScriptTable>::Get().scripts;
 }
 
 engine::Routine LuaGenerator::LoadAssetAsync(std::shared_ptr<RequestItem> request) {
