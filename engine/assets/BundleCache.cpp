@@ -1,12 +1,9 @@
 #include "engine/assets/BundleCache.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
+#include "engine/AtomicFile.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 
@@ -14,25 +11,14 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
+constexpr std::size_t kMaxEntryBytes = 64u * 1024 * 1024;
+
 namespace {
 
 fs::path EntryPath(std::string_view url, const Hash128& hash) {
     std::string file = BundleCache::FileNameOf(url);
     if (file.empty() || !hash.isValid()) return {};
     return fs::path(BundleCache::CachePath()) / file / hash.ToString();
-}
-
-bool WriteAll(int fd, std::span<const uint8_t> bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
 }
 
 }  // namespace
@@ -61,14 +47,18 @@ bool BundleCache::IsVersionCached(std::string_view url, const Hash128& hash) {
 
 std::optional<std::vector<uint8_t>> BundleCache::Read(std::string_view url, const Hash128& hash) {
     fs::path p = EntryPath(url, hash);
-    std::error_code ec;
-    if (p.empty() || !fs::is_regular_file(p, ec)) return std::nullopt;
-    std::ifstream in(p, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.eof() && in.fail()) bytes.clear();
+    if (p.empty()) return std::nullopt;
+    std::string text;
+    bool missing = false;
+    if (!AtomicFile::ReadRegular(p.string(), kMaxEntryBytes, text, nullptr, &missing)) {
+        if (!missing) Log::Warning("BundleCache: the cached " + p.string() + " cannot be read; it is not used");
+        return std::nullopt;
+    }
+    std::vector<uint8_t> bytes(text.begin(), text.end());
     if (Hash128::Compute(bytes) != hash) {
         Log::Warning("BundleCache: the cached " + p.filename().string() + " of " + FileNameOf(url) +
                      " does not match its hash; it is deleted");
+        std::error_code ec;
         fs::remove(p, ec);
         return std::nullopt;
     }
@@ -80,18 +70,10 @@ bool BundleCache::Store(std::string_view url, const Hash128& hash, std::span<con
     if (p.empty()) return false;
     std::error_code ec;
     fs::create_directories(p.parent_path(), ec);
-    fs::path tmp = p;
-    tmp += ".tmp" + std::to_string(::getpid());
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool ok = fd >= 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    if (fd >= 0) ok = (::close(fd) == 0) && ok;
-    if (ok) {
-        fs::rename(tmp, p, ec);
-        ok = !ec;
-    }
-    if (!ok) {
-        fs::remove(tmp, ec);
-        Log::Error("BundleCache: cannot write " + p.string());
+    std::string error;
+    if (!AtomicFile::Write(p.string(), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                           &error)) {
+        Log::Error("BundleCache: " + error);
         return false;
     }
     return true;

@@ -3,9 +3,10 @@
 // "bundlecache" of the persistent data folder. A cached bundle is known by the
 // file name of its address (the part after the last '/', without the query)
 // and its 128-bit hash: "<cache>/<file name>/<hash>". Entries are written
-// through a temporary file and a rename, so a crash never leaves a partial
-// entry, and re-hashed whenever they are used: an entry whose bytes no longer
-// match its hash is deleted and counts as not cached.
+// through engine::AtomicFile (a temporary file and a rename), so a crash never
+// leaves a partial entry, read without following links, and re-hashed
+// whenever they are used: an entry whose bytes no longer match its hash is
+// deleted and counts as not cached.
 #include <cstdint>
 #include <optional>
 #include <span>
