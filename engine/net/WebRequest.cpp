@@ -151,15 +151,17 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
     return r;
 }
 
-WebRequest::~WebRequest() {
-    if (m_Transfer) {
-        Pump& p = P();
-        p.active.erase(this);
-        if (m_Transfer->easy) {
-            curl_multi_remove_handle(p.multi, m_Transfer->easy);
-            curl_easy_cleanup(m_Transfer->easy);
-        }
+WebRequest::~WebRequest() { Detach(); }
+
+void WebRequest::Detach() {
+    if (!m_Transfer) return;
+    Pump& p = P();
+    p.active.erase(this);
+    if (m_Transfer->easy) {
+        curl_multi_remove_handle(p.multi, m_Transfer->easy);
+        curl_easy_cleanup(m_Transfer->easy);
     }
+    m_Transfer.reset();
 }
 
 float WebRequest::downloadProgress() const {
@@ -169,15 +171,7 @@ float WebRequest::downloadProgress() const {
 }
 
 void WebRequest::Finish(std::string error) {
-    if (m_Transfer) {
-        Pump& p = P();
-        p.active.erase(this);
-        if (m_Transfer->easy) {
-            curl_multi_remove_handle(p.multi, m_Transfer->easy);
-            curl_easy_cleanup(m_Transfer->easy);
-        }
-        m_Transfer.reset();
-    }
+    Detach();
     m_Error = std::move(error);
     Complete();
 }

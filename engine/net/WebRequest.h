@@ -58,6 +58,8 @@ public:
 private:
     explicit WebRequest(std::string url);
     void Finish(std::string error);
+    // Takes the transfer off the pump and frees it.
+    void Detach();
 
     std::string m_Url;
     std::vector<uint8_t> m_Data;

@@ -37,13 +37,11 @@ bool AudioGenerator::GetLoadedObj(std::string_view name, std::shared_ptr<engine:
 engine::Routine AudioGenerator::LoadAssetAsync(std::shared_ptr<RequestItem> request) {
     auto self = shared_from_this();
     const std::string key = AssetKey(request->name);
-    auto mapped = m_BundleInfoDict.find(key);
-    if (mapped == m_BundleInfoDict.end()) {
-        Assert(false, LogErrorMessage(*request));
+    const std::string bundle = BundleOrHint(*request, key);
+    if (bundle.empty()) {
         co_yield AssetHandle();
         co_return;
     }
-    const std::string bundle = mapped->second;
     if (auto cached = m_Requests.find(key); cached != m_Requests.end() && cached->second) {
         co_yield AssetHandle::Make(cached->second);
         co_return;
@@ -52,13 +50,12 @@ engine::Routine AudioGenerator::LoadAssetAsync(std::shared_ptr<RequestItem> requ
         co_yield AssetBundleManager::LoadAsset(bundle, key, engine::AssetKind::AudioClip);
         co_return;
     }
-    co_await CheckOrDownloadMinifest(request);
-    if (!request->HasManifest) {
+    std::shared_ptr<AssetBundles::AssetBundleLoadAssetOperationFull> op;
+    co_await LoadThroughManifest(request, bundle, key, engine::AssetKind::AudioClip, &op);
+    if (!op) {
         co_yield AssetHandle();
         co_return;
     }
-    auto op = AssetBundleManager::LoadAssetAsync(bundle, key, m_FolderName, engine::AssetKind::AudioClip, false);
-    co_await UntilDone(op);
     std::shared_ptr<engine::AudioClip> clip;
     if (auto cached = m_Requests.find(key); cached != m_Requests.end()) {
         clip = cached->second;

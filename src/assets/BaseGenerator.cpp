@@ -50,6 +50,26 @@ engine::WaitUntil BaseGenerator::UntilDone(std::shared_ptr<AssetBundles::AssetBu
     return engine::WaitUntil([operation] { return !operation || operation->IsDone(); });
 }
 
+std::string BaseGenerator::BundleOrHint(const RequestItem& request, const std::string& key) {
+    auto it = m_BundleInfoDict.find(key);
+    if (it != m_BundleInfoDict.end()) return it->second;
+    Assert(false, LogErrorMessage(request));
+    return std::string();
+}
+
+engine::Routine BaseGenerator::LoadThroughManifest(
+    std::shared_ptr<RequestItem> request, std::string bundle, std::string asset, engine::AssetType type,
+    std::shared_ptr<AssetBundles::AssetBundleLoadAssetOperationFull>* operation, bool recordFirst) {
+    auto self = shared_from_this();
+    *operation = nullptr;
+    co_await CheckOrDownloadMinifest(request);
+    if (!request->HasManifest) co_return;
+    auto op = AssetBundleManager::LoadAssetAsync(bundle, asset, m_FolderName, type, false);
+    if (recordFirst) _AddLoadedBundleName(bundle);
+    co_await UntilDone(op);
+    *operation = op;
+}
+
 std::string BaseGenerator::MappedBundle(const std::string& key) const {
     auto it = m_BundleInfoDict.find(key);
     return it == m_BundleInfoDict.end() ? std::string() : it->second;

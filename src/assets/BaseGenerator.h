@@ -93,6 +93,18 @@ public:
 protected:
     // A wait that ends once the operation reports done.
     static engine::WaitUntil UntilDone(std::shared_ptr<AssetBundles::AssetBundleLoadOperation> operation);
+    // The map's bundle of a key; when the map has none, shows the not-found
+    // hint for the request and gives the empty text.
+    std::string BundleOrHint(const RequestItem& request, const std::string& key);
+    // The asynchronous part of a load: makes sure of the folder manifest,
+    // then loads the asset from the bundle and waits until the operation is
+    // done. *operation stays null when the manifest is missing. With
+    // recordFirst the bundle goes to the loaded-bundle list when the load
+    // begins (others record it themselves after the wait).
+    engine::Routine LoadThroughManifest(std::shared_ptr<RequestItem> request, std::string bundle, std::string asset,
+                                        engine::AssetType type,
+                                        std::shared_ptr<AssetBundles::AssetBundleLoadAssetOperationFull>* operation,
+                                        bool recordFirst = false);
     std::string ClassName() const;
 
     std::string m_FolderName;

@@ -12,62 +12,18 @@
 
 using AssetBundles::AssetBundleManager;
 
-std::string BiologyGenerator::GetPrefabFullName(std::string_view name) {
-    return engine::Format("{0}_prefab.prefab", name);
-}
-
-std::string BiologyGenerator::GetBundleName(std::string_view assetName) {
-    return engine::Format("{0}_prefab", AssetKey(assetName));
-}
-
 bool BiologyGenerator::IsDownloaded(std::string_view assetName) {
     return BaseGenerator::IsDownloaded(assetName.substr(0, 4));
 }
 
 bool BiologyGenerator::GetLoadedObj(std::string_view modelName, std::string_view, ObjectTemplatePtr& obj) {
-    auto it = m_Requests.find(AssetKey(modelName) + "_prefab");
-    if (it == m_Requests.end()) {
+    auto it = m_Models.find(AssetKey(modelName) + "_prefab");
+    if (it == m_Models.end()) {
         obj = nullptr;
         return false;
     }
     obj = it->second;
     return true;
-}
-
-engine::Routine BiologyGenerator::LoadAssetAsync(std::shared_ptr<RequestItem> request) {
-    auto self = shared_from_this();
-    const std::string key = GetPrefabFullName(AssetKey(request->name.substr(0, 4)));
-    auto mapped = m_BundleInfoDict.find(key);
-    if (mapped == m_BundleInfoDict.end()) {
-        Assert(false, LogErrorMessage(*request));
-        co_yield AssetHandle();
-        co_return;
-    }
-    const std::string bundle = mapped->second;
-    if (auto cached = m_Requests.find(bundle); cached != m_Requests.end()) {
-        co_yield AssetHandle::Make(cached->second);
-        co_return;
-    }
-    if (AssetBundleManager::IsAssetBundleLoaded(bundle)) {
-        co_yield AssetBundleManager::LoadAsset(bundle, key, engine::AssetKind::Template);
-        co_return;
-    }
-    co_await CheckOrDownloadMinifest(request);
-    if (!request->HasManifest) {
-        co_yield AssetHandle();
-        co_return;
-    }
-    auto op = AssetBundleManager::LoadAssetAsync(bundle, key, m_FolderName, engine::AssetKind::Template, false);
-    co_await UntilDone(op);
-    _AddLoadedBundleName(bundle);
-    if (auto cached = m_Requests.find(bundle); cached != m_Requests.end()) {
-        co_yield AssetHandle::Make(cached->second);
-        co_return;
-    }
-    AssetHandle asset = op->GetAsset();
-    if (ObjectTemplatePtr tpl = asset.As<const nlohmann::json>()) m_Requests.emplace(bundle, tpl);
-    if (!asset) Assert(false, LogErrorMessage(*op, *request, bundle));
-    co_yield asset;
 }
 
 engine::Routine BiologyGenerator::LoadTable() {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "assets/BaseGenerator.h"
+#include "assets/ModelGenerator.h"
 #include "engine/Ref.h"
 
 namespace engine {
@@ -17,15 +17,15 @@ class SceneObject;
 class Texture2D;
 }  // namespace engine
 
-class BiologyGenerator : public BaseGenerator {
+class BiologyGenerator : public ModelGenerator {
 public:
-    engine::Routine LoadAssetAsync(std::shared_ptr<RequestItem> request) override;
+    // The id is lower-cased; released models are not taken off the pending
+    // list; a model cached during the wait is the result.
+    engine::Routine LoadAssetAsync(std::shared_ptr<RequestItem> request) override {
+        return LoadModel(request, GetPrefabFullName(AssetKey(request->name.substr(0, 4))), {false, true});
+    }
     engine::Routine LoadTable() override;
-    void UnLoadBundles() override { _UnLoadBundles(m_Bundles); }
-    void UnLoadAssets() override { m_Requests.clear(); }
     bool IsDownloaded(std::string_view assetName) override;
-    std::string GetBundleName(std::string_view assetName) override;
-    static std::string GetPrefabFullName(std::string_view name);
 
     // The cached template of a model (the variant is not used); a present key
     // counts.
@@ -39,7 +39,4 @@ public:
                                       const std::shared_ptr<engine::Texture2D>& texture);
     bool SetBioTexture(const engine::Ref<engine::SceneObject>& object, std::string_view modelName,
                        std::string_view variant);
-
-protected:
-    std::unordered_map<std::string, ObjectTemplatePtr> m_Requests;
 };

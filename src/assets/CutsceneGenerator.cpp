@@ -28,14 +28,13 @@ engine::Routine CutsceneGenerator::Load(std::string partName, std::string bundle
         co_yield AssetBundleManager::LoadAsset(bundle, partName, type);
         co_return;
     }
-    co_await CheckOrDownloadMinifest(request);
-    if (!request->HasManifest) {
+    std::shared_ptr<AssetBundles::AssetBundleLoadAssetOperationFull> op;
+    co_await LoadThroughManifest(request, bundle, partName, type, &op);
+    if (!op) {
         co_yield AssetHandle();
         co_return;
     }
-    auto op = AssetBundleManager::LoadAssetAsync(bundle, partName, m_FolderName, type, false);
     m_CutsceneBundles.push_back(bundle);
-    co_await UntilDone(op);
     AssetHandle asset = op->GetAsset();
     if (!asset) Assert(false, LogErrorMessage(*op, *request, bundle));
     co_yield asset;

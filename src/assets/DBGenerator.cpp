@@ -23,9 +23,8 @@ void DBGenerator::StoreUnderBothKeys(const std::string& requestName, const Asset
 engine::Routine DBGenerator::LoadAssetAsync(std::shared_ptr<RequestItem> request) {
     auto self = shared_from_this();
     const std::string key = AssetKey(request->name);
-    auto mapped = m_BundleInfoDict.find(key);
-    if (mapped == m_BundleInfoDict.end()) {
-        Assert(false, LogErrorMessage(*request));
+    const std::string bundle = BundleOrHint(*request, key);
+    if (bundle.empty()) {
         co_yield AssetHandle();
         co_return;
     }
@@ -34,15 +33,13 @@ engine::Routine DBGenerator::LoadAssetAsync(std::shared_ptr<RequestItem> request
     if (auto cached = m_Requests.find(request->name); cached != m_Requests.end()) {
         asset = cached->second;
     } else {
-        const std::string bundle = mapped->second;
         if (AssetBundleManager::IsAssetBundleLoaded(bundle)) {
             asset = AssetBundleManager::LoadAsset(bundle, key, type);
             if (asset) StoreUnderBothKeys(request->name, asset);
         } else {
-            co_await CheckOrDownloadMinifest(request);
-            if (request->HasManifest) {
-                auto op = AssetBundleManager::LoadAssetAsync(bundle, key, m_FolderName, type, false);
-                co_await UntilDone(op);
+            std::shared_ptr<AssetBundles::AssetBundleLoadAssetOperationFull> op;
+            co_await LoadThroughManifest(request, bundle, key, type, &op);
+            if (op) {
                 _AddLoadedBundleName(bundle);
                 asset = op->GetAsset();
                 if (asset) {

@@ -12,12 +12,8 @@ engine::Routine SceneGenerator::LoadAssetAsync(std::shared_ptr<RequestItem> requ
     auto self = shared_from_this();
     auto scene = std::dynamic_pointer_cast<RequestScene>(request);
     const std::string name = AssetKey(request->name);
-    auto mapped = m_BundleInfoDict.find(name);
-    if (mapped == m_BundleInfoDict.end()) {
-        Assert(false, LogErrorMessage(*request));
-        co_return;
-    }
-    const std::string bundle = mapped->second;
+    const std::string bundle = BundleOrHint(*request, name);
+    if (bundle.empty()) co_return;
     request->HasManifest = false;
     if (AssetBundleManager::IsAssetBundleLoaded("scene")) {
         request->HasManifest = AssetBundleManager::InitializeManifest("scene", "scene");

@@ -21,14 +21,12 @@ engine::Routine SceneWorldDataGenerator::LoadAssetAsync(std::shared_ptr<RequestI
         co_yield AssetBundleManager::LoadAsset(kBundle, request->name, type);
         co_return;
     }
-    co_await CheckOrDownloadMinifest(request);
-    if (!request->HasManifest) {
+    std::shared_ptr<AssetBundles::AssetBundleLoadAssetOperationFull> op;
+    co_await LoadThroughManifest(request, kBundle, request->name, type, &op, true);
+    if (!op) {
         co_yield AssetHandle();
         co_return;
     }
-    auto op = AssetBundleManager::LoadAssetAsync(kBundle, request->name, m_FolderName, type, false);
-    _AddLoadedBundleName(kBundle);
-    co_await UntilDone(op);
     AssetHandle asset = op->GetAsset();
     if (asset) m_Requests.try_emplace(request->name, asset);
     if (!asset) Assert(false, LogErrorMessage(*op, *request));

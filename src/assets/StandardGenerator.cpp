@@ -14,13 +14,12 @@ StandardGenerator::Names StandardGenerator::NamesOf(const RequestItem& request) 
 engine::Routine StandardGenerator::LoadAssetAsync(std::shared_ptr<RequestItem> request) {
     auto self = shared_from_this();
     const Names names = NamesOf(*request);
-    auto mapped = m_BundleInfoDict.find(names.key);
-    if (mapped == m_BundleInfoDict.end()) {
-        Assert(false, LogErrorMessage(*request));
+    const std::string mapped = BundleOrHint(*request, names.key);
+    if (mapped.empty()) {
         co_yield AssetHandle();
         co_return;
     }
-    const std::string bundle = BundleOf(mapped->second);
+    const std::string bundle = BundleOf(mapped);
     if (auto cached = m_Cache.find(names.cacheKey); cached != m_Cache.end()) {
         co_yield cached->second;
         co_return;
@@ -31,14 +30,12 @@ engine::Routine StandardGenerator::LoadAssetAsync(std::shared_ptr<RequestItem> r
         co_yield asset;
         co_return;
     }
-    co_await CheckOrDownloadMinifest(request);
-    if (!request->HasManifest) {
+    std::shared_ptr<AssetBundles::AssetBundleLoadAssetOperationFull> op;
+    co_await LoadThroughManifest(request, bundle, names.asset, m_AssetType, &op, !m_RecordBundleAfterWait);
+    if (!op) {
         co_yield AssetHandle();
         co_return;
     }
-    auto op = AssetBundleManager::LoadAssetAsync(bundle, names.asset, m_FolderName, m_AssetType, false);
-    if (!m_RecordBundleAfterWait) _AddLoadedBundleName(bundle);
-    co_await UntilDone(op);
     if (m_RecordBundleAfterWait) _AddLoadedBundleName(bundle);
     AssetHandle asset = op->GetAsset();
     if (asset) m_Cache.try_emplace(names.cacheKey, asset);

@@ -18,9 +18,8 @@ engine::Routine UIGenerator::LoadAssetAsync(std::shared_ptr<RequestItem> request
     auto self = shared_from_this();
     const std::string key = AssetKey(request->name);
     engine::Log::Warning("Load ui asset " + key);
-    auto mapped = m_BundleInfoDict.find(key);
-    if (mapped == m_BundleInfoDict.end()) {
-        Assert(false, LogErrorMessage(*request));
+    const std::string bundle = BundleOrHint(*request, key);
+    if (bundle.empty()) {
         co_yield AssetHandle();
         co_return;
     }
@@ -28,14 +27,12 @@ engine::Routine UIGenerator::LoadAssetAsync(std::shared_ptr<RequestItem> request
         co_yield AssetHandle::Make(cached->second);
         co_return;
     }
-    const std::string bundle = mapped->second;
-    co_await CheckOrDownloadMinifest(request);
-    if (!request->HasManifest) {
+    std::shared_ptr<AssetBundles::AssetBundleLoadAssetOperationFull> op;
+    co_await LoadThroughManifest(request, bundle, key, engine::AssetKind::Template, &op);
+    if (!op) {
         co_yield AssetHandle();
         co_return;
     }
-    auto op = AssetBundleManager::LoadAssetAsync(bundle, key, m_FolderName, engine::AssetKind::Template, false);
-    co_await UntilDone(op);
     AssetHandle result;
     if (auto cached = m_UIRequests.find(key); cached != m_UIRequests.end()) {
         result = AssetHandle::Make(cached->second);

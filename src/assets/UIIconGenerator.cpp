@@ -67,13 +67,11 @@ bool UIIconGenerator::IsSplatAltasTexture(const std::shared_ptr<engine::Texture2
 engine::Routine UIIconGenerator::LoadAssetAsync(std::shared_ptr<RequestItem> request) {
     auto self = shared_from_this();
     const std::string key = AssetKey(request->name);
-    auto mapped = m_BundleInfoDict.find(key);
-    if (mapped == m_BundleInfoDict.end()) {
-        Assert(false, LogErrorMessage(*request));
+    const std::string bundle = BundleOrHint(*request, key);
+    if (bundle.empty()) {
         co_yield AssetHandle();
         co_return;
     }
-    const std::string bundle = mapped->second;
     if (auto cached = m_UIIconRequests.find(request->name); cached != m_UIIconRequests.end()) {
         co_yield AssetHandle::Make(cached->second);
         co_return;
@@ -89,13 +87,12 @@ engine::Routine UIIconGenerator::LoadAssetAsync(std::shared_ptr<RequestItem> req
         co_yield AssetHandle::Make(result);
         co_return;
     }
-    co_await CheckOrDownloadMinifest(request);
-    if (!request->HasManifest) {
+    std::shared_ptr<AssetBundles::AssetBundleLoadAssetOperationFull> op;
+    co_await LoadThroughManifest(request, bundle, key, engine::AssetKind::Any, &op);
+    if (!op) {
         co_yield AssetHandle();
         co_return;
     }
-    auto op = AssetBundleManager::LoadAssetAsync(bundle, key, m_FolderName, engine::AssetKind::Any, false);
-    co_await UntilDone(op);
     _AddLoadedBundleName(bundle);
     if (AssetHandle asset = op->GetAsset()) {
         result = AddSpriteToRequests(key, asset);

@@ -39,58 +39,10 @@ void NoFind(std::string_view op, std::string_view name) {
 }
 }  // namespace
 
-// ---------------------------------------------------------------- batch
-
-std::shared_ptr<RequestItem> FolderRequestBatch::Add(std::string_view name, LoadingType loadingType) {
-    if (name.empty()) return nullptr;
-    for (const auto& item : m_Requests) {
-        if (item->name == name) {
-            if (item->loadingType == loadingType) return item;
-            break;
-        }
-    }
-    auto item = std::make_shared<RequestItem>(std::string(name), loadingType);
-    m_Requests.push_back(item);
-    return item;
-}
-
-void FolderRequestBatch::AddUI(TzUI::UIName::EUI eUI) { Add(TzUI::UIName::GetUIName(eUI), LoadingType::UI); }
-
-std::shared_ptr<RequestScene> FolderRequestBatch::AddScene(std::string_view name, bool isAddtive) {
-    auto item = std::make_shared<RequestScene>(std::string(name), isAddtive);
-    if (!name.empty()) m_Requests.push_back(item);
-    return item;
-}
-
-void FolderRequestBatch::SetCallback(Callback callback) {
-    if (callback && m_Callback) engine::Log::Error(" m_Callback override by: callback ");
-    m_Callback = std::move(callback);
-}
-
-std::shared_ptr<RequestItem> FolderRequestBatch::Item(std::string_view name) const {
-    for (const auto& item : m_Requests)
-        if (item->name == name) return item;
-    return nullptr;
-}
-
-std::shared_ptr<RequestItem> FolderRequestBatch::Item(TzUI::UIName::EUI eUI) const {
-    return Item(std::string_view(TzUI::UIName::GetUIName(eUI)));
-}
-
-std::shared_ptr<RequestItem> FolderRequestBatch::Item(int index) const {
-    if (index < 0 || static_cast<size_t>(index) >= m_Requests.size()) return nullptr;
-    return m_Requests[static_cast<size_t>(index)];
-}
-
-void FolderRequestBatch::Reset() {
-    m_Requests.clear();
-    m_Callback = nullptr;
-}
-
 // ---------------------------------------------------------------- loader
 
 FolderLoadAdapter::FolderLoadAdapter(std::filesystem::path folder)
-    : m_Root(std::move(folder)), m_Default(std::make_shared<FolderRequestBatch>()) {}
+    : m_Root(std::move(folder)), m_Default(std::make_shared<AsyncRequestAssets>()) {}
 
 void FolderLoadAdapter::SetFolder(LoadingType kind, std::filesystem::path folder) {
     m_Folders[kind] = std::move(folder);
@@ -101,20 +53,22 @@ const std::filesystem::path& FolderLoadAdapter::Folder(LoadingType kind) const {
     return it != m_Folders.end() ? it->second : m_Root;
 }
 
-void FolderLoadAdapter::Enqueue(const std::shared_ptr<FolderRequestBatch>& batch) {
+void FolderLoadAdapter::Enqueue(const std::shared_ptr<AsyncRequestAssets>& batch) {
     batch->SetState(RequestState::EnQueue);
     m_Queue.push_back(batch);
 }
 
 void FolderLoadAdapter::Pump() {
     while (!m_Queue.empty()) {
-        std::shared_ptr<FolderRequestBatch> batch = m_Queue.front();
+        std::shared_ptr<AsyncRequestAssets> batch = m_Queue.front();
         m_Queue.pop_front();
         batch->SetState(RequestState::Loading);
         for (size_t i = 0; i < batch->RequestList().size(); ++i) Load(*batch->RequestList()[i]);
         batch->SetState(RequestState::None);
-        if (auto callback = batch->TakeCallback()) callback(*batch);
-        if (batch->State() == RequestState::None) batch->Reset();
+        IAsyncRequestLoad::Callback callback = batch->GetCallback();
+        batch->SetCallback(nullptr);
+        if (callback) callback(*batch);
+        if (batch->State() == RequestState::None) batch->Reset(0);
     }
 }
 
@@ -185,8 +139,8 @@ void FolderLoadAdapter::RequestUI(std::string_view name, TemplateCallback callba
         if (callback) callback(it->second);
         return;
     }
-    std::shared_ptr<FolderRequestBatch> batch = m_Default;
-    if (callback && !batch->IsReady()) batch = std::make_shared<FolderRequestBatch>();
+    std::shared_ptr<AsyncRequestAssets> batch = m_Default;
+    if (callback && !batch->IsReady()) batch = std::make_shared<AsyncRequestAssets>();
     batch->AddUI(name);
     std::string key(name);
     batch->SetCallback([key, callback](IRequestAsset& done) {
@@ -309,7 +263,7 @@ std::shared_ptr<engine::AudioClip> FolderLoadAdapter::FetchAudio(std::string_vie
 std::shared_ptr<CutscenePack> FolderLoadAdapter::FetchCutscenePack(std::string_view) { return nullptr; }
 
 std::shared_ptr<IAsyncRequestLoad> FolderLoadAdapter::AsyncRequestLoad(bool bNewLoadQueue) {
-    std::shared_ptr<FolderRequestBatch> batch = bNewLoadQueue ? std::make_shared<FolderRequestBatch>() : m_Default;
+    std::shared_ptr<AsyncRequestAssets> batch = bNewLoadQueue ? std::make_shared<AsyncRequestAssets>() : m_Default;
     if (batch->State() == RequestState::None) Enqueue(batch);
     return batch;
 }

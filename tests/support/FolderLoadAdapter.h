@@ -3,7 +3,8 @@
 // bundles: table assets ("<name>.table"), UI templates ("<name>.json") and
 // Lua scripts ("*.lua"). It implements the loader interface with the same
 // batch rules (shared default batch, items shared by name and kind, one
-// completion callback) but loads synchronously: queued batches load when the
+// completion callback; its batches are the production AsyncRequestAssets)
+// but loads synchronously: queued batches load when the
 // test calls Pump() or when a routine waits on WaitLoading(). Kinds it does
 // not serve load nothing.
 //
@@ -16,57 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "assets/IAsyncRequestLoad.h"
+#include "assets/AsyncRequestAssets.h"
 #include "assets/ILoadAdapter.h"
-#include "assets/IRequestAsset.h"
-
-class FolderRequestBatch : public IAsyncRequestLoad, public IRequestAsset {
-public:
-    // ---- IAsyncRequestLoad ----
-    std::shared_ptr<RequestItem> Add(std::string_view name, LoadingType loadingType) override;
-    void AddUI(TzUI::UIName::EUI eUI) override;
-    void AddUI(std::string_view name) override { Add(name, LoadingType::UI); }
-    void AddIcon(std::string_view name) override { Add(name, LoadingType::UIIcon); }
-    void AddItem(std::string_view name) override { Add(name, LoadingType::CharItem); }
-    void AddHero(std::string_view name) override { Add(name, LoadingType::Hero); }
-    void AddBiology(std::string_view name) override { Add(name, LoadingType::Bio); }
-    void AddPrefab(std::string_view name) override { Add(name, LoadingType::Prefab); }
-    void AddEffect(std::string_view name) override { Add(name, LoadingType::Effect); }
-    void AddAudio(std::string_view name) override { Add(name, LoadingType::Audio); }
-    void AddCutscene(std::string_view name) override { Add(name, LoadingType::Cutscene); }
-    std::shared_ptr<RequestItem> AddCharacter(std::string_view name) override {
-        return Add(name, LoadingType::Character);
-    }
-    std::shared_ptr<RequestItem> AddCharacterItem(std::string_view name) override {
-        return Add(name, LoadingType::CharItem);
-    }
-    std::shared_ptr<RequestItem> AddWordData(std::string_view name) override {
-        return Add(name, LoadingType::WorldData);
-    }
-    std::shared_ptr<RequestItem> AddNoviceTeachingData(std::string_view name) override {
-        return Add(name, LoadingType::NoviceTeachingData);
-    }
-    std::shared_ptr<RequestScene> AddScene(std::string_view name, bool isAddtive) override;
-    bool IsReady() const override { return m_State == RequestState::None; }
-    void SetCallback(Callback callback) override;
-
-    // ---- IRequestAsset ----
-    const std::vector<std::shared_ptr<RequestItem>>& RequestList() const override { return m_Requests; }
-    std::shared_ptr<RequestItem> Item(std::string_view name) const override;
-    std::shared_ptr<RequestItem> Item(TzUI::UIName::EUI eUI) const override;
-    std::shared_ptr<RequestItem> Item(int index) const override;
-
-    RequestState State() const { return m_State; }
-    void SetState(RequestState state) { m_State = state; }
-    // Removes every item and the callback.
-    void Reset();
-    Callback TakeCallback() { return std::exchange(m_Callback, nullptr); }
-
-private:
-    std::vector<std::shared_ptr<RequestItem>> m_Requests;
-    Callback m_Callback;
-    RequestState m_State = RequestState::None;
-};
 
 class FolderLoadAdapter : public ILoadAdapter {
 public:
@@ -117,7 +69,7 @@ public:
     void CancelRequestIcon() override {}
 
 private:
-    void Enqueue(const std::shared_ptr<FolderRequestBatch>& batch);
+    void Enqueue(const std::shared_ptr<AsyncRequestAssets>& batch);
     void Load(RequestItem& item);
     AssetHandle LoadTable(const std::string& name);
     AssetHandle LoadTemplate(const std::string& name);
@@ -125,8 +77,8 @@ private:
 
     std::filesystem::path m_Root;
     std::map<LoadingType, std::filesystem::path> m_Folders;
-    std::shared_ptr<FolderRequestBatch> m_Default;
-    std::deque<std::shared_ptr<FolderRequestBatch>> m_Queue;
+    std::shared_ptr<AsyncRequestAssets> m_Default;
+    std::deque<std::shared_ptr<AsyncRequestAssets>> m_Queue;
     std::map<std::string, std::shared_ptr<IQueryTableInfo>, std::less<>> m_Tables;
     std::map<std::string, ObjectTemplatePtr, std::less<>> m_Templates;
     LuaScriptTable m_Scripts;
