@@ -44,7 +44,7 @@ void StoreField(lua_State* L, const std::string& key, SWorldServerList& r) {
     } else if (key == "WorldServerID") {
         r.WorldServerID = Low16(LuaRead::Int(L, v));
     } else if (key == "WorldServerPort") {
-        r.WorldServerPort = Low16(LuaRead::Int(L, v));
+        r.WorldServerPort = static_cast<std::uint16_t>(LuaRead::Int(L, v));
     } else if (key == "WorldServerOnlineUser") {
         r.WorldServerOnlineUser = LuaRead::Int(L, v);
     } else if (key == "WorldServerPopulation") {
@@ -95,23 +95,34 @@ void OnGetWorldServerList(Walk& w, int depth) {
 const std::shared_ptr<ServerManager>& ServerManager::m_kServerlistMgr() { return State().instance; }
 std::vector<SWorldServerList>& ServerManager::m_WorldServerList() { return State().list; }
 
-void ServerManager::GetServerListFormLua() {
+bool ServerManager::GetServerListFormLua() {
     ManagerState& s = State();
     s.instance = std::make_shared<ServerManager>();
     s.list.clear();
     lua_State* L = NativeBridge::luaState();
     if (L == nullptr) {
         LOG::logE("GetServerListFormLua: there is no Lua state");
-        return;
+        return false;
     }
+    // Called from outside any script call too, where nothing would ever pop
+    // what is left (and only a few free slots are guaranteed): the stack goes
+    // back to where it was.
+    if (!lua_checkstack(L, 2)) {
+        LOG::logE("GetServerListFormLua: the Lua stack is full");
+        return false;
+    }
+    const int top = lua_gettop(L);
     lua_pushliteral(L, "WorldServerList");
     lua_rawget(L, LUA_GLOBALSINDEX);
     if (!lua_istable(L, -1)) {
         LOG::logE("GetServerListFormLua: WorldServerList is not a table");
-        return;
+        lua_settop(L, top);
+        return false;
     }
     Walk w{L, {}, s.list};
     OnGetWorldServerList(w, 0);
+    lua_settop(L, top);
+    return true;
 }
 
 std::vector<SWorldServerList>& ServerManager::GetServerList() {

@@ -13,7 +13,7 @@ struct SWorldServerList {
     std::int16_t WorldServerID = 0;  // 0: no server
     std::string WorldServerName;
     std::string WorldServerIPStr;
-    std::int16_t WorldServerPort = 0;
+    std::uint16_t WorldServerPort = 0;  // the port as a whole 16-bit value (ports above 32767 stay positive)
     std::int32_t WorldServerOnlineUser = 0;
     std::int16_t WorldServerPopulation = 0;
     std::int16_t WorldServerState = 0;
@@ -27,13 +27,14 @@ public:
     // Deepest nesting of tables the reader walks below "WorldServerList".
     static constexpr int kMaxDepth = 8;
 
-    // Rebuilds the list from the scripts' "WorldServerList" (the table stays
-    // on the bridge's stack until the next call into the scripts). Every table
-    // in it that names a server id other than 0 gives one server; integer
-    // fields keep the low bits that fit their width. A missing or non-table
-    // global leaves the list empty (logged); tables deeper than kMaxDepth and
-    // tables met again inside themselves are skipped (logged).
-    static void GetServerListFormLua();
+    // Rebuilds the list from the scripts' "WorldServerList"; the bridge's
+    // stack is left as it was found. Every table in it that names a server id
+    // other than 0 gives one server; integer fields keep the low bits that
+    // fit their width. False when there is no Lua state or the global is
+    // missing or not a table: the list is then empty and the error logged.
+    // Tables deeper than kMaxDepth and tables met again inside themselves are
+    // skipped (logged).
+    static bool GetServerListFormLua();
     // Sorts the list by display order (smallest first) and hands out the list itself.
     static std::vector<SWorldServerList>& GetServerList();
     // The name of the server with that id (cut to 16 bits), or "".

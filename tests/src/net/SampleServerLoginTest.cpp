@@ -68,7 +68,7 @@ TEST_F(SampleLogin, TheWorldServerListArrivesAndIsOrdered) {
     EXPECT_EQ(list[2].WorldServerID, 1);
     EXPECT_EQ(list[2].WorldServerOrder, 2);
     EXPECT_EQ(list[2].WorldServerIPStr, "127.0.0.1");
-    EXPECT_EQ(list[2].WorldServerPort, static_cast<std::int16_t>(server.WorldPort()));
+    EXPECT_EQ(list[2].WorldServerPort, server.WorldPort());
     EXPECT_EQ(list[2].WorldServerOnlineUser, 120);
 }
 

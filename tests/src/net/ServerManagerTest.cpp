@@ -36,14 +36,15 @@ TEST_F(WorldServerList, ServersAreReadFromNestedTablesAndSortedByOrder) {
         group = { inner = { WorldServerID = 4, WorldServerName = "Deep", WorldServerOrder = 3 } },
     })"),
               "");
-    ServerManager::GetServerListFormLua();
+    const int top = lua_gettop(NativeBridge::luaState());
+    EXPECT_TRUE(ServerManager::GetServerListFormLua());
+    EXPECT_EQ(lua_gettop(NativeBridge::luaState()), top);
     EXPECT_NE(ServerManager::m_kServerlistMgr(), nullptr);
     EXPECT_EQ(Names(), (std::vector<std::string>{"Cinder", "22", "Aurora", "Deep"}));
     const SWorldServerList& aurora = ServerManager::GetServerList()[2];
     EXPECT_EQ(aurora.WorldServerID, 1);
     EXPECT_EQ(aurora.WorldServerIPStr, "127.0.0.1");
-    EXPECT_EQ(aurora.WorldServerPort, static_cast<std::int16_t>(40001));  // low 16 bits: negative
-    EXPECT_LT(aurora.WorldServerPort, 0);
+    EXPECT_EQ(aurora.WorldServerPort, 40001);  // above 32767 and still the port
     EXPECT_EQ(aurora.WorldServerOnlineUser, 120);
     EXPECT_EQ(aurora.WorldServerMatch, 2);
     EXPECT_EQ(ServerManager::GetServerList()[1].WorldServerID, 2);  // numeric text read as a number
@@ -84,8 +85,12 @@ TEST_F(WorldServerList, AMissingListIsAnEmptyList) {
     ASSERT_EQ(RunLua("WorldServerList = { { WorldServerID = 1 } }"), "");
     ServerManager::GetServerListFormLua();
     ASSERT_EQ(ServerManager::GetServerList().size(), 1u);
-    ASSERT_EQ(RunLua("WorldServerList = 'nothing'"), "");
-    ServerManager::GetServerListFormLua();
-    EXPECT_TRUE(ServerManager::GetServerList().empty());
-    EXPECT_TRUE(log.Has("WorldServerList is not a table"));
+    const int top = lua_gettop(NativeBridge::luaState());
+    for (const char* global : {"WorldServerList = 'nothing'", "WorldServerList = nil"}) {
+        ASSERT_EQ(RunLua(global), "");
+        EXPECT_FALSE(ServerManager::GetServerListFormLua()) << global;
+        EXPECT_TRUE(ServerManager::GetServerList().empty());
+        EXPECT_EQ(lua_gettop(NativeBridge::luaState()), top);
+    }
+    EXPECT_EQ(log.Count("WorldServerList is not a table"), 2);
 }
