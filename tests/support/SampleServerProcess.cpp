@@ -28,6 +28,7 @@ bool SampleServerProcess::Start(const Options& options, std::string* error) {
     };
     m_exitStatus = -1;
     m_errors.clear();
+    if (&options != &m_options) m_options = options;
     const std::string exe = ExecutablePath();
     if (!std::filesystem::exists(exe)) return fail("no sample server at " + exe + " (build the sampleserver target)");
     int in[2] = {-1, -1};
@@ -85,7 +86,29 @@ bool SampleServerProcess::Start(const Options& options, std::string* error) {
         std::sscanf(text.c_str(), "login %d\nworld %d", &m_loginPort, &m_worldPort);
         if (std::size_t h = text.find("http "); h != std::string::npos) std::sscanf(text.c_str() + h, "http %d", &m_httpPort);
     }
+    m_lastLoginPort = m_loginPort;
+    m_lastWorldPort = m_worldPort;
     return true;
+}
+
+bool SampleServerProcess::Restart(std::string* error) {
+    Stop();
+    if (m_lastLoginPort == 0) {
+        if (error) *error = "the sample server was never started";
+        return false;
+    }
+    Options again = m_options;
+    again.args.insert(again.args.end(), {"--login-port", std::to_string(m_lastLoginPort), "--world-port",
+                                         std::to_string(m_lastWorldPort)});
+    const Options first = m_options;
+    const bool started = Start(again, error);
+    m_options = first;
+    return started;
+}
+
+void SampleServerProcess::Kill() {
+    if (m_pid > 0) ::kill(m_pid, SIGKILL);
+    Stop();
 }
 
 bool SampleServerProcess::Command(const std::string& line) {

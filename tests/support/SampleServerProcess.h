@@ -24,6 +24,11 @@ public:
     bool Start(const Options& options, std::string* error = nullptr);
     // Asks it to quit, waits a little, then kills it.
     void Stop();
+    // Kills it at once, as a crash would (its connections end without a word).
+    void Kill();
+    // Starts it again after Stop or Kill with the options of the last Start,
+    // on the ports it had then.
+    bool Restart(std::string* error = nullptr);
     bool Running() const { return m_pid > 0; }
 
     int LoginPort() const { return m_loginPort; }
@@ -53,4 +58,7 @@ private:
     int m_httpPort = 0;
     int m_exitStatus = -1;
     std::string m_errors;
+    Options m_options;
+    int m_lastLoginPort = 0;
+    int m_lastWorldPort = 0;
 };

@@ -10,7 +10,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include "SampleProtocol.h"
+#include "engine/AtomicFile.h"
 
 namespace sampleserver {
 
@@ -69,6 +72,7 @@ bool SampleServer::Start(const Options& options, std::string& error) {
     m_worldListen = Listen(options.worldPort, m_worldPort, error);
     if (m_worldListen < 0) return false;
 
+    if (!LoadTickets(error)) return false;
     m_accounts["sample"] = Account{};
     m_accounts["banned"] = Account{true};
     m_world.AddSampleCharacters();
@@ -78,6 +82,44 @@ bool SampleServer::Start(const Options& options, std::string& error) {
         {3, "Cinder", 0, 0, 1, 3},
     };
     return true;
+}
+
+// The ticket file: {"next": N, "tickets": {"T1": {"account": "...", "world": 1}, ...}}.
+bool SampleServer::LoadTickets(std::string& error) {
+    const std::string& path = m_options.ticketFile;
+    if (path.empty()) return true;
+    std::string text, why;
+    bool missing = false;
+    if (!engine::AtomicFile::ReadRegular(path, 1u << 20, text, &why, &missing)) {
+        if (missing) return true;  // nothing given yet
+        error = "cannot read the ticket file " + path + ": " + why;
+        return false;
+    }
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_object() || !doc["next"].is_number_integer() || !doc["tickets"].is_object()) {
+        error = "the ticket file " + path + " is not a ticket file";
+        return false;
+    }
+    for (const auto& [ticket, entry] : doc["tickets"].items()) {
+        if (!entry.is_object() || !entry["account"].is_string() || !entry["world"].is_number_integer()) {
+            error = "the ticket file " + path + " has a broken ticket " + ticket;
+            return false;
+        }
+        m_tickets[ticket] = {entry["account"].get<std::string>(), entry["world"].get<int>()};
+    }
+    m_nextTicket = doc["next"].get<int>();
+    return true;
+}
+
+void SampleServer::SaveTickets() {
+    if (m_options.ticketFile.empty()) return;
+    nlohmann::json tickets = nlohmann::json::object();
+    for (const auto& [ticket, entry] : m_tickets) tickets[ticket] = {{"account", entry.first}, {"world", entry.second}};
+    nlohmann::json doc = {{"next", m_nextTicket}, {"tickets", tickets}};
+    std::string why;
+    if (!engine::AtomicFile::Write(m_options.ticketFile, doc.dump(), &why))
+        std::fprintf(stderr, "sampleserver: cannot write the ticket file %s: %s\n", m_options.ticketFile.c_str(),
+                     why.c_str());
 }
 
 void SampleServer::Log(const std::string& line) const {
@@ -292,6 +334,7 @@ void SampleServer::OnLogin(Client& c, const WireMessage& m) {
             }
             std::string ticket = "T" + std::to_string(m_nextTicket++);
             m_tickets[ticket] = {c.account, id};
+            SaveTickets();
             Send(c, {kEnterWorldTicket, {WireValue::Int(id), WireValue::String("127.0.0.1"),
                                          WireValue::Int(m_worldPort), WireValue::String(ticket)}});
             return;

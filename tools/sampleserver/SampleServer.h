@@ -6,7 +6,9 @@
 //
 // It keeps a few sample accounts in memory: "sample" has a character,
 // "banned" is refused, any other account is made on its first login without a
-// character. It listens on the loopback address only; it is a test and
+// character. The world tickets it gave can be kept in a file, so that a
+// server stopped and started again lets a client back into its world server
+// (the reconnect after a server restart). It listens on the loopback address only; it is a test and
 // development peer, not a game server.
 #include <chrono>
 #include <cstddef>
@@ -27,6 +29,9 @@ public:
         int worldPort = 0;
         bool controlStdin = false;  // read commands from standard input
         bool verbose = false;       // log messages on standard error
+        // Where the login server keeps the world tickets it gave, so that a
+        // server started again on the same file takes them (empty: memory only).
+        std::string ticketFile;
     };
 
     // Most reply bytes waiting for one client: a client that does not read
@@ -84,6 +89,8 @@ private:
     void OnWorld(Client& c, const native::WireMessage& m);
     native::WireValue ServerList() const;
     void Log(const std::string& line) const;
+    bool LoadTickets(std::string& error);
+    void SaveTickets();
 
     Options m_options;
     int m_loginListen = -1;

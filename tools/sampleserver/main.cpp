@@ -1,14 +1,17 @@
 // sampleserver: the sample game's loopback login and world server.
 //
 //   sampleserver [--login-port N] [--world-port N] [--port-file FILE]
-//                [--control-stdin] [--verbose] [--patch-dir DIR [--http-port N]]
+//                [--ticket-file FILE] [--control-stdin] [--verbose]
+//                [--patch-dir DIR [--http-port N]]
 //
 // Prints "login <port>" and "world <port>" on standard output once it
 // listens (and writes the same two lines to FILE, atomically, when asked).
 // With --patch-dir it also serves that packed patch folder over HTTP and
 // prints "http <port>" as a third line.
 // With --control-stdin it reads the commands "kick login", "kick world" and
-// "quit" from standard input and stops when standard input ends.
+// "quit" from standard input and stops when standard input ends. With
+// --ticket-file it keeps the world tickets it gives in FILE and takes those
+// already there, so a server started again lets its clients back in.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +47,7 @@ int main(int argc, char** argv) {
         if (a == "--login-port" && hasValue && ParsePort(argv[i + 1], options.loginPort)) { ++i; continue; }
         if (a == "--world-port" && hasValue && ParsePort(argv[i + 1], options.worldPort)) { ++i; continue; }
         if (a == "--port-file" && hasValue) { portFile = argv[++i]; continue; }
+        if (a == "--ticket-file" && hasValue) { options.ticketFile = argv[++i]; continue; }
         if (a == "--control-stdin") { options.controlStdin = true; continue; }
         if (a == "--verbose") { options.verbose = true; continue; }
         if (a == "--patch-dir" && hasValue) { patchDir = argv[++i]; continue; }

@@ -2,6 +2,8 @@
 
 #include "BridgeTestSupport.h"
 #include "support/SampleServerProcess.h"
+#include "support/TempDir.h"
+#include "engine/AtomicFile.h"
 #include "engine/App.h"
 #include "engine/SceneManager.h"
 #include "net/bridge/Lualoader.h"
@@ -101,6 +103,47 @@ TEST_F(SampleLogin, TheServerClosingTheWorldConnectionReachesTheScripts) {
     ASSERT_TRUE(NativeBridge::CallLuaScript("TryReconnectWorld", {}));
     ASSERT_TRUE(pump.Until([this] { return Logged("no receiver yet for event 15"); }));
     EXPECT_EQ(NetworkStatus::m_eStatus(), S::eOnWorldConnected);
+}
+
+TEST_F(SampleLogin, AServerStartedAgainOnItsTicketFileTakesTheClientBack) {
+    tztest::TempDir dir;
+    const std::string tickets = dir.Path() + "/tickets.json";
+    server.Stop();
+    std::string error;
+    ASSERT_TRUE(server.Start({{"--ticket-file", tickets}}, &error)) << error;
+    NativeBridge::RedirectConnectLoginIP("127.0.0.1", std::to_string(server.LoginPort()));
+    Login("sample");
+    ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_SelectServer(); }));
+    ASSERT_TRUE(NativeBridge::CallLuaScript("UIConfirmEnterWorld", {1}));
+    ASSERT_TRUE(pump.Until([this] { return Logged("no receiver yet for event 15"); }));
+
+    // Killed: the scripts see the world connection end; started again on the
+    // same ports and tickets, the old ticket enters the world again.
+    server.Kill();
+    ASSERT_TRUE(pump.Until([] { return NetworkStatus::m_eStatus() == S::eOnWorldDisconnected; }));
+    ASSERT_TRUE(NativeBridge::CallLuaScript("TryReconnectWorld", {}));
+    ASSERT_TRUE(pump.Until([] { return NetworkStatus::m_eStatus() == S::eOnWorldConnectionRefused; }));
+    ASSERT_TRUE(server.Restart(&error)) << error;
+    engine::Log::ClearCaptured();
+    ASSERT_TRUE(NativeBridge::CallLuaScript("TryReconnectWorld", {}));
+    ASSERT_TRUE(pump.Until([this] { return Logged("no receiver yet for event 15"); }));
+    EXPECT_TRUE(Logged("no receiver yet for event 73 eShowReconnectWorldUI"));  // 73 with false, before 15
+    EXPECT_TRUE(Logged("no receiver yet for event 75 eInternetCheckerStart"));
+    EXPECT_EQ(NetworkStatus::m_eStatus(), S::eOnWorldConnected);
+
+    // Without the file a server started again knows no ticket.
+    server.Stop();
+    ASSERT_TRUE(server.Start(&error)) << error;
+    ASSERT_TRUE(tztest::RunLua("NetSession.world.port = " + std::to_string(server.WorldPort())).empty());
+    ASSERT_TRUE(NativeBridge::CallLuaScript("TryReconnectWorld", {}));
+    ASSERT_TRUE(pump.Until([this] { return Logged("no receiver yet for event 58"); }));
+
+    // A broken ticket file stops the server at start.
+    ASSERT_TRUE(engine::AtomicFile::Write(tickets, "{\"next\": 1}"));
+    server.Stop();
+    EXPECT_FALSE(server.Start({{"--ticket-file", tickets}, 0, true}, &error));
+    EXPECT_EQ(server.ExitStatus(), 1);
+    EXPECT_NE(server.Errors().find("is not a ticket file"), std::string::npos) << server.Errors();
 }
 
 TEST_F(SampleLogin, ANewAccountHasToCreateItsCharacter) {

@@ -193,7 +193,7 @@ TEST_F(SampleRequests, ANewCharacterIsNamedCreatedAndEntersTheWorld) {
     events.clear();
     SendData::luaCreateCharacter("Nova", 1, 2, 3, 4, 5);
     ASSERT_TRUE(pump.Until([&] { return Saw("15"); }));
-    EXPECT_EQ(events, (std::vector<std::string>{"8", "7", "14:4001,2", "15:newcomer,2001,1,Aurora"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"8", "7", "14:4001,2", "15:newcomer,2001,1,Aurora", "75:true"}));
     EXPECT_EQ(LuaGlobal("PlayerInfoData.PlayerName"), "Nova");
     EXPECT_EQ(LuaGlobal("PlayerInfoData.PLayerID"), "2001");
     EXPECT_EQ(LuaGlobal("PlayerInfoData.SModelModifier.Gender"), "1");
@@ -221,7 +221,8 @@ TEST_F(SampleRequests, ANewCharacterIsNamedCreatedAndEntersTheWorld) {
 TEST_F(SampleRequests, TheHubDataComesWithTheCharacter) {
     ASSERT_TRUE(EnterWorld("sample"));
     EXPECT_EQ(EventsFrom("8"), (std::vector<std::string>{"8", "7", "9:1010,3,4,5", "9:1011,2,1,2", "14:4001,1",
-                                                        "14:4002,1", "14:4003,2", "15:sample,1001,1,Aurora"}));
+                                                        "14:4002,1", "14:4003,2", "15:sample,1001,1,Aurora",
+                                                        "75:true"}));
     EXPECT_EQ(LuaGlobal("PlayerInfoData.CurrencyList[1]"), "12000");
     EXPECT_EQ(LuaGlobal("PlayerInfoData.CurrencyList[3]"), "150");
     EXPECT_EQ(LuaGlobal("PlayerInfoData.FirstDepositCompleted"), "0");
