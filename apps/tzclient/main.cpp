@@ -13,6 +13,7 @@
 #include "engine/Paths.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "shell/ClientWiring.h"
 #include "shell/mainentry.h"
 
 namespace {
@@ -23,6 +24,8 @@ constexpr float kFrameRate = 30.0f;
 extern "C" void OnTerminate(int) { engine::App::RequestQuit(); }
 
 void BuildFirstScene(engine::Scene) {
+    // Every provider that exists meets the interfaces of the parts below it.
+    ClientWiring::WireProviders();
     // The start-up object, kept for the whole run. The main entry on it pumps
     // the network core every frame.
     engine::Ref<engine::SceneObject> mainObj = engine::SceneObject::Create("MainObj");

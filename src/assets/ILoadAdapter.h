@@ -59,6 +59,10 @@ public:
     using TableCallback = std::function<void(AssetHandle)>;
     using LuaCallback = std::function<void(const LuaScriptTable& scripts, const LuaScriptTable& second)>;
 
+    // The part that provides it, for the holder it is reached through
+    // (Service<ILoadAdapter>).
+    static constexpr std::string_view kProvider = "ResourceLoader, the resource loader (src/assets)";
+
     virtual ~ILoadAdapter() = default;
 
     // ---- requests ----

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/Resettable.h"
 #include "engine/App.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -23,15 +24,7 @@ struct DeviceState {
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 };
 
-DeviceState& Device() {
-    static DeviceState state;
-    static const bool registered = [] {
-        engine::App::RegisterReset([] { state = DeviceState{}; });
-        return true;
-    }();
-    (void)registered;
-    return state;
-}
+DeviceState& Device() { return Resettable<DeviceState>::Get(); }
 
 using DigestContext = std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)>;
 

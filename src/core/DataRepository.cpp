@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Resettable.h"
 #include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -18,20 +19,9 @@ struct RepositoryState {
     std::vector<RepositoryRef> scratch;  // the unstored list handed out for a missing key
 };
 
-RepositoryState& State() {
-    static RepositoryState state;
-    static const bool registered = [] {
-        engine::App::RegisterReset([] {
-            // Shared objects bound here may run destructors that use the table.
-            RepositoryState old = std::move(state);
-            state.table.clear();
-            state.scratch.clear();
-        });
-        return true;
-    }();
-    (void)registered;
-    return state;
-}
+// Reset with the world; shared objects bound here may run destructors that
+// use the table, which then find it fresh (Resettable).
+RepositoryState& State() { return Resettable<RepositoryState>::Get(); }
 
 Table& m_DataResposityTable() { return State().table; }
 

@@ -1,20 +1,19 @@
 #include "core/DebugLogWindow.h"
 
+#include "core/Resettable.h"
 #include "engine/App.h"
 #include "engine/ui/Screen.h"
 
 DebugLogWindow::DebugLogWindow()
     : m_Width(static_cast<float>(engine::Screen::width())), m_Height(static_cast<float>(engine::Screen::height())) {}
 
-bool& DebugLogWindow::m_DebugLogEnable() {
-    static bool enable = false;
-    static const bool registered = [] {
-        engine::App::RegisterReset([] { enable = false; });
-        return true;
-    }();
-    (void)registered;
-    return enable;
-}
+namespace {
+struct LogWindowSwitch {
+    bool enable = false;
+};
+}  // namespace
+
+bool& DebugLogWindow::m_DebugLogEnable() { return Resettable<LogWindowSwitch>::Get().enable; }
 
 void DebugLogWindow::OnInitialize() { SetVisible(m_DebugLogEnable()); }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "core/Resettable.h"
 #include "engine/App.h"
 #include "engine/Log.h"
 
@@ -19,18 +20,7 @@ std::string TypeName(const std::type_info& type) {
 
 }  // namespace
 
-EventNote::Maps& EventNote::State() {
-    static Maps maps;
-    static const bool registered = [] {
-        engine::App::RegisterReset([] {
-            maps.noValue.clear();
-            maps.oneValue.clear();
-        });
-        return true;
-    }();
-    (void)registered;
-    return maps;
-}
+EventNote::Maps& EventNote::State() { return Resettable<Maps>::Get(); }
 
 void EventNote::Mismatch(std::string_view key, const std::type_info& stored, const std::type_info& used) {
     throw EventNoteTypeMismatch("EventNote key \"" + std::string(key) + "\" carries " + TypeName(stored) +

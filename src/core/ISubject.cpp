@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "core/IDotNetObserver.h"
+#include "core/Resettable.h"
 #include "engine/App.h"
 
 namespace {
@@ -21,28 +22,26 @@ struct ObserverEntry {
 };
 using Mapping = std::unordered_map<const IDataObserver*, ObserverEntry>;
 
-// Set when the map has been destroyed at process exit; trivially constructed.
+// Set when the map is being destroyed at process exit; trivially constructed.
 constinit bool g_MappingGone = false;
 
-struct MappingHolder {
+struct ObserverMap {
     Mapping map;
-    ~MappingHolder() { g_MappingGone = true; }
 };
 
+// Made after the map, so it goes first at exit: observers destroyed with the
+// map find it gone.
+struct MappingExitGuard {
+    ~MappingExitGuard() { g_MappingGone = true; }
+};
+
+// Reset with the world: the entries are dropped from a map already fresh, so
+// an observer kept alive only by the map may run its destructor, which looks
+// the map up again (Resettable).
 Mapping& ms_GlobalObserverMapping() {
-    static MappingHolder holder;
-    static const bool registered = [] {
-        engine::App::RegisterReset([] {
-            // Drop the entries first: an observer kept alive only by the map may
-            // run its destructor, which looks the map up again.
-            Mapping old = std::move(holder.map);
-            holder.map.clear();
-            old.clear();
-        });
-        return true;
-    }();
-    (void)registered;
-    return holder.map;
+    Mapping& map = Resettable<ObserverMap>::Get().map;
+    static MappingExitGuard guard;
+    return map;
 }
 
 Mapping* MappingIfAlive() { return g_MappingGone ? nullptr : &ms_GlobalObserverMapping(); }

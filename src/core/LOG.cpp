@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/Resettable.h"
 #include "engine/App.h"
 
 namespace {
@@ -11,15 +12,7 @@ struct LogState {
     UIOutDebugMsg uiLog;
 };
 
-LogState& State() {
-    static LogState state;
-    static const bool registered = [] {
-        engine::App::RegisterReset([] { state = LogState{}; });
-        return true;
-    }();
-    (void)registered;
-    return state;
-}
+LogState& State() { return Resettable<LogState>::Get(); }
 
 const char* PrefixOf(ELog_type type) {
     switch (type) {

@@ -16,6 +16,7 @@
 // type that overrides one of these replaces the base handler of that event.
 //
 // Main thread only.
+#include "core/Resettable.h"
 #include "core/UtilText.h"
 #include "engine/App.h"
 #include "engine/Component.h"
@@ -79,13 +80,10 @@ protected:
     void OnApplicationQuit() override { Destroyed(static_cast<T*>(this)); }
 
     // The registered component of T (reads null once it is destroyed).
-    static engine::Ref<T>& ms_Instance() {
-        static engine::Ref<T> slot;
-        static const bool registered = [] {
-            engine::App::RegisterReset([] { slot = nullptr; });
-            return true;
-        }();
-        (void)registered;
-        return slot;
-    }
+    static engine::Ref<T>& ms_Instance() { return Resettable<InstanceSlot>::Get().slot; }
+
+private:
+    struct InstanceSlot {
+        engine::Ref<T> slot;
+    };
 };

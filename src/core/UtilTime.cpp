@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Resettable.h"
 #include "core/UtilText.h"
 #include "engine/App.h"
 #include "engine/Clock.h"
@@ -12,13 +13,10 @@
 #include "engine/ui/Text.h"
 
 namespace {
-int64_t& LoadUITime() {
-    static int64_t ticks = [] {
-        engine::App::RegisterReset([] { LoadUITime() = 0; });
-        return int64_t{0};
-    }();
-    return ticks;
-}
+struct BeginTime {
+    int64_t ticks = 0;
+};
+int64_t& LoadUITime() { return Resettable<BeginTime>::Get().ticks; }
 
 // A duration in 100-ns ticks written as a time span: hours, minutes and
 // seconds with two digits each, preceded by the days and a dot from one day

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/LOG.h"
+#include "core/Resettable.h"
 #include "engine/App.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -16,15 +17,7 @@ struct MainEntryStatics {
     std::string logtext;
     engine::Vector2 scrollPosition{0.0f, 0.0f};
 };
-MainEntryStatics& Statics() {
-    static MainEntryStatics s;
-    static const bool registered = [] {
-        engine::App::RegisterReset([] { Statics() = MainEntryStatics{}; });
-        return true;
-    }();
-    (void)registered;
-    return s;
-}
+MainEntryStatics& Statics() { return Resettable<MainEntryStatics>::Get(); }
 }  // namespace
 
 mainentry::mainentry() : StartDate(engine::Clock::LocalNowTicks()) {}

@@ -1,9 +1,11 @@
 #include "data/local/CharacterManager.h"
 
+#include "core/Resettable.h"
+#include "core/Service.h"
 #include "data/local/CharacterManager_Shared.h"
 #include "data/local/CountdownManager.h"
 #include "data/local/GlobalPlayerSetting.h"
-#include "data/local/LocalSeams.h"
+#include "data/local/IFieldWorld.h"
 #include "data/local/PointManager.h"
 #include "data/local/RankManager.h"
 #include "data/player/ActiviesData.h"
@@ -34,7 +36,7 @@ CharacterManager::~CharacterManager() = default;
 
 void CharacterManager::OnInitialize() {
     engine::Object::DontDestroyOnLoad(gameObject());
-    if (LocalSeams::NewMissionManager()) m_missionManager = LocalSeams::NewMissionManager()();
+    m_missionManager = Service<IFieldWorld>::Get().NewMissionManager();
     m_CountdownMgr = gameObject()->AddComponent<::CountdownManager>();
 }
 
@@ -42,15 +44,10 @@ namespace {
 
 // Set once the singleton has been finalised (destroyed, or the application
 // quit): from then on it is gone and not made again.
-bool& Finalized() {
-    static bool finalized = false;
-    static const bool registered = [] {
-        engine::App::RegisterReset([] { finalized = false; });
-        return true;
-    }();
-    (void)registered;
-    return finalized;
-}
+struct FinalizedFlag {
+    bool finalized = false;
+};
+bool& Finalized() { return Resettable<FinalizedFlag>::Get().finalized; }
 
 }  // namespace
 

@@ -4,8 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/Service.h"
 #include "data/local/CharacterManager_Shared.h"
-#include "data/local/LocalSeams.h"
+#include "data/local/ITutorialGuide.h"
 #include "data/player/AchievementDB.h"
 #include "data/player/ActiviesData.h"
 #include "data/player/DailyActivityDB.h"
@@ -175,7 +176,7 @@ std::vector<std::shared_ptr<NoviceTeachingState>> CharacterManager::GetNoviceTea
     const std::vector<std::shared_ptr<NoviceTeachingState>> states = data->NoviceStateList();
     for (const std::shared_ptr<NoviceTeachingState>& state : states) {
         if (!state || !IsNoviceCanUse(state->m_systemType)) continue;
-        const bool ready = !LocalSeams::CheckNoviceItem() || LocalSeams::CheckNoviceItem()(state->m_systemType);
+        const bool ready = Service<ITutorialGuide>::Get().CheckNoviceItem(state->m_systemType);
         if (ready) {
             usable.push_back(state);
         } else {

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/RefreshBroadcast.h"
+#include "core/Service.h"
 #include "data/local/CharacterManager.h"
-#include "data/local/LocalSeams.h"
+#include "data/local/IBattleStage.h"
+#include "data/local/IMainMenuEffects.h"
+#include "data/local/IScreenManager.h"
 #include "data/local/PointManager.h"
 #include "data/player/CharData.h"
 #include "data/player/DB.h"
@@ -19,15 +23,13 @@
 #include "engine/text/Format.h"
 #include "engine/text/Numbers.h"
 #include "net/bridge/SendData.h"
-#include "ui/framework/MainUI.h"
 
 namespace {
 
 using TzUI::ERefresh;
-using TzUI::MainUI;
 using EUI = TzUI::UIName::EUI;
 
-void Refresh(ERefresh code) { MainUI::OnRefresh(code); }
+void Refresh(ERefresh code) { RefreshBroadcast::Raise(code); }
 
 }  // namespace
 
@@ -156,8 +158,7 @@ void CountdownManager::UpdateKey(KeyKind kind, CountDownType type, float diffSec
             setTimer(0);
         }
         setKeys(keys);
-        if (kind == KeyKind::Main && MainUI::IsExistUI(EUI::ui_menu) && LocalSeams::ShowGainKeyEffect())
-            LocalSeams::ShowGainKeyEffect()();
+        if (kind == KeyKind::Main) Service<IMainMenuEffects>::Get().ShowGainKeyEffect();
         Refresh(ERefresh::eER_Menu_Key);
     }
     Sync(type, remain);
@@ -181,7 +182,7 @@ void CountdownManager::UpdateHeroAssign(float diffSec) {
         if (points != nullptr) points->AskPoint(eHT_FindTreasure);
         else SendData::luaPoint(eHT_FindTreasure);
     }
-    if (MainUI::IsExistUI(EUI::ui_map_maze)) Refresh(ERefresh::eER_MapMaze_AssignUpdateLeftTime);
+    if (Service<IScreenManager>::Get().IsExistUI(EUI::ui_map_maze)) Refresh(ERefresh::eER_MapMaze_AssignUpdateLeftTime);
 }
 
 void CountdownManager::UpdateFriendBattle(float diffSec) {
@@ -226,5 +227,5 @@ void CountdownManager::UpdateDailyActivityTime() { Refresh(ERefresh::eER_DailyAc
 void CountdownManager::UpdateGuildWarTime() { Refresh(ERefresh::eER_GWar_UpdateTime); }
 
 void CountdownManager::UpdateStageTime(float diffSec) {
-    if (LocalSeams::StageTick()) LocalSeams::StageTick()(diffSec);
+    Service<IBattleStage>::Get().Tick(diffSec);
 }

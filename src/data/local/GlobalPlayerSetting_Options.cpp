@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "core/Service.h"
 #include "core/UtilText.h"
 #include "data/local/CharacterManager.h"
-#include "data/local/LocalSeams.h"
+#include "data/local/ISetupText.h"
 #include "engine/Log.h"
 #include "engine/text/Format.h"
 #include "engine/text/TextUtil.h"
@@ -166,7 +167,7 @@ void GlobalPlayerSetting::SetBattleTeamIndex(int value) {
 }
 
 void GlobalPlayerSetting::InitSystem() {
-    const bool review = LocalSeams::ReviewMode() && LocalSeams::ReviewMode()();
+    const bool review = Service<ISetupText>::Get().ReviewMode();
     if (!review) CvSDKCall::API_ShowFloatingBall(m_Helper == 1 ? 1 : 0, 2);
     CharacterManager::InitPush();
 }

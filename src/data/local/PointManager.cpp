@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "core/Service.h"
 #include "data/local/CharacterManager.h"
-#include "data/local/LocalSeams.h"
+#include "data/local/IFieldWorld.h"
+#include "data/local/IScreenManager.h"
+#include "data/local/ITutorialGuide.h"
 #include "data/player/ActiviesData.h"
 #include "data/player/CharData.h"
 #include "data/player/DB.h"
@@ -22,12 +25,9 @@
 #include "data/tables/PointQueryTable.h"
 #include "data/tables/QueryDB.h"
 #include "net/bridge/SendData.h"
-#include "ui/framework/MainUI.h"
-#include "ui/framework/WindowUI.h"
 
 namespace {
 
-using TzUI::MainUI;
 using EUI = TzUI::UIName::EUI;
 
 const PointQueryRow* PointRow(int id) {
@@ -216,8 +216,7 @@ bool PointManager::CheckPointItemNumber(EItemType type) const {
 }
 
 void PointManager::CloseWindow() {
-    if (TzUI::WindowUI* window = MainUI::GetWindowUI(TzUI::UIName::GetUIName(EUI::window_point)))
-        MainUI::OnDestroyWindowUI(window->gameObject());
+    Service<IScreenManager>::Get().CloseWindow(EUI::window_point);
     m_windowPoint = nullptr;
 }
 
@@ -227,12 +226,13 @@ void PointManager::UpdatePointWinodw() {
         CloseWindow();
         return;
     }
-    const bool teachingMap = LocalSeams::TutorialInTeachingMap() && LocalSeams::TutorialInTeachingMap()();
-    if (MainUI::IsExistWindowUI(EUI::window_default) || MainUI::IsExistWindowUI(EUI::window_signin) || teachingMap) {
+    IScreenManager& screens = Service<IScreenManager>::Get();
+    const bool teachingMap = Service<ITutorialGuide>::Get().InTeachingMap();
+    if (screens.IsExistWindowUI(EUI::window_default) || screens.IsExistWindowUI(EUI::window_signin) || teachingMap) {
         CloseWindow();
         return;
     }
-    const bool loading = LocalSeams::SceneLoading() && LocalSeams::SceneLoading()();
+    const bool loading = Service<IFieldWorld>::Get().SceneLoading();
     if (loading || !m_CanOpen || (m_Hide && !m_StrongOpen)) return;
 
     bool tutorialsSettled = true;
@@ -240,14 +240,11 @@ void PointManager::UpdatePointWinodw() {
         for (const auto& state : states->NoviceStateList())
             if (state && !state->m_isLocked && !state->m_isLooked) tutorialsSettled = false;
     }
-    if (MainUI::IsTopUI(EUI::ui_menu) && !GetPointIDs().empty() && tutorialsSettled) {
-        if (!MainUI::IsExistWindowUI(EUI::window_point)) {
+    if (screens.IsTopUI(EUI::ui_menu) && !GetPointIDs().empty() && tutorialsSettled) {
+        if (!screens.IsExistWindowUI(EUI::window_point)) {
             std::weak_ptr<PointManager> self = weak_from_this();
-            MainUI::LoadWindowUI<TzUI::WindowUI>(EUI::window_point, [self](TzUI::WindowUI* window) {
-                std::shared_ptr<PointManager> manager = self.lock();
-                if (!manager || window == nullptr) return;
-                manager->m_windowPoint = window;
-                window->Init();
+            screens.OpenWindow(EUI::window_point, [self](engine::Ref<engine::Component> window) {
+                if (std::shared_ptr<PointManager> manager = self.lock()) manager->m_windowPoint = std::move(window);
             });
         }
         m_CanOpen = false;

@@ -16,8 +16,8 @@
 
 enum class EItemType : int;
 
-namespace TzUI {
-class WindowUI;
+namespace engine {
+class Component;
 }
 
 // Point types.
@@ -125,5 +125,5 @@ private:
     bool m_CanOpen = false;
     bool m_StrongOpen = false;
     bool m_Hide = false;
-    engine::Ref<TzUI::WindowUI> m_windowPoint;
+    engine::Ref<engine::Component> m_windowPoint;  // the notice window while open
 };

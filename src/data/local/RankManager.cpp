@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/local/CharacterManager.h"
-#include "data/local/LocalSeams.h"
 #include "data/player/ActiviesData.h"
 #include "data/player/CharData.h"
 #include "data/player/FriendData.h"
@@ -49,9 +48,8 @@ void RankManager::SetShowTowerRank() {
     const int own = me ? me->ID() : 0;
     std::shared_ptr<ActiviesData> activities = CharacterManager::GetActiviesData();
     const int level = activities ? activities->NowTowerLevel() : -1;
-    if (level >= 0 && LocalSeams::SelfFriendData()) {
-        if (std::shared_ptr<FriendData> self = LocalSeams::SelfFriendData()())
-            m_TowerShowRanks[level] = RankList{self};
+    if (level >= 0 && me != nullptr) {
+        if (std::shared_ptr<FriendData> self = me->GetSelfFriendData()) m_TowerShowRanks[level] = RankList{self};
     }
 
     for (const auto& [towerLevel, records] : m_TowerRanks) {

@@ -6,11 +6,22 @@
 
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
+#include "data/player/ActiviesData.h"
+#include "data/player/CharDB.h"
 #include "data/player/ChatState.h"
+#include "data/player/DB.h"
 #include "data/player/FriendData.h"
+#include "data/player/GuildDB.h"
+#include "data/player/GuildData.h"
+#include "data/player/HeroDB.h"
+#include "data/player/HeroData.h"
 #include "data/player/HeroDataGacha.h"
 #include "data/player/PuzzleData.h"
 #include "data/player/RunScrollData.h"
+#include "data/player/SimpleGuildData.h"
+#include "data/player/SimpleRankData.h"
+#include "data/player/TeamDB.h"
+#include "data/player/TeamData.h"
 #include "data/tables/CurrencyQueryTable.h"
 #include "data/tables/ExpertQueryTable.h"
 #include "data/tables/PuzzleQueryTable.h"
@@ -174,6 +185,32 @@ void CharData::ClearChatData(EChatChannelType type) {
 }
 
 void CharData::SetChatHints(bool hint) { EventNote::Invoke(EventKeys::CHAT_HINT, hint); }
+
+// ---- the player's own card ----
+
+std::shared_ptr<FriendData> CharData::GetSelfFriendData() const {
+    DB* root = DB::instance();
+    ::HeroDB* heroes = root != nullptr ? root->HeroDB() : nullptr;
+    ::TeamDB* teams = root != nullptr ? root->TeamDB() : nullptr;
+    ::GuildDB* guilds = root != nullptr ? root->GuildDB() : nullptr;
+    ::CharDB* store = root != nullptr ? root->CharDB() : nullptr;
+
+    const int force = heroes != nullptr ? heroes->GetAllHeroPower() : 0;
+    std::shared_ptr<HeroData> mainHero = heroes != nullptr ? heroes->GetHeroDataByID(m_MainHero) : nullptr;
+    std::shared_ptr<TeamData> team = teams != nullptr ? teams->GetTeamData(0) : nullptr;
+    std::vector<std::shared_ptr<HeroData>> members = team != nullptr ? team->GetTeamMemberDatas()
+                                                                     : std::vector<std::shared_ptr<HeroData>>();
+    const std::shared_ptr<GuildData> own = guilds != nullptr ? guilds->GuildData() : nullptr;
+    auto guild = own != nullptr ? std::make_shared<SimpleGuildData>(own->ID(), own->Flag(), own->Name())
+                                : std::make_shared<SimpleGuildData>(0, 0, std::string());
+    const std::shared_ptr<::ActiviesData> activities = store != nullptr ? store->ActiviesData() : nullptr;
+    auto rank = std::make_shared<SimpleRankData>(activities != nullptr ? activities->NowTowerLevel() : 0, 0);
+
+    auto card = std::make_shared<FriendData>();
+    card->SetFriendData(m_ID, m_Name, m_LV, m_Icon, Gender(), m_CharacterStyle, 0, 0, 0, 0, force, m_ServerID,
+                        std::move(mainHero), std::move(members), std::move(guild), 0, std::move(rank), 0, 0, 0, 0);
+    return card;
+}
 
 // ---- other players' cards ----
 

@@ -231,6 +231,15 @@ public:
     // Empties the channel and hides both chat hints, where shown.
     void ClearChatData(EChatChannelType type);
 
+    // ---- the player's own card ----
+    // A new card of the player as other players see it (the tower ranking
+    // shows it): id, name, level, icon, gender and look; the summed power of
+    // all owned heroes; the world id; the main hero when owned; the owned
+    // heroes of team 0 in slot order; the guild's id, flag and name (0, 0 and
+    // "" without a guild record); the tower level now reached with rank 0;
+    // login, use, heart and greeting times and the closet slots 0.
+    std::shared_ptr<FriendData> GetSelfFriendData() const;
+
     // ---- other players' cards ----
     // Keeps the card as the player's one cached card, stamped now (device
     // local time).

@@ -1,16 +1,13 @@
 #include "data/tables/VarDefine.h"
 
+#include "core/Resettable.h"
 #include "engine/App.h"
 
 namespace {
-std::string& DownloadingPath() {
-    static std::string path = [] {
-        engine::App::RegisterReset(
-            [] { DownloadingPath() = std::string(VarDefine::DEFAULT_ASSETBOUNDLE_DOWNLOADING_PATH); });
-        return std::string(VarDefine::DEFAULT_ASSETBOUNDLE_DOWNLOADING_PATH);
-    }();
-    return path;
-}
+struct DownloadingPathState {
+    std::string path{VarDefine::DEFAULT_ASSETBOUNDLE_DOWNLOADING_PATH};
+};
+std::string& DownloadingPath() { return Resettable<DownloadingPathState>::Get().path; }
 }  // namespace
 
 const std::string& VarDefine::ASSETBOUNDLE_DOWNLOADING_PATH() { return DownloadingPath(); }

@@ -7,24 +7,21 @@
 
 #include "assets/ILoadAdapter.h"
 #include "core/LOG.h"
+#include "core/Resettable.h"
+#include "core/Service.h"
 #include "engine/App.h"
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/text/Format.h"
-#include "net/bridge/NetSeams.h"
+#include "net/bridge/IStartUp.h"
 
 namespace {
 
-NativeBridge::ScriptTable& Files() {
-    static NativeBridge::ScriptTable files;
-    static const bool registered = [] {
-        engine::App::RegisterReset([] { Files().clear(); });
-        return true;
-    }();
-    (void)registered;
-    return files;
-}
+struct LoadedScripts {
+    NativeBridge::ScriptTable files;
+};
+NativeBridge::ScriptTable& Files() { return Resettable<LoadedScripts>::Get().files; }
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -52,8 +49,7 @@ void Lualoader::execute() {
         engine::Log::Info("execute object not find");
         return;
     }
-    auto& startUp = NetSeams::StartUpComponent();
-    engine::Component* host = startUp ? startUp(*main.get()) : nullptr;
+    engine::Component* host = Service<IStartUp>::Get().StartUpComponent(*main.get());
     if (host == nullptr) return;
     engine::Log::Warning(engine::Format("Load <color=magenta> {0} </color>", "Lua From Bundle!"));
     host->StartRoutine(Load());
@@ -64,8 +60,7 @@ engine::Routine Lualoader::Load() {
     Files().clear();
     NativeBridge::ScriptTable received;
     bool got = false;
-    auto& adapterSeam = NetSeams::LoadAdapter();
-    ILoadAdapter* adapter = adapterSeam ? adapterSeam() : nullptr;
+    ILoadAdapter* adapter = Service<ILoadAdapter>::Find();
     if (adapter == nullptr) {
         LOG::logE("Lualoader: there is no resource loader");
     } else {

@@ -5,15 +5,16 @@
 #include <memory>
 
 #include "core/LOG.h"
+#include "core/Service.h"
 #include "data/tables/VarDefine.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/text/Format.h"
 #include "native/scripthost/NetworkCore.h"
 #include "native/scripthost/ScriptHost.h"
+#include "net/bridge/IStartUp.h"
 #include "net/bridge/Lualoader.h"
 #include "net/bridge/NativeBridge_State.h"
-#include "net/bridge/NetSeams.h"
 
 // The state, the start-up and shut-down, and the script functions of the
 // other parts; the calls into the scripts, the script-callable functions and
@@ -207,7 +208,7 @@ bool NativeBridge::RegisterLuaCallback(ScriptTable& luaDict) {
     // Without the scripts' network set-up there is nothing to hand over to.
     if (!CallLuaScript("InitialNetwork", {}))
         throw LuaScriptException("InitialNetwork: the scripts have no such function");
-    if (auto& done = NetSeams::InitNetworkComplete()) done();
+    Service<IStartUp>::Get().InitNetworkComplete();
     return true;
 }
 

@@ -3,11 +3,12 @@
 #include <string>
 
 #include "core/LOG.h"
+#include "core/Service.h"
 #include "engine/Log.h"
 #include "engine/text/Format.h"
 #include "native/scripthost/ScriptHost.h"
+#include "net/bridge/IPlatformSdk.h"
 #include "net/bridge/NativeBridge_State.h"
-#include "net/bridge/NetSeams.h"
 
 // Calls into the scripts.
 
@@ -62,8 +63,7 @@ bool NativeBridge::CallLuaScript(std::string_view functionName, const std::vecto
 void NativeBridge::UILogin(const std::string& LoginMode) { CallLuaScript("UILogin", {LoginMode}); }
 
 void NativeBridge::UserInfoCvSDK(const std::string& UID, const std::string& Token) {
-    auto& deviceId = NetSeams::GetDeviceID();
-    CallLuaScript("UserInfoCvSDK", {UID, Token, deviceId ? deviceId() : std::string(), "Android"});
+    CallLuaScript("UserInfoCvSDK", {UID, Token, Service<IPlatformSdk>::Get().GetDeviceID(), "Android"});
 }
 
 void NativeBridge::luaDeleteAccount() { CallLuaScript("UIDeleteAccount", {}); }

@@ -5,13 +5,16 @@
 #include <string>
 
 #include "core/LOG.h"
+#include "core/Service.h"
+#include "data/player/DB.h"
+#include "data/player/ItemmallData.h"
 #include "data/tables/UtilTableText.h"
 #include "engine/Log.h"
 #include "engine/text/Format.h"
 #include "native/scripthost/ScriptHost.h"
+#include "net/bridge/IHintPopup.h"
 #include "net/bridge/LuaRead.h"
 #include "net/bridge/Lualoader.h"
-#include "net/bridge/NetSeams.h"
 #include "net/bridge/NetworkStatus.h"
 
 // The bridge's own script-callable functions.
@@ -79,7 +82,7 @@ int NativeBridge::lua_MessageDialog(lua_State* L) {
     if (lua_gettop(L) == 0) return 0;
     std::string text = LuaRead::Text(L, 1).value_or(std::string());
     try {
-        if (auto& hint = NetSeams::CallHintUI()) hint(text);
+        Service<IHintPopup>::Get().CallHintUI(text);
     } catch (const std::exception& e) {
         engine::Log::Exception(std::string("lua_MessageDialog: ") + e.what());
     }
@@ -91,7 +94,7 @@ int NativeBridge::lua_MessageDialogTextIndex(lua_State* L) {
     std::int32_t index = LuaRead::Int(L, 1);
     try {
         std::string shown = Util::GetTextIndex(static_cast<ETextIndex>(index));
-        if (auto& hint = NetSeams::CallHintUI()) hint(shown);
+        Service<IHintPopup>::Get().CallHintUI(shown);
     } catch (const std::exception& e) {
         engine::Log::Exception(std::string("lua_MessageDialogTextIndex: ") + e.what());
     }
@@ -101,6 +104,7 @@ int NativeBridge::lua_MessageDialogTextIndex(lua_State* L) {
 int NativeBridge::luaSetClientPlatformID(lua_State* L) {
     if (lua_gettop(L) == 0) return 0;
     std::int32_t id = LuaRead::Int(L, 1);
-    if (auto& set = NetSeams::SetPlatformID()) set(id);
+    if (DB* root = DB::instance())
+        if (ItemmallData* mall = root->ItemmellDB()) mall->PlatformID = static_cast<EPlatform>(id);
     return 0;
 }

@@ -4,10 +4,11 @@
 #include <iterator>
 
 #include "core/LOG.h"
+#include "core/RefreshBroadcast.h"
+#include "core/Resettable.h"
 #include "engine/App.h"
 #include "engine/text/Format.h"
 #include "net/bridge/LuaRead.h"
-#include "net/bridge/NetSeams.h"
 
 namespace {
 
@@ -18,15 +19,7 @@ struct StatusState {
     engine::DelegateChain<void(NetworkStatus::ENetFlow, lua_State*)> updateNetworkData;
 };
 
-StatusState& State() {
-    static StatusState state;
-    static const bool registered = [] {
-        engine::App::RegisterReset([] { State() = StatusState(); });
-        return true;
-    }();
-    (void)registered;
-    return state;
-}
+StatusState& State() { return Resettable<StatusState>::Get(); }
 
 struct FlowRow {
     std::int32_t code;
@@ -83,7 +76,7 @@ void NetworkStatus::UpdateNetFlow(ENetFlow code, lua_State* L) {
     switch (code) {
         case ENetFlow::eCheckName:
             LOG::logD("<color=magenta> UpdateNetFlow : eCheckName </color>");
-            if (auto& refresh = NetSeams::OnRefresh()) refresh(TzUI::ERefresh::eER_Check_Name);
+            RefreshBroadcast::Raise(TzUI::ERefresh::eER_Check_Name);
             break;
         case ENetFlow::eLoginToRequestAccount: {
             LOG::logD("<color=magenta> UpdateNetFlow : eLoginToRequestAccount </color>");

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "core/LOG.h"
+#include "core/Resettable.h"
 #include "engine/App.h"
 #include "net/bridge/LuaRead.h"
 #include "net/bridge/NativeBridge.h"
@@ -16,15 +17,7 @@ struct ManagerState {
     std::shared_ptr<ServerManager> instance;
 };
 
-ManagerState& State() {
-    static ManagerState state;
-    static const bool registered = [] {
-        engine::App::RegisterReset([] { State() = ManagerState(); });
-        return true;
-    }();
-    (void)registered;
-    return state;
-}
+ManagerState& State() { return Resettable<ManagerState>::Get(); }
 
 struct Walk {
     lua_State* L;

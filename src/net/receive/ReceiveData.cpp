@@ -3,13 +3,18 @@
 #include <array>
 #include <cstddef>
 
+#include "core/RefreshBroadcast.h"
+#include "core/Resettable.h"
+#include "core/Service.h"
+#include "data/local/CharacterManager.h"
+#include "data/player/CharData.h"
 #include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/text/Format.h"
+#include "net/bridge/IPlatformSdk.h"
 #include "net/bridge/LuaRead.h"
-#include "net/bridge/NetSeams.h"
 #include "net/receive/CUpdateFriendInfo.h"
 #include "net/receive/CUpdateHeroInfo.h"
 #include "net/receive/UpdateItemmallInfo.h"
@@ -27,27 +32,13 @@ struct Flags {
     std::array<ReceiveData::Receiver, kCodes> receivers{};
 };
 
-Flags& State() {
-    static Flags flags;
-    static const bool registered = [] {
-        engine::App::RegisterReset([] { State() = Flags(); });
-        return true;
-    }();
-    (void)registered;
-    return flags;
-}
+Flags& State() { return Resettable<Flags>::Get(); }
 
 // The dispatcher's own receivers.
 void OnWorldServerList(lua_State*) { State().selectServer = true; }
-void OnFamilyWarTeamDone(lua_State*) {
-    if (auto& refresh = NetSeams::OnRefresh()) refresh(TzUI::ERefresh::eER_GWarMemberTeam_Change);
-}
-void OnAutoLogin(lua_State*) {
-    if (auto& login = NetSeams::AutoLogin()) login();
-}
-void OnWorldConnected(lua_State*) {
-    if (auto& retry = NetSeams::IAPOrderRetry()) retry();
-}
+void OnFamilyWarTeamDone(lua_State*) { RefreshBroadcast::Raise(TzUI::ERefresh::eER_GWarMemberTeam_Change); }
+void OnAutoLogin(lua_State*) { Service<IPlatformSdk>::Get().AutoLogin(); }
+void OnWorldConnected(lua_State*) { Service<IPlatformSdk>::Get().IAPOrderRetry(); }
 
 }  // namespace
 
@@ -109,5 +100,9 @@ void ReceiveData::OnResetTime(lua_State* L) {
     LuaRead::Int(L, 3);  // read and not used
     std::int32_t secondOfDay = LuaRead::Int(L, 4);
     std::int32_t dayOfWeek = LuaRead::Int(L, 5);
-    if (auto& set = NetSeams::SetServerTime()) set(static_cast<double>(serverTime), secondOfDay, dayOfWeek);
+    std::shared_ptr<CharData> me = CharacterManager::GetCharData();
+    if (me == nullptr) return;
+    me->SetServerTime(static_cast<double>(serverTime));
+    me->SetServerSecondOfDay(secondOfDay);
+    me->SetServerDayOfWeek(dayOfWeek);
 }

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/Resettable.h"
+#include "core/Service.h"
 #include "data/tables/ETextIndex.h"
 #include "engine/App.h"
 #include "engine/Log.h"
@@ -11,20 +13,19 @@
 #include "engine/text/Numbers.h"
 #include "engine/text/TextUtil.h"
 #include "engine/ui/Button.h"
+#include "net/bridge/SendData.h"
+#include "ui/framework/IBuiltInResources.h"
+#include "ui/framework/IWaitIndicator.h"
 #include "ui/framework/MainUI.h"
-#include "ui/framework/UISeams.h"
 #include "ui/framework/UIText.h"
 
 namespace TzUI {
 
 namespace {
-engine::Ref<HintUI>& Main() {
-    static engine::Ref<HintUI> main = [] {
-        engine::App::RegisterReset([] { Main() = nullptr; });
-        return engine::Ref<HintUI>();
-    }();
-    return main;
-}
+struct HintSlot {
+    engine::Ref<HintUI> main;
+};
+engine::Ref<HintUI>& Main() { return Resettable<HintSlot>::Get().main; }
 
 engine::Ref<engine::UITweener> TweenerAt(engine::SceneObject* root, std::string_view name) {
     engine::Ref<engine::SceneObject> n = root->FindInDescendants(name);
@@ -38,8 +39,7 @@ HintUI* HintUI::main() { return Main().get(); }
 
 void HintUI::Init(engine::Transform* parentTS) {
     if (Main()) return;
-    auto& load = UISeams::BuiltInTemplate();
-    std::shared_ptr<const nlohmann::json> prefab = load ? load("UI/HintUI") : nullptr;
+    std::shared_ptr<const nlohmann::json> prefab = Service<IBuiltInResources>::Get().Template("UI/HintUI");
     if (!prefab) {
         engine::Log::Error("HintUI: the template UI/HintUI is missing.");
         return;
@@ -100,7 +100,7 @@ void HintUI::DisplaySystemHitUI(const std::string& title, const std::string& con
 
 void HintUI::CallHintUI(const std::string& HintMsg) {
     if (!UIText::TablesReady()) return;
-    if (auto& stop = UISeams::StopWaitScreen()) stop();
+    Service<IWaitIndicator>::Get().StopWaitScreen();
     const std::string title = UIText::Get(eTI_3000_SystemTitle);
     std::string content = HintMsg;
     bool selectServer = false;
@@ -137,8 +137,7 @@ void HintUI::OnConfirm() {
     } else {
         Hide();
     }
-    if (selectServer)
-        if (auto& select = UISeams::SelectServer()) select(serverID);
+    if (selectServer) SendData::luaSelectServer(serverID);
 }
 
 void HintUI::Hide() { gameObject()->SetActive(false); }

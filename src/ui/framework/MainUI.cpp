@@ -7,8 +7,12 @@
 
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
+#include "core/RefreshBroadcast.h"
+#include "core/Resettable.h"
+#include "core/Service.h"
 #include "data/local/CharacterManager.h"
 #include "data/local/GlobalPlayerSetting.h"
+#include "data/local/IBattleStage.h"
 #include "data/player/CharData.h"
 #include "engine/App.h"
 #include "engine/ObjectTemplate.h"
@@ -16,7 +20,7 @@
 #include "engine/ui/InputSource.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
-#include "ui/framework/UISeams.h"
+#include "ui/framework/IWaitIndicator.h"
 
 namespace TzUI {
 
@@ -37,17 +41,9 @@ struct ManagerState {
     std::vector<Camera> cameras;
 };
 
-ManagerState& State() {
-    static ManagerState state = [] {
-        engine::App::RegisterReset([] { State() = ManagerState{}; });
-        return ManagerState{};
-    }();
-    return state;
-}
+ManagerState& State() { return Resettable<ManagerState>::Get(); }
 
-void ShowWait(bool show) {
-    if (auto& seam = UISeams::ShowWaitLoading()) seam(show);
-}
+void ShowWait(bool show) { Service<IWaitIndicator>::Get().ShowWaitLoading(show); }
 
 // A finished batch with nothing in it (for a screen without a loader).
 class NoAssets : public IRequestAsset {
@@ -73,24 +69,25 @@ void MainUI::CloseWait() { ShowWait(false); }
 
 MainUI* MainUI::main() { return State().main.get(); }
 
-ILoadAdapter* MainUI::CommonLoader() {
-    auto& seam = UISeams::LoadAdapter();
-    return seam ? seam() : nullptr;
-}
+ILoadAdapter* MainUI::CommonLoader() { return Service<ILoadAdapter>::Find(); }
 
-void MainUI::SetCommonLoader(ILoadAdapter* loader) {
-    UISeams::LoadAdapter() = [loader] { return loader; };
-}
+void MainUI::SetCommonLoader(ILoadAdapter* loader) { Service<ILoadAdapter>::Wire(loader); }
 
 void MainUI::Awake() {
-    if (!State().main) State().main = engine::Ref<MainUI>(this);
+    if (!State().main) {
+        State().main = engine::Ref<MainUI>(this);
+        // The screens hear the refresh codes the other parts raise.
+        RefreshBroadcast::Listen(&MainUI::OnRefresh);
+    }
     m_effectLayer = gameObject()->FindInDescendants("effect_layer");
     if (engine::Ref<engine::SceneObject> t = gameObject()->FindInDescendants("txt_scene"))
         m_SceneText = t->GetComponent<engine::Text>();
 }
 
 void MainUI::OnDestroy() {
-    if (State().main.get() == this) State().main = nullptr;
+    if (State().main.get() != this) return;
+    State().main = nullptr;
+    RefreshBroadcast::StopListening(&MainUI::OnRefresh);
 }
 
 void MainUI::Update() {
@@ -146,8 +143,7 @@ void MainUI::PushUI(UI* screen) {
     // A stage's result screens only open while a battle stage runs.
     if (name == UIName::GetUIName(EUI::ui_reward) || name == UIName::GetUIName(EUI::ui_reward_special) ||
         name == UIName::GetUIName(EUI::ui_raid)) {
-        auto& active = UISeams::BattleStageActive();
-        if (active && !active()) {
+        if (!Service<IBattleStage>::Get().IsActive()) {
             engine::Object::Destroy(screen->gameObject());
             m_IsLoading = false;
             ShowWait(false);
@@ -569,11 +565,7 @@ void MainUI::ChangeResolution(bool bStartGame) {
 
 engine::Routine MainUI::Init() {
     bool hasStyle = false;
-    if (auto& styled = UISeams::HasCharacterStyle()) {
-        hasStyle = styled();
-    } else if (std::shared_ptr<CharData> character = CharacterManager::GetCharData()) {
-        hasStyle = character->HasCharacterStyle();
-    }
+    if (std::shared_ptr<CharData> character = CharacterManager::GetCharData()) hasStyle = character->HasCharacterStyle();
     if (hasStyle) LoadUI<UI>(EUI::ui_menu, true);
     else LoadUI<UI>(EUI::ui_create_resourse, true);
     co_return;

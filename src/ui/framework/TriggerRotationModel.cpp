@@ -1,8 +1,9 @@
 #include "ui/framework/TriggerRotationModel.h"
 
+#include "core/Service.h"
 #include "engine/Quaternion.h"
 #include "engine/ui/EventData.h"
-#include "ui/framework/UISeams.h"
+#include "ui/framework/IAwakeStage.h"
 
 namespace TzUI {
 
@@ -11,7 +12,7 @@ void TriggerRotationModel::SetModel(engine::SceneObject* model) {
 }
 
 void TriggerRotationModel::OnDrag(engine::PointerEventData& eventData) {
-    if (auto& awake = UISeams::AwakeStageValid(); awake && awake()) return;
+    if (Service<IAwakeStage>::Get().IsValid()) return;
     engine::SceneObject* model = m_Model.get();
     if (model == nullptr) return;
     engine::Transform* t = model->transform();

@@ -1,11 +1,13 @@
 #include "ui/framework/UI.h"
 
+#include "core/Resettable.h"
+#include "core/Service.h"
 #include "engine/App.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
+#include "ui/framework/IShopScreen.h"
 #include "ui/framework/MainUI.h"
-#include "ui/framework/UISeams.h"
 
 namespace TzUI {
 
@@ -15,13 +17,7 @@ struct SharedSelections {
     ECollectBelong collectSort = ECB_None;
     engine::OrderedMap<EAchievementFlag, bool> achievementFilter;
 };
-SharedSelections& Selections() {
-    static SharedSelections s = [] {
-        engine::App::RegisterReset([] { Selections() = SharedSelections{}; });
-        return SharedSelections{};
-    }();
-    return s;
-}
+SharedSelections& Selections() { return Resettable<SharedSelections>::Get(); }
 }  // namespace
 
 EBioJobType& UI::m_ClassSort() { return Selections().classSort; }
@@ -52,7 +48,7 @@ void UI::SetMenuShow(bool menuTop, bool menuTopMarquee, bool sceneShow, bool bac
 
 void UI::OpenCurrencyShopUI() {
     if (MainUI::IsExistUI(UIName::EUI::ui_shop)) return;
-    if (auto& open = UISeams::OpenCurrencyShop()) open(engine::Ref<engine::Component>(this));
+    Service<IShopScreen>::Get().OpenCurrencyShop(engine::Ref<engine::Component>(this));
 }
 
 void UI::OpenCurrencyShopUI(std::any) { OpenCurrencyShopUI(); }

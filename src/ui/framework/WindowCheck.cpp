@@ -1,14 +1,23 @@
 #include "ui/framework/WindowCheck.h"
 
+#include "core/Service.h"
+#include "data/local/CharacterManager.h"
+#include "data/player/CharData.h"
+#include "data/player/DB.h"
+#include "data/player/GuildDB.h"
+#include "data/player/GuildData.h"
+#include "data/player/GuildSkillData.h"
 #include "data/tables/ETextIndex.h"
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/text/TextUtil.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "net/bridge/SendData.h"
+#include "ui/framework/IShopScreen.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/UIText.h"
-#include "ui/framework/UISeams.h"
 
 namespace TzUI {
 
@@ -121,6 +130,30 @@ void WindowCheck::OnConfirm() {
     RunFollowUps(type, gemNotEnough, input, carrier);
 }
 
+namespace {
+
+// Whether the own guild has an order in use that has not ended (its end is
+// a server time).
+bool GuildOrderInUse() {
+    DB* root = DB::instance();
+    ::GuildDB* guilds = root != nullptr ? root->GuildDB() : nullptr;
+    const std::shared_ptr<GuildData> own = guilds != nullptr ? guilds->GuildData() : nullptr;
+    const std::shared_ptr<CharData> me = CharacterManager::GetCharData();
+    return own != nullptr && own->UseSkillGroup() != 0 && me != nullptr && me->CurrentServerTime() < own->UseSkillTime();
+}
+
+// Sends the order of the carried guild skill record.
+void UseGuildSkill(const std::any& carried) {
+    const auto* skill = std::any_cast<std::shared_ptr<GuildSkillData>>(&carried);
+    if (skill == nullptr || *skill == nullptr) {
+        engine::Log::Error("WindowCheck: the guild skill box carries no guild skill");
+        return;
+    }
+    SendData::luaUseSkill((*skill)->GroupID());
+}
+
+}  // namespace
+
 void WindowCheck::RunFollowUps(EWindowType type, bool, const std::string& input, const std::any& carrier) {
     switch (type) {
         case EWindowType::eWT_DeleteGuildCheck:
@@ -131,16 +164,14 @@ void WindowCheck::RunFollowUps(EWindowType type, bool, const std::string& input,
         case EWindowType::eWT_CostGemNotEnough:
             if (WindowUI* donate = MainUI::GetWindowUI<WindowUI>(UIName::EUI::window_donate))
                 MainUI::OnDestroyWindowUI(donate->gameObject());
-            if (auto& shop = UISeams::OpenCurrencyShop()) shop(nullptr);
+            Service<IShopScreen>::Get().OpenCurrencyShop(nullptr);
             break;
         case EWindowType::eWT_GuildUseTech: {
-            auto& inUse = UISeams::GuildOrderInUse();
-            if (!inUse || !inUse()) break;
+            if (!GuildOrderInUse()) break;
             const std::any carried = carrier;
             MainUI::ShowMessageCheckBox(UIText::Get(eTI_3000_SystemTitle), UIText::Get(eTI_3124_GuildOnlyUseOneSkill),
-                                        EBtnType::eBT_YesOrNo, EventTriggerCheck::FromCallable([carried](std::any) {
-                                            if (auto& use = UISeams::UseGuildSkill()) use(carried);
-                                        }));
+                                        EBtnType::eBT_YesOrNo,
+                                        EventTriggerCheck::FromCallable([carried](std::any) { UseGuildSkill(carried); }));
             break;
         }
         default:

@@ -1,6 +1,7 @@
+#include "core/Service.h"
+#include "ui/framework/IWaitIndicator.h"
 #include "ui/framework/WindowRoll.h"
 
-#include "ui/framework/UISeams.h"
 
 namespace TzUI {
 
@@ -23,11 +24,11 @@ void WindowRoll::ShowWaitLoading(float showAfterSeconds, float closeAfterSeconds
 }
 
 void WindowRoll::_CloseWaitLoading() {
-    if (auto& close = UISeams::CloseWaitLoading()) close();
+    Service<IWaitIndicator>::Get().CloseWaitLoading();
 }
 
 void WindowRoll::_ShowWaitLoading() {
-    if (auto& show = UISeams::ShowWaitLoadingFor()) show(m_CloseAfterSeconds);
+    Service<IWaitIndicator>::Get().ShowWaitLoadingFor(m_CloseAfterSeconds);
 }
 
 }  // namespace TzUI

@@ -1,12 +1,13 @@
 #include "ui/framework/WindowUI.h"
 
+#include "core/Service.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/ui/UITweener.h"
 #include "ui/framework/EventTriggerListener.h"
+#include "ui/framework/IShopScreen.h"
 #include "ui/framework/MainUI.h"
-#include "ui/framework/UISeams.h"
 
 namespace TzUI {
 
@@ -79,12 +80,11 @@ void WindowUI::ClickWindowOutSide() {
 void WindowUI::OpenCurrencyShopUI() {
     CloseBtnClick();
     if (MainUI::IsExistUI(UIName::EUI::ui_shop)) return;
-    if (auto& open = UISeams::OpenCurrencyShop()) open(nullptr);
+    Service<IShopScreen>::Get().OpenCurrencyShop(nullptr);
 }
 
 void WindowUI::OpenCurrencyShopUI(std::any) {
-    if (!MainUI::IsExistUI(UIName::EUI::ui_shop))
-        if (auto& open = UISeams::OpenCurrencyShop()) open(nullptr);
+    if (!MainUI::IsExistUI(UIName::EUI::ui_shop)) Service<IShopScreen>::Get().OpenCurrencyShop(nullptr);
     CloseBtnClick();
 }
 

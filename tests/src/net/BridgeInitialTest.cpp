@@ -8,9 +8,9 @@
 #include "engine/Paths.h"
 #include "engine/SceneObject.h"
 #include "net/bridge/NativeBridge.h"
-#include "net/bridge/NetSeams.h"
 #include "net/receive/ReceiveData.h"
 #include "support/FolderLoadAdapter.h"
+#include "support/ServiceStandIns.h"
 #include "support/TempDir.h"
 
 using engine::LogType;
@@ -28,11 +28,12 @@ protected:
         Write("first.lua", "order = (order or '') .. 'first,' require('Shared') order = order .. 'back,'");
         Write("shared.lua.lua", "order = (order or '') .. 'shared,'");
         Write("third.lua", "order = order .. 'third,' function InitialNetwork() order = order .. 'initial' end");
-        NetSeams::LoadAdapter() = [this] { return &loader; };
-        NetSeams::StartUpComponent() = [](engine::SceneObject& o) -> engine::Component* {
+        Service<ILoadAdapter>::Wire(&loader);
+        auto& startUp = tztest::WireStandIn<tztest::StartUpStandIn>();
+        startUp.startUpComponent = [](engine::SceneObject& o) -> engine::Component* {
             return o.GetComponent<StartUpHost>().get();
         };
-        NetSeams::InitNetworkComplete() = [this] { ++handedOver; };
+        startUp.initNetworkComplete = [this] { ++handedOver; };
         receivers.Init();  // the receivers hand the bridge their script functions
     }
     void Write(const std::string& name, const std::string& code) { std::ofstream(scripts.File(name)) << code; }

@@ -4,9 +4,9 @@
 #include "native/scripthost/ScriptHost.h"
 #include "net/bridge/Lualoader.h"
 #include "net/bridge/NativeBridge.h"
-#include "net/bridge/NetSeams.h"
 #include "net/bridge/SendData.h"
 #include "data/player/MailData.h"
+#include "support/ServiceStandIns.h"
 
 using tztest::LuaGlobal;
 using tztest::Scripts;
@@ -182,7 +182,7 @@ TEST_F(CallLuaScript, TheLoginHelpersCallTheirFunctions) {
                              "function UserInfoCvSDK(...) sdk = table.concat({...}, '|') end "
                              "function UIDeleteAccount(...) deleted = select('#', ...) end"),
               "");
-    NetSeams::GetDeviceID() = [] { return std::string("device-7"); };
+    tztest::WireStandIn<tztest::PlatformSdkStandIn>().getDeviceID = [] { return std::string("device-7"); };
     NativeBridge::UserInfoCvSDK("uid-1", "token-2");
     NativeBridge::UILogin("CVLogin");
     NativeBridge::luaDeleteAccount();

@@ -4,8 +4,8 @@
 #include "engine/Log.h"
 #include "net/bridge/Lualoader.h"
 #include "net/bridge/NativeBridge.h"
-#include "net/bridge/NetSeams.h"
 #include "net/receive/ReceiveData.h"
+#include "support/ServiceStandIns.h"
 
 using engine::LogType;
 using tztest::LuaGlobal;
@@ -17,7 +17,7 @@ namespace {
 class BridgeStartup : public ::testing::Test {
 protected:
     void SetUp() override {
-        NetSeams::InitNetworkComplete() = [this] { ++handedOver; };
+        tztest::WireStandIn<tztest::StartUpStandIn>().initNetworkComplete = [this] { ++handedOver; };
         receivers.Init();  // the receivers hand the bridge their script functions
     }
     // Runs the start-up the way the loader hands the scripts over.

@@ -3,15 +3,18 @@
 #include <stdexcept>
 
 #include "BridgeTestSupport.h"
+#include "core/RefreshBroadcast.h"
+#include "data/player/DB.h"
+#include "data/player/ItemmallData.h"
 #include "data/tables/QueryDB.h"
 #include "engine/App.h"
 #include "engine/SceneObject.h"
 #include "support/FolderLoadAdapter.h"
 #include "net/bridge/Lualoader.h"
 #include "net/bridge/NativeBridge.h"
-#include "net/bridge/NetSeams.h"
 #include "net/bridge/NetworkStatus.h"
 #include "native/scripthost/ScriptHost.h"
+#include "support/ServiceStandIns.h"
 
 using engine::LogType;
 using F = NetworkStatus::ENetFlow;
@@ -51,7 +54,7 @@ protected:
 TEST_F(NetworkEvents, CodesOneToFiveStayInTheBridge) {
     tztest::TaggedLog log;
     std::vector<TzUI::ERefresh> refreshed;
-    NetSeams::OnRefresh() = [&](TzUI::ERefresh r) { refreshed.push_back(r); };
+    RefreshBroadcast::Listen(RefreshBroadcast::Listener::FromCallable([&](TzUI::ERefresh r) { refreshed.push_back(r); }));
     int created = 0;
     NetworkStatus::d_CreateCharacter() = NetworkStatus::delegate_Function::FromCallable([&] { ++created; });
 
@@ -139,19 +142,17 @@ TEST_F(NetworkEvents, ConnectionStatesAreRecorded) {
 
 TEST_F(NetworkEvents, HintsAndThePlatformIdReachTheirScreens) {
     std::vector<std::string> hints;
-    NetSeams::CallHintUI() = [&](const std::string& text) {
+    tztest::WireStandIn<tztest::HintPopupStandIn>().callHintUI = [&](const std::string& text) {
         hints.push_back(text);
         if (text == "boom") throw std::runtime_error("hint broke");
     };
     LoadSampleTables();
-    int platform = 0;
-    NetSeams::SetPlatformID() = [&](int id) { platform = id; };
     ASSERT_EQ(RunLua("lua_MessageDialog('SelectServer:1:2') lua_MessageDialogTextIndex(3) lua_MessageDialogTextIndex(123456) "
                      "lua_MessageDialog('boom') lua_MessageDialog() luaSetClientPlatformID(3) after = true"),
               "");
     EXPECT_EQ(hints, (std::vector<std::string>{"SelectServer:1:2", "{0}%", "", "boom"}));
     EXPECT_TRUE(engine::Log::HasCaptured(LogType::Exception, "lua_MessageDialog: hint broke"));
-    EXPECT_EQ(platform, 3);
+    EXPECT_EQ(static_cast<int>(DB::instance()->ItemmellDB()->PlatformID), 3);  // the item mall's purchase platform
     EXPECT_EQ(LuaGlobal("after"), "true");
 }
 

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "BridgeTestSupport.h"
+#include "core/RefreshBroadcast.h"
+#include "data/local/CharacterManager.h"
+#include "data/player/CharData.h"
 #include "engine/App.h"
 #include "engine/SceneManager.h"
 #include "net/bridge/Lualoader.h"
 #include "net/bridge/NativeBridge.h"
-#include "net/bridge/NetSeams.h"
 #include "net/receive/ReceiveData.h"
+#include "support/ServiceStandIns.h"
 
 using engine::LogType;
 using tztest::RunLua;
@@ -19,22 +22,16 @@ protected:
         auto loader = std::make_shared<Lualoader>(&NativeBridge::RegisterLuaCallback);
         loader->OnScriptsLoaded(tztest::Scripts({{"init.lua", "function InitialNetwork() end"}}));
         m_receiver.Init();
-        NetSeams::OnRefresh() = [this](TzUI::ERefresh r) { refreshed.push_back(static_cast<int>(r)); };
-        NetSeams::AutoLogin() = [this] { ++autoLogins; };
-        NetSeams::IAPOrderRetry() = [this] { ++retries; };
-        NetSeams::SetServerTime() = [this](double t, int second, int day) {
-            serverTime = t;
-            secondOfDay = second;
-            dayOfWeek = day;
-        };
+        RefreshBroadcast::Listen(RefreshBroadcast::Listener::FromCallable(
+            [this](TzUI::ERefresh r) { refreshed.push_back(static_cast<int>(r)); }));
+        auto& sdk = tztest::WireStandIn<tztest::PlatformSdkStandIn>();
+        sdk.autoLogin = [this] { ++autoLogins; };
+        sdk.iapOrderRetry = [this] { ++retries; };
     }
     ReceiveData m_receiver;
     std::vector<int> refreshed;
     int autoLogins = 0;
     int retries = 0;
-    double serverTime = 0;
-    int secondOfDay = 0;
-    int dayOfWeek = 0;
 };
 
 }  // namespace
@@ -58,9 +55,12 @@ TEST_F(Dispatcher, ControlCodesReachTheirTargetsEveryTime) {
 
 TEST_F(Dispatcher, TheServerClockIsStored) {
     ASSERT_EQ(RunLua("lua_SetNetworkFlow(49, 1700000000, 99, 3600, 4)"), "");
-    EXPECT_EQ(serverTime, 1700000000.0);
-    EXPECT_EQ(secondOfDay, 3600);
-    EXPECT_EQ(dayOfWeek, 4);
+    // The character from the character manager holds it.
+    std::shared_ptr<CharData> me = CharacterManager::GetCharData();
+    ASSERT_NE(me, nullptr);
+    EXPECT_EQ(me->ServerTime(), 1700000000.0);
+    EXPECT_EQ(me->ServerSecondOfDay(), 3600);
+    EXPECT_EQ(me->ServerDayOfWeek(), 4);
 }
 
 TEST_F(Dispatcher, ReceiversNotBuiltYetLogOneLineNamingTheCode) {

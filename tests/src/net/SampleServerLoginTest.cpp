@@ -8,10 +8,10 @@
 #include "engine/SceneManager.h"
 #include "net/bridge/Lualoader.h"
 #include "net/bridge/NativeBridge.h"
-#include "net/bridge/NetSeams.h"
 #include "net/bridge/NetworkStatus.h"
 #include "net/bridge/ServerManager.h"
 #include "net/receive/ReceiveData.h"
+#include "support/ServiceStandIns.h"
 
 using engine::LogType;
 using S = NetworkStatus::ENetStatus;
@@ -30,7 +30,7 @@ protected:
         receiver.Init();
         NetworkStatus::d_CreateCharacter() =
             NetworkStatus::delegate_Function::FromCallable([] { ReceiveData::ms_NeedCreateNewCharacter() = true; });
-        NetSeams::IAPOrderRetry() = [this] { ++worldConnectedEvents; };
+        tztest::WireStandIn<tztest::PlatformSdkStandIn>().iapOrderRetry = [this] { ++worldConnectedEvents; };
         NativeBridge::handshakeStatecb().Append(
             INativeCallback::HandShakeStateCallBack::FromCallable([this](int s) { handshakes.push_back(s); }));
         tztest::StartSampleScripts(server.LoginPort());

@@ -18,10 +18,10 @@
 #include "data/player/GuildData.h"
 #include "net/bridge/Lualoader.h"
 #include "net/bridge/NativeBridge.h"
-#include "net/bridge/NetSeams.h"
 #include "net/bridge/NetworkStatus.h"
 #include "net/bridge/SendData.h"
 #include "support/SampleServerProcess.h"
+#include "support/ServiceStandIns.h"
 
 using tztest::Dict;
 using tztest::LuaGlobal;
@@ -50,7 +50,9 @@ protected:
             NetworkStatus::delegate_Function::FromCallable([this] { needCharacter = true; });
         NetworkStatus::d_UpdateNetworkData().Append(NetworkStatus::delegate_Function_UpdateNetworkData::FromCallable(
             [this](NetworkStatus::ENetFlow code, lua_State* L) { events.push_back(EventText(code, L)); }));
-        NetSeams::CallHintUI() = [this](const std::string& text) { hints.push_back(text); };
+        tztest::WireStandIn<tztest::HintPopupStandIn>().callHintUI = [this](const std::string& text) {
+            hints.push_back(text);
+        };
         tztest::StartSampleScripts(server.LoginPort());
     }
     void TearDown() override {

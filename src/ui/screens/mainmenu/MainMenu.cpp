@@ -2,19 +2,18 @@
 
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
+#include "core/Resettable.h"
 #include "engine/App.h"
 
 namespace TzUI {
 
-engine::Ref<engine::SceneObject>& MainMenu::m_IconPoint() {
-    static engine::Ref<engine::SceneObject> mark;
-    static const bool registered = [] {
-        engine::App::RegisterReset([] { mark = nullptr; });
-        return true;
-    }();
-    (void)registered;
-    return mark;
-}
+namespace {
+struct ChatMark {
+    engine::Ref<engine::SceneObject> mark;
+};
+}  // namespace
+
+engine::Ref<engine::SceneObject>& MainMenu::m_IconPoint() { return Resettable<ChatMark>::Get().mark; }
 
 void MainMenu::FindChatIconPoint() {
     m_IconPoint() = gameObject()->FindChild("btn_chat/icon_point");

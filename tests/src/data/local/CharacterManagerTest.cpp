@@ -5,7 +5,6 @@
 
 #include "LocalServicesFixture.h"
 #include "data/local/CharacterManager.h"
-#include "data/local/LocalSeams.h"
 #include "data/player/AchievementDB.h"
 #include "data/player/AchievementInfo.h"
 #include "data/player/ActiviesData.h"
@@ -22,6 +21,7 @@
 #include "data/tables/ItemQueryTable.h"
 #include "data/tables/LevelQueryTable.h"
 #include "engine/Object.h"
+#include "support/ServiceStandIns.h"
 
 namespace {
 
@@ -197,7 +197,9 @@ TEST_F(Facade, TheAchievementCheckSkipsStarsAndHiddenOnes) {
 TEST_F(Facade, ATutorialWhosePreconditionsFailIsMarkedSeenOnce) {
     LoadTables();
     StartScripts();
-    LocalSeams::CheckNoviceItem() = [](ENoviceType type) { return type != ENoviceType::eNT_FirstRoll; };
+    tztest::WireStandIn<tztest::TutorialGuideStandIn>().checkNoviceItem = [](ENoviceType type) {
+        return type != ENoviceType::eNT_FirstRoll;
+    };
     EXPECT_EQ(CharacterManager::GetCanUseNoviceTeaching(), ENoviceType::eNT_MissionHero);
     EXPECT_TRUE(CharacterManager::IsNovicelooked(ENoviceType::eNT_FirstRoll));
     EXPECT_EQ(Sent(), (std::vector<std::string>{"UINoviceLooked(1)"}));

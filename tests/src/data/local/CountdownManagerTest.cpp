@@ -6,7 +6,6 @@
 #include "LocalServicesFixture.h"
 #include "data/local/CharacterManager.h"
 #include "data/local/CountdownManager.h"
-#include "data/local/LocalSeams.h"
 #include "data/local/PointManager.h"
 #include "data/player/CharData.h"
 #include "data/player/DB.h"
@@ -16,6 +15,7 @@
 #include "data/player/ItemmallData.h"
 #include "data/tables/PointQueryTable.h"
 #include "engine/App.h"
+#include "support/ServiceStandIns.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ TEST(CountdownKeyUpdate, KeysGainedAndSecondsToTheNextKey) {
 TEST_F(Countdowns, MainKeysRegenerateAcrossAClockGap) {
     localtest::RecordingScreen* menu = OpenScreen(EUI::ui_menu);
     int effects = 0;
-    LocalSeams::ShowGainKeyEffect() = [&] { ++effects; };
+    tztest::WireStandIn<tztest::MainMenuEffectsStandIn>().showGainKeyEffect = [&] { ++effects; };
     me->SetMainKey(3);
     me->SetMaxMainKey(5);
     countdown->Sync(CDT::eCDT_MainKey, 10);
@@ -148,7 +148,7 @@ TEST_F(Countdowns, ScreenTimersTickWhileTheirScreensAreOpen) {
 TEST_F(Countdowns, TheStageAndTheFriendBattlesAdvanceByTheElapsedSeconds) {
     localtest::RecordingScreen* menu = OpenScreen(EUI::ui_menu);
     std::vector<float> stage;
-    LocalSeams::StageTick() = [&](float s) { stage.push_back(s); };
+    tztest::WireStandIn<tztest::BattleStageStandIn>().tick = [&](float s) { stage.push_back(s); };
     auto raid = std::make_shared<FriendBattle>(77, "Ann", 5, 1000, 600, 0, false, true, 0);
     FriendDB::RaidMap& raids = DB::instance()->FriendDB()->RaidFightingDic();
     raids[77].insert_or_assign(600, raid);

@@ -15,34 +15,14 @@
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/SceneObject.h"
-#include "net/bridge/Lualoader.h"
-#include "net/bridge/NativeBridge.h"
+#include "shell/ClientWiring.h"
+#include "support/RequestRecorder.h"
 
 namespace localtest {
 
-namespace {
-
-// Request functions that record their calls in the global list "sent".
-const char* kRecorder = R"(
-function InitialNetwork() end
-sent = {}
-local function recorder(name)
-  return function(...)
-    local parts = {}
-    for i = 1, select('#', ...) do parts[#parts + 1] = tostring(select(i, ...)) end
-    sent[#sent + 1] = name .. '(' .. table.concat(parts, ',') .. ')'
-  end
-end
-UIPoint = recorder('UIPoint')
-UIPointBeSee = recorder('UIPointBeSee')
-UIPlayerUpdateFlagManager = recorder('UIPlayerUpdateFlagManager')
-UINoviceLooked = recorder('UINoviceLooked')
-)";
-
-}  // namespace
-
 void LocalServices::SetUp() {
     engine::Paths::SetPersistentDataPath(m_Dir.Path());
+    ClientWiring::WireProviders();  // the services reach the screen manager as in the client
     engine::ComponentRegistry::Register<RecordingScreen>("localtest.RecordingScreen");
     engine::ComponentRegistry::Register<RecordingWindow>("localtest.RecordingWindow");
 }
@@ -79,29 +59,10 @@ void LocalServices::LoadTables() {
 }
 
 void LocalServices::StartScripts() {
-    auto loader = std::make_shared<Lualoader>(&NativeBridge::RegisterLuaCallback);
-    NativeBridge::ScriptTable scripts;
-    const std::string code = kRecorder;
-    scripts.emplace_back("recorder", std::vector<std::uint8_t>(code.begin(), code.end()));
-    loader->OnScriptsLoaded(std::move(scripts));
+    tztest::StartRequestRecorder({"UIPoint", "UIPointBeSee", "UIPlayerUpdateFlagManager", "UINoviceLooked"});
 }
 
-std::vector<std::string> LocalServices::Sent() const {
-    std::vector<std::string> out;
-    lua_State* L = NativeBridge::luaState();
-    if (L == nullptr) return out;
-    lua_getglobal(L, "sent");
-    if (lua_istable(L, -1)) {
-        const int n = static_cast<int>(lua_objlen(L, -1));
-        for (int i = 1; i <= n; ++i) {
-            lua_rawgeti(L, -1, i);
-            if (const char* s = lua_tostring(L, -1)) out.emplace_back(s);
-            lua_pop(L, 1);
-        }
-    }
-    lua_pop(L, 1);
-    return out;
-}
+std::vector<std::string> LocalServices::Sent() const { return tztest::SentRequests(); }
 
 std::shared_ptr<CharData> LocalServices::SignIn(int characterID) {
     std::shared_ptr<CharData> me = DB::instance()->CharDB()->CharData();

@@ -5,12 +5,12 @@
 
 #include "LocalServicesFixture.h"
 #include "data/local/GlobalPlayerSetting.h"
-#include "data/local/LocalSeams.h"
 #include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/Prefs.h"
 #include "native/sdk/SdkDevice.h"
+#include "support/ServiceStandIns.h"
 
 namespace {
 
@@ -162,7 +162,7 @@ TEST_F(DeviceSettings, TheSystemStartShowsTheHelperAndRebuildsTheReminders) {
     Settings()->InitSystem();
     EXPECT_FALSE(native::SdkDevice::FloatingBallShown());
 
-    LocalSeams::ReviewMode() = [] { return true; };
+    tztest::WireStandIn<tztest::SetupTextStandIn>().reviewMode = [] { return true; };
     native::SdkDevice::ClearCalls();
     Settings()->InitSystem();
     EXPECT_TRUE(native::SdkDevice::CallsOf("Native_ShowFloatingBall").empty()) << "not in store review";

@@ -5,7 +5,6 @@
 
 #include "LocalServicesFixture.h"
 #include "data/local/CharacterManager.h"
-#include "data/local/LocalSeams.h"
 #include "data/local/PlayerUpdateFlagManager.h"
 #include "data/local/PointManager.h"
 #include "data/player/CharData.h"

@@ -4,11 +4,13 @@
 
 #include "LocalServicesFixture.h"
 #include "data/local/CharacterManager.h"
-#include "data/local/LocalSeams.h"
 #include "data/local/RankManager.h"
 #include "data/player/ActiviesData.h"
 #include "data/player/CharData.h"
+#include "data/player/DB.h"
 #include "data/player/FriendData.h"
+#include "data/player/HeroDB.h"
+#include "data/player/HeroData.h"
 #include "data/player/SimpleRankData.h"
 
 namespace {
@@ -18,14 +20,18 @@ protected:
     void SetUp() override {
         LocalServices::SetUp();
         Parameter(257, "10");
+        Parameter(18, "1");     // a melee hero's power is its attribute sum
+        Parameter(307, "100");  // the action speed limit
         LoadTables();
         SignIn(kOwn);
         ranks = CharacterManager::instance()->RankMgr();
-        LocalSeams::SelfFriendData() = [] {
-            auto self = Card(kOwn, 999999);
-            self->AllRank = std::make_shared<SimpleRankData>(CharacterManager::GetActiviesData()->NowTowerLevel(), 0);
-            return self;
-        };
+        // The player's own card (CharData::GetSelfFriendData) has the power
+        // of the player's one hero: 999998 HP and action speed 1.
+        auto hero = std::make_shared<HeroData>(kOwn, 0, 5, 1, 1, 0u);
+        hero->JobType = eBJT_Melee;
+        hero->HeroPowerAttr.m_Hp = 999998;
+        hero->HeroPowerAttr.m_AttackSpeed = 1;
+        DB::instance()->HeroDB()->SetHeroData(hero);
     }
     static std::shared_ptr<FriendData> Card(int id, int force) {
         auto card = std::make_shared<FriendData>();

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "UIFixture.h"
+#include "data/tables/QueryDB.h"
 #include "engine/Log.h"
+#include "engine/Object.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "support/RequestRecorder.h"
+#include "support/ServiceStandIns.h"
 #include "ui/framework/HintUI.h"
-#include "ui/framework/UISeams.h"
 
 using namespace uitest;
 using TzUI::HintUI;
@@ -17,11 +20,11 @@ namespace {
 class SystemHint : public UIFramework {
 protected:
     void SetUp() override {
-        UIFramework::SetUp();
         m_Texts[3009] = "Enter {0}?";
         m_Texts[996] = "Server Two";
-        TzUI::UISeams::StopWaitScreen() = [this] { ++m_WaitStops; };
-        TzUI::UISeams::SelectServer() = [this](int id) { m_Selected.push_back(id); };
+        UIFramework::SetUp();
+        tztest::WireStandIn<tztest::WaitIndicatorStandIn>().stopWaitScreen = [this] { ++m_WaitStops; };
+        tztest::StartRequestRecorder({"UIConfirmEnterWorld"});  // the world-server choice (SendData::luaSelectServer)
         Open(EUI::ui_hero);  // sees the refresh codes
         HintUI::Init(m_Manager->transform());
         Events().clear();
@@ -31,7 +34,6 @@ protected:
     }
     size_t CreateNameRefreshes() { return EventsWith("ui_hero:Refresh:7").size(); }
     int m_WaitStops = 0;
-    std::vector<int> m_Selected;
 };
 }  // namespace
 
@@ -78,12 +80,12 @@ TEST_F(SystemHint, OKClosesItAndAServerChoiceIsSent) {
     Frame(0.5f);
     Tap(HintUI::main(), "window/btn_confirm");
     EXPECT_FALSE(HintUI::IsVisible());
-    EXPECT_EQ(m_Selected, (std::vector<int>{77}));
+    EXPECT_EQ(tztest::SentRequests(), (std::vector<std::string>{"UIConfirmEnterWorld(77)"}));
 
     HintUI::main()->CallHintUI("SelectServer:2:77");
     HintUI::main()->CallHintUI("CharacterNameRepeat");  // replaces the server choice
     Tap(HintUI::main(), "window/btn_confirm");
-    EXPECT_EQ(m_Selected, (std::vector<int>{77}));
+    EXPECT_EQ(tztest::SentRequests(), (std::vector<std::string>{"UIConfirmEnterWorld(77)"}));
 }
 
 TEST_F(SystemHint, DisplaySystemHitUIBroadcastsOnlyWhenItOpens) {
@@ -97,7 +99,8 @@ TEST_F(SystemHint, DisplaySystemHitUIBroadcastsOnlyWhenItOpens) {
 }
 
 TEST_F(SystemHint, NothingBeforeTheTablesAreLoaded) {
-    TzUI::UISeams::TablesReady() = [] { return false; };
+    engine::Object::DestroyImmediate(QueryDB::instance()->gameObject());  // the tables not loaded yet
+    ASSERT_FALSE(QueryDB::IsValid());
     HintUI::main()->CallHintUI("CharacterNameRepeat");
     EXPECT_FALSE(HintUI::IsVisible());
     EXPECT_EQ(CreateNameRefreshes(), 0u);
@@ -107,7 +110,7 @@ TEST_F(SystemHint, NothingBeforeTheTablesAreLoaded) {
 TEST_F(SystemHint, AMissingTemplateIsALoggedError) {
     engine::Object::DestroyImmediate(HintUI::main()->gameObject());
     ASSERT_EQ(HintUI::main(), nullptr);
-    TzUI::UISeams::BuiltInTemplate() = [](const std::string&) { return nullptr; };
+    tztest::WireStandIn<tztest::BuiltInResourcesStandIn>().load = [](const std::string&) { return nullptr; };
     HintUI::Init(m_Manager->transform());
     EXPECT_EQ(HintUI::main(), nullptr);
     EXPECT_FALSE(HintUI::IsVisible());

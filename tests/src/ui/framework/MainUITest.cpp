@@ -5,13 +5,15 @@
 #include "UIFixture.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
+#include "data/local/CharacterManager.h"
 #include "data/local/GlobalPlayerSetting.h"
+#include "data/player/CharData.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputSource.h"
 #include "engine/ui/Screen.h"
-#include "ui/framework/UISeams.h"
+#include "support/ServiceStandIns.h"
 
 using namespace uitest;
 using TzUI::ERefresh;
@@ -422,15 +424,15 @@ TEST_F(UIFramework, TheStartRoutineOpensTheHubOrTheAppearanceScreen) {
     for (bool styled : {true, false}) {
         MainUI::OnAllDestroyUI(false);
         Frame();
-        TzUI::UISeams::HasCharacterStyle() = [styled] { return styled; };
+        CharacterManager::GetCharData()->SetCharacterStyle(styled ? "b|1|1|1" : "");
         m_Manager->StartRoutine(MainUI::Init());
         Settle();
         EXPECT_EQ(StackNames(), (std::vector<std::string>{styled ? "ui_menu" : "ui_create_resourse"})) << styled;
     }
-    // Without a character record there is no appearance yet.
+    // A character record without an appearance yet.
     MainUI::OnAllDestroyUI(false);
     Frame();
-    TzUI::UISeams::HasCharacterStyle() = nullptr;
+    CharacterManager::GetCharData()->SetCharacterStyle("");
     m_Manager->StartRoutine(MainUI::Init());
     Settle();
     EXPECT_EQ(StackNames(), (std::vector<std::string>{"ui_create_resourse"}));
@@ -438,7 +440,7 @@ TEST_F(UIFramework, TheStartRoutineOpensTheHubOrTheAppearanceScreen) {
 
 TEST_F(UIFramework, TheCurrencyShopOpensForAScreenOrAWindowUnlessItIsOpen) {
     std::vector<std::string> requests;
-    TzUI::UISeams::OpenCurrencyShop() = [&](engine::Ref<engine::Component> requester) {
+    tztest::WireStandIn<tztest::ShopScreenStandIn>().openCurrencyShop = [&](engine::Ref<engine::Component> requester) {
         requests.push_back(requester ? requester->gameObject()->name() : "window");
     };
     FixtureScreen* hero = Open(EUI::ui_hero);

@@ -5,15 +5,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/tables/ETextIndex.h"
 #include "engine/App.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/EnumNames.h"
 #include "engine/Log.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/InputSource.h"
 #include "engine/ui/Screen.h"
+#include "src/data/player/TestTables.h"
+#include "support/ServiceStandIns.h"
 #include "ui/framework/FrameworkComponents.h"
-#include "ui/framework/UISeams.h"
 
 namespace uitest {
 
@@ -102,12 +105,8 @@ void UIFramework::SetUp() {
     engine::Screen::SetNativeSize(1280, 720);
     m_Loader = std::make_unique<FolderLoadAdapter>(std::string(TZ_SOURCE_DIR) + "/tests/fixtures/ui");
     TzUI::MainUI::SetCommonLoader(m_Loader.get());
-    TzUI::UISeams::GetTextIndex() = [this](int id) {
-        auto it = m_Texts.find(id);
-        return it != m_Texts.end() ? it->second : "T" + std::to_string(id);
-    };
-    TzUI::UISeams::TablesReady() = [] { return true; };
-    TzUI::UISeams::BuiltInTemplate() = [](const std::string& path) {
+    LoadTexts();
+    tztest::WireStandIn<tztest::BuiltInResourcesStandIn>().load = [](const std::string& path) {
         return path.rfind("UI/", 0) == 0 ? ReadTemplate(path.substr(3)) : nullptr;
     };
     std::shared_ptr<const nlohmann::json> manager = ReadTemplate("UIManager");
@@ -121,7 +120,17 @@ void UIFramework::SetUp() {
 
 void UIFramework::TearDown() {
     // The loader goes before the world is reset; nothing may call it after.
-    TzUI::UISeams::LoadAdapter() = nullptr;
+    TzUI::MainUI::SetCommonLoader(nullptr);
+}
+
+void UIFramework::LoadTexts() {
+    // Every text of the index reads "T<id>", unless the test set its own.
+    tztest::TestTables tables(std::filesystem::path(m_Dir.Path()) / "texts");
+    std::map<int, std::string> texts = m_Texts;
+    for (ETextIndex id : engine::EnumValues<ETextIndex>())
+        texts.emplace(static_cast<int>(id), "T" + std::to_string(static_cast<int>(id)));
+    for (const auto& [id, text] : texts) tables.Text(id, text);
+    tables.Load();
 }
 
 void UIFramework::Frame(float seconds) { engine::App::Step(seconds); }

@@ -14,6 +14,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "support/FolderLoadAdapter.h"
+#include "support/TempDir.h"
 #include "engine/Ref.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/UI.h"
@@ -95,8 +96,13 @@ protected:
 
     std::unique_ptr<FolderLoadAdapter> m_Loader;
     engine::Ref<TzUI::MainUI> m_Manager;
-    // Texts served as the text table: "T<id>" unless set here.
+    // The text table SetUp loads: "T<id>" for every text id unless set here
+    // before SetUp runs.
     std::map<int, std::string> m_Texts;
+    tztest::TempDir m_Dir;
+
+private:
+    void LoadTexts();
 };
 
 }  // namespace uitest

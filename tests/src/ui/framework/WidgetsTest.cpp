@@ -15,13 +15,13 @@
 #include "engine/ui/InputSource.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "support/ServiceStandIns.h"
 #include "ui/framework/EventTriggerListener.h"
 #include "ui/framework/IElement.h"
 #include "ui/framework/TextChangeColor.h"
 #include "ui/framework/TriggerRotationModel.h"
 #include "ui/framework/TriggerToggle.h"
 #include "ui/framework/UGUILongPress.h"
-#include "ui/framework/UISeams.h"
 #include "ui/framework/WindowDisplay.h"
 #include "ui/framework/WindowGet.h"
 #include "ui/framework/WindowRoll.h"
@@ -146,7 +146,7 @@ TEST_F(Widgets, DraggingTurnsTheHeldModelUnlessTheAwakeningStagePlays) {
     Frame();
     EXPECT_NEAR(model->transform()->eulerAngles().y, 360.0f - 40.0f, 0.01f);
     bool awake = true;
-    TzUI::UISeams::AwakeStageValid() = [&] { return awake; };
+    tztest::WireStandIn<tztest::AwakeStageStandIn>().isValid = [&] { return awake; };
     engine::InputSource::Drag({600, 360}, {700, 360}, 2);
     Frame();
     EXPECT_NEAR(model->transform()->eulerAngles().y, 320.0f, 0.01f);
@@ -186,8 +186,9 @@ TEST_F(Widgets, TheSpinnerViewCallsBackAfterItsDelays) {
     n->FindChild("page_roll")->SetActive(false);
     engine::Ref<TzUI::WindowRoll> roll = n->AddComponent<TzUI::WindowRoll>();
     std::vector<std::string> calls;
-    TzUI::UISeams::CloseWaitLoading() = [&] { calls.push_back("close"); };
-    TzUI::UISeams::ShowWaitLoadingFor() = [&](float s) { calls.push_back("show:" + std::to_string(static_cast<int>(s))); };
+    auto& wait = tztest::WireStandIn<tztest::WaitIndicatorStandIn>();
+    wait.closeWaitLoading = [&] { calls.push_back("close"); };
+    wait.showWaitLoadingFor = [&](float s) { calls.push_back("show:" + std::to_string(static_cast<int>(s))); };
     roll->ShowPage();
     EXPECT_TRUE(n->FindChild("page_roll")->activeSelf());
     roll->ShowWaitLoading(0.5f, 6.0f);

@@ -6,13 +6,19 @@
 #include <string>
 
 #include "UIFixture.h"
+#include "data/player/DB.h"
+#include "data/player/GuildDB.h"
+#include "data/player/GuildData.h"
+#include "data/player/GuildSkillData.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/InputSource.h"
 #include "engine/ui/Text.h"
+#include "net/bridge/NativeBridge.h"
+#include "support/RequestRecorder.h"
+#include "support/ServiceStandIns.h"
 #include "ui/framework/PromptData.h"
-#include "ui/framework/UISeams.h"
 #include "ui/framework/WindowCheck.h"
 
 using namespace uitest;
@@ -122,11 +128,27 @@ TEST_F(MessageBox, CancelAndAPressOutsideRunTheCancelActionWithTheCarriedObject)
 
 TEST_F(MessageBox, ConfirmRunsTheActionThenTheFollowUpOfItsWindowType) {
     int shopOpened = 0;
-    TzUI::UISeams::OpenCurrencyShop() = [&](engine::Ref<engine::Component>) { ++shopOpened; };
-    bool orderInUse = true;
-    std::vector<int> usedSkills;
-    TzUI::UISeams::GuildOrderInUse() = [&] { return orderInUse; };
-    TzUI::UISeams::UseGuildSkill() = [&](const std::any& c) { usedSkills.push_back(std::any_cast<int>(c)); };
+    tztest::WireStandIn<tztest::ShopScreenStandIn>().openCurrencyShop = [&](engine::Ref<engine::Component>) {
+        ++shopOpened;
+    };
+    // The own guild's order runs until server second 1000.
+    const std::shared_ptr<GuildData> guild = DB::instance()->GuildDB()->GuildData();
+    guild->SetUseSkillGroup(3);
+    guild->SetUseSkillTime(1000);
+    tztest::StartRequestRecorder({"UIUseSkill"});
+    const auto usedSkills = [] {
+        // Each request sends its group through the table "FamilyOpValues".
+        std::vector<int> groups;
+        lua_State* L = NativeBridge::luaState();
+        for (const std::string& sent : tztest::SentRequests()) {
+            if (sent != "UIUseSkill(1)") continue;
+            lua_getglobal(L, "FamilyOpValues");
+            lua_rawgeti(L, -1, 1);
+            groups.push_back(static_cast<int>(lua_tointeger(L, -1)));
+            lua_pop(L, 2);
+        }
+        return groups;
+    };
 
     struct Case {
         const char* what;
@@ -196,7 +218,7 @@ TEST_F(MessageBox, ConfirmRunsTheActionThenTheFollowUpOfItsWindowType) {
         MainUI::OnAllDestroyWindow();
     }
     EXPECT_EQ(shopOpened, 0);
-    EXPECT_TRUE(usedSkills.empty());
+    EXPECT_TRUE(usedSkills().empty());
 
     // Confirming the shortage box closes the donation window and opens the shop.
     MainUI::LoadWindowUI<FixtureWindow>(EUI::window_donate, [](FixtureWindow*) {});
@@ -210,16 +232,18 @@ TEST_F(MessageBox, ConfirmRunsTheActionThenTheFollowUpOfItsWindowType) {
     EXPECT_EQ(shopOpened, 1);
 
     // The guild skill's second box sends the skill on its own confirmation.
+    auto skill = std::make_shared<GuildSkillData>();
+    skill->SetGroupID(9);
     OpenBox([&](WindowCheck* b) {
         b->WindowType = WT::eWT_GuildUseTech;
-        b->SetCarrierObject(9);
+        b->SetCarrierObject(skill);
         b->InitWindow("T", TT::eTT_MidText, "use?", CT::eCT_None, "", BT::eBT_YesOrNo);
     });
     Tap(Box(), "window/buttons/area_proscons/btn_positive");
     Settle();
     Tap(Box(), "window/buttons/area_proscons/btn_positive");
-    EXPECT_EQ(usedSkills, (std::vector<int>{9}));
-    orderInUse = false;
+    EXPECT_EQ(usedSkills(), (std::vector<int>{9}));
+    guild->SetUseSkillTime(0);  // the order has ended
     OpenBox([&](WindowCheck* b) {
         b->WindowType = WT::eWT_GuildUseTech;
         b->InitWindow("T", TT::eTT_MidText, "use?", CT::eCT_None, "", BT::eBT_YesOrNo);

@@ -1,0 +1,22 @@
+#pragma once
+// What the player-local services ask of the guided tutorial, reached through
+// Service<ITutorialGuide>. Unwired: every tutorial's preconditions hold, and
+// no teaching map runs.
+#include <cstdint>
+#include <string_view>
+
+enum class ENoviceType : std::int32_t;
+
+class ITutorialGuide {
+public:
+    static constexpr std::string_view kProvider = "NoviceTeachingManager (src/tutorial)";
+    virtual ~ITutorialGuide() = default;
+
+    // Whether a tutorial's preconditions hold now (CheckNoviceItem).
+    virtual bool CheckNoviceItem(ENoviceType type) {
+        (void)type;
+        return true;
+    }
+    // Whether the tutorial manager exists and runs its teaching map.
+    virtual bool InTeachingMap() { return false; }
+};

@@ -1,0 +1,14 @@
+#pragma once
+// The one place where the parts' interfaces meet their providers. A part
+// that reaches a provider above it (or one not built yet) owns an interface,
+// reached through Service<I> (core/Service.h); here the client wires every
+// provider that exists, once at start-up. The providers not built yet keep
+// their interfaces' neutral answers; each interface names the part that will
+// provide it.
+class ClientWiring {
+public:
+    // Wires the providers that exist: the system hint pop-up (HintUI) for the
+    // script bridge, and the screen manager (MainUI) for the player-local
+    // services. Wiring again replaces the providers with new ones.
+    static void WireProviders();
+};

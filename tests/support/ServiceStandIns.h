@@ -1,0 +1,158 @@
+#pragma once
+// Stand-in providers for the service interfaces of parts not built yet (or
+// not wired in a test): each operation calls the function the test sets, and
+// one left unset gives the interface's neutral answer.
+//
+//   auto& startUp = tztest::WireStandIn<tztest::StartUpStandIn>();
+//   startUp.initNetworkComplete = [&] { ++handedOver; };
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/Service.h"
+#include "data/local/IBattleStage.h"
+#include "data/local/IFieldWorld.h"
+#include "data/local/IMainMenuEffects.h"
+#include "data/local/ISetupText.h"
+#include "data/local/ITutorialGuide.h"
+#include "net/bridge/IHintPopup.h"
+#include "net/bridge/IPlatformSdk.h"
+#include "net/bridge/IStartUp.h"
+#include "ui/framework/IAwakeStage.h"
+#include "ui/framework/IBuiltInResources.h"
+#include "ui/framework/IShopScreen.h"
+#include "ui/framework/IWaitIndicator.h"
+
+namespace tztest {
+
+// Wires a new stand-in as the provider of its interface and hands it back
+// for the test to fill; it stays wired until the world is reset.
+template <class S>
+S& WireStandIn() {
+    auto standIn = std::make_shared<S>();
+    S& ref = *standIn;
+    Service<typename S::Interface>::Wire(std::move(standIn));
+    return ref;
+}
+
+struct StartUpStandIn : IStartUp {
+    using Interface = IStartUp;
+    std::function<engine::Component*(engine::SceneObject&)> startUpComponent;
+    std::function<void()> initNetworkComplete;
+    engine::Component* StartUpComponent(engine::SceneObject& mainObj) override {
+        return startUpComponent ? startUpComponent(mainObj) : IStartUp::StartUpComponent(mainObj);
+    }
+    void InitNetworkComplete() override {
+        if (initNetworkComplete) initNetworkComplete();
+    }
+};
+
+struct HintPopupStandIn : IHintPopup {
+    using Interface = IHintPopup;
+    std::function<void(const std::string&)> callHintUI;
+    void CallHintUI(const std::string& message) override {
+        if (callHintUI) callHintUI(message);
+    }
+};
+
+struct PlatformSdkStandIn : IPlatformSdk {
+    using Interface = IPlatformSdk;
+    std::function<std::string()> getDeviceID;
+    std::function<void()> autoLogin;
+    std::function<void()> iapOrderRetry;
+    std::string GetDeviceID() override { return getDeviceID ? getDeviceID() : IPlatformSdk::GetDeviceID(); }
+    void AutoLogin() override {
+        if (autoLogin) autoLogin();
+    }
+    void IAPOrderRetry() override {
+        if (iapOrderRetry) iapOrderRetry();
+    }
+};
+
+struct BattleStageStandIn : IBattleStage {
+    using Interface = IBattleStage;
+    std::function<void(float)> tick;
+    std::function<bool()> isActive;
+    void Tick(float seconds) override {
+        if (tick) tick(seconds);
+    }
+    bool IsActive() override { return isActive ? isActive() : IBattleStage::IsActive(); }
+};
+
+struct FieldWorldStandIn : IFieldWorld {
+    using Interface = IFieldWorld;
+    std::function<std::shared_ptr<MissionManager>()> newMissionManager;
+    std::function<bool()> sceneLoading;
+    std::shared_ptr<MissionManager> NewMissionManager() override {
+        return newMissionManager ? newMissionManager() : IFieldWorld::NewMissionManager();
+    }
+    bool SceneLoading() override { return sceneLoading ? sceneLoading() : IFieldWorld::SceneLoading(); }
+};
+
+struct TutorialGuideStandIn : ITutorialGuide {
+    using Interface = ITutorialGuide;
+    std::function<bool(ENoviceType)> checkNoviceItem;
+    std::function<bool()> inTeachingMap;
+    bool CheckNoviceItem(ENoviceType type) override {
+        return checkNoviceItem ? checkNoviceItem(type) : ITutorialGuide::CheckNoviceItem(type);
+    }
+    bool InTeachingMap() override { return inTeachingMap ? inTeachingMap() : ITutorialGuide::InTeachingMap(); }
+};
+
+struct MainMenuEffectsStandIn : IMainMenuEffects {
+    using Interface = IMainMenuEffects;
+    std::function<void()> showGainKeyEffect;
+    void ShowGainKeyEffect() override {
+        if (showGainKeyEffect) showGainKeyEffect();
+    }
+};
+
+struct SetupTextStandIn : ISetupText {
+    using Interface = ISetupText;
+    std::function<bool()> reviewMode;
+    bool ReviewMode() override { return reviewMode ? reviewMode() : ISetupText::ReviewMode(); }
+};
+
+struct WaitIndicatorStandIn : TzUI::IWaitIndicator {
+    using Interface = TzUI::IWaitIndicator;
+    std::function<void(bool)> showWaitLoading;
+    std::function<void()> closeWaitLoading;
+    std::function<void(float)> showWaitLoadingFor;
+    std::function<void()> stopWaitScreen;
+    void ShowWaitLoading(bool show) override {
+        if (showWaitLoading) showWaitLoading(show);
+    }
+    void CloseWaitLoading() override {
+        if (closeWaitLoading) closeWaitLoading();
+    }
+    void ShowWaitLoadingFor(float seconds) override {
+        if (showWaitLoadingFor) showWaitLoadingFor(seconds);
+    }
+    void StopWaitScreen() override {
+        if (stopWaitScreen) stopWaitScreen();
+    }
+};
+
+struct ShopScreenStandIn : TzUI::IShopScreen {
+    using Interface = TzUI::IShopScreen;
+    std::function<void(engine::Ref<engine::Component>)> openCurrencyShop;
+    void OpenCurrencyShop(engine::Ref<engine::Component> requester) override {
+        if (openCurrencyShop) openCurrencyShop(std::move(requester));
+    }
+};
+
+struct BuiltInResourcesStandIn : TzUI::IBuiltInResources {
+    using Interface = TzUI::IBuiltInResources;
+    std::function<std::shared_ptr<const nlohmann::json>(const std::string&)> load;
+    std::shared_ptr<const nlohmann::json> Template(const std::string& path) override {
+        return load ? load(path) : TzUI::IBuiltInResources::Template(path);
+    }
+};
+
+struct AwakeStageStandIn : TzUI::IAwakeStage {
+    using Interface = TzUI::IAwakeStage;
+    std::function<bool()> isValid;
+    bool IsValid() override { return isValid ? isValid() : TzUI::IAwakeStage::IsValid(); }
+};
+
+}  // namespace tztest
