@@ -10,6 +10,8 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/audio/Audio.h"
+#include "engine/rendering/Camera.h"
 
 namespace engine {
 namespace {
@@ -85,6 +87,7 @@ void App::Step(float seconds) {
     double dt = seconds > 0.0f ? seconds : 0.0;
     TimeControl::BeginFrame(dt);
     if (!Clock::UsingSystemClock()) Clock::Advance(dt);
+    Audio::StepFrame(static_cast<float>(dt));
 
     s.stage = FrameStage::Loading;
     detail::SceneControl::ProcessPending();
@@ -109,6 +112,9 @@ void App::Step(float seconds) {
 
     s.stage = FrameStage::LateUpdate;
     w.RunLateUpdate();
+
+    s.stage = FrameStage::Render;
+    Camera::RenderAll();
 
     s.stage = FrameStage::EndOfFrame;
     detail::RoutineControl::RunStage(true);

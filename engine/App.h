@@ -2,7 +2,8 @@
 // engine::App: owns the world and steps frames.
 //
 // One frame (App::Step), in order:
-//   1. time advances (Time, and the virtual Clock) by the stepped seconds
+//   1. time advances (Time, and the virtual Clock) by the stepped seconds;
+//      the audio stage (mixers and playing sources, engine/audio/Audio.h)
 //   2. scene loads requested since the last frame; tracked async operations step
 //   3. input stage: every input hook (e.g. the UI toolkit's pointer and keys)
 //   4. Start of components added before this point that have not started
@@ -10,15 +11,16 @@
 //   6. Update
 //   7. routine stage: due Invoke timers, then waiting routines
 //   8. LateUpdate
-//   9. end-of-frame routines
-//  10. deferred destroys
+//   9. render: every camera draws (engine/rendering/Camera.h)
+//  10. end-of-frame routines
+//  11. deferred destroys
 // Between frames tests may act freely; ResetWorld gives a fresh world.
 #include <functional>
 #include <string>
 
 namespace engine {
 
-enum class FrameStage { Idle, Loading, Input, Start, Fixed, Update, Routines, LateUpdate, EndOfFrame, Destroy };
+enum class FrameStage { Idle, Loading, Input, Start, Fixed, Update, Routines, LateUpdate, Render, EndOfFrame, Destroy };
 
 class App {
 public:

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -43,6 +44,15 @@ void Object::AdoptHandle(detail::ObjectHandle* handle) {
 void Object::MarkDestroyed() { handle_->object = nullptr; }
 
 void Object::Destroy(Object* object) { detail::World::Get().QueueDestroy(object); }
+
+void Object::Destroy(Object* object, float delaySeconds) {
+    if (delaySeconds <= 0.0f) {
+        Destroy(object);
+        return;
+    }
+    if (!object || !object->IsAlive()) return;
+    detail::World::Get().delayedDestroys.emplace_back(Ref<Object>(object), Time::timeAsDouble() + delaySeconds);
+}
 
 void Object::DestroyImmediate(Object* object) {
     if (!object || !object->IsAlive()) return;

@@ -37,6 +37,10 @@ public:
     // frame when called between frames). A scene object takes its children
     // and components with it; a component goes alone. Null does nothing.
     static void Destroy(Object* object);
+    // Destroys the object once `delaySeconds` of scaled time have passed (in
+    // the routine stage of that frame, taking effect at its end); 0 or less
+    // is Destroy(object).
+    static void Destroy(Object* object, float delaySeconds);
     // Destroys at once: OnDisable and OnDestroy run before this returns.
     static void DestroyImmediate(Object* object);
     // Moves a root scene object (or the object of a component) to the kept

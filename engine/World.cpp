@@ -538,6 +538,18 @@ void World::BroadcastPause(bool paused) {
 
 void World::RunTimers() {
     double now = Time::timeAsDouble();
+    if (!delayedDestroys.empty()) {
+        std::vector<std::pair<Ref<Object>, double>> due;
+        for (auto it = delayedDestroys.begin(); it != delayedDestroys.end();) {
+            if (!it->first || it->second <= now) {
+                if (it->first) due.push_back(*it);
+                it = delayedDestroys.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto& d : due) QueueDestroy(d.first.get());
+    }
     size_t n = timers.size();
     for (size_t i = 0; i < n; ++i) {
         // Index access: calls may add timers (and grow the vector).

@@ -49,6 +49,7 @@ struct World {
     std::vector<std::unique_ptr<Object>> graveyard;     // destroyed, freed after the destroy stage
     std::vector<Ref<Object>> pendingDestroy;
     std::vector<Timer> timers;
+    std::vector<std::pair<Ref<Object>, double>> delayedDestroys;  // object, scaled time due
     std::vector<SceneData> scenes;  // loaded, in load order
     SceneData kept{KeptSceneHandle, "DontDestroyOnLoad", {}};
     int activeScene = 0;

@@ -22,9 +22,16 @@ enum class EventTriggerType {
     PointerClick = 4,
     Drag = 5,
     Drop = 6,
+    Scroll = 7,
+    UpdateSelected = 8,
+    Select = 9,
+    Deselect = 10,
+    Move = 11,
     InitializePotentialDrag = 12,
     BeginDrag = 13,
     EndDrag = 14,
+    Submit = 15,
+    Cancel = 16,
 };
 
 class EventTrigger : public Component,

@@ -1,0 +1,110 @@
+#include "engine/audio/Audio.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/App.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Mathf.h"
+#include "engine/Object.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+
+namespace engine {
+namespace {
+
+struct AudioState {
+    std::vector<AudioEvent> events;
+    std::vector<std::shared_ptr<AudioMixer>> mixers;
+    float listenerVolume = 1.0f;
+    bool listenerPaused = false;
+};
+
+AudioState& State() {
+    static AudioState state = [] {
+        App::RegisterReset([] { State() = AudioState{}; });
+        return AudioState{};
+    }();
+    return state;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- record
+
+const std::vector<AudioEvent>& Audio::Events() { return State().events; }
+
+void Audio::ClearEvents() { State().events.clear(); }
+
+std::vector<AudioEvent> Audio::EventsOf(AudioEvent::Kind kind) {
+    std::vector<AudioEvent> out;
+    for (const AudioEvent& e : State().events)
+        if (e.kind == kind) out.push_back(e);
+    return out;
+}
+
+std::vector<AudioEvent> Audio::EventsOfClip(const std::string& clip) {
+    std::vector<AudioEvent> out;
+    for (const AudioEvent& e : State().events)
+        if (e.clip == clip) out.push_back(e);
+    return out;
+}
+
+void Audio::Record(AudioEvent::Kind kind, const AudioSource& source, const std::string& clip, float volume,
+                   float heard, bool loop) {
+    AudioEvent e;
+    e.kind = kind;
+    e.frame = Time::frameCount();
+    e.time = Time::unscaledTime();
+    e.sourceId = source.GetInstanceID();
+    e.object = source.gameObject() ? source.gameObject()->name() : std::string();
+    e.clip = clip;
+    e.volume = volume;
+    e.heard = heard;
+    e.loop = loop;
+    State().events.push_back(std::move(e));
+}
+
+void Audio::RegisterComponents() {
+    ComponentRegistry::Register<AudioSource>();
+    ComponentRegistry::Register<AudioListener>();
+}
+
+void Audio::StepFrame(float unscaledSeconds) {
+    // Mixers first, so what starts this frame is heard at the new factors.
+    std::vector<std::shared_ptr<AudioMixer>> mixers = State().mixers;
+    for (const auto& m : mixers) m->Step(unscaledSeconds);
+    for (const Ref<AudioSource>& s : Object::FindObjectsOfType<AudioSource>())
+        if (s && s->isActiveAndEnabled()) s->StepAudio(unscaledSeconds);
+}
+
+// ---------------------------------------------------------------- mixer registry
+
+void AudioMixer::Register(const std::shared_ptr<AudioMixer>& mixer) {
+    if (!mixer) return;
+    auto& mixers = State().mixers;
+    for (auto& m : mixers)
+        if (m->name() == mixer->name()) {
+            m = mixer;
+            return;
+        }
+    mixers.push_back(mixer);
+}
+
+std::shared_ptr<AudioMixer> AudioMixer::Find(std::string_view name) {
+    for (const auto& m : State().mixers)
+        if (m->name() == name) return m;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- listener
+
+float AudioListener::volume() { return State().listenerVolume; }
+void AudioListener::SetVolume(float volume) { State().listenerVolume = volume < 0.0f ? 0.0f : volume; }
+bool AudioListener::pause() { return State().listenerPaused; }
+void AudioListener::SetPause(bool paused) { State().listenerPaused = paused; }
+
+}  // namespace engine
