@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
+#include "engine/assets/AudioClip.h"
 
 namespace {
 bool ReadBytes(const std::filesystem::path& file, std::vector<uint8_t>& out) {
@@ -99,6 +100,23 @@ AssetHandle FolderLoadAdapter::LoadTemplate(const std::string& name) {
     return AssetHandle::Make(tpl);
 }
 
+AssetHandle FolderLoadAdapter::LoadAudio(const std::string& name) {
+    if (auto it = m_Clips.find(name); it != m_Clips.end()) return AssetHandle::Make(it->second);
+    std::vector<uint8_t> bytes;
+    const auto file = Folder(LoadingType::Audio) / (name + ".json");
+    if (!ReadBytes(file, bytes)) return {};
+    auto json = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (json.is_discarded() || !json.is_object() || !json.contains("length") || !json["length"].is_number() ||
+        json["length"].get<float>() < 0.0f) {
+        engine::Log::Error("FolderLoadAdapter: " + file.string() + " is no audio clip");
+        return {};
+    }
+    auto clip = std::make_shared<engine::AudioClip>(name, json["length"].get<float>(), json.value("frequency", 44100),
+                                                    json.value("channels", 2));
+    m_Clips.emplace(name, clip);
+    return AssetHandle::Make(clip);
+}
+
 void FolderLoadAdapter::LoadScripts() {
     if (m_ScriptsLoaded) return;
     m_ScriptsLoaded = true;
@@ -121,6 +139,7 @@ void FolderLoadAdapter::Load(RequestItem& item) {
         case LoadingType::UI:
         case LoadingType::Prefab: item.OnComplete(LoadTemplate(item.name)); break;
         case LoadingType::Lua: LoadScripts(); break;
+        case LoadingType::Audio: item.OnComplete(LoadAudio(item.name)); break;
         default: NotServed("an asset of this kind", item.name); break;
     }
 }
@@ -155,8 +174,19 @@ void FolderLoadAdapter::RequestUI(std::string_view name, TemplateCallback callba
 void FolderLoadAdapter::RequestCharaItem(std::string_view name, SceneObjectCallback) {
     if (!name.empty()) NotServed("RequestCharaItem", name);
 }
-void FolderLoadAdapter::RequestAudio(std::string_view name, AudioCallback) {
-    if (!name.empty()) NotServed("RequestAudio", name);
+void FolderLoadAdapter::RequestAudio(std::string_view name, AudioCallback callback) {
+    if (name.empty()) return;
+    if (auto clip = FetchAudio(name)) {
+        if (callback) callback(clip);
+        return;
+    }
+    std::shared_ptr<IAsyncRequestLoad> batch = AsyncRequestLoad(true);
+    batch->AddAudio(name);
+    std::string key(name);
+    batch->SetCallback([key, callback](IRequestAsset& done) {
+        auto item = done.Item(std::string_view(key));
+        if (callback) callback(item ? item->Cast<engine::AudioClip>() : nullptr);
+    });
 }
 void FolderLoadAdapter::RequestNoviceTeaching(std::string_view loadName, NoviceTeachingCallback) {
     if (!loadName.empty()) NotServed("RequestNoviceTeaching", loadName);
@@ -258,7 +288,10 @@ std::shared_ptr<IQueryTableInfo> FolderLoadAdapter::FetchTable(std::string_view 
     return it->second;
 }
 
-std::shared_ptr<engine::AudioClip> FolderLoadAdapter::FetchAudio(std::string_view) { return nullptr; }
+std::shared_ptr<engine::AudioClip> FolderLoadAdapter::FetchAudio(std::string_view name) {
+    auto it = m_Clips.find(name);
+    return it != m_Clips.end() ? it->second : nullptr;
+}
 
 std::shared_ptr<CutscenePack> FolderLoadAdapter::FetchCutscenePack(std::string_view) { return nullptr; }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A loader for tests that serves assets from plain folders instead of
-// bundles: table assets ("<name>.table"), UI templates ("<name>.json") and
-// Lua scripts ("*.lua"). It implements the loader interface with the same
+// bundles: table assets ("<name>.table"), UI templates ("<name>.json"), Lua
+// scripts ("*.lua") and audio clips ("<name>.json" holding the clip's
+// "length", "frequency" and "channels", the stored form of a clip). It implements the loader interface with the same
 // batch rules (shared default batch, items shared by name and kind, one
 // completion callback; its batches are the production AsyncRequestAssets)
 // but loads synchronously: queued batches load when the
@@ -73,6 +74,7 @@ private:
     void Load(RequestItem& item);
     AssetHandle LoadTable(const std::string& name);
     AssetHandle LoadTemplate(const std::string& name);
+    AssetHandle LoadAudio(const std::string& name);
     void LoadScripts();
 
     std::filesystem::path m_Root;
@@ -81,6 +83,7 @@ private:
     std::deque<std::shared_ptr<AsyncRequestAssets>> m_Queue;
     std::map<std::string, std::shared_ptr<IQueryTableInfo>, std::less<>> m_Tables;
     std::map<std::string, ObjectTemplatePtr, std::less<>> m_Templates;
+    std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>> m_Clips;
     LuaScriptTable m_Scripts;
     bool m_ScriptsLoaded = false;
     std::vector<std::string> m_LoadLog;
