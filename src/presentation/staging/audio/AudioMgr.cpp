@@ -6,7 +6,7 @@
 #include "assets/ILoadAdapter.h"
 #include "assets/IRequestAsset.h"
 #include "data/local/GlobalPlayerSetting.h"
-#include "engine/App.h"
+#include "core/Resettable.h"
 #include "engine/Log.h"
 #include "engine/Mathf.h"
 #include "engine/SceneObject.h"
@@ -24,13 +24,11 @@
 
 namespace {
 
-engine::Ref<AudioMgr>& Mgr() {
-    static engine::Ref<AudioMgr> mgr = [] {
-        engine::App::RegisterReset([] { Mgr() = nullptr; });
-        return engine::Ref<AudioMgr>();
-    }();
-    return mgr;
-}
+// The manager (ms_Mgr): set when it wakes, null again once it is destroyed.
+struct MgrState {
+    engine::Ref<AudioMgr> mgr;
+};
+engine::Ref<AudioMgr>& Mgr() { return Resettable<MgrState>::Get().mgr; }
 
 std::string NameOf(EAudioMgrStatusName e) { return engine::EnumName(e); }
 std::string NameOf(EAudioMgrMainAudioName e) { return engine::EnumName(e); }

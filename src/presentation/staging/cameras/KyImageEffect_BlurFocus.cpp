@@ -1,6 +1,6 @@
 #include "presentation/staging/cameras/KyImageEffect_BlurFocus.h"
 
-#include "engine/App.h"
+#include "core/Resettable.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/rendering/Graphics.h"
@@ -19,13 +19,7 @@ struct Shared {
     float eyes = 0.0f;
 };
 
-Shared& State() {
-    static Shared shared = [] {
-        engine::App::RegisterReset([] { State() = Shared{}; });
-        return Shared{};
-    }();
-    return shared;
-}
+Shared& State() { return Resettable<Shared>::Get(); }
 
 }  // namespace
 
