@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
+#include "engine/assets/AssetDecode.h"
 #include "engine/assets/AudioClip.h"
 
 namespace {
@@ -105,16 +106,14 @@ AssetHandle FolderLoadAdapter::LoadAudio(const std::string& name) {
     std::vector<uint8_t> bytes;
     const auto file = Folder(LoadingType::Audio) / (name + ".json");
     if (!ReadBytes(file, bytes)) return {};
-    auto json = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("length") || !json["length"].is_number() ||
-        json["length"].get<float>() < 0.0f) {
-        engine::Log::Error("FolderLoadAdapter: " + file.string() + " is no audio clip");
+    std::string error;
+    AssetHandle clip = engine::DecodeAsset(engine::AssetKind::AudioClip, {}, name, bytes, nullptr, error);
+    if (!clip.Is<engine::AudioClip>()) {
+        engine::Log::Error("FolderLoadAdapter: " + file.string() + ": " + error);
         return {};
     }
-    auto clip = std::make_shared<engine::AudioClip>(name, json["length"].get<float>(), json.value("frequency", 44100),
-                                                    json.value("channels", 2));
-    m_Clips.emplace(name, clip);
-    return AssetHandle::Make(clip);
+    m_Clips.emplace(name, clip.As<engine::AudioClip>());
+    return clip;
 }
 
 void FolderLoadAdapter::LoadScripts() {

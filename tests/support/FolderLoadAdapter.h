@@ -1,13 +1,12 @@
 #pragma once
 // A loader for tests that serves assets from plain folders instead of
 // bundles: table assets ("<name>.table"), UI templates ("<name>.json"), Lua
-// scripts ("*.lua") and audio clips ("<name>.json" holding the clip's
-// "length", "frequency" and "channels", the stored form of a clip). It implements the loader interface with the same
-// batch rules (shared default batch, items shared by name and kind, one
-// completion callback; its batches are the production AsyncRequestAssets)
-// but loads synchronously: queued batches load when the
-// test calls Pump() or when a routine waits on WaitLoading(). Kinds it does
-// not serve load nothing.
+// scripts ("*.lua") and audio clips ("<name>.json", the stored form of a
+// clip). It implements the loader interface with the same batch rules
+// (shared default batch, items shared by name and kind, one completion
+// callback; its batches are the production AsyncRequestAssets) but loads
+// synchronously: queued batches load when the test calls Pump() or when a
+// routine waits on WaitLoading(). Kinds it does not serve load nothing.
 //
 // Scripts are served from the folder as they stand: there is no manifest and
 // no hash check, which is why this loader exists only in test support.

@@ -35,7 +35,7 @@ const std::string kSample = std::string(TZ_SOURCE_DIR) + "/content/sample";
 void StagingFixture::SetUp() {
     engine::Paths::SetPersistentDataPath(m_Dir.Path());
     m_Loader = std::make_unique<FolderLoadAdapter>(kSample);
-    m_Loader->SetFolder(LoadingType::Audio, kSample + "/audio");
+    m_Loader->SetFolder(LoadingType::Audio, kSample + "/bundles/audio");
     FolderLoadAdapter* loader = m_Loader.get();
     NetSeams::LoadAdapter() = [loader] { return loader; };
     RegisterStagingComponents();

@@ -179,8 +179,8 @@ TEST_F(AudioManager, SoundsByNameStayOnTheGroupTheyWereAskedFor) {
     ASSERT_EQ(Events(Kind::OneShot, "se_roar").size(), 2u);
     EXPECT_EQ(Events(Kind::OneShot, "se_roar")[1].object, "UI");
     // A loaded clip by itself goes to the group named by the snapshot.
-    EXPECT_TRUE(AudioMgr::PlayOneShot(Clip("se_click")));
-    EXPECT_EQ(Events(Kind::OneShot, "se_click")[0].object, "UI");
+    EXPECT_TRUE(AudioMgr::PlayOneShot(Clip("ui_click")));
+    EXPECT_EQ(Events(Kind::OneShot, "ui_click")[0].object, "UI");
 
     EXPECT_TRUE(AudioMgr::PlayVoice("vo_missing"));
     EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Warning, "PlayVoice vo_missing"));
@@ -218,7 +218,7 @@ TEST_F(AudioManager, WithoutAManagerEveryOperationDoesNothing) {
 }
 
 TEST_F(AudioManager, APlayListEntrySoundsInTheFrameWhoseWindowHoldsItsTime) {
-    const auto click = Clip("se_click");
+    const auto click = Clip("ui_click");
     const auto roar = Clip("se_roar");
     AudioMgr::StatusChange(Status::UI, false, 1.0f);
     AudioMgr::PlaySequence(List({{0.0f, click, eAD_Sound}, {0.2f, roar, eAD_Sound}, {0.2f, click, eAD_Sound}}));
@@ -231,7 +231,7 @@ TEST_F(AudioManager, APlayListEntrySoundsInTheFrameWhoseWindowHoldsItsTime) {
     EXPECT_EQ(frames, (std::vector<int>{1, 1, 3, 3}));
     const auto sounds = engine::Audio::EventsOf(Kind::OneShot);
     EXPECT_EQ(sounds[1].clip, "se_roar");  // due together: in list order
-    EXPECT_EQ(sounds[2].clip, "se_click");
+    EXPECT_EQ(sounds[2].clip, "ui_click");
     EXPECT_EQ(sounds[1].frame, sounds[2].frame);
     EXPECT_EQ(m_Mgr->SequenceCount(), 0u);  // removed on the frame after the last entry sounded
 
@@ -244,7 +244,7 @@ TEST_F(AudioManager, APlayListEntrySoundsInTheFrameWhoseWindowHoldsItsTime) {
 }
 
 TEST_F(AudioManager, StopVoiceDropsOnlyTheGroupsSequencesWithVoicesToCome) {
-    const auto click = Clip("se_click");
+    const auto click = Clip("ui_click");
     AudioMgr::StatusChange(Status::MapScene, false, 1.0f);
     AudioMgr::PlaySequence(List({{1.0f, Voice("vo_map"), eAD_Voice}}));
     AudioMgr::StatusChange(Status::UI, false, 1.0f);
@@ -263,13 +263,13 @@ TEST_F(AudioManager, StopVoiceDropsOnlyTheGroupsSequencesWithVoicesToCome) {
 
 TEST_F(AudioManager, WithoutAManagerASequencePlaysOnObjectsOfItsOwn) {
     engine::Object::DestroyImmediate(m_MgrObject.get());
-    const auto click = Clip("se_click");  // 0.15 s
+    const auto click = Clip("ui_click");  // 0.25 s
     AudioMgr::PlaySequence(List({{0.0f, click, eAD_Voice}, {0.25f, click, eAD_Sound}, {0.5f, nullptr, eAD_Sound}}));
     EXPECT_TRUE(engine::SceneObject::FindByName("palySnd"));
     Frames(2, 0.125f);
-    EXPECT_EQ(Events(Kind::Play, "se_click").size(), 2u);
+    EXPECT_EQ(Events(Kind::Play, "ui_click").size(), 2u);
     Frames(1, 0.125f);
-    EXPECT_TRUE(engine::SceneObject::FindByName("palySnd"));  // the second one: 0.25 + 0.15 s
+    EXPECT_TRUE(engine::SceneObject::FindByName("palySnd"));  // the second one: 0.25 + 0.25 s
     Frames(1, 0.125f);
     EXPECT_FALSE(engine::SceneObject::FindByName("palySnd"));
 }

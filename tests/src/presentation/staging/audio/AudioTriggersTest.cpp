@@ -31,7 +31,7 @@ protected:
         AudioMgr::StatusChange(Status::MapScene, false, 1.0f);  // a group with voice sources
     }
     engine::Ref<AudioPlayList> PlayListFromTemplate(bool startPlay) {
-        Clip("se_click");
+        Clip("ui_click");
         Clip("se_roar");
         nlohmann::json tpl = {{"name", "Effect"},
                               {"components",
@@ -39,8 +39,8 @@ protected:
                                  {"startPlay", startPlay},
                                  {"entries",
                                   {{{"timer", 0.2}, {"clip", "se_roar"}},
-                                   {{"timer", 0.0}, {"clip", "se_click"}},
-                                   {{"timer", 0.2}, {"clip", "se_click"}, {"type", 1}}}}}}}};
+                                   {{"timer", 0.0}, {"clip", "ui_click"}},
+                                   {{"timer", 0.2}, {"clip", "ui_click"}, {"type", 1}}}}}}}};
         return engine::ObjectTemplate::Instantiate(tpl)->GetComponent<AudioPlayList>();
     }
     static int Sounded() {
@@ -56,7 +56,7 @@ TEST_F(AudioTriggers, APlayListAt0And02And02SoundsOnTheRightFrames) {
     ASSERT_TRUE(list);
     const auto& entries = *list->m_AudioPlayList;
     EXPECT_FLOAT_EQ(entries[0].m_PlayTimer, 0.0f);  // sorted when it woke
-    EXPECT_EQ(entries[0].m_PlayAudioClip->name(), "se_click");
+    EXPECT_EQ(entries[0].m_PlayAudioClip->name(), "ui_click");
     EXPECT_EQ(entries[2].m_PlayType, eAD_Voice);
     Frames(2, 0.1f);
     EXPECT_EQ(Sounded(), 0);  // not started by itself
@@ -131,7 +131,7 @@ TEST_F(AudioTriggers, AClickTriggerCallsItsEntriesInOrderAndPlaysTheClickSound) 
         e.eventID = type;
         e.callback.AddListener([&calls, note, click, raw](engine::BaseEventData&) {
             calls.push_back(note);
-            if (click) raw->PlaySnd("se_click");
+            if (click) raw->PlaySnd("ui_click");
         });
         trigger->delegates.push_back(std::move(e));
     };
@@ -143,8 +143,8 @@ TEST_F(AudioTriggers, AClickTriggerCallsItsEntriesInOrderAndPlaysTheClickSound) 
     trigger->OnPointerDown(data);
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
     Complete();
-    ASSERT_EQ(Events(Kind::OneShot, "se_click").size(), 1u);
-    EXPECT_EQ(Events(Kind::OneShot, "se_click")[0].object, "MapScene");
+    ASSERT_EQ(Events(Kind::OneShot, "ui_click").size(), 1u);
+    EXPECT_EQ(Events(Kind::OneShot, "ui_click")[0].object, "MapScene");
 }
 
 TEST_F(AudioTriggers, TheSceneRecordPutsTheCameraAndTheAudioStateBack) {
