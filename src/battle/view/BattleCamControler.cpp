@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "assets/ILoadAdapter.h"
+#include "core/Service.h"
 #include "engine/Mathf.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/rendering/Camera.h"
-#include "presentation/staging/StagingLoader.h"
 #include "presentation/staging/cameras/CameraEventData.h"
 #include "presentation/staging/cameras/KyImageEffectControler.h"
 #include "world/field/Points.h"
@@ -132,7 +132,7 @@ void BattleCamControler::CameraShake(int level) {
 
 engine::Ref<engine::SceneObject> BattleCamControler::SpellTakes() {
     if (m_spellTakes) return m_spellTakes;
-    if (ILoadAdapter* loader = StagingLoader::Adapter()) m_spellTakes = loader->FetchPrefab(SPELL_TAKES_NAME);
+    if (ILoadAdapter* loader = Service<ILoadAdapter>::Find()) m_spellTakes = loader->FetchPrefab(SPELL_TAKES_NAME);
     return m_spellTakes;
 }
 

@@ -5,8 +5,9 @@
 #include "assets/IAsyncRequestLoad.h"
 #include "assets/ILoadAdapter.h"
 #include "assets/IRequestAsset.h"
-#include "data/local/GlobalPlayerSetting.h"
 #include "core/Resettable.h"
+#include "core/Service.h"
+#include "data/local/GlobalPlayerSetting.h"
 #include "engine/Log.h"
 #include "engine/Mathf.h"
 #include "engine/SceneObject.h"
@@ -17,7 +18,6 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/text/Format.h"
-#include "presentation/staging/StagingLoader.h"
 #include "presentation/staging/audio/AudioSourceBase.h"
 #include "presentation/staging/audio/AudioSourceCrossFaderHandler.h"
 #include "presentation/staging/audio/AudioSourceFadeOutPlayHandler.h"
@@ -107,7 +107,7 @@ void AudioMgr::PlayMusicByName(EAudioMgrStatusName status, bool reset, float tim
                                std::string_view name, bool loop) {
     if (!isValid()) return;
     StatusChange(status, reset, time);
-    ILoadAdapter* loader = StagingLoader::Adapter();
+    ILoadAdapter* loader = Service<ILoadAdapter>::Find();
     if (!loader || name.empty()) return;
     std::shared_ptr<IAsyncRequestLoad> batch = loader->AsyncRequestLoad(true);
     batch->AddAudio(name);
@@ -163,7 +163,7 @@ bool AudioMgr::PlayByName(std::string_view name, bool voice) {
     // The group asked for now keeps the sound, even if the state changes before it has loaded.
     std::shared_ptr<AudioSourceBase> handler = HandlerOf(NameOf(mgr->m_MainAudioName));
     if (!handler) return false;
-    ILoadAdapter* loader = StagingLoader::Adapter();
+    ILoadAdapter* loader = Service<ILoadAdapter>::Find();
     if (!loader) {
         engine::Log::Error(engine::Format("AudioMgr: no resource loader to load audio \"{0}\"", name));
         return false;

@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/ILoadAdapter.h"
+#include "core/Service.h"
 #include "engine/Log.h"
 #include "engine/assets/AudioClip.h"
-#include "presentation/staging/StagingLoader.h"
 #include "presentation/staging/audio/AudioMgr.h"
 
 AudioPlayList::AudioPlayList() : m_AudioPlayList(std::make_shared<std::vector<AudioPlayData>>()) {}
@@ -35,7 +35,7 @@ void AudioPlayList::Deserialize(const nlohmann::json& fields) {
 
 void AudioPlayList::Awake() {
     if (!m_ClipNames.empty()) {
-        ILoadAdapter* loader = StagingLoader::Adapter();
+        ILoadAdapter* loader = Service<ILoadAdapter>::Find();
         for (size_t i = 0; i < m_ClipNames.size() && i < m_AudioPlayList->size(); ++i) {
             AudioPlayData& d = (*m_AudioPlayList)[i];
             if (d.m_PlayAudioClip || m_ClipNames[i].empty()) continue;

@@ -5,11 +5,11 @@
 #include "assets/IAsyncRequestLoad.h"
 #include "assets/ILoadAdapter.h"
 #include "assets/IRequestAsset.h"
+#include "core/Service.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "presentation/staging/StagingLoader.h"
 #include "presentation/staging/audio/AudioMgr.h"
 
 void EnablePlaySound::Deserialize(const nlohmann::json& fields) {
@@ -20,7 +20,7 @@ void EnablePlaySound::OnEnable() { PlaySound(); }
 
 void EnablePlaySound::PlaySound() {
     if (m_soundName.empty()) return;
-    ILoadAdapter* loader = StagingLoader::Adapter();
+    ILoadAdapter* loader = Service<ILoadAdapter>::Find();
     if (!loader) return;
     if (std::shared_ptr<engine::AudioClip> clip = loader->FetchAudio(m_soundName)) {
         Play(clip);

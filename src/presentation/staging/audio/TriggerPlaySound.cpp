@@ -1,5 +1,9 @@
 #include "presentation/staging/audio/TriggerPlaySound.h"
 
+#include "engine/SceneObject.h"
+#include "engine/assets/AudioClip.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioSource.h"
 #include "presentation/staging/audio/AudioMgr.h"
 
 namespace TzUI {
@@ -11,9 +15,19 @@ void TriggerPlaySound::Execute(engine::EventTriggerType id, engine::BaseEventDat
 }
 
 void TriggerPlaySound::PlaySnd(std::string_view sndName) {
-    // Without an audio manager the sound would come from the built-in
-    // resources, which the client does not ship.
-    if (AudioMgr::isValid()) AudioMgr::PlayOneShot(sndName);
+    if (AudioMgr::isValid()) {
+        AudioMgr::PlayOneShot(sndName);
+        return;
+    }
+    // Without an audio manager: the clip of the built-in resources, on an object of its own.
+    std::shared_ptr<engine::AudioClip> clip =
+        engine::Resources::Load(sndName, engine::AssetKind::AudioClip).As<engine::AudioClip>();
+    if (!clip) return;
+    engine::Ref<engine::SceneObject> obj = engine::SceneObject::Create("palySnd");
+    engine::Ref<engine::AudioSource> source = obj->AddComponent<engine::AudioSource>();
+    source->SetClip(clip);
+    source->Play();
+    engine::Object::Destroy(obj.get(), clip->length());
 }
 
 }  // namespace TzUI

@@ -1,7 +1,9 @@
 #pragma once
 // TriggerPlaySound: a UI component that hands the pointer events reaching it
 // to the actions bound to each kind (entries added at run time), such as
-// PlaySnd, the click sound. Drag, begin drag and end drag are not received.
+// PlaySnd, the click sound (without an audio manager, the clip of the
+// built-in resources on an object of its own). Drag, begin drag and end drag
+// are not received.
 // The UI toolkit raises enter, exit, down, up, click, drop and the start of a
 // possible drag; scroll, selection, move, submit and cancel have kinds here
 // but no event in the toolkit yet.

@@ -2,6 +2,8 @@
 
 #include "battle/view/BattleCamControler.h"
 #include "core/EventNote.h"
+#include "core/Service.h"
+#include "data/local/IBattleStage.h"
 #include "data/tables/SpellQueryTable.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -176,6 +178,9 @@ void CameraManager::RegisterSceneCamera(SceneCamRegisterQuery query) {
     m_sceneCam->m_target = query.m_target;
     m_sceneCam->SetStartFollow(true);
     m_sceneCam->Init();
+    // The follow camera belongs to the stage's scene.
+    if (engine::Ref<engine::Transform> root = Service<IBattleStage>::Get().SceneRoot())
+        m_sceneCam->transform()->SetParent(root.get());
 }
 
 // ---------------------------------------------------------------- image effects

@@ -5,7 +5,9 @@
 #include <sstream>
 
 #include "assets/IAsyncRequestLoad.h"
+#include "assets/ILoadAdapter.h"
 #include "assets/IRequestAsset.h"
+#include "core/Service.h"
 #include "engine/App.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Paths.h"
@@ -14,7 +16,6 @@
 #include "engine/assets/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
-#include "net/bridge/NetSeams.h"
 #include "presentation/staging/StagingComponents.h"
 #include "presentation/staging/audio/AudioMgr.h"
 
@@ -36,8 +37,7 @@ void StagingFixture::SetUp() {
     engine::Paths::SetPersistentDataPath(m_Dir.Path());
     m_Loader = std::make_unique<FolderLoadAdapter>(kSample);
     m_Loader->SetFolder(LoadingType::Audio, kSample + "/bundles/audio");
-    FolderLoadAdapter* loader = m_Loader.get();
-    NetSeams::LoadAdapter() = [loader] { return loader; };
+    Service<ILoadAdapter>::Wire(m_Loader.get());
     RegisterStagingComponents();
     std::string error;
     auto mixer = engine::AudioMixer::FromJson(ReadJson(kSample + "/resources/AudioMgrMixer.json"), error);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "../StagingFixture.h"
+#include "assets/ILoadAdapter.h"
+#include "core/Service.h"
 #include "data/local/GlobalPlayerSetting.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -12,7 +14,6 @@
 #include "engine/assets/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
-#include "net/bridge/NetSeams.h"
 #include "presentation/staging/audio/AudioMgr.h"
 #include "presentation/staging/audio/AudioSourceBase.h"
 
@@ -196,7 +197,7 @@ TEST_F(AudioManager, ASoundThatCannotBeLoadedIsReported) {
     EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "AudioMgr: audio \"bgm_missing\" could not be loaded"));
 
     // Without a loader nothing can be loaded: the request fails at once.
-    NetSeams::LoadAdapter() = nullptr;
+    Service<ILoadAdapter>::Unwire();
     EXPECT_FALSE(AudioMgr::PlayOneShot("se_roar"));
     EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "no resource loader to load audio \"se_roar\""));
 }

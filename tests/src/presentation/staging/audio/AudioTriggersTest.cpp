@@ -9,6 +9,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/assets/AudioClip.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/EventData.h"
@@ -145,6 +146,16 @@ TEST_F(AudioTriggers, AClickTriggerCallsItsEntriesInOrderAndPlaysTheClickSound) 
     Complete();
     ASSERT_EQ(Events(Kind::OneShot, "ui_click").size(), 1u);
     EXPECT_EQ(Events(Kind::OneShot, "ui_click")[0].object, "MapScene");
+
+    // Without an audio manager the click comes from the built-in resources.
+    engine::Object::DestroyImmediate(m_MgrObject.get());
+    engine::Resources::SetRoot(std::string(TZ_SOURCE_DIR) + "/content/sample/bundles/audio");
+    trigger->PlaySnd("ui_click");
+    trigger->PlaySnd("ui_none");
+    ASSERT_EQ(Events(Kind::Play, "ui_click").size(), 1u);
+    EXPECT_EQ(Events(Kind::Play, "ui_click")[0].object, "palySnd");
+    Frames(2, 0.125f);
+    EXPECT_FALSE(engine::SceneObject::FindByName("palySnd"));
 }
 
 TEST_F(AudioTriggers, TheSceneRecordPutsTheCameraAndTheAudioStateBack) {

@@ -7,6 +7,8 @@
 #include "battle/view/BattleCamControler.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
+#include "core/Service.h"
+#include "data/local/IBattleStage.h"
 #include "data/tables/SpellQueryTable.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -30,6 +32,12 @@ struct SpeedUpProbe : engine::Component {
         EventNote::Remove(EventKeys::TEMPCANCEL_SPEEDUP, EventNote::Message<bool>(this, &SpeedUpProbe::On));
     }
     void On(bool v) { values.push_back(v); }
+};
+
+// A running stage with a scene root.
+struct StageWithRoot : IBattleStage {
+    engine::Ref<engine::SceneObject> root;
+    engine::Ref<engine::Transform> SceneRoot() override { return engine::Ref<engine::Transform>(root->transform()); }
 };
 
 class CameraManagerTest : public tztest::StagingFixture {
@@ -202,6 +210,17 @@ TEST_F(CameraManagerTest, TheFollowCameraIsMadeOnceAndRebound) {
     EventNote::Invoke(EventKeys::EVENT_ACTIVE_CONTROL_CAMERA, false);
     EXPECT_FALSE(m_Manager->m_sceneCam->enabled());
     EXPECT_FALSE(Controller().enabled());
+}
+
+TEST_F(CameraManagerTest, TheFollowCameraJoinsTheStagesSceneRoot) {
+    auto stage = std::make_shared<StageWithRoot>();
+    stage->root = engine::SceneObject::Create("BattleSceneRoot");
+    Service<IBattleStage>::Wire(stage);
+    Register("SceneCamera", "Main Camera");
+    EventNote::Invoke(EventKeys::REGISTER_SCENE_CAMERA,
+                      SceneCamRegisterQuery("SceneCamera", engine::SceneObject::Create("S_MainChar")));
+    ASSERT_TRUE(m_Manager->m_sceneCam);
+    EXPECT_EQ(m_Manager->m_sceneCam->transform()->parent().get(), stage->root->transform());
 }
 
 TEST_F(CameraManagerTest, AnImageEffectOpensOnTheCurrentCameraWithItsSound) {

@@ -1,8 +1,0 @@
-#include "presentation/staging/StagingLoader.h"
-
-#include "net/bridge/NetSeams.h"
-
-ILoadAdapter* StagingLoader::Adapter() {
-    const auto& seam = NetSeams::LoadAdapter();
-    return seam ? seam() : nullptr;
-}
