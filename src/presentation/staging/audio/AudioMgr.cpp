@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "assets/IAsyncRequestLoad.h"
 #include "assets/ILoadAdapter.h"
-#include "assets/IRequestAsset.h"
 #include "core/Resettable.h"
 #include "core/Service.h"
 #include "data/local/GlobalPlayerSetting.h"
@@ -18,6 +16,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/text/Format.h"
+#include "presentation/staging/audio/AudioClips.h"
 #include "presentation/staging/audio/AudioSourceBase.h"
 #include "presentation/staging/audio/AudioSourceCrossFaderHandler.h"
 #include "presentation/staging/audio/AudioSourceFadeOutPlayHandler.h"
@@ -32,10 +31,6 @@ engine::Ref<AudioMgr>& Mgr() { return Resettable<MgrState>::Get().mgr; }
 
 std::string NameOf(EAudioMgrStatusName e) { return engine::EnumName(e); }
 std::string NameOf(EAudioMgrMainAudioName e) { return engine::EnumName(e); }
-
-void LogNotLoaded(const std::string& name) {
-    engine::Log::Error(engine::Format("AudioMgr: audio \"{0}\" could not be loaded", name));
-}
 
 }  // namespace
 
@@ -109,17 +104,8 @@ void AudioMgr::PlayMusicByName(EAudioMgrStatusName status, bool reset, float tim
     StatusChange(status, reset, time);
     ILoadAdapter* loader = Service<ILoadAdapter>::Find();
     if (!loader || name.empty()) return;
-    std::shared_ptr<IAsyncRequestLoad> batch = loader->AsyncRequestLoad(true);
-    batch->AddAudio(name);
-    batch->SetCallback([key = std::string(name), group, loop](IRequestAsset& done) {
-        std::shared_ptr<RequestItem> item = done.Item(std::string_view(key));
-        std::shared_ptr<engine::AudioClip> clip = item ? item->Cast<engine::AudioClip>() : nullptr;
-        if (!clip) {
-            LogNotLoaded(key);
-            return;
-        }
-        PlayAudio(group, clip, loop);
-    });
+    LoadAudioClip(*loader, name, "AudioMgr",
+                  [group, loop](const std::shared_ptr<engine::AudioClip>& clip) { PlayAudio(group, clip, loop); });
 }
 
 void AudioMgr::PlayUIAudio(std::string_view name, bool bLoopPlay) {
@@ -173,16 +159,8 @@ bool AudioMgr::PlayByName(std::string_view name, bool voice) {
         else handler->PlayOneShot(clip);
         return true;
     }
-    std::shared_ptr<IAsyncRequestLoad> batch = loader->AsyncRequestLoad(true);
-    batch->AddAudio(name);
     std::weak_ptr<AudioSourceBase> weak = handler;
-    batch->SetCallback([key = std::string(name), weak, voice](IRequestAsset& done) {
-        std::shared_ptr<RequestItem> item = done.Item(std::string_view(key));
-        std::shared_ptr<engine::AudioClip> clip = item ? item->Cast<engine::AudioClip>() : nullptr;
-        if (!clip) {
-            LogNotLoaded(key);
-            return;
-        }
+    LoadAudioClip(*loader, name, "AudioMgr", [weak, voice](const std::shared_ptr<engine::AudioClip>& clip) {
         std::shared_ptr<AudioSourceBase> h = weak.lock();
         if (!h || !isValid()) return;
         if (voice) h->PlayVoice(clip);
@@ -288,12 +266,7 @@ void AudioMgr::PlaySequence(const AudioPlayList& audioPlayList) {
 void AudioMgr::UnmanagedPlaySequence(const AudioPlayList& audioPlayList) {
     if (!audioPlayList) return;
     for (const AudioPlayData& entry : *audioPlayList) {
-        if (!entry.m_PlayAudioClip) continue;
-        engine::Ref<engine::SceneObject> obj = engine::SceneObject::Create("palySnd");
-        engine::Ref<engine::AudioSource> source = obj->AddComponent<engine::AudioSource>();
-        source->SetClip(entry.m_PlayAudioClip);
-        source->PlayDelayed(entry.m_PlayTimer);
-        engine::Object::Destroy(obj.get(), entry.m_PlayAudioClip->length() + entry.m_PlayTimer);
+        PlayOnOwnObject("palySnd", entry.m_PlayAudioClip, entry.m_PlayTimer);  // no clip: nothing
     }
 }
 

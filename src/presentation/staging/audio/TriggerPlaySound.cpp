@@ -1,9 +1,8 @@
 #include "presentation/staging/audio/TriggerPlaySound.h"
 
-#include "engine/SceneObject.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/Resources.h"
-#include "engine/audio/AudioSource.h"
+#include "presentation/staging/audio/AudioClips.h"
 #include "presentation/staging/audio/AudioMgr.h"
 
 namespace TzUI {
@@ -22,12 +21,7 @@ void TriggerPlaySound::PlaySnd(std::string_view sndName) {
     // Without an audio manager: the clip of the built-in resources, on an object of its own.
     std::shared_ptr<engine::AudioClip> clip =
         engine::Resources::Load(sndName, engine::AssetKind::AudioClip).As<engine::AudioClip>();
-    if (!clip) return;
-    engine::Ref<engine::SceneObject> obj = engine::SceneObject::Create("palySnd");
-    engine::Ref<engine::AudioSource> source = obj->AddComponent<engine::AudioSource>();
-    source->SetClip(clip);
-    source->Play();
-    engine::Object::Destroy(obj.get(), clip->length());
+    PlayOnOwnObject("palySnd", clip);
 }
 
 }  // namespace TzUI
