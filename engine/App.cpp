@@ -8,6 +8,7 @@
 #include "engine/Clock.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
+#include "engine/Prefs.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/audio/Audio.h"
@@ -122,6 +123,8 @@ void App::Step(float seconds) {
     s.stage = FrameStage::Destroy;
     w.ProcessDestroyQueue();
     w.Compact();
+    // The preferences changed in this frame are written once, now.
+    Prefs::SaveIfChanged();
     s.stage = FrameStage::Idle;
 }
 
@@ -175,6 +178,7 @@ void App::Quit() {
     if (State().quitting) return;
     detail::World::Get().BroadcastQuit();
     State().quitting = true;
+    Prefs::SaveIfChanged(true);
 }
 
 bool App::IsQuitting() { return State().quitting; }
@@ -185,6 +189,7 @@ void App::SetPaused(bool paused) {
     if (State().paused == paused) return;
     State().paused = paused;
     detail::World::Get().BroadcastPause(paused);
+    if (paused) Prefs::SaveIfChanged(true);
 }
 
 bool App::IsPaused() { return State().paused; }

@@ -31,6 +31,8 @@ constexpr const char* kString = "string";
 struct PrefsState {
     bool loaded = false;
     std::map<std::string, Value, std::less<>> values;
+    bool unsaved = false;     // a change not written yet
+    bool saveFailed = false;  // the last save of these changes failed
 };
 
 PrefsState& RawState() {
@@ -106,11 +108,18 @@ const T* Find(std::string_view key) {
     return std::get_if<T>(&it->second);
 }
 
+void Changed(PrefsState& s) {
+    s.unsaved = true;
+    s.saveFailed = false;
+}
+
 void Set(std::string_view key, Value v) {
-    auto& values = State().values;
+    PrefsState& s = State();
+    auto& values = s.values;
     const auto it = values.find(key);
     if (it != values.end()) it->second = std::move(v);
     else values.emplace(std::string(key), std::move(v));
+    Changed(s);
 }
 
 bool WriteAll(int fd, const std::string& data) {
@@ -155,15 +164,31 @@ bool Prefs::HasKey(std::string_view key) {
 }
 
 void Prefs::DeleteKey(std::string_view key) {
-    auto& values = State().values;
-    const auto it = values.find(key);
-    if (it != values.end()) values.erase(it);
+    PrefsState& s = State();
+    const auto it = s.values.find(key);
+    if (it == s.values.end()) return;
+    s.values.erase(it);
+    Changed(s);
 }
 
-void Prefs::DeleteAll() { State().values.clear(); }
+void Prefs::DeleteAll() {
+    PrefsState& s = State();
+    s.values.clear();
+    Changed(s);
+}
+
+bool Prefs::HasUnsavedChanges() { return RawState().unsaved; }
+
+bool Prefs::SaveIfChanged(bool always) {
+    PrefsState& s = RawState();
+    if (!s.unsaved) return true;
+    if (s.saveFailed && !always) return false;
+    return Save();
+}
 
 bool Prefs::Save() {
-    const PrefsState& s = State();
+    PrefsState& s = State();
+    s.saveFailed = true;  // until the file is in place
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [key, v] : s.values) {
         nlohmann::json entry = nlohmann::json::object();
@@ -206,6 +231,8 @@ bool Prefs::Save() {
         ::fsync(dir);
         ::close(dir);
     }
+    s.unsaved = false;
+    s.saveFailed = false;
     return true;
 }
 

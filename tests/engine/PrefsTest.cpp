@@ -148,3 +148,68 @@ TEST_F(EnginePrefs, SaveMakesTheFolderAndReportsAFailure) {
     EXPECT_EQ(Log::CountCaptured(LogType::Error, "Prefs"), 1);
     EXPECT_EQ(Prefs::GetInt("x"), 1);  // kept in memory
 }
+
+TEST_F(EnginePrefs, ChangesAreWrittenOnceAtTheEndOfTheirFrame) {
+    const auto fileText = [&] {
+        std::ifstream in(dir.File("prefs.json"), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    engine::App::Step(0.02f);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("prefs.json"))) << "no change, nothing written";
+
+    for (int i = 0; i < 200; ++i) Prefs::SetInt("hero" + std::to_string(i), i);
+    EXPECT_TRUE(Prefs::HasUnsavedChanges());
+    EXPECT_FALSE(std::filesystem::exists(dir.File("prefs.json"))) << "not per write";
+    engine::App::Step(0.02f);
+    EXPECT_FALSE(Prefs::HasUnsavedChanges());
+    const std::string written = fileText();
+    EXPECT_NE(written.find("\"hero199\""), std::string::npos);
+
+    // A frame without changes writes nothing: the file stays as it was even
+    // when it is changed behind the preferences' back.
+    WriteFile("{}");
+    engine::App::Step(0.02f);
+    EXPECT_EQ(fileText(), "{}");
+    Prefs::DeleteKey("hero0");
+    engine::App::Step(0.02f);
+    EXPECT_EQ(fileText().find("\"hero0\""), std::string::npos);
+    EXPECT_NE(fileText().find("\"hero1\""), std::string::npos) << "a removal is written too";
+
+    // A restart before the frame ends loses that frame's changes only.
+    Prefs::SetInt("late", 1);
+    Restart();
+    EXPECT_FALSE(Prefs::HasKey("late"));
+    EXPECT_EQ(Prefs::GetInt("hero1"), 1);
+}
+
+TEST_F(EnginePrefs, PauseAndQuitWriteWhatChanged) {
+    Prefs::SetInt("paused", 1);
+    engine::App::SetPaused(true);
+    EXPECT_FALSE(Prefs::HasUnsavedChanges());
+    engine::App::SetPaused(false);
+    Prefs::SetInt("quit", 2);
+    engine::App::Quit();
+    EXPECT_FALSE(Prefs::HasUnsavedChanges());
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("paused"), 1);
+    EXPECT_EQ(Prefs::GetInt("quit"), 2);
+}
+
+TEST_F(EnginePrefs, AFailedSaveAtTheFrameEndIsTriedAgainAfterTheNextChange) {
+    std::ofstream(dir.File("blocker")) << "a file where the folder should be";
+    engine::Paths::SetPersistentDataPath(dir.File("blocker"));
+    Prefs::SetInt("x", 1);
+    engine::App::StepFrames(5, 0.02f);
+    EXPECT_EQ(Log::CountCaptured(LogType::Error, "Prefs"), 1) << "one error, not one per frame";
+    EXPECT_TRUE(Prefs::HasUnsavedChanges());
+
+    engine::Paths::SetPersistentDataPath(dir.Path());
+    engine::App::Step(0.02f);
+    EXPECT_TRUE(Prefs::HasUnsavedChanges()) << "no new change yet";
+    Prefs::SetInt("y", 2);
+    engine::App::Step(0.02f);
+    EXPECT_FALSE(Prefs::HasUnsavedChanges());
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("x"), 1);
+    EXPECT_EQ(Prefs::GetInt("y"), 2);
+}

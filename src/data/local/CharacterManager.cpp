@@ -134,6 +134,7 @@ bool CharacterManager::AddHero(std::shared_ptr<HeroData> heroData) {
     const int id = heroData->ID();
     if (!heroes->AddHeroData(std::move(heroData))) return false;
     GlobalPlayerSetting* settings = GlobalPlayerSetting::instance();
+    if (settings == nullptr) return true;
     if (settings->GetCollectionStatus(id) == GlobalPlayerSetting::eCS_None)
         settings->UpdateCollectionStatus(id, GlobalPlayerSetting::eCS_New);
     if (settings->GetHeroStatus(id) == GlobalPlayerSetting::eHS_None)
@@ -150,6 +151,7 @@ void CharacterManager::UpdateChatState(EChatChannelType type, std::shared_ptr<Ch
     me->UpdateChatState(type, std::move(chatData));
     if (type != EChatChannelType::eCCT_Family) return;
     GlobalPlayerSetting* settings = GlobalPlayerSetting::instance();
+    if (settings == nullptr) return;
     if (me->ChatInit()) {
         settings->InitGuildChatHintTime();
         me->SetChatInit(false);

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string>
 
+#include "data/local/CharacterManager.h"
 #include "data/player/CharDB.h"
 #include "data/player/CharData.h"
 #include "data/player/DB.h"
@@ -63,7 +64,10 @@ std::string GlobalPlayerSetting::CharacterKey(int charID, std::string_view key) 
     return name;
 }
 
-int GlobalPlayerSetting::SignedInCharacterID() { return DB::instance()->CharDB()->CharData()->ID(); }
+int GlobalPlayerSetting::SignedInCharacterID() {
+    std::shared_ptr<CharData> me = CharacterManager::GetCharData();
+    return me != nullptr ? me->ID() : 0;  // 0: nobody signed in
+}
 
 int GlobalPlayerSetting::Read(const SettingKey<SettingInt>& key) { return engine::Prefs::GetInt(key.name, key.fallback); }
 float GlobalPlayerSetting::Read(const SettingKey<SettingFloat>& key) {
@@ -75,15 +79,12 @@ std::string GlobalPlayerSetting::Read(const SettingKey<SettingText>& key) {
 
 void GlobalPlayerSetting::Write(const SettingKey<SettingInt>& key, int value) {
     engine::Prefs::SetInt(key.name, value);
-    engine::Prefs::Save();
 }
 void GlobalPlayerSetting::Write(const SettingKey<SettingFloat>& key, float value) {
     engine::Prefs::SetFloat(key.name, value);
-    engine::Prefs::Save();
 }
 void GlobalPlayerSetting::Write(const SettingKey<SettingText>& key, std::string_view value) {
     engine::Prefs::SetString(key.name, value);
-    engine::Prefs::Save();
 }
 
 std::string GlobalPlayerSetting::ReadFor(int charID, const SettingKey<SettingText>& key) {
@@ -91,5 +92,4 @@ std::string GlobalPlayerSetting::ReadFor(int charID, const SettingKey<SettingTex
 }
 void GlobalPlayerSetting::WriteFor(int charID, const SettingKey<SettingText>& key, std::string_view value) {
     engine::Prefs::SetString(CharacterKey(charID, key.name), value);
-    engine::Prefs::Save();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The player's settings kept on the device: every value lives in a field and
-// is mirrored into the device preferences, which are saved at once on each
-// change so that nothing is lost to a crash.
+// is mirrored into the device preferences at once; the preferences changed in
+// a frame are written to the disk once, at its end (engine::Prefs), so a
+// crash loses at most that frame's changes.
 //
 // Device-wide: option switches (helper button, render resolution, the nine
 // reminder switches), list sort choices, battle automation and speed, sound

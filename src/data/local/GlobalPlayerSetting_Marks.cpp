@@ -225,7 +225,8 @@ void GlobalPlayerSetting::InitReadItem() {
 namespace {
 
 std::shared_ptr<GuildDB::LogList> GWarLog(EGWarLogPageType page) {
-    GuildDB* guild = DB::instance()->GuildDB();
+    DB* root = DB::instance();
+    GuildDB* guild = root != nullptr ? root->GuildDB() : nullptr;
     std::shared_ptr<GuildDB::LogList> list = guild != nullptr ? guild->GetGWarLogDataByType(page) : nullptr;
     return list ? list : std::make_shared<GuildDB::LogList>();
 }

@@ -184,13 +184,24 @@ void GlobalPlayerSetting::SetAutoPathFind(bool value) {
     Write(SETTING_AUTO_PATH, value ? 1 : 0);
 }
 
-float GlobalPlayerSetting::BattleSpeed() { return instance()->m_battleSpeed; }
+// Without the settings object the battle runs at normal speed and a choice is dropped.
+float GlobalPlayerSetting::BattleSpeed() {
+    const GlobalPlayerSetting* self = instance();
+    return self != nullptr ? self->m_battleSpeed : VarDefine::BATTLE_TIME_SCALE;
+}
 
-void GlobalPlayerSetting::SetBattleSpeed(float value) { instance()->m_battleSpeed = value; }
+void GlobalPlayerSetting::SetBattleSpeed(float value) {
+    if (GlobalPlayerSetting* self = instance()) self->m_battleSpeed = value;
+}
 
-ESpeedUpState GlobalPlayerSetting::SpeedUpState() { return static_cast<ESpeedUpState>(instance()->m_speedUpState); }
+ESpeedUpState GlobalPlayerSetting::SpeedUpState() {
+    const GlobalPlayerSetting* self = instance();
+    return static_cast<ESpeedUpState>(self != nullptr ? self->m_speedUpState : VarDefine::DEFAULT_BATTLE_TIME_STATUS);
+}
 
-void GlobalPlayerSetting::SetSpeedUpState(ESpeedUpState value) { instance()->m_speedUpState = value; }
+void GlobalPlayerSetting::SetSpeedUpState(ESpeedUpState value) {
+    if (GlobalPlayerSetting* self = instance()) self->m_speedUpState = value;
+}
 
 void GlobalPlayerSetting::SaveBattleSpeed() {
     Write(SETTING_BATTLE_STATUS, m_speedUpState);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/UtilText.h"
+#include "data/local/CharacterManager.h"
 #include "data/player/CharDB.h"
 #include "data/player/CharData.h"
 #include "data/player/DB.h"
@@ -90,7 +91,7 @@ void GlobalPlayerSetting::SetPersonalChatWatching(int id) {
 }
 
 void GlobalPlayerSetting::SavePersonalChat() {
-    std::shared_ptr<CharData> me = DB::instance()->CharDB()->CharData();
+    std::shared_ptr<CharData> me = CharacterManager::GetCharData();
     const int64_t now = me ? me->CurrentServerTime() : 0;
     std::string text = kEscapedChat;
     for (const auto& [partner, list] : m_OneByOne) {

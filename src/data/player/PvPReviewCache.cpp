@@ -188,7 +188,6 @@ bool PvPReviewCache::SaveAndLoadPvPReviewDB(ReviewList& history, int charID) {
     for (const ListedName& listed : written) append(listed);
     engine::Prefs::SetString(key, joined);
     engine::Log::Warning("[Pvp review saved]Files : " + joined);
-    engine::Prefs::Save();
 
     std::reverse(history.begin(), history.end());
     return !history.empty();

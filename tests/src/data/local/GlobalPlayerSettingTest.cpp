@@ -29,6 +29,7 @@ class PlayerSettings : public tztest::PlayerFixture {
 protected:
     // A new run of the client on the same device, signed in as `charID`.
     void Restart(int charID) {
+        engine::App::Step(1.0f / 30.0f);  // the frame ends: its changed preferences are written
         engine::App::ResetWorld();
         engine::Log::SetCapture(true);
         engine::Log::SetSink([](engine::LogType, std::string_view) {});
@@ -51,7 +52,7 @@ TEST_F(PlayerSettings, AFreshDevice) {
     EXPECT_EQ(Settings()->GetHeroStatus(5), GlobalPlayerSetting::eHS_None);
 }
 
-TEST_F(PlayerSettings, StoredSwitchesLoadAndEveryChangeIsSavedAtOnce) {
+TEST_F(PlayerSettings, StoredSwitchesLoadAndEveryChangeIsSavedByTheEndOfItsFrame) {
     Prefs::SetInt("SETTING_AUTO_BATTLE", 0);
     Prefs::SetInt("SETTING_AUTO_PATH", 3);
     Prefs::SetInt("SETTING_BATTLE_STATUS", 2);
@@ -65,7 +66,7 @@ TEST_F(PlayerSettings, StoredSwitchesLoadAndEveryChangeIsSavedAtOnce) {
     Settings()->SetAutoPathFind(false);
     Settings()->SetLookedGuildChat(false);
     GlobalPlayerSetting::SetBattleSpeed(2.0f);
-    Restart(1);  // nothing else saved the preferences
+    Restart(1);  // after the frame: nothing but its end saved the preferences
     EXPECT_EQ(Prefs::GetInt("SETTING_AUTO_BATTLE", -1), 1);
     EXPECT_EQ(Prefs::GetInt("SETTING_AUTO_PATH", -1), 0);
     EXPECT_EQ(Prefs::GetInt("SETTING_LOOKED_GUILDCHAT", -1), 0);

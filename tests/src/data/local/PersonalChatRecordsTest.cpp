@@ -26,6 +26,7 @@ protected:
         SignIn(12345)->SetServerTime(kNow);
     }
     void Restart(int charID) {
+        engine::App::Step(1.0f / 30.0f);  // the frame ends: its changed preferences are written
         engine::App::ResetWorld();
         engine::Log::SetCapture(true);
         engine::Log::SetSink([](engine::LogType, std::string_view) {});

@@ -20,6 +20,7 @@ class DeviceSettings : public localtest::LocalServices {
 protected:
     // The client starts again on the same device: nothing kept in memory.
     void Restart() {
+        engine::App::Step(1.0f / 30.0f);  // the frame ends: its changed preferences are written
         engine::App::ResetWorld();
         engine::Log::SetCapture(true);
         engine::Log::SetSink([](engine::LogType, std::string_view) {});

@@ -29,6 +29,7 @@ protected:
     }
     // A new run of the client on the same device, signed in as `charID`.
     void Restart(int charID) {
+        engine::App::Step(1.0f / 30.0f);  // the frame ends: its changed preferences are written
         engine::App::ResetWorld();
         engine::Log::SetCapture(true);
         engine::Log::SetSink([](engine::LogType, std::string_view) {});

@@ -130,6 +130,7 @@ TEST_F(GuildChatHint, TheStoredTimeSurvivesARestartAndLaterLines) {
     Guild(3000);
     EXPECT_EQ(engine::Prefs::GetString("12345SETTING_GUILDCHAT_HINT"), "12345|3000|");
 
+    engine::App::Step(1.0f / 30.0f);  // the frame ends: its changed preferences are written
     engine::App::ResetWorld();
     engine::Log::SetCapture(true);
     engine::Log::SetSink([](engine::LogType, std::string_view) {});

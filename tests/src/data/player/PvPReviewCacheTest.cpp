@@ -77,6 +77,7 @@ protected:
 
     // A new run of the client over the same data folder.
     void Restart() {
+        engine::App::Step(1.0f / 30.0f);  // the frame ends: its changed preferences are written
         engine::App::ResetWorld();
         engine::Log::SetCapture(true);
         engine::Log::SetSink([](engine::LogType, std::string_view) {});

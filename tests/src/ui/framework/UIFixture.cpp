@@ -11,6 +11,7 @@
 #include "engine/EnumNames.h"
 #include "engine/Log.h"
 #include "engine/ObjectTemplate.h"
+#include "engine/Paths.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/InputSource.h"
 #include "engine/ui/Screen.h"
@@ -97,6 +98,7 @@ void FailingWindow::Awake() { engine::Object::DestroyImmediate(this); }
 // ---- fixture ----
 
 void UIFramework::SetUp() {
+    engine::Paths::SetPersistentDataPath(m_Dir.Path());  // the screen settings stay in the test's folder
     TzUI::RegisterFrameworkComponents();
     engine::ComponentRegistry::Register<FixtureScreen>("FixtureScreen");
     engine::ComponentRegistry::Register<FixtureWindow>("FixtureWindow");
