@@ -141,7 +141,8 @@ public:
     static void luaEnterNode(int sceneID, int teamID, int friendID, int bonusIndex, int var1, int auto_);
     // The same node again / the next node, with the team selected now, the
     // auto-play flag and the friend, bonus index and var1 of the current node
-    // entry record. Without a record: an error line and no request.
+    // entry record (Service<INodeEntryRecord>). Without a record: an error
+    // line and no request.
     static void luaReEnterNode();
     static void luaNextEnterNode(int sceneID);
     // "UIContiuneNoDoneNode"(1 or 0).

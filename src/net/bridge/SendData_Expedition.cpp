@@ -23,5 +23,6 @@ void SendData::luaFightExpeditionEnd(int rivalID, const std::vector<ExpeditionSi
         }
     }
     StoreList("ExpeditionEndTable", values);
-    Request("luaFightExpeditionEnd", "UIFightExpeditionEnd", {static_cast<int>(eSEO_DoFightStageComplate), rivalID, static_cast<int>(values.size())});
+    Request("luaFightExpeditionEnd", "UIFightExpeditionEnd",
+            {static_cast<int>(eSEO_DoFightStageComplate), rivalID, static_cast<int>(values.size())});
 }

@@ -21,7 +21,8 @@ void SendData::luaHandleItemSell(EItemContainerType _container_type, int _locati
 
 void SendData::luaHandleItemBatchSell(EItemContainerType _container_type, int _location, int _location2,
                                       int _location3, int _location4, int _location5) {
-    Request("luaHandleItemSell", "UIHandleItem", {kItemBatchSell, _container_type, _location, _location2, _location3, _location4, _location5});
+    Request("luaHandleItemSell", "UIHandleItem",
+            {kItemBatchSell, _container_type, _location, _location2, _location3, _location4, _location5});
 }
 
 void SendData::luaHandleItemUse(EItemContainerType _container_type, int _location, std::int16_t _durability,
@@ -57,18 +58,21 @@ void SendData::luaHandleSpiritEquip(int heroID, int _container_location, int _it
     Request("luaHandleItemSpirit", "UIHandleItemSpirit", {2, heroID, _container_location, _item_id});
 }
 
-void SendData::luaHandleEquipmentStrengthen(int _hero_id, int _equipment_location, int _item_location,
-                                            int _variable) {
-    Request("luaHandleEquipmentStrengthen", "UIHandleItemEquipment", {1, _hero_id, _equipment_location, _item_location, _variable});
+void SendData::luaHandleEquipmentStrengthen(int _hero_id, int _equipment_location, int _item_location, int _variable) {
+    Request("luaHandleEquipmentStrengthen", "UIHandleItemEquipment",
+            {1, _hero_id, _equipment_location, _item_location, _variable});
 }
 
 void SendData::luaHandleEquipmentEmbedGem(int _heroID, int _equipment_location, int _gem_location, int _variable) {
-    Request("luaHandleEquipmentEmbedGem", "UIHandleItemEquipment", {2, _heroID, _equipment_location, _gem_location, _variable});
+    Request("luaHandleEquipmentEmbedGem", "UIHandleItemEquipment",
+            {2, _heroID, _equipment_location, _gem_location, _variable});
 }
 
 void SendData::luaHandleTrophyStrengthen(int _to_strengthen_location, int _trophy_location, int _itemId,
                                          int _trophy2_location, int _trophy3_location, int _trophy4_location) {
-    Request("luaHandleTrophyStrengthen", "UIHandleItemTrophy", {1, _to_strengthen_location, _trophy_location, _itemId, _trophy2_location, _trophy3_location, _trophy4_location});
+    Request("luaHandleTrophyStrengthen", "UIHandleItemTrophy",
+            {1, _to_strengthen_location, _trophy_location, _itemId, _trophy2_location, _trophy3_location,
+             _trophy4_location});
 }
 
 void SendData::luaHandleTrophyEquipment(bool bRightHand, int heroID, int _trophy_location, int _itemId) {

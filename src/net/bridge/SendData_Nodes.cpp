@@ -1,5 +1,16 @@
 // Requests of the adventure map and its stages: entering nodes, exploration
 // results, treasures, battle items, action points and rankings.
+#include <memory>
+#include <optional>
+
+#include "core/LOG.h"
+#include "core/Service.h"
+#include "data/player/CharDB.h"
+#include "data/player/CharData.h"
+#include "data/player/DB.h"
+#include "data/player/TeamDB.h"
+#include "net/bridge/INodeEntryRecord.h"
+#include "net/bridge/NativeBridge.h"
 #include "net/bridge/SendData.h"
 
 void SendData::luaEnterNode(int sceneID, int teamID, int friendID, int bonusIndex, int var1, int auto_) {
@@ -65,4 +76,36 @@ void SendData::luaGetTowerRank() {
 
 void SendData::luaBattlePasserRequset() {
     Request("BattlePasserRequest", "UIBattlePasserRequest", {});
+}
+
+namespace {
+
+// "UIEnterNode" once more with the current record's friend, bonus index and
+// var1, the team selected now and the auto-play flag; without a record, the
+// error line and nothing sent.
+void EnterAgain(std::optional<int> sceneID, const char* failure) {
+    std::optional<INodeEntryRecord::Entry> entry = Service<INodeEntryRecord>::Get().CurrentNodeEntry();
+    if (!entry) {
+        LOG::logE(failure);
+        return;
+    }
+    ::TeamDB* teams = DB::instance() != nullptr ? DB::instance()->TeamDB() : nullptr;
+    ::CharDB* chars = DB::instance() != nullptr ? DB::instance()->CharDB() : nullptr;
+    const std::shared_ptr<CharData> me = chars != nullptr ? chars->CharData() : nullptr;
+    const int team = teams != nullptr ? teams->NowSelectTeam() : 0;
+    const int autoPlay = me && me->IsAutoPlay() ? 1 : 0;
+    NativeBridge::CallLuaScript("UIEnterNode", {sceneID.value_or(entry->m_NodeID), team, entry->m_FriendID,
+                                                entry->m_BonusIndex, entry->m_Var1, autoPlay});
+}
+
+}  // namespace
+
+void SendData::luaReEnterNode() {
+    Debug("lua ReEnterNode");
+    EnterAgain(std::nullopt, "ReEnterNode is Fail. SceneTransferData is null.");
+}
+
+void SendData::luaNextEnterNode(int sceneID) {
+    Debug("lua ReEnterNode");
+    EnterAgain(sceneID, "NextEnterNode is Fail. SceneTransferData is null.");
 }

@@ -82,7 +82,9 @@ void SendData::luaExitNodeStatus(int missionID, const Dictionary<Dictionary<int>
         StoreMap("TriggerEvents", events);
     }
 
-    Request("lua ExitNodeStatus", "UIExitNodeStatus", {missionID, static_cast<int>(missionKill.size()), static_cast<int>(killTeams.size()), static_cast<int>(stars.size()), eventCount, clearTime, allDamage});
+    Request("lua ExitNodeStatus", "UIExitNodeStatus",
+            {missionID, static_cast<int>(missionKill.size()), static_cast<int>(killTeams.size()),
+             static_cast<int>(stars.size()), eventCount, clearTime, allDamage});
 }
 
 void SendData::luaExitNode() {

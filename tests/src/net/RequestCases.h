@@ -2,13 +2,20 @@
 // Every method of the request facade with what the protocol scripts must
 // receive from it: the recorded calls of the request recorder
 // (tests/fixtures/net/request_recorder.lua) and the debug lines. The
-// expected values follow the request tables of the facade. The character's
-// main hero must be 1005 and the guild's war id not 0.
+// expected values follow the request tables of the facade. PrepareRequests
+// sets up what some of them read: the character's main hero, the guild's
+// war, the node entry record, the team selected and auto play.
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/Service.h"
+#include "data/player/CharDB.h"
 #include "data/player/CharData.h"
+#include "data/player/DB.h"
+#include "data/player/GuildDB.h"
+#include "data/player/GuildData.h"
+#include "data/player/TeamDB.h"
 #include "data/player/EItemContainerType.h"
 #include "data/player/EItemmallQueryType.h"
 #include "data/player/ExpeditionSimpleHeroProtocol.h"
@@ -17,6 +24,7 @@
 #include "data/tables/ESceneInfoTargetType.h"
 #include "net/bridge/EServerExpeditionOp.h"
 #include "net/bridge/EServerQueryPvpType.h"
+#include "net/bridge/INodeEntryRecord.h"
 #include "net/bridge/SendData.h"
 
 namespace tztest {
@@ -27,6 +35,26 @@ inline std::string Warn(const std::string& tag) { return "W <color=red>" + tag +
 
 template <class V>
 using Dict = SendData::Dictionary<V>;
+
+// The current node entry record as the re-entry requests see it.
+class NodeEntryStandIn : public INodeEntryRecord {
+public:
+    std::optional<Entry> entry;
+    std::optional<Entry> CurrentNodeEntry() override { return entry; }
+};
+
+// Main hero 1005, a guild in war 12, the record of node 5 (friend 3004,
+// bonus index 2, var1 9), team 3 selected, auto play on. Returns the record.
+inline std::shared_ptr<NodeEntryStandIn> PrepareRequests() {
+    DB::instance()->CharDB()->CharData()->SetMainHero(1005);
+    DB::instance()->CharDB()->CharData()->SetIsAutoPlay(true);
+    DB::instance()->GuildDB()->GuildData()->SetWarID(12);
+    DB::instance()->TeamDB()->SetNowSelectTeam(3);
+    auto record = std::make_shared<NodeEntryStandIn>();
+    record->entry = INodeEntryRecord::Entry{5, 3004, 2, 9};
+    Service<INodeEntryRecord>::Wire(record);
+    return record;
+}
 
 struct Case {
     const char* method;
@@ -129,6 +157,10 @@ inline std::vector<Case> AllRequests() {
         // ---- map nodes, exploration, treasure, action points ----
         {"luaEnterNode", [] { SendData::luaEnterNode(1010, 2, 3004, 1, 7, 1); },
          {"UIEnterNode(1010, 2, 3004, 1, 7, 1)"}, {Info("lua EnterNode")}},
+        {"luaReEnterNode", [] { SendData::luaReEnterNode(); }, {"UIEnterNode(5, 3, 3004, 2, 9, 1)"},
+         {Info("lua ReEnterNode")}},
+        {"luaNextEnterNode", [] { SendData::luaNextEnterNode(6); }, {"UIEnterNode(6, 3, 3004, 2, 9, 1)"},
+         {Info("lua ReEnterNode")}},
         {"luaContiuneNoDoneNode yes", [] { SendData::luaContiuneNoDoneNode(true); }, {"UIContiuneNoDoneNode(1)"},
          {Info("lua ContiuneNoDoneNode")}},
         {"luaContiuneNoDoneNode no", [] { SendData::luaContiuneNoDoneNode(false); }, {"UIContiuneNoDoneNode(0)"},

@@ -118,8 +118,7 @@ TEST_F(SampleRequests, TheSampleScriptsHaveEveryRequestFunction) {
 TEST_F(SampleRequests, EveryRequestReachesTheServerWithItsValues) {
     ASSERT_TRUE(EnterWorld("sample"));
     ASSERT_TRUE(Saw("15"));
-    DB::instance()->CharDB()->CharData()->SetMainHero(1005);
-    DB::instance()->GuildDB()->GuildData()->SetWarID(12);
+    tztest::PrepareRequests();
 
     // The login server's requests are the login road's own (their tests);
     // here every request of the world server.

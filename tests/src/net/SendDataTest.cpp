@@ -40,8 +40,8 @@ class SendDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto loader = std::make_shared<Lualoader>(&NativeBridge::RegisterLuaCallback);
-        loader->OnScriptsLoaded(
-            tztest::Scripts({{"request_recorder", tztest::ReadFile(TZ_SOURCE_DIR "/tests/fixtures/net/request_recorder.lua")}}));
+        loader->OnScriptsLoaded(tztest::Scripts(
+            {{"request_recorder", tztest::ReadFile(TZ_SOURCE_DIR "/tests/fixtures/net/request_recorder.lua")}}));
         ASSERT_NE(NativeBridge::luaState(), nullptr);
     }
 
@@ -77,8 +77,7 @@ protected:
 using namespace send_data_test;
 
 TEST_F(SendDataTest, EveryRequestReachesItsScriptFunctionWithItsArgumentsAndTables) {
-    DB::instance()->CharDB()->CharData()->SetMainHero(1005);
-    DB::instance()->GuildDB()->GuildData()->SetWarID(12);
+    tztest::PrepareRequests();
     std::set<std::string> reached;
     for (const Case& c : tztest::AllRequests()) {
         Clear();
@@ -222,6 +221,31 @@ TEST_F(SendDataTest, TheMainHeroIsReadAtTheMomentOfTheRequest) {
     SendData::luaSelectMainHero();
     EXPECT_EQ(Calls(), std::vector<std::string>{});
     EXPECT_TRUE(log.Has("[C_#_ERR] SelectMainHero: no character record"));
+}
+
+TEST_F(SendDataTest, ReEnteringSendsTheRecordWithTheTeamSelectedNow) {
+    auto record = tztest::PrepareRequests();
+    Clear();
+    DB::instance()->TeamDB()->SetNowSelectTeam(7);
+    DB::instance()->CharDB()->CharData()->SetIsAutoPlay(false);
+    SendData::luaReEnterNode();
+    SendData::luaNextEnterNode(1011);
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"UIEnterNode(5, 7, 3004, 2, 9, 0)", "UIEnterNode(1011, 7, 3004, 2, 9, 0)"}));
+
+    // Without a record: the error line and no request.
+    Clear();
+    tztest::TaggedLog log;
+    record->entry.reset();
+    SendData::luaReEnterNode();
+    SendData::luaNextEnterNode(1011);
+    Service<INodeEntryRecord>::Unwire();
+    SendData::luaReEnterNode();
+    EXPECT_EQ(Calls(), std::vector<std::string>{});
+    EXPECT_EQ(log.Count("[C_#_ERR] ReEnterNode is Fail. SceneTransferData is null."), 2);
+    EXPECT_EQ(log.Count("[C_#_ERR] NextEnterNode is Fail. SceneTransferData is null."), 1);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{tztest::Info("lua ReEnterNode"), tztest::Info("lua ReEnterNode"),
+                                                 tztest::Info("lua ReEnterNode")}));
 }
 
 TEST_F(SendDataTest, AClosetOfFewerThanFourSlotsIsRefused) {
