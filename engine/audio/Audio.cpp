@@ -17,7 +17,7 @@ namespace engine {
 namespace {
 
 struct AudioState {
-    std::vector<AudioEvent> events;
+    std::deque<AudioEvent> events;
     std::vector<std::shared_ptr<AudioMixer>> mixers;
     float listenerVolume = 1.0f;
     bool listenerPaused = false;
@@ -35,7 +35,7 @@ AudioState& State() {
 
 // ---------------------------------------------------------------- record
 
-const std::vector<AudioEvent>& Audio::Events() { return State().events; }
+const std::deque<AudioEvent>& Audio::Events() { return State().events; }
 
 void Audio::ClearEvents() { State().events.clear(); }
 
@@ -65,7 +65,9 @@ void Audio::Record(AudioEvent::Kind kind, const AudioSource& source, const std::
     e.volume = volume;
     e.heard = heard;
     e.loop = loop;
-    State().events.push_back(std::move(e));
+    auto& events = State().events;
+    if (events.size() >= kMaxEvents) events.pop_front();
+    events.push_back(std::move(e));
 }
 
 void Audio::RegisterComponents() {

@@ -10,7 +10,11 @@
 // Every start, one-shot, stop and end is appended to Events(), with the frame,
 // the time, the source's object, the clip, the source's volume and the volume
 // heard (source volume x one-shot scale x mixer group x listener volume, 0
-// when muted or the listener is paused). Events and state reset with the world.
+// when muted or the listener is paused). The record keeps the latest
+// kMaxEvents events, so a long run does not grow it without end. Events and
+// state reset with the world.
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -38,7 +42,9 @@ struct AudioEvent {
 
 class Audio {
 public:
-    static const std::vector<AudioEvent>& Events();
+    static constexpr std::size_t kMaxEvents = 4096;
+
+    static const std::deque<AudioEvent>& Events();
     static void ClearEvents();
     // Events of one kind, or of one clip (any kind).
     static std::vector<AudioEvent> EventsOf(AudioEvent::Kind kind);

@@ -202,6 +202,7 @@ bool AudioMixer::GetFloat(std::string_view name, float& value) const {
 
 void AudioMixer::TransitionToSnapshot(const std::shared_ptr<AudioMixerSnapshot>& snapshot, float seconds) {
     if (!snapshot || snapshot->audioMixer().get() != this) return;
+    if (m_Transitions.size() >= kMaxTransitions) m_Transitions.pop_front();
     m_Transitions.push_back({snapshot->name(), seconds, Time::frameCount(), Time::unscaledTime()});
     m_Target = snapshot;
     for (auto& g : m_Groups) g->m_From = g->m_Volume;

@@ -6,7 +6,7 @@
 // of the groups it names (the others stay at 1); the mixer starts at its first
 // snapshot and moves to another one with TransitionTo over a time: every
 // frame (unscaled time) the factors run linearly from where they were toward
-// the snapshot's. An exposed parameter may be bound to a group, whose factor
+// the snapshot's. The mixer records its latest kMaxTransitions transitions. An exposed parameter may be bound to a group, whose factor
 // it then multiplies. What a group passes on is its factor times its
 // parents' (AudioMixerGroup::EffectiveVolume).
 //
@@ -20,6 +20,8 @@
 //    "exposed": {"masterVolume": {"group": "Master", "value": 1}}}
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -80,6 +82,8 @@ struct AudioMixerTransition {
 
 class AudioMixer : public std::enable_shared_from_this<AudioMixer> {
 public:
+    static constexpr std::size_t kMaxTransitions = 256;
+
     static std::shared_ptr<AudioMixer> Create(std::string name);
     // A mixer from its stored form; null with a reason when malformed.
     static std::shared_ptr<AudioMixer> FromJson(const nlohmann::json& j, std::string& error);
@@ -114,7 +118,7 @@ public:
     // The snapshot reached or being moved to (the first one at start).
     std::shared_ptr<AudioMixerSnapshot> currentSnapshot() const { return m_Target; }
     bool InTransition() const { return m_Duration > 0.0f && m_Elapsed < m_Duration; }
-    const std::vector<AudioMixerTransition>& Transitions() const { return m_Transitions; }
+    const std::deque<AudioMixerTransition>& Transitions() const { return m_Transitions; }
 
     // Advances the running transition (the audio stage of every frame).
     void Step(float unscaledSeconds);
@@ -136,7 +140,7 @@ private:
     std::shared_ptr<AudioMixerSnapshot> m_Target;
     float m_Duration = 0.0f;
     float m_Elapsed = 0.0f;
-    std::vector<AudioMixerTransition> m_Transitions;
+    std::deque<AudioMixerTransition> m_Transitions;
 };
 
 }  // namespace engine

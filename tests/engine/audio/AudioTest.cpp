@@ -197,6 +197,17 @@ TEST(AudioMixerTest, TemplateSourcesOutputToARegisteredMixerAndAreHeardThroughIt
     EXPECT_FLOAT_EQ(music->HeardVolume(), 0.0f);
 }
 
+TEST(AudioTest, TheRecordKeepsTheLatestEvents) {
+    Ref<AudioSource> s = NewSource();
+    auto clip = Clip("tick", 0.1f);
+    for (size_t i = 0; i < Audio::kMaxEvents + 10; ++i) s->PlayOneShot(clip);
+    EXPECT_EQ(Audio::Events().size(), Audio::kMaxEvents);
+    auto mixer = TwoGroupMixer();
+    for (size_t i = 0; i < AudioMixer::kMaxTransitions + 3; ++i) mixer->FindSnapshot(i % 2 ? "Calm" : "Loud")->TransitionTo(0.5f);
+    EXPECT_EQ(mixer->Transitions().size(), AudioMixer::kMaxTransitions);
+    EXPECT_EQ(mixer->Transitions().back().snapshot, "Loud");
+}
+
 TEST(AudioTest, EventsAndListenerStartOverWithTheWorld) {
     Ref<AudioSource> s = NewSource();
     s->SetClip(Clip("x", 1.0f));
