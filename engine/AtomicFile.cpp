@@ -80,7 +80,8 @@ bool AtomicFile::ReadRegular(const std::string& path, std::size_t maxBytes, std:
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int err = errno;
-        if (err == ENOENT && missing) *missing = true;
+        // Nothing under the name, or a path through something that is no folder.
+        if ((err == ENOENT || err == ENOTDIR) && missing) *missing = true;
         if (err == ELOOP) return fail("it is a link");
         return fail(std::strerror(err));
     }

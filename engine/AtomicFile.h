@@ -19,8 +19,8 @@ public:
 
     // Reads a whole regular file without following a link at its last
     // component, and at most `maxBytes` of it. False with `error` when it is
-    // missing (`*missing` set), a link, not a regular file, larger than
-    // `maxBytes` or unreadable.
+    // missing (`*missing` set; also when a folder on its path is a file), a
+    // link, not a regular file, larger than `maxBytes` or unreadable.
     static bool ReadRegular(const std::string& path, std::size_t maxBytes, std::string& out, std::string* error = nullptr,
                             bool* missing = nullptr);
 };

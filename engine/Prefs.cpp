@@ -1,21 +1,21 @@
 #include "engine/Prefs.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <variant>
+#include <vector>
 
 #include "engine/App.h"
+#include "engine/AtomicFile.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/text/TextUtil.h"
 
 namespace engine {
 namespace {
@@ -24,15 +24,24 @@ namespace fs = std::filesystem;
 using Value = std::variant<int32_t, float, std::string>;
 
 // File form: {"key": {"int": 5}, "key2": {"float": 0.5}, "key3": {"string": "x"}}.
+// A float that is not finite is written as the text "Infinity", "-Infinity" or "NaN".
 constexpr const char* kInt = "int";
 constexpr const char* kFloat = "float";
 constexpr const char* kString = "string";
 
+// A larger file is not read (and kept aside like a corrupt one).
+constexpr std::size_t kMaxFileBytes = 64u << 20;
+
 struct PrefsState {
     bool loaded = false;
     std::map<std::string, Value, std::less<>> values;
+    // Entries of the file that do not read as a value, kept as they were
+    // and written back unchanged, until the key is set or deleted.
+    std::map<std::string, nlohmann::json, std::less<>> unread;
     bool unsaved = false;     // a change not written yet
     bool saveFailed = false;  // the last save of these changes failed
+    // The file could not be read nor kept aside: it is never written over.
+    bool keepOff = false;
 };
 
 PrefsState& RawState() {
@@ -43,19 +52,43 @@ PrefsState& RawState() {
     return state;
 }
 
-bool ReadEntry(const nlohmann::json& entry, Value& out) {
+// One entry of the file as a value; false with `why` when it is none.
+bool ReadEntry(const nlohmann::json& entry, Value& out, std::string& why) {
+    why = "not one kind and its value";
     if (!entry.is_object() || entry.size() != 1) return false;
     const auto it = entry.begin();
     const std::string& kind = it.key();
     const nlohmann::json& v = it.value();
     if (kind == kInt && v.is_number_integer()) {
-        const int64_t i = v.get<int64_t>();
-        if (i < INT32_MIN || i > INT32_MAX) return false;
-        out = static_cast<int32_t>(i);
+        const bool negative = v.is_number_integer() && !v.is_number_unsigned() && v.get<int64_t>() < 0;
+        if (!negative && v.get<uint64_t>() > static_cast<uint64_t>(INT32_MAX)) {
+            why = "an int out of range";
+            return false;
+        }
+        if (negative && v.get<int64_t>() < INT32_MIN) {
+            why = "an int out of range";
+            return false;
+        }
+        out = static_cast<int32_t>(v.get<int64_t>());
         return true;
     }
     if (kind == kFloat && v.is_number()) {
-        out = static_cast<float>(v.get<double>());
+        const double d = v.get<double>();
+        const float f = static_cast<float>(d);
+        // Past the float range, or so small that it would read as 0.
+        if (!std::isfinite(f) || (d != 0.0 && f == 0.0f)) {
+            why = "a float out of range";
+            return false;
+        }
+        out = f;
+        return true;
+    }
+    if (kind == kFloat && v.is_string()) {
+        const std::string& t = v.get_ref<const std::string&>();
+        if (t == "Infinity") out = std::numeric_limits<float>::infinity();
+        else if (t == "-Infinity") out = -std::numeric_limits<float>::infinity();
+        else if (t == "NaN") out = std::numeric_limits<float>::quiet_NaN();
+        else return false;
         return true;
     }
     if (kind == kString && v.is_string()) {
@@ -65,33 +98,95 @@ bool ReadEntry(const nlohmann::json& entry, Value& out) {
     return false;
 }
 
+// Copies kept aside from unreadable files: "prefs.json.corrupt-<unix seconds>[-n]".
+std::string CorruptPrefix() { return std::string(Prefs::kFileName) + ".corrupt-"; }
+
+// Removes the kept-aside copies older than the newest few (a copy that is a
+// folder or anything but a file or a link counts, but is never removed).
+void PruneCorruptCopies(const fs::path& folder) {
+    std::vector<std::pair<std::pair<int64_t, int64_t>, fs::path>> copies;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder, ec)) {
+        const std::string name = e.path().filename().string();
+        if (!StartsWith(name, CorruptPrefix())) continue;
+        const std::string stamp = name.substr(CorruptPrefix().size());
+        const std::size_t dash = stamp.find('-');
+        int64_t seconds = 0, n = 0;
+        try {
+            seconds = std::stoll(stamp.substr(0, dash));
+            if (dash != std::string::npos) n = std::stoll(stamp.substr(dash + 1));
+        } catch (const std::exception&) {
+            continue;
+        }
+        copies.push_back({{seconds, n}, e.path()});
+    }
+    std::sort(copies.begin(), copies.end());
+    const std::size_t keep = static_cast<std::size_t>(Prefs::kCorruptCopiesKept);
+    for (std::size_t i = 0; i + keep < copies.size(); ++i) {
+        const fs::file_status st = fs::symlink_status(copies[i].second, ec);
+        if (fs::is_regular_file(st) || fs::is_symlink(st)) fs::remove(copies[i].second, ec);
+    }
+}
+
+// The file cannot be read: it is moved aside, never written over.
+void KeepAside(PrefsState& s, const std::string& path, const std::string& why) {
+    const fs::path folder = fs::path(path).parent_path();
+    const std::string base = path + ".corrupt-" + std::to_string(Clock::UnixSecondsWhole());
+    std::string aside = base;
+    std::error_code ec;
+    for (int n = 2; fs::exists(fs::symlink_status(aside, ec)); ++n) aside = base + "-" + std::to_string(n);
+    if (::rename(path.c_str(), aside.c_str()) != 0) {
+        s.keepOff = true;
+        Log::Error("Prefs: \"" + path + "\" cannot be read (" + why + ") nor be kept aside (" +
+                   std::strerror(errno) + "); starting with empty preferences, which are not saved over it");
+        return;
+    }
+    Log::Error("Prefs: \"" + path + "\" cannot be read (" + why + "); kept as \"" + aside +
+               "\", starting with empty preferences");
+    PruneCorruptCopies(folder.empty() ? fs::path(".") : folder);
+}
+
 void Load(PrefsState& s) {
     s.loaded = true;
     s.values.clear();
+    s.unread.clear();
+    s.keepOff = false;
     const std::string path = Prefs::FilePath();
-    std::error_code ec;
-    if (!fs::exists(path, ec)) return;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("Prefs: cannot open \"" + path + "\"; starting with empty preferences");
+    std::string text;
+    std::string why;
+    bool missing = false;
+    if (!AtomicFile::ReadRegular(path, kMaxFileBytes, text, &why, &missing)) {
+        if (!missing) KeepAside(s, path, why);
         return;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        Log::Error("Prefs: \"" + path + "\" is corrupt; starting with empty preferences");
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        // The parser's message names the byte where it stopped.
+        std::string what = e.what();
+        const std::size_t at = what.find("parse error");
+        KeepAside(s, path, "not JSON: " + (at == std::string::npos ? what : what.substr(at)));
         return;
     }
-    int skipped = 0;
+    if (!doc.is_object()) {
+        KeepAside(s, path, std::string("its top level is ") + doc.type_name() + ", not an object");
+        return;
+    }
+    std::string unread;
     for (const auto& [key, entry] : doc.items()) {
         Value v;
-        if (ReadEntry(entry, v)) s.values.emplace(key, std::move(v));
-        else ++skipped;
+        if (ReadEntry(entry, v, why)) {
+            s.values.emplace(key, std::move(v));
+            continue;
+        }
+        s.unread.emplace(key, entry);
+        unread += (unread.empty() ? "" : ", ") + ("\"" + key + "\": " + why);
     }
-    if (skipped > 0)
-        Log::Error("Prefs: \"" + path + "\" has " + std::to_string(skipped) + " malformed entr" +
-                   (skipped == 1 ? "y" : "ies") + ", left out");
+    if (!s.unread.empty())
+        Log::Error("Prefs: \"" + path + "\" has " + std::to_string(s.unread.size()) + " entr" +
+                   (s.unread.size() == 1 ? "y" : "ies") + " that do not read (" + unread +
+                   "); they are kept as they are");
 }
 
 PrefsState& State() {
@@ -113,26 +208,25 @@ void Changed(PrefsState& s) {
     s.saveFailed = false;
 }
 
+void ForgetUnread(PrefsState& s, std::string_view key) {
+    const auto it = s.unread.find(key);
+    if (it != s.unread.end()) s.unread.erase(it);
+}
+
 void Set(std::string_view key, Value v) {
     PrefsState& s = State();
     auto& values = s.values;
     const auto it = values.find(key);
     if (it != values.end()) it->second = std::move(v);
     else values.emplace(std::string(key), std::move(v));
+    ForgetUnread(s, key);
     Changed(s);
 }
 
-bool WriteAll(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
+nlohmann::json FloatEntry(float f) {
+    if (std::isnan(f)) return "NaN";
+    if (std::isinf(f)) return f > 0 ? "Infinity" : "-Infinity";
+    return static_cast<double>(f);
 }
 
 }  // namespace
@@ -166,14 +260,17 @@ bool Prefs::HasKey(std::string_view key) {
 void Prefs::DeleteKey(std::string_view key) {
     PrefsState& s = State();
     const auto it = s.values.find(key);
-    if (it == s.values.end()) return;
-    s.values.erase(it);
+    const bool unread = s.unread.find(key) != s.unread.end();
+    if (it == s.values.end() && !unread) return;
+    if (it != s.values.end()) s.values.erase(it);
+    ForgetUnread(s, key);
     Changed(s);
 }
 
 void Prefs::DeleteAll() {
     PrefsState& s = State();
     s.values.clear();
+    s.unread.clear();
     Changed(s);
 }
 
@@ -189,12 +286,25 @@ bool Prefs::SaveIfChanged(bool always) {
 bool Prefs::Save() {
     PrefsState& s = State();
     s.saveFailed = true;  // until the file is in place
+    const std::string path = FilePath();
+    if (s.keepOff) {
+        Log::Error("Prefs: not saved: \"" + path + "\" could not be read nor kept aside, and is not written over");
+        return false;
+    }
     nlohmann::json doc = nlohmann::json::object();
+    for (const auto& [key, entry] : s.unread) doc[key] = entry;
     for (const auto& [key, v] : s.values) {
         nlohmann::json entry = nlohmann::json::object();
-        if (const auto* i = std::get_if<int32_t>(&v)) entry[kInt] = *i;
-        else if (const auto* f = std::get_if<float>(&v)) entry[kFloat] = std::isfinite(*f) ? static_cast<double>(*f) : 0.0;
-        else entry[kString] = std::get<std::string>(v);
+        if (const auto* i = std::get_if<int32_t>(&v)) {
+            entry[kInt] = *i;
+        } else if (const auto* f = std::get_if<float>(&v)) {
+            entry[kFloat] = FloatEntry(*f);
+        } else {
+            const std::string& text = std::get<std::string>(v);
+            if (!IsUtf8(text))
+                Log::Error("Prefs: the string under \"" + key + "\" is not UTF-8; its bad bytes are written as U+FFFD");
+            entry[kString] = text;
+        }
         doc[key] = std::move(entry);
     }
     std::string text;
@@ -206,30 +316,13 @@ bool Prefs::Save() {
     }
     text.push_back('\n');
 
-    const fs::path path = FilePath();
-    const fs::path folder = path.parent_path();
+    const fs::path folder = fs::path(path).parent_path();
     std::error_code ec;
     if (!folder.empty()) fs::create_directories(folder, ec);
-    const std::string tmp = path.string() + ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::Error("Prefs: cannot write \"" + tmp + "\": " + std::strerror(errno));
+    std::string error;
+    if (!AtomicFile::Write(path, text, &error)) {
+        Log::Error("Prefs: " + error);
         return false;
-    }
-    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
-    const int writeErr = errno;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(tmp.c_str(), path.c_str()) != 0) {
-        const int err = !written ? writeErr : errno;
-        ::unlink(tmp.c_str());
-        Log::Error("Prefs: cannot write \"" + path.string() + "\": " + std::strerror(err));
-        return false;
-    }
-    // Make the rename itself durable.
-    const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
     }
     s.unsaved = false;
     s.saveFailed = false;

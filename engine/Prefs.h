@@ -3,13 +3,22 @@
 // file ("prefs.json") in the persistent data folder.
 //
 // The file is read on first use. Changes stay in memory until Save(), which
-// writes a temporary file, flushes it to the disk and renames it over the old
-// one, so a crash leaves either the old or the new file, never a broken one.
+// writes a temporary file (created exclusively, engine::AtomicFile), flushes
+// it to the disk and renames it over the old one, so a crash leaves either
+// the old or the new file, never a broken one.
 // Callers do not save per change: App saves the preferences at the end of
 // every frame in which they changed (SaveIfChanged), and when the application
 // pauses or quits, so at most one frame of changes can be lost.
-// A missing file gives empty preferences; an unreadable or corrupt one gives
-// empty preferences and one logged error. A key holds one kind of value:
+// A missing file gives empty preferences. A file that cannot be read (not
+// JSON, not UTF-8, cut short, not an object, not a regular file, unreadable)
+// is never written over: it is renamed "prefs.json.corrupt-<unix seconds>"
+// (the newest kCorruptCopiesKept such copies are kept), one error says where,
+// and the preferences start empty; when it cannot even be renamed, nothing is
+// saved over it. Entries that do not read as a value (an unknown kind, an int
+// or float out of range) are logged, kept as they were and written back
+// unchanged until their key is set or deleted; they do not show as keys. A
+// float that is not finite is written as "Infinity", "-Infinity" or "NaN"
+// and reads back as itself. A key holds one kind of value:
 // setting a string over an int replaces it, and reading a key as another kind
 // gives the default. App::ResetWorld forgets the in-memory state (the next use
 // reads the file again).
@@ -22,6 +31,8 @@ namespace engine {
 class Prefs {
 public:
     static constexpr const char* kFileName = "prefs.json";
+    // How many copies of unreadable files are kept aside at most.
+    static constexpr int kCorruptCopiesKept = 3;
 
     static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);
     static void SetInt(std::string_view key, int32_t value);

@@ -8,6 +8,10 @@
 
 namespace engine {
 
+// Whether the text is well-formed UTF-8 (no overlong forms, surrogates or
+// values past U+10FFFF).
+bool IsUtf8(std::string_view text);
+
 // Number of UTF-16 code units the text takes: one per character of the basic
 // plane, two for a character beyond it. A malformed byte counts as one unit.
 int Utf16Length(std::string_view utf8);

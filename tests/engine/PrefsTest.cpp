@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <nlohmann/json.hpp>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/App.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/Prefs.h"
@@ -110,25 +119,154 @@ TEST_F(EnginePrefs, CorruptFileGivesEmptyPrefsAndOneError) {
     EXPECT_EQ(Log::CountCaptured(LogType::Error), 0);
 }
 
-TEST_F(EnginePrefs, MalformedEntriesAreLeftOutAndTheRestKept) {
-    WriteFile(R"({"good": {"int": 4}, "bad": {"int": "x"}, "big": {"int": 99999999999},
-                 "odd": 5, "two": {"int": 1, "string": "y"}, "s": {"string": "ok"}})");
-    EXPECT_EQ(Prefs::GetInt("good"), 4);
-    EXPECT_EQ(Prefs::GetString("s"), "ok");
-    EXPECT_FALSE(Prefs::HasKey("bad"));
-    EXPECT_FALSE(Prefs::HasKey("big"));
-    EXPECT_FALSE(Prefs::HasKey("odd"));
-    EXPECT_FALSE(Prefs::HasKey("two"));
-    EXPECT_EQ(Log::CountCaptured(LogType::Error, "4 malformed"), 1);
+TEST_F(EnginePrefs, AnUnreadableFileIsKeptAsideAndNeverWrittenOver) {
+    std::filesystem::create_directories(dir.File("elsewhere"));
+    std::ofstream(dir.File("elsewhere/prefs.json")) << R"({"linked": {"int": 1}})";
+    struct Case {
+        const char* what;
+        std::string text;  // the file's bytes; empty with `make` set: made by `make`
+        std::function<void()> make;
+        const char* why;
+    };
+    std::vector<Case> cases = {
+        {"a trailing comma", R"({"a": {"int": 1},})", nullptr, "not JSON: parse error at line 1, column 18"},
+        {"a truncated file", R"({"a": {"int": 1)", nullptr, "not JSON: parse error"},
+        {"an invalid UTF-8 byte", "{\"a\": {\"string\": \"caf\xE9\"}}", nullptr, "ill-formed UTF-8 byte"},
+        {"a top-level array", "[1, 2, 3]", nullptr, "its top level is array, not an object"},
+        {"an empty file", "", nullptr, "not JSON: parse error"},
+        {"a folder", "", [&] { std::filesystem::create_directories(dir.File("prefs.json/inside")); },
+         "it is not a regular file"},
+        {"a link out of the folder",
+         "", [&] { std::filesystem::create_symlink(dir.File("elsewhere/prefs.json"), dir.File("prefs.json")); },
+         "it is a link"},
+    };
+    // A file without read permission (the superuser reads it all the same).
+    if (::geteuid() != 0) {
+        cases.push_back({"no read permission", "", [&] {
+                             std::ofstream(dir.File("prefs.json")) << R"({"a": {"int": 1}})";
+                             std::filesystem::permissions(dir.File("prefs.json"), std::filesystem::perms::none);
+                         },
+                         "Permission denied"});
+    }
+    int64_t second = 1'800'000'000;
+    for (const Case& c : cases) {
+        std::filesystem::remove(dir.File("prefs.json"));  // the good file the last case saved
+        if (c.make) c.make();
+        else WriteFile(c.text);
+        Restart();
+        engine::Clock::SetUnixMilliseconds(++second * 1000);
+        EXPECT_FALSE(Prefs::HasKey("a")) << c.what;
+        const std::string aside = dir.File("prefs.json.corrupt-" + std::to_string(second));
+        EXPECT_EQ(Log::CountCaptured(LogType::Error), 1) << c.what;
+        EXPECT_EQ(Log::CountCaptured(LogType::Error, "Prefs: \"" + dir.File("prefs.json") + "\" cannot be read ("), 1)
+            << c.what << ": " << (Log::Captured().empty() ? "" : Log::Captured().back().text);
+        EXPECT_EQ(Log::CountCaptured(LogType::Error, c.why), 1) << c.what << ": " << Log::Captured().back().text;
+        EXPECT_EQ(Log::CountCaptured(LogType::Error, "kept as \"" + aside + "\", starting with empty preferences"), 1)
+            << c.what;
+        // Kept as it was, and the next save writes a file of its own.
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir.File("prefs.json")))) << c.what;
+        if (!c.make) {
+            std::ifstream in(aside, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), c.text) << c.what;
+        }
+        Prefs::SetInt("after", 1);
+        ASSERT_TRUE(Prefs::Save()) << c.what;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir.File("prefs.json.corrupt-1800000006/inside")));  // a folder is left alone
+    std::ifstream linked(dir.File("elsewhere/prefs.json"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(linked), std::istreambuf_iterator<char>()),
+              R"({"linked": {"int": 1}})");
+    // Only the newest few copies stay (a folder among them is never removed).
+    std::vector<std::string> copies;
+    for (const std::string& name : Files())
+        if (name.rfind("prefs.json.corrupt-", 0) == 0) copies.push_back(name);
+    std::sort(copies.begin(), copies.end());
+    std::vector<std::string> newest;
+    for (int64_t t = second - 2; t <= second; ++t) newest.push_back("prefs.json.corrupt-" + std::to_string(t));
+    EXPECT_EQ(copies, newest);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("after"), 1);
+    EXPECT_EQ(Log::CountCaptured(LogType::Error), 0);
 }
 
-TEST_F(EnginePrefs, SaveReplacesTheFileAtomically) {
+TEST_F(EnginePrefs, TwoUnreadableFilesOfOneSecondKeepCopiesOfTheirOwn) {
+    engine::Clock::SetUnixMilliseconds(1'800'000'000'000);
+    WriteFile("first broken");
+    EXPECT_FALSE(Prefs::HasKey("a"));
+    Restart();
+    engine::Clock::SetUnixMilliseconds(1'800'000'000'000);
+    WriteFile("second broken");
+    EXPECT_FALSE(Prefs::HasKey("a"));
+    std::ifstream first(dir.File("prefs.json.corrupt-1800000000"));
+    std::ifstream second(dir.File("prefs.json.corrupt-1800000000-2"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(first), std::istreambuf_iterator<char>()), "first broken");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(second), std::istreambuf_iterator<char>()), "second broken");
+}
+
+TEST_F(EnginePrefs, EntriesThatDoNotReadAreKeptAsTheyWere) {
+    WriteFile(R"({"good": {"int": 4}, "bad": {"int": "x"}, "big": {"int": 99999999999},
+                 "odd": 5, "two": {"int": 1, "string": "y"}, "huge": {"float": 1e39},
+                 "tiny": {"float": 1e-50}, "kind": {"bool": true}, "s": {"string": "ok"}})");
+    EXPECT_EQ(Prefs::GetInt("good"), 4);
+    EXPECT_EQ(Prefs::GetString("s"), "ok");
+    for (const char* key : {"bad", "big", "odd", "two", "huge", "tiny", "kind"}) EXPECT_FALSE(Prefs::HasKey(key)) << key;
+    EXPECT_EQ(Log::CountCaptured(LogType::Error), 1);
+    EXPECT_EQ(Log::CountCaptured(LogType::Error, "has 7 entries that do not read"), 1);
+    EXPECT_EQ(Log::CountCaptured(LogType::Error, "\"big\": an int out of range"), 1);
+    EXPECT_EQ(Log::CountCaptured(LogType::Error, "\"huge\": a float out of range"), 1);
+    EXPECT_EQ(Log::CountCaptured(LogType::Error, "\"tiny\": a float out of range"), 1);
+
+    // Written back unchanged, until their key is set or deleted.
+    Prefs::SetInt("new", 1);
+    Prefs::SetInt("bad", 3);
+    Prefs::DeleteKey("odd");
+    ASSERT_TRUE(Prefs::Save());
+    std::ifstream in(dir.File("prefs.json"));
+    const nlohmann::json saved = nlohmann::json::parse(in);
+    EXPECT_EQ(saved.at("big"), nlohmann::json::parse(R"({"int": 99999999999})"));
+    EXPECT_EQ(saved.at("two"), nlohmann::json::parse(R"({"int": 1, "string": "y"})"));
+    EXPECT_EQ(saved.at("huge"), nlohmann::json::parse(R"({"float": 1e39})"));
+    EXPECT_EQ(saved.at("tiny"), nlohmann::json::parse(R"({"float": 1e-50})"));
+    EXPECT_EQ(saved.at("kind"), nlohmann::json::parse(R"({"bool": true})"));
+    EXPECT_EQ(saved.at("bad"), nlohmann::json::parse(R"({"int": 3})"));
+    EXPECT_FALSE(saved.contains("odd"));
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("bad"), 3);
+    EXPECT_EQ(Prefs::GetInt("new"), 1);
+    EXPECT_EQ(Log::CountCaptured(LogType::Error, "has 5 entries that do not read"), 1);
+}
+
+TEST_F(EnginePrefs, FloatsOfEveryRangeReadBackAsThemselves) {
+    const float values[] = {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::max(), -std::numeric_limits<float>::denorm_min(), 0.1f, -0.0f};
+    for (std::size_t k = 0; k < std::size(values); ++k) Prefs::SetFloat("f" + std::to_string(k), values[k]);
+    Prefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    ASSERT_TRUE(Prefs::Save());
+    Restart();
+    for (std::size_t k = 0; k < std::size(values); ++k) {
+        const float back = Prefs::GetFloat("f" + std::to_string(k), 7.0f);
+        EXPECT_EQ(back, values[k]) << k;
+        EXPECT_EQ(std::signbit(back), std::signbit(values[k])) << k;
+    }
+    EXPECT_TRUE(std::isnan(Prefs::GetFloat("nan")));
+    EXPECT_EQ(Log::CountCaptured(LogType::Error), 0);
+}
+
+TEST_F(EnginePrefs, SaveNeverWritesThroughAnExistingFileOrLink) {
     WriteFile(R"({"old": {"int": 1}})");
     std::ofstream(dir.File("prefs.json.tmp")) << "left by a crash";
+    std::ofstream(dir.File("victim")) << "keep me";
+    std::filesystem::create_symlink(dir.File("victim"), dir.File("prefs.json.tmp2"));
     EXPECT_EQ(Prefs::GetInt("old"), 1);  // the stale temporary file is ignored
     Prefs::SetInt("new", 2);
     ASSERT_TRUE(Prefs::Save());
-    EXPECT_EQ(Files(), (std::vector<std::string>{"prefs.json"}));
+    std::vector<std::string> files = Files();
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"prefs.json", "prefs.json.tmp", "prefs.json.tmp2", "victim"}));
+    std::ifstream stale(dir.File("prefs.json.tmp"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stale), std::istreambuf_iterator<char>()), "left by a crash");
+    std::ifstream victim(dir.File("victim"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), std::istreambuf_iterator<char>()), "keep me");
     Restart();
     EXPECT_EQ(Prefs::GetInt("old"), 1);
     EXPECT_EQ(Prefs::GetInt("new"), 2);

@@ -1,31 +1,6 @@
 #include "data/tables/TabSheet.h"
 
-bool TabSheet::IsUtf8(std::string_view text) {
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* end = p + text.size();
-    while (p < end) {
-        const unsigned char c = *p;
-        if (c < 0x80) {
-            ++p;
-            continue;
-        }
-        int more = 0;
-        unsigned min = 0;
-        unsigned cp = 0;
-        if (c >= 0xC2 && c <= 0xDF) more = 1, min = 0x80, cp = c & 0x1F;
-        else if (c >= 0xE0 && c <= 0xEF) more = 2, min = 0x800, cp = c & 0x0F;
-        else if (c >= 0xF0 && c <= 0xF4) more = 3, min = 0x10000, cp = c & 0x07;
-        else return false;
-        if (end - p <= more) return false;
-        for (int k = 1; k <= more; ++k) {
-            if ((p[k] & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (p[k] & 0x3F);
-        }
-        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        p += more + 1;
-    }
-    return true;
-}
+#include "engine/text/TextUtil.h"
 
 std::vector<TabSheetRow> TabSheet::Parse(std::string_view text, std::vector<TabSheetIssue>* issues) {
     if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
@@ -70,7 +45,7 @@ std::vector<TabSheetRow> TabSheet::Parse(std::string_view text, std::vector<TabS
             } else {
                 while (i < n && text[i] != '\t' && text[i] != '\n' && text[i] != '\r') cell.push_back(text[i++]);
             }
-            if (issues != nullptr && !IsUtf8(cell)) issues->push_back({cellLine, cellIndex, "bytes that are not UTF-8"});
+            if (issues != nullptr && !engine::IsUtf8(cell)) issues->push_back({cellLine, cellIndex, "bytes that are not UTF-8"});
             row.cells.push_back(std::move(cell));
             if (i >= n) {
                 rowEnd = true;

@@ -28,9 +28,7 @@ public:
     // `issues` is given it receives a quoted cell that never closes (it runs
     // to the end of the text) and every cell whose bytes are not UTF-8.
     static std::vector<TabSheetRow> Parse(std::string_view text, std::vector<TabSheetIssue>* issues = nullptr);
-    // Whether `text` is well-formed UTF-8 (no overlong forms, surrogates or
-    // values past U+10FFFF).
-    static bool IsUtf8(std::string_view text);
+
     // Whether every cell of the row is empty.
     static bool IsBlank(const TabSheetRow& row);
 };

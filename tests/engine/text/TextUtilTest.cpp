@@ -23,6 +23,27 @@ TEST(EngineTextUtil, LengthInUtf16Units) {
     EXPECT_EQ(Utf16Length("\xED\xA0\x80"), 3);   // encoded surrogate
 }
 
+TEST(EngineTextUtil, WellFormedUtf8) {
+    struct Case {
+        std::string text;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"", true},
+        {"plain ascii", true},
+        {"\xE5\xBC\xB5 \xF0\x9F\x98\x80", true},  // a CJK character and an emoji
+        {"\xF4\x8F\xBF\xBF", true},                 // U+10FFFF
+        {"caf\xE9", false},                           // a Latin-1 byte
+        {"\xC0\xAF", false},                          // an overlong slash
+        {"\xE0\x80\xAF", false},                      // overlong in three bytes
+        {"\xED\xA0\x80", false},                      // a surrogate
+        {"\xF4\x90\x80\x80", false},                  // past U+10FFFF
+        {"\xE5\xBC", false},                          // cut short
+        {"\x80", false},                              // a lone continuation byte
+    };
+    for (const Case& c : cases) EXPECT_EQ(engine::IsUtf8(c.text), c.ok) << c.text;
+}
+
 TEST(EngineTextUtil, SubstringByUnitsNeverBreaksACharacter) {
     const std::string s = std::string("a") + kSmile + "b" + kNi;  // units: a | smile smile | b | ni
     EXPECT_EQ(Utf16Substring(s, 0, 1), "a");
