@@ -1,16 +1,19 @@
 #pragma once
-// The script bridge started with request functions that record their calls
-// instead of sending them: each named function appends "Name(arg,arg)" to the
-// Lua list "sent", which SentRequests reads back.
+// The script bridge started with the request recorder of the tests
+// (tests/fixtures/net/request_recorder.lua) in place of the protocol scripts:
+// every request function records its call, with the global argument tables
+// set at that moment, instead of sending it ("UIPoint(9)",
+// "UIUseSkill(1) FamilyOpValues={1=9}").
 //
-//   tztest::StartRequestRecorder({"UIPoint", "UIPointBeSee"});
-//   SendData::luaPoint(9);
-//   EXPECT_EQ(tztest::SentRequests(), (std::vector<std::string>{"UIPoint(9)"}));
+//   tztest::StartRequestRecorder();
+//   SendData::luaPointBeSee(9);
+//   EXPECT_EQ(tztest::SentRequests(), (std::vector<std::string>{"UIPointBeSee(9)"}));
 #include <lua.hpp>
 
 #include <cstdint>
-#include <initializer_list>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,30 +22,23 @@
 
 namespace tztest {
 
-inline void StartRequestRecorder(std::initializer_list<const char*> functions) {
-    std::string code = R"(
-function InitialNetwork() end
-sent = {}
-local function recorder(name)
-  return function(...)
-    local parts = {}
-    for i = 1, select('#', ...) do parts[#parts + 1] = tostring(select(i, ...)) end
-    sent[#sent + 1] = name .. '(' .. table.concat(parts, ',') .. ')'
-  end
-end
-)";
-    for (const char* name : functions) code += std::string(name) + " = recorder('" + name + "')\n";
+inline void StartRequestRecorder() {
+    std::ifstream in(TZ_SOURCE_DIR "/tests/fixtures/net/request_recorder.lua", std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string code = ss.str();
     auto loader = std::make_shared<Lualoader>(&NativeBridge::RegisterLuaCallback);
     NativeBridge::ScriptTable scripts;
-    scripts.emplace_back("recorder", std::vector<std::uint8_t>(code.begin(), code.end()));
+    scripts.emplace_back("request_recorder", std::vector<std::uint8_t>(code.begin(), code.end()));
     loader->OnScriptsLoaded(std::move(scripts));
 }
 
+// The calls recorded so far, in order.
 inline std::vector<std::string> SentRequests() {
     std::vector<std::string> out;
     lua_State* L = NativeBridge::luaState();
     if (L == nullptr) return out;
-    lua_getglobal(L, "sent");
+    lua_getglobal(L, "RecordedCalls");
     if (lua_istable(L, -1)) {
         const int n = static_cast<int>(lua_objlen(L, -1));
         for (int i = 1; i <= n; ++i) {

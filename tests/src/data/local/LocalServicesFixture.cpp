@@ -59,7 +59,7 @@ void LocalServices::LoadTables() {
 }
 
 void LocalServices::StartScripts() {
-    tztest::StartRequestRecorder({"UIPoint", "UIPointBeSee", "UIPlayerUpdateFlagManager", "UINoviceLooked"});
+    tztest::StartRequestRecorder();
 }
 
 std::vector<std::string> LocalServices::Sent() const { return tztest::SentRequests(); }

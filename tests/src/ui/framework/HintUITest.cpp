@@ -24,7 +24,7 @@ protected:
         m_Texts[996] = "Server Two";
         UIFramework::SetUp();
         tztest::WireStandIn<tztest::WaitIndicatorStandIn>().stopWaitScreen = [this] { ++m_WaitStops; };
-        tztest::StartRequestRecorder({"UIConfirmEnterWorld"});  // the world-server choice (SendData::luaSelectServer)
+        tztest::StartRequestRecorder();  // the world-server choice is a request (SendData::luaSelectServer)
         Open(EUI::ui_hero);  // sees the refresh codes
         HintUI::Init(m_Manager->transform());
         Events().clear();

@@ -15,7 +15,6 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/InputSource.h"
 #include "engine/ui/Text.h"
-#include "net/bridge/NativeBridge.h"
 #include "support/RequestRecorder.h"
 #include "support/ServiceStandIns.h"
 #include "ui/framework/PromptData.h"
@@ -135,20 +134,8 @@ TEST_F(MessageBox, ConfirmRunsTheActionThenTheFollowUpOfItsWindowType) {
     const std::shared_ptr<GuildData> guild = DB::instance()->GuildDB()->GuildData();
     guild->SetUseSkillGroup(3);
     guild->SetUseSkillTime(1000);
-    tztest::StartRequestRecorder({"UIUseSkill"});
-    const auto usedSkills = [] {
-        // Each request sends its group through the table "FamilyOpValues".
-        std::vector<int> groups;
-        lua_State* L = NativeBridge::luaState();
-        for (const std::string& sent : tztest::SentRequests()) {
-            if (sent != "UIUseSkill(1)") continue;
-            lua_getglobal(L, "FamilyOpValues");
-            lua_rawgeti(L, -1, 1);
-            groups.push_back(static_cast<int>(lua_tointeger(L, -1)));
-            lua_pop(L, 2);
-        }
-        return groups;
-    };
+    tztest::StartRequestRecorder();
+    const auto usedSkills = [] { return tztest::SentRequests(); };  // each with the group it sends
 
     struct Case {
         const char* what;
@@ -242,7 +229,7 @@ TEST_F(MessageBox, ConfirmRunsTheActionThenTheFollowUpOfItsWindowType) {
     Tap(Box(), "window/buttons/area_proscons/btn_positive");
     Settle();
     Tap(Box(), "window/buttons/area_proscons/btn_positive");
-    EXPECT_EQ(usedSkills(), (std::vector<int>{9}));
+    EXPECT_EQ(usedSkills(), (std::vector<std::string>{"UIUseSkill(1) FamilyOpValues={1=9}"}));
     guild->SetUseSkillTime(0);  // the order has ended
     OpenBox([&](WindowCheck* b) {
         b->WindowType = WT::eWT_GuildUseTech;
