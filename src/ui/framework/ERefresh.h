@@ -1,7 +1,9 @@
 #pragma once
 // Refresh codes: what changed in the player's data or in the screens, broadcast
-// by the screen manager (MainUI::OnRefresh) to the screens that redraw for it.
-// Also reachable as UI::ERefresh. Numbers no sender uses carry placeholder names.
+// by the screen manager (MainUI::OnRefresh) to the screens that redraw for it;
+// the parts below the screens raise them on the refresh road
+// (core/RefreshBroadcast). Also reachable as UI::ERefresh. Numbers no sender
+// uses carry placeholder names. Vocabulary: includes nothing of the system.
 #include <cstdint>
 
 namespace TzUI {
