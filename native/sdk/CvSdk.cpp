@@ -1,5 +1,7 @@
 #include "native/sdk/CvSdk.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -15,6 +17,16 @@ std::optional<std::string> Text(const char* text) {
 }
 
 std::optional<std::string> Number(std::int32_t value) { return std::to_string(value); }
+
+// A real number in the shortest form that reads back as the same float.
+std::optional<std::string> Real(float value) {
+    char buf[32];
+    for (int digits = 6; digits <= 9; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(value));
+        if (std::strtof(buf, nullptr) == value) break;
+    }
+    return std::string(buf);
+}
 
 std::string Copy(const char* text) { return text != nullptr ? std::string(text) : std::string(); }
 
@@ -87,6 +99,20 @@ std::int32_t Native_IsFloatingBallShow() {
 
 void Native_EventLogS(const char* eventID, const char* jsonArgs, const char* logPlatform) {
     SdkDevice::Record("Native_EventLogS", {Text(eventID), Text(jsonArgs), Text(logPlatform)});
+}
+
+void Native_EventLog(std::int32_t eventID, const char* jsonArgs, const char* logPlatform) {
+    SdkDevice::Record("Native_EventLog", {Number(eventID), Text(jsonArgs), Text(logPlatform)});
+}
+
+void Native_EventLog_purchase_complete(float price, const char* iapID, const char* currency) {
+    SdkDevice::Record("Native_EventLog_purchase_complete", {Real(price), Text(iapID), Text(currency)});
+}
+
+void Native_GameStart(const char* accountID, const char* characterID, const char* serverID, const char* serverName,
+                      const char* jsonOthers) {
+    SdkDevice::Record("Native_GameStart",
+                      {Text(accountID), Text(characterID), Text(serverID), Text(serverName), Text(jsonOthers)});
 }
 
 }  // extern "C"

@@ -1,7 +1,7 @@
 #pragma once
 // The exported C entries of the platform SDK library ("cvsdk") that the
 // client calls: local push notifications, the device's push switch, the
-// floating help button and analytics events. This stand-in keeps what a device would keep (the
+// floating help button, analytics events and the game start. This stand-in keeps what a device would keep (the
 // scheduled reminders, the switch, the button) and records every call in
 // native::SdkDevice, where tests read them.
 //
@@ -35,5 +35,13 @@ std::int32_t Native_IsFloatingBallShow();
 // Passes one analytics event, named by a text id, with its argument text and
 // its log-platform text. Nothing is answered.
 void Native_EventLogS(const char* eventID, const char* jsonArgs, const char* logPlatform);
+// The same for an event named by a number.
+void Native_EventLog(std::int32_t eventID, const char* jsonArgs, const char* logPlatform);
+// The purchase-complete event: the price, the purchase id and the currency name.
+void Native_EventLog_purchase_complete(float price, const char* iapID, const char* currency);
+// The game has started on a world server: account, character and server ids
+// as decimal texts, the server name and an extra text.
+void Native_GameStart(const char* accountID, const char* characterID, const char* serverID, const char* serverName,
+                      const char* jsonOthers);
 
 }  // extern "C"

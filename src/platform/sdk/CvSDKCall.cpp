@@ -37,3 +37,19 @@ bool CvSDKCall::API_IsPushEnable() { return Native_IsPushEnable() != 0; }
 void CvSDKCall::API_EventLogS(const std::string& eventID, const std::string& jsonArgs, const std::string& logPlatform) {
     Native_EventLogS(eventID.c_str(), jsonArgs.c_str(), logPlatform.c_str());
 }
+
+void CvSDKCall::API_EventLog(int _nEventID, const std::string& _kJsonArgs, const std::string& _kLogPlatform) {
+    Native_EventLog(_nEventID, _kJsonArgs.c_str(), _kLogPlatform.c_str());
+}
+
+void CvSDKCall::API_EventLog_purchase_complete(float _fPrice, const std::string& _kIAPID,
+                                               const std::string& _kCurrency) {
+    Native_EventLog_purchase_complete(_fPrice, _kIAPID.c_str(), _kCurrency.c_str());
+}
+
+void CvSDKCall::API_GameStart(const std::string& _kAccountId, const std::string& _kCharacterId,
+                              const std::string& _kServerId, const std::string& _kServerName,
+                              const std::string& _kJsonOthers) {
+    Native_GameStart(_kAccountId.c_str(), _kCharacterId.c_str(), _kServerId.c_str(), _kServerName.c_str(),
+                     _kJsonOthers.c_str());
+}

@@ -8,7 +8,7 @@
 // answer reads as true. The bridge keeps no state and checks nothing.
 //
 // Here: the local push notifications, the device's push switch, the
-// floating help button and analytics events.
+// floating help button, analytics events and the game start.
 #include <string>
 
 class CvSDKCall {
@@ -41,4 +41,16 @@ public:
     // log platforms; nothing is answered and no failure is reported.
     static void API_EventLogS(const std::string& eventID, const std::string& jsonArgs,
                               const std::string& logPlatform);
+    // The same for an event named by a number.
+    static void API_EventLog(int _nEventID, const std::string& _kJsonArgs, const std::string& _kLogPlatform);
+    // The purchase-complete event: the price, the purchase id and the name of
+    // the currency it was paid in.
+    static void API_EventLog_purchase_complete(float _fPrice, const std::string& _kIAPID,
+                                               const std::string& _kCurrency);
+
+    // ---- the game ----
+    // The game has started on a world server (ids as decimal texts).
+    static void API_GameStart(const std::string& _kAccountId, const std::string& _kCharacterId,
+                              const std::string& _kServerId, const std::string& _kServerName,
+                              const std::string& _kJsonOthers);
 };

@@ -53,3 +53,20 @@ TEST(CvSDKCall, FloatingButtonShowAndQuery) {
     CvSDKCall::API_ShowFloatingBall(0, 2);
     EXPECT_FALSE(CvSDKCall::API_IsFloatingBallShow());
 }
+
+TEST(CvSDKCall, GameStartAndTheNumberedAndPurchaseEventsReachTheSdk) {
+    CvSDKCall::API_EventLog(24, "", "");
+    CvSDKCall::API_GameStart("acc", "1001", "2", "Borealis", "");
+    CvSDKCall::API_EventLog_purchase_complete(4.99f, "gem_pack_1", "eCT_Cash");
+    CvSDKCall::API_EventLog_purchase_complete(300.0f, "gem_pack_2", "eCT_Gold");
+    std::vector<std::pair<std::string, std::vector<std::optional<std::string>>>> got;
+    for (const auto& c : SdkDevice::Calls()) got.emplace_back(c.entry, c.args);
+    using Args = std::vector<std::optional<std::string>>;
+    const std::vector<std::pair<std::string, Args>> expected = {
+        {"Native_EventLog", Args{"24", "", ""}},
+        {"Native_GameStart", Args{"acc", "1001", "2", "Borealis", ""}},
+        {"Native_EventLog_purchase_complete", Args{"4.99", "gem_pack_1", "eCT_Cash"}},
+        {"Native_EventLog_purchase_complete", Args{"300", "gem_pack_2", "eCT_Gold"}},
+    };
+    EXPECT_EQ(got, expected);
+}
