@@ -13,6 +13,8 @@
 #include "engine/Paths.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "net/bridge/InternetChecker.h"
+#include "net/bridge/ReconnectWorld.h"
 #include "shell/ClientWiring.h"
 #include "shell/mainentry.h"
 
@@ -31,6 +33,10 @@ void BuildFirstScene(engine::Scene) {
     engine::Ref<engine::SceneObject> mainObj = engine::SceneObject::Create("MainObj");
     engine::Object::DontDestroyOnLoad(mainObj.get());
     mainObj->AddComponent<mainentry>();
+    // The connection control: the reconnect and return to login, and the
+    // reachability probe (the start-up sequence adds them last).
+    mainObj->AddComponent<ReconnectWorld>();
+    mainObj->AddComponent<InternetChecker>();
 }
 
 }  // namespace

@@ -127,4 +127,8 @@ public:
     virtual bool IsReady() const = 0;
     // Drops the icon requests that have not been served.
     virtual void CancelRequestIcon() = 0;
+    // Resets the pending request batches (assets and icons) and releases the
+    // resources of every loading kind (ResourceLoader.ReleaseUnUsed; the
+    // return to login calls it).
+    virtual void ReleaseUnUsed() = 0;
 };

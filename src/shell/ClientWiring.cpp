@@ -1,14 +1,23 @@
 #include "shell/ClientWiring.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "core/Service.h"
 #include "data/local/IScreenManager.h"
+#include "engine/SceneObject.h"
+#include "net/bridge/IControlScreens.h"
+#include "net/bridge/IEventDispatcher.h"
+#include "net/bridge/IGameAudio.h"
 #include "net/bridge/IHintPopup.h"
+#include "net/receive/ReceiveData.h"
+#include "presentation/staging/audio/AudioMgr.h"
 #include "ui/framework/HintUI.h"
 #include "ui/framework/MainUI.h"
+#include "ui/framework/WindowCheck.h"
+#include "ui/framework/WindowGet.h"
 #include "ui/framework/WindowUI.h"
 
 namespace {
@@ -42,9 +51,75 @@ public:
     }
 };
 
+// The message box (WindowCheck under "window_default"): the window type, the
+// title, the text in the middle layout, no cost, one yes button or yes and
+// no, the answers bound when given.
+void OpenMessageBox(int windowType, const std::string& title, const std::string& text, bool yesOrNo,
+                    std::function<void()> yes, std::function<void()> no) {
+    using TzUI::WindowCheck;
+    MainUI::LoadWindowUI<WindowCheck>(
+        TzUI::UIName::EUI::window_default,
+        [windowType, title, text, yesOrNo, yes = std::move(yes), no = std::move(no)](WindowCheck* box) {
+            if (box == nullptr) return;
+            box->WindowType = static_cast<WindowCheck::EWindowType>(windowType);
+            box->InitWindow(title, WindowCheck::ETextType::eTT_MidText, text, WindowCheck::ECostType::eCT_None,
+                            std::string(), yesOrNo ? WindowCheck::EBtnType::eBT_YesOrNo : WindowCheck::EBtnType::eBT_Yes);
+            if (yes) box->m_EventTriggerCheck = WindowCheck::EventTriggerCheck::FromCallable([yes](std::any) { yes(); });
+            if (no) box->m_EventCheckNo = WindowCheck::EventTriggerCheck::FromCallable([no](std::any) { no(); });
+        });
+}
+
+// The boxes of the connection control and the control events, the reward
+// window's free-stamina page, and the close of every screen on a return to
+// login.
+class ControlScreensLink : public IControlScreens {
+public:
+    void ShowMessageBox(int windowType, const std::string& title, const std::string& text, bool yesOrNo, Answer yes,
+                        Answer no) override {
+        OpenMessageBox(windowType, title, text, yesOrNo, std::move(yes), std::move(no));
+    }
+    void DestroyAllUI() override {
+        // The manager on "UIManager" is the one MainUI::main() answers.
+        MainUI::OnAllDestroyUI(false);
+        MainUI::OnAllDestroyWindow();
+    }
+    void ShowFreeAPWindow(std::uint16_t timeFrame) override {
+        using TzUI::WindowGet;
+        MainUI::LoadWindowUI<WindowGet>(TzUI::UIName::EUI::window_get, [timeFrame](WindowGet* window) {
+            if (window == nullptr) return;
+            window->m_NowPageType = WindowGet::EWindowGetPageType::eWGPT_FreeAP;
+            window->m_ShowType = WindowGet::EWindowGetShowType::eWGST_ShowTreasure;
+            window->GetFreeAPTimeFrame = timeFrame;
+            window->Init();
+        });
+    }
+};
+
+// The return to login's music (Util.PlayLoginBgm), when the audio manager exists.
+class GameAudioLink : public IGameAudio {
+public:
+    void PlayLoginBgm() override {
+        if (engine::SceneObject::FindByName("AudioMgr")) AudioMgr::PlayUIAudio("bgm_001", true);
+    }
+};
+
+// The return to login tells the server event dispatcher.
+class EventDispatcherLink : public IEventDispatcher {
+public:
+    void BeginReturnToLogin() override {
+        ReceiveData::ms_NeedCreateNewCharacter() = false;
+        ReceiveData::ms_MigrationEnd() = false;
+        ReceiveData::ms_SelectServer() = false;
+        ReceiveData::ms_ReconnectLogin() = true;
+    }
+};
+
 }  // namespace
 
 void ClientWiring::WireProviders() {
     Service<IHintPopup>::Wire(std::make_shared<HintPopupLink>());
     Service<IScreenManager>::Wire(std::make_shared<ScreenManagerLink>());
+    Service<IControlScreens>::Wire(std::make_shared<ControlScreensLink>());
+    Service<IGameAudio>::Wire(std::make_shared<GameAudioLink>());
+    Service<IEventDispatcher>::Wire(std::make_shared<EventDispatcherLink>());
 }

@@ -5,9 +5,11 @@
 //
 //   auto& startUp = tztest::WireStandIn<tztest::StartUpStandIn>();
 //   startUp.initNetworkComplete = [&] { ++handedOver; };
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Service.h"
 #include "data/local/IBattleStage.h"
@@ -15,13 +17,18 @@
 #include "data/local/IMainMenuEffects.h"
 #include "data/local/ISetupText.h"
 #include "data/local/ITutorialGuide.h"
+#include "net/bridge/IControlScreens.h"
+#include "net/bridge/IEventDispatcher.h"
+#include "net/bridge/IGameAudio.h"
 #include "net/bridge/IHintPopup.h"
+#include "net/bridge/ISceneFlow.h"
+#include "net/bridge/ITutorialSteps.h"
 #include "net/bridge/IPlatformSdk.h"
 #include "net/bridge/IStartUp.h"
 #include "ui/framework/IAwakeStage.h"
 #include "ui/framework/IBuiltInResources.h"
 #include "ui/framework/IShopScreen.h"
-#include "ui/framework/IWaitIndicator.h"
+#include "assets/IWaitIndicator.h"
 
 namespace tztest {
 
@@ -102,8 +109,12 @@ struct TutorialGuideStandIn : ITutorialGuide {
 struct MainMenuEffectsStandIn : IMainMenuEffects {
     using Interface = IMainMenuEffects;
     std::function<void()> showGainKeyEffect;
+    std::function<void()> setPointUI;
     void ShowGainKeyEffect() override {
         if (showGainKeyEffect) showGainKeyEffect();
+    }
+    void SetPointUI() override {
+        if (setPointUI) setPointUI();
     }
 };
 
@@ -113,12 +124,13 @@ struct SetupTextStandIn : ISetupText {
     bool ReviewMode() override { return reviewMode ? reviewMode() : ISetupText::ReviewMode(); }
 };
 
-struct WaitIndicatorStandIn : TzUI::IWaitIndicator {
-    using Interface = TzUI::IWaitIndicator;
+struct WaitIndicatorStandIn : IWaitIndicator {
+    using Interface = IWaitIndicator;
     std::function<void(bool)> showWaitLoading;
     std::function<void()> closeWaitLoading;
     std::function<void(float)> showWaitLoadingFor;
     std::function<void()> stopWaitScreen;
+    std::function<void(bool)> showConnecting;
     void ShowWaitLoading(bool show) override {
         if (showWaitLoading) showWaitLoading(show);
     }
@@ -130,6 +142,9 @@ struct WaitIndicatorStandIn : TzUI::IWaitIndicator {
     }
     void StopWaitScreen() override {
         if (stopWaitScreen) stopWaitScreen();
+    }
+    void ShowConnecting(bool show) override {
+        if (showConnecting) showConnecting(show);
     }
 };
 
@@ -153,6 +168,61 @@ struct AwakeStageStandIn : TzUI::IAwakeStage {
     using Interface = TzUI::IAwakeStage;
     std::function<bool()> isValid;
     bool IsValid() override { return isValid ? isValid() : TzUI::IAwakeStage::IsValid(); }
+};
+
+// The boxes and windows of the connection control and the control events are
+// kept for the test to read and answer.
+struct ControlScreensStandIn : IControlScreens {
+    using Interface = IControlScreens;
+    struct Box {
+        int windowType = 0;
+        std::string title;
+        std::string text;
+        bool yesOrNo = false;
+        Answer yes;
+        Answer no;
+    };
+    std::vector<Box> boxes;
+    int destroyAllUI = 0;
+    std::vector<int> freeAPWindows;  // their time frames
+    void ShowMessageBox(int windowType, const std::string& title, const std::string& text, bool yesOrNo, Answer yes,
+                        Answer no) override {
+        boxes.push_back({windowType, title, text, yesOrNo, std::move(yes), std::move(no)});
+    }
+    void DestroyAllUI() override { ++destroyAllUI; }
+    void ShowFreeAPWindow(std::uint16_t timeFrame) override { freeAPWindows.push_back(timeFrame); }
+};
+
+struct EventDispatcherStandIn : IEventDispatcher {
+    using Interface = IEventDispatcher;
+    std::function<void()> beginReturnToLogin;
+    void BeginReturnToLogin() override {
+        if (beginReturnToLogin) beginReturnToLogin();
+    }
+};
+
+struct SceneFlowStandIn : ISceneFlow {
+    using Interface = ISceneFlow;
+    std::function<void()> destroySceneController;
+    void DestroySceneController() override {
+        if (destroySceneController) destroySceneController();
+    }
+};
+
+struct GameAudioStandIn : IGameAudio {
+    using Interface = IGameAudio;
+    std::function<void()> playLoginBgm;
+    void PlayLoginBgm() override {
+        if (playLoginBgm) playLoginBgm();
+    }
+};
+
+struct TutorialStepsStandIn : ITutorialSteps {
+    using Interface = ITutorialSteps;
+    std::function<void()> removeAll;
+    void RemoveAll() override {
+        if (removeAll) removeAll();
+    }
 };
 
 }  // namespace tztest

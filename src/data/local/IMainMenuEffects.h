@@ -11,4 +11,8 @@ public:
     // Restarts the hub's key-gain effect, when the hub is open
     // (MainMenu.ShowGainKeyEffect).
     virtual void ShowGainKeyEffect() {}
+    // Re-checks the notice markers and shows the daily free-stamina marker or
+    // the click-me marker by the point manager's marker type, when the hub is
+    // open (MainMenu.SetPointUI).
+    virtual void SetPointUI() {}
 };

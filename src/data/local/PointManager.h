@@ -107,6 +107,7 @@ public:
     void UpdatePointWinodw();
 
     EPointUIType PointUIType() const { return m_PointUIType; }
+    void SetPointUIType(EPointUIType type) { m_PointUIType = type; }
     bool CanOpen() const { return m_CanOpen; }
     void SetCanOpen(bool value) { m_CanOpen = value; }
     bool StrongOpen() const { return m_StrongOpen; }

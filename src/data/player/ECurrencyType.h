@@ -2,6 +2,8 @@
 // Currency kinds: the slots of CharData::Currency.
 #include <cstdint>
 
+#include "engine/EnumNames.h"
+
 enum ECurrencyType : std::int32_t {
     eCI_None = -1,
     eCI_Cash = 0,
@@ -19,3 +21,6 @@ enum ECurrencyType : std::int32_t {
     eCI_Max = 12,
     eCI_Begin = 1,
 };
+TZ_ENUM_NAMES(ECurrencyType, eCI_None, eCI_Cash, eCI_Gold, eCI_PayGem, eCI_FreeGem, eCI_Conquest, eCI_Contribution,
+              eCI_HeroTurnEgg, eCI_MapTurnEgg, eCI_GemTurnEgg, eCI_HeroEvo, eCI_GemDust, eCI_Expedition, eCI_Max,
+              eCI_Begin)

@@ -54,6 +54,7 @@ void ReceiveData::Init() {
     NetworkStatus::d_UpdateNetworkData().Append(s.listener);
     // Every receiver file: its rows of the table and its script functions.
     RegisterReceivers();
+    RegisterControlReceivers();
     CUpdateHeroInfo::RegLuaFunction();
     CUpdateFriendInfo::RegLuaFunction();
     UpdateItemmallInfo::RegLuaFunction();

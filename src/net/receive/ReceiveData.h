@@ -48,4 +48,34 @@ public:
     // The line for a code whose receiver is not built yet, naming the code
     // and its receiver.
     static void NotBuilt(NetworkStatus::ENetFlow eID);
+
+    // ==== control events (ReceiveData_Control.cpp) ====
+    static void RegisterControlReceivers();
+    // Code 15: the world server has taken the character in (stack 2 account,
+    // 3 character id, 4 server id, 5 server name): the SDK's event 24 and
+    // game start, ms_MigrationEnd, the server list rebuilt, the character's
+    // server id, then the refresh eER_MigrationEnd. Without a "WorldServerList"
+    // the error is logged and the reconnect's question (retry, or back to
+    // login) is asked instead.
+    static void OnWorldServerMirgationEnd(lua_State* L);
+    // Code 58: a request failed (stack 2 EErrorType, 3 parameter). The wait
+    // indicator is closed; a failed world login, a node without stamina, a
+    // full bag and missing currency are shown.
+    static void ErrorResult(lua_State* L);
+    // Code 71: kind (stack 2) 1 opens the free-stamina reward page (time
+    // frame 1 for true, 2 for false, stack 3); kind 0 sets the hub's marker
+    // type (daily free stamina for true, else click-me) and redraws it.
+    static void OnHandleBoolean(lua_State* L);
+    // Code 73: the reconnect overlay on or off (boolean at the top).
+    static void OnShowReconnectWorldUI(lua_State* L);
+    // Code 75: the reachability probe on or off (boolean at the top).
+    static void OnInternetCheckerStart(lua_State* L);
+    // Code 79: back to the login screen at once.
+    static void OnEnforceReturnLogin(lua_State* L);
+    // Code 81: the login check (integer at the top): not 0 raises
+    // eER_Check_Login, 0 returns to the login screen.
+    static void CheckLogin(lua_State* L);
+    // Code 83: a purchase went through (stack 3 price, 4 purchase id, 5
+    // currency): the wait indicator closes and the SDK's purchase event goes.
+    static void OnBuySuccessLog(lua_State* L);
 };

@@ -3,7 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/Service.h"
+#include "data/tables/UtilTableText.h"
 #include "engine/Log.h"
+#include "engine/text/Format.h"
+#include "net/bridge/IControlScreens.h"
 #include "net/bridge/NativeBridge.h"
 
 namespace {
@@ -52,3 +56,22 @@ int UpdateItemmallInfo::lua_UpdateAllWelfareStatusInfo(lua_State*) { return NotB
 int UpdateItemmallInfo::lua_IapBuyResult(lua_State*) { return NotBuilt("lua_IapBuyResult"); }
 int UpdateItemmallInfo::lua_UpdateAllWelfareAccumulateRecInfo(lua_State*) { return NotBuilt("lua_UpdateAllWelfareAccumulateRecInfo"); }
 int UpdateItemmallInfo::lua_UpdateAllRouletteAccumulateInfo(lua_State*) { return NotBuilt("lua_UpdateAllRouletteAccumulateInfo"); }
+
+void UpdateItemmallInfo::OpenWindowBuyResult(std::int32_t code, std::int32_t parameter) {
+    std::string text;
+    switch (code) {
+        case 5: text = Util::GetTextIndex(ETextIndex::eTI_3001_DiamondNotEnough); break;
+        case 7: text = Util::GetTextIndex(ETextIndex::eTI_438_CoolDown); break;
+        case 10: text = Util::GetTextIndex(ETextIndex::eTI_3017_NodeItemFull); break;
+        case 15: text = Util::GetTextIndex(ETextIndex::eTI_796_NoCurrency); break;
+        case 17: text = Util::GetTextIndex(ETextIndex::eTI_3032_ContainerFull); break;
+        case 19: text = Util::GetTextIndex(ETextIndex::eTI_800_WarnGoodsPrice); break;
+        case 20: text = Util::GetTextIndex(ETextIndex::eTI_801_GoodsNotFound); break;
+        case 21: text = Util::GetTextIndex(ETextIndex::eTI_802_SoldOut); break;
+        case 22: text = engine::Format(Util::GetTextIndex(ETextIndex::eTI_3149_ExceeMaxAP), parameter); break;
+        case 23: text = Util::GetTextIndex(ETextIndex::eTI_3169_MailExceeMaxAP); break;
+        default: return;
+    }
+    Service<IControlScreens>::Get().ShowMessageBox(0, Util::GetTextIndex(ETextIndex::eTI_3000_SystemTitle), text,
+                                                   false, nullptr, nullptr);
+}

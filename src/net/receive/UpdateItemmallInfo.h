@@ -2,6 +2,8 @@
 // Item mall data the scripts hand over.
 #include <lua.hpp>
 
+#include <cstdint>
+
 class UpdateItemmallInfo {
 public:
     // Hands the script bridge the item mall, in-app purchase, gacha, welfare
@@ -25,4 +27,11 @@ public:
     static int lua_IapBuyResult(lua_State* L);
     static int lua_UpdateAllWelfareAccumulateRecInfo(lua_State* L);
     static int lua_UpdateAllRouletteAccumulateInfo(lua_State* L);
+
+    // The buy result message of a code in the message box (title 3000, one
+    // button): 5 gems short, 7 cooling down, 10 node items full, 15 no
+    // currency, 17 bag full, 19 price changed, 20 goods not found, 21 sold
+    // out, 22 stamina above its cap (the parameter as {0}), 23 mail stamina
+    // above its cap; any other code shows nothing.
+    static void OpenWindowBuyResult(std::int32_t code, std::int32_t parameter);
 };

@@ -15,7 +15,7 @@
 #include "engine/ui/Button.h"
 #include "net/bridge/SendData.h"
 #include "ui/framework/IBuiltInResources.h"
-#include "ui/framework/IWaitIndicator.h"
+#include "assets/IWaitIndicator.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/UIText.h"
 

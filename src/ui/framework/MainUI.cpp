@@ -20,7 +20,7 @@
 #include "engine/ui/InputSource.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
-#include "ui/framework/IWaitIndicator.h"
+#include "assets/IWaitIndicator.h"
 
 namespace TzUI {
 

@@ -1,5 +1,5 @@
 #include "core/Service.h"
-#include "ui/framework/IWaitIndicator.h"
+#include "assets/IWaitIndicator.h"
 #include "ui/framework/WindowRoll.h"
 
 

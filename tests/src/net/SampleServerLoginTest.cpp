@@ -2,6 +2,7 @@
 
 #include "BridgeTestSupport.h"
 #include "support/SampleServerProcess.h"
+#include "support/ServiceStandIns.h"
 #include "support/TempDir.h"
 #include "engine/AtomicFile.h"
 #include "engine/App.h"
@@ -78,7 +79,7 @@ TEST_F(SampleLogin, EnteringAWorldServerBringsTheCharacterSheet) {
     Login("sample");
     ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_SelectServer(); }));
     ASSERT_TRUE(NativeBridge::CallLuaScript("UIConfirmEnterWorld", {1}));
-    ASSERT_TRUE(pump.Until([this] { return Logged("no receiver yet for event 15"); }));
+    ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_MigrationEnd(); }));
     EXPECT_EQ(NetworkStatus::m_eStatus(), S::eOnWorldConnected);
     EXPECT_EQ(worldConnectedEvents, 1);
     EXPECT_TRUE(Logged("no receiver yet for event 8 eUpdatePlayerData"));
@@ -93,15 +94,15 @@ TEST_F(SampleLogin, TheServerClosingTheWorldConnectionReachesTheScripts) {
     Login("sample");
     ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_SelectServer(); }));
     ASSERT_TRUE(NativeBridge::CallLuaScript("UIConfirmEnterWorld", {2}));
-    ASSERT_TRUE(pump.Until([this] { return Logged("no receiver yet for event 15"); }));
+    ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_MigrationEnd(); }));
     ASSERT_TRUE(server.Command("kick world"));
     ASSERT_TRUE(pump.Until([] { return NetworkStatus::m_eStatus() == S::eOnWorldDisconnected; }));
-    ASSERT_TRUE(pump.Until([this] { return Logged("no receiver yet for event 73 eShowReconnectWorldUI"); }));
+    ASSERT_TRUE(pump.Until([this] { return Logged("ReconnectWorld.Show"); }));  // code 73
 
     // The scripts enter the same world server again with their ticket.
-    engine::Log::ClearCaptured();
+    ReceiveData::ms_MigrationEnd() = false;
     ASSERT_TRUE(NativeBridge::CallLuaScript("TryReconnectWorld", {}));
-    ASSERT_TRUE(pump.Until([this] { return Logged("no receiver yet for event 15"); }));
+    ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_MigrationEnd(); }));
     EXPECT_EQ(NetworkStatus::m_eStatus(), S::eOnWorldConnected);
 }
 
@@ -115,7 +116,7 @@ TEST_F(SampleLogin, AServerStartedAgainOnItsTicketFileTakesTheClientBack) {
     Login("sample");
     ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_SelectServer(); }));
     ASSERT_TRUE(NativeBridge::CallLuaScript("UIConfirmEnterWorld", {1}));
-    ASSERT_TRUE(pump.Until([this] { return Logged("no receiver yet for event 15"); }));
+    ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_MigrationEnd(); }));
 
     // Killed: the scripts see the world connection end; started again on the
     // same ports and tickets, the old ticket enters the world again.
@@ -125,18 +126,20 @@ TEST_F(SampleLogin, AServerStartedAgainOnItsTicketFileTakesTheClientBack) {
     ASSERT_TRUE(pump.Until([] { return NetworkStatus::m_eStatus() == S::eOnWorldConnectionRefused; }));
     ASSERT_TRUE(server.Restart(&error)) << error;
     engine::Log::ClearCaptured();
+    ReceiveData::ms_MigrationEnd() = false;
     ASSERT_TRUE(NativeBridge::CallLuaScript("TryReconnectWorld", {}));
-    ASSERT_TRUE(pump.Until([this] { return Logged("no receiver yet for event 15"); }));
-    EXPECT_TRUE(Logged("no receiver yet for event 73 eShowReconnectWorldUI"));  // 73 with false, before 15
-    EXPECT_TRUE(Logged("no receiver yet for event 75 eInternetCheckerStart"));
+    ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_MigrationEnd(); }));
+    EXPECT_TRUE(Logged("ReconnectWorld.Show"));  // code 73 with false
     EXPECT_EQ(NetworkStatus::m_eStatus(), S::eOnWorldConnected);
 
-    // Without the file a server started again knows no ticket.
+    // Without the file a server started again knows no ticket: the world
+    // login fails and says so.
+    auto& screens = tztest::WireStandIn<tztest::ControlScreensStandIn>();
     server.Stop();
     ASSERT_TRUE(server.Start(&error)) << error;
     ASSERT_TRUE(tztest::RunLua("NetSession.world.port = " + std::to_string(server.WorldPort())).empty());
     ASSERT_TRUE(NativeBridge::CallLuaScript("TryReconnectWorld", {}));
-    ASSERT_TRUE(pump.Until([this] { return Logged("no receiver yet for event 58"); }));
+    ASSERT_TRUE(pump.Until([&] { return !screens.boxes.empty(); }));  // code 58, a failed world login
 
     // A broken ticket file stops the server at start.
     ASSERT_TRUE(engine::AtomicFile::Write(tickets, "{\"next\": 1}"));
