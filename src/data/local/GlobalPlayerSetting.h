@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/MonoSingleton.h"
+#include "data/local/ESpeedUpState.h"
 #include "data/tables/VarDefine.h"
 #include "engine/OrderedMap.h"
 
@@ -94,12 +95,6 @@ struct SettingKeyRow {
     X(SETTING_GWAR_LOG, "SETTING_GWAR_LOG", Character, SettingText, "")                   \
     X(SETTING_GUILD_LOG_REMIND, "SETTING_GUILD_LOG_REMIND", Character, SettingText, "")
 
-// The battle speed-up state the player chose.
-enum ESpeedUpState : std::int32_t {
-    eSUS_None = 0,
-    eSUS_Speed1x = 1,
-    eSUS_Speed2x = 2,
-};
 
 class GlobalPlayerSetting : public MonoSingleton<GlobalPlayerSetting> {
 public:

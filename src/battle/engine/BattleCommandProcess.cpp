@@ -1,0 +1,401 @@
+#include "battle/engine/BattleCommandProcess.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "battle/engine/BattleCommandFactory.h"
+#include "battle/engine/IBattleUI.h"
+#include "battle/engine/IBattleViewer.h"
+#include "battle/engine/ITurnBattleStage.h"
+#include "battle/engine/TurnBattleManager.h"
+#include "battle/engine/record/BattleCommandResult.h"
+#include "battle/engine/state/BattleAttrData.h"
+#include "battle/engine/state/BattleSpell.h"
+#include "core/EventNote.h"
+#include "core/Service.h"
+#include "core/UDebug.h"
+#include "data/tables/SpellQueryTable.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/text/Format.h"
+
+namespace TzTurnBattle {
+
+namespace {
+
+constexpr std::size_t kCommandListReserve = 256;
+constexpr std::size_t kRecordReserve = 512;
+
+const BattleAttackInitData* AttackData(const BattleCommandProcessData& entry) {
+    return std::get_if<BattleAttackInitData>(&entry.m_BattleCommandInitData);
+}
+
+}  // namespace
+
+BattleCommandProcess::BattleCommandProcess(TurnBattleManager* manager, EBattleCommandProcessMode processMode)
+    : m_Manager(manager), m_ProcessMode(processMode) {
+    m_BattleCommandList.reserve(16);
+    m_CommandResultList.reserve(kCommandListReserve);
+    m_ProbTable.reserve(kRecordReserve);
+    m_RandRangeTable.reserve(kRecordReserve);
+    m_RetiredCommands.reserve(8);
+    EventNote::Add(EVENT_NOVICE_BATTLE_END, EventNote::Message<>(this, &BattleCommandProcess::EnterNoviceBattleEndCommand));
+}
+
+BattleCommandProcess::~BattleCommandProcess() { Dispose(); }
+
+ITurnBattleManager* BattleCommandProcess::Manger() { return m_Manager.get(); }
+
+TurnBattleManager* BattleCommandProcess::GetManager() const { return m_Manager.get(); }
+
+bool BattleCommandProcess::IsCrashing() const {
+    return m_NowProcessCommand.m_BattleCommand != nullptr &&
+           m_NowProcessCommand.m_BattleCommandName == eBCN_BattleCrash;
+}
+
+// ---- random source ----
+
+bool BattleCommandProcess::Lottery(int prob, bool needRecord) {
+    if (m_ProcessMode == eBPM_Replay) {
+        if (m_NowProbIndex >= 0 && m_NowProbIndex < static_cast<int>(m_ProbTable.size())) {
+            const bool outcome = m_ProbTable[static_cast<std::size_t>(m_NowProbIndex)];
+            UDebug::LogFormat("[Lottery]Lottery index:{0} result:{1}", m_NowProbIndex, outcome);
+            ++m_NowProbIndex;
+            return outcome;
+        }
+        CrashProcess(engine::Format(
+            "[BattleCommandProcess], Lottery: Now probIndex({0}) is out of range of ProbTable({1})!!", m_NowProbIndex,
+            static_cast<int>(m_ProbTable.size())));
+        return false;
+    }
+    const bool outcome = engine::Random::Range(0, 100) < prob;
+    if (needRecord) m_ProbTable.push_back(outcome);
+    return outcome;
+}
+
+int BattleCommandProcess::RandomRange(int low, int high, bool isInstRand) {
+    if (m_ProcessMode == eBPM_Replay) {
+        if (!isInstRand) UDebug::LogError("Sync Not Correct");
+        if (m_RandomRangeIndex >= 0 && m_RandomRangeIndex < static_cast<int>(m_RandRangeTable.size()))
+            return m_RandRangeTable[static_cast<std::size_t>(m_RandomRangeIndex++)];
+        UDebug::LogError("Random Table Sync Faild");
+        return 0;
+    }
+    const int value = engine::Random::Range(low, high);
+    if (isInstRand) m_RandRangeTable.push_back(value);
+    return value;
+}
+
+// ---- driving ----
+
+void BattleCommandProcess::Update(float delateTime) {
+    RecycleRetired();
+    if (m_ProcessMode == eBPM_PreComputer) return;
+    IBattleCommand* command = m_NowProcessCommand.m_BattleCommand.get();
+    if (command == nullptr) {
+        EnterNextCommand();
+        return;
+    }
+    command->Execute(delateTime);
+    if (m_NowProcessCommand.m_BattleCommand.get() != command) return;  // it handed over
+    m_NowCommandTime += delateTime;
+    const float guard = command->GuardTime();
+    if (guard > 0.0f && m_NowCommandTime > guard) {
+        engine::Log::Error(engine::Format("[BattleCommandProcess], Update: {0} did not end within {1} s; it is ended",
+                                          engine::EnumName(m_NowProcessCommand.m_BattleCommandName), guard));
+        m_NowCommandTime = 0.0f;
+        // A timed-out attack ends its attacker's turn, so another combatant
+        // acts next; then the command hands on.
+        if (const BattleAttackInitData* attack = AttackData(m_NowProcessCommand))
+            if (attack->m_Attacker != nullptr) {
+                attack->m_Attacker->EndTurn();
+                attack->m_Attacker->ResetAction();
+            }
+        command->GuardTimeOut(*this);
+    }
+}
+
+void BattleCommandProcess::EnterNextCommand() {
+    if (m_BattleCommandList.empty()) return;
+    if (IsCrashing()) return;
+    ExitNowProcessCommand();
+    m_NowProcessCommand = std::move(m_BattleCommandList.back());
+    m_BattleCommandList.pop_back();
+    EnterCommand();
+}
+
+void BattleCommandProcess::EnterCommand() {
+    m_NowCommandTime = 0.0f;
+    if (m_ProcessMode == eBPM_Replay && !HasInitData(m_NowProcessCommand.m_BattleCommandInitData) &&
+        m_NowProcessCommand.m_BattleCommand != nullptr) {
+        m_NowProcessCommand.m_BattleCommandInitData = m_NowProcessCommand.m_BattleCommand->FillResult(
+            m_Manager.get(), this, m_NowProcessCommand.m_BattleCommandResultData);
+        if (!HasInitData(m_NowProcessCommand.m_BattleCommandInitData)) {
+            CrashProcess("[BattleCommandProcess], EnterNextCommand: BattleCommandInitData is null!!");
+            return;
+        }
+    }
+    if (m_NowProcessCommand.m_BattleCommand == nullptr) {
+        CrashProcess("[BattleCommandProcess], EnterNextCommand: Now process command is null!!");
+        return;
+    }
+    m_NowProcessCommand.m_BattleCommand->Enter(m_NowProcessCommand.m_BattleCommandInitData);
+    NotifyAll();
+}
+
+void BattleCommandProcess::ExitNowProcessCommand() {
+    BattleCommandProcessData& now = m_NowProcessCommand;
+    const bool hasEntry = now.m_BattleCommand != nullptr || HasInitData(now.m_BattleCommandInitData) ||
+                          !std::holds_alternative<std::monostate>(now.m_BattleCommandResultData);
+    if (!hasEntry) return;
+    if (now.m_BattleCommand == nullptr) {
+        UDebug::Log("Faild Null");
+        return;
+    }
+    now.m_BattleCommandResultData = now.m_BattleCommand->Exit();
+    // The finished entry keeps its kind and result; its objects are gone.
+    now.m_BattleCommandInitData = std::monostate{};
+    Retire(now);
+    m_CommandResultList.push_back(std::move(now));
+    m_NowProcessCommand = BattleCommandProcessData{};
+}
+
+void BattleCommandProcess::FinalCommandProcess() {
+    RemoveAllObserver();
+    ExitNowProcessCommand();
+    ClearBattleCommand();
+    Service<ITurnBattleStage>::Get().SetIsBattle(false);
+}
+
+void BattleCommandProcess::ClearBattleCommand() {
+    for (BattleCommandProcessData& entry : m_BattleCommandList) Retire(entry);
+    m_BattleCommandList.clear();
+}
+
+// ---- queueing ----
+
+void BattleCommandProcess::SetExeCommand(BattleCommandProcessData& commandData) {
+    const EBattleCommandName name = commandData.m_BattleCommandName;
+    const int kind = static_cast<int>(name);
+    if (kind >= 0 && kind < kBattleCommandNameCount && !m_FreeCommands[static_cast<std::size_t>(kind)].empty()) {
+        auto& free = m_FreeCommands[static_cast<std::size_t>(kind)];
+        commandData.m_BattleCommand = std::move(free.back());
+        free.pop_back();
+        return;
+    }
+    commandData.m_BattleCommand = BattleCommandFactory::CreateCommand(name);
+    if (commandData.m_BattleCommand == nullptr) UDebug::LogError("Erro Battle Command Name:" + engine::EnumName(name));
+}
+
+void BattleCommandProcess::AddCommand(BattleCommandProcessData battleCommand, bool insertToFirst) {
+    if (m_ProcessMode == eBPM_Replay && !m_BattleCommandList.empty()) return;
+    SetExeCommand(battleCommand);
+    if (insertToFirst) m_BattleCommandList.push_back(std::move(battleCommand));
+    else m_BattleCommandList.insert(m_BattleCommandList.begin(), std::move(battleCommand));
+}
+
+void BattleCommandProcess::Insert(EBattleCommandName name, BattleCommandInitData initData) {
+    AddCommand(BattleCommandProcessData(name, std::move(initData)), true);
+}
+
+void BattleCommandProcess::InsertEnterMoveCommand() {
+    Insert(eBCN_EnterMove, BattleGenerCommandInitData(m_Manager.get(), this));
+}
+void BattleCommandProcess::InsertIdleCommand() { Insert(eBCN_BattleIdle, BattleIdleInitData(m_Manager.get(), this)); }
+void BattleCommandProcess::InsertGameFinalCommand() {
+    Insert(eBCN_BattleFinal, BattleGenerCommandInitData(m_Manager.get(), this));
+}
+void BattleCommandProcess::InsertChAbilityCommand() {
+    Insert(eBCN_BattleAbility, BattleGenerCommandInitData(m_Manager.get(), this));
+}
+void BattleCommandProcess::InsertBattleNextCommand() {
+    Insert(eBCN_NextBattle, BattleGenerCommandInitData(m_Manager.get(), this));
+}
+void BattleCommandProcess::InsertCutSceneCommand(std::string cutsceneName, bool isFinal) {
+    Insert(eBCN_CutScene, CutsceneInitData(m_Manager.get(), this, std::move(cutsceneName), isFinal));
+}
+void BattleCommandProcess::InsertNoviceTechCommand() {
+    Insert(eBCN_TechBattleEnd, BattleGenerCommandInitData(m_Manager.get(), this));
+}
+void BattleCommandProcess::InsertTipCommand() { Insert(eBCN_Tip, BattleGenerCommandInitData(m_Manager.get(), this)); }
+void BattleCommandProcess::InsertExitMoveCommand() {
+    Insert(eBCN_ExitMove, BattleGenerCommandInitData(m_Manager.get(), this));
+}
+
+void BattleCommandProcess::InsertGameCrashCommand() {
+    AddCrashCommand(BattleCommandProcessData(eBCN_BattleCrash, BattleGenerCommandInitData(m_Manager.get(), this)));
+}
+
+void BattleCommandProcess::AddCrashCommand(BattleCommandProcessData crashCommand) {
+    SetExeCommand(crashCommand);
+    m_BattleCommandList.push_back(std::move(crashCommand));
+    EnterNextCommand();
+}
+
+void BattleCommandProcess::EnterNoviceBattleEndCommand() {
+    InsertNoviceTechCommand();
+    EnterNextCommand();
+}
+
+void BattleCommandProcess::AddAttackCommand(BattleAttrData* attacker, BattleSpell* spell, bool insert) {
+    if (attacker == nullptr) {
+        UDebug::LogError("Attack Command Must has Attack");
+        return;
+    }
+    EBattleCommandName name = eBCN_BattleNormalAttack;
+    if (spell != nullptr) {
+        const SpellQueryRow* row = spell->SPellQueryData();
+        if (row != nullptr && row->m_SpellType == ESpellType::eST_UniqueSkill) {
+            name = eBCN_BattleUniqueSkill;
+            if (TurnBattleManager* manager = Service<ITurnBattleStage>::Get().TurnManager())
+                if (IBattleViewer* viewer = manager->Viewer())
+                    if (IBattleUI* ui = viewer->BattleUI()) ui->ClearSkillDamage();
+        } else {
+            name = eBCN_BattleSpellAttack;
+        }
+    }
+    BattleCommandProcessData entry(name, BattleAttackInitData(m_Manager.get(), this, attacker, spell));
+    entry.m_BattleCommandResultData = BattleAttackResultData{};
+    AddCommand(std::move(entry), insert);
+}
+
+// ---- queries ----
+
+bool BattleCommandProcess::HasAttacker(BattleAttrData* attr) const {
+    if (attr == nullptr) return false;
+    for (auto it = m_BattleCommandList.rbegin(); it != m_BattleCommandList.rend(); ++it) {
+        const BattleAttackInitData* attack = AttackData(*it);
+        if (attack == nullptr) continue;
+        if (attack->m_Attacker == nullptr) {
+            UDebug::LogError("Battle Command Attack Is Null");
+            continue;
+        }
+        if (attack->m_Attacker->UId == attr->UId) return true;
+    }
+    return false;
+}
+
+bool BattleCommandProcess::HasAttacker() const {
+    for (auto it = m_BattleCommandList.rbegin(); it != m_BattleCommandList.rend(); ++it) {
+        const BattleAttackInitData* attack = AttackData(*it);
+        if (attack == nullptr) continue;
+        if (attack->m_Attacker == nullptr) {
+            UDebug::LogError("Battle Command Attack Is Null");
+            continue;
+        }
+        return true;
+    }
+    return false;
+}
+
+bool BattleCommandProcess::HasUniqueSpellCommand() const {
+    for (const BattleCommandProcessData& entry : m_BattleCommandList)
+        if (entry.m_BattleCommand != nullptr && entry.m_BattleCommandName == eBCN_BattleUniqueSkill) return true;
+    return false;
+}
+
+bool BattleCommandProcess::HasDeadAttrProcess(TurnBattleManager* manager) const {
+    IBattleViewer* viewer = manager != nullptr ? manager->Viewer() : nullptr;
+    return viewer != nullptr && viewer->HasDeadProcess();
+}
+
+std::vector<EBattleCommandName> BattleCommandProcess::WaitingNames() const {
+    std::vector<EBattleCommandName> names;
+    names.reserve(m_BattleCommandList.size());
+    for (auto it = m_BattleCommandList.rbegin(); it != m_BattleCommandList.rend(); ++it)
+        names.push_back(it->m_BattleCommandName);
+    return names;
+}
+
+// ---- modes ----
+
+void BattleCommandProcess::RePlayer(BattleCommandResult& commandResult) {
+    m_ProbTable = std::move(commandResult.m_ProbTable);
+    m_RandRangeTable = std::move(commandResult.m_RandTable);
+    m_PreBattleBuffData = std::move(commandResult.m_PreBattleBuffData);
+    m_NowProbIndex = 0;
+    m_RandomRangeIndex = 0;
+    m_ProcessMode = eBPM_Replay;
+    m_CommandResultList.clear();
+    // Recorded commands go behind what is queued, in recorded order.
+    std::vector<BattleCommandProcessData>& recorded = commandResult.m_CommandResultList;
+    m_BattleCommandList.insert(m_BattleCommandList.begin(), std::make_move_iterator(recorded.rbegin()),
+                               std::make_move_iterator(recorded.rend()));
+    recorded.clear();
+    EnterNextCommand();
+}
+
+void BattleCommandProcess::PreComputer() {
+    m_ProcessMode = eBPM_PreComputer;
+    InsertIdleCommand();
+    int steps = 0;
+    while (DoPreComputer()) {
+        if (++steps >= kPreComputerStepLimit) {
+            UDebug::LogError("To Many Time Command Process");
+            break;
+        }
+    }
+    TurnBattleManager* manager = m_Manager.get();
+    if (manager == nullptr || manager->BattleEndType() != eBET_PVP) {
+        UDebug::LogError("Precomputer Mode Error");
+        return;
+    }
+    FinalCommandProcess();
+}
+
+bool BattleCommandProcess::DoPreComputer() {
+    if (m_BattleCommandList.empty() && m_NowProcessCommand.m_BattleCommand == nullptr) return false;
+    if (m_NowProcessCommand.m_BattleCommand == nullptr) EnterNextCommand();
+    if (m_NowProcessCommand.m_BattleCommand == nullptr) return false;
+    m_NowProcessCommand.m_BattleCommand->PreComputer();
+    RecycleRetired();
+    return true;
+}
+
+// ---- failure and end ----
+
+void BattleCommandProcess::CrashProcess(std::string_view crashLog) {
+    UDebug::LogError(std::string("(CrashProcess)") + std::string(crashLog));
+    InsertGameCrashCommand();
+}
+
+void BattleCommandProcess::Dispose() {
+    if (m_IsDispose) return;
+    m_IsDispose = true;
+    if (m_ProcessMode == eBPM_Replay) {
+        if (m_NowProbIndex != static_cast<int>(m_ProbTable.size()))
+            UDebug::LogWarningFormat("Prob Table:{0} Now Prob Index:{1} Table Not Sync",
+                                     static_cast<int>(m_ProbTable.size()), m_NowProbIndex);
+        if (m_RandomRangeIndex != static_cast<int>(m_RandRangeTable.size()))
+            UDebug::LogWarningFormat("Rand Table:{0} Rand Index :{1} Not Sync",
+                                     static_cast<int>(m_RandRangeTable.size()), m_RandomRangeIndex);
+    }
+    EventNote::Remove(EVENT_NOVICE_BATTLE_END,
+                      EventNote::Message<>(this, &BattleCommandProcess::EnterNoviceBattleEndCommand));
+}
+
+// ---- reuse of command objects ----
+
+void BattleCommandProcess::Retire(BattleCommandProcessData& entry) {
+    if (entry.m_BattleCommand != nullptr)
+        m_RetiredCommands.push_back({entry.m_BattleCommandName, std::move(entry.m_BattleCommand)});
+}
+
+void BattleCommandProcess::RecycleRetired() {
+    for (RetiredCommand& retired : m_RetiredCommands) {
+        const int kind = static_cast<int>(retired.name);
+        if (kind < 0 || kind >= kBattleCommandNameCount) continue;
+        retired.command->Recycle();
+        m_FreeCommands[static_cast<std::size_t>(kind)].push_back(std::move(retired.command));
+    }
+    m_RetiredCommands.clear();
+}
+
+// ---- the default end of a command past its guard time ----
+
+void IBattleCommand::GuardTimeOut(BattleCommandProcess& process) {
+    process.InsertIdleCommand();
+    process.EnterNextCommand();
+}
+
+}  // namespace TzTurnBattle

@@ -1,0 +1,24 @@
+#pragma once
+// The guided tutorial as the battle flow starts it, reached through
+// Service<IBattleTutorial>. Unwired: no tutorial manager.
+#include <string_view>
+
+namespace TzTurnBattle {
+
+class IBattleTutorial {
+public:
+    static constexpr std::string_view kProvider = "NoviceTeachingManager (src/tutorial), wired by the shell";
+    virtual ~IBattleTutorial() = default;
+
+    // Whether the tutorial manager exists.
+    virtual bool IsValid() { return false; }
+    // The tutorial battle's entry walk has ended: the analytics event 906
+    // (empty arguments, platforms "1:2:3"), the manager's object activated,
+    // the tutorial "novice_fight" loaded as a non-screen tutorial, the
+    // battle-teaching flag set.
+    virtual void StartBattleTeach() {}
+    // Starts the battle screen tutorial when it is due.
+    virtual void CheckBattleUINovice() {}
+};
+
+}  // namespace TzTurnBattle

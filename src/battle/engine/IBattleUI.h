@@ -1,0 +1,36 @@
+#pragma once
+// What the battle engine asks of the battle HUD (TurnBattleUI): its set-up at
+// each wave, the cutscene mode, the overhead bars and the skill damage
+// counter.
+#include "battle/engine/BattleTypes.h"
+
+namespace TzTurnBattle {
+
+class BattleRewardData;
+class IBattleActionBar;
+class SBattlePrePareTeamData;
+class TrunBattleCharacter;
+class TurnBattleTeam;
+
+class IBattleUI {
+public:
+    virtual ~IBattleUI() = default;
+
+    virtual void InitRewardData(const SBattlePrePareTeamData* homeTeam, BattleRewardData* rewardData,
+                                EBattleTeamType playerTeam) = 0;
+    // The hero rows of both sides.
+    virtual void InitActorData(TurnBattleTeam& homeTeam, TurnBattleTeam& awayTeam) = 0;
+    virtual void InitSpeedUp() = 0;
+    virtual void InitBattleCharacter(TrunBattleCharacter* leader) = 0;
+    virtual void HideTime() = 0;
+    virtual void PVPMode() = 0;
+    virtual void SetRoundActive(bool active, EBattleEndType endType) = 0;
+    virtual void InitCameraButton(bool awayHasBoss) = 0;
+    virtual IBattleActionBar* ActionBar() = 0;
+    virtual void SetCutsceneUI(bool visible, bool useSkipIcon) = 0;
+    virtual void SetAllHIDVisible(bool visible) = 0;
+    // Resets the skill damage counter to 0 and shows it.
+    virtual void ClearSkillDamage() = 0;
+};
+
+}  // namespace TzTurnBattle

@@ -1,0 +1,69 @@
+#pragma once
+// What the battle engine asks of the battle view (TurnBattleViewer): the
+// actors by combatant uid, the cameras, the HUD, floating texts, the death
+// presentation, and the staging the battle flow starts through the view (the
+// cutscene player's battle state, cutscene audio and voices, effects on scene
+// points). Implemented by a component of the battle view on the battle root's
+// object; the battle runs without one (headless) when none is there.
+#include <memory>
+#include <string_view>
+
+#include "battle/engine/BattleTypes.h"
+#include "battle/engine/IBattleActor.h"
+#include "battle/rules/ITurnBattleViewer.h"
+#include "engine/Vector3.h"
+
+class SHUDTextData;
+
+namespace engine {
+class Component;
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+namespace TzTurnBattle {
+
+class BattleAttrData;
+class IBattleUI;
+
+class IBattleViewer : public ITurnBattleViewer {
+public:
+    // The component the view is.
+    virtual engine::Component* ViewerComponent() = 0;
+
+    virtual void Reset() = 0;
+    virtual void SetUIVisible(bool visible) = 0;
+    virtual void SetActiveCam(ECameraType type, bool visible) = 0;
+    virtual ECameraType NowCamType() = 0;
+    virtual void InitBattleStageViewer(engine::Transform* flyDummy, engine::SceneObject* bossCam,
+                                       engine::SceneObject* normalCam, engine::SceneObject* battleUIRoot) = 0;
+
+    // Builds the battle actor of a combatant's creature at a position; none
+    // when it fails. The view owns it.
+    virtual IBattleActor* LoadActor(BattleAttrData& attr, const engine::Vector3& position) = 0;
+    virtual void AddActor(int uid, IBattleActor* actor) = 0;
+    IBattleActor* GetActor(int uid) override = 0;
+    // Takes the combatant's actor off the field.
+    virtual void ActorRecyle(int uid) = 0;
+    virtual void SetAllActorVisible(bool visible) = 0;
+    // True while a combatant without hit points still has an actor not in
+    // Dead; asking switches the first such actor to Dead.
+    virtual bool HasDeadProcess() = 0;
+
+    virtual void PushHUDData(const std::shared_ptr<SHUDTextData>& data) = 0;
+    // The unique-skill ready effect on the combatant's actor.
+    virtual void AddUniqueEffect(BattleAttrData* attr) = 0;
+    // The battle HUD; none before the view has one.
+    virtual IBattleUI* BattleUI() = 0;
+
+    // The cutscene player plays inside a battle (set) and whether it plays.
+    virtual void SetCutsceneBattleState(bool inBattle) = 0;
+    virtual bool IsCutscenePlaying() = 0;
+    virtual void PlayCutSceneAudio(std::string_view name, bool isLoop) = 0;
+    // The death line "h{0}_4" of a hero (id at least three digits).
+    virtual void PlayHeroVoice_4(int heroID) = 0;
+    virtual int AddEffectOnDummy(std::string_view name, engine::Transform* dummy, float existTime, bool isLoop,
+                                 bool cutSceneLayer, bool keepRotate) = 0;
+};
+
+}  // namespace TzTurnBattle

@@ -1,0 +1,41 @@
+#pragma once
+// The animation states of an actor (vocabulary: includes nothing of the
+// system, so every layer that drives or reads an actor may name them).
+#include <cstdint>
+
+enum class IActorAnimState : std::int32_t {
+    Stand = 0,
+    Idle = 1,
+    Attack1 = 2,
+    Attack2 = 3,
+    Walk = 4,
+    Move = 5,
+    Hurt01 = 6,
+    Dead = 7,
+    Society01 = 8,
+    Society02 = 9,
+    Society03 = 10,
+    Society04 = 11,
+    Society05 = 12,
+    Society06 = 13,
+    Society07 = 14,
+    Society08 = 15,
+    Society09 = 16,
+    Society10 = 17,
+    Society11 = 18,
+    Society12 = 19,
+    Society13 = 20,
+    Society14 = 21,
+    Society15 = 22,
+    Society16 = 23,
+    Condition = 34,
+    Condition02 = 35,
+    Trigger = 36,
+    Shoot1 = 37,
+    Shoot2 = 38,
+    Shoot3 = 39,
+    Shoot4 = 40,
+    Shoot51 = 41,
+    Magic01 = 42,
+    None = 43,
+};
