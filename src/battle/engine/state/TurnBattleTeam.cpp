@@ -28,8 +28,10 @@ TurnBattleTeam::TurnBattleTeam(EBattleTeamType teamType) : TeamType(teamType) {
 
 void TurnBattleTeam::SetNowEp(float value) {
     const float clamped = std::clamp(value, 0.0f, MAX_EP);
-    if (!engine::Mathf::Approximately(clamped, m_NowEp)) EventNote::Invoke(EventKeys::EVENT_NOVICE_EP_CHANGE);
+    const bool changed = !engine::Mathf::Approximately(clamped, m_NowEp);
+    // Stored before the change is told, so its listeners read the new energy.
     m_NowEp = clamped;
+    if (changed) EventNote::Invoke(EventKeys::EVENT_NOVICE_EP_CHANGE);
     NotifyAll();
     if (TurnBattleManager* manager = Service<ITurnBattleStage>::Get().TurnManager())
         if (TurnBattleDataBase* database = manager->DataBase()) database->NotifyUniqueSpell();

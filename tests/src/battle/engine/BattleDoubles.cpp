@@ -201,3 +201,15 @@ void TestStage::Restart(bool) {
 }
 
 }  // namespace tztest
+
+namespace tztest {
+
+TestOwnHero::TestOwnHero(int id, EBioJobType job, int hp, int atk, int speed) : HeroData(0, 0, id, 1, 1, 0) {
+    JobType = job;
+    BioType = EBioType::eBT_Hero;
+    HeroPowerAttr = SBaseAttr(hp, atk, 0, 0, 0, speed);
+    BuffedNowHp = hp;
+    SpellInfoList = std::make_shared<std::vector<const SpellQueryRow*>>(6, nullptr);
+}
+
+}  // namespace tztest

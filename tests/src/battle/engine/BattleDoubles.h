@@ -25,6 +25,7 @@
 #include "battle/engine/record/SBattleStagePrePareData.h"
 #include "core/IDataObserver.h"
 #include "data/player/BioHeroData.h"
+#include "data/player/HeroData.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
@@ -226,6 +227,17 @@ class TestSettings : public IBattleSettings {
 public:
     bool AutoBattle() override { return autoBattle; }
     bool autoBattle = false;
+};
+
+}  // namespace tztest
+
+namespace tztest {
+
+// One of the player's own heroes with fixed attributes (the own-hero kind).
+class TestOwnHero : public HeroData {
+public:
+    TestOwnHero(int id, EBioJobType job, int hp, int atk, int speed);
+    std::shared_ptr<IBioData> Clone() const override { return std::make_shared<TestOwnHero>(*this); }
 };
 
 }  // namespace tztest

@@ -4,6 +4,7 @@
 #include "battle/engine/IBattlePresentation.h"
 #include "battle/engine/IBattleSettings.h"
 #include "battle/engine/ITurnBattleStage.h"
+#include "battle/engine/state/BattleAttrData.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
 #include "core/Service.h"
@@ -137,6 +138,12 @@ std::shared_ptr<SBattleStagePrePareData> BattleFixture::Stage(const SBattlePrePa
 }
 
 void BattleFixture::StartWave() { m_Manager->InitBattleGame(*m_Stage->CurrentBattle()->GetCurrentRound()); }
+
+void BattleFixture::ScriptDamage(int heroDamage, int monsterDamage) {
+    ScriptedAttackCommand::Damage() = [heroDamage, monsterDamage](BattleAttrData& attacker) {
+        return attacker.TeamType == eBBTT_HomeTeam ? heroDamage : monsterDamage;
+    };
+}
 
 void BattleFixture::Step(int frames) { engine::App::StepFrames(frames, kFrame); }
 

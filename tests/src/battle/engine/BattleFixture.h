@@ -56,6 +56,8 @@ protected:
     int RunUntilResult(int maxFrames = 4000);
     void Step(int frames = 1);
 
+    // Heroes hit for `heroDamage`, monsters for `monsterDamage`.
+    static void ScriptDamage(int heroDamage, int monsterDamage = 0);
     std::vector<std::string>& Events() { return m_Events; }
     bool HasEvent(const std::string& event) const;
     int Errors(std::string_view needle = {}) const;

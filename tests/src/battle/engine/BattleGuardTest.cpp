@@ -16,9 +16,7 @@ class BattleGuardTest : public BattleFixture {
 protected:
     void Begin(std::vector<int> monsters = {10001, 10002}) {
         MakeManager();
-        ScriptedAttackCommand::Damage() = [](BattleAttrData& attacker) {
-            return attacker.TeamType == eBBTT_HomeTeam ? 600 : 0;
-        };
+        ScriptDamage(600);
         Stage(Heroes({50, 40}), {Monsters(monsters)});
         StartWave();
     }
@@ -74,9 +72,7 @@ TEST_F(BattleGuardTest, ACommandWithRefusedInitDataEndsAfterItsGuardTimeAndTheBa
 TEST_F(BattleGuardTest, AnAttackerWithoutActorDoesNotHoldTheBattle) {
     MakeManager();
     Viewer()->failLoad = {10002};
-    ScriptedAttackCommand::Damage() = [](BattleAttrData& attacker) {
-        return attacker.TeamType == eBBTT_HomeTeam ? 600 : 0;
-    };
+    ScriptDamage(600);
     Stage(Heroes({50, 40}), {Monsters({10001, 10002})});
     StartWave();
     EXPECT_EQ(Viewer()->GetActor(10002), nullptr);

@@ -23,13 +23,6 @@ Hits Attacks() {
     return hits;
 }
 
-// Heroes hit for `heroDamage`, monsters for `monsterDamage`.
-void ScriptDamage(int heroDamage, int monsterDamage) {
-    ScriptedAttackCommand::Damage() = [heroDamage, monsterDamage](BattleAttrData& attacker) {
-        return attacker.TeamType == eBBTT_HomeTeam ? heroDamage : monsterDamage;
-    };
-}
-
 class BattleWaveTest : public BattleFixture {
 protected:
     void Begin(int heroDamage, int monsterDamage, EBattleEndType endType = eBET_Normal, int waves = 1) {
