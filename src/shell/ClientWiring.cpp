@@ -5,7 +5,10 @@
 #include <string>
 #include <utility>
 
+#include "battle/engine/IBattleHint.h"
+#include "battle/engine/IBattleSettings.h"
 #include "core/Service.h"
+#include "data/local/GlobalPlayerSetting.h"
 #include "data/local/IScreenManager.h"
 #include "engine/SceneObject.h"
 #include "net/bridge/IControlScreens.h"
@@ -30,6 +33,23 @@ public:
     void CallHintUI(const std::string& message) override {
         if (TzUI::HintUI* hint = TzUI::HintUI::main()) hint->CallHintUI(message);
     }
+};
+
+// The battle preparation's hints go to the same system hint.
+class BattleHintLink : public TzTurnBattle::IBattleHint {
+public:
+    void CallHintUI(const std::string& message) override {
+        if (TzUI::HintUI* hint = TzUI::HintUI::main()) hint->CallHintUI(message);
+    }
+};
+
+// The battle reads the player's automatic battle and battle speed settings.
+class BattleSettingsLink : public TzTurnBattle::IBattleSettings {
+public:
+    bool AutoBattle() override {
+        return GlobalPlayerSetting::IsValid() && GlobalPlayerSetting::instance()->AutoBattle();
+    }
+    float BattleSpeed() override { return GlobalPlayerSetting::BattleSpeed(); }
 };
 
 // The player-local services see and open screens through the screen manager.
@@ -122,4 +142,6 @@ void ClientWiring::WireProviders() {
     Service<IControlScreens>::Wire(std::make_shared<ControlScreensLink>());
     Service<IGameAudio>::Wire(std::make_shared<GameAudioLink>());
     Service<IEventDispatcher>::Wire(std::make_shared<EventDispatcherLink>());
+    Service<TzTurnBattle::IBattleHint>::Wire(std::make_shared<BattleHintLink>());
+    Service<TzTurnBattle::IBattleSettings>::Wire(std::make_shared<BattleSettingsLink>());
 }

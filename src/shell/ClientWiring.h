@@ -8,9 +8,11 @@
 class ClientWiring {
 public:
     // Wires the providers that exist: the system hint pop-up (HintUI) for the
-    // script bridge, the screen manager (MainUI) for the player-local
-    // services and for the connection control and the control events (their
-    // boxes and windows, closing every screen), the server event dispatcher
-    // (ReceiveData) and the audio manager (AudioMgr) for the return to login. Wiring again replaces the providers with new ones.
+    // script bridge and the battle preparation, the screen manager (MainUI)
+    // for the player-local services and for the connection control and the
+    // control events (their boxes and windows, closing every screen), the
+    // server event dispatcher (ReceiveData) and the audio manager (AudioMgr)
+    // for the return to login, and the player settings (GlobalPlayerSetting)
+    // for the battle. Wiring again replaces the providers with new ones.
     static void WireProviders();
 };

@@ -198,29 +198,21 @@ void BattleCommandProcess::Insert(EBattleCommandName name, BattleCommandInitData
     AddCommand(BattleCommandProcessData(name, std::move(initData)), true);
 }
 
-void BattleCommandProcess::InsertEnterMoveCommand() {
-    Insert(eBCN_EnterMove, BattleGenerCommandInitData(m_Manager.get(), this));
+void BattleCommandProcess::InsertGener(EBattleCommandName name) {
+    Insert(name, BattleGenerCommandInitData(m_Manager.get(), this));
 }
+
+void BattleCommandProcess::InsertEnterMoveCommand() { InsertGener(eBCN_EnterMove); }
 void BattleCommandProcess::InsertIdleCommand() { Insert(eBCN_BattleIdle, BattleIdleInitData(m_Manager.get(), this)); }
-void BattleCommandProcess::InsertGameFinalCommand() {
-    Insert(eBCN_BattleFinal, BattleGenerCommandInitData(m_Manager.get(), this));
-}
-void BattleCommandProcess::InsertChAbilityCommand() {
-    Insert(eBCN_BattleAbility, BattleGenerCommandInitData(m_Manager.get(), this));
-}
-void BattleCommandProcess::InsertBattleNextCommand() {
-    Insert(eBCN_NextBattle, BattleGenerCommandInitData(m_Manager.get(), this));
-}
+void BattleCommandProcess::InsertGameFinalCommand() { InsertGener(eBCN_BattleFinal); }
+void BattleCommandProcess::InsertChAbilityCommand() { InsertGener(eBCN_BattleAbility); }
+void BattleCommandProcess::InsertBattleNextCommand() { InsertGener(eBCN_NextBattle); }
 void BattleCommandProcess::InsertCutSceneCommand(std::string cutsceneName, bool isFinal) {
     Insert(eBCN_CutScene, CutsceneInitData(m_Manager.get(), this, std::move(cutsceneName), isFinal));
 }
-void BattleCommandProcess::InsertNoviceTechCommand() {
-    Insert(eBCN_TechBattleEnd, BattleGenerCommandInitData(m_Manager.get(), this));
-}
-void BattleCommandProcess::InsertTipCommand() { Insert(eBCN_Tip, BattleGenerCommandInitData(m_Manager.get(), this)); }
-void BattleCommandProcess::InsertExitMoveCommand() {
-    Insert(eBCN_ExitMove, BattleGenerCommandInitData(m_Manager.get(), this));
-}
+void BattleCommandProcess::InsertNoviceTechCommand() { InsertGener(eBCN_TechBattleEnd); }
+void BattleCommandProcess::InsertTipCommand() { InsertGener(eBCN_Tip); }
+void BattleCommandProcess::InsertExitMoveCommand() { InsertGener(eBCN_ExitMove); }
 
 void BattleCommandProcess::InsertGameCrashCommand() {
     AddCrashCommand(BattleCommandProcessData(eBCN_BattleCrash, BattleGenerCommandInitData(m_Manager.get(), this)));
@@ -261,8 +253,7 @@ void BattleCommandProcess::AddAttackCommand(BattleAttrData* attacker, BattleSpel
 
 // ---- queries ----
 
-bool BattleCommandProcess::HasAttacker(BattleAttrData* attr) const {
-    if (attr == nullptr) return false;
+bool BattleCommandProcess::WaitingAttack(const BattleAttrData* attr) const {
     for (auto it = m_BattleCommandList.rbegin(); it != m_BattleCommandList.rend(); ++it) {
         const BattleAttackInitData* attack = AttackData(*it);
         if (attack == nullptr) continue;
@@ -270,23 +261,14 @@ bool BattleCommandProcess::HasAttacker(BattleAttrData* attr) const {
             UDebug::LogError("Battle Command Attack Is Null");
             continue;
         }
-        if (attack->m_Attacker->UId == attr->UId) return true;
+        if (attr == nullptr || attack->m_Attacker->UId == attr->UId) return true;
     }
     return false;
 }
 
-bool BattleCommandProcess::HasAttacker() const {
-    for (auto it = m_BattleCommandList.rbegin(); it != m_BattleCommandList.rend(); ++it) {
-        const BattleAttackInitData* attack = AttackData(*it);
-        if (attack == nullptr) continue;
-        if (attack->m_Attacker == nullptr) {
-            UDebug::LogError("Battle Command Attack Is Null");
-            continue;
-        }
-        return true;
-    }
-    return false;
-}
+bool BattleCommandProcess::HasAttacker(BattleAttrData* attr) const { return attr != nullptr && WaitingAttack(attr); }
+
+bool BattleCommandProcess::HasAttacker() const { return WaitingAttack(nullptr); }
 
 bool BattleCommandProcess::HasUniqueSpellCommand() const {
     for (const BattleCommandProcessData& entry : m_BattleCommandList)

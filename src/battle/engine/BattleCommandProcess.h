@@ -153,6 +153,10 @@ public:
 
 private:
     void Insert(EBattleCommandName name, BattleCommandInitData initData);
+    // A waiting attack of that attacker (of any attacker for none).
+    bool WaitingAttack(const BattleAttrData* attr) const;
+    // An entry of the kind with general init data, at the head.
+    void InsertGener(EBattleCommandName name);
     void Retire(BattleCommandProcessData& entry);
     void RecycleRetired();
     void EnterCommand();

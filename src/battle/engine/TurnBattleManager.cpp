@@ -1,5 +1,6 @@
 #include "battle/engine/TurnBattleManager.h"
 
+#include <string_view>
 #include <utility>
 
 #include "battle/engine/BattleParams.h"
@@ -81,25 +82,18 @@ void TurnBattleManager::Subscribe(bool subscribe) {
     const EventNote::Message<std::shared_ptr<BattleSpell>> spellReady(this, &TurnBattleManager::ReciveSpellReady);
     const EventNote::Message<> epChange(this, &TurnBattleManager::ReciveEPChange);
     const EventNote::Message<> win(this, &TurnBattleManager::OnWinBattle);
-    if (subscribe) {
-        EventNote::Add(EventKeys::EVENT_UI_USE_SKILL, useSkill);
-        EventNote::Add(EventKeys::EVENT_UI_SHOW_SKILL_SCOPE, showScope);
-        EventNote::Add(EventKeys::EVENT_UI_HIDE_SKILL_SCOPE, hideScope);
-        EventNote::Add(EventKeys::EVENT_UI_SHOW_HUD, showHud);
-        EventNote::Add(EventKeys::EVENT_LEAVE_BATTLE, leave);
-        EventNote::Add(EventKeys::EVENT_NOVICE_SPELL_READY, spellReady);
-        EventNote::Add(EventKeys::EVENT_NOVICE_EP_CHANGE, epChange);
-        EventNote::Add(EventKeys::EVENT_WIN_BATTLE, win);
-    } else {
-        EventNote::Remove(EventKeys::EVENT_UI_USE_SKILL, useSkill);
-        EventNote::Remove(EventKeys::EVENT_UI_SHOW_SKILL_SCOPE, showScope);
-        EventNote::Remove(EventKeys::EVENT_UI_HIDE_SKILL_SCOPE, hideScope);
-        EventNote::Remove(EventKeys::EVENT_UI_SHOW_HUD, showHud);
-        EventNote::Remove(EventKeys::EVENT_LEAVE_BATTLE, leave);
-        EventNote::Remove(EventKeys::EVENT_NOVICE_SPELL_READY, spellReady);
-        EventNote::Remove(EventKeys::EVENT_NOVICE_EP_CHANGE, epChange);
-        EventNote::Remove(EventKeys::EVENT_WIN_BATTLE, win);
-    }
+    auto route = [subscribe](std::string_view key, const auto& handler) {
+        if (subscribe) EventNote::Add(key, handler);
+        else EventNote::Remove(key, handler);
+    };
+    route(EventKeys::EVENT_UI_USE_SKILL, useSkill);
+    route(EventKeys::EVENT_UI_SHOW_SKILL_SCOPE, showScope);
+    route(EventKeys::EVENT_UI_HIDE_SKILL_SCOPE, hideScope);
+    route(EventKeys::EVENT_UI_SHOW_HUD, showHud);
+    route(EventKeys::EVENT_LEAVE_BATTLE, leave);
+    route(EventKeys::EVENT_NOVICE_SPELL_READY, spellReady);
+    route(EventKeys::EVENT_NOVICE_EP_CHANGE, epChange);
+    route(EventKeys::EVENT_WIN_BATTLE, win);
 }
 
 void TurnBattleManager::UIShowSkillScope(engine::Ref<engine::Component>) {}

@@ -87,6 +87,13 @@ bool SBattlePrePareData::Parse(const std::string& prepareText, nlohmann::json& r
     return true;
 }
 
+const nlohmann::json* SBattlePrePareData::ParseWaves(const std::string& prepareText, nlohmann::json& root) {
+    if (!Parse(prepareText, root)) return nullptr;
+    const nlohmann::json* waves = PrePareJson::ArrayAt(root, 2);
+    if (waves == nullptr) MarkInvalid("the battle preparation has no wave list");
+    return waves;
+}
+
 std::shared_ptr<SBattlePrePareData> SBattlePrePareData::SingleWave(int id, const SceneQueryRow* sceneRow,
                                                                    const std::string& cutsceneName,
                                                                    const std::string& bgm, const BioList& home,
@@ -136,12 +143,8 @@ std::shared_ptr<SBattlePrePareData> SBattlePrePareData::GuildStrongholdBattle(
     auto battle = std::make_shared<SBattlePrePareData>(0);
     battle->TakeInheritance(sceneRow);
     nlohmann::json root;
-    if (!battle->Parse(prepareText, root)) return battle;
-    const nlohmann::json* waves = PrePareJson::ArrayAt(root, 2);
-    if (waves == nullptr) {
-        battle->MarkInvalid("the guild stronghold preparation has no wave list");
-        return battle;
-    }
+    const nlohmann::json* waves = battle->ParseWaves(prepareText, root);
+    if (waves == nullptr) return battle;
     if (waves->size() > defenders.size()) {
         battle->MarkInvalid("the guild stronghold preparation names " + std::to_string(waves->size()) +
                             " waves for " + std::to_string(defenders.size()) + " defenders");
@@ -165,12 +168,8 @@ std::shared_ptr<SBattlePrePareData> SBattlePrePareData::GuildCrystalBattle(const
     auto battle = std::make_shared<SBattlePrePareData>(0);
     battle->TakeInheritance(sceneRow);
     nlohmann::json root;
-    if (!battle->Parse(prepareText, root)) return battle;
-    const nlohmann::json* waves = PrePareJson::ArrayAt(root, 2);
-    if (waves == nullptr) {
-        battle->MarkInvalid("the guild crystal preparation has no wave list");
-        return battle;
-    }
+    const nlohmann::json* waves = battle->ParseWaves(prepareText, root);
+    if (waves == nullptr) return battle;
     const BioQueryTable* creatures = QueryDB::Biology();
     for (std::size_t k = 0; k < waves->size(); ++k) {
         const nlohmann::json* awayTeam = PrePareJson::ArrayAt((*waves)[k], 1);

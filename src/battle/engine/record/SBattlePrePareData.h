@@ -95,6 +95,9 @@ private:
     void TakeInheritance(const SceneQueryRow* sceneRow);
     // Parses the text; a text that is no JSON marks the battle invalid.
     bool Parse(const std::string& prepareText, nlohmann::json& root);
+    // Parses the text and gives its wave list; none (the battle invalid)
+    // for a text that is no JSON or has no wave list.
+    const nlohmann::json* ParseWaves(const std::string& prepareText, nlohmann::json& root);
     void MarkInvalid(const std::string& why);
 
     int m_BattleIndex = 0;

@@ -13,6 +13,14 @@ namespace {
 
 constexpr int kOpeningSecondBattleID = 102;
 
+// A stage of one battle, selected.
+std::shared_ptr<SBattleStagePrePareData> StageOf(SBattleStagePrePareData::BattlePtr battle) {
+    auto stage = std::make_shared<SBattleStagePrePareData>();
+    stage->AddBattle(std::move(battle));
+    stage->SetCurrentBattleByIndex(0);
+    return stage;
+}
+
 }  // namespace
 
 std::shared_ptr<SBattleStagePrePareData> SBattleStagePrePareData::NodeStage(SceneTransferData& transfer) {
@@ -38,10 +46,7 @@ std::shared_ptr<SBattleStagePrePareData> SBattleStagePrePareData::ExpeditionStag
                                                                                  const std::string& bgm,
                                                                                  const BioList& home,
                                                                                  const BioHeroPlayerData& enemy) {
-    auto stage = std::make_shared<SBattleStagePrePareData>();
-    stage->AddBattle(SBattlePrePareData::SingleWave(0, sceneRow, cutsceneName, bgm, home, enemy.m_BioHeroData));
-    stage->SetCurrentBattleByIndex(0);
-    return stage;
+    return StageOf(SBattlePrePareData::SingleWave(0, sceneRow, cutsceneName, bgm, home, enemy.m_BioHeroData));
 }
 
 std::shared_ptr<SBattleStagePrePareData> SBattleStagePrePareData::OpeningStage(const SceneQueryRow* sceneRow,
@@ -60,28 +65,19 @@ std::shared_ptr<SBattleStagePrePareData> SBattleStagePrePareData::ArenaStage(con
                                                                             const SceneQueryRow* sceneRow,
                                                                             const BioHeroPlayerData& own,
                                                                             const BioHeroPlayerData& enemy) {
-    auto stage = std::make_shared<SBattleStagePrePareData>();
-    stage->AddBattle(SBattlePrePareData::ArenaBattle(prepareText, sceneRow, own, enemy));
-    stage->SetCurrentBattleByIndex(0);
-    return stage;
+    return StageOf(SBattlePrePareData::ArenaBattle(prepareText, sceneRow, own, enemy));
 }
 
 std::shared_ptr<SBattleStagePrePareData> SBattleStagePrePareData::GuildStrongholdStage(
     const SceneQueryRow* sceneRow, const std::string& prepareText, const BioHeroPlayerData& attacker,
     const std::vector<std::shared_ptr<BioHeroPlayerData>>& defenders) {
-    auto stage = std::make_shared<SBattleStagePrePareData>();
-    stage->AddBattle(SBattlePrePareData::GuildStrongholdBattle(sceneRow, prepareText, attacker, defenders));
-    stage->SetCurrentBattleByIndex(0);
-    return stage;
+    return StageOf(SBattlePrePareData::GuildStrongholdBattle(sceneRow, prepareText, attacker, defenders));
 }
 
 std::shared_ptr<SBattleStagePrePareData> SBattleStagePrePareData::GuildCrystalStage(const SceneQueryRow* sceneRow,
                                                                                    const std::string& prepareText,
                                                                                    const BioHeroPlayerData& attacker) {
-    auto stage = std::make_shared<SBattleStagePrePareData>();
-    stage->AddBattle(SBattlePrePareData::GuildCrystalBattle(sceneRow, prepareText, attacker));
-    stage->SetCurrentBattleByIndex(0);
-    return stage;
+    return StageOf(SBattlePrePareData::GuildCrystalBattle(sceneRow, prepareText, attacker));
 }
 
 SBattlePrePareData* SBattleStagePrePareData::CurrentBattle() const {
