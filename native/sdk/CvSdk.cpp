@@ -115,4 +115,8 @@ void Native_GameStart(const char* accountID, const char* characterID, const char
                       {Text(accountID), Text(characterID), Text(serverID), Text(serverName), Text(jsonOthers)});
 }
 
+void Native_AutoLogin() { SdkDevice::Record("Native_AutoLogin", {}); }
+
+void Native_IAP_OrderRetry() { SdkDevice::Record("Native_IAP_OrderRetry", {}); }
+
 }  // extern "C"

@@ -1,7 +1,8 @@
 #pragma once
 // The exported C entries of the platform SDK library ("cvsdk") that the
 // client calls: local push notifications, the device's push switch, the
-// floating help button, analytics events and the game start. This stand-in keeps what a device would keep (the
+// floating help button, analytics events, the game start, the automatic login
+// and the purchase retry. This stand-in keeps what a device would keep (the
 // scheduled reminders, the switch, the button) and records every call in
 // native::SdkDevice, where tests read them.
 //
@@ -43,5 +44,12 @@ void Native_EventLog_purchase_complete(float price, const char* iapID, const cha
 // as decimal texts, the server name and an extra text.
 void Native_GameStart(const char* accountID, const char* characterID, const char* serverID, const char* serverName,
                       const char* jsonOthers);
+
+// Asks for the SDK's automatic login (its answer would come through the
+// login callback; the stand-in only records the call).
+void Native_AutoLogin();
+// Asks the store to deliver again the purchases paid but not finished (the
+// stand-in only records the call).
+void Native_IAP_OrderRetry();
 
 }  // extern "C"

@@ -65,15 +65,7 @@ struct HintPopupStandIn : IHintPopup {
 struct PlatformSdkStandIn : IPlatformSdk {
     using Interface = IPlatformSdk;
     std::function<std::string()> getDeviceID;
-    std::function<void()> autoLogin;
-    std::function<void()> iapOrderRetry;
     std::string GetDeviceID() override { return getDeviceID ? getDeviceID() : IPlatformSdk::GetDeviceID(); }
-    void AutoLogin() override {
-        if (autoLogin) autoLogin();
-    }
-    void IAPOrderRetry() override {
-        if (iapOrderRetry) iapOrderRetry();
-    }
 };
 
 struct BattleStageStandIn : IBattleStage {

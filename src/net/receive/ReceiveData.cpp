@@ -5,7 +5,6 @@
 
 #include "core/RefreshBroadcast.h"
 #include "core/Resettable.h"
-#include "core/Service.h"
 #include "data/local/CharacterManager.h"
 #include "data/player/CharData.h"
 #include "engine/App.h"
@@ -13,11 +12,11 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/text/Format.h"
-#include "net/bridge/IPlatformSdk.h"
 #include "net/bridge/LuaRead.h"
 #include "net/receive/CUpdateFriendInfo.h"
 #include "net/receive/CUpdateHeroInfo.h"
 #include "net/receive/UpdateItemmallInfo.h"
+#include "platform/sdk/CvSDKCall.h"
 
 namespace {
 
@@ -37,8 +36,8 @@ Flags& State() { return Resettable<Flags>::Get(); }
 // The dispatcher's own receivers.
 void OnWorldServerList(lua_State*) { State().selectServer = true; }
 void OnFamilyWarTeamDone(lua_State*) { RefreshBroadcast::Raise(TzUI::ERefresh::eER_GWarMemberTeam_Change); }
-void OnAutoLogin(lua_State*) { Service<IPlatformSdk>::Get().AutoLogin(); }
-void OnWorldConnected(lua_State*) { Service<IPlatformSdk>::Get().IAPOrderRetry(); }
+void OnAutoLogin(lua_State*) { CvSDKCall::API_AutoLogin(); }
+void OnWorldConnected(lua_State*) { CvSDKCall::API_IAP_OrderRetry(); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "platform/sdk/CvSDKCall.h"
 
+#include "engine/Log.h"
 #include "native/sdk/CvSdk.h"
 
 namespace {
@@ -52,4 +53,11 @@ void CvSDKCall::API_GameStart(const std::string& _kAccountId, const std::string&
                               const std::string& _kJsonOthers) {
     Native_GameStart(_kAccountId.c_str(), _kCharacterId.c_str(), _kServerId.c_str(), _kServerName.c_str(),
                      _kJsonOthers.c_str());
+}
+
+void CvSDKCall::API_AutoLogin() { Native_AutoLogin(); }
+
+void CvSDKCall::API_IAP_OrderRetry() {
+    engine::Log::Info("call API_IAP_OrderRetry");
+    Native_IAP_OrderRetry();
 }

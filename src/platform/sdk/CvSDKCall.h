@@ -8,7 +8,8 @@
 // answer reads as true. The bridge keeps no state and checks nothing.
 //
 // Here: the local push notifications, the device's push switch, the
-// floating help button, analytics events and the game start.
+// floating help button, analytics events, the game start, the automatic
+// login and the purchase retry.
 #include <string>
 
 class CvSDKCall {
@@ -53,4 +54,11 @@ public:
     static void API_GameStart(const std::string& _kAccountId, const std::string& _kCharacterId,
                               const std::string& _kServerId, const std::string& _kServerName,
                               const std::string& _kJsonOthers);
+
+    // ---- login and purchases ----
+    // Asks the SDK for its automatic login (server event 80).
+    static void API_AutoLogin();
+    // Logs "call API_IAP_OrderRetry" and asks the SDK to deliver again the
+    // purchases paid but not finished (server event 82).
+    static void API_IAP_OrderRetry();
 };

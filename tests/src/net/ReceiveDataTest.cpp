@@ -8,8 +8,8 @@
 #include "engine/SceneManager.h"
 #include "net/bridge/Lualoader.h"
 #include "net/bridge/NativeBridge.h"
+#include "native/sdk/SdkDevice.h"
 #include "net/receive/ReceiveData.h"
-#include "support/ServiceStandIns.h"
 
 using engine::LogType;
 using tztest::RunLua;
@@ -24,14 +24,9 @@ protected:
         m_receiver.Init();
         RefreshBroadcast::Listen(RefreshBroadcast::Listener::FromCallable(
             [this](TzUI::ERefresh r) { refreshed.push_back(static_cast<int>(r)); }));
-        auto& sdk = tztest::WireStandIn<tztest::PlatformSdkStandIn>();
-        sdk.autoLogin = [this] { ++autoLogins; };
-        sdk.iapOrderRetry = [this] { ++retries; };
     }
     ReceiveData m_receiver;
     std::vector<int> refreshed;
-    int autoLogins = 0;
-    int retries = 0;
 };
 
 }  // namespace
@@ -49,8 +44,12 @@ TEST_F(Dispatcher, ControlCodesReachTheirTargetsEveryTime) {
                      "lua_SetNetworkFlow(82) lua_SetNetworkFlow(82) lua_SetNetworkFlow(82)"),
               "");
     EXPECT_EQ(refreshed, (std::vector<int>{70}));
-    EXPECT_EQ(autoLogins, 2);
-    EXPECT_EQ(retries, 3);
+    // 80: the SDK's automatic login; 82: the SDK's purchase retry, logged.
+    std::vector<std::string> sdk;
+    for (const auto& call : native::SdkDevice::Calls()) sdk.push_back(call.entry);
+    EXPECT_EQ(sdk, (std::vector<std::string>{"Native_AutoLogin", "Native_AutoLogin", "Native_IAP_OrderRetry",
+                                             "Native_IAP_OrderRetry", "Native_IAP_OrderRetry"}));
+    EXPECT_EQ(engine::Log::CountCaptured(LogType::Log, "call API_IAP_OrderRetry"), 3);
 }
 
 TEST_F(Dispatcher, TheServerClockIsStored) {

@@ -7,12 +7,12 @@
 #include "engine/AtomicFile.h"
 #include "engine/App.h"
 #include "engine/SceneManager.h"
+#include "native/sdk/SdkDevice.h"
 #include "net/bridge/Lualoader.h"
 #include "net/bridge/NativeBridge.h"
 #include "net/bridge/NetworkStatus.h"
 #include "net/bridge/ServerManager.h"
 #include "net/receive/ReceiveData.h"
-#include "support/ServiceStandIns.h"
 
 using engine::LogType;
 using S = NetworkStatus::ENetStatus;
@@ -31,7 +31,6 @@ protected:
         receiver.Init();
         NetworkStatus::d_CreateCharacter() =
             NetworkStatus::delegate_Function::FromCallable([] { ReceiveData::ms_NeedCreateNewCharacter() = true; });
-        tztest::WireStandIn<tztest::PlatformSdkStandIn>().iapOrderRetry = [this] { ++worldConnectedEvents; };
         NativeBridge::handshakeStatecb().Append(
             INativeCallback::HandShakeStateCallBack::FromCallable([this](int s) { handshakes.push_back(s); }));
         tztest::StartSampleScripts(server.LoginPort());
@@ -50,7 +49,6 @@ protected:
     SampleServerProcess server;
     ReceiveData receiver;
     tztest::NetPump pump;
-    int worldConnectedEvents = 0;
     std::vector<int> handshakes;
 };
 
@@ -81,7 +79,7 @@ TEST_F(SampleLogin, EnteringAWorldServerBringsTheCharacterSheet) {
     ASSERT_TRUE(NativeBridge::CallLuaScript("UIConfirmEnterWorld", {1}));
     ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_MigrationEnd(); }));
     EXPECT_EQ(NetworkStatus::m_eStatus(), S::eOnWorldConnected);
-    EXPECT_EQ(worldConnectedEvents, 1);
+    EXPECT_EQ(native::SdkDevice::CallsOf("Native_IAP_OrderRetry").size(), 1u);  // the world connected (82)
     EXPECT_TRUE(Logged("no receiver yet for event 8 eUpdatePlayerData"));
     EXPECT_EQ(LuaGlobal("PlayerInfoData.PlayerName"), "Sampler");
     EXPECT_EQ(LuaGlobal("PlayerInfoData.PLayerID"), "1001");

@@ -1,6 +1,10 @@
 // The SDK call bridge forwards each operation to its SDK entry unchanged.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
 #include "native/sdk/SdkDevice.h"
 #include "platform/sdk/CvSDKCall.h"
 
@@ -69,4 +73,13 @@ TEST(CvSDKCall, GameStartAndTheNumberedAndPurchaseEventsReachTheSdk) {
         {"Native_EventLog_purchase_complete", Args{"300", "gem_pack_2", "eCT_Gold"}},
     };
     EXPECT_EQ(got, expected);
+}
+
+TEST(CvSDKCall, TheAutomaticLoginAndThePurchaseRetryReachTheSdk) {
+    CvSDKCall::API_AutoLogin();
+    CvSDKCall::API_IAP_OrderRetry();
+    std::vector<std::string> entries;
+    for (const auto& c : SdkDevice::Calls()) entries.push_back(c.entry);
+    EXPECT_EQ(entries, (std::vector<std::string>{"Native_AutoLogin", "Native_IAP_OrderRetry"}));
+    EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Log, "call API_IAP_OrderRetry"), 1);
 }
