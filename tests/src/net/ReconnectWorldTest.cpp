@@ -38,7 +38,7 @@ protected:
     void SetUp() override {
         engine::Log::SetCapture(true);
         engine::RegisterUIComponents();
-        engine::Resources::SetRoot(TZ_SOURCE_DIR "/tests/fixtures/resources");
+        engine::Resources::SetRoot(TZ_SOURCE_DIR "/content/sample/resources");
         engine::Paths::SetPersistentDataPath(m_Data.Path());
         auto loader = std::make_shared<Lualoader>(&NativeBridge::RegisterLuaCallback);
         loader->OnScriptsLoaded(tztest::Scripts({{"net.lua", R"(

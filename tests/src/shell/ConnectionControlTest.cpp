@@ -74,7 +74,7 @@ protected:
         engine::Screen::SetNativeSize(1280, 720);
         TzUI::RegisterFrameworkComponents();
         engine::ComponentRegistry::Register<shelltest::StackScreen>("FixtureScreen");
-        engine::Resources::SetRoot(TZ_SOURCE_DIR "/tests/fixtures/resources");
+        engine::Resources::SetRoot(TZ_SOURCE_DIR "/content/sample/resources");
 
         m_Loader = std::make_unique<FolderLoadAdapter>(TZ_SOURCE_DIR "/tests/fixtures/ui");
         MainUI::SetCommonLoader(m_Loader.get());
