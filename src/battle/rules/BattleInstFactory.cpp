@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "battle/rules/executors/BuiltInFunctionExeutors.h"
 #include "core/Resettable.h"
 #include "engine/Log.h"
 
@@ -11,11 +12,6 @@ struct FunctionTable {
     bool filled = false;
     std::array<BattleInstFactory::FunctionExecutorMaker, kBattleInstFunctionCount> makers{};
 };
-
-// The executor files register their classes here, one call per file. The
-// values 40 (eBIR_R89BuffTransProb) and 51 (eBIR_R102SpellAbsToEp) have no
-// executor class.
-void RegisterBuiltInFunctionExecutors() {}
 
 FunctionTable& Table() {
     FunctionTable& table = Resettable<FunctionTable>::Get();

@@ -1,9 +1,9 @@
 #pragma once
 // Turns a function value into a new executor, and a condition value into a
-// condition. The function table is filled the first time it is used: each
-// executor file registers its classes in RegisterBuiltInFunctionExecutors
-// (BattleInstFactory.cpp). RegisterFunctionExecutor adds or replaces one row
-// at run time; a world reset puts the table back to the built-in rows.
+// condition. The function table is filled the first time it is used, from
+// RegisterBuiltInFunctionExecutors (executors/BuiltInFunctionExeutors.cpp).
+// RegisterFunctionExecutor adds or replaces one row at run time; a world
+// reset puts the table back to the built-in rows.
 #include <memory>
 
 #include "battle/rules/EBattleInstFunction.h"

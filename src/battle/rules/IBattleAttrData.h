@@ -1,14 +1,16 @@
 #pragma once
 // What the battle rules need of the battle engine's combatant (BattleAttrData)
-// beyond its attributes and its buff-carrier side: its hit-point share and the
-// buff marks the buff layer keeps on it. The engine's combatant implements it;
+// beyond its attributes and its buff-carrier side: its hit-point share, the
+// buff marks the buff layer keeps on it, its spells and its side. The engine's combatant implements it;
 // "the owner is a battle combatant" is "it is an IBattleAttrData".
 #include <vector>
 
 #include "battle/rules/IBaseAttr.h"
 #include "battle/rules/IInstAble.h"
+#include "data/tables/ESpellClass.h"
 
 class BuffQueryRow;
+class IBattleSpell;
 
 class IBattleAttrData : public IBaseAttr, public IInstAble {
 public:
@@ -36,4 +38,13 @@ public:
 
     // Drops the combatant's reserved spell uses (a buff that stops it).
     virtual void CancelSpellReserve() = 0;
+
+    // The combatant's spells, in its list order.
+    virtual std::vector<IBattleSpell*> GetBattleSpellList() = 0;
+    // Its spell of that class when a non-zero entry of `groups` equals one of
+    // the spell's three skill groups; none when it has no spell of the class
+    // or nothing matches.
+    virtual IBattleSpell* GetSameSkillGroupSpell(const std::vector<int>& groups, ESpellClass spellClass) = 0;
+    // Whether it fights on the away side (eBBTT_AwayTeam).
+    virtual bool IsAwayTeam() = 0;
 };

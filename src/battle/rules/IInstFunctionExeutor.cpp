@@ -1,13 +1,18 @@
 #include "battle/rules/IInstFunctionExeutor.h"
 
 #include <algorithm>
+#include <cstdint>
 
+#include "battle/rules/BattleInstControler.h"
 #include "battle/rules/BattleInstFactory.h"
 #include "battle/rules/BattleInstResultData.h"
 #include "battle/rules/IBattleAttrData.h"
 #include "battle/rules/IBattleCommandProcess.h"
+#include "battle/rules/IBattleSpell.h"
 #include "battle/rules/ITurnBattleDataBase.h"
 #include "battle/rules/ITurnBattleManager.h"
+#include "battle/rules/Instruction.h"
+#include "engine/Log.h"
 
 bool IInstFunctionExeutor::AddInstTrigger(EBattleInstTrigger trigger) {
     if (HasTrigger(trigger)) return false;
@@ -78,4 +83,64 @@ std::optional<std::vector<IBattleAttrData*>> IInstFunctionExeutor::GetTarget(IBa
         }
         default: return std::nullopt;
     }
+}
+
+bool IInstFunctionExeutor::TryGetHpPercent(IBaseAttr* attr, int& percent) {
+    percent = 0;
+    int maxHp = 0;
+    if (attr == nullptr || !attr->TryGetMaxHp(maxHp) || maxHp <= 0) return false;
+    percent = static_cast<int>(static_cast<std::int64_t>(attr->GetHp()) * 100 / maxHp);
+    return true;
+}
+
+bool IInstFunctionExeutor::HpLimitPasses(IBaseAttr* attr, EHPLimit type, int limit) {
+    if (type == eHPL_None) return true;
+    int percent = 0;
+    if (!TryGetHpPercent(attr, percent)) return false;
+    if (type == eHPL_Below) return percent <= limit;
+    if (type == eHPL_Above) return percent >= limit;
+    return true;
+}
+
+EBioJobType IInstFunctionExeutor::JobVar(Instruction* instruction, int index) {
+    return static_cast<EBioJobType>(instruction->GetVarInt(index));
+}
+
+void IInstFunctionExeutor::AddSpellLimits(IBattleAttrData* combatant, int change) {
+    for (IBattleSpell* spell : combatant->GetBattleSpellList()) {
+        if (spell == nullptr) continue;
+        spell->SetLimitSkillCDTurn(spell->LimitSkillCDTurn() + change);
+        spell->NotifyAll();
+    }
+}
+
+IBattleAttrData* IInstFunctionExeutor::ExecutorCombatant(Instruction* instruction) {
+    return instruction != nullptr ? dynamic_cast<IBattleAttrData*>(instruction->ExecutorAttr()) : nullptr;
+}
+
+BattleInstTriggerResult* IInstFunctionExeutor::ExecutorTotals(Instruction* instruction) const {
+    BattleInstControler* controler = InstControler();
+    if (controler == nullptr || instruction == nullptr) return nullptr;
+    return controler->GenBattleInstTriggerResult(instruction->GetExecutorUID()).get();
+}
+
+ShiledData* IInstFunctionExeutor::ExecutorShield(Instruction* instruction) const {
+    BattleInstTriggerResult* totals = ExecutorTotals(instruction);
+    return totals != nullptr ? totals->Shiled.get() : nullptr;
+}
+
+bool IInstFunctionExeutor::Lottery(int prob) const {
+    if (m_Process == nullptr) {
+        engine::Log::Error("UnProcess Error");
+        return false;
+    }
+    return m_Process->Lottery(prob, true);
+}
+
+int IInstFunctionExeutor::RandomRange(int low, int high) const {
+    if (m_Process == nullptr) {
+        engine::Log::Error("UnProcess Error");
+        return low;
+    }
+    return m_Process->RandomRange(low, high, true);
 }

@@ -12,13 +12,16 @@
 #include "battle/rules/EBattleInstTrigger.h"
 #include "battle/rules/ERemoveInstType.h"
 #include "battle/rules/IInstConditionExecutor.h"
+#include "data/tables/EBioJobType.h"
 #include "engine/EnumNames.h"
 
 class BattleInstControler;
+class BattleInstTriggerResult;
 class IBaseAttr;
 class IBattleAttrData;
 class IBattleCommandProcess;
 class Instruction;
+class ShiledData;
 struct BattleInstResultData;
 
 // HP gate of several executors: run only while the executor's HP percent
@@ -74,7 +77,33 @@ public:
 
     int TotalTriggerCount = 0;
 
+    // The HP percent of the combatant (HP x 100 / max HP, whole-number
+    // division); false when its max HP is unknown or not above 0.
+    static bool TryGetHpPercent(IBaseAttr* attr, int& percent);
+    // Whether the HP gate lets the combatant pass: eHPL_Below fails above the
+    // limit, eHPL_Above fails below it, eHPL_None always passes; an unknown
+    // max HP fails a gate.
+    static bool HpLimitPasses(IBaseAttr* attr, EHPLimit type, int limit);
+
 protected:
+    // Variable `index` of the instruction as a job (0 every job).
+    static EBioJobType JobVar(Instruction* instruction, int index);
+    // Every spell of the combatant gets `change` added to its cooldown limit,
+    // and its observers are told.
+    static void AddSpellLimits(IBattleAttrData* combatant, int change);
+    // The instruction's executor as a battle combatant; none otherwise.
+    static IBattleAttrData* ExecutorCombatant(Instruction* instruction);
+    // The totals of the instruction's executor in this battle's controller
+    // (GenBattleInstTriggerResult of its uid); none without a controller.
+    BattleInstTriggerResult* ExecutorTotals(Instruction* instruction) const;
+    // The shield in those totals; none without a controller.
+    ShiledData* ExecutorShield(Instruction* instruction) const;
+    // The battle's recorded chance and range draws (Lottery(p, true),
+    // RandomRange(low, high, true)); without a process "UnProcess Error",
+    // false and low.
+    bool Lottery(int prob) const;
+    int RandomRange(int low, int high) const;
+
     IBattleCommandProcess* m_Process = nullptr;
 
 private:

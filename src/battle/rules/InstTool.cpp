@@ -1,9 +1,11 @@
 #include "battle/rules/InstTool.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "battle/rules/BattleInstControler.h"
 #include "battle/rules/IBaseAttr.h"
 #include "battle/rules/IBattleCommandProcess.h"
 #include "battle/rules/IInstAble.h"
@@ -13,6 +15,16 @@
 #include "engine/Log.h"
 #include "engine/text/Format.h"
 #include "engine/text/Numbers.h"
+
+void InstTool::RegisterBattleInst(Instruction& instruction, EBattleInstScopeTime scope,
+                                  std::initializer_list<InstEntry> entries, bool withCycle) {
+    BattleInstControler* controler = instruction.GetInstControler();
+    if (controler == nullptr) return;
+    auto set = std::make_shared<BattleInst>(instruction.GetProcess(), instruction.shared_from_this(), scope);
+    for (const InstEntry& entry : entries) set->AddTriggerFunctor(entry.trigger, eBIC_C1_Pass, entry.function, &instruction);
+    if (withCycle) set->SetExecuteCycle(instruction.ExeCycle());
+    controler->AddBattleInst(set);
+}
 
 IBaseAttr* InstTool::GetBioData(IInstAble* target) {
     if (target == nullptr) {
@@ -100,6 +112,10 @@ float InstTool::GetInstVar(const InstVariables& variables, int index) {
         return 0.0f;
     }
     return variables.m_InstVar[static_cast<std::size_t>(index)];
+}
+
+int InstTool::ClampAdd(int value, std::int64_t change, int max) {
+    return static_cast<int>(std::clamp<std::int64_t>(value + change, 0, std::max(0, max)));
 }
 
 int InstTool::ToInt(float value) { return engine::SaturateToInt(value); }

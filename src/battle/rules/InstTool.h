@@ -1,7 +1,12 @@
 #pragma once
 // Small helpers shared by the instruction methods and the function executors.
+#include <cstdint>
+#include <initializer_list>
 #include <vector>
 
+#include "battle/rules/BattleInst.h"
+#include "battle/rules/EBattleInstFunction.h"
+#include "battle/rules/EBattleInstTrigger.h"
 #include "battle/rules/Instruction.h"
 #include "battle/rules/STurnDamageData.h"
 #include "data/tables/EBioJobType.h"
@@ -13,6 +18,19 @@ class IInstAble;
 
 class InstTool {
 public:
+    // One trigger/function entry of an instruction set.
+    struct InstEntry {
+        EBattleInstTrigger trigger;
+        EBattleInstFunction function;
+    };
+    // What a registering instruction does: a set of the scope on the
+    // executor's battle process, one AddTriggerFunctor per entry in order
+    // (condition eBIC_C1_Pass), the instruction's ExeCycle as the set's cycle
+    // when `withCycle`, then AddBattleInst, which fires eBIT_T1_Pass on it.
+    // An executor without battle process registers nothing.
+    static void RegisterBattleInst(Instruction& instruction, EBattleInstScopeTime scope,
+                                   std::initializer_list<InstEntry> entries, bool withCycle = false);
+
     // The target's battle attributes; logs "IInstAble Target NULL" or
     // "Target Can't Get AttrData" and gives none.
     static IBaseAttr* GetBioData(IInstAble* target);
@@ -35,6 +53,9 @@ public:
     static std::vector<int> GetJobTypeEffectRange(EBioJobType job);
     static std::vector<int> GetAttackTypeRange(EAttackDamageType type);
     static std::vector<int> GetIsAffectedByBuff(int value);
+
+    // value + change kept within 0 .. max (computed without overflow).
+    static int ClampAdd(int value, std::int64_t change, int max);
 
     // Variable `index` of an instruction record; 0, with the error
     // "Inst({0}) has no variable {1}", for a position the record lacks.

@@ -23,7 +23,13 @@ struct MethodTable {
 
 // The instruction families register the methods of their ids here, one call
 // per instruction file.
-void RegisterBuiltInInstructions() {}
+void RegisterBuiltInInstructions() {
+    InstructionOneThousand::RegisterInstructions();
+    InstructionTwoThousand::RegisterInstructions();
+    InstructionThreeThousand::RegisterInstructions();
+    InstructionFiveThousand::RegisterInstructions();
+    InstructionSevenThousand::RegisterInstructions();
+}
 
 MethodTable& Table() {
     MethodTable& table = Resettable<MethodTable>::Get();

@@ -16,6 +16,7 @@
 #include "battle/rules/Instruction.h"
 #include "battle/rules/InstructionCreator.h"
 #include "battle/rules/BuffCommandData.h"
+#include "battle/rules/executors/InstStatFunctionExeutor.h"
 #include "engine/App.h"
 #include "engine/Log.h"
 
@@ -258,9 +259,12 @@ TEST_F(BattleInstControlerTest, TheFactoryKnowsOnlyRegisteredFunctions) {
     EXPECT_TRUE(BattleInstFactory::GetConditionExecutor(eBIC_C1_Pass)->ConditionOk(nullptr));
     EXPECT_EQ(BattleInstFactory::GetConditionExecutor(static_cast<EBattleInstCondition>(2)), nullptr);
 
+    EXPECT_EQ(dynamic_cast<InstR10FunctionExeutor*>(executor.get()), nullptr);  // the test's row
+
     // A world reset puts the table back to the built-in rows.
     engine::App::ResetWorld();
-    EXPECT_EQ(BattleInstFactory::GetFunctionExecutor(nullptr, eBIR_R10AtkAdd), nullptr);
+    const auto builtIn = BattleInstFactory::GetFunctionExecutor(nullptr, eBIR_R10AtkAdd);
+    EXPECT_NE(dynamic_cast<InstR10FunctionExeutor*>(builtIn.get()), nullptr);
 }
 
 TEST_F(BattleInstControlerTest, ClearingDropsSetsAndAccumulatorsWithoutRollback) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/rules/BattleInstResultData.h"
 #include "battle/rules/BuffProcessStrategy.h"
 #include "engine/Log.h"
 #include "engine/text/Format.h"
@@ -66,6 +67,26 @@ void StandInCombatant::ClearBuffIcon(int buffId) {
 
 void StandInCombatant::UpdateBuffIcon(int buffId, float remainingTime) {
     if (BuffIconQuery != nullptr && BuffIconQuery->m_BuffID == buffId) BuffTime = static_cast<int>(remainingTime);
+}
+
+void StandInSpell::SetLimitSkillCDTurn(int turns) {
+    m_Limit = turns;
+    if (m_CountDown >= m_Limit) m_CountDown = m_Limit;
+}
+
+void StandInSpell::SetNowCountDownTurn(int turns) { m_CountDown = std::clamp(turns, 0, std::max(0, m_Limit)); }
+
+std::vector<IBattleSpell*> StandInCombatant::GetBattleSpellList() { return {&m_Normal, &m_Unique}; }
+
+IBattleSpell* StandInCombatant::GetSameSkillGroupSpell(const std::vector<int>& groups, ESpellClass spellClass) {
+    for (StandInSpell* spell : {&m_Normal, &m_Unique}) {
+        if (spell->SpellClass != spellClass) continue;
+        for (int group : groups)
+            if (group != 0 && std::find(spell->Groups.begin(), spell->Groups.end(), group) != spell->Groups.end())
+                return spell;
+        return nullptr;
+    }
+    return nullptr;
 }
 
 namespace {
@@ -152,7 +173,10 @@ int StandInBattle::RandomRange(int low, int high, bool isInstRand) {
         }
         return m_RangeTable[m_RangeIndex++];
     }
-    if (low >= high) return low;
+    if (low >= high) {
+        if (isInstRand) m_RangeTable.push_back(low);
+        return low;
+    }
     if (m_Rolls.empty()) {
         ADD_FAILURE() << "a range was drawn with no roll left";
         return low;
@@ -226,7 +250,24 @@ int StandInBattle::Attack(StandInCombatant& attacker, StandInCombatant& defender
 }
 
 void StandInBattle::EndTurnAll() {
-    for (const auto& combatant : m_Combatants) combatant->Buffs().BuffNextTurn();
+    for (const auto& combatant : m_Combatants) {
+        combatant->Buffs().BuffNextTurn();
+        BattleInstResultData record;
+        Fire(*combatant, eBIT_T47_EndTurn, record);
+    }
+}
+
+void StandInBattle::Fire(StandInCombatant& combatant, EBattleInstTrigger trigger, BattleInstResultData& record) {
+    m_Controler.TriggerBattleInst(combatant.GetId(), trigger, record);
+}
+
+void StandInBattle::ReceiveAddEp(IBattleAttrData* target, float addEp) {
+    int& ep = target->IsAwayTeam() ? AwayEp : HomeEp;
+    ep = std::clamp(ep + static_cast<int>(addEp), 0, 1400);
+}
+
+void StandInBattle::ReceiveAddEpPer(IBattleAttrData* target, float addEpPer) {
+    ReceiveAddEp(target, addEpPer / 100.0f * 1000.0f);
 }
 
 InstVariables Inst(int id, std::vector<float> vars) {

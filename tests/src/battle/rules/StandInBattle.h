@@ -16,6 +16,7 @@
 #include "battle/rules/BuffController.h"
 #include "battle/rules/IBattleAttrData.h"
 #include "battle/rules/IBattleCommandProcess.h"
+#include "battle/rules/IBattleSpell.h"
 #include "battle/rules/ITurnBattleDataBase.h"
 #include "battle/rules/ITurnBattleManager.h"
 #include "battle/rules/ITurnBattleViewer.h"
@@ -41,6 +42,25 @@ public:
     int GetEp(const SpellQueryRow*) const override { return 0; }
     void SetNowHp(int) override {}
     std::shared_ptr<IBioData> Clone() const override { return std::make_shared<StandInBio>(*this); }
+};
+
+// A spell with its class, three skill groups and cooldown, as the engine's
+// spell keeps them.
+class StandInSpell : public IBattleSpell {
+public:
+    StandInSpell(ESpellClass spellClass, std::vector<int> groups, int limit, int countDown)
+        : SpellClass(spellClass), Groups(std::move(groups)), m_Limit(limit), m_CountDown(countDown) {}
+    int LimitSkillCDTurn() const override { return m_Limit; }
+    void SetLimitSkillCDTurn(int turns) override;
+    int NowCountDownTurn() const override { return m_CountDown; }
+    void SetNowCountDownTurn(int turns) override;
+
+    ESpellClass SpellClass;
+    std::vector<int> Groups;
+
+private:
+    int m_Limit;
+    int m_CountDown;
 };
 
 class StandInCombatant : public IBattleAttrData {
@@ -96,11 +116,18 @@ public:
     void SetBuffActionId(int buffId) override { m_BuffActionIDList.push_back(buffId); }
     bool RemoveBuffActionID(int buffId) override;
     void CancelSpellReserve() override { ++CancelledReserves; }
+    std::vector<IBattleSpell*> GetBattleSpellList() override;
+    IBattleSpell* GetSameSkillGroupSpell(const std::vector<int>& groups, ESpellClass spellClass) override;
+    bool IsAwayTeam() override { return m_TeamType == 2; }
 
     BuffController& Buffs() { return m_Buffs; }
     BattleInstTriggerResult& Totals();
     int TeamType() const { return m_TeamType; }
     StandInBio& Bio() { return m_Bio; }
+    // A normal skill (groups 101, 102, 103; cooldown 3, waiting 2) and a
+    // unique skill (groups 201, 0, 0; cooldown 5, waiting 4).
+    StandInSpell& Normal() { return m_Normal; }
+    StandInSpell& Unique() { return m_Unique; }
 
     // The shown buff.
     const BuffQueryRow* BuffIconQuery = nullptr;
@@ -121,6 +148,8 @@ private:
     StandInBio m_Bio;
     std::vector<int> m_BuffIconIDList;
     std::vector<int> m_BuffActionIDList;
+    StandInSpell m_Normal{eSC_NormalSkill1, {101, 102, 103}, 3, 2};
+    StandInSpell m_Unique{eSC_UniqueSkill, {201, 0, 0}, 5, 4};
     BuffController m_Buffs;
 };
 
@@ -161,6 +190,9 @@ public:
     // ITurnBattleManager
     ITurnBattleDataBase* DataBase() override { return this; }
     ITurnBattleViewer* Viewer() override { return WithViewer ? this : nullptr; }
+    void ReceiveAddEp(IBattleAttrData* target, float addEp) override;
+    void ReceiveAddEpPer(IBattleAttrData* target, float addEpPer) override;
+    void RecordDamge(int amount) override { StageDamage += amount; }
     // ITurnBattleDataBase
     const std::vector<IBattleAttrData*>& GetMyTeamAttrList(IBaseAttr* attr) override;
     const std::vector<IBattleAttrData*>& GetEnemyTeamAttrList(IBaseAttr* attr) override;
@@ -180,8 +212,11 @@ public:
     // Gives the damage that passed.
     int Attack(StandInCombatant& attacker, StandInCombatant& defender, int damagePerHit, int hits = 1,
                const SpellQueryRow* spell = nullptr, bool critical = false);
-    // Every combatant's end of turn, home side first.
+    // Every combatant's end of turn, home side first: its buffs count down,
+    // then its end-of-turn trigger fires (every stand-in has AI sequences).
     void EndTurnAll();
+    // Fires the trigger for the combatant with the record.
+    void Fire(StandInCombatant& combatant, EBattleInstTrigger trigger, BattleInstResultData& record);
 
     bool RollsUsed() const { return m_Rolls.empty(); }
     std::size_t RollsLeft() const { return m_Rolls.size(); }
@@ -190,6 +225,9 @@ public:
     const std::vector<int>& RangeTable() const { return m_RangeTable; }
 
     int EnterAttackCount = 0;
+    int HomeEp = 0;       // each side's energy, 0 .. 1400
+    int AwayEp = 0;
+    int StageDamage = 0;  // what RecordDamge was given
     bool WithViewer = true;
     std::vector<std::string> ViewLog;  // presentation calls, "uid:Call args"
 

@@ -1,0 +1,20 @@
+#include "battle/rules/executors/InstR100FunctionExeutor.h"
+
+#include "battle/rules/BuffProcessStrategy.h"
+#include "battle/rules/IBaseAttr.h"
+#include "battle/rules/Instruction.h"
+
+void InstR100FunctionExeutor::SetFunctorData(Instruction* instruction) {
+    if (instruction->InstID() != 1084) return;
+    m_BuffProb = instruction->GetVarInt(0);
+    m_BuffID = instruction->GetVarInt(1);
+    m_BuffTurn = instruction->GetVarInt(2);
+}
+
+void InstR100FunctionExeutor::RollBackInst(ERemoveInstType removeInstType, Instruction* instruction) {
+    if (removeInstType != eRIT_NormalRemove) return;
+    IBaseAttr* executor = instruction->ExecutorAttr();
+    const int reduction =
+        BuffProcessStrategy::ReduceBuffAddProb(BuffProcessStrategy::GetBuffType(m_BuffID, false), executor);
+    if (Lottery(m_BuffProb + reduction)) BuffProcessStrategy::AddBuff(executor, executor, m_BuffID, m_BuffTurn, false, false);
+}
