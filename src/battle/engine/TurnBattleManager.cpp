@@ -318,15 +318,20 @@ void TurnBattleManager::ReceiveAttrDead(BattleAttrData* attr) {
     for (BattleAttrData* healer : alive) BuffProcessStrategy::AddBuff(healer, healer, kLastHealersBuff, -2, false, false);
 }
 
-void TurnBattleManager::ReceiveAddEp(BattleAttrData* target, float addEp) {
+void TurnBattleManager::ReceiveAddEp(IBattleAttrData* target, float addEp) {
     TurnBattleDataBase* database = DataBase();
-    if (target == nullptr || database == nullptr) return;
-    TurnBattleTeam& team = database->AttrTeam(target);
+    auto* attr = dynamic_cast<BattleAttrData*>(target);
+    if (attr == nullptr || database == nullptr) return;
+    TurnBattleTeam& team = database->AttrTeam(attr);
     team.SetNowEp(team.NowEp() + addEp);
 }
 
-void TurnBattleManager::ReceiveAddEpPer(BattleAttrData* target, float addEpPer) {
+void TurnBattleManager::ReceiveAddEpPer(IBattleAttrData* target, float addEpPer) {
     ReceiveAddEp(target, addEpPer / 100.0f * 1000.0f);
+}
+
+void TurnBattleManager::RecordDamge(int amount) {
+    if (SBattlePrePareData* battle = Service<ITurnBattleStage>::Get().CurrentBattle()) battle->RecordDamge(amount);
 }
 
 // ---- result and end ----

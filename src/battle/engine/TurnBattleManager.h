@@ -86,8 +86,10 @@ public:
     // ---- combatant events ----
     void ActorRecyle(int uid);
     void ReceiveAttrDead(BattleAttrData* attr);
-    void ReceiveAddEp(BattleAttrData* target, float addEp);
-    void ReceiveAddEpPer(BattleAttrData* target, float addEpPer);
+    void ReceiveAddEp(IBattleAttrData* target, float addEp) override;
+    void ReceiveAddEpPer(IBattleAttrData* target, float addEpPer) override;
+    // Adds to the damage total of the current stage battle, if any.
+    void RecordDamge(int amount) override;
 
     // ---- result and end ----
     void SetBattleWinner(EBattleTeamType winner) { WinnerTeam = winner; }

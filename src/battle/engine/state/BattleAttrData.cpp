@@ -477,6 +477,12 @@ void BattleAttrData::NotifyUniqueSkillSpell() {
         }
 }
 
+std::vector<IBattleSpell*> BattleAttrData::GetBattleSpellList() {
+    std::vector<IBattleSpell*> spells;
+    for (const auto& spell : BattleSpellList) spells.push_back(spell.get());
+    return spells;
+}
+
 BattleSpell* BattleAttrData::GetSameSkillGroupSpell(const std::vector<int>& groupIds, ESpellClass spellClass) {
     BattleSpell* spell = GetBattleSpellByClass(spellClass);
     if (spell == nullptr) return nullptr;

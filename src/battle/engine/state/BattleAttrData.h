@@ -14,6 +14,7 @@
 
 #include "battle/engine/BattleCommandProcess.h"
 #include "battle/engine/BattleTypes.h"
+#include "battle/engine/state/BattleSpell.h"
 #include "battle/engine/state/IBattleTargetAble.h"
 #include "battle/engine/state/ITurnBattleAble.h"
 #include "battle/rules/IBattleAttrData.h"
@@ -161,7 +162,10 @@ public:
     BattleSpell* GetUseBattleSpell(const SpellQueryRow* spellRow);
     // A monster's spell for this turn (or the recorded row), queued.
     BattleSpell* GetMonsterSpell(const SpellQueryRow* preComputeredSpell);
-    BattleSpell* GetSameSkillGroupSpell(const std::vector<int>& groupIds, ESpellClass spellClass);
+    BattleSpell* GetSameSkillGroupSpell(const std::vector<int>& groupIds, ESpellClass spellClass) override;
+    // Its spells in list order, as the battle rules see them.
+    std::vector<IBattleSpell*> GetBattleSpellList() override;
+    bool IsAwayTeam() override { return TeamType == eBBTT_AwayTeam; }
     void NotifyUniqueSkillSpell();
     MonsterBattleSpellControler* MonsterBattleControler() { return m_MonsterBattleControler.get(); }
 

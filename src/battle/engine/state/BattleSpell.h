@@ -4,7 +4,7 @@
 // lock by the side's energy. Observers (the skill buttons) are notified by
 // SetData, UseSpell and EndTurn and by the combatant's reservations.
 #include "battle/engine/state/ITurnBattleAble.h"
-#include "core/ISubject.h"
+#include "battle/rules/IBattleSpell.h"
 #include "data/tables/ESpellClass.h"
 #include "engine/Ref.h"
 
@@ -15,7 +15,7 @@ namespace TzTurnBattle {
 class BattleAttrData;
 class TurnBattleDataBase;
 
-class BattleSpell : public ISubject, public ITurnBattleAble {
+class BattleSpell : public IBattleSpell, public ITurnBattleAble {
 public:
     BattleSpell() = default;
 
@@ -32,12 +32,12 @@ public:
     void SetSpellClass(ESpellClass value) { m_SpellClass = value; }
     const SpellQueryRow* SPellQueryData() const { return m_SpellQueryData; }
 
-    int LimitSkillCDTurn() const { return m_LimitSkillCDTurn; }
+    int LimitSkillCDTurn() const override { return m_LimitSkillCDTurn; }
     // Stores the cooldown; a countdown at or above it is lowered to it.
-    void SetLimitSkillCDTurn(int value);
-    int NowCountDownTurn() const { return m_CountDownTurn; }
+    void SetLimitSkillCDTurn(int value) override;
+    int NowCountDownTurn() const override { return m_CountDownTurn; }
     // Stores the value clamped to 0 .. the cooldown.
-    void SetNowCountDownTurn(int value);
+    void SetNowCountDownTurn(int value) override;
 
     // A unique skill with a row while its side's energy is below the cost.
     bool LockUseByEP() const;
