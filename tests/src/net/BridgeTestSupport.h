@@ -33,6 +33,9 @@ inline std::string ReadFile(const std::string& path) {
     return ss.str();
 }
 
+// BUNDLE_VERSION of the sample's "clientversion" (content/sample/bundles/db).
+constexpr int kSampleBundleVersion = 180417;
+
 // The sample game's protocol scripts, named like the script bundle names
 // them (file name without its last extension), in name order.
 inline NativeBridge::ScriptTable SampleScripts() {

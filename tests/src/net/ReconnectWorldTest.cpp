@@ -31,8 +31,6 @@ using tztest::LuaGlobal;
 
 namespace {
 
-constexpr int kSampleBundleVersion = 180417;  // BUNDLE_VERSION of the sample's "clientversion"
-
 class Reconnect : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -209,7 +207,7 @@ TEST_F(Reconnect, ABusyHandshakeKeepsTheConnectingIndicatorUntilItIsIdle) {
 }
 
 TEST_F(Reconnect, YesWithAnUnchangedDataVersionStartsAFreshSeries) {
-    ServeVersion(kSampleBundleVersion);
+    ServeVersion(tztest::kSampleBundleVersion);
     ReconnectWorld::Show(true);
     Seconds(32.0f);
     ASSERT_EQ(screens->boxes.size(), 1u);
@@ -224,7 +222,7 @@ TEST_F(Reconnect, YesWithAnUnchangedDataVersionStartsAFreshSeries) {
 }
 
 TEST_F(Reconnect, NoReturnsToLoginAndLoadsItOnceTheVersionIsChecked) {
-    ServeVersion(kSampleBundleVersion);
+    ServeVersion(tztest::kSampleBundleVersion);
     ReconnectWorld::Show(true);
     Seconds(32.0f);
     ASSERT_EQ(screens->boxes.size(), 1u);
@@ -246,7 +244,7 @@ TEST_F(Reconnect, NoReturnsToLoginAndLoadsItOnceTheVersionIsChecked) {
 }
 
 TEST_F(Reconnect, AReturnWhileTheQuestionWaitsLetsLaterReconnectsRun) {
-    ServeVersion(kSampleBundleVersion);
+    ServeVersion(tztest::kSampleBundleVersion);
     ReconnectWorld::Show(true);
     Seconds(32.0f);
     ASSERT_FALSE(reconnect->CheckDone());
@@ -262,7 +260,7 @@ TEST_F(Reconnect, AReturnWhileTheQuestionWaitsLetsLaterReconnectsRun) {
 }
 
 TEST_F(Reconnect, AChangedDataVersionLeavesOnlyQuitting) {
-    ServeVersion(kSampleBundleVersion - 1);
+    ServeVersion(tztest::kSampleBundleVersion - 1);
     reconnect->ReturnLogin();
     ASSERT_TRUE(FramesUntil([this] { return !screens->boxes.empty(); }));
     const auto& box = screens->boxes[0];
@@ -280,7 +278,7 @@ TEST_F(Reconnect, AChangedDataVersionLeavesOnlyQuitting) {
 TEST_F(Reconnect, AVersionThatCannotBeFetchedAsksToTryAgain) {
     // Nothing serves the bundles yet.
     AssetBundles::AssetBundleManager::SetSourceAssetBundleURL("http://127.0.0.1:9/");
-    engine::Prefs::SetInt(ReconnectWorld::kBundleVersionKey, kSampleBundleVersion);
+    engine::Prefs::SetInt(ReconnectWorld::kBundleVersionKey, tztest::kSampleBundleVersion);
     reconnect->ReturnLogin();
     ASSERT_TRUE(FramesUntil([this] { return !screens->boxes.empty(); }, 5000));
     EXPECT_TRUE(engine::Log::HasCaptured(LogType::Error, "the client version text could not be fetched"));
@@ -291,7 +289,7 @@ TEST_F(Reconnect, AVersionThatCannotBeFetchedAsksToTryAgain) {
     EXPECT_FALSE(engine::SceneManager::GetSceneByName("Login").isLoaded());
 
     // Served again: trying again goes on to the login scene.
-    ServeVersion(kSampleBundleVersion);
+    ServeVersion(tztest::kSampleBundleVersion);
     box.yes();
     ASSERT_TRUE(FramesUntil([] { return engine::SceneManager::GetSceneByName("Login").isLoaded(); }));
     EXPECT_EQ(screens->boxes.size(), 1u);

@@ -64,8 +64,6 @@ public:
 
 namespace {
 
-constexpr int kSampleBundleVersion = 180417;  // BUNDLE_VERSION of the sample's "clientversion"
-
 class ConnectionControl : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -80,7 +78,7 @@ protected:
         MainUI::SetCommonLoader(m_Loader.get());
         Service<ILoadAdapter>::Wire(m_Loader.get());
         ASSERT_TRUE(m_Patch.Start(TZ_BINARY_DIR "/content/sample/patch"));
-        engine::Prefs::SetInt(ReconnectWorld::kBundleVersionKey, kSampleBundleVersion);
+        engine::Prefs::SetInt(ReconnectWorld::kBundleVersionKey, tztest::kSampleBundleVersion);
         std::string error;
         ASSERT_TRUE(m_Server.Start({{"--ticket-file", m_Data.Path() + "/tickets.json"}}, &error)) << error;
 
