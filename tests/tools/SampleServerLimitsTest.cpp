@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -29,13 +30,23 @@ int Count(SampleServerProcess& server, const std::string& needle) {
     return n;
 }
 
-bool WaitFor(SampleServerProcess& server, const std::string& needle, int seconds = 5) {
-    const auto until = Clock::now() + std::chrono::seconds(seconds);
-    while (Clock::now() < until) {
+// Waits for `needle`. A server that keeps writing is still at work (with
+// --verbose it writes a line per message), so the wait gives up only once it
+// wrote nothing new for `idleSeconds`, or after 100 s at most: a loaded
+// machine slows the server down but does not fail the test.
+bool WaitFor(SampleServerProcess& server, const std::string& needle, int idleSeconds = 10) {
+    const auto cap = Clock::now() + std::chrono::seconds(100);
+    auto idleUntil = Clock::now() + std::chrono::seconds(idleSeconds);
+    std::size_t seen = server.Errors().size();
+    while (Clock::now() < idleUntil && Clock::now() < cap) {
         if (Count(server, needle) > 0) return true;
+        if (server.Errors().size() != seen) {
+            seen = server.Errors().size();
+            idleUntil = Clock::now() + std::chrono::seconds(idleSeconds);
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    return false;
+    return Count(server, needle) > 0;
 }
 
 SampleServerProcess::Options KeepErrors(std::vector<std::string> args = {}, int maxFiles = 0) {
@@ -73,13 +84,13 @@ std::string LoginRequest() {
     return frame;
 }
 
-// Whether a login on `fd` is answered (message 2) within five seconds.
+// Whether a login on `fd` is answered (message 2) within thirty seconds.
 bool LoginAnswered(int fd) {
     const std::string request = LoginRequest();
     if (::send(fd, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size())) return false;
     native::FrameReader reader;
     std::string body;
-    const auto until = Clock::now() + std::chrono::seconds(5);
+    const auto until = Clock::now() + std::chrono::seconds(30);
     while (Clock::now() < until) {
         if (reader.Next(body) == native::FrameReader::Result::Frame) {
             native::WireMessage m;
@@ -120,19 +131,23 @@ TEST(SampleServerLimits, ABusyPortStopsTheServerWithAClearError) {
 
 TEST(SampleServerLimits, AClientThatNeverReadsIsDropped) {
     SampleServerProcess server;
-    ASSERT_TRUE(server.Start(KeepErrors()));
+    ASSERT_TRUE(server.Start(KeepErrors({"--verbose"})));
     int fd = ConnectTo(server.LoginPort(), true, 64 * 1024);
     ASSERT_GE(fd, 0);
-    // Requests keep coming, replies are never read: the server holds them
-    // up to its limit, then lets the client go.
+    // Requests keep coming, replies (about 1 KB each) are never read: the
+    // server holds them up to its limit, then lets the client go. 40,000
+    // requests ask for far more than the limit and the system's buffers on
+    // both sides hold; the client is dropped long before they are all answered.
     const std::string request = LoginRequest();
     std::string burst;
     for (int k = 0; k < 100; ++k) burst += request;
     bool refused = false;
     for (int k = 0; k < 400 && !refused && Count(server, "login client dropped") == 0; ++k)
         refused = ::send(fd, burst.data(), burst.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(burst.size());
-    ASSERT_TRUE(WaitFor(server, "sampleserver: login client dropped: ", 20)) << server.Errors();
-    EXPECT_NE(server.Errors().find("bytes of replies unread (at most 4194304)"), std::string::npos) << server.Errors();
+    ASSERT_TRUE(WaitFor(server, "sampleserver: login client dropped: "))
+        << server.Errors().substr(server.Errors().size() - std::min<std::size_t>(server.Errors().size(), 2000));
+    EXPECT_EQ(Count(server, "client dropped"), 1);
+    EXPECT_NE(server.Errors().find("bytes of replies unread (at most 4194304)"), std::string::npos);
     // The connection ends once what was already sent is read.
     char buf[65536];
     ssize_t n;

@@ -212,6 +212,7 @@ void SampleServer::Accept(int listenFd, bool world) {
         }
         int one = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &kSendBufferBytes, sizeof kSendBufferBytes);
         Client c;
         c.fd = fd;
         c.world = world;

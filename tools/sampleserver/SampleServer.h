@@ -37,6 +37,10 @@ public:
     // Most reply bytes waiting for one client: a client that does not read
     // its replies is dropped once this many are held for it.
     static constexpr std::size_t kMaxReplyBytes = 4u << 20;
+    // The system's send buffer of each client connection, fixed at this size
+    // (the system may double it for its own bookkeeping) so that replies a
+    // client does not read cannot also grow the system's share of them.
+    static constexpr int kSendBufferBytes = 256 << 10;
     // Most bytes read from one client in one round of the loop.
     static constexpr std::size_t kMaxReadPerRound = 1u << 20;
     // How long accepting pauses after it failed for want of descriptors or memory.
