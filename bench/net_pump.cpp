@@ -1,8 +1,10 @@
 // One pump of the network core (CsUpdateEventQueue) taking what a peer sent
 // over loopback TCP: 1,000 small frames, or one frame of 1 MiB, read,
-// decoded, pushed into Lua and handed to an empty handler. Shown as bytes per
-// second beside a plain copy of the same bytes, with the peak memory the
-// 1 MiB frame needs (C++ heap and Lua state together) against its size.
+// decoded, pushed into Lua and handed to an empty handler. Counters give the
+// pump's time per byte beside that of a plain copy of the same bytes, timed
+// in the same iterations, and their ratio ("x_copy"); with the peak memory
+// a pump needs (C++ heap and Lua state together) against the bytes it took
+// ("peak_per_frame_byte").
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
@@ -11,7 +13,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -163,9 +167,14 @@ std::string BigFrame(std::size_t entries) {
 }
 
 void RunPump(benchmark::State& state, const std::string& bytes, long frames) {
+    using Clock = std::chrono::steady_clock;
+    // The copy is short beside the pump: repeated for a time that the clock can tell.
+    constexpr int kCopies = 16;
     Link link;
+    std::vector<char> to(bytes.size());
     long pumps = 0;
     std::size_t peakOverSize = 0;
+    Clock::duration pumpTime{}, copyTime{};
     for (auto _ : state) {
         state.PauseTiming();
         link.Send(bytes);
@@ -174,43 +183,47 @@ void RunPump(benchmark::State& state, const std::string& bytes, long frames) {
         const std::size_t base = g_heapNow.load();
         g_heapPeak.store(base);
         state.ResumeTiming();
+        const auto t0 = Clock::now();
         // Normally one pump; more only while the bytes are still on their way.
         do {
             link.Pump();
             ++pumps;
         } while (link.Count() < target);
+        const auto t1 = Clock::now();
         state.PauseTiming();
         peakOverSize = std::max(peakOverSize, g_heapPeak.load() - base);
+        const auto c0 = Clock::now();
+        for (int k = 0; k < kCopies; ++k) {
+            std::memcpy(to.data(), bytes.data(), bytes.size());
+            benchmark::DoNotOptimize(to.data());
+            benchmark::ClobberMemory();
+        }
+        const auto c1 = Clock::now();
+        pumpTime += t1 - t0;
+        copyTime += (c1 - c0) / kCopies;
         state.ResumeTiming();
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+    const double taken = static_cast<double>(state.iterations()) * static_cast<double>(bytes.size());
+    const double pumpNs = std::chrono::duration<double, std::nano>(pumpTime).count() / taken;
+    const double copyNs = std::chrono::duration<double, std::nano>(copyTime).count() / taken;
+    state.SetBytesProcessed(static_cast<int64_t>(taken));
+    state.counters["frame_bytes"] = static_cast<double>(bytes.size());
+    state.counters["ns_per_byte"] = pumpNs;
+    state.counters["copy_ns_per_byte"] = copyNs;
+    state.counters["x_copy"] = copyNs > 0 ? pumpNs / copyNs : 0;
     state.counters["pumps_per_iteration"] = static_cast<double>(pumps) / static_cast<double>(state.iterations());
     state.counters["peak_heap_bytes"] = static_cast<double>(peakOverSize);
     state.counters["peak_per_frame_byte"] = static_cast<double>(peakOverSize) / static_cast<double>(bytes.size());
 }
 
-void RunCopy(benchmark::State& state, const std::string& bytes) {
-    std::vector<char> to(bytes.size());
-    for (auto _ : state) {
-        std::memcpy(to.data(), bytes.data(), bytes.size());
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
-}
-
 void BM_Pump1000SmallFrames(benchmark::State& state) { RunPump(state, SmallFrames(1000), 1000); }
-void BM_Copy1000SmallFrames(benchmark::State& state) { RunCopy(state, SmallFrames(1000)); }
 void BM_PumpOne1MiBFrameOfShortTexts(benchmark::State& state) {
     RunPump(state, BigFrame(native::WireCodec::kMaxFrameEntries), 1);
 }
 void BM_PumpOne1MiBFrameOfOneText(benchmark::State& state) { RunPump(state, BigFrame(1), 1); }
-void BM_CopyOne1MiBFrame(benchmark::State& state) { RunCopy(state, BigFrame(1)); }
 
 }  // namespace
 
 BENCHMARK(BM_Pump1000SmallFrames)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Copy1000SmallFrames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PumpOne1MiBFrameOfShortTexts)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PumpOne1MiBFrameOfOneText)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CopyOne1MiBFrame)->Unit(benchmark::kMicrosecond);
