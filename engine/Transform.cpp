@@ -243,6 +243,28 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     return DivideSafe(rel, lossyScale());
 }
 
+Vector3 Transform::TransformVector(const Vector3& local) const {
+    Vector3 v = localRotation_ * Vector3::Scale(localScale_, local);
+    for (const Transform* t = parent_; t; t = t->parent_) v = t->localRotation_ * Vector3::Scale(t->localScale_, v);
+    return v;
+}
+
+Vector3 Transform::InverseTransformVector(const Vector3& world) const {
+    Vector3 v = world;
+    std::vector<const Transform*> chain;
+    for (const Transform* t = this; t; t = t->parent_) chain.push_back(t);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        v = DivideSafe(Quaternion::Inverse((*it)->localRotation_) * v, (*it)->localScale_);
+    return v;
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+    Matrix4x4 m = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    for (const Transform* t = parent_; t; t = t->parent_)
+        m = Matrix4x4::TRS(t->localPosition_, t->localRotation_, t->localScale_) * m;
+    return m;
+}
+
 void Transform::Translate(const Vector3& delta, bool relativeToSelf) {
     SetPosition(position() + (relativeToSelf ? rotation() * delta : delta));
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Matrix4x4.h"
 #include "engine/Quaternion.h"
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
@@ -82,6 +83,13 @@ public:
     Vector3 InverseTransformDirection(const Vector3& world) const {
         return Quaternion::Inverse(rotation()) * world;
     }
+    // Local vector -> world vector (rotation and scale, no translation), and back.
+    Vector3 TransformVector(const Vector3& local) const;
+    Vector3 InverseTransformVector(const Vector3& world) const;
+    // Local space -> world space (parent chain of translation, rotation and
+    // scale), and its inverse.
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
     // Moves by `delta` in world space, or in its own axes when `relativeToSelf`.
     void Translate(const Vector3& delta, bool relativeToSelf = false);
 
