@@ -12,7 +12,9 @@
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/DataAssetTypes.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/assets/TemplateRefs.h"
 #include "engine/assets/Texture2D.h"
+#include "engine/rendering/Mesh.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {
@@ -39,7 +41,37 @@ void Forget(const AssetBundle* bundle) {
                list.end());
 }
 
+// A template decoded from a bundle with the assets its fields refer to.
+struct BoundTemplate {
+    nlohmann::json tree;
+    std::vector<std::shared_ptr<const void>> assets;
+};
+
 }  // namespace
+
+// Binds every component field "mesh" that names a mesh of this bundle.
+void AssetBundle::BindTemplateRefs(nlohmann::json& node, const std::string& templateName,
+                                   std::vector<std::shared_ptr<const void>>& keep) {
+    if (!node.is_object()) return;
+    if (auto comps = node.find("components"); comps != node.end() && comps->is_array())
+        for (nlohmann::json& c : *comps) {
+            if (!c.is_object()) continue;
+            auto field = c.find("mesh");
+            if (field == c.end() || !field->is_string()) continue;
+            const std::string meshName = field->get<std::string>();
+            const int i = FindMain(meshName, AssetKind::Mesh);
+            std::shared_ptr<Mesh> mesh = i < 0 ? nullptr : Decode(static_cast<size_t>(i)).As<Mesh>();
+            if (!mesh) {
+                Log::Error("AssetBundle " + m_Name + ": template " + templateName + " names the mesh " + meshName +
+                           ", which the bundle does not hold");
+                continue;
+            }
+            *field = nlohmann::json{{"asset", TemplateRefs::Bind(mesh)}};
+            keep.push_back(mesh);
+        }
+    if (auto children = node.find("children"); children != node.end() && children->is_array())
+        for (nlohmann::json& child : *children) BindTemplateRefs(child, templateName, keep);
+}
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::span<const uint8_t> bytes, std::string name,
                                                          std::string& error) {
@@ -89,7 +121,20 @@ Asset AssetBundle::Decode(size_t index) {
     std::string error;
     std::shared_ptr<Texture2D> parentTexture;
     if (e.parent >= 0) parentTexture = Decode(static_cast<size_t>(e.parent)).As<Texture2D>();
-    Asset a = DecodeAsset(e.kind, e.dataType, e.name, e.bytes, parentTexture, error);
+    Asset a;
+    if (e.kind == AssetKind::Template) {
+        auto bound = std::make_shared<BoundTemplate>();
+        bound->tree = nlohmann::json::parse(e.bytes.begin(), e.bytes.end(), nullptr, false);
+        if (bound->tree.is_discarded() || !bound->tree.is_object()) {
+            error = "not a JSON object";
+        } else {
+            const std::string templateName = e.name;
+            BindTemplateRefs(bound->tree, templateName, bound->assets);
+            a = Asset::Make(std::shared_ptr<const nlohmann::json>(bound, &bound->tree));
+        }
+    } else {
+        a = DecodeAsset(e.kind, e.dataType, e.name, e.bytes, parentTexture, error);
+    }
     if (!a) Log::Error("AssetBundle " + m_Name + ": asset " + e.name + " cannot be loaded: " + error);
     m_Decoded[index] = a;
     return a;

@@ -8,6 +8,10 @@
 // found by name; the sprites of a sheet come with LoadAssetWithSubAssets.
 // A loaded asset is decoded once: later loads give the same object.
 //
+// A template's component field "mesh" that names a mesh asset of the same
+// bundle is bound to that mesh when the template is decoded: every object made
+// from the template shares the one mesh (engine/assets/TemplateRefs.h).
+//
 // A scene bundle's scenes become loadable by name through the SceneManager
 // (letter case ignored) for as long as the bundle stays loaded. Unload drops
 // the bundle's bytes; objects already loaded from it stay valid for whoever
@@ -18,6 +22,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/AsyncOperation.h"
 #include "engine/assets/Asset.h"
@@ -71,6 +77,8 @@ private:
     AssetBundle() = default;
     int FindMain(std::string_view name, const AssetType& type) const;
     Asset Decode(size_t index);
+    void BindTemplateRefs(nlohmann::json& node, const std::string& templateName,
+                          std::vector<std::shared_ptr<const void>>& keep);
 
     std::string m_Name;
     BundleContents m_Contents;

@@ -7,6 +7,8 @@
 #include "engine/assets/DataAssetTypes.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture2D.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Mesh.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {
@@ -120,6 +122,14 @@ Asset DecodeAsset(AssetKind kind, std::string_view dataType, std::string_view na
         }
         case AssetKind::Data:
             return DataAssetTypes::Decode(dataType, bytes, name, error);
+        case AssetKind::Material: {
+            auto m = Material::Decode(bytes, stem, error);
+            return m ? Asset::Make(m) : Asset();
+        }
+        case AssetKind::Mesh: {
+            auto m = Mesh::Decode(bytes, stem, error);
+            return m ? Asset::Make(m) : Asset();
+        }
         case AssetKind::Scene:
         case AssetKind::Any:
             break;

@@ -10,6 +10,8 @@
 //   AudioClip  std::shared_ptr<AudioClip>
 //   Manifest   std::shared_ptr<AssetBundleManifest>
 //   Data       what the decoder registered for its data type gives (DataAssetTypes)
+//   Material   std::shared_ptr<Material>
+//   Mesh       std::shared_ptr<Mesh>
 //   Scene      not loadable as an asset: a scene bundle's scenes are loaded
 //              by name through the SceneManager
 #include <cstdint>
@@ -31,6 +33,8 @@ enum class AssetKind : uint8_t {
     Scene = 6,
     Manifest = 7,
     Data = 8,
+    Material = 9,
+    Mesh = 10,
 };
 
 // Name of a kind as written in bundle descriptions ("template", "text", ...).

@@ -137,29 +137,6 @@ void Shader::Register(std::string name) {
 bool SystemInfo::supportsImageEffects() { return State().supportsImageEffects; }
 void SystemInfo::SetSupportsImageEffects(bool supported) { State().supportsImageEffects = supported; }
 
-Material::Material(std::shared_ptr<Shader> shader) : m_Shader(std::move(shader)) {}
-
-std::string Material::shaderName() const { return m_Shader ? m_Shader->name() : std::string(); }
-
-float Material::GetFloat(std::string_view name) const {
-    auto it = m_Floats.find(name);
-    return it != m_Floats.end() ? it->second : 0.0f;
-}
-
-Vector4 Material::GetVector(std::string_view name) const {
-    auto it = m_Vectors.find(name);
-    return it != m_Vectors.end() ? it->second : Vector4();
-}
-
-std::string Material::GetTexture(std::string_view name) const {
-    auto it = m_Textures.find(name);
-    return it != m_Textures.end() ? it->second : std::string();
-}
-
-bool Material::HasProperty(std::string_view name) const {
-    return m_Floats.count(name) || m_Vectors.count(name) || m_Textures.count(name);
-}
-
 void Graphics::Blit(const RenderTexture& source, RenderTexture& destination) { destination = source; }
 
 void Graphics::Blit(const RenderTexture& source, RenderTexture& destination, const Material& material) {

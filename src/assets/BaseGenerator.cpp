@@ -8,7 +8,7 @@
 #include "assets/IAssetNotice.h"
 #include "engine/Log.h"
 #include "engine/TypeName.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/rendering/SkinnedMeshRenderer.h"
 #include "engine/text/Format.h"
 #include "engine/text/TextUtil.h"
 

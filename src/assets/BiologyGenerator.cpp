@@ -7,7 +7,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/assets/Texture2D.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/rendering/SkinnedMeshRenderer.h"
 #include "engine/text/Format.h"
 
 using AssetBundles::AssetBundleManager;

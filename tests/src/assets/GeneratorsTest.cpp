@@ -26,7 +26,7 @@
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/DataAssetTypes.h"
 #include "engine/assets/Texture2D.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/rendering/SkinnedMeshRenderer.h"
 #include "engine/ui/Sprite.h"
 
 namespace {
