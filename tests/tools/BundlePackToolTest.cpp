@@ -44,6 +44,14 @@ TEST(SamplePatchFolder, ThirtyOneFoldersUnderFourteenEachWithAManifestThatHashes
         "noviceteaching/noviceteaching", "noviceteaching/info/info", "prefab/prefab", "prefab/info/info",
         "scene/scene", "scene/info/info", "scene/world/world", "scene/world/info/info", "ui/ui", "ui/info/info",
         "ui_icon/ui_icon", "ui_icon/info/info"};
+    // Bundles listed with a subfolder ("element/bf001s01.unity3d") sit below
+    // their folder and belong to its manifest, not to that subfolder's.
+    std::map<fs::path, fs::path> nested;  // bundle file -> the folder whose manifest lists it
+    for (const char* entry : entries)
+        if (auto manifest = ManifestOf(root / entry))
+            for (const std::string& b : manifest->GetAllAssetBundles())
+                if (b.find('/') != std::string::npos)
+                    nested.emplace((root / entry).parent_path() / b, (root / entry).parent_path());
     std::set<std::string> tops;
     for (const char* entry : entries) {
         const fs::path manifestFile = root / entry;
@@ -52,7 +60,11 @@ TEST(SamplePatchFolder, ThirtyOneFoldersUnderFourteenEachWithAManifestThatHashes
         tops.insert(fs::path(entry).begin()->string());
         std::set<std::string> files;
         for (const auto& e : fs::directory_iterator(manifestFile.parent_path()))
-            if (e.is_regular_file() && e.path() != manifestFile) files.insert(e.path().filename().string());
+            if (e.is_regular_file() && e.path() != manifestFile && !nested.count(e.path()))
+                files.insert(e.path().filename().string());
+        for (const auto& [file, owner] : nested)
+            if (owner == manifestFile.parent_path() && fs::is_regular_file(file))
+                files.insert(fs::relative(file, owner).generic_string());
         std::set<std::string> listed(manifest->GetAllAssetBundles().begin(), manifest->GetAllAssetBundles().end());
         EXPECT_EQ(files, listed) << entry;
         for (const std::string& b : listed)

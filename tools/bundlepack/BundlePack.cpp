@@ -211,7 +211,8 @@ bool Packer::ReadAsset(const json& j, const std::string& where, Bundle& bundle) 
 bool Packer::ReadBundle(const json& j, Folder& folder, Bundle& bundle) {
     bundle.name = j.is_object() ? StringField(j, "name") : std::string();
     const std::string where = folder.folder + "/" + bundle.name;
-    if (!SafeSegment(bundle.name)) {
+    // A bundle may sit in a subfolder of its folder ("element/bf001s01.unity3d").
+    if (!SafeFolder(bundle.name)) {
         Error("folder " + folder.folder + ": a bundle needs a plain name (\"" + bundle.name + "\")");
         return false;
     }
@@ -390,6 +391,7 @@ void Packer::Write() {
             contents.sceneBundle = std::all_of(b.entries.begin(), b.entries.end(),
                                                [](const BundleEntry& e) { return e.kind == AssetKind::Scene; });
             std::vector<uint8_t> bytes = engine::AssetBundleFile::Write(contents);
+            fs::create_directories((dir / b.name).parent_path(), ec);
             if (!WriteFile(dir / b.name, bytes)) Error("cannot write " + (dir / b.name).string());
             manifest.Add(b.name, engine::Hash128::Compute(bytes), b.dependencies);
             ++m_R.bundles;
