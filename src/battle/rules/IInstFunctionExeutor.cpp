@@ -6,6 +6,7 @@
 #include "battle/rules/BattleInstControler.h"
 #include "battle/rules/BattleInstFactory.h"
 #include "battle/rules/BattleInstResultData.h"
+#include "battle/rules/BuffProcessStrategy.h"
 #include "battle/rules/IBattleAttrData.h"
 #include "battle/rules/IBattleCommandProcess.h"
 #include "battle/rules/IBattleSpell.h"
@@ -135,6 +136,12 @@ bool IInstFunctionExeutor::Lottery(int prob) const {
         return false;
     }
     return m_Process->Lottery(prob, true);
+}
+
+void IInstFunctionExeutor::AddBuffByChance(IBaseAttr* giver, IBaseAttr* receiver, int buffID, int prob,
+                                           int turns) const {
+    const int addition = BuffProcessStrategy::ReduceBuffAddProb(BuffProcessStrategy::GetBuffType(buffID, false), receiver);
+    if (Lottery(prob + addition)) BuffProcessStrategy::AddBuff(giver, receiver, buffID, turns, false, false);
 }
 
 int IInstFunctionExeutor::RandomRange(int low, int high) const {

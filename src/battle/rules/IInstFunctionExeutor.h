@@ -103,6 +103,10 @@ protected:
     // false and low.
     bool Lottery(int prob) const;
     int RandomRange(int low, int high) const;
+    // One chance of buff `buffID` for the receiver: Lottery(prob + the
+    // receiver's negative-buff addition for the buff's type); on success the
+    // buff is added from the giver for `turns` (not transferred, no action).
+    void AddBuffByChance(IBaseAttr* giver, IBaseAttr* receiver, int buffID, int prob, int turns) const;
 
     IBattleCommandProcess* m_Process = nullptr;
 

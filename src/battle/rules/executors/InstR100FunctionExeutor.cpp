@@ -1,6 +1,5 @@
 #include "battle/rules/executors/InstR100FunctionExeutor.h"
 
-#include "battle/rules/BuffProcessStrategy.h"
 #include "battle/rules/IBaseAttr.h"
 #include "battle/rules/Instruction.h"
 
@@ -14,7 +13,5 @@ void InstR100FunctionExeutor::SetFunctorData(Instruction* instruction) {
 void InstR100FunctionExeutor::RollBackInst(ERemoveInstType removeInstType, Instruction* instruction) {
     if (removeInstType != eRIT_NormalRemove) return;
     IBaseAttr* executor = instruction->ExecutorAttr();
-    const int reduction =
-        BuffProcessStrategy::ReduceBuffAddProb(BuffProcessStrategy::GetBuffType(m_BuffID, false), executor);
-    if (Lottery(m_BuffProb + reduction)) BuffProcessStrategy::AddBuff(executor, executor, m_BuffID, m_BuffTurn, false, false);
+    AddBuffByChance(executor, executor, m_BuffID, m_BuffProb, m_BuffTurn);
 }

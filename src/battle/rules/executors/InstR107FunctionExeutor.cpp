@@ -1,6 +1,5 @@
 #include "battle/rules/executors/InstR107FunctionExeutor.h"
 
-#include "battle/rules/BuffProcessStrategy.h"
 #include "battle/rules/IBattleAttrData.h"
 #include "battle/rules/Instruction.h"
 #include "core/UDebug.h"
@@ -64,11 +63,8 @@ bool InstR107FunctionExeutor::ExecuteTemplateMethod(EBattleInstTrigger trigger, 
         engine::Log::Error("UnProcess Error");
         return true;
     }
-    const EBuffType type = BuffProcessStrategy::GetBuffType(m_AddBuffID, false);
-    for (IBattleAttrData* target : *targets) {
-        if (target == nullptr || target->GetRealHp() <= 0) continue;
-        if (Lottery(m_AddBuffProb + BuffProcessStrategy::ReduceBuffAddProb(type, target)))
-            BuffProcessStrategy::AddBuff(executor, target, m_AddBuffID, m_AddBuffTurn, false, false);
-    }
+    for (IBattleAttrData* target : *targets)
+        if (target != nullptr && target->GetRealHp() > 0)
+            AddBuffByChance(executor, target, m_AddBuffID, m_AddBuffProb, m_AddBuffTurn);
     return true;
 }

@@ -2,7 +2,6 @@
 
 #include "battle/rules/BattleInstTriggerResult.h"
 #include "battle/rules/BuffController.h"
-#include "battle/rules/BuffProcessStrategy.h"
 #include "battle/rules/IBattleAttrData.h"
 #include "battle/rules/Instruction.h"
 #include "engine/Log.h"
@@ -51,10 +50,7 @@ void InstR98FunctionExeutor::SetFunctorData(Instruction* instruction) {
 }
 
 void InstR98FunctionExeutor::TryAddBuff(IBattleAttrData* giver, IBattleAttrData* receiver) const {
-    const int reduction =
-        BuffProcessStrategy::ReduceBuffAddProb(BuffProcessStrategy::GetBuffType(m_AddBuffID, false), receiver);
-    if (Lottery(m_AddBuffProb + reduction))
-        BuffProcessStrategy::AddBuff(giver, receiver, m_AddBuffID, m_AddBuffTurn, false, false);
+    AddBuffByChance(giver, receiver, m_AddBuffID, m_AddBuffProb, m_AddBuffTurn);
 }
 
 void InstR98FunctionExeutor::AfterSpell(EBattleInstTrigger trigger, IBattleAttrData* executor,
