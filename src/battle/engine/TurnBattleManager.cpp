@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "assets/ILoadAdapter.h"
 #include "battle/engine/BattleParams.h"
 #include "battle/engine/IBattleActionBar.h"
 #include "battle/engine/IBattleActor.h"
@@ -148,6 +149,14 @@ void TurnBattleManager::SetVisible(bool visible) {
     if (viewer == nullptr) return;
     viewer->SetActiveCam(viewer->NowCamType(), visible);
     viewer->SetUIVisible(visible);
+}
+
+std::shared_ptr<IAsyncRequestLoad> TurnBattleManager::GetBattleAsyncRequestLoad() const {
+    ILoadAdapter* loader = Service<ILoadAdapter>::Find();
+    if (loader == nullptr) return nullptr;
+    std::shared_ptr<IAsyncRequestLoad> request = loader->AsyncRequestLoad(true);
+    if (request) request->AddPrefab("BattleSceneRoot");
+    return request;
 }
 
 // ---- a wave ----
@@ -299,7 +308,7 @@ void TurnBattleManager::InitBattleAttr(EBattleTeamType teamType, BattleAttrData*
 void TurnBattleManager::ActorRecyle(int uid) {
     TurnBattleDataBase* database = DataBase();
     BattleAttrData* attr = database != nullptr ? database->GetBattleBioAttr(uid) : nullptr;
-    if (attr != nullptr && attr->TeamType == eBBTT_HomeTeam && attr->GetBioType() == EBioType::eBT_Hero &&
+    if (attr != nullptr && attr->TeamType == eBBTT_HomeTeam && attr->BattleBioType == eBBT_Hero &&
         attr->GetHp() < 1)
         Service<ITurnBattleStage>::Get().AddSceneStar(eSITT_DieTimes, 1);
     if (IBattleViewer* viewer = Viewer()) viewer->ActorRecyle(uid);

@@ -22,6 +22,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
+class IAsyncRequestLoad;
 class SHUDTextData;
 
 namespace engine {
@@ -55,6 +56,9 @@ public:
     // (when the presentation is wired) and the battle data, and sets both up.
     bool SetStageGameObject(engine::SceneObject* battleSceneRoot, engine::SceneObject* battleUIGo);
     void SetVisible(bool visible);
+    // A new loader batch holding the battle scene root's template
+    // ("BattleSceneRoot"); none without a resource loader.
+    std::shared_ptr<IAsyncRequestLoad> GetBattleAsyncRequestLoad() const;
 
     // ---- waves ----
     void InitBattleGame(SBattlePreParePassData& battleData);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "BattleFixture.h"
+#include "assets/IRequestAsset.h"
 #include "battle/engine/record/SBattlePreParePassData.h"
 #include "battle/engine/state/BattleAttrData.h"
 #include "battle/engine/state/TurnBattleDataBase.h"
@@ -14,6 +15,7 @@
 #include "battle/rules/SHUDTextData.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
+#include "core/Service.h"
 #include "data/player/BioData.h"
 #include "data/tables/BioQueryTable.h"
 #include "data/tables/BuffQueryTable.h"
@@ -21,6 +23,7 @@
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
 #include "src/data/player/CreatureRows.h"
+#include "support/FolderLoadAdapter.h"
 
 namespace tztest {
 namespace {
@@ -174,6 +177,26 @@ TEST_F(BattleManagerTest, ABattleSceneWithoutItsCamerasIsRefused) {
     EXPECT_FALSE(manager->SetStageGameObject(scene.get(), nullptr));
     EXPECT_EQ(manager->Viewer(), nullptr);
     EXPECT_EQ(manager->DataBase(), nullptr);
+}
+
+// The stage asks the battle root for a batch that loads the battle scene's
+// root: a new batch of its own with that one template.
+TEST_F(BattleManagerTest, TheBattleSceneRootIsLoadedInABatchOfItsOwn) {
+    MakeManager();
+    EXPECT_EQ(m_Manager->GetBattleAsyncRequestLoad(), nullptr);  // no loader
+    FolderLoadAdapter loader(TZ_SOURCE_DIR);
+    Service<ILoadAdapter>::Wire(&loader);
+    std::shared_ptr<IAsyncRequestLoad> shared = loader.AsyncRequestLoad(false);
+    std::shared_ptr<IAsyncRequestLoad> batch = m_Manager->GetBattleAsyncRequestLoad();
+    ASSERT_NE(batch, nullptr);
+    EXPECT_NE(batch, shared);
+    auto* asset = dynamic_cast<IRequestAsset*>(batch.get());
+    ASSERT_NE(asset, nullptr);
+    ASSERT_EQ(asset->RequestList().size(), 1u);
+    EXPECT_EQ(asset->RequestList()[0]->name, "BattleSceneRoot");
+    EXPECT_EQ(asset->RequestList()[0]->loadingType, LoadingType::Prefab);
+    EXPECT_TRUE(dynamic_cast<IRequestAsset*>(shared.get())->RequestList().empty());
+    Service<ILoadAdapter>::Unwire();
 }
 
 TEST_F(BattleManagerTest, DestroyingTheBattleRootPutsTheBattleSpeedBack) {

@@ -78,7 +78,12 @@ TEST_F(BattleWaveTest, FourOnFourTakesItsTurnsInActionValueOrderAndIsWon) {
 }
 
 TEST_F(BattleWaveTest, FourOnFourLostEndsWithTheDefeatCutscene) {
-    Begin(100, 600);
+    MakeManager();
+    ScriptDamage(100, 600);
+    SBattlePrePareData::BioList heroes = Heroes({50, 40, 30, 25});
+    heroes[1]->BioType = EBioType::eBT_BioHero;  // a friend's hero: a hero record all the same
+    Stage(heroes, {Monsters({10001, 10002, 10003, 10004})});
+    StartWave();
     ASSERT_GT(RunUntilResult(), 0);
     EXPECT_TRUE(HasEvent("PLAY_CUTSCENE_DELAY battlefail"));
     EXPECT_TRUE(HasEvent("TIMER_ACTIVE false"));
