@@ -322,7 +322,12 @@ void BattleCommandProcess::PreComputer() {
         UDebug::LogError("Precomputer Mode Error");
         return;
     }
+    TurnBattleDataBase* database = manager->DataBase();
+    const int myDead = database != nullptr ? database->GetPlayerTeam().GetDeadCount() : 0;
+    const int enemyDead = database != nullptr ? database->GetNonPlayerTeam().GetDeadCount() : 0;
+    auto point = std::make_shared<PVPPointResult>(manager->WinnerTeam, myDead, enemyDead, m_TotalTurn);
     FinalCommandProcess();
+    m_BattleResult.m_Point = std::move(point);
 }
 
 bool BattleCommandProcess::DoPreComputer() {

@@ -22,6 +22,7 @@
 
 #include "battle/engine/BattleCommandProcessData.h"
 #include "battle/engine/IBattleCommand.h"
+#include "battle/engine/record/PVPPointResult.h"
 #include "battle/rules/BattleInstControler.h"
 #include "battle/rules/IBattleCommandProcess.h"
 #include "battle/rules/PreBattleBuffData.h"
@@ -44,7 +45,8 @@ TZ_ENUM(EBattleCommandProcessMode, std::int32_t,
 // The output of a pre-computation.
 class BattleProcessResult {
 public:
-    std::string m_Result;  // the record text
+    std::string m_Result;                    // the record text
+    std::shared_ptr<PVPPointResult> m_Point;  // the arena points of the fight
 };
 
 class BattleCommandProcess : public ISubject, public IBattleCommandProcess {

@@ -157,11 +157,28 @@ TEST_F(BattleQueueTest, CommandObjectsAreReusedFromTurnToTurn) {
 TEST_F(BattleQueueTest, APreComputationOfABattleThatNeverEndsStopsAndClosesTheQueue) {
     BattleCommandProcess& process = Wave(eBET_PVP);
     process.ClearBattleCommand();
+    Attr(10002)->SetHp(0);  // one of the other side has fallen
     process.PreComputer();  // the scripted attack never settles headless
     EXPECT_EQ(process.ProcessMode(), eBPM_PreComputer);
     EXPECT_FALSE(m_Stage->isBattle);
     EXPECT_EQ(process.GetNowBattleCommand(), nullptr);
     EXPECT_EQ(process.WaitingCount(), 0u);
+    // The arena points of what was reached: nobody won, so the dead counts
+    // settle it.
+    const std::shared_ptr<PVPPointResult>& point = process.GetProcessesResult().m_Point;
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(point->m_MyTotalDead, 0);
+    EXPECT_EQ(point->m_EnemyDead, 1);
+    EXPECT_EQ(point->m_Winner, eBBTT_HomeTeam);
+    EXPECT_EQ(point->m_TotalTurn, process.m_TotalTurn);
+}
+
+// Only an arena wave is pre-computed into a result.
+TEST_F(BattleQueueTest, APreComputationOutsideTheArenaLeavesNoResult) {
+    BattleCommandProcess& process = Wave(eBET_Normal);
+    process.ClearBattleCommand();
+    process.PreComputer();
+    EXPECT_EQ(process.GetProcessesResult().m_Point, nullptr);
 }
 
 }  // namespace
