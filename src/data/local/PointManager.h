@@ -107,6 +107,7 @@ public:
     void UpdatePointWinodw();
 
     EPointUIType PointUIType() const { return m_PointUIType; }
+    // The notice button the hub shows (set by the server's free-stamina switch).
     void SetPointUIType(EPointUIType type) { m_PointUIType = type; }
     bool CanOpen() const { return m_CanOpen; }
     void SetCanOpen(bool value) { m_CanOpen = value; }

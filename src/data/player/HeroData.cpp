@@ -6,6 +6,7 @@
 #include "data/player/DB.h"
 #include "data/player/EquipData.h"
 #include "data/player/ExpeditionDB.h"
+#include "data/player/SHeroAttrib.h"
 #include "data/player/SpiritData.h"
 #include "data/player/TrophyData.h"
 #include "data/tables/HeroGrowQueryTable.h"
@@ -48,13 +49,41 @@ HeroData::HeroData(int charID, int seq, int heroID, int lv, int star, uint32_t e
     EarnTime = earnTime;
     ReBindStaticData(heroID);
     if (!CheckGrowthAndStar()) return;
-    const int equipSlots[] = {WeaponEquip, HeadEquip, BodyEquip, HandEquip};
-    for (size_t slot = 0; slot < m_EquipList.size(); ++slot) m_EquipList[slot]->ReBindEquip(equipSlots[slot], m_Lv, m_Star);
-    m_TrophyList[0]->ReBindTrophy(Trophy_Loc_0);
-    m_TrophyList[1]->ReBindTrophy(Trophy_Loc_1);
-    m_SpiritList[0]->ReBindSpirit(Spirit);
-    SetSpellRanks({SpellClass_0, SpellClass_1, SpellClass_2, SpellClass_3, SpellClass_4, SpellClass_5});
+    BindGear({WeaponEquip, HeadEquip, BodyEquip, HandEquip}, Trophy_Loc_0, Trophy_Loc_1, Spirit,
+             {SpellClass_0, SpellClass_1, SpellClass_2, SpellClass_3, SpellClass_4, SpellClass_5});
+}
+
+void HeroData::BindGear(const int (&equipSlots)[4], int trophyLoc0, int trophyLoc1, int spiritLoc,
+                        const int (&spellRanks)[6]) {
+    for (size_t slot = 0; slot < m_EquipList.size() && slot < 4; ++slot)
+        m_EquipList[slot]->ReBindEquip(equipSlots[slot], m_Lv, m_Star);
+    m_TrophyList[0]->ReBindTrophy(trophyLoc0);
+    m_TrophyList[1]->ReBindTrophy(trophyLoc1);
+    m_SpiritList[0]->ReBindSpirit(spiritLoc);
+    SetSpellRanks(spellRanks);
     ReComputerDynamicData();
+}
+
+HeroData::HeroData(int playerid, const SHeroAttrib& info) { UpdateHeroData(playerid, info); }
+
+void HeroData::UpdateHeroData(int playerid, const SHeroAttrib& info) {
+    CharID = playerid;
+    SetExp(info.Exp);
+    Seq = info.Order;
+    OldLv = m_Lv;
+    m_Lv = info.LV;
+    m_Star = info.StarLv;
+    m_ID = info.ID;
+    Love = info.Love;
+    LoveLv = info.LoveLV;
+    EarnTime = info.EarnTime;
+    ReBindStaticData(info.ID);
+    Astrolabes = info.Astrolabes;
+    if (!CheckGrowthAndStar(true)) return;
+    BindGear({info.WeaponEquip, info.HeadEquip, info.BodyEquip, info.HandEquip}, info.Trophy_0, info.Trophy_1,
+             info.Spirit,
+             {info.SpellClass_0, info.SpellClass_1, info.SpellClass_2, info.SpellClass_3, info.SpellClass_4,
+              info.SpellClass_5});
 }
 
 int HeroData::GetAstrolabeAvailableLevel(int type) const {
@@ -77,16 +106,19 @@ int HeroData::GetLoveSortValue() const {
     return levels != nullptr ? levels->GetLoveValue(LoveLv, Love) : 0;
 }
 
-bool HeroData::CheckGrowthAndStar() const {
+bool HeroData::CheckGrowthAndStar(bool asError) const {
+    const auto log = [asError](const std::string& line) {
+        if (asError) engine::Log::Error(line);
+        else engine::Log::Warning(line);
+    };
     const HeroGrowQueryTable* growth = QueryDB::HeroGrow();
     if (growth == nullptr || growth->GetDataByID(m_Lv) == nullptr) {
-        engine::Log::Warning("C_HeroGrow don't find Lv data " + std::to_string(m_Lv));
+        log("C_HeroGrow don't find Lv data " + std::to_string(m_Lv));
         return false;
     }
     const HeroStarLvQueryTable* stars = QueryDB::HeroStarLv();
     if (stars == nullptr || stars->GetDataByIndexAndStar(GetHeroID(), m_Star) == nullptr) {
-        engine::Log::Warning("C_HeroStar don't find ID , Star data: " + std::to_string(GetHeroID()) + " , " +
-                             std::to_string(m_Star));
+        log("C_HeroStar don't find ID , Star data: " + std::to_string(GetHeroID()) + " , " + std::to_string(m_Star));
         return false;
     }
     return true;

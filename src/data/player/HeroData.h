@@ -7,6 +7,8 @@
 
 #include "data/player/BioHeroData.h"
 
+class SHeroAttrib;
+
 class HeroData : public BioHeroData {
 public:
     // A hero from the tables, without inventory: its equipment comes from
@@ -20,6 +22,17 @@ public:
              int BodyEquip, int HandEquip, int Trophy_Loc_0, int Trophy_Loc_1, int Spirit, int SpellClass_0,
              int SpellClass_1, int SpellClass_2, int SpellClass_3, int SpellClass_4, int SpellClass_5, int love,
              int love_lv, uint32_t earnTime);
+    // An owned hero from its server record: the base set-up, then
+    // UpdateHeroData.
+    HeroData(int playerid, const SHeroAttrib& info);
+
+    // Refreshes the hero from its server record: owner, experience and level
+    // (the previous ones kept as OldExp and OldLv), order, star, id,
+    // intimacy, gain time, lit astrolabe nodes; then, when the growth row of
+    // the level and the star row exist (an error line names a missing one),
+    // the gear by inventory slot ids and the skill ranks, and the
+    // attributes are computed again.
+    void UpdateHeroData(int playerid, const SHeroAttrib& info);
 
     uint32_t Exp() const { return m_Exp; }
     // Keeps the current value as OldExp, then stores.
@@ -58,8 +71,14 @@ public:
     std::shared_ptr<IBioData> Clone() const override { return std::make_shared<HeroData>(*this); }
 
 private:
-    // The growth row of the level and the star row must exist.
-    bool CheckGrowthAndStar() const;
+    // The growth row of the level and the star row must exist; a missing one
+    // is logged as a warning, or as an error.
+    bool CheckGrowthAndStar(bool asError = false) const;
+    // The gear of an owned hero by inventory slot ids (four equipment
+    // pieces, two trophies, the spirit) and its spell ranks, then the
+    // attributes computed again.
+    void BindGear(const int (&equipSlots)[4], int trophyLoc0, int trophyLoc1, int spiritLoc,
+                  const int (&spellRanks)[6]);
 
     uint32_t m_Exp = 0;
 };
