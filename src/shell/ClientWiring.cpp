@@ -5,10 +5,12 @@
 #include <string>
 #include <utility>
 
+#include "assets/IWaitIndicator.h"
 #include "battle/engine/IBattleHint.h"
 #include "battle/engine/IBattleSettings.h"
 #include "core/Service.h"
 #include "data/local/GlobalPlayerSetting.h"
+#include "data/local/IFieldWorld.h"
 #include "data/local/IScreenManager.h"
 #include "engine/SceneObject.h"
 #include "net/bridge/IControlScreens.h"
@@ -19,9 +21,11 @@
 #include "presentation/staging/audio/AudioMgr.h"
 #include "ui/framework/HintUI.h"
 #include "ui/framework/MainUI.h"
+#include "ui/framework/UI.h"
 #include "ui/framework/WindowCheck.h"
 #include "ui/framework/WindowGet.h"
 #include "ui/framework/WindowUI.h"
+#include "world/MissionManager.h"
 
 namespace {
 
@@ -52,25 +56,6 @@ public:
     float BattleSpeed() override { return GlobalPlayerSetting::BattleSpeed(); }
 };
 
-// The player-local services see and open screens through the screen manager.
-class ScreenManagerLink : public IScreenManager {
-public:
-    bool IsExistUI(EUI ui) override { return MainUI::IsExistUI(ui); }
-    bool IsExistWindowUI(EUI ui) override { return MainUI::IsExistWindowUI(ui); }
-    bool IsTopUI(EUI ui) override { return MainUI::IsTopUI(ui); }
-    void OpenWindow(EUI ui, std::function<void(engine::Ref<engine::Component>)> opened) override {
-        MainUI::LoadWindowUI<TzUI::WindowUI>(ui, [opened = std::move(opened)](TzUI::WindowUI* window) {
-            if (window == nullptr) return;
-            if (opened) opened(engine::Ref<engine::Component>(window));
-            window->Init();
-        });
-    }
-    void CloseWindow(EUI ui) override {
-        if (TzUI::WindowUI* window = MainUI::GetWindowUI(TzUI::UIName::GetUIName(ui)))
-            MainUI::OnDestroyWindowUI(window->gameObject());
-    }
-};
-
 // The message box (WindowCheck under "window_default"): the window type, the
 // title, the text in the middle layout, no cost, one yes button or yes and
 // no, the answers bound when given.
@@ -88,6 +73,56 @@ void OpenMessageBox(int windowType, const std::string& title, const std::string&
             if (no) box->m_EventCheckNo = WindowCheck::EventTriggerCheck::FromCallable([no](std::any) { no(); });
         });
 }
+
+// The player-local services see and open screens through the screen manager.
+class ScreenManagerLink : public IScreenManager {
+public:
+    bool IsExistUI(EUI ui) override { return MainUI::IsExistUI(ui); }
+    bool IsExistWindowUI(EUI ui) override { return MainUI::IsExistWindowUI(ui); }
+    bool IsTopUI(EUI ui) override { return MainUI::IsTopUI(ui); }
+    void OpenWindow(EUI ui, std::function<void(engine::Ref<engine::Component>)> opened) override {
+        MainUI::LoadWindowUI<TzUI::WindowUI>(ui, [opened = std::move(opened)](TzUI::WindowUI* window) {
+            if (window == nullptr) return;
+            if (opened) opened(engine::Ref<engine::Component>(window));
+            window->Init();
+        });
+    }
+    void CloseWindow(EUI ui) override {
+        if (TzUI::WindowUI* window = MainUI::GetWindowUI(TzUI::UIName::GetUIName(ui)))
+            MainUI::OnDestroyWindowUI(window->gameObject());
+    }
+    bool Exists() override { return MainUI::main() != nullptr; }
+    void RefreshUI(EUI ui, TzUI::ERefresh code) override {
+        if (TzUI::UI* screen = MainUI::GetUI(TzUI::UIName::GetUIName(ui))) screen->DelegateRefresh(code);
+        else if (TzUI::WindowUI* window = MainUI::GetWindowUI(TzUI::UIName::GetUIName(ui))) window->Refresh(code);
+    }
+    void DestroyUI(EUI ui) override { MainUI::DestroyUI(ui); }
+    void ShowMessageBox(int windowType, const std::string& title, const std::string& text) override {
+        OpenMessageBox(windowType, title, text, false, {}, {});
+    }
+    void ShowRewardWindow(int pageType, int showType, std::vector<SGetRewardData> rewards,
+                          bool closeWaitFirst) override {
+        using TzUI::WindowGet;
+        MainUI::LoadWindowUI<WindowGet>(
+            EUI::window_get, [pageType, showType, rewards = std::move(rewards), closeWaitFirst](WindowGet* window) {
+                if (closeWaitFirst) Service<IWaitIndicator>::Get().CloseWaitLoading();
+                if (window == nullptr) return;
+                if (pageType >= 0) window->m_NowPageType = static_cast<WindowGet::EWindowGetPageType>(pageType);
+                window->m_ShowType = static_cast<WindowGet::EWindowGetShowType>(showType);
+                window->m_GetItemDataList = rewards;
+                window->Init();
+            });
+    }
+    // The input window's player search comes with the friend screens; until
+    // then there is nothing to hand the card to.
+};
+
+// The field world: a mission manager for the character manager. The scene
+// flow and the field avatar come with the field world.
+class FieldWorldLink : public IFieldWorld {
+public:
+    std::shared_ptr<MissionManager> NewMissionManager() override { return std::make_shared<MissionManager>(); }
+};
 
 // The boxes of the connection control and the control events, the reward
 // window's free-stamina page, and the close of every screen on a return to
@@ -144,4 +179,5 @@ void ClientWiring::WireProviders() {
     Service<IEventDispatcher>::Wire(std::make_shared<EventDispatcherLink>());
     Service<TzTurnBattle::IBattleHint>::Wire(std::make_shared<BattleHintLink>());
     Service<TzTurnBattle::IBattleSettings>::Wire(std::make_shared<BattleSettingsLink>());
+    Service<IFieldWorld>::Wire(std::make_shared<FieldWorldLink>());
 }

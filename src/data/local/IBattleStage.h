@@ -1,8 +1,10 @@
 #pragma once
-// What the player-local services, the screen manager and the camera manager
-// ask of the open battle stage, reached through Service<IBattleStage>.
-// Unwired: no stage ticks, a stage counts as running (so the result screens
-// open), and there is no stage scene root.
+// What the player-local services, the screen manager, the camera manager and
+// the server event receivers ask of the open battle stage, reached through
+// Service<IBattleStage>. Unwired: no stage ticks, a stage counts as running
+// (so the result screens open), but it has no scene root, scene or
+// preparation data.
+#include <functional>
 #include <string_view>
 
 #include "engine/Ref.h"
@@ -23,4 +25,18 @@ public:
     virtual bool IsActive() { return true; }
     // The root of the running stage's scene objects (StageSubject.SceneRoot), or none.
     virtual engine::Ref<engine::Transform> SceneRoot() { return {}; }
+    // The scene id of the running stage (BattleStageAdapt.StageSubject.SceneID); 0 when none.
+    virtual int StageSceneID() { return 0; }
+    // Whether the stage shows its battle scene (BattleStageSubject.BattleMode 1).
+    virtual bool InBattleMode() { return false; }
+    // Marks the trap item used (BattleStageAdapt.IsUseTrapItem).
+    virtual void SetUseTrapItem() {}
+    // Calls `visit(heroId, nowHp)` for every member of the current player
+    // team of the stage's preparation data
+    // (SBattleStagePrePareData.GetCurrentBattlePlayerTeam), which may change
+    // the hit points; false when no stage or preparation data runs.
+    virtual bool ForEachPlayerMember(const std::function<void(int heroId, int& nowHp)>& visit) {
+        (void)visit;
+        return false;
+    }
 };

@@ -1,12 +1,20 @@
 #pragma once
-// What the player-local services ask of the screen manager, reached through
-// Service<IScreenManager>; the shell wires the screen manager (MainUI).
-// Unwired, no screen or window is open and none opens.
+// What the player-local services and the server event receivers ask of the
+// screen manager, reached through Service<IScreenManager>; the shell wires
+// the screen manager (MainUI). Unwired, there is no screen manager, no
+// screen or window is open and none opens.
 #include <functional>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "data/player/SGetRewardData.h"
 #include "engine/Ref.h"
+#include "ui/framework/ERefresh.h"
 #include "ui/framework/UIName.h"
+
+class FriendData;
 
 namespace engine {
 class Component;
@@ -41,4 +49,37 @@ public:
     }
     // Closes the window of that name, when open.
     virtual void CloseWindow(EUI ui) { (void)ui; }
+
+    // Whether the screen manager exists (MainUI.main).
+    virtual bool Exists() { return false; }
+    // The own refresh of one open screen or window (its DelegateRefresh),
+    // not the broadcast.
+    virtual void RefreshUI(EUI ui, TzUI::ERefresh code) {
+        (void)ui;
+        (void)code;
+    }
+    // Destroys the screen of that name, when on the stack.
+    virtual void DestroyUI(EUI ui) { (void)ui; }
+    // The message box ("window_default", WindowCheck): the window type, the
+    // title, the text in the middle layout, no cost, the single yes button
+    // that only closes it. A box that cannot be made shows nothing.
+    virtual void ShowMessageBox(int windowType, const std::string& title, const std::string& text) {
+        (void)windowType;
+        (void)title;
+        (void)text;
+    }
+    // The reward window ("window_get", WindowGet): once made, the wait
+    // indicator is closed first when asked (also when no window comes), the
+    // window takes the page (-1: the one it shows), the show type and the
+    // list, and initialises itself.
+    virtual void ShowRewardWindow(int pageType, int showType, std::vector<SGetRewardData> rewards,
+                                  bool closeWaitFirst) {
+        (void)pageType;
+        (void)showType;
+        (void)rewards;
+        (void)closeWaitFirst;
+    }
+    // The player search of the input window, when open
+    // (WindowInput.UpdateSearchFriendData).
+    virtual void UpdateSearchFriendData(std::shared_ptr<FriendData> card) { (void)card; }
 };

@@ -1,21 +1,169 @@
 #include "net/receive/CUpdateHeroInfo.h"
 
+#include <exception>
+#include <memory>
 #include <string>
-#include <string_view>
+#include <unordered_set>
 
+#include "core/Resettable.h"
+#include "data/local/CharacterManager.h"
+#include "data/local/GlobalPlayerSetting.h"
+#include "data/player/CharData.h"
+#include "data/player/HeroDB.h"
+#include "data/player/HeroData.h"
+#include "data/player/SHeroAttrib.h"
+#include "data/player/TeamData.h"
 #include "engine/Log.h"
+#include "engine/text/Format.h"
+#include "net/bridge/LuaRead.h"
 #include "net/bridge/NativeBridge.h"
+#include "net/receive/ReceiveLinks.h"
+#include "net/receive/ScriptTable.h"
+
+namespace rl = receive_links;
+using EUI = TzUI::UIName::EUI;
 
 namespace {
 
-// The receivers behind these functions are built with their own screens;
-// until then a call is only logged.
-int NotBuilt(std::string_view name) {
-    engine::Log::Info(std::string("CUpdateHeroInfo.") + std::string(name) + ": no receiver yet");
+struct HeroInfoState {
+    bool isInit = true;
+};
+
+// Runs a script function's work; an exception is logged, never passed to Lua.
+template <class Work>
+int Guarded(const char* name, Work&& work) {
+    try {
+        return work();
+    } catch (const std::exception& e) {
+        engine::Log::Exception(std::string("CUpdateHeroInfo.") + name + ": " + e.what());
+    } catch (...) {
+        engine::Log::Exception(std::string("CUpdateHeroInfo.") + name + ": unknown exception");
+    }
     return 0;
 }
 
+// Exp and EarnTime are unsigned: a value above the signed range keeps its bits.
+std::int32_t FieldValue(lua_State* L, int idx) {
+    if (lua_type(L, idx) == LUA_TNUMBER) {
+        const lua_Number n = lua_tonumber(L, idx);
+        if (n > 2147483647.0 && n <= 4294967295.0) return static_cast<std::int32_t>(static_cast<std::uint32_t>(n));
+    }
+    return StackInt(L, idx);
+}
+
+// Stores a simple value under the field its key names; other keys are ignored.
+void SetField(SHeroAttrib& r, const std::string& key, lua_State* L, int idx) {
+    const auto v = [&] { return FieldValue(L, idx); };
+    if (key == "ID") r.ID = v();
+    else if (key == "LV") r.LV = static_cast<std::uint16_t>(v());
+    else if (key == "Exp") r.Exp = static_cast<std::uint32_t>(v());
+    else if (key == "StarLv") r.StarLv = static_cast<std::int16_t>(v());
+    else if (key == "Job") r.Job = static_cast<std::int16_t>(v());
+    else if (key == "Stage") r.Stage = static_cast<std::int16_t>(v());
+    else if (key == "Order") r.Order = static_cast<std::int16_t>(v());
+    else if (key == "EarnTime") r.EarnTime = static_cast<std::uint32_t>(v());
+    else if (key == "WeaponEquip") r.WeaponEquip = static_cast<std::int16_t>(v());
+    else if (key == "HeadEquip") r.HeadEquip = static_cast<std::int16_t>(v());
+    else if (key == "BodyEquip") r.BodyEquip = static_cast<std::int16_t>(v());
+    else if (key == "HandEquip") r.HandEquip = static_cast<std::int16_t>(v());
+    else if (key == "Trophy_0") r.Trophy_0 = static_cast<std::int16_t>(v());
+    else if (key == "Trophy_1") r.Trophy_1 = static_cast<std::int16_t>(v());
+    else if (key == "Spirit") r.Spirit = static_cast<std::int16_t>(v());
+    else if (key == "skill_0") r.SpellClass_0 = static_cast<std::int16_t>(v());
+    else if (key == "skill_1") r.SpellClass_1 = static_cast<std::int16_t>(v());
+    else if (key == "skill_2") r.SpellClass_2 = static_cast<std::int16_t>(v());
+    else if (key == "skill_3") r.SpellClass_3 = static_cast<std::int16_t>(v());
+    else if (key == "skill_4") r.SpellClass_4 = static_cast<std::int16_t>(v());
+    else if (key == "skill_5") r.SpellClass_5 = static_cast<std::int16_t>(v());
+    else if (key == "love") r.Love = static_cast<std::int16_t>(v());
+    else if (key == "love_lv") r.LoveLV = static_cast<std::int16_t>(v());
+}
+
+void StoreHero(int playerId, const SHeroAttrib& record) {
+    HeroDB* heroes = CharacterManager::GetHeroDB();
+    if (heroes == nullptr) return;
+    std::shared_ptr<HeroData> hero = heroes->GetHeroDataByID(record.ID);
+    if (hero) {
+        hero->UpdateHeroData(playerId, record);
+    } else {
+        hero = std::make_shared<HeroData>(playerId, record);
+        CharacterManager::AddHero(hero);
+    }
+    if (std::shared_ptr<CharData> ch = CharacterManager::GetCharData())
+        hero->RebindCharTalentBuff(rl::TalentBuffList(*ch));
+}
+
+struct Walk {
+    lua_State* L;
+    int playerId;
+    std::unordered_set<const void*> path;  // the tables being walked
+};
+
+void WalkHeroTable(Walk& w, int depth);
+
+// One hero table at the top of the stack, inside a walk.
+void WalkHeroTable(Walk& w, int depth) {
+    lua_State* L = w.L;
+    const void* self = lua_topointer(L, -1);
+    if (depth > CUpdateHeroInfo::kMaxDepth) {
+        engine::Log::Error(engine::Format("CUpdateHeroInfo: hero tables nested deeper than {0}; the rest is skipped",
+                                          CUpdateHeroInfo::kMaxDepth));
+        return;
+    }
+    if (!w.path.insert(self).second) {
+        engine::Log::Error("CUpdateHeroInfo: a hero table contains itself; it is skipped");
+        return;
+    }
+    if (!lua_checkstack(L, 6)) {
+        w.path.erase(self);
+        return;
+    }
+    // Baseline of the power hint.
+    int baseline = 0;
+    if (CUpdateHeroInfo::m_IsInit()) {
+        if (GlobalPlayerSetting* settings = GlobalPlayerSetting::instance()) {
+            settings->InitCollectionStatus();
+            settings->InitHeroStatus();
+        }
+        CUpdateHeroInfo::m_IsInit() = false;
+    } else if (rl::IsExistUI(EUI::ui_menu)) {
+        baseline = rl::AllHeroPower();
+    }
+
+    SHeroAttrib record;
+    bool started = false;
+    const int table = lua_gettop(L);
+    lua_pushnil(L);
+    while (lua_next(L, table) != 0) {
+        const int valueType = lua_type(L, -1);
+        if (valueType == LUA_TSTRING || valueType == LUA_TNUMBER) {
+            started = true;
+            const std::string key = ScriptTable::KeyText(L, -2);
+            SetField(record, key, L, -1);
+        } else if (valueType == LUA_TTABLE) {
+            if (started) {
+                ScriptTable list = ScriptTable::AtStack(L, -1, "HeroInfo astrolabes");
+                const int n = list.Length();
+                for (int i = 1; i <= n; ++i) record.Astrolabes.push_back(list.IntAt(i));
+                lua_pop(L, 1);  // the list's copy
+            } else {
+                WalkHeroTable(w, depth + 1);
+            }
+        }
+        lua_settop(L, table + 1);  // keep the key for the next step
+    }
+    w.path.erase(self);
+
+    if (started) {
+        if (record.ID != 0) StoreHero(w.playerId, record);
+        else engine::Log::Error("CUpdateHeroInfo: a hero record without its id; not stored");
+    }
+    if (baseline != 0) rl::PowerHint(baseline);
+}
+
 }  // namespace
+
+bool& CUpdateHeroInfo::m_IsInit() { return Resettable<HeroInfoState>::Get().isInit; }
 
 void CUpdateHeroInfo::RegLuaFunction() {
     NativeBridge::AddScriptFunction("lua_SetTeamData", &CUpdateHeroInfo::lua_SetTeamData);
@@ -25,8 +173,83 @@ void CUpdateHeroInfo::RegLuaFunction() {
     NativeBridge::AddScriptFunction("lua_AddHeroInfo", &CUpdateHeroInfo::lua_AddHeroInfo);
 }
 
-int CUpdateHeroInfo::lua_SetTeamData(lua_State*) { return NotBuilt("lua_SetTeamData"); }
-int CUpdateHeroInfo::lua_ClearTeamData(lua_State*) { return NotBuilt("lua_ClearTeamData"); }
-int CUpdateHeroInfo::lua_GetNowTeamData(lua_State*) { return NotBuilt("lua_GetNowTeamData"); }
-int CUpdateHeroInfo::lua_GetTeamData(lua_State*) { return NotBuilt("lua_GetTeamData"); }
-int CUpdateHeroInfo::lua_AddHeroInfo(lua_State*) { return NotBuilt("lua_AddHeroInfo"); }
+int CUpdateHeroInfo::lua_SetTeamData(lua_State* L) {
+    if (lua_gettop(L) != 5) return 0;
+    return Guarded("lua_SetTeamData", [L] {
+        const int team = StackInt(L, 1);
+        const int hero = StackInt(L, 4);
+        const int slot = StackInt(L, 5);
+        std::shared_ptr<TeamData> formation = CharacterManager::GetTeamData(team);
+        if (!formation) return 0;
+        if (slot < 0) {
+            engine::Log::Error(engine::Format("CUpdateHeroInfo.lua_SetTeamData: slot {0} of team {1} is negative", slot,
+                                              team));
+            return 0;
+        }
+        formation->SetTeamMember(slot, hero);
+        return 0;
+    });
+}
+
+int CUpdateHeroInfo::lua_ClearTeamData(lua_State* L) {
+    if (lua_gettop(L) != 1) return 0;
+    return Guarded("lua_ClearTeamData", [L] {
+        if (std::shared_ptr<TeamData> formation = CharacterManager::GetTeamData(StackInt(L, 1)))
+            formation->ClearTeamInfo();
+        return 0;
+    });
+}
+
+int CUpdateHeroInfo::lua_GetNowTeamData(lua_State* L) {
+    lua_settop(L, 0);
+    lua_pushinteger(L, CharacterManager::GetNowTeamIndex() + 1);
+    return 1;
+}
+
+int CUpdateHeroInfo::lua_GetTeamData(lua_State* L) {
+    if (lua_gettop(L) != 1) return 0;
+    std::shared_ptr<TeamData> formation = CharacterManager::GetTeamData(StackInt(L, 1));
+    int count = 0;
+    if (formation && formation->m_Dirty) {
+        const std::vector<int>& slots = formation->GetTeamIDList();
+        if (static_cast<int>(slots.size()) != TeamData::TEAM_MAX_COUNT) {
+            engine::Log::Error("Team Count Faild");
+        } else {
+            lua_newtable(L);
+            for (int slot = 0; slot < TeamData::TEAM_MAX_COUNT; ++slot) {
+                const int hero = slots[static_cast<std::size_t>(slot)];
+                if (hero < 1) continue;
+                lua_pushinteger(L, hero);
+                lua_rawseti(L, -2, slot + 1);
+                ++count;
+            }
+            lua_setglobal(L, "TeamHeros");
+            formation->m_Dirty = false;
+        }
+    }
+    lua_settop(L, 0);
+    lua_pushinteger(L, count);
+    return 1;
+}
+
+int CUpdateHeroInfo::lua_AddHeroInfo(lua_State* L) {
+    const int args = lua_gettop(L);
+    if (args == 0) return 0;
+    return Guarded("lua_AddHeroInfo", [L, args] {
+        LuaStackScope scope(L);
+        const int owner = StackInt(L, 1);
+        ScriptTable heroes = args == 2 ? ScriptTable::AtStack(L, 2, "lua_AddHeroInfo argument 2")
+                                       : ScriptTable::Global(L, "HeroInfo").Table("Attrib");
+        if (!heroes) return 0;
+        lua_pushvalue(L, heroes.Index());
+        UpdateHeroAttrib(L, owner);
+        return 0;
+    });
+}
+
+void CUpdateHeroInfo::UpdateHeroAttrib(lua_State* L, int playerId) {
+    if (L == nullptr || lua_type(L, -1) != LUA_TTABLE) return;
+    LuaStackScope scope(L);
+    Walk walk{L, playerId, {}};
+    WalkHeroTable(walk, 0);
+}

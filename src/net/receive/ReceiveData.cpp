@@ -6,6 +6,7 @@
 #include "core/RefreshBroadcast.h"
 #include "core/Resettable.h"
 #include "data/local/CharacterManager.h"
+#include "data/player/BioHeroPlayerData.h"
 #include "data/player/CharData.h"
 #include "engine/App.h"
 #include "engine/Log.h"
@@ -15,6 +16,9 @@
 #include "net/bridge/LuaRead.h"
 #include "net/receive/CUpdateFriendInfo.h"
 #include "net/receive/CUpdateHeroInfo.h"
+#include "net/receive/CUpdatePasserInfo.h"
+#include "net/receive/SyncNotificationManager.h"
+#include "net/receive/UpdateExpeditionInfo.h"
 #include "net/receive/UpdateItemmallInfo.h"
 #include "platform/sdk/CvSDKCall.h"
 
@@ -29,6 +33,7 @@ struct Flags {
     bool reconnectLogin = false;
     NetworkStatus::delegate_Function_UpdateNetworkData listener;
     std::array<ReceiveData::Receiver, kCodes> receivers{};
+    std::shared_ptr<BioHeroPlayerData> playerData;
 };
 
 Flags& State() { return Resettable<Flags>::Get(); }
@@ -45,6 +50,7 @@ bool& ReceiveData::ms_MigrationEnd() { return State().migrationEnd; }
 bool& ReceiveData::ms_NeedCreateNewCharacter() { return State().needCreateNewCharacter; }
 bool& ReceiveData::ms_SelectServer() { return State().selectServer; }
 bool& ReceiveData::ms_ReconnectLogin() { return State().reconnectLogin; }
+std::shared_ptr<BioHeroPlayerData>& ReceiveData::ms_playerData() { return State().playerData; }
 
 void ReceiveData::Init() {
     engine::Log::Info("<color=blue>ReceiveData::Reg d_UpdateNetworkData</color>");
@@ -76,6 +82,16 @@ void ReceiveData::RegisterReceivers() {
     SetReceiver(F::eUpdateFamilyWarTeamDone, &OnFamilyWarTeamDone);
     SetReceiver(F::eAutoLogin, &OnAutoLogin);
     SetReceiver(F::eOnWorldConnected, &OnWorldConnected);
+    RegisterPlayerReceivers();
+    RegisterItemReceivers();
+    RegisterHeroReceivers();
+    RegisterNodeReceivers();
+    RegisterMailReceivers();
+    RegisterProgressReceivers();
+    CUpdateFriendInfo::RegisterReceivers();
+    CUpdatePasserInfo::RegisterReceivers();
+    SyncNotificationManager::RegisterReceivers();
+    UpdateExpeditionInfo::RegisterReceivers();
 }
 
 void ReceiveData::NotBuilt(NetworkStatus::ENetFlow eID) {

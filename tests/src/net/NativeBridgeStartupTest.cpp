@@ -74,9 +74,9 @@ TEST_F(BridgeStartup, TheTwentyEightFunctionsAreRegistered) {
     EXPECT_EQ(names, expected);
     for (const auto& name : expected) EXPECT_EQ(LuaGlobal("type(" + name + ")"), "function") << name;
     // A receiver not built yet answers with one log line and no results.
-    ASSERT_EQ(RunLua("n = select('#', lua_AddHeroInfo(1, 2))"), "");
+    ASSERT_EQ(RunLua("n = select('#', lua_UpdateStoreInfo(1, 2))"), "");
     EXPECT_EQ(LuaGlobal("n"), "0");
-    EXPECT_TRUE(engine::Log::HasCaptured(LogType::Log, "CUpdateHeroInfo.lua_AddHeroInfo: no receiver yet"));
+    EXPECT_TRUE(engine::Log::HasCaptured(LogType::Log, "UpdateItemmallInfo.lua_UpdateStoreInfo: no receiver yet"));
 }
 
 TEST_F(BridgeStartup, OnlyTheNeededLibrariesAreOpen) {

@@ -64,13 +64,14 @@ TEST_F(Dispatcher, TheServerClockIsStored) {
 
 TEST_F(Dispatcher, ReceiversNotBuiltYetLogOneLineNamingTheCode) {
     engine::Log::ClearCaptured();
-    ASSERT_EQ(RunLua("lua_SetNetworkFlow(8) lua_SetNetworkFlow(44, 1, 2) lua_SetNetworkFlow(84) lua_SetNetworkFlow(89)"),
+    ASSERT_EQ(RunLua("lua_SetNetworkFlow(44) lua_SetNetworkFlow(65, 1, 2) lua_SetNetworkFlow(84) lua_SetNetworkFlow(89)"),
               "");
     const auto& lines = engine::Log::Captured();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].text, "ReceiveData: no receiver yet for event 8 eUpdatePlayerData (ReceiveData.UpdatePlayerData)");
-    EXPECT_EQ(lines[1].text,
+    EXPECT_EQ(lines[0].text,
               "ReceiveData: no receiver yet for event 44 eUpdateFamilySkill (CUpdateGuildInfo.UpdateFamilySkill)");
+    EXPECT_EQ(lines[1].text,
+              "ReceiveData: no receiver yet for event 65 eUpdatePlayerRanking (ReceiveData.OnUpdatePlayerRanking)");
 }
 
 TEST_F(Dispatcher, EventsAreDroppedWhileReturningToLoginUntilTheLoginSceneIsLoaded) {

@@ -4,6 +4,8 @@
 #include "support/SampleServerProcess.h"
 #include "support/ServiceStandIns.h"
 #include "support/TempDir.h"
+#include "data/local/CharacterManager.h"
+#include "data/player/CharData.h"
 #include "engine/AtomicFile.h"
 #include "engine/App.h"
 #include "engine/SceneManager.h"
@@ -80,7 +82,8 @@ TEST_F(SampleLogin, EnteringAWorldServerBringsTheCharacterSheet) {
     ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_MigrationEnd(); }));
     EXPECT_EQ(NetworkStatus::m_eStatus(), S::eOnWorldConnected);
     EXPECT_EQ(native::SdkDevice::CallsOf("Native_IAP_OrderRetry").size(), 1u);  // the world connected (82)
-    EXPECT_TRUE(Logged("no receiver yet for event 8 eUpdatePlayerData"));
+    ASSERT_TRUE(CharacterManager::GetCharData());
+    EXPECT_EQ(CharacterManager::GetCharData()->Name(), "Sampler");
     EXPECT_EQ(LuaGlobal("PlayerInfoData.PlayerName"), "Sampler");
     EXPECT_EQ(LuaGlobal("PlayerInfoData.PLayerID"), "1001");
     EXPECT_EQ(LuaGlobal("PlayerInfoData.SModelModifier.FaceStyle"), "3");
@@ -152,7 +155,7 @@ TEST_F(SampleLogin, ANewAccountHasToCreateItsCharacter) {
     ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_SelectServer(); }));
     ASSERT_TRUE(NativeBridge::CallLuaScript("UIConfirmEnterWorld", {1}));
     ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_NeedCreateNewCharacter(); }));
-    EXPECT_FALSE(Logged("no receiver yet for event 8"));
+    EXPECT_EQ(CharacterManager::GetCharData()->ID(), 0);  // no character sheet came
 }
 
 TEST_F(SampleLogin, ADeletedAccountComesBackWithoutItsCharacter) {

@@ -1,0 +1,88 @@
+#include "ReceiverFixture.h"
+
+#include "data/local/CharacterManager.h"
+#include "data/player/CharData.h"
+#include "data/player/FriendData.h"
+#include "data/tables/QueryDB.h"
+#include "engine/App.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/SceneObject.h"
+#include "net/bridge/Lualoader.h"
+#include "net/bridge/NativeBridge.h"
+#include "support/FolderLoadAdapter.h"
+#include "world/MissionManager.h"
+
+namespace receivetest {
+
+std::shared_ptr<MissionManager> Field::NewMissionManager() { return std::make_shared<MissionManager>(); }
+
+void Calls::OnFriendQueryResult(std::shared_ptr<FriendData> card) {
+    lines.push_back("OnFriendQueryResult " + std::to_string(card ? card->ID : -1));
+}
+void Calls::ShowUserWindow(std::shared_ptr<FriendData> card) {
+    lines.push_back("ShowUserWindow " + std::to_string(card ? card->ID : -1));
+}
+void Calls::UpdateHeart(std::shared_ptr<FriendData> card) {
+    lines.push_back("UpdateHeart " + std::to_string(card ? card->ID : -1));
+}
+
+namespace {
+
+template <class I, class T>
+T* Wire(std::shared_ptr<T> provider) {
+    T* raw = provider.get();
+    Service<I>::Wire(std::shared_ptr<I>(provider, raw));
+    return raw;
+}
+
+}  // namespace
+
+void ReceiverFixture::SetUp() {
+    engine::Paths::SetPersistentDataPath(m_dir.Path());
+    {
+        FolderLoadAdapter loader(std::string(TZ_BINARY_DIR) + "/content/sample/db");
+        engine::Ref<QueryDB> db = engine::SceneObject::Create("QueryDB")->AddComponent<QueryDB>();
+        db->StartRoutine(db->InitDB(loader));
+        engine::App::StepFrames(3, 1.0f / 30.0f);
+    }
+    screens = Wire<IScreenManager>(std::make_shared<Screens>());
+    hub = Wire<IMainMenuEffects>(std::make_shared<Hub>());
+    stage = Wire<IBattleStage>(std::make_shared<Stage>());
+    field = Wire<IFieldWorld>(std::make_shared<Field>());
+    auto recorder = std::make_shared<Calls>();
+    calls = recorder.get();
+    Wire<ISocialScreens>(recorder);
+    Wire<IProfileScreens>(recorder);
+    Wire<IMallScreens>(recorder);
+    Wire<IAdventureScreens>(recorder);
+    Wire<ICollectionScreens>(recorder);
+    Wire<IHeroScreens>(recorder);
+    Wire<IGachaStage>(recorder);
+    CharacterManager::instance();
+
+    m_receiver.Init();
+    StartScripts();
+    RefreshBroadcast::Listen(RefreshBroadcast::Listener::FromCallable(
+        [this](TzUI::ERefresh r) { refreshes.push_back(static_cast<int>(r)); }));
+    engine::Log::ClearCaptured();
+}
+
+void ReceiverFixture::StartScripts() {
+    auto loader = std::make_shared<Lualoader>(&NativeBridge::RegisterLuaCallback);
+    loader->OnScriptsLoaded(tztest::Scripts({{"init.lua", "function InitialNetwork() end"}}));
+}
+
+void ReceiverFixture::Event(int code, const std::string& args) {
+    const std::string error =
+        Lua("lua_SetNetworkFlow(" + std::to_string(code) + (args.empty() ? "" : ", " + args) + ")");
+    ASSERT_EQ(error, "");
+}
+
+std::shared_ptr<CharData> ReceiverFixture::Me() { return CharacterManager::GetCharData(); }
+
+int ReceiverFixture::Errors(const std::string& needle) {
+    return engine::Log::CountCaptured(engine::LogType::Error, needle);
+}
+
+}  // namespace receivetest
