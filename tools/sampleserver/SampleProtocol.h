@@ -29,6 +29,20 @@ enum MessageId : std::uint16_t {
     kRequestAck = 111,        // S->C the request as it arrived: function name, values
     kMissionState = 112,      // S->C mission id, state (1 complete, 2 open)
     kErrorResult = 113,       // S->C error type, parameter
+    // the login sync of a character (SampleLoginSync)
+    kContainerItem = 114,     // S->C container, total, index, uid, slot, item, durability, 4 buffs, 4 refine buffs, gem, flags
+    kHeroInfo = 115,          // S->C owner id, a hero map (the "HeroInfo" keys)
+    kFriendList = 116,        // S->C greeting value, list of player maps
+    kInvitation = 117,        // S->C send time, one player map
+    kMail = 118,              // S->C mail id, sender id, name, level, gender, icon, box sent, box now, text, status,
+                              //      attachment type, item, amount, time
+    kMailSyncEnd = 119,       // S->C (nothing)
+    kTalentRow = 120,         // S->C row count, row index, group, points, unlocked flag
+    kNotifications = 121,     // S->C update type, list of type maps
+    kAchievements = 122,      // S->C kind, list of achievement maps
+    kDailyActivity = 123,     // S->C kind, id, points
+    kLoginReward = 124,       // S->C sign-ins this week, reward bits, check passed, open the window
+    kBuffRow = 125,           // S->C row count, kind, row index, grid row, 4 fashion buffs, 4 refine buffs
 };
 
 // Results of a name check.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "SampleLoginSync.h"
 #include "SampleProtocol.h"
 
 namespace sampleserver {
@@ -86,6 +87,7 @@ SampleWorld::Replies SampleWorld::EnterWorld(const Session& session) const {
     replies.push_back(Currencies(ch));
     for (const auto& [node, state] : ch.nodes) replies.push_back(NodeStateOf(ch, node));
     for (WireMessage& m : Missions(ch)) replies.push_back(std::move(m));
+    for (WireMessage& m : SampleLoginSync::Messages(ch.id)) replies.push_back(std::move(m));
     replies.push_back({kMigrationEnd, {WireValue::String(session.account), Int(ch.id), Int(session.serverId),
                                        WireValue::String(session.serverName)}});
     return replies;
@@ -192,6 +194,12 @@ SampleWorld::Replies SampleWorld::EnterNode(Character& ch, const Values& values)
                                          Entry("DropItems", std::move(drops))});
         detail.list.push_back(WireValue::Map({Entry("MonsterTeam", WireValue::List({std::move(team)}))}));
     }
+    replies.push_back(NodeEntry(visit, stage, state, std::move(detail)));
+    ch.visit = visit;
+    return replies;
+}
+
+WireMessage SampleWorld::NodeEntry(const Visit& visit, const Stage* stage, const NodeState& state, WireValue detail) {
     WireValue info = WireValue::Map({
         Entry("UpdateType", Int(kEnter)),
         Entry("NodeID", Int(visit.node)),
@@ -211,9 +219,13 @@ SampleWorld::Replies SampleWorld::EnterNode(Character& ch, const Values& values)
         Entry("ExtraBuffs", WireValue::List()),
         Entry("RandomVars", WireValue::List()),
     });
-    replies.push_back({kNodeInfo, {std::move(info)}});
-    ch.visit = visit;
-    return replies;
+    return {kNodeInfo, {std::move(info)}};
+}
+
+WireMessage SampleWorld::CapitalEntry() {
+    Visit visit;
+    visit.node = kCapital;
+    return NodeEntry(visit, nullptr, NodeState{}, WireValue::List());
 }
 
 SampleWorld::Replies SampleWorld::ExitNode(Character& ch) {

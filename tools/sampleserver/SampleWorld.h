@@ -49,6 +49,10 @@ public:
     // One request of a client that has entered the world.
     Replies OnRequest(const Session& session, const native::WireMessage& request);
 
+    // The entry into the capital (node 100), as a character that enters the
+    // world stands there.
+    static native::WireMessage CapitalEntry();
+
 private:
     struct NodeState {
         int stars = 0;
@@ -97,6 +101,9 @@ private:
     // target reported (at most 3).
     Replies StageResult(Character& ch, int starTargets);
 
+    // The node entry message (message kNodeInfo with update type 0).
+    static native::WireMessage NodeEntry(const Visit& visit, const Stage* stage, const NodeState& state,
+                                         native::WireValue detail);
     native::WireMessage Sheet(const Character& ch) const;
     native::WireMessage Currencies(const Character& ch) const;
     native::WireMessage NodeStateOf(const Character& ch, int node) const;

@@ -20,6 +20,7 @@
 #include "net/bridge/NativeBridge.h"
 #include "net/bridge/NetworkStatus.h"
 #include "net/bridge/SendData.h"
+#include "net/receive/CUpdateHeroInfo.h"
 #include "support/SampleServerProcess.h"
 #include "support/ServiceStandIns.h"
 
@@ -53,6 +54,8 @@ protected:
         tztest::WireStandIn<tztest::HintPopupStandIn>().callHintUI = [this](const std::string& text) {
             hints.push_back(text);
         };
+        // The hero functions the login sync's scripts call (the receivers hand them over).
+        CUpdateHeroInfo::RegLuaFunction();
         tztest::StartSampleScripts(server.LoginPort());
     }
     void TearDown() override {
@@ -221,9 +224,14 @@ TEST_F(SampleRequests, ANewCharacterIsNamedCreatedAndEntersTheWorld) {
 
 TEST_F(SampleRequests, TheHubDataComesWithTheCharacter) {
     ASSERT_TRUE(EnterWorld("sample"));
-    EXPECT_EQ(EventsFrom("8"), (std::vector<std::string>{"8", "7", "9:1010,3,4,5", "9:1011,2,1,2", "14:4001,1",
-                                                        "14:4002,1", "14:4003,2", "15:sample,1001,1,Aurora",
-                                                        "75:true"}));
+    const std::vector<std::string> sync = EventsFrom("8");
+    ASSERT_GT(sync.size(), 10u);
+    EXPECT_EQ(std::vector<std::string>(sync.begin(), sync.begin() + 7),
+              (std::vector<std::string>{"8", "7", "9:1010,3,4,5", "9:1011,2,1,2", "14:4001,1", "14:4002,1", "14:4003,2"}));
+    // The login sync follows (its own test), then the capital, the end of the migration and the probe.
+    EXPECT_EQ(sync[7].substr(0, 5), "13:2,");
+    EXPECT_EQ(std::vector<std::string>(sync.end() - 3, sync.end()),
+              (std::vector<std::string>{"12", "15:sample,1001,1,Aurora", "75:true"}));
     EXPECT_EQ(LuaGlobal("PlayerInfoData.CurrencyList[1]"), "12000");
     EXPECT_EQ(LuaGlobal("PlayerInfoData.CurrencyList[3]"), "150");
     EXPECT_EQ(LuaGlobal("PlayerInfoData.FirstDepositCompleted"), "0");

@@ -1,0 +1,152 @@
+#include "SampleLoginSync.h"
+
+#include <string>
+#include <utility>
+
+#include "SampleProtocol.h"
+#include "SampleWorld.h"
+
+namespace sampleserver {
+
+using native::WireMessage;
+using native::WireValue;
+
+namespace {
+
+WireValue Int(std::int64_t v) { return WireValue::Int(v); }
+WireValue Text(std::string v) { return WireValue::String(std::move(v)); }
+std::pair<WireValue, WireValue> Entry(const char* key, WireValue v) { return {WireValue::String(key), std::move(v)}; }
+
+// Containers (EItemContainerType) and how many items each holds.
+constexpr int kBag = 1, kEquip = 2, kGem = 3, kTrophy = 4, kCostume = 5, kSpirit = 8;
+struct Listing {
+    int container;
+    int count;
+};
+constexpr Listing kListings[] = {{kEquip, 150}, {kBag, 80}, {kGem, 40}, {kTrophy, 16}, {kCostume, 8}, {kSpirit, 6}};
+
+// The sample's stackable items (equip flag 0).
+constexpr int kStacks[] = {24001, 24002, 24003, 24004, 24005, 24006, 24007, 24008, 24009, 24010, 24011, 24012,
+                           24013, 25001, 25002, 25003, 17533, 17534, 17535, 17536, 17537, 17538, 17539, 17540,
+                           17541, 17542, 17543, 17544, 17545, 17546, 17547, 17548, 27001, 27002, 27003, 27004,
+                           27005, 27006, 27007, 27008, 27009, 27010, 27011, 27012, 28001, 28002, 28003, 28004,
+                           28005, 28006, 28007, 28008, 18026, 29101, 29201};
+
+// One item of a listing; slots (location ids) run from 1.
+WireMessage ContainerItem(int container, int total, int index) {
+    const int slot = index + 1;
+    int item = 0, amount = 1, buff = 0;
+    switch (container) {
+        case kEquip: item = 20000 + (index % 4) * 100 + (index / 4) % 3 + 1, amount = index % 5; break;
+        case kBag: item = kStacks[index % std::size(kStacks)], amount = 2 * slot; break;
+        case kGem: item = 23001 + index % 4, buff = 401 + index % 12; break;
+        case kTrophy: item = 22001 + index % 2; break;  // the sample's accessories have level 1 only
+        case kCostume: item = 21001 + index % 4; break;
+        case kSpirit: item = 29001; break;
+        default: break;
+    }
+    const int uid = container * 10000 + slot;
+    return {kContainerItem, {Int(container), Int(total), Int(index), Int(uid), Int(slot), Int(item), Int(amount),
+                             Int(buff), Int(0), Int(0), Int(0), Int(0), Int(0), Int(0), Int(0), Int(0), Int(0)}};
+}
+
+// Hero k (0-based) of the sample: hero 1001 + k wearing the k-th set of gear
+// (equipment slots 4k+1 .. 4k+4), the k-th accessory and, for the first six,
+// a spirit.
+WireMessage Hero(int k) {
+    std::vector<std::pair<WireValue, WireValue>> hero = {
+        Entry("ID", Int(1001 + k)),         Entry("LV", Int(10 + k)),           Entry("Exp", Int(100 * k)),
+        Entry("StarLv", Int(1 + k % 5)),    Entry("Job", Int(1 + k / 3)),       Entry("Stage", Int(0)),
+        Entry("Order", Int(k)),             Entry("EarnTime", Int(1700000000 + k)),
+        Entry("WeaponEquip", Int(4 * k + 1)), Entry("HeadEquip", Int(4 * k + 2)), Entry("BodyEquip", Int(4 * k + 3)),
+        Entry("HandEquip", Int(4 * k + 4)), Entry("Trophy_0", Int(k + 1)),      Entry("Trophy_1", Int(0)),
+        Entry("Spirit", Int(k < 6 ? k + 1 : 0)), Entry("skill_0", Int(1)),      Entry("skill_1", Int(1)),
+        Entry("skill_2", Int(1)),           Entry("skill_3", Int(0)),           Entry("skill_4", Int(0)),
+        Entry("skill_5", Int(0)),           Entry("love", Int(k)),              Entry("love_lv", Int(0)),
+    };
+    if (k == 0) hero.push_back(Entry("Astrolabes", WireValue::List({Int(101), Int(102)})));
+    return {kHeroInfo, {Int(SampleLoginSync::kSampleCharacter), WireValue::Map(std::move(hero))}};
+}
+
+// A player card as the friend lists carry it.
+WireValue Player(int id, int level) {
+    const int k = id % 12;
+    return WireValue::Map({
+        Entry("ID", Int(id)),                      Entry("Name", Text("Friend" + std::to_string(id))),
+        Entry("Level", Int(level)),                Entry("Icon", Int(id % 14)),
+        Entry("Gender", Int(id % 2)),              Entry("FaceStyle", Int(1 + id % 3)),
+        Entry("EyesColor", Int(1 + id % 2)),       Entry("HairStyle", Int(1 + id % 4)),
+        Entry("HairColor", Int(1 + id % 3)),       Entry("ClosetHand", Int(0)),
+        Entry("ClosetHead", Int(0)),               Entry("ClosetBody", Int(id % 5 == 0 ? 21003 : 0)),
+        Entry("ClosetBack", Int(0)),               Entry("TimeofLastLogin", Int(1700000000 - id)),
+        Entry("TimeofLastUse", Int(1700000000)),   Entry("AllGetHeart", Int(id % 50)),
+        Entry("DayHeart", Int(id % 3)),            Entry("Power", Int(1000 + 10 * id % 997)),
+        Entry("WorldID", Int(1)),                  Entry("MainHeroID", Int(1001 + k)),
+        Entry("MainHeroLv", Int(level)),           Entry("MainHeroStar", Int(1 + k % 5)),
+        Entry("Hero1ID", Int(1001 + (k + 1) % 12)), Entry("Hero1Lv", Int(level)), Entry("Hero1Star", Int(2)),
+        Entry("Hero2ID", Int(1001 + (k + 2) % 12)), Entry("Hero2Lv", Int(level)), Entry("Hero2Star", Int(2)),
+        Entry("Hero3ID", Int(1001 + (k + 3) % 12)), Entry("Hero3Lv", Int(level)), Entry("Hero3Star", Int(2)),
+        Entry("Hero4ID", Int(1001 + (k + 4) % 12)), Entry("Hero4Lv", Int(level)), Entry("Hero4Star", Int(2)),
+        Entry("FamilyID", Int(0)),                 Entry("FamilyName", Text("")),
+        Entry("FamilyIcon", Int(0)),               Entry("LastGreetTime", Int(0)),
+        Entry("RankTowerLevel", Int(1 + id % 4)),  Entry("RankTowerRank", Int(0)),
+    });
+}
+
+// Mail m (1-based): system mail with a potion on odd ids, guild, activity
+// and friend mail among them.
+WireMessage Mail(int m) {
+    static constexpr int kBoxes[] = {3, 3, 1, 2, 3, 0};  // system, guild, activity, friend
+    const int box = kBoxes[m % std::size(kBoxes)];
+    const bool item = box != 0 && m % 2 == 1;
+    return {kMail,
+            {Int(m), Int(2000 + m % 20), Text(box == 0 ? "Friend" + std::to_string(2000 + m % 20) : "Keeper"), Int(20),
+             Int(1), Int(3), Int(box), Int(box), Text("Mail number " + std::to_string(m)), Int(m % 3 == 0 ? 1 : 0),
+             Int(item ? 0 : -1), Int(item ? 24001 : 0), Int(item ? 2 : 0), Int(1700000000 + m)}};
+}
+
+WireValue Notification(int type, std::initializer_list<int> ids) {
+    WireValue items = WireValue::List();
+    for (int id : ids) items.list.push_back(WireValue::Map({Entry("nID", Int(id)), Entry("nBOOL", WireValue::Bool(true))}));
+    return WireValue::Map({Entry("nNotifyType", Int(type)), Entry("items", std::move(items))});
+}
+
+}  // namespace
+
+SampleLoginSync::Replies SampleLoginSync::Messages(int characterId) {
+    Replies replies;
+    if (characterId != kSampleCharacter) return replies;
+    for (const Listing& l : kListings)
+        for (int index = 0; index < l.count; ++index) replies.push_back(ContainerItem(l.container, l.count, index));
+    for (int k = 0; k < kHeroes; ++k) replies.push_back(Hero(k));
+    // Three talent groups with a point each, then the refine grid.
+    for (int row = 0; row < 3; ++row) replies.push_back({kTalentRow, {Int(3), Int(row), Int(row + 1), Int(1), Int(1)}});
+    for (int row = 0; row < 4; ++row) {
+        WireMessage m{kBuffRow, {Int(4), Int(0), Int(row), Int(row)}};
+        for (int c = 0; c < 4; ++c) m.values.push_back(Int(0));
+        for (int c = 0; c < 4; ++c) m.values.push_back(Int(c == row ? 601 + row : 0));
+        replies.push_back(std::move(m));
+    }
+    for (int f = 0; f < kFriends; ++f)
+        replies.push_back({kFriendList, {Int(0), WireValue::List({Player(2001 + f, 10 + f)})}});
+    for (int i = 0; i < kInvitations; ++i) replies.push_back({kInvitation, {Int(1700000100 + i), Player(3001 + i, 5)}});
+    for (int m = 1; m <= kMails; ++m) replies.push_back(Mail(m));
+    replies.push_back({kMailSyncEnd, {}});
+    replies.push_back({kNotifications, {Int(1), WireValue::List({Notification(1, {1, 2, 3}), Notification(2, {10011, 10012})})}});
+    WireValue achievements = WireValue::List();
+    for (int id = 1; id <= 5; ++id)
+        achievements.list.push_back(WireValue::Map({Entry("ID", Int(id)), Entry("Num", Int(id * 3)),
+                                                    Entry("IsComplete", Int(id <= 2 ? 1 : 0)),
+                                                    Entry("IsReward", Int(id == 1 ? 1 : 0))}));
+    replies.push_back({kAchievements, {Int(0), std::move(achievements)}});
+    replies.push_back({kDailyActivity, {Int(1), Int(0), Int(0)}});
+    for (int id = 1; id <= 5; ++id) replies.push_back({kDailyActivity, {Int(2), Int(id), Int(10 * id)}});
+    replies.push_back({kDailyActivity, {Int(3), Int(0), Int(0)}});
+    replies.push_back({kDailyActivity, {Int(4), Int(1), Int(0)}});
+    replies.push_back({kDailyActivity, {Int(5), Int(0), Int(0)}});
+    replies.push_back({kLoginReward, {Int(3), Int(5), WireValue::Bool(true), WireValue::Bool(false)}});
+    replies.push_back(SampleWorld::CapitalEntry());
+    return replies;
+}
+
+}  // namespace sampleserver

@@ -1,0 +1,31 @@
+#pragma once
+// What the sample world server tells a client about its character between
+// the currencies and the end of the migration: the character's talents and
+// buff grids, its 300 items in six containers, its heroes with their gear,
+// friends and invitations, mail, pending notifications, achievements, daily
+// activity, the week's sign-in, and the capital it stands in. Only the
+// sample character "Sampler" (id 1001) has this content; a new character
+// starts with none.
+#include <vector>
+
+#include "native/scripthost/WireCodec.h"
+
+namespace sampleserver {
+
+class SampleLoginSync {
+public:
+    using Replies = std::vector<native::WireMessage>;
+
+    static constexpr int kSampleCharacter = 1001;
+    // The sizes of the sample character's sync.
+    static constexpr int kItems = 300;
+    static constexpr int kHeroes = 12;   // every hero of the sample game
+    static constexpr int kFriends = 30;
+    static constexpr int kInvitations = 5;
+    static constexpr int kMails = 100;
+
+    // The sync of a character; empty for one without sync content.
+    static Replies Messages(int characterId);
+};
+
+}  // namespace sampleserver
