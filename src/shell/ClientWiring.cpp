@@ -9,6 +9,7 @@
 #include "battle/engine/IBattleHint.h"
 #include "battle/engine/IBattleSettings.h"
 #include "core/Service.h"
+#include "data/local/CharacterManager.h"
 #include "data/local/GlobalPlayerSetting.h"
 #include "data/local/IFieldWorld.h"
 #include "data/local/IScreenManager.h"
@@ -17,6 +18,7 @@
 #include "net/bridge/IEventDispatcher.h"
 #include "net/bridge/IGameAudio.h"
 #include "net/bridge/IHintPopup.h"
+#include "net/bridge/INodeEntryRecord.h"
 #include "net/receive/ReceiveData.h"
 #include "presentation/staging/audio/AudioMgr.h"
 #include "ui/framework/HintUI.h"
@@ -26,6 +28,7 @@
 #include "ui/framework/WindowGet.h"
 #include "ui/framework/WindowUI.h"
 #include "world/MissionManager.h"
+#include "world/SceneTransferData.h"
 
 namespace {
 
@@ -169,6 +172,17 @@ public:
     }
 };
 
+// The request facade's re-entries read the node entry record the character
+// manager holds.
+class NodeEntryRecordLink : public INodeEntryRecord {
+public:
+    std::optional<Entry> CurrentNodeEntry() override {
+        std::shared_ptr<SceneTransferData> record = CharacterManager::SceneTransferData();
+        if (!record) return std::nullopt;
+        return Entry{record->m_NodeID, record->m_FriendID, record->m_BonusIndex, record->m_Var1};
+    }
+};
+
 }  // namespace
 
 void ClientWiring::WireProviders() {
@@ -180,4 +194,5 @@ void ClientWiring::WireProviders() {
     Service<TzTurnBattle::IBattleHint>::Wire(std::make_shared<BattleHintLink>());
     Service<TzTurnBattle::IBattleSettings>::Wire(std::make_shared<BattleSettingsLink>());
     Service<IFieldWorld>::Wire(std::make_shared<FieldWorldLink>());
+    Service<INodeEntryRecord>::Wire(std::make_shared<NodeEntryRecordLink>());
 }

@@ -9,10 +9,13 @@ class ClientWiring {
 public:
     // Wires the providers that exist: the system hint pop-up (HintUI) for the
     // script bridge and the battle preparation, the screen manager (MainUI)
-    // for the player-local services and for the connection control and the
-    // control events (their boxes and windows, closing every screen), the
-    // server event dispatcher (ReceiveData) and the audio manager (AudioMgr)
-    // for the return to login, and the player settings (GlobalPlayerSetting)
-    // for the battle. Wiring again replaces the providers with new ones.
+    // for the player-local services, the receivers, the connection control
+    // and the control events (their boxes and windows, closing every screen),
+    // the server event dispatcher (ReceiveData) and the audio manager
+    // (AudioMgr) for the return to login, the player settings
+    // (GlobalPlayerSetting) for the battle, the mission manager of the field
+    // world for the character manager, and the character manager's node entry
+    // record for the request facade. Wiring again replaces the providers with
+    // new ones.
     static void WireProviders();
 };
