@@ -1,3 +1,4 @@
+#include "data/player/SceneTransferData.h"
 #include "shell/ClientWiring.h"
 
 #include <cstdint>
@@ -28,7 +29,6 @@
 #include "ui/framework/WindowGet.h"
 #include "ui/framework/WindowUI.h"
 #include "world/MissionManager.h"
-#include "world/SceneTransferData.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "battle/engine/ExpeditionSceneStragtegy.h"
 
 #include "data/local/CharacterManager.h"
+#include "data/player/SceneTransferData.h"
 #include "data/tables/SceneQueryTable.h"
-#include "world/SceneTransferData.h"
 
 ExpeditionSceneStragtegy::ExpeditionSceneStragtegy(std::vector<std::shared_ptr<IBioData>> playerTeam,
                                                    std::shared_ptr<BioHeroPlayerData> enemyBioHeroPlayer,

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/engine/EBattleTeamType.h"
+#include "data/tables/EBattleTeamType.h"
 #include "data/tables/ESceneType.h"
 
 class SceneQueryRow;

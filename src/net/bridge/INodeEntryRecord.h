@@ -10,7 +10,7 @@
 class INodeEntryRecord {
 public:
     static constexpr std::string_view kProvider =
-        "SceneTransferData (src/world) held by CharacterManager (src/data/local), wired by the shell";
+        "SceneTransferData (src/data/player) held by CharacterManager (src/data/local), wired by the shell";
 
     // The values of the record that a re-entry sends again.
     struct Entry {

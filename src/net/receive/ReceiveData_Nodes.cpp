@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/engine/EBattleResult.h"
+#include "battle/engine/BattleTypes.h"
 #include "battle/engine/EStageState.h"
 #include "battle/engine/IBattleSceneStrategy.h"
 #include "battle/engine/NormalBattleSceneStragtegy.h"
@@ -19,6 +19,7 @@
 #include "data/player/HeroData.h"
 #include "data/player/PuzzleData.h"
 #include "data/player/RunScrollData.h"
+#include "data/player/SceneTransferData.h"
 #include "data/tables/ParameterQueryTable.h"
 #include "data/tables/QueryDB.h"
 #include "data/tables/SceneQueryTable.h"
@@ -34,7 +35,6 @@
 #include "net/receive/ScriptTable.h"
 #include "world/EventRequirement.h"
 #include "world/MissionManager.h"
-#include "world/SceneTransferData.h"
 
 // The receivers of the field side: entering and leaving a node, node states,
 // the continue and auto-play flags, battle items, missions, the next
@@ -132,7 +132,7 @@ void EnterNode(const ScriptTable& info, int node, int nodeType, int bornPoint, i
                 e.Table("DropItems").ForEachEntry([&](const ScriptTable& drop) {
                     group.AddDropGold(drop.Int("DropGold"));
                     const int item = drop.Int("ItemID");
-                    if (item >= 1) group.AddDropItem(item, drop.Int("ItemNumber"));
+                    if (item >= 1) (*group.m_DropItem)[item] += drop.Int("ItemNumber");  // summed
                 });
                 record->AddDataDetial(generator, group);
             });
@@ -141,19 +141,19 @@ void EnterNode(const ScriptTable& info, int node, int nodeType, int bornPoint, i
     {
         LuaStackScope scope(L);
         info.Table("ExploreEvent").ForEachEntry(
-            [&](const ScriptTable& e) { record->m_ExploreEvent.push_back(e.Int("ID")); });
+            [&](const ScriptTable& e) { record->m_ExploreEvent->push_back(e.Int("ID")); });
         info.Table("ExtraBuffs").ForEachEntry(
             [&](const ScriptTable& e) { record->m_ExtraBuffs->push_back(e.Int("BuffID")); });
         info.Table("RandomVars").ForEachEntry([&](const ScriptTable& e) {
             const int number = e.Int("RandomNo");
             const int value = e.Int("RandomValue");
             // A number given twice keeps its first value; the entry goes on.
-            if (record->m_RandomVars.contains(number))
+            if (record->m_RandomVars->contains(number))
                 engine::Log::Error(engine::Format(
                     "EnterNodeData: random variable {0} of node {1} comes twice; it keeps {2}, {3} is dropped", number,
-                    node, *record->m_RandomVars.get(number), value));
+                    node, *record->m_RandomVars->get(number), value));
             else
-                record->m_RandomVars.insert_or_assign(number, value);
+                record->m_RandomVars->insert_or_assign(number, value);
         });
     }
     if (std::shared_ptr<MissionManager> missions = Missions()) {
@@ -234,7 +234,7 @@ void ReceiveData::UpdateNodeItem(lua_State* L) {
     const bool success = StackInt(L, 3) == 1;
     switch (kind) {
         case eBIK_Win:
-            if (success) EventNote::Invoke(EventKeys::BATTLE_RESULT, eBR_BattleWin);
+            if (success) EventNote::Invoke(EventKeys::BATTLE_RESULT, TzTurnBattle::eBR_BattleWin);
             break;
         case eBIK_ShowTrap:
             if (success) {

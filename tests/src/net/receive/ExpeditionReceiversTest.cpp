@@ -16,10 +16,10 @@
 #include "data/player/FriendDB.h"
 #include "data/player/FriendData.h"
 #include "data/player/HeroData.h"
+#include "data/player/SceneTransferData.h"
 #include "data/player/TeamData.h"
 #include "data/tables/SceneQueryTable.h"
 #include "engine/Log.h"
-#include "world/SceneTransferData.h"
 
 using namespace receivetest;
 

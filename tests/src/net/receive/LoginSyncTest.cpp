@@ -23,6 +23,7 @@
 #include "data/player/MailData.h"
 #include "data/player/MessageDB.h"
 #include "data/player/MissionDB.h"
+#include "data/player/SceneTransferData.h"
 #include "data/tables/SceneQueryTable.h"
 #include "engine/Log.h"
 #include "net/bridge/NativeBridge.h"
@@ -30,7 +31,6 @@
 #include "net/receive/SyncNotificationManager.h"
 #include "support/SampleServerProcess.h"
 #include "world/MissionManager.h"
-#include "world/SceneTransferData.h"
 
 using namespace receivetest;
 
@@ -76,7 +76,7 @@ TEST_F(LoginSync, TheSampleCharactersSyncFillsTheDataModel) {
     NativeBridge::UILogin("CVLogin");
     ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_SelectServer(); }));
     ASSERT_TRUE(NativeBridge::CallLuaScript("UIConfirmEnterWorld", {1}));
-    ASSERT_TRUE(pump.Until([] { return engine::Log::HasCaptured(engine::LogType::Log, "no receiver yet for event 15"); }));
+    ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_MigrationEnd(); }));
     // 463 server events (and twelve hero records handed over by script function).
     EXPECT_EQ(events, 463);
 
@@ -143,8 +143,9 @@ TEST_F(LoginSync, TheSampleCharactersSyncFillsTheDataModel) {
     EXPECT_EQ(me->ThisWeekLoginTimes(), 3);
 
     // The refresh codes, in order: sheet, currencies, talents with their
-    // power change, the buff grid, achievements.
-    EXPECT_EQ(refreshes, (std::vector<int>{6, 2, 6, 26, 86, 61, 24}));
+    // power change, the buff grid, achievements, then the world's welcome
+    // (eER_MigrationEnd).
+    EXPECT_EQ(refreshes, (std::vector<int>{6, 2, 6, 26, 86, 61, 24, 10}));
 
     // The capital the character stands in.
     ASSERT_EQ(loads.values.size(), 1u);
@@ -153,7 +154,7 @@ TEST_F(LoginSync, TheSampleCharactersSyncFillsTheDataModel) {
     EXPECT_EQ(capital->TransData()->m_NodeID, 100);
     EXPECT_EQ(capital->TransData()->m_SceneType, ESceneType::eST_MainCity);
     EXPECT_EQ(capital->Scene()->m_ID, 100);
-    EXPECT_TRUE(capital->TransData()->m_Detail.empty());
+    EXPECT_TRUE(capital->TransData()->m_Detail->empty());
     // Nothing of it was refused.
     for (const auto& line : engine::Log::Captured())
         if (line.type == engine::LogType::Error) ADD_FAILURE() << line.text;

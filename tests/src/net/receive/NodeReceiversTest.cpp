@@ -2,7 +2,7 @@
 // flags, battle items, missions, puzzles and the ticker.
 #include "ReceiverFixture.h"
 
-#include "battle/engine/EBattleResult.h"
+#include "battle/engine/BattleTypes.h"
 #include "battle/engine/EStageState.h"
 #include "battle/engine/IBattleSceneStrategy.h"
 #include "battle/engine/NormalBattleSceneStragtegy.h"
@@ -18,13 +18,13 @@
 #include "data/player/ItemData.h"
 #include "data/player/PuzzleData.h"
 #include "data/player/RunScrollData.h"
+#include "data/player/SceneTransferData.h"
 #include "data/tables/SceneQueryTable.h"
 #include "data/tables/UtilTableText.h"
 #include "engine/Log.h"
 #include "engine/text/Format.h"
 #include "world/EventRequirement.h"
 #include "world/MissionManager.h"
-#include "world/SceneTransferData.h"
 
 using namespace receivetest;
 
@@ -85,7 +85,8 @@ TEST_F(NodeReceivers, ANodeEntryBuildsTheRecordAndRaisesLoadScene) {
     EXPECT_EQ(record.PlayerTeamType(), eBBTT_HomeTeam);
     EXPECT_EQ(record.ScnenData()->m_ID, 1010);
     EXPECT_EQ(node->Scene(), record.ScnenData());
-    EXPECT_EQ(node->ExtraBuffs(), record.m_ExtraBuffs);  // the same list
+    ASSERT_TRUE(record.m_ExtraBuffs);
+    EXPECT_EQ(node->ExtraBuffs().get(), &*record.m_ExtraBuffs);  // the same list
     EXPECT_EQ(*record.m_ExtraBuffs, (std::vector<int>{301}));
     EXPECT_EQ(record.m_ExploreEvent, (std::vector<int>{11, 12}));
     SceneTransferData::DetailList first;
@@ -94,13 +95,15 @@ TEST_F(NodeReceivers, ANodeEntryBuildsTheRecordAndRaisesLoadScene) {
     EXPECT_EQ(first[0].m_MonsterTeamID, 30011);
     EXPECT_EQ(first[0].m_IsBornElite, 1);
     EXPECT_EQ(first[0].m_DropGold, (std::vector<int>{20, 0, 7}));
-    EXPECT_EQ(first[0].m_DropItem.size(), 1u);
-    EXPECT_EQ(*first[0].m_DropItem.get(24005), 5);
+    ASSERT_TRUE(first[0].m_DropItem);
+    EXPECT_EQ(first[0].m_DropItem->size(), 1u);
+    EXPECT_EQ(*first[0].m_DropItem->get(24005), 5);
     EXPECT_EQ(first[1].m_MonsterTeamType, eMTT_BioHero);
     EXPECT_EQ(record.GetDetail(2, 30021).m_MonsterTeamID, 30021);
     // A random variable given twice keeps its first value, and the entry goes on.
-    EXPECT_EQ(record.m_RandomVars.size(), 2u);
-    EXPECT_EQ(*record.m_RandomVars.get(1), 10);
+    ASSERT_TRUE(record.m_RandomVars);
+    EXPECT_EQ(record.m_RandomVars->size(), 2u);
+    EXPECT_EQ(*record.m_RandomVars->get(1), 10);
     EXPECT_EQ(Errors("random variable 1 of node 1010 comes twice"), 1);
 }
 
@@ -111,7 +114,7 @@ TEST_F(NodeReceivers, AnEntryWithoutDetailsAndOfAnUnknownNodeStillLoads) {
               "");
     Event(12);
     ASSERT_EQ(loads.values.size(), 1u);
-    EXPECT_TRUE(loads.values[0]->TransData()->m_Detail.empty());
+    EXPECT_TRUE(loads.values[0]->TransData()->m_Detail->empty());
     EXPECT_EQ(Errors("場景表找不到:4242"), 1);
     EXPECT_EQ(Errors("SceneRow Null"), 1);
     ASSERT_EQ(Lua("NodeMgr.kNodeInfoList.UpdateType = 5"), "");
@@ -173,14 +176,14 @@ TEST_F(NodeReceivers, NodeStatesContinueAndAutoPlay) {
 }
 
 TEST_F(NodeReceivers, BattleItemsByKindAndResult) {
-    BusRecorder<EBattleResult> results(EventKeys::BATTLE_RESULT);
+    BusRecorder<TzTurnBattle::EBattleResult> results(EventKeys::BATTLE_RESULT);
     BusRecorder<std::shared_ptr<EventRequirement>> triggers(EventKeys::EVENT_TRIGGER);
     BusRecorder<bool> restarts(EventKeys::RESTART_TO_BATTLE);
     NoValueRecorder resets(EventKeys::EVENT_RESET_TIME);
     ASSERT_EQ(Lua("exits = 0 function UIExitNode() exits = exits + 1 end"), "");
     Event(28, "0, 0");
     Event(28, "0, 1");
-    EXPECT_EQ(results.values, (std::vector<EBattleResult>{eBR_BattleWin}));
+    EXPECT_EQ(results.values, (std::vector<TzTurnBattle::EBattleResult>{TzTurnBattle::eBR_BattleWin}));
     Event(28, "1, 0");
     Event(28, "1, 1");
     EXPECT_EQ(triggers.values.size(), 1u);

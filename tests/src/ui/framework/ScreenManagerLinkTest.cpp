@@ -7,6 +7,7 @@
 #include "core/Service.h"
 #include "data/local/CharacterManager.h"
 #include "data/local/IScreenManager.h"
+#include "data/player/SceneTransferData.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "net/bridge/INodeEntryRecord.h"
@@ -14,7 +15,6 @@
 #include "support/ServiceStandIns.h"
 #include "ui/framework/WindowCheck.h"
 #include "ui/framework/WindowGet.h"
-#include "world/SceneTransferData.h"
 
 using namespace uitest;
 using TzUI::MainUI;
