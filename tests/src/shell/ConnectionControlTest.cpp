@@ -124,6 +124,18 @@ protected:
         for (int k = 0; k < maxFrames && !done(); ++k) Frame();
         return done();
     }
+    // Frames in which the clock stands while the network gets real time (up
+    // to about 20 s of it), so that how fast the server answers does not
+    // decide which attempt the client is at.
+    bool StillFramesUntil(const std::function<bool()>& done) {
+        for (int k = 0; k < 20000 && !done(); ++k) {
+            m_Loader->Pump();
+            engine::WebRequest::WaitForActivity(1);
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+            engine::App::Step(0.0f);
+        }
+        return done();
+    }
     // Logs in with the sample account and enters its world server.
     void EnterWorld() {
         NativeBridge::UserInfoCvSDK("sample", "token-sample");
@@ -172,6 +184,10 @@ TEST_F(ConnectionControl, ALostServerIsRetriedEvery8SecondsAndTheSessionGoesOnOn
     std::string error;
     ASSERT_TRUE(m_Server.Restart(&error)) << error;
     ASSERT_TRUE(FramesUntil([&] {
+        Watch(begun);
+        return attempts.size() == 3 || !reconnect->Active();
+    }));
+    ASSERT_TRUE(StillFramesUntil([&] {
         Watch(begun);
         return !reconnect->Active();
     }));
