@@ -2,7 +2,13 @@
 
 #include "engine/ComponentRegistry.h"
 #include "ui/framework/FrameworkComponents.h"
+#include "ui/lists/ElementItem.h"
+#include "ui/lists/ItemListContent.h"
+#include "ui/lists/ItemUI.h"
+#include "ui/lists/ItemWindowItem.h"
 #include "ui/lists/ScrollSnapRect.h"
+#include "ui/lists/TriggerItem.h"
+#include "ui/lists/WindowItem.h"
 
 namespace TzUI {
 
@@ -10,6 +16,12 @@ void RegisterListComponents() {
     static const bool done = [] {
         RegisterFrameworkComponents();
         engine::ComponentRegistry::Register<ScrollSnapRect>();
+        engine::ComponentRegistry::Register<ElementItem>();
+        engine::ComponentRegistry::Register<TriggerItem>();
+        engine::ComponentRegistry::Register<WindowItem>();
+        engine::ComponentRegistry::Register<ItemWindowItem>();
+        engine::ComponentRegistry::Register<ItemListContent>();
+        engine::ComponentRegistry::Register<ItemUI>();
         return true;
     }();
     (void)done;

@@ -23,6 +23,9 @@ struct ListHooks {
     std::function<EMazePage()> MazeGetNowTab;
     std::function<void(int locId)> MazeSetSendItemUID;
     std::function<void(int locId)> MazeSetGoItemUID;
+    // Loads the maze screen (none is open) and has it go on (`go`) or send
+    // a treasure hunt with the item at that slot id.
+    std::function<void(int locId, bool go)> MazeLoadWithItem;
     // The accessory composer "ui_accessory_compose": an accessory offered as
     // compose cost; answers whether it is now picked.
     std::function<bool(int locId)> AccessoryComposeSetCostCompose;

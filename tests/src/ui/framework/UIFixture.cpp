@@ -132,6 +132,7 @@ void UIFramework::LoadTexts() {
     for (ETextIndex id : engine::EnumValues<ETextIndex>())
         texts.emplace(static_cast<int>(id), "T" + std::to_string(static_cast<int>(id)));
     for (const auto& [id, text] : texts) tables.Text(id, text);
+    AddTables(tables);
     tables.Load();
 }
 

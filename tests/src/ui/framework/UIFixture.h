@@ -20,6 +20,10 @@
 #include "ui/framework/UI.h"
 #include "ui/framework/WindowUI.h"
 
+namespace tztest {
+class TestTables;
+}
+
 namespace uitest {
 
 // What the fixture components did, in order ("hero:Init", "team:Refresh:17", ...).
@@ -100,6 +104,9 @@ protected:
     // before SetUp runs.
     std::map<int, std::string> m_Texts;
     tztest::TempDir m_Dir;
+
+    // Rows a fixture adds to the tables SetUp loads (nothing here).
+    virtual void AddTables(tztest::TestTables& tables) { (void)tables; }
 
 private:
     void LoadTexts();

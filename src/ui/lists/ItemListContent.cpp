@@ -1,0 +1,345 @@
+#include "ui/lists/ItemListContent.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "assets/ILoadAdapter.h"
+#include "data/local/GlobalPlayerSetting.h"
+#include "data/player/DB.h"
+#include "data/player/ItemDB.h"
+#include "data/player/ItemData.h"
+#include "data/tables/ItemQueryTable.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "ui/framework/MainUI.h"
+#include "ui/lists/ElementItem.h"
+#include "ui/lists/ListHooks.h"
+#include "ui/lists/TriggerItem.h"
+#include "ui/lists/TriggerMultiSelectItem.h"
+#include "ui/lists/WindowItem.h"
+
+namespace TzUI {
+
+namespace {
+
+int Key(const ItemData& item, int sortType) {
+    switch (sortType) {
+        case 0: return item.m_ItemQueryRow ? static_cast<int>(item.m_ItemQueryRow->m_ItemColor) : 0;
+        case 1: return item.LV;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+void ItemListContent::Sort(std::vector<std::shared_ptr<ItemData>>& items, int sortType, int sequence) {
+    auto less = [sortType](const std::shared_ptr<ItemData>& a, const std::shared_ptr<ItemData>& b) {
+        if (sortType == 2) {
+            const std::string na = a->m_ItemQueryRow ? a->m_ItemQueryRow->m_Name : std::string();
+            const std::string nb = b->m_ItemQueryRow ? b->m_ItemQueryRow->m_Name : std::string();
+            return na < nb;
+        }
+        if (sortType == 3) return a->GetTime < b->GetTime;
+        return Key(*a, sortType) < Key(*b, sortType);
+    };
+    std::stable_sort(items.begin(), items.end(), less);
+    if (sequence == 1) std::reverse(items.begin(), items.end());
+}
+
+void ItemListContent::SetEmptyHint(engine::SceneObject* hint) {
+    m_EmptyHint = engine::Ref<engine::SceneObject>(hint);
+    if (hint != nullptr) hint->SetActive(m_Built && m_ItemDatas.empty());
+}
+
+engine::RectTransform* ItemListContent::Content() const {
+    auto s = gameObject()->GetComponent<engine::ScrollRect>();
+    return s ? s->content.get() : nullptr;
+}
+
+WindowItem* ItemListContent::GetWindowItem() const {
+    engine::Ref<engine::SceneObject> n = gameObject()->FindChild("viewport/content/window_item");
+    if (!n) return nullptr;
+    return n->GetComponent<WindowItem>().get();
+}
+
+void ItemListContent::Init(EItemListType itemListType, EItemSelectMode itemSelectMode, bool isAvatarV2) {
+    (void)isAvatarV2;
+    m_Type = itemListType;
+    m_Mode = itemSelectMode;
+    if (m_ElementTemplate && m_RowTemplate) {
+        SortRefresh();
+        return;
+    }
+    RequestTemplates();
+}
+
+void ItemListContent::RequestTemplates() {
+    ILoadAdapter* loader = Loader ? Loader : MainUI::CommonLoader();
+    if (loader == nullptr) {
+        engine::Log::Error("ItemListContent: no loader for the grid templates.");
+        return;
+    }
+    engine::Ref<ItemListContent> self(this);
+    m_Waiting = 2;
+    auto arrived = [self](ObjectTemplatePtr ItemListContent::*slot) {
+        return [self, slot](ObjectTemplatePtr tpl) {
+            ItemListContent* c = self.get();
+            if (c == nullptr) return;
+            c->*slot = std::move(tpl);
+            if (--c->m_Waiting == 0) c->SortRefresh();
+        };
+    };
+    loader->RequestUI("element_item", arrived(&ItemListContent::m_ElementTemplate));
+    loader->RequestUI("content_itemlist1", arrived(&ItemListContent::m_RowTemplate));
+    if (m_Type == EItemListType::eILT_EquipExp) loader->RequestUI("content_itemlist2", [self](ObjectTemplatePtr tpl) {
+        if (ItemListContent* c = self.get()) c->m_RowTemplate2 = std::move(tpl);
+    });
+}
+
+void ItemListContent::Collect() {
+    m_ItemDatas.clear();
+    DB* db = DB::instance();
+    ItemDB* items = db ? db->ItemDB() : nullptr;
+    GlobalPlayerSetting* settings = GlobalPlayerSetting::instance();
+    auto pass = [this](const ItemData& item) { return !EventItemListContent || EventItemListContent(item); };
+    auto fromContainer = [&](EItemContainerType type) {
+        if (items == nullptr) return;
+        if (const ItemDB::Container* c = items->Item(type))
+            for (const auto& [loc, item] : *c)
+                if (item && pass(*item)) m_ItemDatas.push_back(item);
+    };
+    auto showFilter = [&](int show) {
+        // 1 worn only, 2 not worn only, 3 all, 0 none.
+        std::erase_if(m_ItemDatas, [show](const std::shared_ptr<ItemData>& i) {
+            const bool worn = i->HeroEquipPosHeroID() > 0;
+            return show == 0 || (show == 1 && !worn) || (show == 2 && worn);
+        });
+    };
+    switch (m_Type) {
+        case EItemListType::eILT_Item:
+            fromContainer(EItemContainerType::eICT_Item);
+            if (settings) Sort(m_ItemDatas, settings->ItemSortType(), settings->ItemSortSequence());
+            break;
+        case EItemListType::eILT_Exp:
+        case EItemListType::eILT_EquipExp: {
+            const EItemType kind = m_Type == EItemListType::eILT_Exp ? EItemType::eIT_HeroExpBook : EItemType::eIT_EquipStrengVolumes;
+            if (items == nullptr) break;
+            for (const std::shared_ptr<ItemData>& i : items->GetItems(EItemContainerType::eICT_Item, kind))
+                if (i && pass(*i)) m_ItemDatas.push_back(i);
+            break;
+        }
+        case EItemListType::eILT_Gem:
+            fromContainer(EItemContainerType::eICT_Gem);
+            if (settings) {
+                showFilter(settings->GemShowSequenceType());
+                Sort(m_ItemDatas, settings->GemSortType(), settings->GemSortSequence());
+            }
+            break;
+        case EItemListType::eILT_Accessory:
+        case EItemListType::eILT_AccessoryCompose:
+            fromContainer(EItemContainerType::eICT_Trophy);
+            if (settings) {
+                showFilter(settings->AccessoryShowSequenceType());
+                Sort(m_ItemDatas, settings->AccessorySortType(), settings->AccessorySortSequence());
+            }
+            break;
+        case EItemListType::eILT_Spirit:
+            fromContainer(EItemContainerType::eICT_Spirit);
+            if (settings) Sort(m_ItemDatas, settings->SpiritSortType(), settings->SpiritSortSequence());
+            break;
+        case EItemListType::eILT_Wheel:
+            if (ListHooks::Get().WheelType2List)
+                for (const std::shared_ptr<ItemData>& i : ListHooks::Get().WheelType2List())
+                    if (i) m_ItemDatas.push_back(i);
+            break;
+        default:
+            engine::Log::Warning("ItemListContent: hero lists are filled by the hero screens.");
+            break;
+    }
+}
+
+void ItemListContent::SortRefresh() {
+    // An open panel stays on its item for the experience lists while the
+    // item is still in the bag; otherwise it closes.
+    WindowItem* panel = GetWindowItem();
+    int keepItem = 0, keepLoc = -1;
+    const bool expList = m_Type == EItemListType::eILT_Exp || m_Type == EItemListType::eILT_EquipExp;
+    if (panel != nullptr && panel->gameObject()->activeSelf() && expList && panel->ItemData) {
+        DB* db = DB::instance();
+        if (db && db->ItemDB() && db->ItemDB()->HasItem(EItemContainerType::eICT_Item, panel->UID)) {
+            keepItem = panel->ItemData->ItemID();
+            keepLoc = panel->UID;
+        }
+    }
+    if (keepLoc < 0) ClosePanel();
+    if (m_Mode == EItemSelectMode::eSelect_Multi) TriggerMultiSelectItem::ClearSelected();
+    Collect();
+    Build();
+    if (keepLoc >= 0 && panel != nullptr) {
+        for (size_t i = 0; i < m_ItemDatas.size(); ++i)
+            if (m_ItemDatas[i]->LocID == keepLoc) m_OpenIndex = static_cast<int>(i);
+        panel->SetData(keepItem, m_OpenIndex, keepLoc);
+    }
+}
+
+float ItemListContent::RowHeight() const {
+    if (!m_Rows.empty() && m_Rows.front())
+        if (auto* rt = dynamic_cast<engine::RectTransform*>(m_Rows.front()->transform())) return rt->rect().height;
+    return 0.0f;
+}
+
+float ItemListContent::PanelHeight() const {
+    WindowItem* panel = GetWindowItem();
+    auto* rt = panel ? dynamic_cast<engine::RectTransform*>(panel->transform()) : nullptr;
+    return rt ? rt->rect().height : 0.0f;
+}
+
+void ItemListContent::Build() {
+    for (const engine::Ref<engine::SceneObject>& r : m_Rows)
+        if (r) engine::Object::Destroy(r.get());
+    m_Rows.clear();
+    m_Items.clear();
+    engine::RectTransform* content = Content();
+    if (content == nullptr || !m_ElementTemplate || !m_RowTemplate) {
+        engine::Log::Error("ItemListContent: no content or templates for the grid.");
+        return;
+    }
+    m_Built = true;
+    ILoadAdapter* loader = Loader ? Loader : MainUI::CommonLoader();
+    const int count = static_cast<int>(m_ItemDatas.size());
+    int index = 0;
+    while (index < count) {
+        engine::Ref<engine::SceneObject> row = engine::ObjectTemplate::Instantiate(*m_RowTemplate, content, false);
+        if (!row) break;
+        if (m_Rows.empty()) {
+            // The columns of the row's grid layout.
+            m_Columns = 1;
+            if (auto grid = row->GetComponent<engine::GridLayoutGroup>()) {
+                if (grid->constraint == engine::GridLayoutGroup::Constraint::FixedColumnCount) {
+                    m_Columns = std::max(1, grid->constraintCount);
+                } else if (auto* rt = dynamic_cast<engine::RectTransform*>(row->transform())) {
+                    const float width = rt->rect().width - static_cast<float>(grid->padding.horizontal());
+                    m_Columns = std::max(1, static_cast<int>(std::floor((width + grid->spacing.x) / (grid->cellSize.x + grid->spacing.x))));
+                }
+            }
+        }
+        m_Rows.push_back(row);
+        for (int c = 0; c < m_Columns && index < count; ++c, ++index) {
+            engine::Ref<engine::SceneObject> e = engine::ObjectTemplate::Instantiate(*m_ElementTemplate, row->transform(), false);
+            if (!e) continue;
+            engine::Ref<ElementItem> item = e->GetComponent<ElementItem>();
+            if (!item) item = e->AddComponent<ElementItem>();
+            const std::shared_ptr<ItemData>& data = m_ItemDatas[static_cast<size_t>(index)];
+            item->InitItem(loader, index, data->UID, data->ItemID(), data->LocID, EItemShowType::eIT_Item, data->Amount(),
+                           ESlotItemContentType::eSICT_Item, 0);
+            const int at = index;
+            engine::Ref<ItemListContent> self(this);
+            auto press = [self, at](engine::PointerEventData&) {
+                if (ItemListContent* c = self.get()) c->OnElementPress(at);
+            };
+            if (m_Mode == EItemSelectMode::eSelect_Multi) {
+                engine::Ref<TriggerMultiSelectItem> t = e->GetComponent<TriggerMultiSelectItem>();
+                if (!t) t = e->AddComponent<TriggerMultiSelectItem>();
+                t->m_Element = item;
+                t->m_PressDelegate = press;
+            } else {
+                engine::Ref<TriggerItem> t = e->GetComponent<TriggerItem>();
+                if (!t) t = e->AddComponent<TriggerItem>();
+                t->m_PressDelegate = press;
+                if (WindowItem* panel = GetWindowItem())
+                    t->WindowItemTS = engine::Ref<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(panel->transform()));
+            }
+            m_Items.push_back(item);
+        }
+    }
+    if (m_EmptyHint) m_EmptyHint->SetActive(m_ItemDatas.empty());
+    PlaceRows();
+}
+
+void ItemListContent::PlaceRows() {
+    engine::RectTransform* content = Content();
+    if (content == nullptr) return;
+    const float h = RowHeight();
+    const float panel = m_ClickListID >= 0 ? PanelHeight() : 0.0f;
+    for (size_t r = 0; r < m_Rows.size(); ++r) {
+        auto* rt = m_Rows[r] ? dynamic_cast<engine::RectTransform*>(m_Rows[r]->transform()) : nullptr;
+        if (rt == nullptr) continue;
+        rt->SetAnchorMin({0.0f, 1.0f});
+        rt->SetAnchorMax({0.0f, 1.0f});
+        rt->SetPivot({0.0f, 1.0f});
+        const float shift = (m_ClickListID >= 0 && static_cast<int>(r) > m_ClickListID) ? panel : 0.0f;
+        rt->SetAnchoredPosition({0.0f, -(static_cast<float>(r) * h + shift)});
+    }
+    if (WindowItem* p = GetWindowItem(); p != nullptr && m_ClickListID >= 0)
+        if (auto* rt = dynamic_cast<engine::RectTransform*>(p->transform())) {
+            rt->SetAnchorMin({0.0f, 1.0f});
+            rt->SetAnchorMax({0.0f, 1.0f});
+            rt->SetPivot({0.0f, 1.0f});
+            rt->SetAnchoredPosition({0.0f, -(static_cast<float>(m_ClickListID + 1) * h)});
+        }
+    content->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical,
+                                       static_cast<float>(m_Rows.size()) * h + m_ExtraHeight);
+}
+
+void ItemListContent::ClickNewListPos(int clickListID) {
+    m_ClickListID = clickListID;
+    if (clickListID < 0) m_OpenIndex = -1;
+    PlaceRows();
+}
+
+void ItemListContent::ClickNewContentHeight(float offset, bool isBack) {
+    (void)isBack;
+    m_ExtraHeight = offset;
+    PlaceRows();
+}
+
+void ItemListContent::ClosePanel() {
+    WindowItem* panel = GetWindowItem();
+    if (panel != nullptr && panel->gameObject()->activeSelf()) panel->Close();
+    ClickNewListPos(-1);
+    ClickNewContentHeight(0.0f, false);
+}
+
+void ItemListContent::OnElementPress(int index) {
+    if (index < 0 || index >= static_cast<int>(m_Items.size())) return;
+    ElementItem* e = m_Items[static_cast<size_t>(index)].get();
+    if (e == nullptr) return;
+    if (m_Mode == EItemSelectMode::eSelect_Multi) {
+        TriggerMultiSelectItem::Renumber(Items());
+        return;
+    }
+    WindowItem* panel = GetWindowItem();
+    const bool shown = panel != nullptr && panel->gameObject()->activeSelf();
+    if (shown && m_OpenIndex == index) {
+        ClosePanel();
+        return;
+    }
+    if (!shown && MainUI::IsTopUI(UIName::EUI::ui_accessory_compose) && ListHooks::Get().AccessoryComposeSetCostCompose) {
+        e->SetChecked(ListHooks::Get().AccessoryComposeSetCostCompose(e->LocID));
+        return;
+    }
+    if (panel == nullptr) return;
+    m_OpenIndex = index;
+    panel->gameObject()->SetActive(true);
+    ClickNewListPos(index / m_Columns);
+    ClickNewContentHeight(PanelHeight(), false);
+    panel->SetData(e->ItemID, index, e->LocID);
+}
+
+void ItemListContent::UpdateContents() {
+    ILoadAdapter* loader = Loader ? Loader : MainUI::CommonLoader();
+    for (const engine::Ref<ElementItem>& e : m_Items)
+        if (e) e->Init(loader);
+}
+
+std::vector<ElementItem*> ItemListContent::Items() const {
+    std::vector<ElementItem*> out;
+    for (const engine::Ref<ElementItem>& e : m_Items) out.push_back(e.get());
+    return out;
+}
+
+}  // namespace TzUI

@@ -1,0 +1,266 @@
+// The bag screen "ui_item" of the sample content with its item grid: the
+// sorted grid, the tabs, the detail panel and its amount slider, selling
+// through "UIHandleItem" and the redraw after the reply, and multi-select.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../framework/UIFixture.h"
+#include "src/data/player/TestTables.h"
+#include "src/net/BridgeTestSupport.h"
+#include "data/local/GlobalPlayerSetting.h"
+#include "data/player/CharDB.h"
+#include "data/player/CharData.h"
+#include "data/player/DB.h"
+#include "data/player/ItemDB.h"
+#include "data/player/ItemData.h"
+#include "data/tables/ItemQueryTable.h"
+#include "engine/Log.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/ui/InputSource.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "net/bridge/Lualoader.h"
+#include "net/bridge/NativeBridge.h"
+#include "ui/lists/ElementItem.h"
+#include "ui/lists/ItemListContent.h"
+#include "ui/lists/ItemUI.h"
+#include "ui/lists/ItemWindowItem.h"
+#include "ui/lists/ListComponents.h"
+#include "ui/lists/TriggerMultiSelectItem.h"
+
+using namespace uitest;
+using EUI = TzUI::UIName::EUI;
+using TzUI::MainUI;
+
+namespace {
+
+// Item rows: id, name, colour, kind.
+struct ItemRowCase {
+    int id;
+    const char* name;
+    int color;
+    EItemType kind;
+};
+const ItemRowCase kRows[] = {
+    {101, "Apple", 2, EItemType::eIT_Item},     {102, "Pear", 4, EItemType::eIT_Item},
+    {103, "Bread", 1, EItemType::eIT_Item},     {104, "Map", 3, EItemType::eIT_MazeMap},
+    {105, "Bag", 5, EItemType::eIT_Fukubukuro}, {106, "Cheese", 3, EItemType::eIT_Item},
+};
+
+class ItemBag : public UIFramework {
+protected:
+    void AddTables(tztest::TestTables& tables) override {
+        for (const ItemRowCase& c : kRows) {
+            ItemQueryRow row;
+            row.m_ID = c.id;
+            row.m_Name = c.name;
+            row.m_Icon = std::string("icon_") + c.name;
+            row.m_Tip = std::string("tip of ") + c.name;
+            row.m_ItemColor = static_cast<EItemColorType>(c.color);
+            row.m_ItemType = c.kind;
+            row.m_StackLimit = 99;
+            tables.Row<ItemQueryTable>(std::move(row));
+        }
+    }
+
+    void SetUp() override {
+        UIFramework::SetUp();
+        TzUI::RegisterListComponents();
+        m_Loader->SetFolder(LoadingType::UI, std::string(TZ_SOURCE_DIR) + "/content/sample/bundles/ui");
+        auto loader = std::make_shared<Lualoader>(&NativeBridge::RegisterLuaCallback);
+        loader->OnScriptsLoaded(tztest::Scripts(
+            {{"request_recorder", tztest::ReadFile(TZ_SOURCE_DIR "/tests/fixtures/net/request_recorder.lua")}}));
+        ASSERT_EQ(tztest::RunLua("RecordedCalls = {}"), "");
+        auto ch = std::make_shared<CharData>();
+        ch->SetGold(500);
+        DB::instance()->CharDB()->SetCharData(ch);
+        // slot id: item id, amount (lock flag on slot 6)
+        const int items[][3] = {{1, 101, 5}, {2, 102, 1}, {3, 103, 2}, {4, 104, 1}, {5, 105, 3}, {6, 106, 4}, {7, 101, 1}};
+        for (const auto& i : items)
+            DB::instance()->ItemDB()->AddItem(std::make_shared<ItemData>(100 + i[0], i[1], i[2], i[0], 0, 0, 0, 0, 0, 0,
+                                                                         0, 0, 0, i[0] == 6 ? 1 : 0));
+    }
+
+    TzUI::ItemUI* OpenBag() {
+        MainUI::LoadUI<TzUI::ItemUI>(EUI::ui_item, true);
+        for (int i = 0; i < 4; ++i) Settle();
+        return MainUI::GetUI<TzUI::ItemUI>(EUI::ui_item);
+    }
+    static std::vector<int> Slots(const TzUI::ItemListContent& list) {
+        std::vector<int> out;
+        for (const auto& i : list.ItemDatas()) out.push_back(i->LocID);
+        return out;
+    }
+    static std::string TextOf(engine::Component* root, const std::string& path) {
+        auto n = root->gameObject()->FindChild(path);
+        auto t = n ? n->GetComponent<engine::Text>() : engine::Ref<engine::Text>();
+        return t ? t->text() : "<none>";
+    }
+    static std::vector<std::string> Calls() {
+        std::vector<std::string> calls;
+        const int n = std::stoi(tztest::LuaGlobal("#RecordedCalls"));
+        for (int k = 1; k <= n; ++k) calls.push_back(tztest::LuaGlobal("RecordedCalls[" + std::to_string(k) + "]"));
+        return calls;
+    }
+    // Taps an icon of the grid (in a later frame than the last press: the
+    // icons take presses at most once a second).
+    void TapIcon(TzUI::ItemListContent& list, int index) {
+        Frame(1.1f);
+        engine::InputSource::TapOn(list.Items()[static_cast<size_t>(index)]->gameObject());
+        Frame();
+    }
+};
+
+TEST_F(ItemBag, TheBagListsItsSortedItemsWithCountAndTotals) {
+    GlobalPlayerSetting::instance()->SetItemSort("0;1");  // quality, highest first
+    TzUI::ItemUI* bag = OpenBag();
+    ASSERT_NE(bag, nullptr);
+    TzUI::ItemListContent* list = bag->List();
+    ASSERT_TRUE(list->IsBuilt());
+    EXPECT_EQ(Slots(*list), (std::vector<int>{5, 2, 6, 4, 7, 1, 3})) << "equal keys keep the bag's order, then all reversed";
+    EXPECT_EQ(list->Columns(), 5);
+    EXPECT_EQ(list->RowCount(), 2);
+    EXPECT_EQ(TextOf(bag, "top/txt_count"), "7");
+    EXPECT_EQ(TextOf(bag, "top/txt_gold"), "500");
+    EXPECT_EQ(TextOf(list->Items()[0], "number"), "3");
+    EXPECT_FALSE(bag->gameObject()->FindChild("hint_empty")->activeSelf());
+    EXPECT_TRUE(list->Items()[2]->gameObject()->FindChild("lock")->activeSelf()) << "slot 6 is locked";
+    EXPECT_FALSE(list->Items()[0]->gameObject()->FindChild("lock")->activeSelf());
+
+    // A sort re-sorts and is kept.
+    bag->SetSort(2, 0);
+    EXPECT_EQ(Slots(*list), (std::vector<int>{1, 7, 5, 3, 6, 4, 2})) << "by name";
+    EXPECT_EQ(GlobalPlayerSetting::instance()->ItemSort(), "2;0");
+    bag->SetSort(2, 1);
+    EXPECT_EQ(Slots(*list), (std::vector<int>{2, 4, 6, 3, 5, 7, 1})) << "by name, reversed";
+}
+
+TEST_F(ItemBag, TabsChooseTheKinds) {
+    GlobalPlayerSetting::instance()->SetItemSort("2;0");
+    TzUI::ItemUI* bag = OpenBag();
+    ASSERT_NE(bag, nullptr);
+    struct TabCase {
+        TzUI::ItemUI::EItemTabType tab;
+        std::vector<int> slots;
+    };
+    const TabCase cases[] = {{TzUI::ItemUI::EItemTabType::eITT_Normal, {1, 7, 3, 6, 2}},
+                             {TzUI::ItemUI::EItemTabType::eITT_Map, {4}},
+                             {TzUI::ItemUI::EItemTabType::eITT_LuckyBag, {5}},
+                             {TzUI::ItemUI::EItemTabType::eITT_All, {1, 7, 5, 3, 6, 4, 2}}};
+    for (const TabCase& c : cases) {
+        bag->SetTab(c.tab);
+        EXPECT_EQ(Slots(*bag->List()), c.slots) << static_cast<int>(c.tab);
+    }
+}
+
+TEST_F(ItemBag, ATapOpensTheDetailPanelWithItsAmountSlider) {
+    GlobalPlayerSetting::instance()->SetItemSort("2;0");
+    TzUI::ItemUI* bag = OpenBag();
+    ASSERT_NE(bag, nullptr);
+    TzUI::ItemListContent* list = bag->List();
+    auto* panel = dynamic_cast<TzUI::ItemWindowItem*>(list->GetWindowItem());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->gameObject()->activeSelf()) << "hidden when made";
+    auto rowTop = [&](int row) {
+        return dynamic_cast<engine::RectTransform*>(list->Items()[static_cast<size_t>(row * 5)]->transform()->parent().get())
+            ->anchoredPosition().y;
+    };
+    EXPECT_FLOAT_EQ(rowTop(1), -100.0f);
+
+    TapIcon(*list, 0);  // slot 1: five apples
+    ASSERT_TRUE(panel->gameObject()->activeSelf());
+    EXPECT_EQ(list->OpenIndex(), 0);
+    EXPECT_EQ(panel->UID, 1);
+    EXPECT_EQ(TextOf(panel, "txt_name"), "Apple");
+    EXPECT_EQ(TextOf(panel, "txt_number"), "1/5");
+    engine::Slider* slider = panel->gameObject()->FindChild("slider")->GetComponent<engine::Slider>().get();
+    EXPECT_FLOAT_EQ(slider->maxValue(), 5.0f);
+    EXPECT_FLOAT_EQ(rowTop(1), -320.0f) << "the row below moves down by the panel";
+
+    // Plus: one step on the press; held, one more every frame after 0.5 s.
+    panel->SetPlus(true);
+    EXPECT_EQ(panel->Number(), 2);
+    Frame(0.25f);
+    EXPECT_EQ(panel->Number(), 2);
+    Frame(0.3f);
+    EXPECT_EQ(panel->Number(), 3);
+    Frame();
+    EXPECT_EQ(panel->Number(), 4);
+    Frame();
+    Frame();
+    EXPECT_EQ(panel->Number(), 5) << "not past the owned amount";
+    panel->SetPlus(false);
+    panel->SetMinus(true);
+    panel->SetMinus(false);
+    Frame(1.0f);
+    EXPECT_EQ(TextOf(panel, "txt_number"), "4/5");
+    for (int i = 0; i < 6; ++i) panel->SetSlider(-1);
+    EXPECT_EQ(panel->Number(), 1) << "never below 1";
+
+    // The same icon again closes the panel and gives the gap back.
+    Events().clear();
+    TapIcon(*list, 0);
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+    EXPECT_EQ(list->OpenIndex(), -1);
+    EXPECT_FLOAT_EQ(rowTop(1), -100.0f);
+
+    // A second press on an icon within a second of its last taken one is dropped.
+    TapIcon(*list, 1);
+    engine::Log::ClearCaptured();
+    engine::InputSource::TapOn(list->Items()[1]->gameObject());
+    Frame();
+    EXPECT_EQ(list->OpenIndex(), 1) << "still open";
+    EXPECT_TRUE(tztest::EngineLogHas(engine::LogType::Warning, "ICDPointerHandler OnPointerDown CD"));
+}
+
+TEST_F(ItemBag, SellingSendsTheRequestAndTheReplyRedrawsTheBag) {
+    GlobalPlayerSetting::instance()->SetItemSort("2;0");
+    TzUI::ItemUI* bag = OpenBag();
+    ASSERT_NE(bag, nullptr);
+    TzUI::ItemListContent* list = bag->List();
+    TapIcon(*list, 3);  // slot 3: two loaves of bread
+    auto* panel = dynamic_cast<TzUI::ItemWindowItem*>(list->GetWindowItem());
+    ASSERT_TRUE(panel->gameObject()->activeSelf());
+    panel->SetSlider(1);
+    ASSERT_TRUE(Tap(panel, "btn_sell"));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"UIHandleItem(0, 1, 3, 2, 0, 0, 0)"}));
+
+    // The reply as the receivers apply it: the item goes, the gold comes.
+    DB::instance()->ItemDB()->RemoveItem(EItemContainerType::eICT_Item, 3);
+    DB::instance()->CharDB()->CharData()->SetGold(520);
+    MainUI::OnRefresh(TzUI::ERefresh::eER_Item_Change);
+    EXPECT_EQ(TextOf(bag, "top/txt_count"), "6");
+    EXPECT_EQ(TextOf(bag, "top/txt_gold"), "520");
+    EXPECT_EQ(Slots(*list), (std::vector<int>{1, 7, 5, 6, 4, 2}));
+    EXPECT_FALSE(panel->gameObject()->activeSelf()) << "the panel of the sold item closed";
+}
+
+TEST_F(ItemBag, MultiSelectKeepsPickOrderAndRefusesLockedItems) {
+    GlobalPlayerSetting::instance()->SetItemSort("2;0");
+    TzUI::ItemUI* bag = OpenBag();
+    ASSERT_NE(bag, nullptr);
+    TzUI::ItemListContent* list = bag->List();
+    list->Init(TzUI::EItemListType::eILT_Item, TzUI::EItemSelectMode::eSelect_Multi, false);
+    Frame();
+    // Grid order by name: 1, 7, 5, 3, 6 (locked), 4, 2.
+    TapIcon(*list, 2);
+    TapIcon(*list, 0);
+    TapIcon(*list, 4);
+    TapIcon(*list, 6);
+    EXPECT_EQ(TzUI::TriggerMultiSelectItem::GetSelected(), (std::vector<int>{5, 1, 2}));
+    EXPECT_FALSE(list->Items()[4]->Pick);
+    EXPECT_EQ(TextOf(list->Items()[6], "check/txt_num"), "3");
+    TapIcon(*list, 2);  // dropped again: the others move up in the order
+    EXPECT_EQ(TzUI::TriggerMultiSelectItem::GetSelected(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(TextOf(list->Items()[0], "check/txt_num"), "1");
+    EXPECT_EQ(TextOf(list->Items()[6], "check/txt_num"), "2");
+    EXPECT_FALSE(list->Items()[2]->gameObject()->FindChild("check")->activeSelf());
+    list->SortRefresh();
+    EXPECT_TRUE(TzUI::TriggerMultiSelectItem::GetSelected().empty()) << "a rebuild clears the picks";
+}
+
+}  // namespace
