@@ -14,6 +14,9 @@ namespace TzUI {
 namespace {
 struct SharedSelections {
     EBioJobType classSort = eBJT_None;
+    ESortSequenceType sequenceSort = eSST_Up;
+    EFriendTabType friendSort = eFTT_Friend;
+    EMailType mailSort = eMT_FriendMail;
     ECollectBelong collectSort = ECB_None;
     engine::OrderedMap<EAchievementFlag, bool> achievementFilter;
 };
@@ -21,6 +24,9 @@ SharedSelections& Selections() { return Resettable<SharedSelections>::Get(); }
 }  // namespace
 
 EBioJobType& UI::m_ClassSort() { return Selections().classSort; }
+ESortSequenceType& UI::m_SequenceSort() { return Selections().sequenceSort; }
+EFriendTabType& UI::m_FriendSort() { return Selections().friendSort; }
+EMailType& UI::m_MailSort() { return Selections().mailSort; }
 ECollectBelong& UI::m_CollectSort() { return Selections().collectSort; }
 engine::OrderedMap<EAchievementFlag, bool>& UI::m_AchievementFilter() { return Selections().achievementFilter; }
 

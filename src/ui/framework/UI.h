@@ -13,6 +13,9 @@
 #include "data/tables/EAchievementFlag.h"
 #include "data/tables/EBioJobType.h"
 #include "data/tables/ECollectBelong.h"
+#include "data/player/FriendDB.h"
+#include "data/player/HeroDB.h"
+#include "data/player/MailData.h"
 #include "engine/Component.h"
 #include "engine/OrderedMap.h"
 #include "ui/framework/ERefresh.h"
@@ -104,9 +107,13 @@ public:
     void OpenCurrencyShopUI(std::any carrier);
 
     // ---- selections shared by the screens, kept for the whole run ----
-    // The class filter of the sort window, the collection group selected on
+    // The class filter and the order last confirmed in a sort window, the
+    // friend tab shown, the mail box shown, the collection group selected on
     // the collection screen, and the achievement filter.
     static EBioJobType& m_ClassSort();
+    static ESortSequenceType& m_SequenceSort();
+    static EFriendTabType& m_FriendSort();
+    static EMailType& m_MailSort();
     static ECollectBelong& m_CollectSort();
     static engine::OrderedMap<EAchievementFlag, bool>& m_AchievementFilter();
 

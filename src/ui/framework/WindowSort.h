@@ -2,9 +2,20 @@
 // TzUI::WindowSort: the sort window (template "window_organize"). Its opener
 // sets the screen it sorts for (LinkUIType) and the current choice (key,
 // order, show filter), then calls Init, which shows the page of that screen
-// ("page_<screen name>", e.g. "page_ui_guild_join") and hides the others. Each
-// page's keys, what OK stores and which screen it re-sorts belong to the
-// screen that opens it.
+// ("page_<screen name>", e.g. "page_ui_guild_join"; gems, accessories and
+// spirits share "page_ui_gem", the hero lists "page_ui_army") and hides the
+// others, and sets the page's toggles from the stored sort setting.
+//
+// A page holds one toggle per key (hero, friend and bag pages "sort_<n>" for
+// key n; gems "gem_quality", "gem_star", "gem_name", "gem_gettime"; the guild page
+// "guild_name", "guild_power", "guild_level", "guild_createtime",
+// "guild_number", "guild_rank"), the orders "group02_ascend" and
+// "group02_descend", and the show toggles (gems and accessories
+// "group02_equiped" bit 1 and "group02_equip" bit 2, hidden for spirits; the
+// guild page "group02_join" bit 1 and "group02_apply" bit 2). OK ("btn_ok")
+// stores the choice in the screen's sort setting ("{0};{1}" or
+// "{0};{1};{2}" with the show filter), tells the linked screen (an
+// ISortedScreen: SetSortData, then UpdateSort) when it is open, and closes.
 #include <cstdint>
 #include <string>
 
@@ -28,6 +39,9 @@ public:
     engine::SceneObject* CurrentPage() const;
 
     void Init() override;
+    void GetChilds() override;
+    // Reads the page's toggles, stores the choice, tells the screen, closes.
+    void ClickOK();
 };
 
 }  // namespace TzUI

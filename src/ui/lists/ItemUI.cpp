@@ -62,6 +62,10 @@ void ItemUI::SetTab(EItemTabType tab) {
     if (m_List) m_List->SortRefresh();
 }
 
+void ItemUI::UpdateSort() {
+    if (m_List) m_List->SortRefresh();
+}
+
 void ItemUI::SetSort(int sortType, int sequence) {
     if (GlobalPlayerSetting* s = GlobalPlayerSetting::instance()) s->SetItemSort(engine::Format("{0};{1}", sortType, sequence));
     if (m_List) m_List->SortRefresh();

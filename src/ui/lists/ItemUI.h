@@ -13,11 +13,13 @@
 //
 // Redraws: eER_Item_Change, eER_Menu_Currency and eER_BackRefresh redraw the
 // count, the totals and the sorted grid; eER_WindowItem_Close closes the gap
-// the detail panel left.
+// the detail panel left. The sort window's bag page ("page_ui_item") stores
+// the item sort and re-sorts the grid.
 #include <cstdint>
 
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
+#include "ui/framework/ISortedScreen.h"
 #include "ui/framework/UI.h"
 
 class ItemData;
@@ -30,7 +32,7 @@ namespace TzUI {
 
 class ItemListContent;
 
-class ItemUI : public UI {
+class ItemUI : public UI, public ISortedScreen {
 public:
     enum class EItemTabType : int32_t { eITT_All = 0, eITT_Normal = 1, eITT_Map = 2, eITT_LuckyBag = 3 };
 
@@ -43,6 +45,9 @@ public:
     bool Init(IRequestAsset& request) override;
     void Refresh(ERefresh refreshType) override;
     void SetMenuState() override;
+
+    // The sort window stored a new item sort: re-sort the grid.
+    void UpdateSort() override;
 
     void SetTab(EItemTabType tab);
     // Stores the item sort choice ("type;sequence") and re-sorts the grid.

@@ -3,6 +3,8 @@
 #include "engine/ComponentRegistry.h"
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/lists/ElementItem.h"
+#include "ui/lists/ElementListItem.h"
+#include "ui/lists/ListItemTableViewController.h"
 #include "ui/lists/ItemListContent.h"
 #include "ui/lists/ItemUI.h"
 #include "ui/lists/ItemWindowItem.h"
@@ -22,6 +24,9 @@ void RegisterListComponents() {
         engine::ComponentRegistry::Register<ItemWindowItem>();
         engine::ComponentRegistry::Register<ItemListContent>();
         engine::ComponentRegistry::Register<ItemUI>();
+        engine::ComponentRegistry::Register<ElementListItem>();
+        engine::ComponentRegistry::Register<ListItemTableViewCell>();
+        engine::ComponentRegistry::Register<ListItemTableViewController>();
         return true;
     }();
     (void)done;

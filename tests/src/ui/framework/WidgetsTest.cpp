@@ -298,3 +298,17 @@ TEST_F(Widgets, SharedSelectionsLastTheRunAndGoWithTheWorld) {
     EXPECT_EQ(TzUI::UI::m_CollectSort(), ECB_None);
     EXPECT_TRUE(TzUI::UI::m_AchievementFilter().empty());
 }
+
+TEST_F(Widgets, TheSharedSortSelectionsStartAtTheirFirstValuesAndOutliveScreens) {
+    EXPECT_EQ(TzUI::UI::m_SequenceSort(), eSST_Up);
+    EXPECT_EQ(TzUI::UI::m_FriendSort(), eFTT_Friend);
+    EXPECT_EQ(TzUI::UI::m_MailSort(), eMT_FriendMail);
+    TzUI::UI::m_SequenceSort() = eSST_Down;
+    TzUI::UI::m_FriendSort() = eFTT_Apply;
+    FixtureScreen* hero = Open(EUI::ui_hero);
+    ASSERT_NE(hero, nullptr);
+    MainUI::OnDestroyTopUI(true, true);
+    Frame();
+    EXPECT_EQ(TzUI::UI::m_SequenceSort(), eSST_Down);
+    EXPECT_EQ(TzUI::UI::m_FriendSort(), eFTT_Apply);
+}

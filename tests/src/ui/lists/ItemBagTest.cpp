@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "../framework/UIFixture.h"
 #include "src/data/player/TestTables.h"
 #include "src/net/BridgeTestSupport.h"
@@ -17,6 +19,7 @@
 #include "data/player/ItemDB.h"
 #include "data/player/ItemData.h"
 #include "data/tables/ItemQueryTable.h"
+#include "data/tables/SceneInfoQueryTable.h"
 #include "engine/Log.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/ui/InputSource.h"
@@ -30,11 +33,15 @@
 #include "ui/lists/ItemUI.h"
 #include "ui/lists/ItemWindowItem.h"
 #include "ui/lists/ListComponents.h"
+#include "ui/lists/ListItemTableViewController.h"
 #include "ui/lists/TriggerMultiSelectItem.h"
+#include "ui/framework/WindowSort.h"
+#include "engine/ui/Toggle.h"
 
 using namespace uitest;
 using EUI = TzUI::UIName::EUI;
 using TzUI::MainUI;
+using json = nlohmann::json;
 
 namespace {
 
@@ -65,6 +72,10 @@ protected:
             row.m_StackLimit = 99;
             tables.Row<ItemQueryTable>(std::move(row));
         }
+        SceneInfoQueryRow scene;
+        scene.m_ID = 3001;
+        scene.m_Rewards = {103, 999, 101};  // 999 has no item row
+        tables.Row<SceneInfoQueryTable>(std::move(scene));
     }
 
     void SetUp() override {
@@ -261,6 +272,97 @@ TEST_F(ItemBag, MultiSelectKeepsPickOrderAndRefusesLockedItems) {
     EXPECT_FALSE(list->Items()[2]->gameObject()->FindChild("check")->activeSelf());
     list->SortRefresh();
     EXPECT_TRUE(TzUI::TriggerMultiSelectItem::GetSelected().empty()) << "a rebuild clears the picks";
+}
+
+TEST_F(ItemBag, TheSortWindowStartsFromTheSettingStoresTheChoiceAndReSortsTheBag) {
+    GlobalPlayerSetting::instance()->SetItemSort("2;1");
+    TzUI::ItemUI* bag = OpenBag();
+    ASSERT_NE(bag, nullptr);
+    TzUI::WindowSort* sort = nullptr;
+    MainUI::LoadWindowUI<TzUI::WindowSort>(EUI::window_organize, [&](TzUI::WindowSort* w) {
+        w->LinkUIType = EUI::ui_item;
+        w->Init();
+        sort = w;
+    });
+    for (int i = 0; i < 3; ++i) Settle();
+    ASSERT_NE(sort, nullptr);
+    auto toggle = [&](const std::string& path) {
+        return sort->gameObject()->FindChild("window/" + path)->GetComponent<engine::Toggle>();
+    };
+    EXPECT_TRUE(sort->gameObject()->FindChild("window/page_ui_item")->activeSelf());
+    EXPECT_FALSE(sort->gameObject()->FindChild("window/page_ui_gem")->activeSelf());
+    EXPECT_TRUE(toggle("page_ui_item/sort_2")->isOn());
+    EXPECT_FALSE(toggle("page_ui_item/sort_0")->isOn());
+    EXPECT_TRUE(toggle("page_ui_item/group02_descend")->isOn());
+
+    toggle("page_ui_item/sort_2")->SetIsOnWithoutNotify(false);
+    toggle("page_ui_item/sort_0")->SetIsOnWithoutNotify(true);
+    toggle("page_ui_item/group02_descend")->SetIsOnWithoutNotify(false);
+    toggle("page_ui_item/group02_ascend")->SetIsOnWithoutNotify(true);
+    ASSERT_TRUE(Tap(sort, "window/btn_ok"));
+    Frame();
+    EXPECT_EQ(GlobalPlayerSetting::instance()->ItemSort(), "0;0");
+    EXPECT_EQ(Slots(*bag->List()), (std::vector<int>{3, 1, 7, 4, 6, 2, 5})) << "quality, lowest first";
+    EXPECT_FALSE(MainUI::IsExistWindowUI(EUI::window_organize));
+}
+
+TEST_F(ItemBag, TheGemPageStoresKeyOrderAndShowFilter) {
+    GlobalPlayerSetting::instance()->SetGemSort("1;0;2");
+    TzUI::WindowSort* sort = nullptr;
+    MainUI::LoadWindowUI<TzUI::WindowSort>(EUI::window_organize, [&](TzUI::WindowSort* w) {
+        w->LinkUIType = EUI::ui_gem;
+        w->Init();
+        sort = w;
+    });
+    for (int i = 0; i < 3; ++i) Settle();
+    ASSERT_NE(sort, nullptr);
+    auto toggle = [&](const std::string& path) {
+        return sort->gameObject()->FindChild("window/page_ui_gem/" + path)->GetComponent<engine::Toggle>();
+    };
+    EXPECT_TRUE(toggle("gem_star")->isOn());
+    EXPECT_FALSE(toggle("group02_equiped")->isOn());
+    EXPECT_TRUE(toggle("group02_equip")->isOn());
+    toggle("group02_equiped")->SetIsOnWithoutNotify(true);
+    sort->ClickOK();
+    EXPECT_EQ(GlobalPlayerSetting::instance()->GemSort(), "1;0;3");
+}
+
+TEST_F(ItemBag, TheStageItemListShowsTheRewardsThatHaveRows) {
+    json t = {{"name", "rewards"},
+              {"components", json::array({{{"type", "engine.RectTransform"}, {"sizeDelta", {500, 100}}},
+                                          {{"type", "engine.ScrollRect"}, {"content", "content"}, {"horizontal", true}, {"vertical", false}}})},
+              {"children", json::array({{{"name", "content"},
+                                         {"components", json::array({{{"type", "engine.RectTransform"}, {"anchorMin", {0, 0}}, {"anchorMax", {0, 1}}, {"pivot", {0, 0.5}}, {"sizeDelta", {0, 0}}}})},
+                                         {"children", json::array({{{"name", "cell"},
+                                                                    {"components", json::array({{{"type", "engine.RectTransform"}, {"sizeDelta", {100, 100}}},
+                                                                                                {{"type", "TzUI.ListItemTableViewCell"}},
+                                                                                                {{"type", "TzUI.ElementListItem"}}})},
+                                                                    {"children", json::array({{{"name", "number"}, {"components", json::array({{{"type", "engine.RectTransform"}}, {{"type", "engine.Text"}}})}}})}}})}}})}};
+    engine::Ref<engine::SceneObject> o = engine::ObjectTemplate::Instantiate(t, m_Manager->transform(), false);
+    auto list = o->AddComponent<TzUI::ListItemTableViewController>();
+    list->cellBase = o->FindChild("content/cell");
+    list->showType = TzUI::EListItemShowType::eLTI_StageWindowItemList;
+    list->SceneID = 3001;
+    list->Init();
+    ASSERT_EQ(list->GetTableDataCount(), 2);
+    EXPECT_EQ(list->m_tableData[0].m_ID, 103);
+    EXPECT_EQ(list->m_tableData[1].m_ID, 101);
+    EXPECT_EQ(list->m_tableData[1].m_TampleID, 2);
+    EXPECT_EQ(list->m_tableData[0].m_ItemData->LocID, -1);
+    ASSERT_EQ(list->Cells().size(), 2u);
+    EXPECT_EQ(TextOf(list->Cells()[0], "number"), "1");
+
+    list->SceneID = 4242;  // no scene row: no rows
+    list->Init();
+    EXPECT_EQ(list->GetTableDataCount(), 0);
+    EXPECT_TRUE(list->Cells().empty());
+
+    list->showType = TzUI::EListItemShowType::eLIT_WheelItemList;
+    list->WheelItems = {std::make_shared<GachaInfoData>(ESlotItemContentType::eSICT_Currency, 1, 300)};
+    list->Init();
+    ASSERT_EQ(list->GetTableDataCount(), 1);
+    EXPECT_EQ(list->m_tableData[0].m_ContentType, ESlotItemContentType::eSICT_Currency);
+    EXPECT_EQ(list->m_tableData[0].m_Amount, 300);
 }
 
 }  // namespace
