@@ -3,26 +3,19 @@
 // items.
 #include <benchmark/benchmark.h>
 
+#include "SampleFolderLoader.h"
+
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "assets/IAsyncRequestLoad.h"
-#include "assets/ILoadAdapter.h"
 #include "data/player/DB.h"
 #include "data/player/ItemDB.h"
 #include "data/player/ItemData.h"
 #include "data/tables/ItemQueryTable.h"
 #include "data/tables/QueryDB.h"
-#include "data/tables/QueryTableTypes.h"
-#include "data/tables/TableAsset.h"
-#include "data/tables/TableImport.h"
 #include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/ObjectTemplate.h"
@@ -35,61 +28,6 @@
 namespace {
 
 using json = nlohmann::json;
-
-// Serves the sample's UI templates and tables from their folders.
-class SampleFolderLoader : public ILoadAdapter {
-public:
-    void RequestIcon(std::string_view, engine::Ref<engine::Image>) override {}
-    void RequestUI(TzUI::UIName::EUI, TemplateCallback) override {}
-    void RequestUI(std::string_view name, TemplateCallback callback) override {
-        auto it = m_Templates.find(std::string(name));
-        if (it == m_Templates.end()) {
-            std::ifstream in(std::string(TZ_SOURCE_DIR "/content/sample/bundles/ui/") + std::string(name) + ".json");
-            std::stringstream text;
-            text << in.rdbuf();
-            it = m_Templates.emplace(std::string(name), std::make_shared<const json>(json::parse(text.str()))).first;
-        }
-        if (callback) callback(it->second);
-    }
-    void RequestCharaItem(std::string_view, SceneObjectCallback) override {}
-    void RequestAudio(std::string_view, AudioCallback) override {}
-    void RequestNoviceTeaching(std::string_view, NoviceTeachingCallback) override {}
-    engine::Routine RequestHero(std::string, bool, SceneObjectCallback) override { co_return; }
-    engine::Routine RequestBiology(std::string, bool, SceneObjectCallback) override { co_return; }
-    engine::Routine RequestScene(std::string, bool, SceneCallback) override { co_return; }
-    engine::Routine RequestCharacter(std::string, SceneObjectCallback) override { co_return; }
-    engine::Routine RequestTable(std::string, TableCallback) override { co_return; }
-    engine::Routine RequestLua(LuaCallback) override { co_return; }
-    std::shared_ptr<engine::Sprite> FetchIcon(std::string_view) override { return nullptr; }
-    engine::Ref<engine::SceneObject> FetchUI(std::string_view) override { return {}; }
-    ObjectTemplatePtr FetchHero(std::string_view) override { return nullptr; }
-    engine::Ref<engine::SceneObject> FetchBio(std::string_view) override { return {}; }
-    engine::Ref<engine::SceneObject> FetchCharacter(std::string_view) override { return {}; }
-    engine::Ref<engine::SceneObject> FetchItem(std::string_view) override { return {}; }
-    engine::Ref<engine::SceneObject> FetchPrefab(std::string_view) override { return {}; }
-    ObjectTemplatePtr FetchEffect(std::string_view) override { return nullptr; }
-    std::shared_ptr<WorldData> FetchWorldData(std::string_view) override { return nullptr; }
-    std::shared_ptr<IQueryTableInfo> FetchTable(std::string_view typeName) override {
-        const QueryTableType* type = QueryTableTypes::FindByClass(typeName);
-        if (type == nullptr) return nullptr;
-        std::ifstream in(std::string(TZ_BINARY_DIR "/content/sample/db/") + std::string(type->assetName) +
-                             std::string(TableImport::kAssetExtension),
-                         std::ios::binary);
-        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        return bytes.empty() ? nullptr : TableAsset::Decode(bytes, type->assetName);
-    }
-    std::shared_ptr<engine::AudioClip> FetchAudio(std::string_view) override { return nullptr; }
-    std::shared_ptr<CutscenePack> FetchCutscenePack(std::string_view) override { return nullptr; }
-    std::shared_ptr<IAsyncRequestLoad> AsyncRequestLoad(bool) override { return nullptr; }
-    void SetBioTexture(engine::Ref<engine::SceneObject>, std::string_view, std::string_view) override {}
-    engine::Routine WaitLoading() override { co_return; }
-    bool IsReady() const override { return true; }
-    void CancelRequestIcon() override {}
-    void ReleaseUnUsed() override {}
-
-private:
-    std::map<std::string, ObjectTemplatePtr> m_Templates;
-};
 
 class BenchRowCell : public TzUI::TableViewCell<int> {
 public:
@@ -169,7 +107,7 @@ void BM_BuildAThousandRowList(benchmark::State& state) {
 BENCHMARK(BM_BuildAThousandRowList);
 
 void BM_RebuildFiveHundredItemGrid(benchmark::State& state) {
-    static SampleFolderLoader loader;
+    static benchsupport::SampleFolderLoader loader(TZ_BINARY_DIR "/content/sample/db", TZ_SOURCE_DIR "/content/sample/bundles/ui");
     engine::App::ResetWorld();
     engine::Log::SetEnabled(false);
     TzUI::RegisterListComponents();
