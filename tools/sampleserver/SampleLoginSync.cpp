@@ -23,7 +23,7 @@ struct Listing {
     int container;
     int count;
 };
-constexpr Listing kListings[] = {{kEquip, 150}, {kBag, 80}, {kGem, 40}, {kTrophy, 16}, {kCostume, 8}, {kSpirit, 6}};
+constexpr Listing kListings[] = {{kEquip, 150}, {kBag, SampleLoginSync::kBagItems}, {kGem, 40}, {kTrophy, 16}, {kCostume, 8}, {kSpirit, 6}};
 
 // The sample's stackable items (equip flag 0).
 constexpr int kStacks[] = {24001, 24002, 24003, 24004, 24005, 24006, 24007, 24008, 24009, 24010, 24011, 24012,
@@ -32,8 +32,9 @@ constexpr int kStacks[] = {24001, 24002, 24003, 24004, 24005, 24006, 24007, 2400
                            27005, 27006, 27007, 27008, 27009, 27010, 27011, 27012, 28001, 28002, 28003, 28004,
                            28005, 28006, 28007, 28008, 18026, 29101, 29201};
 
-// One item of a listing; slots (location ids) run from 1.
-WireMessage ContainerItem(int container, int total, int index) {
+// One item of a listing; slots (location ids) run from 1. An amount of -1
+// is the listing's own.
+WireMessage ContainerItem(int container, int total, int index, int amountOverride = -1) {
     const int slot = index + 1;
     int item = 0, amount = 1, buff = 0;
     switch (container) {
@@ -45,6 +46,7 @@ WireMessage ContainerItem(int container, int total, int index) {
         case kSpirit: item = 29001; break;
         default: break;
     }
+    if (amountOverride >= 0) amount = amountOverride;
     const int uid = container * 10000 + slot;
     return {kContainerItem, {Int(container), Int(total), Int(index), Int(uid), Int(slot), Int(item), Int(amount),
                              Int(buff), Int(0), Int(0), Int(0), Int(0), Int(0), Int(0), Int(0), Int(0), Int(0)}};
@@ -147,6 +149,14 @@ SampleLoginSync::Replies SampleLoginSync::Messages(int characterId) {
     replies.push_back({kLoginReward, {Int(3), Int(5), WireValue::Bool(true), WireValue::Bool(false)}});
     replies.push_back(SampleWorld::CapitalEntry());
     return replies;
+}
+
+int SampleLoginSync::BagAmount(int slot) { return slot >= 1 && slot <= kBagItems ? 2 * slot : 0; }
+
+WireMessage SampleLoginSync::BagItem(std::uint16_t messageId, int slot, int amount) {
+    WireMessage m = ContainerItem(kBag, kBagItems, slot - 1, amount);
+    m.id = messageId;
+    return m;
 }
 
 }  // namespace sampleserver

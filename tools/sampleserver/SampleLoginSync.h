@@ -6,6 +6,7 @@
 // activity, the week's sign-in, and the capital it stands in. Only the
 // sample character "Sampler" (id 1001) has this content; a new character
 // starts with none.
+#include <cstdint>
 #include <vector>
 
 #include "native/scripthost/WireCodec.h"
@@ -26,6 +27,13 @@ public:
 
     // The sync of a character; empty for one without sync content.
     static Replies Messages(int characterId);
+
+    // The sample character's bag (container 1): slots 1 to kBagItems, the
+    // amount the sync gives a slot, and its record (as the sync sends it) with
+    // another amount under another message id.
+    static constexpr int kBagItems = 80;
+    static int BagAmount(int slot);
+    static native::WireMessage BagItem(std::uint16_t messageId, int slot, int amount);
 };
 
 }  // namespace sampleserver

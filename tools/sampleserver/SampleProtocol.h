@@ -43,7 +43,16 @@ enum MessageId : std::uint16_t {
     kDailyActivity = 123,     // S->C kind, id, points
     kLoginReward = 124,       // S->C sign-ins this week, reward bits, check passed, open the window
     kBuffRow = 125,           // S->C row count, kind, row index, grid row, 4 fashion buffs, 4 refine buffs
+    // item handling (UIHandleItem)
+    kItemUpdate = 126,        // S->C an item record as kContainerItem has it, with its new durability
+    kItemRemove = 127,        // S->C an item record as kContainerItem has it, of an item gone
+    kItemResult = 128,        // S->C result type (EItemRespType), level, amount
 };
+
+// Item handling results the sample world gives (EItemRespType).
+inline constexpr int kItemSellSuccess = 3;  // eIRT_SellSucess
+// Gold the sample world pays for each item sold.
+inline constexpr int kSellPricePerItem = 10;
 
 // Results of a name check.
 inline constexpr int kNameFree = 0;

@@ -124,6 +124,10 @@ SampleWorld::Replies SampleWorld::OnRequest(const Session& session, const WireMe
             ch->mainHero = IntAt(values, 0);
             return {Sheet(*ch)};
         }
+        if (function == "UIHandleItem" && IntAt(values, 0) == 0) {
+            Replies replies = SellItem(*ch, IntAt(values, 1), IntAt(values, 2), IntAt(values, 3));
+            if (!replies.empty()) return replies;
+        }
         if (function == "UIEnterNode") {
             Replies replies = EnterNode(*ch, values);
             if (!replies.empty()) return replies;
@@ -349,6 +353,26 @@ const SampleWorld::Stage* SampleWorld::StageOf(int node) const {
     for (const Stage& stage : m_stages)
         if (stage.node == node) return &stage;
     return nullptr;
+}
+
+SampleWorld::Replies SampleWorld::SellItem(Character& ch, int container, int slot, int count) {
+    constexpr int kBagContainer = 1;
+    if (ch.id != SampleLoginSync::kSampleCharacter || container != kBagContainer || slot < 1 ||
+        slot > SampleLoginSync::kBagItems)
+        return {};
+    auto it = ch.bagLeft.find(slot);
+    const int held = it != ch.bagLeft.end() ? it->second : SampleLoginSync::BagAmount(slot);
+    if (held <= 0) return {};
+    const int sold = std::clamp(count, 1, held);
+    const int left = held - sold;
+    ch.bagLeft[slot] = left;
+    ch.currencies[kGold] += static_cast<std::int64_t>(sold) * kSellPricePerItem;
+    Replies replies;
+    replies.push_back(left > 0 ? SampleLoginSync::BagItem(kItemUpdate, slot, left)
+                               : SampleLoginSync::BagItem(kItemRemove, slot, held));
+    replies.push_back(Currencies(ch));
+    replies.push_back({kItemResult, {Int(kItemSellSuccess), Int(0), Int(sold)}});
+    return replies;
 }
 
 }  // namespace sampleserver

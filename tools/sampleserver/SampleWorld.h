@@ -81,6 +81,7 @@ private:
         std::map<int, NodeState> nodes;
         std::set<int> clearedMissions;
         std::optional<Visit> visit;
+        std::map<int, int> bagLeft;  // bag slot -> amount left after sales (the sample character)
     };
     // A stage of the sample map road, in the order the road opens them.
     struct Stage {
@@ -100,6 +101,10 @@ private:
     // The stage of the visit cleared, with 1 star and one more per star
     // target reported (at most 3).
     Replies StageResult(Character& ch, int starTargets);
+    // Selling from the sample character's bag: the item's new amount (or its
+    // removal), the gold it brought and the sell result; nothing for a slot
+    // that holds nothing (the request is then acknowledged).
+    Replies SellItem(Character& ch, int container, int slot, int count);
 
     // The node entry message (message kNodeInfo with update type 0).
     static native::WireMessage NodeEntry(const Visit& visit, const Stage* stage, const NodeState& state,

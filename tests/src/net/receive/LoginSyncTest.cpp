@@ -28,6 +28,7 @@
 #include "engine/Log.h"
 #include "net/bridge/NativeBridge.h"
 #include "net/bridge/NetworkStatus.h"
+#include "net/bridge/SendData.h"
 #include "net/receive/SyncNotificationManager.h"
 #include "support/SampleServerProcess.h"
 #include "world/MissionManager.h"
@@ -158,4 +159,30 @@ TEST_F(LoginSync, TheSampleCharactersSyncFillsTheDataModel) {
     // Nothing of it was refused.
     for (const auto& line : engine::Log::Captured())
         if (line.type == engine::LogType::Error) ADD_FAILURE() << line.text;
+}
+
+TEST_F(LoginSync, SellingFromTheBagChangesTheItemTheGoldAndRaisesTheItemChange) {
+    NativeBridge::UserInfoCvSDK("sample", "token-sample");
+    NativeBridge::UILogin("CVLogin");
+    ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_SelectServer(); }));
+    ASSERT_TRUE(NativeBridge::CallLuaScript("UIConfirmEnterWorld", {1}));
+    ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_MigrationEnd(); }));
+    ItemDB& items = *DB::instance()->ItemDB();
+    ASSERT_EQ(items.GetItem(EItemContainerType::eICT_Item, 3)->Amount(), 6);
+    refreshes.clear();
+
+    // Two of the six in slot 3: four are left, 20 gold more.
+    SendData::luaHandleItemSell(EItemContainerType::eICT_Item, 3, 2, 0);
+    ASSERT_TRUE(pump.Until([&] { return !refreshes.empty() && refreshes.back() == 17; }));
+    EXPECT_EQ(items.GetItem(EItemContainerType::eICT_Item, 3)->Amount(), 4);
+    EXPECT_EQ(Me()->Gold(), 12020);
+    EXPECT_EQ(refreshes, (std::vector<int>{6, 17})) << "the currencies, then the item change";
+
+    // The other four: the slot is empty.
+    refreshes.clear();
+    SendData::luaHandleItemSell(EItemContainerType::eICT_Item, 3, 4, 0);
+    ASSERT_TRUE(pump.Until([&] { return !refreshes.empty() && refreshes.back() == 17; }));
+    EXPECT_FALSE(items.HasItem(EItemContainerType::eICT_Item, 3));
+    EXPECT_EQ(Held(EItemContainerType::eICT_Item), 79u);
+    EXPECT_EQ(Me()->Gold(), 12060);
 }
