@@ -11,6 +11,8 @@
 #include "battle/engine/record/BattleCommandResult.h"
 #include "battle/engine/state/BattleAttrData.h"
 #include "battle/engine/state/BattleSpell.h"
+#include "battle/engine/state/TurnBattleDataBase.h"
+#include "battle/engine/state/TurnBattleTeam.h"
 #include "core/EventNote.h"
 #include "core/Service.h"
 #include "core/UDebug.h"
@@ -56,7 +58,9 @@ bool BattleCommandProcess::IsCrashing() const {
 // ---- random source ----
 
 bool BattleCommandProcess::Lottery(int prob, bool needRecord) {
-    if (m_ProcessMode == eBPM_Replay) {
+    // A draw that is not recorded is not in the record either: in a replay it
+    // is drawn afresh, so it never takes a recorded outcome.
+    if (m_ProcessMode == eBPM_Replay && needRecord) {
         if (m_NowProbIndex >= 0 && m_NowProbIndex < static_cast<int>(m_ProbTable.size())) {
             const bool outcome = m_ProbTable[static_cast<std::size_t>(m_NowProbIndex)];
             UDebug::LogFormat("[Lottery]Lottery index:{0} result:{1}", m_NowProbIndex, outcome);
@@ -74,8 +78,7 @@ bool BattleCommandProcess::Lottery(int prob, bool needRecord) {
 }
 
 int BattleCommandProcess::RandomRange(int low, int high, bool isInstRand) {
-    if (m_ProcessMode == eBPM_Replay) {
-        if (!isInstRand) UDebug::LogError("Sync Not Correct");
+    if (m_ProcessMode == eBPM_Replay && isInstRand) {
         if (m_RandomRangeIndex >= 0 && m_RandomRangeIndex < static_cast<int>(m_RandRangeTable.size()))
             return m_RandRangeTable[static_cast<std::size_t>(m_RandomRangeIndex++)];
         UDebug::LogError("Random Table Sync Faild");
@@ -318,6 +321,13 @@ void BattleCommandProcess::PreComputer() {
         }
     }
     TurnBattleManager* manager = m_Manager.get();
+    BattleCommandResult record;
+    if (TurnBattleDataBase* database = manager != nullptr ? manager->DataBase() : nullptr) {
+        std::vector<int> uids = database->HomeTeam().GetIDList();
+        const std::vector<int> away = database->AwayTeam().GetIDList();
+        uids.insert(uids.end(), away.begin(), away.end());
+        record.SerResult(uids, m_PreBattleBuffData, m_CommandResultList, m_ProbTable, m_RandRangeTable);
+    }
     if (manager == nullptr || manager->BattleEndType() != eBET_PVP) {
         UDebug::LogError("Precomputer Mode Error");
         return;
@@ -327,6 +337,7 @@ void BattleCommandProcess::PreComputer() {
     const int enemyDead = database != nullptr ? database->GetNonPlayerTeam().GetDeadCount() : 0;
     auto point = std::make_shared<PVPPointResult>(manager->WinnerTeam, myDead, enemyDead, m_TotalTurn);
     FinalCommandProcess();
+    m_BattleResult.m_Result = std::move(record.m_ResultStr);
     m_BattleResult.m_Point = std::move(point);
 }
 

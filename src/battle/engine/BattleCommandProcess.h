@@ -74,11 +74,13 @@ public:
     bool IsDispose() const { return m_IsDispose; }
 
     // ---- IBattleCommandProcess ----
-    // 0..99 below prob (recorded when needRecord); in a replay the next
-    // recorded outcome, the crash path past the end of the record.
+    // 0..99 below prob (recorded when needRecord); in a replay a recorded
+    // draw is the next recorded outcome (the crash path past the end of the
+    // record) and an unrecorded one is drawn afresh.
     bool Lottery(int prob, bool needRecord) override;
-    // low <= value < high (recorded when isInstRand); in a replay the next
-    // recorded value, 0 past the end ("Random Table Sync Faild").
+    // low <= value < high (recorded when isInstRand); in a replay a recorded
+    // draw is the next recorded value (0 past the end, "Random Table Sync
+    // Faild") and an unrecorded one is drawn afresh.
     int RandomRange(int low, int high, bool isInstRand) override;
     BattleInstControler* GetInstControler() override { return &m_BattleInstControler; }
     int GetEnterAttackCount() override { return EnterAttackCount; }

@@ -3,12 +3,20 @@
 // order and, with a spell, its owner, class and id. The attack command writes
 // it when it enters; a replay rebuilds the attack from it.
 #include <cstdint>
+#include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "data/tables/ESpellClass.h"
 #include "engine/EnumNames.h"
 
 namespace TzTurnBattle {
+
+class BattleAttrData;
+class BattleResultDataBase;
+class BattleSpell;
+class TurnBattleDataBase;
 
 // How an attack ended.
 TZ_ENUM(EExitAttackCommandType, std::int32_t,
@@ -18,6 +26,18 @@ TZ_ENUM(EExitAttackCommandType, std::int32_t,
 
 class BattleAttackResultData {
 public:
+    // The attacker's uid, each target's uid appended and, with a spell, its
+    // owner, class and id.
+    void EnterWrite(TurnBattleDataBase* database, BattleAttrData* attacker, const std::vector<BattleAttrData*>& targets,
+                    const BattleSpell* spell);
+    void ExitWrite() {}
+
+    // [spell id, class, owner, exit type, attacker, target ...], uids as
+    // mapping ids.
+    std::string ToStr(const BattleResultDataBase& db) const;
+    // False when the node is no array.
+    bool ResumeJsonResult(const BattleResultDataBase& db, const nlohmann::json& node);
+
     int m_SpellUID = 0;  // spell id; 0 for a normal attack
     ESpellClass m_SpellClass = eSC_NormalSkill1;
     int m_SpellOwnerUID = 0;

@@ -175,12 +175,25 @@ TEST_F(BattleWaveTest, AnArenaWaveWithoutRecordWaitsForTheQueuesNextStep) {
 TEST_F(BattleWaveTest, AnUnreadableRecordEndsTheWaveOnTheCrashPath) {
     MakeManager();
     Stage(Heroes({50}), {Monsters({10001})}, eBET_PVP);
-    m_Stage->CurrentBattle()->GetCurrentRound()->m_ResultStr = "[[],[],[],[],[]]";
+    m_Stage->CurrentBattle()->GetCurrentRound()->m_ResultStr = "[[],[],[],[],[[0,null]]]";
     StartWave();
-    EXPECT_GT(Errors("battle records cannot be read"), 0);
+    EXPECT_GT(Errors("the battle record cannot be read"), 0);
     EXPECT_EQ(Process().GetNowBattleCommandName(), eBCN_BattleCrash);
     ASSERT_GT(RunUntilResult(10), 0);
     EXPECT_EQ(Events().back(), "BATTLE_RESULT eBR_BattleFail");
+}
+
+// A record of five empty arrays replays nothing: the queue, in replay mode,
+// runs what was queued before it (the entry walk).
+TEST_F(BattleWaveTest, AnEmptyRecordReplaysOnlyWhatWasQueued) {
+    MakeManager();
+    Stage(Heroes({50}), {Monsters({10001})}, eBET_PVP);
+    m_Stage->CurrentBattle()->GetCurrentRound()->m_ResultStr = "[[],[],[],[],[]]";
+    StartWave();
+    EXPECT_EQ(Errors("battle record"), 0);
+    EXPECT_EQ(Process().ProcessMode(), eBPM_Replay);
+    EXPECT_EQ(Process().GetNowBattleCommandName(), eBCN_EnterMove);
+    EXPECT_EQ(Process().WaitingCount(), 0u);
 }
 
 // The wave's camera and battle type follow the strongest creature on
