@@ -3,6 +3,11 @@
 #include <array>
 
 #include "battle/engine/BattleIdleCommand.h"
+#include "battle/engine/TurnBattleManager.h"
+#include "battle/engine/commands/BattleCharacterInitiativeAbilityCommand.h"
+#include "battle/engine/commands/BattleNormalAttackCommand.h"
+#include "battle/engine/commands/BattleSpellAttackCommand.h"
+#include "battle/engine/commands/BattleUniqueSkillCommand.h"
 #include "battle/engine/commands/BattleCrashCommand.h"
 #include "battle/engine/commands/BattleGameFinalCommand.h"
 #include "battle/engine/commands/BattleNextCommand.h"
@@ -23,11 +28,14 @@ struct CommandTable {
     std::array<BattleCommandFactory::CommandMaker, kBattleCommandNameCount> makers{};
 };
 
-// The command files register their classes here. The attack kinds (2, 3, 4)
-// and the leader ability (6) join them when their commands are built.
+// The command files register their classes here.
 void RegisterBuiltInCommands() {
     BattleCommandFactory::RegisterCommand<EnterGameMoveCommand>(eBCN_EnterMove);
     BattleCommandFactory::RegisterCommand<BattleIdleCommand>(eBCN_BattleIdle);
+    BattleCommandFactory::RegisterCommand<BattleNormalAttackCommand>(eBCN_BattleNormalAttack);
+    BattleCommandFactory::RegisterCommand<BattleSpellAttackCommand>(eBCN_BattleSpellAttack);
+    BattleCommandFactory::RegisterCommand<BattleUniqueSkillCommand>(eBCN_BattleUniqueSkill);
+    BattleCommandFactory::RegisterCommand<BattleCharacterInitiativeAbilityCommand>(eBCN_BattleAbility);
     BattleCommandFactory::RegisterCommand<BattleGameFinalCommand>(eBCN_BattleFinal);
     BattleCommandFactory::RegisterCommand<BattleNextCommand>(eBCN_NextBattle);
     BattleCommandFactory::RegisterCommand<CutsceneCommand>(eBCN_CutScene);

@@ -8,9 +8,11 @@
 // The actor calls its combatant's StartTurn and EndTurn, adds to its shown
 // damage as hits are shown, and at the end of its death animation raises
 // "EVENT_BATTLE_DEAD" with itself (its component).
+#include <string>
 #include <string_view>
 
 #include "battle/rules/ITurnBattleViewer.h"
+#include "battle/rules/STurnDamageData.h"
 #include "data/tables/EBattleTeamType.h"
 #include "engine/Quaternion.h"
 #include "presentation/actors/IActorAnimState.h"
@@ -61,6 +63,28 @@ public:
     virtual void SwitchMoveSpeed(bool isEnter) = 0;
     virtual void SetVisible(bool visible) = 0;
     virtual void RemoveAllEffect() = 0;
+
+    // Shows one hit share (percent) of an attack's record on this, the
+    // target's, actor (its part of the amount, the push, the overhead bar);
+    // the text of the amount shown, which a unique skill adds up.
+    virtual std::string DoHurt(bool finalAttack, bool hasForce, int damgePer, const STurnDamageData& damage,
+                               bool hideHID) {
+        (void)finalAttack, (void)hasForce, (void)damgePer, (void)damage, (void)hideHID;
+        return {};
+    }
+    // The target's and the attacker's own reactions to a hit share.
+    virtual void DoSpecialDeferDamgeAction(int damgePer, const STurnDamageData& damage) {
+        (void)damgePer, (void)damage;
+    }
+    virtual void DoSpecialAttackDamgeAction(int damgePer) { (void)damgePer; }
+    // The point an attacker walks to when it attacks this actor; none.
+    virtual engine::Transform* AttackDummy() { return nullptr; }
+    // Starts a timed move to a point (UpdateMove advances it); false when
+    // there is no point.
+    virtual bool MoveToDummy(engine::Transform* dummy) {
+        (void)dummy;
+        return false;
+    }
 };
 
 }  // namespace TzTurnBattle

@@ -38,6 +38,8 @@ public:
     virtual int SceneID() { return 0; }
     // The stage's transition canvas; none without.
     virtual engine::Transform* TransCanvas() { return nullptr; }
+    // The battle mode is the expedition (its enemy heroes keep their values).
+    virtual bool IsExpeditionMode() { return false; }
 
     // The current battle of the stage preparation; none without.
     SBattlePrePareData* CurrentBattle();

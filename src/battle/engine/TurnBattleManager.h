@@ -34,6 +34,7 @@ namespace TzTurnBattle {
 class BattleAttrData;
 class BattleSpell;
 class SBattlePreParePassData;
+class TurnBattleTeam;
 
 class TurnBattleManager : public engine::Component, public ITurnBattleManager {
 public:
@@ -85,6 +86,13 @@ public:
     // Played waves (false) record what they lay; replayed waves (true) lay
     // the record's list.
     void AddPreBattleBuff(bool isResumeFromData);
+    // The feature and elite spells of the heroes among teamActor, aimed at
+    // targetTeam; the entries of the spells that found targets.
+    std::vector<PreBattleBuffData> AddHeroSpecielSpellBuff(const std::vector<BattleAttrData*>& teamActor,
+                                                           TurnBattleTeam& targetTeam);
+    // The heroes' battle buffs (equipment, accessories, spirits, talents),
+    // each laid on its hero, eternal; the entries of those laid.
+    std::vector<PreBattleBuffData> AddEquipBattleBuff(TurnBattleTeam& team);
     void AddPVEBuff();
 
     // ---- combatant events ----

@@ -56,6 +56,7 @@ void TestBattleActor::SwitchAnState(IActorAnimState state) {
             m_CutsceneAction = false;
             break;
         case IActorAnimState::Trigger:
+        case IActorAnimState::Shoot51:
             m_PendingHits = hitShares;
             m_PendingPreludes = 1;  // cutscene start; its end follows the hits
             m_CutsceneAction = true;

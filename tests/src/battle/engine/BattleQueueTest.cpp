@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BattleFixture.h"
+#include "battle/engine/BattleCommandFactory.h"
 #include "battle/engine/BattleCommandProcess.h"
 #include "battle/engine/record/BattleCommandResult.h"
 #include "battle/engine/state/BattleAttrData.h"
@@ -127,7 +128,8 @@ TEST_F(BattleQueueTest, EnteringWithNothingWaitingLeavesTheCurrentCommandRunning
 
 TEST_F(BattleQueueTest, AKindWithoutCommandClassEndsTheBattleOnTheCrashPath) {
     BattleCommandProcess& process = Wave();
-    process.InsertChAbilityCommand();  // the leader ability has no command class here
+    BattleCommandFactory::RegisterCommand(eBCN_BattleAbility, nullptr);  // no command class for the kind
+    process.InsertChAbilityCommand();
     process.EnterNextCommand();
     EXPECT_TRUE(process.IsCrashing());
     // The walk that was current was exited into the finished list first.

@@ -1,0 +1,24 @@
+#pragma once
+// A combatant's plain attack: melee (walk to the target, Attack1, walk back)
+// or ranged (Attack1 in place with its shot phase); the attacker's turn ends.
+#include "battle/engine/commands/IBattleAttackCommand.h"
+
+namespace TzTurnBattle {
+
+class BattleNormalAttackCommand : public IBattleAttackCommand {
+public:
+    void Recycle() override;
+
+protected:
+    EBattleCommandName GetBattleCommandNameTemaleMethod() override { return eBCN_BattleNormalAttack; }
+    void CommandSetting() override { m_SlowMotionReay = m_DamgeResult.HasCirt; }
+    // A monster's spell chooser counts a turn; trigger 44.
+    void EnterTemplateMethod() override;
+    // The turn ends with action value 0; trigger 56; actors idle.
+    void ExitTemplateMethod() override;
+    void HitProcess(const AttackDamgeData& damge) override { ActorHitProcess(damge); }
+    void SetStateFlow() override;
+    bool EnterNextState() override;
+};
+
+}  // namespace TzTurnBattle

@@ -1,0 +1,582 @@
+#include "battle/engine/commands/IBattleAttackCommand.h"
+
+#include <algorithm>
+
+#include "battle/engine/BattleCommandProcess.h"
+#include "battle/engine/BattleParams.h"
+#include "battle/engine/IBattleActionBar.h"
+#include "battle/engine/IBattleActor.h"
+#include "battle/engine/IBattleUI.h"
+#include "battle/engine/IBattleViewer.h"
+#include "battle/engine/TurnBattleManager.h"
+#include "battle/engine/rules/TurnBattleComputer.h"
+#include "battle/engine/state/AttackDamgeData.h"
+#include "battle/engine/state/BattleAttrData.h"
+#include "battle/engine/state/BattleSpell.h"
+#include "battle/engine/state/MonsterBattleSpellControler.h"
+#include "battle/engine/state/TurnBattleDataBase.h"
+#include "battle/engine/state/TurnBattleTarget.h"
+#include "battle/engine/state/TurnBattleTeam.h"
+#include "battle/rules/BattleInstControler.h"
+#include "battle/rules/BattleInstResultData.h"
+#include "battle/rules/BuffProcessStrategy.h"
+#include "core/EventKeys.h"
+#include "core/EventNote.h"
+#include "core/UDebug.h"
+#include "core/UtilText.h"
+#include "data/player/BioDataComputer.h"
+#include "data/player/BioHeroData.h"
+#include "data/tables/QueryDB.h"
+#include "data/tables/SpellQueryTable.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/text/Format.h"
+#include "presentation/actors/IActorAnimState.h"
+
+namespace TzTurnBattle {
+
+namespace {
+
+using State = IBattleAttackCommand::EAttackStateFlow;
+
+BioHeroData* HeroOf(BattleAttrData* attr) {
+    return attr != nullptr ? dynamic_cast<BioHeroData*>(attr->BioData.get()) : nullptr;
+}
+
+}  // namespace
+
+IBattleAttackCommand::IBattleAttackCommand() = default;
+
+// ---- helpers ----
+
+IBattleViewer* IBattleAttackCommand::Viewer() const {
+    TurnBattleManager* manager = Manager();
+    return manager != nullptr ? manager->Viewer() : nullptr;
+}
+
+IBattleActor* IBattleAttackCommand::ActorOf(const BattleAttrData* attr) const {
+    IBattleViewer* viewer = Viewer();
+    return viewer != nullptr && attr != nullptr ? viewer->GetActor(attr->UId) : nullptr;
+}
+
+EBattleTeamType IBattleAttackCommand::GetAttackTargetTeam() {
+    if (m_AttackTarget.empty() || m_AttackTarget.front() == nullptr) {
+        UDebug::Log("NO Attack Target");
+        return eBBTT_HomeTeam;
+    }
+    return m_AttackTarget.front()->TeamType;
+}
+
+void IBattleAttackCommand::Subscribe(bool subscribe, bool withShots, bool withCutscene, bool withHit) {
+    (void)withShots;
+    using RefComponent = engine::Ref<engine::Component>;
+    const EventNote::Message<std::shared_ptr<AttackDamgeData>> hit(this, &IBattleAttackCommand::Hit);
+    const EventNote::Message<RefComponent> dead(this, &IBattleAttackCommand::DeadEnd);
+    if (subscribe && !m_Subscribed) {
+        m_Subscribed = true;
+        m_SubscribedHit = withHit;
+        m_SubscribedCutscene = withCutscene;
+        if (withHit) EventNote::Add(EventKeys::EVENT_BATTLE_HIT, hit);
+        EventNote::Add(EventKeys::EVENT_BATTLE_DEAD, dead);
+    } else if (!subscribe && m_Subscribed) {
+        m_Subscribed = false;
+        if (m_SubscribedHit) EventNote::Remove(EventKeys::EVENT_BATTLE_HIT, hit);
+        EventNote::Remove(EventKeys::EVENT_BATTLE_DEAD, dead);
+        m_SubscribedHit = false;
+    }
+}
+
+void IBattleAttackCommand::EnterEventNoteRegister() { Subscribe(true, false, false, true); }
+
+void IBattleAttackCommand::ExitEventNoteUnRegister() { Subscribe(false, false, false, true); }
+
+void IBattleAttackCommand::HandOn() {
+    m_Finished = true;
+    BattleCommandProcess* process = Process();
+    if (process == nullptr) return;
+    process->InsertIdleCommand();
+    process->EnterNextCommand();
+}
+
+// ---- enter ----
+
+void IBattleAttackCommand::Enter(const BattleCommandInitData& initData) {
+    m_TotalExecuTimer = 0.0f;
+    const BattleAttackInitData* data = std::get_if<BattleAttackInitData>(&initData);
+    m_HasData = data != nullptr && data->m_CommandProcess != nullptr && data->m_Manager && data->m_DataBase;
+    if (!m_HasData) {
+        UDebug::LogError("Command Init Faild");
+        return;
+    }
+    m_AttackInitData = *data;
+    m_AttackResultData = BattleAttackResultData{};
+    m_ExitAttackCommandType = eEACT_Normal;
+    m_Attack = data->m_Attacker;
+    if (m_Attack != nullptr) m_UID = m_Attack->UId;
+    m_Spell = data->m_Spell;
+    if (m_Spell != nullptr) engine::Log::Info("BattleAttack Spell:" + engine::EnumName(m_Spell->SpellClass()));
+    m_DamgeResult.Clear();
+    BattleCommandProcess& process = *Process();
+    ++process.EnterAttackCount;
+    UDebug::Log("Enter Attack Count:" + std::to_string(process.EnterAttackCount));
+    TurnBattleDataBase* database = m_AttackInitData.m_DataBase.get();
+    if (m_Attack == nullptr) {
+        process.CrashProcess("[IBattleAttackCommand], Enter: Attacker not found!!");
+        return;
+    }
+
+    // The entry check: a dead or locked attacker records its entry only.
+    bool pass = true;
+    if (m_Attack->GetRealHp() < 1) {
+        m_ExitAttackCommandType = eEACT_Dead;
+        pass = false;
+    } else if (m_Attack->LockByBuffAction() || m_Attack->LockAttack()) {
+        if (m_Attack->LockAttack()) UDebug::Log("Buff Lock By Inst Controler");
+        if (m_Attack->LockByBuffAction()) UDebug::Log("Buff Lock By Buff Action");
+        m_ExitAttackCommandType = eEACT_BuffLock;
+        pass = false;
+    }
+    if (!pass) {
+        m_AttackResultData.EnterWrite(database, m_Attack, m_AttackTarget, m_Spell);
+        HandOn();
+        return;
+    }
+
+    EnterEventNoteRegister();
+    m_SlowMotionReay = false;
+    m_Shoot2IsShooted = false;
+    m_TotalFlyTimer = 0.099999994f;
+    m_StateFlow.clear();
+    m_MoveToStandLineActorList.clear();
+    EnterTemplateMethod();
+    AttackProcess();
+    FillAttackTargetList();
+    if (m_AttackTarget.empty()) {
+        process.CrashProcess("[IBattleAttackCommand], Enter: Attack target not found!!");
+        return;
+    }
+    SetStateFlow();
+    TurnBattleComputer::ComputerDamge(m_DamgeResult, m_Attack, m_AttackTarget, m_Spell);
+    m_AttackResultData.EnterWrite(database, m_Attack, m_AttackTarget, m_Spell);
+    CommandSetting();
+}
+
+void IBattleAttackCommand::AttackProcess() {
+    BattleInstControler* controller = &Process()->GetBattleInstControler();
+    BioHeroData* hero = HeroOf(m_Attack);
+    TurnBattleDataBase* database = m_AttackInitData.m_DataBase.get();
+    auto addEp = [&](EGetEpType type, const SpellQueryRow* row) {
+        const int ep = BioDataComputer::GetBioEP(m_Attack->BioData.get(), type, row, controller, m_Attack->UId);
+        TurnBattleTeam& team = database->AttrTeam(m_Attack);
+        team.SetNowEp(team.NowEp() + static_cast<float>(ep));
+    };
+    if (m_Spell == nullptr) {
+        if (hero != nullptr) {
+            addEp(eGET_NormalAttack, nullptr);
+            hero->AddAngry(IntParam(e468_AtkAddAngry));
+        }
+        return;
+    }
+    switch (m_Spell->SpellClass()) {
+        case eSC_NormalSkill1:
+            if (!m_Spell->UseSpell()) {
+                Util::ErrorProcess("[IBattleAttackCommand], UseNormalSkill: Current spell can't use now!!");
+                return;
+            }
+            if (hero != nullptr) {
+                addEp(eGET_Spell, m_Spell->SPellQueryData());
+                hero->AddAngry(IntParam(e470_SkillAddAngry));
+            }
+            break;
+        case eSC_AwakeSkill:
+            if (!m_Spell->UseSpell()) {
+                Util::ErrorProcess("UnProcess Error");
+                return;
+            }
+            if (hero != nullptr) {
+                hero->SetNowAngry(0);
+                ++hero->AngryTimes;
+            }
+            break;
+        case eSC_UniqueSkill:
+            break;
+        default:
+            Util::ErrorProcess("UnProcess Error");
+            break;
+    }
+}
+
+void IBattleAttackCommand::FillAttackTargetList() {
+    BattleCommandProcess& process = *Process();
+    if (process.ProcessMode() == eBPM_Replay) return;
+    TurnBattleDataBase& database = *m_AttackInitData.m_DataBase;
+    TurnBattleTeam& team = TurnBattleTarget::GetAttackTargetTeam(database, m_Attack, m_Spell);
+    BattleInstControler* controller = &process.GetBattleInstControler();
+    if (m_Spell != nullptr) {
+        m_AttackTarget = TurnBattleTarget::GetSpellTarget(team, controller, m_Attack, m_Spell).GetAttackTargetList();
+    } else if (BattleAttrData* target =
+                   TurnBattleTarget::GetEnemyActorList(team, controller, m_Attack, m_Attack->AIAttackType(), false)
+                       .GetAttackTargetAcotr()) {
+        m_AttackTarget.push_back(target);
+    }
+    if (m_AttackTarget.empty()) Util::ErrorProcess("UnProcess Error");
+}
+
+// ---- frames ----
+
+void IBattleAttackCommand::Execute(float deltaTime) {
+    if (!m_HasData || m_Finished) return;
+    if (AttackerActor() == nullptr) {
+        FinishWithoutView();
+        return;
+    }
+    if (!ExecuteStateAction(deltaTime))
+        UDebug::Log("Command State Process Faild:" + std::to_string(static_cast<int>(m_NowState)));
+    if (m_Finished) return;
+    if (!ExecuteTemplateMethod(deltaTime))
+        UDebug::Log("Command Don't Process:" + std::to_string(static_cast<int>(m_NowState)));
+    m_TotalExecuTimer += deltaTime;
+    if (m_TotalExecuTimer > ONE_COMMAND_EXECUTE_TIMER) UDebug::LogError("Attack hit points are set wrongly");
+}
+
+bool IBattleAttackCommand::ExecuteStateAction(float deltaTime) {
+    IBattleActor* actor = AttackerActor();
+    switch (m_NowState) {
+        case State::eNone:
+        case State::eAttackIdle:
+            EnterNextState();
+            return true;
+        case State::eCharge:
+            // Nothing ends a charge of its own: it passes at once, in the
+            // list's order.
+            EnterNextState();
+            return true;
+        case State::eMoveToFight:
+            if (actor->UpdateMove(deltaTime)) return true;
+            actor->SwitchAnState(IActorAnimState::Idle);
+            EnterNextState();
+            return true;
+        case State::eAttack:
+            if (m_DamgeResult.m_NowTotalDamge < 100) return true;
+            if (actor->NowState() == IActorAnimState::Idle || actor->BuffAction() != IActorAnimState::None)
+                EnterNextState();
+            return true;
+        case State::eMoveBack:
+            if (MoveBack(deltaTime)) EnterNextState();
+            return true;
+        case State::eIdleToNextAction:
+            if (Process()->HasDeadAttrProcess(Manager()) || HealProcess()) return true;
+            HandOn();
+            return true;
+        case State::eStandAttack: {
+            const float ratio = m_NowCamMoveTimer / m_CamMoveTimer;
+            m_NowCamMoveTimer += deltaTime;
+            if (m_DamgeResult.m_NowTotalDamge >= 100 && ratio >= 1.0f && actor->NowState() == IActorAnimState::Idle)
+                EnterNextState();
+            return true;
+        }
+        case State::eStandAttackBack: {
+            const float ratio = m_NowCamMoveTimer / m_CamMoveTimer;
+            const bool moved = MoveBack(deltaTime);
+            if (ratio >= 1.0f && moved) {
+                EnterNextState();
+                return true;
+            }
+            m_NowCamMoveTimer += deltaTime;
+            return true;
+        }
+        case State::eSkill:
+            if (actor->NowState() == IActorAnimState::Idle || actor->BuffAction() != IActorAnimState::None)
+                EnterNextState();
+            return true;
+        case State::eSkillUIShow:
+            if (m_NowSkillUIShowTime >= SKILL_UI_TOTAL_SHOW_TIME) EnterNextState();
+            m_NowSkillUIShowTime += engine::Time::deltaTime();
+            return true;
+        case State::eCutScene:
+            return true;
+    }
+    return false;
+}
+
+bool IBattleAttackCommand::EnterState() {
+    if (m_StateFlow.empty()) {
+        UDebug::LogWarning("State Empty:" + std::to_string(static_cast<int>(m_NowState)));
+        return false;
+    }
+    m_NowState = m_StateFlow.front();
+    m_StateFlow.erase(m_StateFlow.begin());
+    return true;
+}
+
+// ---- shared state entries ----
+
+void IBattleAttackCommand::EnterMoveToFight() {
+    IBattleActor* actor = AttackerActor();
+    engine::Transform* dummy = nullptr;
+    IBattleActor* first = m_AttackTarget.empty() ? nullptr : ActorOf(m_AttackTarget.front());
+    const SpellQueryRow* row = m_Spell != nullptr ? m_Spell->SPellQueryData() : nullptr;
+    if (row != nullptr) {
+        if (row->m_IsForward >= 2) dummy = m_AttackInitData.m_DataBase->CenterDummy();
+        else if (row->m_IsForward == 1 && first != nullptr) dummy = first->AttackDummy();
+        else if (first == nullptr) UDebug::Log("attack Can't Find:" + std::to_string(m_UID));
+        else UDebug::Log("NO Attack Target");
+    } else if (m_AttackTarget.empty()) {
+        UDebug::Log("NO Attack Target");
+    } else if (first == nullptr) {
+        Process()->CrashProcess(engine::Format("[IBattleAttackCommand], GetAttackerMoveDummy: Can't find target({0})",
+                                               m_AttackTarget.front()->UId));
+        return;
+    } else {
+        dummy = first->AttackDummy();
+    }
+    actor->MoveToDummy(dummy);
+    actor->SwitchAnState(IActorAnimState::Move);
+}
+
+void IBattleAttackCommand::EnterNormalAttack() {
+    IBattleActor* actor = AttackerActor();
+    actor->SetNowState(IActorAnimState::Attack1);
+    actor->SwitchAnState(IActorAnimState::Attack1);
+}
+
+void IBattleAttackCommand::EnterStandAttack() {
+    EnterNormalAttack();
+    m_NowCamMoveTimer = 0.0f;
+}
+
+void IBattleAttackCommand::ProcessShooting() { m_NowCamMoveTimer = 0.0f; }
+
+void IBattleAttackCommand::EnterMoveBack() {
+    IBattleActor* actor = AttackerActor();
+    actor->MoveToStandPos();
+    actor->SwitchAnState(IActorAnimState::Move);
+    EventNote::Invoke(EventKeys::EVENT_ZOOM_OUT);
+}
+
+bool IBattleAttackCommand::MoveBack(float deltaTime) {
+    bool moving = false;
+    if (IBattleActor* actor = AttackerActor()) {
+        if (actor->UpdateMove(deltaTime)) moving = true;
+        else if (actor->NowState() == IActorAnimState::Move) actor->SwitchAnState(IActorAnimState::Idle);
+    }
+    for (BattleAttrData* target : m_AttackTarget) {
+        if (target == nullptr) continue;
+        auto listed = std::find(m_MoveToStandLineActorList.begin(), m_MoveToStandLineActorList.end(), target);
+        if (target->GetHp() < 1) {
+            if (listed != m_MoveToStandLineActorList.end()) m_MoveToStandLineActorList.erase(listed);
+            continue;
+        }
+        IBattleActor* actor = ActorOf(target);
+        if (actor == nullptr || listed != m_MoveToStandLineActorList.end() || target == m_Attack) continue;
+        if (actor->MoveToStandPos()) {
+            actor->SwitchAnState(IActorAnimState::Move);
+            m_MoveToStandLineActorList.push_back(target);
+        }
+    }
+    for (BattleAttrData* listed : m_MoveToStandLineActorList) {
+        IBattleActor* actor = ActorOf(listed);
+        if (actor == nullptr) continue;
+        if (actor->UpdateMove(deltaTime)) moving = true;
+        else if (AttackerActor() != nullptr && actor->NowState() == IActorAnimState::Move)
+            actor->SwitchAnState(IActorAnimState::Idle);
+    }
+    return !moving;
+}
+
+bool IBattleAttackCommand::HealProcess() {
+    for (BattleAttrData* target : m_AttackTarget) {
+        if (target == nullptr || target->GetHp() <= 0) continue;
+        IBattleActor* actor = ActorOf(target);
+        if (actor != nullptr && actor->NowState() == IActorAnimState::Society01) return true;
+    }
+    return false;
+}
+
+void IBattleAttackCommand::EnterDeadCheck() {
+    if (m_DeadChecked) return;
+    m_DeadChecked = true;
+    BattleInstControler& controller = Process()->GetBattleInstControler();
+    m_Attack->DoComputerTurnDamge();
+    if (m_Attack->GetHp() < 1) BuffProcessStrategy::DieCheck(m_Attack);
+    if (IBattleActor* actor = AttackerActor())
+        actor->SwitchAnState(m_Attack->GetHp() < 1 ? IActorAnimState::Dead : IActorAnimState::Idle);
+    for (BattleAttrData* target : m_AttackTarget) {
+        if (target == nullptr) continue;
+        if (target->AttackDamgeType == eADT_SpellAttack) {
+            BattleInstResultData hit{};
+            hit.FinalDamge = target->NowTurnTotalDamge();
+            hit.AttackTarget = target;
+            controller.TriggerBattleInst(target->UId, eBIT_T40_NormalSpellHit, hit);
+        }
+        if (target == m_Attack) continue;
+        target->DoComputerTurnDamge();
+        if (TurnBattleManager* manager = Manager(); manager != nullptr && manager->TotalDamgeEndModeDone) return;
+        if (target->GetHp() < 1) BuffProcessStrategy::DieCheck(target);
+        if (IBattleActor* actor = ActorOf(target))
+            actor->SwitchAnState(target->GetHp() < 1 ? IActorAnimState::Dead : IActorAnimState::Idle);
+        target->ClearDamge();
+    }
+    std::vector<IBattleAttrData*> targets(m_AttackTarget.begin(), m_AttackTarget.end());
+    BattleInstResultData after{};
+    after.SpellTargetList = &targets;
+    const EBattleInstTrigger trigger = m_Attack->AttackDamgeType == eADT_SpellAttack ? eBIT_T42_NormalSpellAfter
+                                       : m_Attack->AttackDamgeType == eADT_UniqueSkillAttack
+                                           ? eBIT_T43_UniqueSpellAfter
+                                           : eBIT_T41_NormalAttackAfter;
+    controller.TriggerBattleInst(m_Attack->UId, trigger, after);
+    m_Attack->ClearDamge();
+}
+
+// ---- hits ----
+
+void IBattleAttackCommand::Hit(std::shared_ptr<AttackDamgeData> damge) {
+    if (!damge || !m_HasData || m_Finished || Viewer() == nullptr) return;
+    IBattleActor* actor = AttackerActor();
+    if (actor == nullptr) {
+        UDebug::Log("Hit Trigger Whne No Actor:" + std::to_string(m_UID));
+        return;
+    }
+    if (damge->m_Actor.get() != actor->ActorComponent()) {
+        UDebug::Log("Actor: Trigger Hit Event When " + std::to_string(m_UID) + " Attacking");
+        return;
+    }
+    if (m_NowState == State::eStandAttack) EventNote::Invoke(EventKeys::EVENT_ZOOM_OUT, 1.0f);
+    HitProcess(*damge);
+}
+
+void IBattleAttackCommand::ActorHitProcess(const AttackDamgeData& damge) {
+    if (TurnBattleComputer::DoHitProcess(m_DamgeResult, &damge, m_Attack, m_AttackTarget, m_Spell))
+        EventNote::Invoke(EventKeys::EVENT_CAMERA_SHAKE, m_DamgeResult.HasCirt ? 0 : 1);
+}
+
+void IBattleAttackCommand::DeadEnd(engine::Ref<engine::Component> actor) {
+    auto* battleActor = dynamic_cast<IBattleActor*>(actor.get());
+    if (battleActor == nullptr || battleActor->AttrData() == nullptr || Manager() == nullptr) return;
+    Manager()->ActorRecyle(battleActor->AttrData()->UId);
+}
+
+void IBattleAttackCommand::FinishWithoutView() {
+    if (m_DamgeResult.m_NowTotalDamge < 100) {
+        m_DamgeResult.m_NowTotalDamge = 100;
+        TurnBattleComputer::DoHitProcessValue(m_DamgeResult, m_Attack, m_AttackTarget, m_Spell);
+    }
+    EnterDeadCheck();
+    HandOn();
+}
+
+void IBattleAttackCommand::GuardTimeOut(BattleCommandProcess&) {
+    engine::Log::Error("[IBattleAttackCommand], GuardTimeOut: the attack of " + std::to_string(m_UID) +
+                       " is ended with its results applied");
+    FinishWithoutView();
+}
+
+// ---- exit ----
+
+void IBattleAttackCommand::SwitchCommandActorToIdle() {
+    if (IBattleActor* actor = AttackerActor())
+        if (actor->NowState() != IActorAnimState::Idle && actor->NowState() != IActorAnimState::Dead)
+            actor->SwitchAnState(IActorAnimState::Idle);
+    for (BattleAttrData* target : m_AttackTarget)
+        if (IBattleActor* actor = ActorOf(target))
+            if (actor->NowState() != IActorAnimState::Idle) actor->SwitchAnState(IActorAnimState::Idle);
+}
+
+void IBattleAttackCommand::RemoveActionBarEffect() {
+    if (IBattleViewer* viewer = Viewer())
+        if (IBattleUI* ui = viewer->BattleUI())
+            if (IBattleActionBar* bar = ui->ActionBar()) bar->SkillEnd(m_Attack);
+}
+
+void IBattleAttackCommand::TriggerEndAction() {
+    if (m_Attack == nullptr || m_Attack->GetHp() < 1 || Process() == nullptr) return;
+    BattleInstResultData record{};
+    Process()->GetBattleInstControler().TriggerBattleInst(m_Attack->UId, eBIT_T48_EndAction, record);
+}
+
+BattleCommandResultData IBattleAttackCommand::Exit() {
+    ExitEventNoteUnRegister();
+    if (!m_HasData) return m_AttackResultData;
+    switch (m_ExitAttackCommandType) {
+        case eEACT_Dead:
+            TriggerEndAction();
+            break;
+        case eEACT_BuffLock:
+            if (m_Attack != nullptr) {
+                if (MonsterBattleSpellControler* monster = m_Attack->MonsterBattleControler()) monster->NextTurn();
+                m_Attack->EndTurn();
+                m_Attack->NowActionValue = 0.0f;
+            }
+            TriggerEndAction();
+            break;
+        case eEACT_Normal:
+            if (m_Attack != nullptr) ExitTemplateMethod();
+            TriggerEndAction();
+            break;
+        default:
+            UDebug::Log("Exit Mode Faild");
+            return {};
+    }
+    m_AttackResultData.ExitWrite();
+    return m_AttackResultData;
+}
+
+// ---- pre-computation and replay ----
+
+bool IBattleAttackCommand::PreComputer() {
+    if (!m_HasData || m_Finished) return true;
+    m_DamgeResult.m_NowTotalDamge = 100;
+    TurnBattleComputer::DoHitProcessValue(m_DamgeResult, m_Attack, m_AttackTarget, m_Spell);
+    EnterDeadCheck();
+    HandOn();
+    return true;
+}
+
+BattleCommandInitData IBattleAttackCommand::FillResult(TurnBattleManager* manager, BattleCommandProcess* process,
+                                                       const BattleCommandResultData& resultData) {
+    TurnBattleDataBase* database = manager != nullptr ? manager->DataBase() : nullptr;
+    if (database == nullptr || process == nullptr) return {};
+    const BattleAttackResultData* recorded = std::get_if<BattleAttackResultData>(&resultData);
+    if (recorded == nullptr) {
+        UDebug::Log("Trans To BattleAttackResult Faild");
+        return {};
+    }
+    BattleAttrData* attacker = database->GetBattleActor(recorded->m_AttackerUID);
+    if (attacker == nullptr) {
+        UDebug::Log("Not Found Attack:" + std::to_string(recorded->m_AttackerUID));
+        return {};
+    }
+    m_AttackTarget.clear();
+    for (int uid : recorded->m_TargetUIDList) {
+        if (BattleAttrData* target = database->GetBattleActor(uid)) m_AttackTarget.push_back(target);
+        else UDebug::Log("Not Found Attr:" + std::to_string(uid));
+    }
+    BattleSpell* spell = nullptr;
+    if (recorded->m_SpellUID > 0 && recorded->m_SpellOwnerUID > 0) {
+        BattleAttrData* owner = database->GetBattleBioAttr(recorded->m_SpellOwnerUID);
+        if (owner == nullptr) {
+            process->CrashProcess(engine::Format(
+                "[IBattleAttackCommand], FillResult: BattleAttrData with UID({0}) not found!!", recorded->m_SpellOwnerUID));
+            return {};
+        }
+        const SpellQueryTable* spells = QueryDB::Spell();
+        const SpellQueryRow* row = spells != nullptr ? spells->GetDataByID(recorded->m_SpellUID) : nullptr;
+        if (owner->BattleBioType == eBBT_Hero) {
+            spell = owner->GetUseBattleSpell(row);
+            if (spell != nullptr) {
+                if (static_cast<int>(recorded->m_SpellClass) != -1) spell->SetSpellClass(recorded->m_SpellClass);
+                spell->SetWaitUse(true);
+            }
+        } else {
+            spell = owner->GetMonsterSpell(row);
+        }
+        if (spell == nullptr) {
+            process->CrashProcess(engine::Format("[IBattleAttackCommand], FillResult: Failed to get spell with SpellID({0})",
+                                                 recorded->m_SpellUID));
+            return {};
+        }
+    }
+    return BattleAttackInitData(manager, process, attacker, spell);
+}
+
+}  // namespace TzTurnBattle

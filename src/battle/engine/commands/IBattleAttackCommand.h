@@ -1,0 +1,164 @@
+#pragma once
+// The template of one attack of a turn battle (a normal attack, a spell or a
+// unique skill): the order of its steps is fixed here, the three kinds fill
+// the hooks. At enter: the entry check (a dead or locked attacker records
+// its entry and hands on at once), the before-triggers, energy and rage,
+// the target choice, the damage of every target computed at once (its draws
+// recorded), the record entry. Then a list of presentation states, stepped
+// once per frame; the attacker's animation reports its hit shares, which
+// reveal the computed result and apply it at 100 percent; the death check;
+// an idle command and the next command. At exit: the turn's end and the
+// end-action trigger; the record entry goes to the queue.
+//
+// In a replay the attacker, targets and spell come from the record entry
+// (FillResult) and the draws from the recorded tables. An attacker without a
+// battle-view actor (a headless battle, or an actor gone) cannot show its
+// attack: its results are applied at once and the attack ends as after its
+// presentation, keeping the record entry written at enter.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "battle/engine/IBattleCommand.h"
+#include "battle/engine/commands/BattleAttackInitData.h"
+#include "battle/engine/record/BattleAttackResultData.h"
+#include "battle/engine/rules/TurnDamageResult.h"
+#include "data/tables/EBattleTeamType.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace TzTurnBattle {
+
+class AttackDamgeData;
+class BattleAttrData;
+class BattleSpell;
+class IBattleActor;
+class IBattleViewer;
+
+class IBattleAttackCommand : public IBattleCommand {
+public:
+    enum class EAttackStateFlow : std::int32_t {
+        eNone = 0,
+        eMoveToFight = 1,
+        eAttackIdle = 2,
+        eAttack = 3,
+        eMoveBack = 4,
+        eIdleToNextAction = 5,
+        eStandAttack = 6,
+        eStandAttackBack = 7,
+        eSkill = 8,
+        eSkillUIShow = 9,
+        eCharge = 10,
+        eCutScene = 11,
+    };
+    static constexpr float ONE_COMMAND_EXECUTE_TIMER = 30.0f;
+    static constexpr float ATTACK_MIN_TIMER = 0.5f;
+    static constexpr float ATTACK_MAX_TIMER = 1.0f;
+    static constexpr float SKILL_UI_TOTAL_SHOW_TIME = 1.2f;
+
+    void Enter(const BattleCommandInitData& initData) override;
+    void Execute(float deltaTime) override;
+    BattleCommandResultData Exit() override;
+    int GetID() override { return m_UID; }
+    EBattleCommandType GetBattleCommandType() override { return eBCT_BattleAttack; }
+    // The results applied at once, the death check, then idle and next.
+    bool PreComputer() override;
+    EBattleCommandName GetBattleCommandName() override { return GetBattleCommandNameTemaleMethod(); }
+    // The attacker, the living recorded targets and the spell of a recorded
+    // entry; none (or the crash path) when they cannot be found.
+    BattleCommandInitData FillResult(TurnBattleManager* manager, BattleCommandProcess* process,
+                                     const BattleCommandResultData& resultData) override;
+    // An attack past its guard time is ended with its results applied.
+    void GuardTimeOut(BattleCommandProcess& process) override;
+
+    BattleAttrData* Attacker() const { return m_Attack; }
+    const std::vector<BattleAttrData*>& AttackTarget() const { return m_AttackTarget; }
+    const TurnDamageResult& DamgeResult() const { return m_DamgeResult; }
+    EAttackStateFlow NowState() const { return m_NowState; }
+    EExitAttackCommandType ExitAttackCommandType() const { return m_ExitAttackCommandType; }
+    // The side of the first target; the home side without targets.
+    EBattleTeamType GetAttackTargetTeam();
+
+    // Bus handlers.
+    void Hit(std::shared_ptr<AttackDamgeData> damge);
+    void DeadEnd(engine::Ref<engine::Component> actor);
+
+protected:
+    IBattleAttackCommand();
+    IBattleAttackCommand(const IBattleAttackCommand&) = default;
+    IBattleAttackCommand& operator=(const IBattleAttackCommand&) = default;
+
+    virtual EBattleCommandName GetBattleCommandNameTemaleMethod() = 0;
+    virtual void CommandSetting() = 0;
+    virtual void EnterTemplateMethod() {}
+    virtual bool ExecuteTemplateMethod(float deltaTime) {
+        (void)deltaTime;
+        return true;
+    }
+    virtual void ExitTemplateMethod() {}
+    virtual void HitProcess(const AttackDamgeData& damge) = 0;
+    virtual void SetStateFlow() = 0;
+    virtual bool EnterNextState() = 0;
+    // The bus keys the kind listens to (hit and death for all three).
+    virtual void EnterEventNoteRegister();
+    virtual void ExitEventNoteUnRegister();
+
+    // ---- shared steps ----
+    // Energy, rage and the spell's use.
+    void AttackProcess();
+    void FillAttackTargetList();
+    bool ExecuteStateAction(float deltaTime);
+    bool EnterState();
+    void EnterMoveToFight();
+    void EnterNormalAttack();
+    void EnterStandAttack();
+    void ProcessShooting();
+    void EnterMoveBack();
+    void EnterDeadCheck();
+    bool MoveBack(float deltaTime);
+    bool HealProcess();
+    void ActorHitProcess(const AttackDamgeData& damge);
+    void SwitchCommandActorToIdle();
+    void TriggerEndAction();
+    void RemoveActionBarEffect();
+    // Asks the queue for an idle command and the next command.
+    void HandOn();
+    // The attack cannot be shown: the results are applied at once, the death
+    // check runs, and the attack hands on.
+    void FinishWithoutView();
+
+    BattleCommandProcess* Process() const { return m_AttackInitData.m_CommandProcess; }
+    TurnBattleManager* Manager() const { return m_AttackInitData.m_Manager.get(); }
+    IBattleViewer* Viewer() const;
+    IBattleActor* ActorOf(const BattleAttrData* attr) const;
+    IBattleActor* AttackerActor() const { return ActorOf(m_Attack); }
+    void Subscribe(bool subscribe, bool withShots, bool withCutscene, bool withHit);
+
+    std::vector<BattleAttrData*> m_AttackTarget;
+    BattleAttrData* m_Attack = nullptr;
+    BattleSpell* m_Spell = nullptr;
+    BattleAttackInitData m_AttackInitData;
+    BattleAttackResultData m_AttackResultData;
+    TurnDamageResult m_DamgeResult;
+    EExitAttackCommandType m_ExitAttackCommandType = eEACT_Normal;
+    int m_UID = -1;
+    EAttackStateFlow m_NowState = EAttackStateFlow::eNone;
+    std::vector<EAttackStateFlow> m_StateFlow;  // still to come, the next first
+    std::vector<BattleAttrData*> m_MoveToStandLineActorList;
+    float m_TotalFlyTimer = 0.099999994f;
+    float m_CamMoveTimer = 0.0f;
+    float m_NowCamMoveTimer = 0.0f;
+    bool m_Shoot2IsShooted = false;
+    float m_NowSkillUIShowTime = 0.0f;
+    bool m_SlowMotionReay = false;
+    float m_TotalExecuTimer = 0.0f;
+    bool m_HasData = false;
+    bool m_Finished = false;     // the attack handed on
+    bool m_DeadChecked = false;  // the death check ran
+    bool m_Subscribed = false;
+    bool m_SubscribedShots = false;
+    bool m_SubscribedCutscene = false;
+    bool m_SubscribedHit = false;
+};
+
+}  // namespace TzTurnBattle
