@@ -1,7 +1,14 @@
 // The event bus against calling the same handlers directly.
+//
+// BM_EventNoteInvoke and BM_EventNoteInvokeInt report x_limit: one raise of a
+// key with n handlers against a loop over n std::function handlers calling
+// the same member functions.
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <vector>
+
+#include "Limit.h"
 
 #include "core/EventNote.h"
 #include "engine/App.h"
@@ -17,6 +24,18 @@ struct Listener {
 
 constexpr std::string_view kKey = "BENCH_KEY";
 
+// The limits: the same handlers as a plain list of std::function.
+std::vector<std::function<void()>> NoteFunctions(std::vector<Listener>& listeners) {
+    std::vector<std::function<void()>> out;
+    for (Listener& l : listeners) out.emplace_back([p = &l] { p->OnNote(); });
+    return out;
+}
+std::vector<std::function<void(int)>> ValueFunctions(std::vector<Listener>& listeners) {
+    std::vector<std::function<void(int)>> out;
+    for (Listener& l : listeners) out.emplace_back([p = &l](int v) { p->OnValue(v); });
+    return out;
+}
+
 void BM_EventNoteInvoke(benchmark::State& state) {
     engine::App::ResetWorld();
     std::vector<Listener> listeners(static_cast<std::size_t>(state.range(0)));
@@ -26,6 +45,17 @@ void BM_EventNoteInvoke(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    const auto functions = NoteFunctions(listeners);
+    tzbench::ReportLimit(
+        state,
+        [] {
+            benchmark::DoNotOptimize(EventNote::Invoke(kKey));
+            benchmark::ClobberMemory();
+        },
+        [&functions] {
+            for (const auto& f : functions) f();
+            benchmark::ClobberMemory();
+        });
     engine::App::ResetWorld();
 }
 
@@ -39,6 +69,18 @@ void BM_EventNoteInvokeInt(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    const auto functions = ValueFunctions(listeners);
+    tzbench::ReportLimit(
+        state,
+        [&value] {
+            benchmark::DoNotOptimize(EventNote::Invoke(kKey, ++value));
+            benchmark::ClobberMemory();
+        },
+        [&functions, &value] {
+            ++value;
+            for (const auto& f : functions) f(value);
+            benchmark::ClobberMemory();
+        });
     engine::App::ResetWorld();
 }
 

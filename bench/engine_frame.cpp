@@ -1,7 +1,21 @@
 // Cost of one engine frame: components with an Update, and routines resumed
 // every frame.
+//
+//   BM_FrameWithUpdates/<n>     one frame of n components with an Update (ten
+//                               per object); x_limit against one virtual
+//                               Update call per component over a list of the
+//                               same n components
+//   BM_ResumeRoutinesWaitingNextFrame/<n>
+//                               one frame of n routines each waiting a frame;
+//                               x_limit against resuming n bare coroutines
+//                               (one suspend point, no scheduler) in a loop
 #include <benchmark/benchmark.h>
 
+#include <coroutine>
+#include <memory>
+#include <vector>
+
+#include "Limit.h"
 #include "engine/App.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
@@ -23,20 +37,49 @@ struct Waiter : engine::Component {
     }
 };
 
+// The limit of the routines: a coroutine with nothing around it.
+struct Bare {
+    struct promise_type {
+        Bare get_return_object() { return Bare{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() {}
+    };
+    std::coroutine_handle<promise_type> h;
+};
+Bare BareLoop(int& resumed) {
+    for (;;) {
+        co_await std::suspend_always{};
+        ++resumed;
+    }
+}
+
 void BM_FrameWithUpdates(benchmark::State& state) {
     engine::App::ResetWorld();
     const int n = static_cast<int>(state.range(0));
     // Ten components per object, like a small UI or actor tree.
+    std::vector<engine::Component*> plain;
     for (int i = 0; i < n / 10; ++i) {
         engine::Ref<engine::SceneObject> o = engine::SceneObject::Create("Ticker");
-        for (int k = 0; k < 10; ++k) o->AddComponent<Ticker>();
+        for (int k = 0; k < 10; ++k) plain.push_back(o->AddComponent<Ticker>().get());
     }
     engine::App::Step(0.016f);  // everything starts
     for (auto _ : state) engine::App::Step(0.016f);
     state.SetItemsProcessed(state.iterations() * n);
+
+    tzbench::ReportLimit(
+        state, [] { engine::App::Step(0.016f); },
+        [&plain] {
+            for (engine::Component* c : plain) {
+                benchmark::DoNotOptimize(c);
+                c->Update();
+            }
+        },
+        7);
     engine::App::ResetWorld();
 }
-BENCHMARK(BM_FrameWithUpdates)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_FrameWithUpdates)->Arg(1000)->Arg(10000)->Arg(100000);
 
 void BM_ResumeRoutinesWaitingNextFrame(benchmark::State& state) {
     engine::App::ResetWorld();
@@ -49,8 +92,20 @@ void BM_ResumeRoutinesWaitingNextFrame(benchmark::State& state) {
     engine::App::Step(0.016f);
     for (auto _ : state) engine::App::Step(0.016f);
     state.SetItemsProcessed(state.iterations() * n);
+
+    int resumed = 0;
+    std::vector<Bare> bare;
+    for (int i = 0; i < n; ++i) bare.push_back(BareLoop(resumed));
+    tzbench::ReportLimit(
+        state, [] { engine::App::Step(0.016f); },
+        [&bare] {
+            for (const Bare& b : bare) b.h.resume();
+        },
+        7);
+    for (Bare& b : bare) b.h.destroy();
+    benchmark::DoNotOptimize(resumed);
     engine::App::ResetWorld();
 }
-BENCHMARK(BM_ResumeRoutinesWaitingNextFrame)->Arg(1000);
+BENCHMARK(BM_ResumeRoutinesWaitingNextFrame)->Arg(1000)->Arg(100000);
 
 }  // namespace

@@ -1,6 +1,12 @@
 // A call into the scripts through the bridge against a raw protected call of
 // the same empty Lua function: the bridge's own cost per request.
+//
+// BM_CallLuaScriptEmpty and BM_CallLuaScriptFourArgs report x_limit against
+// a raw protected call with the traceback handler kept on the stack: the
+// function looked up by name, the same arguments pushed, lua_pcall.
 #include <benchmark/benchmark.h>
+
+#include "Limit.h"
 
 #include <string>
 #include <vector>
@@ -19,6 +25,16 @@ void BM_CallLuaScriptEmpty(benchmark::State& state) {
     StartBridge();
     const std::vector<LuaArg> none;
     for (auto _ : state) benchmark::DoNotOptimize(NativeBridge::CallLuaScript("Empty", none));
+    lua_State* L = NativeBridge::luaState();
+    lua_pushcfunction(L, native::TracebackHandler);
+    const int handler = lua_gettop(L);
+    tzbench::ReportLimit(
+        state, [&none] { benchmark::DoNotOptimize(NativeBridge::CallLuaScript("Empty", none)); },
+        [L, handler] {
+            lua_getglobal(L, "Empty");
+            benchmark::DoNotOptimize(lua_pcall(L, 0, 0, handler));
+        });
+    lua_settop(L, 0);
     StopBridge();
 }
 
@@ -41,6 +57,21 @@ void BM_CallLuaScriptFourArgs(benchmark::State& state) {
     StartBridge();
     const std::vector<LuaArg> args = {0, std::int16_t{5}, std::string("123456789012"), true};
     for (auto _ : state) benchmark::DoNotOptimize(NativeBridge::CallLuaScript("Empty", args));
+    lua_State* L = NativeBridge::luaState();
+    lua_pushcfunction(L, native::TracebackHandler);
+    const int handler = lua_gettop(L);
+    const std::string text = "123456789012";
+    tzbench::ReportLimit(
+        state, [&args] { benchmark::DoNotOptimize(NativeBridge::CallLuaScript("Empty", args)); },
+        [L, handler, &text] {
+            lua_getglobal(L, "Empty");
+            lua_pushnumber(L, 0);
+            lua_pushnumber(L, 5);
+            lua_pushlstring(L, text.data(), text.size());
+            lua_pushboolean(L, 1);
+            benchmark::DoNotOptimize(lua_pcall(L, 4, 0, handler));
+        });
+    lua_settop(L, 0);
     StopBridge();
 }
 

@@ -9,21 +9,27 @@
 //                              (RebindCharTalentBuff), as every owned hero
 //                              runs when the talents change
 //   BM_GetHeroBySortPower/<n>  the owned heroes (n = 500) listed by combat
-//                              power, highest first (HeroDB::GetHeroBySort)
+//                              power, highest first (HeroDB::GetHeroBySort);
+//                              x_limit against std::sort of n (power,
+//                              pointer) pairs made from the same heroes
+//   The pipeline and the rebind report "allocs": heap allocations per call.
 //
 // The tables are the sample game's assets, bound to the table holder by a
 // loader that serves table assets only.
 #include <benchmark/benchmark.h>
 
-#include "SampleFolderLoader.h"
-
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Allocations.h"
+#include "Limit.h"
+#include "SampleFolderLoader.h"
 #include "data/player/BioHeroData.h"
 #include "data/player/DB.h"
 #include "data/player/HeroDB.h"
@@ -69,6 +75,7 @@ void BM_HeroAttributePipeline(benchmark::State& state) {
         benchmark::DoNotOptimize(hero->HeroPowerAttr.m_Hp);
     }
     state.counters["power"] = hero->Power();
+    state.counters["allocs"] = tzbench::AllocationsPerCall([&hero] { hero->ReComputerDynamicData(); });
     engine::App::ResetWorld();
 }
 BENCHMARK(BM_HeroAttributePipeline);
@@ -81,6 +88,7 @@ void BM_TalentRebind(benchmark::State& state) {
         hero->RebindCharTalentBuff(talents);
         benchmark::DoNotOptimize(hero->HeroPowerAttr.m_Hp);
     }
+    state.counters["allocs"] = tzbench::AllocationsPerCall([&hero, &talents] { hero->RebindCharTalentBuff(talents); });
     engine::App::ResetWorld();
 }
 BENCHMARK(BM_TalentRebind);
@@ -102,6 +110,21 @@ void BM_GetHeroBySortPower(benchmark::State& state) {
         benchmark::DoNotOptimize(sorted.data());
     }
     state.counters["heroes"] = heroes.GetHeroNumber();
+    std::vector<std::pair<int, HeroData*>> keyed;
+    for (const auto& hero : heroes.GetHeroBySort(eBJT_None, eSST_Down, eSGT_Force))
+        keyed.emplace_back(hero->Power(), hero.get());
+    std::vector<std::pair<int, HeroData*>> pairs;
+    tzbench::ReportLimit(
+        state,
+        [&heroes] {
+            std::vector<std::shared_ptr<HeroData>> sorted = heroes.GetHeroBySort(eBJT_None, eSST_Down, eSGT_Force);
+            benchmark::DoNotOptimize(sorted.data());
+        },
+        [&keyed, &pairs] {
+            pairs = keyed;
+            std::sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+            benchmark::DoNotOptimize(pairs.data());
+        });
     engine::App::ResetWorld();
 }
 BENCHMARK(BM_GetHeroBySortPower)->Arg(500);

@@ -10,7 +10,11 @@
 //   BM_AllReadBytes/<N>     every held table's file read
 //   BM_AllLoadAndIndex/<N>  every held table read, decoded and indexed;
 //                           counters: rows, asset_MB, held_MB (heap the loaded
-//                           tables hold), peak_rss_MB (the process's peak)
+//                           tables hold), peak_rss_MB (the process's peak);
+//                           x_limit against BM_AllReadBytes of the same set,
+//                           timed beside it
+//   BM_AllHeldMemory/<N>    x_limit: the heap the loaded tables hold against
+//                           their asset bytes
 // The label of a per-table run names the table. The interesting figures are
 // each LoadAndIndex against its ReadBytes.
 #include <benchmark/benchmark.h>
@@ -27,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "Limit.h"
 #include "data/tables/IQueryTableInfo.h"
 #include "data/tables/QueryTableTypes.h"
 #include "data/tables/TabSheet.h"
@@ -192,6 +197,36 @@ void BM_AllLoadAndIndex(benchmark::State& state) {
     state.counters["asset_MB"] = static_cast<double>(set.totalBytes) / (1024.0 * 1024.0);
     state.counters["held_MB"] = static_cast<double>(heldBytes) / (1024.0 * 1024.0);
     state.counters["peak_rss_MB"] = PeakRssMB();
+    tzbench::ReportLimit(
+        state,
+        [&set, &held] {
+            std::vector<std::shared_ptr<IQueryTableInfo>> tables;
+            tables.reserve(held.size());
+            for (size_t i = 0; i < held.size(); ++i) tables.push_back(LoadAndIndex(set.assets[i], held[i].assetName));
+            benchmark::DoNotOptimize(tables);
+        },
+        [&set] {
+            for (const auto& file : set.assets) benchmark::DoNotOptimize(ReadBytes(file));
+        },
+        5);
+}
+
+void BM_AllHeldMemory(benchmark::State& state) {
+    const ContentSet& set = Set(static_cast<int>(state.range(0)));
+    const auto held = QueryTableTypes::Held();
+    size_t heldBytes = 0;
+    for (auto _ : state) {
+        const size_t before = HeapInUse();
+        std::vector<std::shared_ptr<IQueryTableInfo>> tables;
+        tables.reserve(held.size());
+        for (size_t i = 0; i < held.size(); ++i) tables.push_back(LoadAndIndex(set.assets[i], held[i].assetName));
+        const size_t after = HeapInUse();
+        heldBytes = after > before ? after - before : 0;
+        benchmark::DoNotOptimize(tables);
+    }
+    state.counters["held_MB"] = static_cast<double>(heldBytes) / (1024.0 * 1024.0);
+    state.counters["asset_MB"] = static_cast<double>(set.totalBytes) / (1024.0 * 1024.0);
+    state.counters["x_limit"] = set.totalBytes ? static_cast<double>(heldBytes) / static_cast<double>(set.totalBytes) : 0.0;
 }
 }  // namespace
 
@@ -199,3 +234,4 @@ BENCHMARK(BM_ReadBytes)->DenseRange(0, 47)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadAndIndex)->DenseRange(0, 47)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AllReadBytes)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllLoadAndIndex)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllHeldMemory)->Arg(10)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
