@@ -26,6 +26,12 @@ namespace engine {
 class Component;
 class Transform;
 
+// The lists the world keeps of the components of a few engine types, which a
+// frame stage visits every frame (so it need not search the whole world). A
+// type joins one by declaring `static constexpr FrameList kFrameList`; its
+// derived types join it too.
+enum class FrameList : int { None = -1, Cameras, AudioSources, Count };
+
 struct ComponentType {
     std::string name;  // full name
     std::type_index type;
@@ -34,7 +40,15 @@ struct ComponentType {
     // cannot be copied (clones then get a fresh one).
     std::function<std::unique_ptr<Component>(const Component&)> copy;
     bool isTransform = false;
+    // Whether the type has its own FixedUpdate, Update, LateUpdate: the frame
+    // runs each stage only over the components whose type has it. A member
+    // the type declares out of reach (private) counts as its own.
+    bool hasFixedUpdate = true;
+    bool hasUpdate = true;
+    bool hasLateUpdate = true;
+    FrameList frameList = FrameList::None;
 };
+
 
 class ComponentRegistry {
 public:
@@ -61,6 +75,14 @@ template <class T>
 const ComponentType& ComponentRegistry::Of() {
     static const ComponentType& entry = [] () -> const ComponentType& {
         ComponentType t{TypeName<T>(), std::type_index(typeid(T)), {}, {}, std::is_base_of_v<Transform, T>};
+        using Stage = void (Component::*)();
+        if constexpr (requires { static_cast<void>(&T::Update); })
+            t.hasUpdate = !std::is_same_v<decltype(&T::Update), Stage>;
+        if constexpr (requires { static_cast<void>(&T::LateUpdate); })
+            t.hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), Stage>;
+        if constexpr (requires { static_cast<void>(&T::FixedUpdate); })
+            t.hasFixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), Stage>;
+        if constexpr (requires { T::kFrameList; }) t.frameList = T::kFrameList;
         t.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
         if constexpr (std::is_copy_constructible_v<T>) {
             t.copy = [](const Component& c) {

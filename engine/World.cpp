@@ -63,7 +63,10 @@ void World::Reset() {
     w.timers.clear();
     w.pendingDestroy.clear();
     w.pendingStart.clear();
-    w.behaviours.clear();
+    for (auto& list : w.frameLists) list.clear();
+    w.fixedUpdaters.clear();
+    w.updaters.clear();
+    w.lateUpdaters.clear();
     // Objects go without lifecycle calls; handles read null first so that
     // destructors looking at Refs see the world as gone.
     for (auto& o : w.objects)
@@ -212,7 +215,10 @@ Component* World::Attach(SceneObject* o, std::unique_ptr<Component> c, const Com
     raw->type_ = &type;
     o->components_.push_back(std::move(c));
     if (!raw->isTransform_) {
-        behaviours.push_back(raw);
+        if (type.frameList != FrameList::None) frameLists[static_cast<size_t>(type.frameList)].push_back(raw);
+        if (type.hasFixedUpdate) fixedUpdaters.push_back(raw);
+        if (type.hasUpdate) updaters.push_back(raw);
+        if (type.hasLateUpdate) lateUpdaters.push_back(raw);
         pendingStart.push_back(raw);
         raw->startQueued_ = true;
     }
@@ -364,7 +370,9 @@ void World::Compact() {
     if (!dirty) return;
     dirty = false;
     auto dead = [](Component* c) { return !c->IsAlive(); };
-    behaviours.erase(std::remove_if(behaviours.begin(), behaviours.end(), dead), behaviours.end());
+    for (std::vector<Component*>* list : {&fixedUpdaters, &updaters, &lateUpdaters})
+        list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
+    for (auto& list : frameLists) list.erase(std::remove_if(list.begin(), list.end(), dead), list.end());
     pendingStart.erase(std::remove_if(pendingStart.begin(), pendingStart.end(), dead), pendingStart.end());
     objects.erase(std::remove(objects.begin(), objects.end(), nullptr), objects.end());
     for (size_t i = 0; i < objects.size(); ++i) objects[i]->worldIndex_ = static_cast<int>(i);
@@ -472,6 +480,30 @@ SceneObject* World::Clone(SceneObject* original, Transform* parent, const Compon
 
 // ---------------------------------------------------------------- stages
 
+std::vector<Component*> World::Loaded(FrameList list) const {
+    struct Placed {
+        int object;
+        int index;
+        Component* c;
+    };
+    std::vector<Placed> placed;
+    for (Component* c : frameLists[static_cast<size_t>(list)]) {
+        if (!c->IsAlive()) continue;
+        SceneObject* o = c->object_;
+        if (!o || !o->IsAlive() || !o->activeInHierarchy_) continue;
+        int index = 0;
+        while (index < static_cast<int>(o->components_.size()) && o->components_[index].get() != c) ++index;
+        placed.push_back({o->worldIndex_, index, c});
+    }
+    std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        return a.object != b.object ? a.object < b.object : a.index < b.index;
+    });
+    std::vector<Component*> out;
+    out.reserve(placed.size());
+    for (const Placed& p : placed) out.push_back(p.c);
+    return out;
+}
+
 void World::RunStarts() {
     if (pendingStart.empty()) return;
     std::vector<Component*> batch;
@@ -493,25 +525,25 @@ void World::RunStarts() {
 }
 
 void World::RunUpdate() {
-    size_t n = behaviours.size();
+    size_t n = updaters.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = behaviours[i];
+        Component* c = updaters[i];
         if (c->started_ && c->enableCalled_ && c->IsAlive()) Guarded(c, "Update", [c] { c->Update(); });
     }
 }
 
 void World::RunLateUpdate() {
-    size_t n = behaviours.size();
+    size_t n = lateUpdaters.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = behaviours[i];
+        Component* c = lateUpdaters[i];
         if (c->started_ && c->enableCalled_ && c->IsAlive()) Guarded(c, "LateUpdate", [c] { c->LateUpdate(); });
     }
 }
 
 void World::RunFixedUpdate() {
-    size_t n = behaviours.size();
+    size_t n = fixedUpdaters.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = behaviours[i];
+        Component* c = fixedUpdaters[i];
         if (c->started_ && c->enableCalled_ && c->IsAlive()) Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); });
     }
 }

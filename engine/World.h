@@ -3,6 +3,7 @@
 // the frame stages. Not for game code.
 #include <nlohmann/json_fwd.hpp>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,8 +44,14 @@ struct World {
     static constexpr int KeptSceneHandle = 1;
     World() { activeScene = NewScene(""); }  // the start-up scene, unnamed like an unsaved one
 
+    // The components of each frame list (ComponentType::frameList), attach
+    // order; declared before the objects, so they outlive them.
+    std::array<std::vector<Component*>, static_cast<size_t>(FrameList::Count)> frameLists;
     std::vector<std::unique_ptr<SceneObject>> objects;  // creation order; null once gone
-    std::vector<Component*> behaviours;                 // components other than transforms, creation order
+    // The components (other than transforms) whose type has the stage, creation order.
+    std::vector<Component*> fixedUpdaters;
+    std::vector<Component*> updaters;
+    std::vector<Component*> lateUpdaters;
     std::vector<Component*> pendingStart;
     std::vector<std::unique_ptr<Object>> graveyard;     // destroyed, freed after the destroy stage
     std::vector<Ref<Object>> pendingDestroy;
@@ -102,6 +109,11 @@ struct World {
     };
     SceneObject* BuildTemplate(const nlohmann::json& node, SceneObject* parent, std::vector<PendingFields>& fields);
     void ReadFields(std::vector<PendingFields>& fields);
+
+    // The components of a frame list on objects active in the hierarchy, in
+    // the order Object::FindObjectsOfType gives (objects in creation order,
+    // then each object's components in order).
+    std::vector<Component*> Loaded(FrameList list) const;
 
     // ---- stages ----
     void RunStarts();

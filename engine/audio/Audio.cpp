@@ -9,6 +9,7 @@
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -79,7 +80,10 @@ void Audio::StepFrame(float unscaledSeconds) {
     // Mixers first, so what starts this frame is heard at the new factors.
     std::vector<std::shared_ptr<AudioMixer>> mixers = State().mixers;
     for (const auto& m : mixers) m->Step(unscaledSeconds);
-    for (const Ref<AudioSource>& s : Object::FindObjectsOfType<AudioSource>())
+    std::vector<Ref<AudioSource>> sources;
+    for (Component* c : detail::World::Get().Loaded(FrameList::AudioSources))
+        sources.emplace_back(static_cast<AudioSource*>(c));
+    for (const Ref<AudioSource>& s : sources)
         if (s && s->isActiveAndEnabled()) s->StepAudio(unscaledSeconds);
 }
 

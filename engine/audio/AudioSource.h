@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ComponentRegistry.h"
 
 namespace engine {
 
@@ -26,6 +27,8 @@ class AudioMixerGroup;
 
 class AudioSource : public Component {
 public:
+    static constexpr FrameList kFrameList = FrameList::AudioSources;
+
     AudioSource() = default;
     // Copies the settings (clip, volume, loop, output, ...), not the playback.
     AudioSource(const AudioSource& other);

@@ -11,6 +11,7 @@
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/rendering/Graphics.h"
 #include "engine/rendering/ImageEffect.h"
@@ -103,8 +104,8 @@ Ref<Camera> Camera::main() {
 
 std::vector<Ref<Camera>> Camera::allCameras() {
     std::vector<Ref<Camera>> out;
-    for (const Ref<Camera>& c : Object::FindObjectsOfType<Camera>())
-        if (c && c->isActiveAndEnabled()) out.push_back(c);
+    for (Component* c : detail::World::Get().Loaded(FrameList::Cameras))
+        if (c->isActiveAndEnabled()) out.emplace_back(static_cast<Camera*>(c));
     std::stable_sort(out.begin(), out.end(), [](const Ref<Camera>& a, const Ref<Camera>& b) {
         return a->depth < b->depth;
     });

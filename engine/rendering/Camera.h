@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/rendering/RenderTexture.h"
 #include "engine/ui/Color.h"
 
@@ -22,6 +23,7 @@ namespace engine {
 class Camera : public Component {
 public:
     static constexpr int kEverything = -1;
+    static constexpr FrameList kFrameList = FrameList::Cameras;
 
     void Deserialize(const nlohmann::json& fields) override;
 
