@@ -87,7 +87,11 @@ public:
     Delegate(R (*fn)(Args...)) {  // NOLINT: implicit on purpose, like a function-to-delegate conversion
         if (fn == nullptr) return;
         SetKey(fn, typeid(fn));
-        m_Invoke = fn;
+        m_Thunk = [](const Delegate& d, Args... args) -> R {
+            R (*f)(Args...);
+            std::memcpy(&f, d.m_Key, sizeof f);
+            return f(std::forward<Args>(args)...);
+        };
     }
 
     // An object and one of its member functions (the function may belong to a base of T).
@@ -143,9 +147,12 @@ public:
         return d;
     }
 
-    explicit operator bool() const { return static_cast<bool>(m_Invoke); }
+    explicit operator bool() const { return m_Thunk != nullptr || static_cast<bool>(m_Invoke); }
 
-    R operator()(Args... args) const { return m_Invoke(std::forward<Args>(args)...); }
+    R operator()(Args... args) const {
+        if (m_Thunk) return m_Thunk(*this, std::forward<Args>(args)...);
+        return m_Invoke(std::forward<Args>(args)...);
+    }
 
     // The target's identity (its most-derived address), or null for a free function.
     const void* Target() const { return m_Target; }
@@ -163,14 +170,25 @@ private:
         m_Target = delegate_detail::IdentityOf(obj);
         SetKey(method, typeid(M));
         using Plain = std::remove_const_t<P>;
+        // Called through a plain function that reads the object and the
+        // member function back from the delegate itself (no callable kept).
+        m_Object = const_cast<Plain*>(obj);
         if constexpr (std::is_base_of_v<Object, Plain>) {
-            Ref<Plain> ref(const_cast<Plain*>(obj));
-            m_Invoke = [ref, method](Args... args) -> R {
-                if (P* p = ref.get()) return std::invoke(method, p, std::forward<Args>(args)...);
+            m_Alive = Ref<Plain>(const_cast<Plain*>(obj));
+            m_Thunk = [](const Delegate& d, Args... args) -> R {
+                if (d.m_Alive.get() != nullptr) {
+                    M m;
+                    std::memcpy(&m, d.m_Key, sizeof m);
+                    return std::invoke(m, static_cast<P*>(d.m_Object), std::forward<Args>(args)...);
+                }
                 if constexpr (!std::is_void_v<R>) return R{};
             };
         } else {
-            m_Invoke = [obj, method](Args... args) -> R { return std::invoke(method, obj, std::forward<Args>(args)...); };
+            m_Thunk = [](const Delegate& d, Args... args) -> R {
+                M m;
+                std::memcpy(&m, d.m_Key, sizeof m);
+                return std::invoke(m, static_cast<P*>(d.m_Object), std::forward<Args>(args)...);
+            };
         }
     }
 
@@ -185,7 +203,13 @@ private:
 
     const void* m_Target = nullptr;
     const std::type_info* m_KeyType = nullptr;
-    unsigned char m_Key[delegate_detail::kKeyBytes] = {};
+    alignas(void*) unsigned char m_Key[delegate_detail::kKeyBytes] = {};
+    // An object and one of its member functions, or a free function: the
+    // thunk, with the object (and, for an engine object, a Ref that reads
+    // null once it is destroyed). Any other callable: m_Invoke.
+    R (*m_Thunk)(const Delegate&, Args...) = nullptr;
+    void* m_Object = nullptr;
+    Ref<Object> m_Alive;
     std::function<R(Args...)> m_Invoke;
 };
 
@@ -202,22 +226,21 @@ public:
 
     // Adds a handler at the end; one that is already there is added again.
     void Append(Handler handler) {
-        auto next = m_List ? std::make_shared<std::vector<Handler>>(*m_List)
-                           : std::make_shared<std::vector<Handler>>();
-        next->push_back(std::move(handler));
+        ListRef next = ListRef::Make(m_List ? m_List->handlers : std::vector<Handler>());
+        next->handlers.push_back(std::move(handler));
         m_List = std::move(next);
     }
 
     // Drops the last handler equal to `handler`; false when there is none.
     bool RemoveLast(const Handler& handler) {
         if (!m_List) return false;
-        for (std::size_t i = m_List->size(); i-- > 0;) {
-            if ((*m_List)[i] == handler) {
-                if (m_List->size() == 1) {
-                    m_List.reset();
+        for (std::size_t i = m_List->handlers.size(); i-- > 0;) {
+            if (m_List->handlers[i] == handler) {
+                if (m_List->handlers.size() == 1) {
+                    m_List = ListRef();
                 } else {
-                    auto next = std::make_shared<std::vector<Handler>>(*m_List);
-                    next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
+                    ListRef next = ListRef::Make(m_List->handlers);
+                    next->handlers.erase(next->handlers.begin() + static_cast<std::ptrdiff_t>(i));
                     m_List = std::move(next);
                 }
                 return true;
@@ -228,30 +251,62 @@ public:
 
     bool Contains(const Handler& handler) const {
         if (!m_List) return false;
-        for (const Handler& h : *m_List)
+        for (const Handler& h : m_List->handlers)
             if (h == handler) return true;
         return false;
     }
 
-    bool Empty() const { return !m_List || m_List->empty(); }
-    std::size_t Count() const { return m_List ? m_List->size() : 0; }
+    bool Empty() const { return !m_List || m_List->handlers.empty(); }
+    std::size_t Count() const { return m_List ? m_List->handlers.size() : 0; }
 
     // The handlers in call order.
     const std::vector<Handler>& Handlers() const {
         static const std::vector<Handler> none;
-        return m_List ? *m_List : none;
+        return m_List ? m_List->handlers : none;
     }
 
     // Calls every handler in order with the same arguments. A handler that throws
     // stops the call; the exception reaches the caller.
     void operator()(Args... args) const {
-        const std::shared_ptr<const std::vector<Handler>> snapshot = m_List;
+        const ListRef snapshot = m_List;
         if (!snapshot) return;
-        for (const Handler& h : *snapshot) h(args...);
+        for (const Handler& h : snapshot->handlers) h(args...);
     }
 
 private:
-    std::shared_ptr<const std::vector<Handler>> m_List;
+    // The list, shared by the chain's copies and the calls running over it,
+    // never changed once shared. Counted like engine::Ref, without atomics:
+    // a chain and its copies live on the main thread.
+    struct List {
+        std::vector<Handler> handlers;
+        std::size_t refs = 1;
+    };
+    class ListRef {
+    public:
+        ListRef() = default;
+        static ListRef Make(std::vector<Handler> handlers) {
+            ListRef r;
+            r.p_ = new List{std::move(handlers)};
+            return r;
+        }
+        ListRef(const ListRef& o) : p_(o.p_) {
+            if (p_) ++p_->refs;
+        }
+        ListRef(ListRef&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
+        ListRef& operator=(ListRef o) noexcept {
+            std::swap(p_, o.p_);
+            return *this;
+        }
+        ~ListRef() {
+            if (p_ && --p_->refs == 0) delete p_;
+        }
+        explicit operator bool() const { return p_ != nullptr; }
+        List* operator->() const { return p_; }
+
+    private:
+        List* p_ = nullptr;
+    };
+    ListRef m_List;
 };
 
 }  // namespace engine

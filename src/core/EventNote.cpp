@@ -37,37 +37,33 @@ void EventNote::Add(std::string_view key, const Message<>& handler) {
         return;
     }
     auto& map = State().noValue;
-    auto it = map.find(key);
-    if (it == map.end()) map.emplace(std::string(key), engine::DelegateChain<void()>(handler));
-    else it->second.Append(handler);
+    if (engine::DelegateChain<void()>* chain = map.Find(key)) chain->Append(handler);
+    else map.Insert(key, engine::DelegateChain<void()>(handler));
 }
 
 void EventNote::Remove(std::string_view key, const Message<>& handler) {
     auto& map = State().noValue;
-    auto it = map.find(key);
-    if (it == map.end()) return;
-    it->second.RemoveLast(handler);
-    if (it->second.Empty()) map.erase(it);
+    engine::DelegateChain<void()>* chain = map.Find(key);
+    if (chain == nullptr) return;
+    chain->RemoveLast(handler);
+    if (chain->Empty()) map.Erase(key);
 }
 
 bool EventNote::Invoke(std::string_view key) {
-    auto& map = State().noValue;
-    auto it = map.find(key);
-    if (it == map.end()) return false;
-    const engine::DelegateChain<void()> chain = it->second;
+    const engine::DelegateChain<void()>* found = State().noValue.Find(key);
+    if (found == nullptr) return false;
+    // The chain as it stands now; changes made by the handlers apply next time.
+    const engine::DelegateChain<void()> chain = *found;
     chain();
     return true;
 }
 
 std::size_t EventNote::HandlerCount(std::string_view key) {
-    auto& map = State().noValue;
-    auto it = map.find(key);
-    return it == map.end() ? 0 : it->second.Count();
+    const engine::DelegateChain<void()>* chain = State().noValue.Find(key);
+    return chain == nullptr ? 0 : chain->Count();
 }
 
 std::size_t EventNote::ValueHandlerCount(std::string_view key) {
-    auto& map = State().oneValue;
-    auto it = map.find(key);
-    if (it == map.end()) return 0;
-    return it->second.count(it->second.chain);
+    ValueEntry* entry = State().oneValue.Find(key);
+    return entry == nullptr ? 0 : entry->count(entry->chain);
 }

@@ -20,12 +20,15 @@
 // Main thread only.
 #include <any>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/Delegate.h"
 
@@ -67,9 +70,129 @@ struct RaisedType<char[N]> {
     using type = std::string;
 };
 
-struct KeyHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+// The keys' hash: eight bytes at a time, inline (keys are short texts).
+inline std::uint64_t HashKey(std::string_view key) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ key.size();
+    const char* p = key.data();
+    std::size_t n = key.size();
+    while (n >= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 32;
+        p += 8;
+        n -= 8;
+    }
+    if (n != 0) {
+        // The last bytes, read in whole words (overlapping what came before).
+        std::uint64_t w;
+        if (key.size() >= 8) {
+            std::memcpy(&w, key.data() + key.size() - 8, 8);
+        } else if (n >= 4) {
+            std::uint32_t a, b;
+            std::memcpy(&a, p, 4);
+            std::memcpy(&b, p + n - 4, 4);
+            w = (static_cast<std::uint64_t>(a) << 32) | b;
+        } else {
+            w = (static_cast<std::uint64_t>(static_cast<unsigned char>(p[0])) << 16) |
+                (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8) |
+                static_cast<unsigned char>(p[n - 1]);
+        }
+        h = (h ^ w) * 0xC4CEB9FE1A85EC53ull;
+    }
+    return h ^ (h >> 29);
+}
+
+// Equal texts, compared a word at a time.
+inline bool SameKey(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    std::size_t n = a.size();
+    if (n < 8) return a == b;
+    const char* p = a.data();
+    const char* q = b.data();
+    for (std::size_t i = 0; i + 8 <= n; i += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, p + i, 8);
+        std::memcpy(&y, q + i, 8);
+        if (x != y) return false;
+    }
+    std::uint64_t x, y;
+    std::memcpy(&x, p + n - 8, 8);
+    std::memcpy(&y, q + n - 8, 8);
+    return x == y;
+}
+
+// Key text -> V, open addressing over a power-of-two table (a lookup is one
+// hash and, nearly always, one key comparison). Never enumerated.
+template <class V>
+class KeyMap {
+public:
+    V* Find(std::string_view key) {
+        if (m_Count == 0) return nullptr;
+        const std::uint64_t h = HashKey(key);
+        for (std::size_t i = h & m_Mask;; i = (i + 1) & m_Mask) {
+            Slot& s = m_Slots[i];
+            if (!s.used) return nullptr;
+            if (s.hash == h && SameKey(s.key, key)) return &s.value;
+        }
+    }
+    // For a key not in the map.
+    V& Insert(std::string_view key, V value) {
+        if ((m_Count + 1) * 2 > m_Slots.size()) Grow();
+        ++m_Count;
+        return Place(HashKey(key), std::string(key), std::move(value));
+    }
+    void Erase(std::string_view key) {
+        if (m_Count == 0) return;
+        const std::uint64_t h = HashKey(key);
+        std::size_t i = h & m_Mask;
+        for (;; i = (i + 1) & m_Mask) {
+            if (!m_Slots[i].used) return;
+            if (m_Slots[i].hash == h && SameKey(m_Slots[i].key, key)) break;
+        }
+        // Backward shift: later entries of the run move up into the gap.
+        for (std::size_t j = i;;) {
+            j = (j + 1) & m_Mask;
+            if (!m_Slots[j].used) break;
+            const std::size_t home = m_Slots[j].hash & m_Mask;
+            const bool stays = i <= j ? (i < home && home <= j) : (i < home || home <= j);
+            if (stays) continue;
+            m_Slots[i] = std::move(m_Slots[j]);
+            i = j;
+        }
+        m_Slots[i] = Slot{};
+        --m_Count;
+    }
+
+private:
+    struct Slot {
+        std::uint64_t hash = 0;
+        bool used = false;
+        std::string key;
+        V value{};
+    };
+    V& Place(std::uint64_t h, std::string key, V value) {
+        std::size_t i = h & m_Mask;
+        while (m_Slots[i].used) i = (i + 1) & m_Mask;
+        Slot& s = m_Slots[i];
+        s.hash = h;
+        s.used = true;
+        s.key = std::move(key);
+        s.value = std::move(value);
+        return s.value;
+    }
+    void Grow() {
+        std::vector<Slot> old = std::move(m_Slots);
+        const std::size_t size = old.empty() ? 64 : old.size() * 2;
+        m_Slots = std::vector<Slot>(size);
+        m_Mask = size - 1;
+        for (Slot& s : old)
+            if (s.used) Place(s.hash, std::move(s.key), std::move(s.value));
+    }
+
+    std::vector<Slot> m_Slots;
+    std::size_t m_Mask = 0;
+    std::size_t m_Count = 0;
 };
 
 }  // namespace eventnote_detail
@@ -92,33 +215,31 @@ public:
             return;
         }
         auto& map = State().oneValue;
-        auto it = map.find(key);
-        if (it == map.end()) {
-            map.emplace(std::string(key), ValueEntry{&typeid(T), std::any(engine::DelegateChain<void(T)>(handler)),
-                                                     &CountOf<T>});
+        ValueEntry* entry = map.Find(key);
+        if (entry == nullptr) {
+            map.Insert(key, ValueEntry{&typeid(T), std::any(engine::DelegateChain<void(T)>(handler)), &CountOf<T>});
             return;
         }
-        ChainOf<T>(it->second, key).Append(handler);
+        ChainOf<T>(*entry, key).Append(handler);
     }
 
     template <class T>
     static void Remove(std::string_view key, const engine::Delegate<void(T)>& handler) {
         auto& map = State().oneValue;
-        auto it = map.find(key);
-        if (it == map.end()) return;
-        auto& chain = ChainOf<T>(it->second, key);
+        ValueEntry* entry = map.Find(key);
+        if (entry == nullptr) return;
+        auto& chain = ChainOf<T>(*entry, key);
         chain.RemoveLast(handler);
-        if (chain.Empty()) map.erase(it);
+        if (chain.Empty()) map.Erase(key);
     }
 
     template <class V>
     static bool Invoke(std::string_view key, const V& value) {
         using T = typename eventnote_detail::RaisedType<V>::type;
-        auto& map = State().oneValue;
-        auto it = map.find(key);
-        if (it == map.end()) return false;
+        ValueEntry* entry = State().oneValue.Find(key);
+        if (entry == nullptr) return false;
         // The chain as it stands now; changes made by the handlers apply next time.
-        const engine::DelegateChain<void(T)> chain = ChainOf<T>(it->second, key);
+        const engine::DelegateChain<void(T)> chain = ChainOf<T>(*entry, key);
         if constexpr (std::is_same_v<T, std::decay_t<V>>) chain(value);
         else chain(T(value));
         return true;
@@ -131,13 +252,12 @@ public:
 
 private:
     struct ValueEntry {
-        const std::type_info* type;
+        const std::type_info* type = nullptr;
         std::any chain;  // engine::DelegateChain<void(T)> for the key's T
-        std::size_t (*count)(const std::any& chain);
+        std::size_t (*count)(const std::any& chain) = nullptr;
     };
-    using NoValueMap = std::unordered_map<std::string, engine::DelegateChain<void()>, eventnote_detail::KeyHash,
-                                          std::equal_to<>>;
-    using OneValueMap = std::unordered_map<std::string, ValueEntry, eventnote_detail::KeyHash, std::equal_to<>>;
+    using NoValueMap = eventnote_detail::KeyMap<engine::DelegateChain<void()>>;
+    using OneValueMap = eventnote_detail::KeyMap<ValueEntry>;
     struct Maps {
         NoValueMap noValue;
         OneValueMap oneValue;
