@@ -1,7 +1,9 @@
 #include "engine/text/Format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/text/TextUtil.h"
@@ -9,6 +11,62 @@
 namespace engine {
 namespace format_detail {
 namespace {
+
+// ---------------------------------------------------------------------------
+// The text being written: on the stack while it is short, so a call makes no
+// heap allocation but its result's own.
+
+class Sink {
+public:
+    Sink() = default;
+    Sink(const Sink&) = delete;
+    Sink& operator=(const Sink&) = delete;
+
+    void push_back(char c) {
+        if (m_Size == m_Capacity) Grow(m_Size + 1);
+        m_Data[m_Size++] = c;
+    }
+    void append(std::string_view text) {
+        if (m_Size + text.size() > m_Capacity) Grow(m_Size + text.size());
+        char* to = m_Data + m_Size;
+        if (text.size() <= 8) {
+            for (char c : text) *to++ = c;  // the usual few digits: no call
+        } else {
+            std::memcpy(to, text.data(), text.size());
+        }
+        m_Size += text.size();
+    }
+    void append(size_t count, char c) {
+        if (m_Size + count > m_Capacity) Grow(m_Size + count);
+        std::memset(m_Data + m_Size, c, count);
+        m_Size += count;
+    }
+    void insert(size_t pos, size_t count, char c) {
+        if (m_Size + count > m_Capacity) Grow(m_Size + count);
+        std::memmove(m_Data + pos + count, m_Data + pos, m_Size - pos);
+        std::memset(m_Data + pos, c, count);
+        m_Size += count;
+    }
+    void clear() { m_Size = 0; }
+    size_t size() const { return m_Size; }
+    std::string_view view() const { return std::string_view(m_Data, m_Size); }
+    std::string str() const { return std::string(m_Data, m_Size); }
+
+private:
+    static constexpr size_t kInline = 240;
+    void Grow(size_t need) {
+        std::vector<char> bigger(std::max(need, 2 * m_Capacity));
+        std::memcpy(bigger.data(), m_Data, m_Size);
+        m_Heap = std::move(bigger);
+        m_Data = m_Heap.data();
+        m_Capacity = m_Heap.size();
+    }
+    char m_Inline[kInline];
+    char* m_Data = m_Inline;
+    size_t m_Size = 0;
+    size_t m_Capacity = kInline;
+    std::vector<char> m_Heap;  // once the text has outgrown the stack
+};
 
 // ---------------------------------------------------------------------------
 // Decimal number buffer: value = 0.d1d2d3... x 10^scale, digits without
@@ -183,7 +241,7 @@ void RoundNumber(Number& n, int pos) {
 // ---------------------------------------------------------------------------
 // Standard formats.
 
-void AppendExponent(std::string& out, int value, char expChar, int minDigits, bool positiveSign) {
+void AppendExponent(Sink& out, int value, char expChar, int minDigits, bool positiveSign) {
     out.push_back(expChar);
     if (value < 0) {
         out.push_back('-');
@@ -200,20 +258,13 @@ void AppendExponent(std::string& out, int value, char expChar, int minDigits, bo
     while (len > 0) out.push_back(tmp[--len]);
 }
 
-void AppendFixed(std::string& out, const Number& n, int decimals, bool grouping) {
+void AppendFixed(Sink& out, const Number& n, int decimals, bool grouping) {
     const char* dig = n.digits;
     int digPos = n.scale;
     if (digPos > 0) {
-        std::string whole;
-        whole.reserve(static_cast<size_t>(digPos));
-        for (int i = 0; i < digPos; ++i) whole.push_back(*dig != 0 ? *dig++ : '0');
-        if (grouping) {
-            for (int i = 0; i < digPos; ++i) {
-                if (i > 0 && (digPos - i) % 3 == 0) out.push_back(',');
-                out.push_back(whole[static_cast<size_t>(i)]);
-            }
-        } else {
-            out.append(whole);
+        for (int i = 0; i < digPos; ++i) {
+            if (grouping && i > 0 && (digPos - i) % 3 == 0) out.push_back(',');
+            out.push_back(*dig != 0 ? *dig++ : '0');
         }
         digPos = 0;
     } else {
@@ -233,7 +284,7 @@ void AppendFixed(std::string& out, const Number& n, int decimals, bool grouping)
     }
 }
 
-void AppendScientific(std::string& out, const Number& n, int digits, char expChar) {
+void AppendScientific(Sink& out, const Number& n, int digits, char expChar) {
     const char* dig = n.digits;
     out.push_back(*dig != 0 ? *dig++ : '0');
     if (digits != 1) out.push_back('.');
@@ -242,7 +293,7 @@ void AppendScientific(std::string& out, const Number& n, int digits, char expCha
     AppendExponent(out, e, expChar, 3, true);
 }
 
-void AppendGeneral(std::string& out, const Number& n, int maxDigits, char expChar) {
+void AppendGeneral(Sink& out, const Number& n, int maxDigits, char expChar) {
     int digPos = n.scale;
     bool scientific = false;
     if (digPos > maxDigits || digPos < -3) {
@@ -269,7 +320,7 @@ void AppendGeneral(std::string& out, const Number& n, int maxDigits, char expCha
 }
 
 // F, N, E, G, P on a number buffer. False for any other letter.
-bool NumberToString(std::string& out, Number& n, char letter, int digits) {
+bool NumberToString(Sink& out, Number& n, char letter, int digits) {
     switch (letter) {
         case 'F':
         case 'f':
@@ -344,7 +395,7 @@ size_t FindSection(std::string_view f, int section) {
     }
 }
 
-void NumberToCustom(std::string& out, Number& n, std::string_view f) {
+void NumberToCustom(Sink& out, Number& n, std::string_view f) {
     int digitCount = 0;
     int decimalPos = -1;
     int firstDigit = 0x7FFFFFFF;
@@ -590,20 +641,22 @@ char ParseSpecifier(std::string_view spec, int& digits) {
     return ch;
 }
 
-void AppendDecimal(std::string& out, bool negative, uint64_t magnitude, int minDigits) {
+void AppendDecimal(Sink& out, bool negative, uint64_t magnitude, int minDigits) {
     char tmp[24];
-    int len = 0;
+    char* const end = tmp + sizeof tmp;
+    char* p = end;
     while (magnitude != 0) {
-        tmp[len++] = static_cast<char>('0' + magnitude % 10);
+        *--p = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;
     }
+    const int len = static_cast<int>(end - p);
     if (negative) out.push_back('-');
-    for (int i = len; i < minDigits; ++i) out.push_back('0');
+    if (len < minDigits) out.append(static_cast<size_t>(minDigits - len), '0');
     if (len == 0 && minDigits < 1) out.push_back('0');
-    while (len > 0) out.push_back(tmp[--len]);
+    out.append(std::string_view(p, static_cast<size_t>(len)));
 }
 
-void AppendHex(std::string& out, uint64_t bits, int minDigits, bool upper) {
+void AppendHex(Sink& out, uint64_t bits, int minDigits, bool upper) {
     const char* digitsSet = upper ? "0123456789ABCDEF" : "0123456789abcdef";
     char tmp[20];
     int len = 0;
@@ -615,7 +668,7 @@ void AppendHex(std::string& out, uint64_t bits, int minDigits, bool upper) {
     while (len > 0) out.push_back(tmp[--len]);
 }
 
-bool AppendInteger(std::string& out, const ArgRef& a, std::string_view spec) {
+bool AppendInteger(Sink& out, const ArgRef& a, std::string_view spec) {
     const bool isSigned = a.kind == Kind::Int;
     const bool negative = isSigned && a.i < 0;
     const uint64_t magnitude = isSigned ? (negative ? 0ull - static_cast<uint64_t>(a.i) : static_cast<uint64_t>(a.i)) : a.u;
@@ -630,6 +683,33 @@ bool AppendInteger(std::string& out, const ArgRef& a, std::string_view spec) {
         case 'd':
             AppendDecimal(out, negative, magnitude, digits);
             return true;
+        case 'N':
+        case 'n': {
+            // What the number buffer would give an integer: its digits in
+            // groups of three, then as many zeros after the point as asked.
+            if (digits < 0) digits = 2;
+            char tmp[24];
+            char* const end = tmp + sizeof tmp;
+            char* p = end;
+            for (uint64_t m = magnitude; m != 0; m /= 10) *--p = static_cast<char>('0' + m % 10);
+            const int len = static_cast<int>(end - p);
+            if (len == 0) {
+                out.push_back('0');
+            } else {
+                if (negative) out.push_back('-');
+                const int head = len % 3 == 0 ? 3 : len % 3;
+                out.append(std::string_view(p, static_cast<size_t>(head)));
+                for (int i = head; i < len; i += 3) {
+                    out.push_back(',');
+                    out.append(std::string_view(p + i, 3));
+                }
+            }
+            if (digits > 0) {
+                out.push_back('.');
+                out.append(static_cast<size_t>(digits), '0');
+            }
+            return true;
+        }
         case 'X':
         case 'x': {
             uint64_t bits = isSigned ? static_cast<uint64_t>(a.i) : a.u;
@@ -650,7 +730,7 @@ bool AppendInteger(std::string& out, const ArgRef& a, std::string_view spec) {
     return NumberToString(out, n, letter, digits);
 }
 
-bool AppendFloating(std::string& out, double value, bool isFloat, std::string_view spec) {
+bool AppendFloating(Sink& out, double value, bool isFloat, std::string_view spec) {
     if (std::isnan(value)) {
         out.append("NaN");
         return true;
@@ -673,7 +753,7 @@ bool AppendFloating(std::string& out, double value, bool isFloat, std::string_vi
     return NumberToString(out, n, letter, digits);
 }
 
-bool AppendArg(std::string& out, const ArgRef& a, std::string_view spec) {
+bool AppendArg(Sink& out, const ArgRef& a, std::string_view spec) {
     switch (a.kind) {
         case Kind::Int:
         case Kind::UInt:
@@ -707,14 +787,21 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 std::string FormatRefs(std::string_view fmt, const ArgRef* args, size_t count) {
-    std::string out;
-    out.reserve(fmt.size() + 16);
-    std::string spec;
+    Sink out;
+    std::string_view spec;
+    std::string unescaped;  // a specifier with doubled braces, as it reads
     const size_t len = fmt.size();
     size_t pos = 0;
     while (true) {
         // Literal text up to the next placeholder.
         while (pos < len) {
+            size_t run = pos;
+            while (run < len && fmt[run] != '{' && fmt[run] != '}') ++run;
+            if (run != pos) {
+                out.append(fmt.substr(pos, run - pos));
+                pos = run;
+                continue;
+            }
             const char ch = fmt[pos++];
             if (ch == '}') {
                 if (pos < len && fmt[pos] == '}') {
@@ -751,25 +838,31 @@ std::string FormatRefs(std::string_view fmt, const ArgRef* args, size_t count) {
             while (pos < len && IsDigit(fmt[pos]) && width < 1000000) width = width * 10 + (fmt[pos++] - '0');
             while (pos < len && fmt[pos] == ' ') ++pos;
         }
-        spec.clear();
+        spec = {};
         if (pos < len && fmt[pos] == ':') {
             ++pos;
+            const size_t specStart = pos;
+            bool escaped = false;
+            unescaped.clear();
             while (true) {
                 if (pos >= len) return Fail(fmt, "unterminated placeholder");
+                const size_t at = pos;
                 const char ch = fmt[pos++];
-                if (ch == '{') {
-                    if (pos < len && fmt[pos] == '{') ++pos;
-                    else return Fail(fmt, "'{' inside a format specifier");
+                const bool brace = ch == '{' || ch == '}';
+                if (brace && pos < len && fmt[pos] == ch) {
+                    // A doubled brace stands for one: from here the specifier is copied.
+                    if (!escaped) unescaped.assign(fmt.substr(specStart, at - specStart));
+                    escaped = true;
+                    ++pos;
+                } else if (ch == '{') {
+                    return Fail(fmt, "'{' inside a format specifier");
                 } else if (ch == '}') {
-                    if (pos < len && fmt[pos] == '}') {
-                        ++pos;
-                    } else {
-                        --pos;
-                        break;
-                    }
+                    --pos;
+                    break;
                 }
-                spec.push_back(ch);
+                if (escaped) unescaped.push_back(ch);
             }
+            spec = escaped ? std::string_view(unescaped) : fmt.substr(specStart, pos - specStart);
         }
         if (pos >= len || fmt[pos] != '}') return Fail(fmt, "malformed placeholder");
         ++pos;
@@ -778,9 +871,10 @@ std::string FormatRefs(std::string_view fmt, const ArgRef* args, size_t count) {
                                  " argument(s)");
         }
         const size_t start = out.size();
-        if (!AppendArg(out, args[index], spec)) return Fail(fmt, "unknown format specifier \"" + spec + "\"");
+        if (!AppendArg(out, args[index], spec))
+            return Fail(fmt, "unknown format specifier \"" + std::string(spec) + "\"");
         if (width > 0) {
-            const int units = Utf16Length(std::string_view(out).substr(start));
+            const int units = Utf16Length(out.view().substr(start));
             if (units < width) {
                 const size_t pad = static_cast<size_t>(width - units);
                 if (leftAlign) out.append(pad, ' ');
@@ -788,25 +882,31 @@ std::string FormatRefs(std::string_view fmt, const ArgRef* args, size_t count) {
             }
         }
     }
-    return out;
+    return out.str();
 }
 
 std::string FormatOne(const ArgRef& arg, std::string_view spec) {
-    std::string out;
-    if (AppendArg(out, arg, spec)) return out;
+    Sink out;
+    if (AppendArg(out, arg, spec)) return out.str();
     Log::Error("Format: unknown format specifier \"" + std::string(spec) + "\"");
     out.clear();
     AppendArg(out, arg, {});
-    return out;
+    return out.str();
 }
 
 }  // namespace format_detail
 
 std::string FormatArgs(std::string_view fmt, std::span<const FormatArg> args) {
-    std::vector<format_detail::ArgRef> refs;
-    refs.reserve(args.size());
-    for (const FormatArg& a : args) refs.push_back(a.Ref());
-    return format_detail::FormatRefs(fmt, refs.data(), refs.size());
+    constexpr size_t kOnStack = 16;
+    format_detail::ArgRef local[kOnStack];
+    std::vector<format_detail::ArgRef> many;
+    format_detail::ArgRef* refs = local;
+    if (args.size() > kOnStack) {
+        many.resize(args.size());
+        refs = many.data();
+    }
+    for (size_t i = 0; i < args.size(); ++i) refs[i] = args[i].Ref();
+    return format_detail::FormatRefs(fmt, refs, args.size());
 }
 
 }  // namespace engine
