@@ -166,6 +166,7 @@ bool NativeBridge::RegisterLuaCallback(ScriptTable& luaDict) {
     // Guarded: a Lua error outside a protected call is logged and raised as
     // an exception, and a script that runs too long is stopped.
     s.L = native::NewScriptState();
+    s.messageHandlerRef = LUA_NOREF;
     lua_State* L = s.L;
     if (L == nullptr) return false;
 
@@ -240,4 +241,5 @@ void NativeBridge::LuaClose() {
     NativeBridgeState& s = BridgeStateOf();
     if (s.L != nullptr) lua_close(s.L);
     s.L = nullptr;
+    s.messageHandlerRef = LUA_NOREF;
 }

@@ -13,7 +13,8 @@
 // Calls into the scripts.
 
 bool NativeBridge::CallLuaScript(std::string_view functionName, const std::vector<LuaArg>& args) {
-    lua_State* L = BridgeStateOf().L;
+    NativeBridgeState& state = BridgeStateOf();
+    lua_State* L = state.L;
     if (L == nullptr) return false;
     // A request may be sent while a registered function handles a server
     // event and still reads that event's values from the stack: the call
@@ -23,7 +24,7 @@ bool NativeBridge::CallLuaScript(std::string_view functionName, const std::vecto
         LOG::logE(engine::Format("CallLuaScript:({0}) too many arguments: {1}", functionName, args.size()));
         return false;
     }
-    lua_pushcfunction(L, native::TracebackHandler);  // the message handler, below the function
+    PushMessageHandler(state);  // below the function
     lua_pushlstring(L, functionName.data(), functionName.size());
     lua_rawget(L, LUA_GLOBALSINDEX);
     if (lua_isnil(L, -1)) {

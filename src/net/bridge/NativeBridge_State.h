@@ -11,6 +11,9 @@
 
 struct NativeBridgeState {
     lua_State* L = nullptr;
+    // The traceback message handler of the calls into the scripts, made once
+    // per state and kept in its registry (LUA_NOREF until the first call).
+    int messageHandlerRef = LUA_NOREF;
     std::string luafilepath;
     EProcessStatus handshakeState = EProcessStatus::eIdle;
     engine::DelegateChain<void(int)> handshakeStatecb;
@@ -25,7 +28,17 @@ struct NativeBridgeState {
         native::set_cpp_log_callback(nullptr);
         lua_close(L);
         L = nullptr;
+        messageHandlerRef = LUA_NOREF;
     }
 };
 
 inline NativeBridgeState& BridgeStateOf() { return Resettable<NativeBridgeState>::Get(); }
+
+// Pushes the message handler of a protected call into the scripts.
+inline void PushMessageHandler(NativeBridgeState& s) {
+    if (s.messageHandlerRef == LUA_NOREF) {
+        lua_pushcfunction(s.L, native::TracebackHandler);
+        s.messageHandlerRef = luaL_ref(s.L, LUA_REGISTRYINDEX);
+    }
+    lua_rawgeti(s.L, LUA_REGISTRYINDEX, s.messageHandlerRef);
+}
