@@ -15,17 +15,18 @@ namespace engine {
 namespace detail {
 
 struct RoutineTask {
+    // What every frame's pass reads comes first (one cache line).
     uint64_t id = 0;
     Ref<Component> owner;
     Component* ownerRaw = nullptr;  // for the owner's routine count, valid while owner lives
     Routine::Handle top;
     std::coroutine_handle<> leaf;
-    WaitSpec wait;
-    int frame = 0;        // frame count when the wait began (end of frame: the frame it is due)
     double until = 0.0;   // for timed waits
+    int frame = 0;        // frame count when the wait began (end of frame: the frame it is due)
     bool running = false;
     bool stopped = false;
     bool failed = false;
+    WaitSpec wait;
     std::string error;
 };
 
@@ -38,6 +39,11 @@ struct Scheduler {
     std::vector<std::unique_ptr<RoutineTask>> tasks;
     std::unordered_map<uint64_t, RoutineTask*> byId;
     uint64_t nextId = 1;
+    int finished = 0;  // tasks ended since ended tasks were last dropped
+    // Tasks waiting for the end of the frame, and for another routine's end:
+    // without any, the end-of-frame pass and the search for waiters are skipped.
+    int endOfFrameWaits = 0;
+    int routineEndWaits = 0;
 };
 Scheduler& S() {
     static Scheduler s;
@@ -46,6 +52,23 @@ Scheduler& S() {
 
 RoutineTask* TaskOf(std::coroutine_handle<> h) {
     return Routine::Handle::from_address(h.address()).promise().task;
+}
+
+void CountWait(WaitKind kind, int delta) {
+    if (kind == WaitKind::EndOfFrame) S().endOfFrameWaits += delta;
+    else if (kind == WaitKind::RoutineEnd) S().routineEndWaits += delta;
+}
+
+// The task waits for nothing (what the wait held is let go).
+void ClearWait(RoutineTask* t) {
+    WaitSpec& w = t->wait;
+    if (w.kind == WaitKind::None) return;
+    CountWait(w.kind, -1);
+    w.kind = WaitKind::None;
+    w.seconds = 0.0;
+    if (w.predicate) w.predicate = nullptr;
+    if (w.operation) w.operation.reset();
+    w.routineId = 0;
 }
 
 void Forget(RoutineTask* t) {
@@ -63,14 +86,15 @@ void Finish(RoutineTask* t) {
         h.destroy();
     }
     t->leaf = {};
-    t->wait = {};
+    ClearWait(t);
     Forget(t);
     t->stopped = true;
+    ++S().finished;
 }
 
 void Resume(RoutineTask* t) {
     if (t->stopped || t->running || !t->leaf) return;
-    t->wait = {};
+    ClearWait(t);
     t->running = true;
     std::coroutine_handle<> leaf = t->leaf;
     leaf.resume();
@@ -84,9 +108,8 @@ void Resume(RoutineTask* t) {
     if (t->stopped || (t->top && t->top.done())) Finish(t);
 }
 
-bool Due(RoutineTask* t, bool endOfFrame) {
+bool Due(RoutineTask* t, bool endOfFrame, int frame) {
     const WaitSpec& w = t->wait;
-    int frame = Time::frameCount();
     if (endOfFrame) return w.kind == WaitKind::EndOfFrame && frame >= t->frame;
     switch (w.kind) {
         case WaitKind::NextFrame: return frame > t->frame;
@@ -113,6 +136,7 @@ bool Due(RoutineTask* t, bool endOfFrame) {
 // A routine waiting for one that just ended goes on in the same stage.
 void WakeWaitersOf(uint64_t id, bool endOfFrame) {
     Scheduler& s = S();
+    if (s.routineEndWaits == 0) return;
     for (size_t i = 0; i < s.tasks.size(); ++i) {
         RoutineTask* w = s.tasks[i].get();
         if (w->stopped || w->running || w->wait.kind != WaitKind::RoutineEnd || w->wait.routineId != id) continue;
@@ -124,26 +148,51 @@ void WakeWaitersOf(uint64_t id, bool endOfFrame) {
 }
 }  // namespace
 
-void SuspendRoutine(std::coroutine_handle<> h, WaitSpec wait) {
-    RoutineTask* t = TaskOf(h);
-    if (!t) return;
-    t->leaf = h;
+namespace {
+// Records the wait's frame and due time; the kind and what it holds are set by the caller.
+void BeginWait(RoutineTask* t, WaitKind kind, double seconds) {
     int frame = Time::frameCount();
-    switch (wait.kind) {
+    switch (kind) {
         case WaitKind::EndOfFrame: {
             FrameStage st = App::stage();
             bool before = st != FrameStage::Idle && st != FrameStage::EndOfFrame && st != FrameStage::Destroy;
             t->frame = before ? frame : frame + 1;
             break;
         }
-        case WaitKind::Seconds: t->frame = frame; t->until = Time::timeAsDouble() + wait.seconds; break;
+        case WaitKind::Seconds: t->frame = frame; t->until = Time::timeAsDouble() + seconds; break;
         case WaitKind::RealSeconds:
             t->frame = frame;
-            t->until = Time::realtimeSinceStartupAsDouble() + wait.seconds;
+            t->until = Time::realtimeSinceStartupAsDouble() + seconds;
             break;
         default: t->frame = frame; break;
     }
+    CountWait(kind, 1);
+}
+}  // namespace
+
+void SuspendRoutine(std::coroutine_handle<> h, WaitSpec wait) {
+    RoutineTask* t = TaskOf(h);
+    if (!t) return;
+    t->leaf = h;
+    ClearWait(t);
+    BeginWait(t, wait.kind, wait.seconds);
     t->wait = std::move(wait);
+}
+
+void SuspendRoutine(std::coroutine_handle<> h, WaitKind kind, double seconds) {
+    RoutineTask* t = TaskOf(h);
+    if (!t) return;
+    t->leaf = h;
+    ClearWait(t);
+    if (kind == WaitKind::NextFrame) {  // the most common wait, in short
+        t->frame = Time::frameCount();
+        t->wait.kind = kind;
+        t->wait.seconds = 0.0;
+        return;
+    }
+    BeginWait(t, kind, seconds);
+    t->wait.kind = kind;
+    t->wait.seconds = seconds;
 }
 
 RoutineHandle RoutineControl::Start(Component* owner, Routine routine) {
@@ -198,6 +247,10 @@ int RoutineControl::Count() { return static_cast<int>(S().byId.size()); }
 
 void RoutineControl::RunStage(bool endOfFrame) {
     Scheduler& s = S();
+    // Nothing can be due at the end of the frame when no task waits for it;
+    // what the pass would tidy up is tidied by the next frame's pass.
+    if (endOfFrame && s.endOfFrameWaits == 0) return;
+    const int frame = Time::frameCount();
     for (size_t i = 0; i < s.tasks.size(); ++i) {
         RoutineTask* t = s.tasks[i].get();
         if (t->stopped || t->running) continue;
@@ -205,7 +258,7 @@ void RoutineControl::RunStage(bool endOfFrame) {
             Finish(t);
             continue;
         }
-        if (Due(t, endOfFrame)) {
+        if (Due(t, endOfFrame, frame)) {
             uint64_t id = t->id;
             Resume(t);
             if (t->stopped) WakeWaitersOf(id, endOfFrame);
@@ -215,6 +268,8 @@ void RoutineControl::RunStage(bool endOfFrame) {
         }
     }
     // Drop ended tasks (none of them is running at this point).
+    if (s.finished == 0) return;
+    s.finished = 0;
     s.tasks.erase(std::remove_if(s.tasks.begin(), s.tasks.end(),
                                  [](const std::unique_ptr<RoutineTask>& t) { return t->stopped && !t->running; }),
                   s.tasks.end());
@@ -231,6 +286,9 @@ void RoutineControl::Reset() {
     s.tasks.clear();
     s.byId.clear();
     s.nextId = 1;
+    s.endOfFrameWaits = 0;
+    s.routineEndWaits = 0;
+    s.finished = 0;
 }
 
 }  // namespace detail

@@ -71,16 +71,18 @@ struct WaitSpec {
     uint64_t routineId = 0;
 };
 void SuspendRoutine(std::coroutine_handle<> h, WaitSpec wait);
+// The same for the waits that need nothing but their kind and seconds.
+void SuspendRoutine(std::coroutine_handle<> h, WaitKind kind, double seconds = 0.0);
 }  // namespace detail
 
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) const { detail::SuspendRoutine(h, detail::WaitSpec(detail::WaitKind::NextFrame)); }
+    void await_suspend(std::coroutine_handle<> h) const { detail::SuspendRoutine(h, detail::WaitKind::NextFrame); }
     void await_resume() const noexcept {}
 };
 struct EndOfFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) const { detail::SuspendRoutine(h, detail::WaitSpec(detail::WaitKind::EndOfFrame)); }
+    void await_suspend(std::coroutine_handle<> h) const { detail::SuspendRoutine(h, detail::WaitKind::EndOfFrame); }
     void await_resume() const noexcept {}
 };
 struct WaitForSeconds {
@@ -88,7 +90,7 @@ struct WaitForSeconds {
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> h) const {
-        detail::SuspendRoutine(h, detail::WaitSpec(detail::WaitKind::Seconds, seconds));
+        detail::SuspendRoutine(h, detail::WaitKind::Seconds, seconds);
     }
     void await_resume() const noexcept {}
 };
@@ -97,7 +99,7 @@ struct WaitForSecondsRealtime {
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> h) const {
-        detail::SuspendRoutine(h, detail::WaitSpec(detail::WaitKind::RealSeconds, seconds));
+        detail::SuspendRoutine(h, detail::WaitKind::RealSeconds, seconds);
     }
     void await_resume() const noexcept {}
 };
@@ -115,7 +117,7 @@ struct WaitUntil {
 // Never resumes; the routine ends only when stopped.
 struct Forever {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) const { detail::SuspendRoutine(h, detail::WaitSpec(detail::WaitKind::Forever)); }
+    void await_suspend(std::coroutine_handle<> h) const { detail::SuspendRoutine(h, detail::WaitKind::Forever); }
     void await_resume() const noexcept {}
 };
 
