@@ -17,7 +17,21 @@ bool ParameterQueryTable::RuntimeInitQueryTable() {
         QueryDataTool::ToFloat(row.m_Text, v, true);
         m_HeroPolygonParameter.push_back(v);
     }
+    m_Parsed.assign(m_TableData.size(), ParsedText{});
+    for (size_t i = 0; i < m_TableData.size(); ++i) {
+        const std::string_view text = QueryDataTool::Trim(m_TableData[i].m_Text);
+        ParsedText& parsed = m_Parsed[i];
+        parsed.isInt = QueryDataTool::ParseInt(text, parsed.intValue);
+        parsed.isFloat = QueryDataTool::ParseFloat(text, parsed.floatValue);
+    }
     return result;
+}
+
+const ParameterQueryTable::ParsedText* ParameterQueryTable::ParsedOf(const ParameterQueryRow& row) const {
+    if (m_Parsed.size() != m_TableData.size() || m_TableData.empty()) return nullptr;
+    const ParameterQueryRow* first = m_TableData.data();
+    if (&row < first || &row >= first + m_TableData.size()) return nullptr;
+    return &m_Parsed[static_cast<size_t>(&row - first)];
 }
 
 const ParameterQueryRow& ParameterQueryTable::RowOrError(EParamIndex index) const {
@@ -27,12 +41,22 @@ const ParameterQueryRow& ParameterQueryTable::RowOrError(EParamIndex index) cons
 
 bool ParameterQueryTable::GetIntValue(EParamIndex index, int& value) const {
     value = 0;
-    return QueryDataTool::ParseInt(QueryDataTool::Trim(RowOrError(index).m_Text), value);
+    const ParameterQueryRow& row = RowOrError(index);
+    if (const ParsedText* parsed = ParsedOf(row)) {
+        value = parsed->intValue;
+        return parsed->isInt;
+    }
+    return QueryDataTool::ParseInt(QueryDataTool::Trim(row.m_Text), value);
 }
 
 bool ParameterQueryTable::GetFloatValue(EParamIndex index, float& value) const {
     value = 0.0f;
-    return QueryDataTool::ParseFloat(QueryDataTool::Trim(RowOrError(index).m_Text), value);
+    const ParameterQueryRow& row = RowOrError(index);
+    if (const ParsedText* parsed = ParsedOf(row)) {
+        value = parsed->floatValue;
+        return parsed->isFloat;
+    }
+    return QueryDataTool::ParseFloat(QueryDataTool::Trim(row.m_Text), value);
 }
 
 const std::string& ParameterQueryTable::GetString(EParamIndex index) const { return RowOrError(index).m_Text; }

@@ -40,5 +40,17 @@ public:
     float GetDataByHeroPolygonType(int type) const;
 
 private:
+    // Each row's text read as an integer and as a number, once at load (the
+    // rows never change after it), in row order.
+    struct ParsedText {
+        int intValue = 0;
+        float floatValue = 0.0f;
+        bool isInt = false;
+        bool isFloat = false;
+    };
+    std::vector<ParsedText> m_Parsed;
+
     const ParameterQueryRow& RowOrError(EParamIndex index) const;
+    // What load read from that row; null for a row not among the loaded ones.
+    const ParsedText* ParsedOf(const ParameterQueryRow& row) const;
 };
