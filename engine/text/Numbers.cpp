@@ -149,7 +149,9 @@ double RoundHalfEven(double value) {
     const double diff = value - floor;  // exact
     if (diff > 0.5) return floor + 1.0;
     if (diff < 0.5) return floor;
-    return std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
+    // A tie goes to the even neighbour (halving an integer-valued double is exact).
+    const double half = floor * 0.5;
+    return std::floor(half) == half ? floor : floor + 1.0;
 }
 
 float RoundHalfEven(float value) { return static_cast<float>(RoundHalfEven(static_cast<double>(value))); }

@@ -59,16 +59,19 @@ std::vector<std::shared_ptr<HeroData>> HeroDB::GetHeroByJobType(EBioJobType jobT
 std::vector<std::shared_ptr<HeroData>> HeroDB::GetHeroBySort(EBioJobType jobType, int seq, int sortType) const {
     std::vector<std::shared_ptr<HeroData>> heroes = GetHeroByJobType(jobType);
     if ((seq != eSST_Up && seq != eSST_Down) || sortType < eSGT_Star || sortType > eSGT_GotTime) return heroes;
-    // Each key is read once per hero, then the heroes are ordered by it.
-    std::vector<std::pair<int64_t, std::shared_ptr<HeroData>>> keyed;
+    // Each key is read once per hero, then (key, position) pairs are ordered
+    // and the heroes taken in that order.
+    std::vector<std::pair<int64_t, size_t>> keyed;
     keyed.reserve(heroes.size());
-    for (auto& hero : heroes) keyed.emplace_back(SortKey(*hero, sortType), std::move(hero));
+    for (size_t i = 0; i < heroes.size(); ++i) keyed.emplace_back(SortKey(*heroes[i], sortType), i);
     if (seq == eSST_Up)
         std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     else
         std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (size_t i = 0; i < keyed.size(); ++i) heroes[i] = std::move(keyed[i].second);
-    return heroes;
+    std::vector<std::shared_ptr<HeroData>> sorted;
+    sorted.reserve(heroes.size());
+    for (const auto& [key, position] : keyed) sorted.push_back(std::move(heroes[position]));
+    return sorted;
 }
 
 std::vector<std::shared_ptr<HeroData>>& HeroDB::SortByAbyssBlood(std::vector<std::shared_ptr<HeroData>>& heroList) {
