@@ -40,7 +40,7 @@ std::int64_t CallsPerRound(F& f, double roundNs) {
 }
 
 template <class P, class L>
-void ReportLimit(benchmark::State& state, P&& path, L&& limit, int rounds = 15, double roundNs = 2e6) {
+void ReportLimit(benchmark::State& state, P&& path, L&& limit, int rounds = 41, double roundNs = 3e5) {
     const std::int64_t pathCalls = CallsPerRound(path, roundNs);
     const std::int64_t limitCalls = CallsPerRound(limit, roundNs);
     double bestPath = 1e300;

@@ -76,7 +76,7 @@ void BM_FrameWithUpdates(benchmark::State& state) {
                 c->Update();
             }
         },
-        7);
+        21);
     engine::App::ResetWorld();
 }
 BENCHMARK(BM_FrameWithUpdates)->Arg(1000)->Arg(10000)->Arg(100000);
@@ -101,7 +101,7 @@ void BM_ResumeRoutinesWaitingNextFrame(benchmark::State& state) {
         [&bare] {
             for (const Bare& b : bare) b.h.resume();
         },
-        7);
+        21);
     for (Bare& b : bare) b.h.destroy();
     benchmark::DoNotOptimize(resumed);
     engine::App::ResetWorld();
