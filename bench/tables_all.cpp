@@ -180,31 +180,34 @@ void BM_AllReadBytes(benchmark::State& state) {
     state.counters["asset_MB"] = static_cast<double>(set.totalBytes) / (1024.0 * 1024.0);
 }
 
+// Every held table of the set read, decoded and indexed.
+std::vector<std::shared_ptr<IQueryTableInfo>> LoadAll(const ContentSet& set) {
+    const auto held = QueryTableTypes::Held();
+    std::vector<std::shared_ptr<IQueryTableInfo>> tables;
+    tables.reserve(held.size());
+    for (size_t i = 0; i < held.size(); ++i) tables.push_back(LoadAndIndex(set.assets[i], held[i].assetName));
+    return tables;
+}
+
+// The heap the loaded tables of the set hold.
+size_t HeldBytes(const ContentSet& set) {
+    const size_t before = HeapInUse();
+    std::vector<std::shared_ptr<IQueryTableInfo>> tables = LoadAll(set);
+    const size_t after = HeapInUse();
+    benchmark::DoNotOptimize(tables);
+    return after > before ? after - before : 0;
+}
+
 void BM_AllLoadAndIndex(benchmark::State& state) {
     const ContentSet& set = Set(static_cast<int>(state.range(0)));
-    const auto held = QueryTableTypes::Held();
     size_t heldBytes = 0;
-    for (auto _ : state) {
-        const size_t before = HeapInUse();
-        std::vector<std::shared_ptr<IQueryTableInfo>> tables;
-        tables.reserve(held.size());
-        for (size_t i = 0; i < held.size(); ++i) tables.push_back(LoadAndIndex(set.assets[i], held[i].assetName));
-        const size_t after = HeapInUse();
-        heldBytes = after > before ? after - before : 0;
-        benchmark::DoNotOptimize(tables);
-    }
+    for (auto _ : state) heldBytes = HeldBytes(set);
     state.counters["rows"] = static_cast<double>(set.totalRows);
     state.counters["asset_MB"] = static_cast<double>(set.totalBytes) / (1024.0 * 1024.0);
     state.counters["held_MB"] = static_cast<double>(heldBytes) / (1024.0 * 1024.0);
     state.counters["peak_rss_MB"] = PeakRssMB();
     tzbench::ReportLimit(
-        state,
-        [&set, &held] {
-            std::vector<std::shared_ptr<IQueryTableInfo>> tables;
-            tables.reserve(held.size());
-            for (size_t i = 0; i < held.size(); ++i) tables.push_back(LoadAndIndex(set.assets[i], held[i].assetName));
-            benchmark::DoNotOptimize(tables);
-        },
+        state, [&set] { benchmark::DoNotOptimize(LoadAll(set)); },
         [&set] {
             for (const auto& file : set.assets) benchmark::DoNotOptimize(ReadBytes(file));
         },
@@ -213,17 +216,8 @@ void BM_AllLoadAndIndex(benchmark::State& state) {
 
 void BM_AllHeldMemory(benchmark::State& state) {
     const ContentSet& set = Set(static_cast<int>(state.range(0)));
-    const auto held = QueryTableTypes::Held();
     size_t heldBytes = 0;
-    for (auto _ : state) {
-        const size_t before = HeapInUse();
-        std::vector<std::shared_ptr<IQueryTableInfo>> tables;
-        tables.reserve(held.size());
-        for (size_t i = 0; i < held.size(); ++i) tables.push_back(LoadAndIndex(set.assets[i], held[i].assetName));
-        const size_t after = HeapInUse();
-        heldBytes = after > before ? after - before : 0;
-        benchmark::DoNotOptimize(tables);
-    }
+    for (auto _ : state) heldBytes = HeldBytes(set);
     state.counters["held_MB"] = static_cast<double>(heldBytes) / (1024.0 * 1024.0);
     state.counters["asset_MB"] = static_cast<double>(set.totalBytes) / (1024.0 * 1024.0);
     state.counters["x_limit"] = set.totalBytes ? static_cast<double>(heldBytes) / static_cast<double>(set.totalBytes) : 0.0;
