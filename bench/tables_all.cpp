@@ -15,6 +15,9 @@
 //                           timed beside it
 //   BM_AllHeldMemory/<N>    x_limit: the heap the loaded tables hold against
 //                           their asset bytes
+//   BM_ImportAll/<N>        every held table's sheet imported into asset bytes
+//                           (the import tool's work); x_limit against copying
+//                           the sheets' text
 // The label of a per-table run names the table. The interesting figures are
 // each LoadAndIndex against its ReadBytes.
 #include <benchmark/benchmark.h>
@@ -104,6 +107,7 @@ std::string Enlarge(const std::string& text, std::string_view asset, int copies)
 struct ContentSet {
     std::filesystem::path dir;
     std::vector<std::filesystem::path> assets;  // held tables, in holder order
+    std::vector<std::string> sheetTexts;        // their enlarged sheets, same order
     size_t totalRows = 0;
     size_t totalBytes = 0;
 
@@ -117,6 +121,7 @@ struct ContentSet {
             const std::string stem(type.assetName.substr(2));
             const std::string sheet = Enlarge(ReadText(sheets / (stem + ".tsv")), type.assetName, copies);
             std::shared_ptr<IQueryTableInfo> table = TableImport::ImportSheet(sheet, stem + ".tsv", type);
+            sheetTexts.push_back(sheet);
             const std::vector<uint8_t> bytes = table ? TableAsset::Encode(*table) : std::vector<uint8_t>();
             const std::filesystem::path file = dir / (std::string(type.assetName) + ".table");
             TableImport::WriteFileAtomic(file, bytes.data(), bytes.size());
@@ -222,6 +227,27 @@ void BM_AllHeldMemory(benchmark::State& state) {
     state.counters["asset_MB"] = static_cast<double>(set.totalBytes) / (1024.0 * 1024.0);
     state.counters["x_limit"] = set.totalBytes ? static_cast<double>(heldBytes) / static_cast<double>(set.totalBytes) : 0.0;
 }
+void BM_ImportAll(benchmark::State& state) {
+    const ContentSet& set = Set(static_cast<int>(state.range(0)));
+    const auto held = QueryTableTypes::Held();
+    auto importAll = [&set, &held] {
+        for (size_t i = 0; i < held.size(); ++i) {
+            const std::string stem(held[i].assetName.substr(2));
+            std::shared_ptr<IQueryTableInfo> table = TableImport::ImportSheet(set.sheetTexts[i], stem + ".tsv", held[i]);
+            const std::vector<uint8_t> bytes = table ? TableAsset::Encode(*table) : std::vector<uint8_t>();
+            benchmark::DoNotOptimize(bytes.data());
+        }
+    };
+    for (auto _ : state) importAll();
+    tzbench::ReportLimit(state, importAll,
+                         [&set] {
+                             for (const std::string& sheet : set.sheetTexts) {
+                                 std::string copy = sheet;
+                                 benchmark::DoNotOptimize(copy.data());
+                             }
+                         },
+                         5);
+}
 }  // namespace
 
 BENCHMARK(BM_ReadBytes)->DenseRange(0, 47)->Unit(benchmark::kMicrosecond);
@@ -229,3 +255,4 @@ BENCHMARK(BM_LoadAndIndex)->DenseRange(0, 47)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AllReadBytes)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllLoadAndIndex)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllHeldMemory)->Arg(10)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportAll)->Arg(100)->Unit(benchmark::kMillisecond);
