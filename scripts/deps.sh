@@ -11,6 +11,9 @@ PACKAGES=(
   libssl-dev
   # the sample server and the tests serve the packed patch folder over HTTP
   libcpp-httplib-dev
+  # scripts/fuzz.sh: the fuzz targets build with clang 14 and link its libFuzzer
+  # and sanitizer runtimes
+  clang-14 libclang-rt-14-dev
 )
 if [ "${TZ_USE_LUAJIT:-OFF}" = "ON" ]; then
   PACKAGES+=(libluajit2-5.1-dev)

@@ -225,7 +225,14 @@ std::optional<PvPReviewDB> PvPReviewFormat::Decode(std::span<const uint8_t> byte
         error = "file too large";
         return std::nullopt;
     }
-    const json document = json::from_cbor(bytes.begin(), bytes.end(), /*strict=*/true, /*allow_exceptions=*/false);
+    // The reader throws on an array or map head whose count is beyond any
+    // size even when asked not to throw, so that is caught as well.
+    json document;
+    try {
+        document = json::from_cbor(bytes.begin(), bytes.end(), /*strict=*/true, /*allow_exceptions=*/false);
+    } catch (const json::exception&) {
+        document = json(json::value_t::discarded);
+    }
     if (document.is_discarded()) {
         error = "not a CBOR document";
         return std::nullopt;

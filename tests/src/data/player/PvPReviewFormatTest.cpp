@@ -83,6 +83,8 @@ TEST(PvPReviewFormat, AnythingElseIsRefused) {
     std::vector<Case> cases;
     cases.push_back({"empty file", {}});
     cases.push_back({"random bytes", {0x13, 0x37, 0xff, 0x00, 0x42}});
+    // An array head (0x9b) with a 64-bit count beyond any size: the CBOR reader throws on it.
+    cases.push_back({"an array count beyond any size", {0xa1, 0x61, 'a', 0x9b, 0x3a, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}});
     {
         std::vector<uint8_t> cut = Bytes(good);
         cut.resize(cut.size() / 2);
