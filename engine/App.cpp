@@ -13,6 +13,7 @@
 #include "engine/World.h"
 #include "engine/audio/Audio.h"
 #include "engine/rendering/Camera.h"
+#include "engine/gui/GUI.h"
 
 namespace engine {
 namespace {
@@ -116,6 +117,8 @@ void App::Step(float seconds) {
 
     s.stage = FrameStage::Render;
     Camera::RenderAll();
+    s.stage = FrameStage::GUI;
+    GUI::RunPass();
 
     s.stage = FrameStage::EndOfFrame;
     detail::RoutineControl::RunStage(true);

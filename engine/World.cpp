@@ -540,6 +540,14 @@ void World::RunLateUpdate() {
     }
 }
 
+void World::RunOnGUI() {
+    size_t n = behaviours.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = behaviours[i];
+        if (c->started_ && c->enableCalled_ && c->IsAlive()) Guarded(c, "OnGUI", [c] { c->OnGUI(); });
+    }
+}
+
 void World::RunFixedUpdate() {
     size_t n = fixedUpdaters.size();
     for (size_t i = 0; i < n; ++i) {

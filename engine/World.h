@@ -120,6 +120,7 @@ struct World {
     void RunFixedUpdate();
     void RunUpdate();
     void RunLateUpdate();
+    void RunOnGUI();
     void RunTimers();
     void BroadcastQuit();
     void BroadcastPause(bool paused);

@@ -41,8 +41,6 @@ class AudioClip;
 }  // namespace engine
 
 class IQueryTableInfo;
-class NoviceTeachingPart;
-class WorldData;
 class CutscenePack;
 
 // Script name (asset file name without its last extension) to script bytes,
@@ -54,7 +52,9 @@ public:
     using SceneObjectCallback = std::function<void(engine::Ref<engine::SceneObject>)>;
     using TemplateCallback = std::function<void(ObjectTemplatePtr)>;
     using AudioCallback = std::function<void(std::shared_ptr<engine::AudioClip>)>;
-    using NoviceTeachingCallback = std::function<void(std::shared_ptr<NoviceTeachingPart>)>;
+    // The tutorial part (a data asset of the type "NoviceTeachingPart", which
+    // the guided tutorial defines): take it with As<NoviceTeachingPart>().
+    using NoviceTeachingCallback = std::function<void(AssetHandle)>;
     using SceneCallback = std::function<void(engine::Scene)>;
     using TableCallback = std::function<void(AssetHandle)>;
     using LuaCallback = std::function<void(const LuaScriptTable& scripts, const LuaScriptTable& second)>;
@@ -99,14 +99,16 @@ public:
     virtual engine::Ref<engine::SceneObject> FetchUI(std::string_view name) = 0;
     // The loaded model template itself.
     virtual ObjectTemplatePtr FetchHero(std::string_view name) = 0;
-    virtual engine::Ref<engine::SceneObject> FetchBio(std::string_view name) = 0;
+    // The loaded monster model template itself (name: model id, variant, scale).
+    virtual ObjectTemplatePtr FetchBio(std::string_view name) = 0;
     virtual engine::Ref<engine::SceneObject> FetchCharacter(std::string_view name) = 0;
     virtual engine::Ref<engine::SceneObject> FetchItem(std::string_view name) = 0;
     virtual engine::Ref<engine::SceneObject> FetchPrefab(std::string_view name) = 0;
     // The loaded effect template itself.
     virtual ObjectTemplatePtr FetchEffect(std::string_view name) = 0;
-    // A new copy of the loaded world data.
-    virtual std::shared_ptr<WorldData> FetchWorldData(std::string_view name) = 0;
+    // A new copy of the loaded world data (a data asset of the type
+    // "WorldData", which the field world defines: take it with As<WorldData>()).
+    virtual AssetHandle FetchWorldData(std::string_view name) = 0;
     // The loaded table filed under that name (its class name, such as
     // "ParameterQueryTable", or its asset name); a miss logs
     // "FetchTable: {0} no find." and gives null.

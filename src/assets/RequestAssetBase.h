@@ -34,6 +34,7 @@ public:
     bool IsReady() const { return m_State == RequestState::None; }
 
 protected:
+    friend class ResourceLoader;  // its chunk routines share the items of a batch
     std::vector<std::shared_ptr<RequestItem>> m_requests;
     Callback m_Callback;
     RequestState m_State = RequestState::None;

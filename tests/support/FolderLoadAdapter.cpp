@@ -247,7 +247,7 @@ ObjectTemplatePtr FolderLoadAdapter::FetchHero(std::string_view name) {
     NoFind("FetchHero", name);
     return nullptr;
 }
-engine::Ref<engine::SceneObject> FolderLoadAdapter::FetchBio(std::string_view name) {
+ObjectTemplatePtr FolderLoadAdapter::FetchBio(std::string_view name) {
     NoFind("FetchBio", name);
     return nullptr;
 }
@@ -273,9 +273,9 @@ ObjectTemplatePtr FolderLoadAdapter::FetchEffect(std::string_view name) {
     NoFind("FetchEffect", name);
     return nullptr;
 }
-std::shared_ptr<WorldData> FolderLoadAdapter::FetchWorldData(std::string_view name) {
+AssetHandle FolderLoadAdapter::FetchWorldData(std::string_view name) {
     NoFind("FetchWorldData", name);
-    return nullptr;
+    return {};
 }
 
 std::shared_ptr<IQueryTableInfo> FolderLoadAdapter::FetchTable(std::string_view typeName) {

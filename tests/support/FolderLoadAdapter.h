@@ -53,12 +53,12 @@ public:
     std::shared_ptr<engine::Sprite> FetchIcon(std::string_view name) override;
     engine::Ref<engine::SceneObject> FetchUI(std::string_view name) override;
     ObjectTemplatePtr FetchHero(std::string_view name) override;
-    engine::Ref<engine::SceneObject> FetchBio(std::string_view name) override;
+    ObjectTemplatePtr FetchBio(std::string_view name) override;
     engine::Ref<engine::SceneObject> FetchCharacter(std::string_view name) override;
     engine::Ref<engine::SceneObject> FetchItem(std::string_view name) override;
     engine::Ref<engine::SceneObject> FetchPrefab(std::string_view name) override;
     ObjectTemplatePtr FetchEffect(std::string_view name) override;
-    std::shared_ptr<WorldData> FetchWorldData(std::string_view name) override;
+    AssetHandle FetchWorldData(std::string_view name) override;
     std::shared_ptr<IQueryTableInfo> FetchTable(std::string_view typeName) override;
     std::shared_ptr<engine::AudioClip> FetchAudio(std::string_view name) override;
     std::shared_ptr<CutscenePack> FetchCutscenePack(std::string_view name) override;

@@ -1,0 +1,110 @@
+#include "support/PackedLoader.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include "BundlePack.h"
+#include "assets/AssetBundleManager.h"
+#include "assets/ResourceLoader.h"
+#include "data/tables/QueryDB.h"
+#include "data/tables/VarDefine.h"
+#include "engine/App.h"
+#include "engine/Object.h"
+#include "engine/Paths.h"
+#include "engine/SceneObject.h"
+#include "engine/net/WebRequest.h"
+#include "engine/text/TextUtil.h"
+
+namespace fs = std::filesystem;
+
+namespace tztest {
+
+fs::path SamplePatch() { return fs::path(TZ_BINARY_DIR) / "content/sample/patch"; }
+
+fs::path PackPatch(const PackSpec& spec, const fs::path& out) {
+    const fs::path sample = fs::path(TZ_SOURCE_DIR) / "content/sample";
+    std::ifstream in(sample / "patch.json");
+    nlohmann::json description = nlohmann::json::parse(in);
+    if (!spec.uiTemplates.empty()) {
+        std::vector<fs::path> files;
+        for (const auto& e : fs::directory_iterator(spec.uiTemplates))
+            if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+        std::sort(files.begin(), files.end());
+        nlohmann::json bundles = nlohmann::json::array();
+        for (const fs::path& f : files) {
+            const std::string name = f.stem().string();
+            // The packer reads a file by its path below the source folder;
+            // an absolute path stands for itself.
+            bundles.push_back({{"name", engine::ToLower(name)},
+                               {"assets", {{{"file", fs::absolute(f).string()}, {"kind", "template"}, {"name", name}}}}});
+        }
+        for (nlohmann::json& folder : description["folders"])
+            if (folder["folder"] == "ui") folder["bundles"] = bundles;
+    }
+    fs::create_directories(out);
+    const fs::path descriptionFile = out.parent_path() / (out.filename().string() + ".pack.json");
+    std::ofstream(descriptionFile) << description.dump(1);
+    bundlepack::PackOptions options;
+    options.description = descriptionFile;
+    options.source = sample;
+    options.tables = spec.tables.empty() ? fs::path(TZ_BINARY_DIR) / "content/sample/db" : spec.tables;
+    options.out = out;
+    const bundlepack::PackResult result = bundlepack::Pack(options);
+    for (const std::string& e : result.errors) ADD_FAILURE() << "packing the test's patch folder: " << e;
+    return out;
+}
+
+LoaderRun::LoaderRun(const fs::path& patchFolder) {
+    if (engine::Paths::PersistentDataPath() == engine::Paths::kDefaultPersistentDataPath) {
+        m_Cache = std::make_unique<TempDir>();
+        engine::Paths::SetPersistentDataPath(m_Cache->Path());
+    }
+    engine::WebRequest::SetCompleteWithinFrame(true);
+    engine::Ref<engine::SceneObject> host = engine::SceneObject::Create("LoaderHost");
+    engine::Object::DontDestroyOnLoad(host.get());
+    host->AddComponent<AssetBundles::AssetBundleManager>();
+    m_Host = host->AddComponent<LoaderHost>();
+    VarDefine::SetASSETBOUNDLE_DOWNLOADING_PATH("file://" + fs::absolute(patchFolder).string() + "/");
+    ResourceLoader::Init(m_Host.get());
+    Run(ResourceLoader::AssetBundleReady(true));
+    Run(ResourceLoader::LoadTable());
+}
+
+bool LoaderRun::StepUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        engine::App::Step(1.0f / 30.0f);
+    }
+    return done();
+}
+
+bool LoaderRun::Settle(int maxFrames) {
+    return StepUntil([] {
+        ILoadAdapter* loader = ResourceLoader::Adapter();
+        return loader == nullptr || loader->IsReady();
+    }, maxFrames);
+}
+
+std::any LoaderRun::Run(engine::Routine routine, int maxFrames) {
+    auto result = std::make_shared<std::any>();
+    auto finished = std::make_shared<bool>(false);
+    auto wrapper = [](engine::Routine r, std::shared_ptr<std::any> out, std::shared_ptr<bool> end) -> engine::Routine {
+        *out = co_await std::move(r);
+        *end = true;
+    };
+    m_Host->StartRoutine(wrapper(std::move(routine), result, finished));
+    EXPECT_TRUE(StepUntil([&] { return *finished; }, maxFrames)) << "the routine did not end";
+    return *result;
+}
+
+void LoaderRun::LoadTables() {
+    engine::Ref<QueryDB> holder = QueryDB::instance();
+    ILoadAdapter* loader = ResourceLoader::Adapter();
+    ASSERT_NE(loader, nullptr);
+    Run(holder->InitDB(*loader));
+}
+
+}  // namespace tztest
