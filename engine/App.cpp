@@ -12,8 +12,8 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/audio/Audio.h"
-#include "engine/rendering/Camera.h"
 #include "engine/gui/GUI.h"
+#include "engine/rendering/Camera.h"
 
 namespace engine {
 namespace {
@@ -117,6 +117,7 @@ void App::Step(float seconds) {
 
     s.stage = FrameStage::Render;
     Camera::RenderAll();
+
     s.stage = FrameStage::GUI;
     GUI::RunPass();
 
