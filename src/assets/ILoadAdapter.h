@@ -59,10 +59,6 @@ public:
     using TableCallback = std::function<void(AssetHandle)>;
     using LuaCallback = std::function<void(const LuaScriptTable& scripts, const LuaScriptTable& second)>;
 
-    // The part that provides it, for the holder it is reached through
-    // (Service<ILoadAdapter>).
-    static constexpr std::string_view kProvider = "ResourceLoader, the resource loader (src/assets)";
-
     virtual ~ILoadAdapter() = default;
 
     // ---- requests ----
@@ -129,8 +125,4 @@ public:
     virtual bool IsReady() const = 0;
     // Drops the icon requests that have not been served.
     virtual void CancelRequestIcon() = 0;
-    // Resets the pending request batches (assets and icons) and releases the
-    // resources of every loading kind (ResourceLoader.ReleaseUnUsed; the
-    // return to login calls it).
-    virtual void ReleaseUnUsed() = 0;
 };

@@ -1,20 +1,25 @@
 #pragma once
-// What the screen manager, the common windows, the server event receivers
-// and the connection control ask of the wait indicators, reached through
-// Service<IWaitIndicator>. Unwired: nothing is shown.
+// What the parts below the user interface ask of the wait indicators (the
+// resource loader, the connection control, the server event receivers),
+// reached through Service<IWaitIndicator>; the indicators are screens of the
+// user interface, wired by the shell. Unwired: nothing is shown.
 #include <string_view>
 
 class IWaitIndicator {
 public:
-    static constexpr std::string_view kProvider = "LoadingRoll, ConnectingRoll and WaitScreen (src/assets)";
+    static constexpr std::string_view kProvider = "LoadingRoll, ConnectingRoll and WaitScreen (src/ui/framework)";
     virtual ~IWaitIndicator() = default;
 
     // Shows or hides the wait spinner (LoadingRoll::ShowWaitLoading(bool)).
     virtual void ShowWaitLoading(bool show) { (void)show; }
-    // The spinner's own calls back into it (LoadingRoll::CloseWaitLoading,
-    // LoadingRoll::ShowWaitLoading(closeAfterSeconds)).
+    // Closes the wait spinner (LoadingRoll::CloseWaitLoading).
     virtual void CloseWaitLoading() {}
-    virtual void ShowWaitLoadingFor(float closeAfterSeconds) { (void)closeAfterSeconds; }
+    // Raises the blocking wait overlay (the dim layer only with blackScreen)
+    // for at most waitSec seconds (WaitScreen::StartWait).
+    virtual void StartWaitScreen(bool blackScreen, float waitSec) {
+        (void)blackScreen;
+        (void)waitSec;
+    }
     // Lifts the blocking wait overlay (WaitScreen::StopWait).
     virtual void StopWaitScreen() {}
     // Shows or closes the connecting indicator (ConnectingRoll::ShowWaitLoading(bool),

@@ -23,7 +23,7 @@
 // Releasing (ResourceLoader_Release.cpp): a release by name goes to the
 // generator's pending list, flushed in groups of 5 (at once without automatic
 // recycling) unless a release locker holds the grouped flushes back; whole
-// kinds, everything, or all UI assets behind the wait screen; the engine's
+// kinds, everything, or all UI assets behind the wait screen (IWaitIndicator); the engine's
 // unused-asset release and a garbage collection after a flush that asks for it.
 //
 // The generator of player characters (kind Character) comes with the

@@ -3,7 +3,7 @@
 // recycling and the release locker.
 #include "assets/BaseGenerator.h"
 #include "assets/DBGenerator.h"
-#include "assets/IWaitScreen.h"
+#include "assets/IWaitIndicator.h"
 #include "assets/ResourceLoader.h"
 #include "assets/ResourceLoader_State.h"
 #include "core/Service.h"
@@ -79,7 +79,7 @@ void ResourceLoader::ReleaseAllUIAsset() {
 }
 
 engine::Routine ResourceLoader::ReleaseAllUIAssetCoroutine() {
-    Service<IWaitScreen>::Get().StartWait(false, RELEASE_UI_WAIT_SECONDS);
+    Service<IWaitIndicator>::Get().StartWaitScreen(false, RELEASE_UI_WAIT_SECONDS);
     std::shared_ptr<ResourceLoader> loader = LoaderState::Get().instance;
     if (loader) {
         co_await loader->UntilIdle();
@@ -90,7 +90,7 @@ engine::Routine ResourceLoader::ReleaseAllUIAssetCoroutine() {
     engine::Resources::UnloadUnusedAssets();
     co_await engine::WaitForSeconds(0.5f);
     engine::GC::Collect();
-    Service<IWaitScreen>::Get().StopWait();
+    Service<IWaitIndicator>::Get().StopWaitScreen();
 }
 
 void ResourceLoader::UnLoadDatabaseBundles() {

@@ -6,7 +6,7 @@
 // provider that exists at start-up, and a test wires its own stand-in:
 //
 //   Service<IHintPopup>::Get().CallHintUI(text);        // the provider, or the neutral answer
-//   if (ILoadAdapter* loader = Service<ILoadAdapter>::Find()) ...
+//   if (IFieldWorld* world = Service<IFieldWorld>::Find()) ...
 //   Service<IHintPopup>::Wire(std::make_shared<HintPopupLink>());
 //
 // Get() answers the wired provider or, when none is wired, the interface's

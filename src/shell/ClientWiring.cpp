@@ -23,10 +23,12 @@
 #include "net/receive/ReceiveData.h"
 #include "presentation/staging/audio/AudioMgr.h"
 #include "ui/framework/HintUI.h"
+#include "ui/framework/LoadingRoll.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/WindowCheck.h"
 #include "ui/framework/WindowGet.h"
+#include "ui/framework/WaitScreen.h"
 #include "ui/framework/WindowUI.h"
 #include "world/MissionManager.h"
 
@@ -183,6 +185,19 @@ public:
     }
 };
 
+// The wait indicators of the parts below the user interface: the spinner,
+// the connecting spinner and the blocking wait overlay.
+class WaitIndicatorLink : public IWaitIndicator {
+public:
+    void ShowWaitLoading(bool show) override { TzUI::LoadingRoll::ShowWaitLoading(show); }
+    void CloseWaitLoading() override { TzUI::LoadingRoll::CloseWaitLoading(); }
+    void StartWaitScreen(bool blackScreen, float waitSec) override {
+        TzUI::WaitScreen::instance()->StartWait(blackScreen, waitSec);
+    }
+    void StopWaitScreen() override { TzUI::WaitScreen::instance()->StopWait(); }
+    void ShowConnecting(bool show) override { TzUI::ConnectingRoll::ShowWaitLoading(show); }
+};
+
 }  // namespace
 
 void ClientWiring::WireProviders() {
@@ -195,4 +210,5 @@ void ClientWiring::WireProviders() {
     Service<TzTurnBattle::IBattleSettings>::Wire(std::make_shared<BattleSettingsLink>());
     Service<IFieldWorld>::Wire(std::make_shared<FieldWorldLink>());
     Service<INodeEntryRecord>::Wire(std::make_shared<NodeEntryRecordLink>());
+    Service<IWaitIndicator>::Wire(std::make_shared<WaitIndicatorLink>());
 }

@@ -305,14 +305,6 @@ void FolderLoadAdapter::SetBioTexture(engine::Ref<engine::SceneObject>, std::str
     NotServed("SetBioTexture", modelName);
 }
 
-void FolderLoadAdapter::ReleaseUnUsed() {
-    ++m_ReleaseCount;
-    m_Queue.clear();
-    m_Default = std::make_shared<AsyncRequestAssets>();
-    m_Templates.clear();
-    m_Tables.clear();
-}
-
 engine::Routine FolderLoadAdapter::WaitLoading() {
     if (m_Queue.empty()) co_return;
     // Loading takes one frame: the waiting routine resumes in a later frame.

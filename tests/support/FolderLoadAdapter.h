@@ -33,8 +33,6 @@ public:
     void Pump();
     // Names of the assets loaded so far, in load order (one per item).
     const std::vector<std::string>& LoadedNames() const { return m_LoadLog; }
-    // How often ReleaseUnUsed ran.
-    int ReleaseCount() const { return m_ReleaseCount; }
 
     // ---- ILoadAdapter ----
     void RequestIcon(std::string_view name, engine::Ref<engine::Image> image) override;
@@ -69,9 +67,6 @@ public:
     engine::Routine WaitLoading() override;
     bool IsReady() const override { return m_Queue.empty(); }
     void CancelRequestIcon() override {}
-    // Drops the queued batches and forgets the loaded templates and tables
-    // (loaded again from the folders when asked for).
-    void ReleaseUnUsed() override;
 
 private:
     void Enqueue(const std::shared_ptr<AsyncRequestAssets>& batch);
@@ -91,5 +86,4 @@ private:
     LuaScriptTable m_Scripts;
     bool m_ScriptsLoaded = false;
     std::vector<std::string> m_LoadLog;
-    int m_ReleaseCount = 0;
 };

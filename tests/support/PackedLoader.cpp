@@ -24,15 +24,32 @@ namespace tztest {
 
 fs::path SamplePatch() { return fs::path(TZ_BINARY_DIR) / "content/sample/patch"; }
 
+namespace {
+
+// The files of a folder with that extension, sorted.
+std::vector<fs::path> FilesOf(const fs::path& folder, const std::string& extension) {
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.is_regular_file() && e.path().extension() == extension) files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+}  // namespace
+
 fs::path PackPatch(const PackSpec& spec, const fs::path& out) {
     const fs::path sample = fs::path(TZ_SOURCE_DIR) / "content/sample";
     std::ifstream in(sample / "patch.json");
     nlohmann::json description = nlohmann::json::parse(in);
+    if (!spec.scripts.empty()) {
+        nlohmann::json assets = nlohmann::json::array();
+        for (const fs::path& f : FilesOf(spec.scripts, ".lua"))
+            assets.push_back({{"file", fs::absolute(f).string()}, {"kind", "text"}, {"name", f.filename().string()}});
+        for (nlohmann::json& folder : description["folders"])
+            if (folder["folder"] == "lua") folder["bundles"] = {{{"name", "luasrc"}, {"assets", assets}}};
+    }
     if (!spec.uiTemplates.empty()) {
-        std::vector<fs::path> files;
-        for (const auto& e : fs::directory_iterator(spec.uiTemplates))
-            if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
-        std::sort(files.begin(), files.end());
+        const std::vector<fs::path> files = FilesOf(spec.uiTemplates, ".json");
         nlohmann::json bundles = nlohmann::json::array();
         for (const fs::path& f : files) {
             const std::string name = f.stem().string();
@@ -57,7 +74,12 @@ fs::path PackPatch(const PackSpec& spec, const fs::path& out) {
     return out;
 }
 
-LoaderRun::LoaderRun(const fs::path& patchFolder) {
+namespace {
+float g_FrameSeconds = 1.0f / 30.0f;
+}  // namespace
+
+LoaderRun::LoaderRun(const fs::path& patchFolder, float frameSeconds) {
+    g_FrameSeconds = frameSeconds;
     if (engine::Paths::PersistentDataPath() == engine::Paths::kDefaultPersistentDataPath) {
         m_Cache = std::make_unique<TempDir>();
         engine::Paths::SetPersistentDataPath(m_Cache->Path());
@@ -76,7 +98,7 @@ LoaderRun::LoaderRun(const fs::path& patchFolder) {
 bool LoaderRun::StepUntil(const std::function<bool()>& done, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
         if (done()) return true;
-        engine::App::Step(1.0f / 30.0f);
+        engine::App::Step(g_FrameSeconds);
     }
     return done();
 }

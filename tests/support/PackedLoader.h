@@ -30,12 +30,14 @@ namespace tztest {
 std::filesystem::path SamplePatch();
 
 // What a test packs: the sample's pack description with, when given, the
-// test's tables in place of the sample's ("<folder>/C_<table>.table") and the
+// test's tables in place of the sample's ("<folder>/C_<table>.table"), the
 // test's UI templates in place of the sample's ("<folder>/<name>.json", each
-// in a bundle of its own named after it in lower case).
+// in a bundle of its own named after it in lower case) and the test's scripts
+// in place of the sample's ("<folder>/*.lua", in the bundle "luasrc").
 struct PackSpec {
     std::filesystem::path tables;
     std::filesystem::path uiTemplates;
+    std::filesystem::path scripts;
 };
 // Packs into `out` and gives it back; a packing error fails the test.
 std::filesystem::path PackPatch(const PackSpec& spec, const std::filesystem::path& out);
@@ -45,13 +47,14 @@ class LoaderHost : public engine::Component {};
 
 class LoaderRun {
 public:
-    explicit LoaderRun(const std::filesystem::path& patchFolder = SamplePatch());
+    // Frames are frameSeconds long (a test on a clock of its own keeps its step).
+    explicit LoaderRun(const std::filesystem::path& patchFolder = SamplePatch(), float frameSeconds = 1.0f / 30.0f);
     LoaderRun(const LoaderRun&) = delete;
     LoaderRun& operator=(const LoaderRun&) = delete;
 
     LoaderHost* Host() const { return m_Host.get(); }
 
-    // Steps frames (a thirtieth of a second each) until the predicate holds,
+    // Steps frames (of the last loader's length) until the predicate holds,
     // at most maxFrames; true when it held.
     static bool StepUntil(const std::function<bool()>& done, int maxFrames = 3000);
     // Steps frames until the loader is idle.

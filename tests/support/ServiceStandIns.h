@@ -120,7 +120,7 @@ struct WaitIndicatorStandIn : IWaitIndicator {
     using Interface = IWaitIndicator;
     std::function<void(bool)> showWaitLoading;
     std::function<void()> closeWaitLoading;
-    std::function<void(float)> showWaitLoadingFor;
+    std::function<void(bool, float)> startWaitScreen;
     std::function<void()> stopWaitScreen;
     std::function<void(bool)> showConnecting;
     void ShowWaitLoading(bool show) override {
@@ -129,8 +129,8 @@ struct WaitIndicatorStandIn : IWaitIndicator {
     void CloseWaitLoading() override {
         if (closeWaitLoading) closeWaitLoading();
     }
-    void ShowWaitLoadingFor(float seconds) override {
-        if (showWaitLoadingFor) showWaitLoadingFor(seconds);
+    void StartWaitScreen(bool blackScreen, float waitSec) override {
+        if (startWaitScreen) startWaitScreen(blackScreen, waitSec);
     }
     void StopWaitScreen() override {
         if (stopWaitScreen) stopWaitScreen();

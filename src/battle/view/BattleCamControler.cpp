@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "assets/ILoadAdapter.h"
+#include "assets/ResourceLoader.h"
 #include "core/Service.h"
 #include "engine/Mathf.h"
 #include "engine/SceneObject.h"
@@ -132,7 +133,7 @@ void BattleCamControler::CameraShake(int level) {
 
 engine::Ref<engine::SceneObject> BattleCamControler::SpellTakes() {
     if (m_spellTakes) return m_spellTakes;
-    if (ILoadAdapter* loader = Service<ILoadAdapter>::Find()) m_spellTakes = loader->FetchPrefab(SPELL_TAKES_NAME);
+    if (ILoadAdapter* loader = ResourceLoader::Adapter()) m_spellTakes = loader->FetchPrefab(SPELL_TAKES_NAME);
     return m_spellTakes;
 }
 

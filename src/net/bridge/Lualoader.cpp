@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>  // the loader interface needs the complete JSON type
 
 #include "assets/ILoadAdapter.h"
+#include "assets/ResourceLoader.h"
 #include "core/LOG.h"
 #include "core/Resettable.h"
 #include "core/Service.h"
@@ -60,7 +61,7 @@ engine::Routine Lualoader::Load() {
     Files().clear();
     NativeBridge::ScriptTable received;
     bool got = false;
-    ILoadAdapter* adapter = Service<ILoadAdapter>::Find();
+    ILoadAdapter* adapter = ResourceLoader::Adapter();
     if (adapter == nullptr) {
         LOG::logE("Lualoader: there is no resource loader");
     } else {

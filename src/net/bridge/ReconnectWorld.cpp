@@ -7,12 +7,14 @@
 #include "assets/DBGenerator.h"
 #include "assets/ILoadAdapter.h"
 #include "assets/IWaitIndicator.h"
+#include "assets/ResourceLoader.h"
 #include "assets/SetupText.h"
 #include "core/Resettable.h"
 #include "core/Service.h"
 #include "core/UtilText.h"
 #include "data/tables/UtilTableText.h"
 #include "engine/App.h"
+#include "engine/GC.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/ObjectTemplate.h"
@@ -272,11 +274,11 @@ void ReconnectWorld::ReturnLogin() {
 
 engine::Routine ReconnectWorld::BackLogin() {
     Service<IEventDispatcher>::Get().BeginReturnToLogin();
-    if (ILoadAdapter* loader = Service<ILoadAdapter>::Find()) co_await loader->WaitLoading();
-    if (ILoadAdapter* loader = Service<ILoadAdapter>::Find()) loader->ReleaseUnUsed();
+    if (ILoadAdapter* loader = ResourceLoader::Adapter()) co_await loader->WaitLoading();
+    ResourceLoader::ReleaseUnUsed();
     co_await engine::Resources::UnloadUnusedAssets();
-    // (Memory is freed as it is let go; there is no collector to run.)
-    if (ILoadAdapter* loader = Service<ILoadAdapter>::Find()) co_await loader->WaitLoading();
+    engine::GC::Collect();
+    if (ILoadAdapter* loader = ResourceLoader::Adapter()) co_await loader->WaitLoading();
     co_await CheckClientVersion();
     m_BackLogin = false;
     engine::SceneManager::LoadScene("Login");

@@ -14,6 +14,7 @@
 #include "ui/framework/WindowDisplay.h"
 #include "ui/framework/WindowGet.h"
 #include "ui/framework/WindowInput.h"
+#include "ui/framework/WindowPatch.h"
 #include "ui/framework/WindowRoll.h"
 #include "ui/framework/WindowSort.h"
 #include "ui/framework/WindowTip.h"
@@ -31,6 +32,7 @@ void RegisterFrameworkComponents() {
         engine::ComponentRegistry::Register<WindowTip>();
         engine::ComponentRegistry::Register<WindowGet>();
         engine::ComponentRegistry::Register<WindowRoll>();
+        engine::ComponentRegistry::Register<WindowPatch>();
         engine::ComponentRegistry::Register<WindowInput>();
         engine::ComponentRegistry::Register<WindowSort>();
         engine::ComponentRegistry::Register<WindowDisplay>();

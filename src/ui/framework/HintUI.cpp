@@ -15,7 +15,7 @@
 #include "engine/ui/Button.h"
 #include "net/bridge/SendData.h"
 #include "ui/framework/IBuiltInResources.h"
-#include "assets/IWaitIndicator.h"
+#include "ui/framework/WaitScreen.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/UIText.h"
 
@@ -100,7 +100,7 @@ void HintUI::DisplaySystemHitUI(const std::string& title, const std::string& con
 
 void HintUI::CallHintUI(const std::string& HintMsg) {
     if (!UIText::TablesReady()) return;
-    Service<IWaitIndicator>::Get().StopWaitScreen();
+    if (WaitScreen::IsValid()) WaitScreen::instance()->StopWait();
     const std::string title = UIText::Get(eTI_3000_SystemTitle);
     std::string content = HintMsg;
     bool selectServer = false;

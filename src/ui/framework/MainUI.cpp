@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assets/ResourceLoader.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
 #include "core/RefreshBroadcast.h"
@@ -20,7 +21,7 @@
 #include "engine/ui/InputSource.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
-#include "assets/IWaitIndicator.h"
+#include "ui/framework/LoadingRoll.h"
 
 namespace TzUI {
 
@@ -43,7 +44,7 @@ struct ManagerState {
 
 ManagerState& State() { return Resettable<ManagerState>::Get(); }
 
-void ShowWait(bool show) { Service<IWaitIndicator>::Get().ShowWaitLoading(show); }
+void ShowWait(bool show) { LoadingRoll::ShowWaitLoading(show); }
 
 // A finished batch with nothing in it (for a screen without a loader).
 class NoAssets : public IRequestAsset {
@@ -69,9 +70,7 @@ void MainUI::CloseWait() { ShowWait(false); }
 
 MainUI* MainUI::main() { return State().main.get(); }
 
-ILoadAdapter* MainUI::CommonLoader() { return Service<ILoadAdapter>::Find(); }
-
-void MainUI::SetCommonLoader(ILoadAdapter* loader) { Service<ILoadAdapter>::Wire(loader); }
+ILoadAdapter* MainUI::CommonLoader() { return ResourceLoader::Adapter(); }
 
 void MainUI::Awake() {
     if (!State().main) {

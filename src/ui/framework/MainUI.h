@@ -58,10 +58,9 @@ public:
     // The screen manager, or null before it exists.
     static MainUI* main();
 
-    // The loader that screens and windows load through (the resource loader
-    // of the running client, a test's loader in tests); null until set.
+    // The loader that screens and windows load through: the resource
+    // loader (null before it is made).
     static ILoadAdapter* CommonLoader();
-    static void SetCommonLoader(ILoadAdapter* loader);
 
     // ---- opening ----
     template <class T>

@@ -1,7 +1,6 @@
-#include "core/Service.h"
-#include "assets/IWaitIndicator.h"
 #include "ui/framework/WindowRoll.h"
 
+#include "ui/framework/LoadingRoll.h"
 
 namespace TzUI {
 
@@ -24,11 +23,11 @@ void WindowRoll::ShowWaitLoading(float showAfterSeconds, float closeAfterSeconds
 }
 
 void WindowRoll::_CloseWaitLoading() {
-    Service<IWaitIndicator>::Get().CloseWaitLoading();
+    LoadingRoll::CloseWaitLoading();
 }
 
 void WindowRoll::_ShowWaitLoading() {
-    Service<IWaitIndicator>::Get().ShowWaitLoadingFor(m_CloseAfterSeconds);
+    LoadingRoll::ShowWaitLoading(m_CloseAfterSeconds);
 }
 
 }  // namespace TzUI

@@ -5,7 +5,7 @@
 
 #include "assets/AssetBundleManager.h"
 #include "assets/BaseGenerator.h"
-#include "assets/IWaitScreen.h"
+#include "assets/IWaitIndicator.h"
 #include "assets/ResourceLoader.h"
 #include "core/Service.h"
 #include "engine/App.h"
@@ -35,12 +35,12 @@ void LoadIcons() {
     ASSERT_TRUE(LoaderRun::Settle());
 }
 
-struct WaitScreenRecord : IWaitScreen {
+struct WaitScreenRecord : IWaitIndicator {
     std::vector<std::string> calls;
-    void StartWait(bool blackScreen, float waitSec) override {
+    void StartWaitScreen(bool blackScreen, float waitSec) override {
         calls.push_back(engine::Format("start {0} {1}", blackScreen, waitSec));
     }
-    void StopWait() override { calls.push_back(engine::Format("stop at {0:0.00}", engine::Time::time())); }
+    void StopWaitScreen() override { calls.push_back(engine::Format("stop at {0:0.00}", engine::Time::time())); }
 };
 
 TEST(ResourceLoaderRelease, FourAutomaticReleasesWaitAndTheFifthFlushesAllFiveThenMemoryIsRecycled) {
@@ -153,7 +153,7 @@ TEST(ResourceLoaderRelease, ReleasingEverythingDropsPendingRequestsButImagesKeep
 TEST(ResourceLoaderRelease, TheFullUiReleaseWaitsForLoadingBehindTheWaitScreen) {
     LoaderRun run;
     auto wait = std::make_shared<WaitScreenRecord>();
-    Service<IWaitScreen>::Wire(wait);
+    Service<IWaitIndicator>::Wire(wait);
     LoadIcons();
     std::shared_ptr<IAsyncRequestLoad> batch = Loader().AsyncRequestLoad(true);
     batch->AddUI("ui_menu");

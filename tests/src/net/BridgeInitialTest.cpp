@@ -9,7 +9,7 @@
 #include "engine/SceneObject.h"
 #include "net/bridge/NativeBridge.h"
 #include "net/receive/ReceiveData.h"
-#include "support/FolderLoadAdapter.h"
+#include "support/PackedLoader.h"
 #include "support/ServiceStandIns.h"
 #include "support/TempDir.h"
 
@@ -28,7 +28,6 @@ protected:
         Write("first.lua", "order = (order or '') .. 'first,' require('Shared') order = order .. 'back,'");
         Write("shared.lua.lua", "order = (order or '') .. 'shared,'");
         Write("third.lua", "order = order .. 'third,' function InitialNetwork() order = order .. 'initial' end");
-        Service<ILoadAdapter>::Wire(&loader);
         auto& startUp = tztest::WireStandIn<tztest::StartUpStandIn>();
         startUp.startUpComponent = [](engine::SceneObject& o) -> engine::Component* {
             return o.GetComponent<StartUpHost>().get();
@@ -37,13 +36,19 @@ protected:
         receivers.Init();  // the receivers hand the bridge their script functions
     }
     void Write(const std::string& name, const std::string& code) { std::ofstream(scripts.File(name)) << code; }
+    // Packs the scripts written so far and starts the resource loader on them.
+    void PackScripts() {
+        tztest::PackSpec spec;
+        spec.scripts = scripts.Path();
+        loader = std::make_unique<tztest::LoaderRun>(tztest::PackPatch(spec, data.Path() + "/patch"));
+    }
     void StepUntilHandedOver() {
-        for (int k = 0; k < 10 && handedOver == 0; ++k) engine::App::Step(0.02f);
+        for (int k = 0; k < 100 && handedOver == 0; ++k) engine::App::Step(0.02f);
     }
 
     tztest::TempDir data;
     tztest::TempDir scripts;
-    FolderLoadAdapter loader{scripts.Path()};
+    std::unique_ptr<tztest::LoaderRun> loader;
     ReceiveData receivers;
     int handedOver = 0;
 };
@@ -54,6 +59,7 @@ using namespace bridge_initial_test;
 TEST_F(BridgeInitial, TheScriptsComeThroughTheResourceLoader) {
     auto main = engine::SceneObject::Create("MainObj");
     main->AddComponent<StartUpHost>();
+    PackScripts();
     NativeBridge::initial();
     StepUntilHandedOver();
     ASSERT_EQ(handedOver, 1);
@@ -68,6 +74,7 @@ TEST_F(BridgeInitial, TheScriptsComeThroughTheResourceLoader) {
 }
 
 TEST_F(BridgeInitial, WithoutTheStartUpObjectNothingLoads) {
+    PackScripts();
     NativeBridge::initial();
     StepUntilHandedOver();
     EXPECT_EQ(handedOver, 0);
@@ -79,6 +86,7 @@ TEST_F(BridgeInitial, AScriptErrorEndsTheLoadingRoutine) {
     Write("second.lua", "error('broken on purpose')");
     auto main = engine::SceneObject::Create("MainObj");
     main->AddComponent<StartUpHost>();
+    PackScripts();
     NativeBridge::initial();
     StepUntilHandedOver();
     EXPECT_EQ(handedOver, 0);

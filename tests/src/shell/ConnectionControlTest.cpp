@@ -35,7 +35,7 @@
 #include "shell/ClientWiring.h"
 #include "shell/mainentry.h"
 #include "src/net/BridgeTestSupport.h"
-#include "support/FolderLoadAdapter.h"
+#include "support/PackedLoader.h"
 #include "support/PatchServer.h"
 #include "support/SampleServerProcess.h"
 #include "support/TempDir.h"
@@ -74,10 +74,13 @@ protected:
         engine::ComponentRegistry::Register<shelltest::StackScreen>("FixtureScreen");
         engine::Resources::SetRoot(TZ_SOURCE_DIR "/content/sample/resources");
 
-        m_Loader = std::make_unique<FolderLoadAdapter>(TZ_SOURCE_DIR "/tests/fixtures/ui");
-        MainUI::SetCommonLoader(m_Loader.get());
-        Service<ILoadAdapter>::Wire(m_Loader.get());
-        ASSERT_TRUE(m_Patch.Start(TZ_BINARY_DIR "/content/sample/patch"));
+        // The sample's patch folder with the test's screens, read by the
+        // resource loader and served for the version check.
+        tztest::PackSpec screens;
+        screens.uiTemplates = TZ_SOURCE_DIR "/tests/fixtures/ui";
+        const std::filesystem::path patch = tztest::PackPatch(screens, m_Data.Path() + "/patch");
+        m_Loader = std::make_unique<tztest::LoaderRun>(patch, 0.25f);
+        ASSERT_TRUE(m_Patch.Start(patch.string()));
         engine::Prefs::SetInt(ReconnectWorld::kBundleVersionKey, tztest::kSampleBundleVersion);
         std::string error;
         ASSERT_TRUE(m_Server.Start({{"--ticket-file", m_Data.Path() + "/tickets.json"}}, &error)) << error;
@@ -96,7 +99,6 @@ protected:
 
         engine::Ref<engine::SceneObject> mainObj = engine::SceneObject::Create("MainObj");
         engine::Object::DontDestroyOnLoad(mainObj.get());
-        mainObj->AddComponent<AssetBundles::AssetBundleManager>();
         AssetBundles::AssetBundleManager::SetSourceAssetBundleURL(m_Patch.BaseUrl());
         mainObj->AddComponent<mainentry>();
         reconnect = mainObj->AddComponent<ReconnectWorld>();
@@ -106,7 +108,6 @@ protected:
     }
     void TearDown() override {
         tztest::StopSampleScripts();
-        MainUI::SetCommonLoader(nullptr);
         engine::App::ResetWorld();
         m_Server.Stop();
         m_Patch.Stop();
@@ -115,7 +116,6 @@ protected:
     // One frame: a quarter second of the virtual clock; the loader loads
     // what is queued, and the network gets a moment of real time.
     void Frame() {
-        m_Loader->Pump();
         engine::WebRequest::WaitForActivity(1);
         std::this_thread::sleep_for(std::chrono::microseconds(500));
         engine::App::Step(0.25f);
@@ -153,7 +153,7 @@ protected:
     static int Entries() { return engine::Log::CountCaptured(engine::LogType::Log, "<color=red>MirgationEnd</color>"); }
 
     tztest::TempDir m_Data;
-    std::unique_ptr<FolderLoadAdapter> m_Loader;
+    std::unique_ptr<tztest::LoaderRun> m_Loader;
     PatchServer m_Patch;
     SampleServerProcess m_Server;
     engine::Ref<ReconnectWorld> reconnect;
@@ -241,7 +241,7 @@ TEST_F(ConnectionControl, WithTheServerGoneTheQuestionLeadsBackToLoginWithEveryS
     EXPECT_FALSE(ReceiveData::ms_SelectServer());  // dropped until "Login" is loaded
 
     ASSERT_TRUE(FramesUntil([] { return engine::SceneManager::GetSceneByName("Login").isLoaded(); }));
-    EXPECT_EQ(m_Loader->ReleaseCount(), 1);
+    EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Log, "<color=red>Release Bundles</color>"), 1);
     EXPECT_TRUE(MainUI::Screens().empty());
     ASSERT_EQ(tztest::RunLua("lua_SetNetworkFlow(6)"), "");
     EXPECT_TRUE(ReceiveData::ms_SelectServer());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/ILoadAdapter.h"
+#include "assets/ResourceLoader.h"
 #include "core/Resettable.h"
 #include "core/Service.h"
 #include "data/local/GlobalPlayerSetting.h"
@@ -102,7 +103,7 @@ void AudioMgr::PlayMusicByName(EAudioMgrStatusName status, bool reset, float tim
                                std::string_view name, bool loop) {
     if (!isValid()) return;
     StatusChange(status, reset, time);
-    ILoadAdapter* loader = Service<ILoadAdapter>::Find();
+    ILoadAdapter* loader = ResourceLoader::Adapter();
     if (!loader || name.empty()) return;
     LoadAudioClip(*loader, name, "AudioMgr",
                   [group, loop](const std::shared_ptr<engine::AudioClip>& clip) { PlayAudio(group, clip, loop); });
@@ -149,7 +150,7 @@ bool AudioMgr::PlayByName(std::string_view name, bool voice) {
     // The group asked for now keeps the sound, even if the state changes before it has loaded.
     std::shared_ptr<AudioSourceBase> handler = HandlerOf(NameOf(mgr->m_MainAudioName));
     if (!handler) return false;
-    ILoadAdapter* loader = Service<ILoadAdapter>::Find();
+    ILoadAdapter* loader = ResourceLoader::Adapter();
     if (!loader) {
         engine::Log::Error(engine::Format("AudioMgr: no resource loader to load audio \"{0}\"", name));
         return false;

@@ -13,7 +13,7 @@
 // Music by name switches the mixer state at once and plays the clip on its
 // group once the loader has it. Sounds and voices by name go to the group of
 // the current main audio name, fixed when they are asked for. Clips are
-// loaded through the resource loader (Service<ILoadAdapter>); a clip the loader
+// loaded through the resource loader (ResourceLoader::Adapter()); a clip the loader
 // cannot give is logged as an error and nothing plays.
 #include <memory>
 #include <string>

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/ILoadAdapter.h"
+#include "assets/ResourceLoader.h"
 #include "core/Service.h"
 #include "engine/Log.h"
 #include "engine/assets/AudioClip.h"
@@ -35,7 +36,7 @@ void AudioPlayList::Deserialize(const nlohmann::json& fields) {
 
 void AudioPlayList::Awake() {
     if (!m_ClipNames.empty()) {
-        ILoadAdapter* loader = Service<ILoadAdapter>::Find();
+        ILoadAdapter* loader = ResourceLoader::Adapter();
         for (size_t i = 0; i < m_ClipNames.size() && i < m_AudioPlayList->size(); ++i) {
             AudioPlayData& d = (*m_AudioPlayList)[i];
             if (d.m_PlayAudioClip || m_ClipNames[i].empty()) continue;

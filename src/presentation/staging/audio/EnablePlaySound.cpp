@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/ILoadAdapter.h"
+#include "assets/ResourceLoader.h"
 #include "core/Service.h"
 #include "engine/assets/AudioClip.h"
 #include "presentation/staging/audio/AudioClips.h"
@@ -16,7 +17,7 @@ void EnablePlaySound::OnEnable() { PlaySound(); }
 
 void EnablePlaySound::PlaySound() {
     if (m_soundName.empty()) return;
-    ILoadAdapter* loader = Service<ILoadAdapter>::Find();
+    ILoadAdapter* loader = ResourceLoader::Adapter();
     if (!loader) return;
     if (std::shared_ptr<engine::AudioClip> clip = loader->FetchAudio(m_soundName)) {
         Play(clip);

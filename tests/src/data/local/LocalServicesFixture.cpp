@@ -27,7 +27,7 @@ void LocalServices::SetUp() {
     engine::ComponentRegistry::Register<RecordingWindow>("localtest.RecordingWindow");
 }
 
-void LocalServices::TearDown() { TzUI::MainUI::SetCommonLoader(nullptr); }
+void LocalServices::TearDown() {}
 
 void LocalServices::Parameter(int id, std::string text) {
     ParameterQueryRow row;
@@ -84,14 +84,16 @@ void LocalServices::ServeWindow(TzUI::UIName::EUI ui) {
     const std::string name = TzUI::UIName::GetUIName(ui);
     std::ofstream(folder / (name + ".json"))
         << R"({"name": ")" << name << R"(", "components": [{"type": "localtest.RecordingWindow"}]})";
-    m_UILoader = std::make_unique<FolderLoadAdapter>(folder);
-    TzUI::MainUI::SetCommonLoader(m_UILoader.get());
+    tztest::PackSpec spec;
+    spec.uiTemplates = folder;
+    m_UILoader = std::make_unique<tztest::LoaderRun>(
+        tztest::PackPatch(spec, std::filesystem::path(m_Dir.Path()) / "patch"));
 }
 
 void LocalServices::Settle() {
-    if (m_UILoader) m_UILoader->Pump();
+    if (m_UILoader) tztest::LoaderRun::Settle();
     engine::App::Step(1.0f / 30.0f);
-    if (m_UILoader) m_UILoader->Pump();
+    if (m_UILoader) tztest::LoaderRun::Settle();
     engine::App::Step(1.0f / 30.0f);
 }
 

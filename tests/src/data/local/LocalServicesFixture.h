@@ -14,6 +14,7 @@
 #include "data/tables/IQueryTableInfo.h"
 #include "engine/Ref.h"
 #include "support/FolderLoadAdapter.h"
+#include "support/PackedLoader.h"
 #include "support/TempDir.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/UI.h"
@@ -99,7 +100,7 @@ private:
     };
     std::vector<TableEntry> m_Tables;
     std::unique_ptr<FolderLoadAdapter> m_TableLoader;
-    std::unique_ptr<FolderLoadAdapter> m_UILoader;
+    std::unique_ptr<tztest::LoaderRun> m_UILoader;
     engine::Ref<TzUI::MainUI> m_Manager;
 };
 

@@ -15,7 +15,7 @@
 #include "engine/App.h"
 #include "engine/Paths.h"
 #include "engine/Prefs.h"
-#include "support/FolderLoadAdapter.h"
+#include "support/PackedLoader.h"
 #include "ui/framework/MainUI.h"
 #include "ui/screens/chat/WindowChat.h"
 #include "ui/screens/mainmenu/MainMenu.h"
@@ -62,18 +62,19 @@ protected:
         std::ofstream(m_Dir.File("window_chat.json"))
             << R"({"name": "window_chat", "children": [{"name": "window", "children": [{"name": "area_tabs",)"
                R"( "children": [{"name": "tab_guild", "children": [{"name": "icon_point"}]}]}]}]})";
-        m_Loader = std::make_unique<FolderLoadAdapter>(m_Dir.Path());
-        MainUI::SetCommonLoader(m_Loader.get());
+        tztest::PackSpec spec;
+        spec.uiTemplates = m_Dir.Path();
+        m_Loader = std::make_unique<tztest::LoaderRun>(tztest::PackPatch(spec, m_Dir.Path() + "/patch"));
         TzUI::WindowChat* opened = nullptr;
         MainUI::LoadWindowUI<TzUI::WindowChat>(EUI::window_chat, [&opened](TzUI::WindowChat* w) { opened = w; });
-        m_Loader->Pump();
+        tztest::LoaderRun::Settle();
         engine::App::StepFrames(2, 1.0f / 30.0f);
-        m_Loader->Pump();
+        tztest::LoaderRun::Settle();
         return opened;
     }
 
     engine::Ref<MainUI> m_Manager;
-    std::unique_ptr<FolderLoadAdapter> m_Loader;
+    std::unique_ptr<tztest::LoaderRun> m_Loader;
 };
 }  // namespace
 

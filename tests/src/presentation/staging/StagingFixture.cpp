@@ -7,6 +7,7 @@
 #include "assets/IAsyncRequestLoad.h"
 #include "assets/ILoadAdapter.h"
 #include "assets/IRequestAsset.h"
+#include "assets/ResourceLoader.h"
 #include "core/Service.h"
 #include "engine/App.h"
 #include "engine/ObjectTemplate.h"
@@ -35,9 +36,7 @@ const std::string kSample = std::string(TZ_SOURCE_DIR) + "/content/sample";
 
 void StagingFixture::SetUp() {
     engine::Paths::SetPersistentDataPath(m_Dir.Path());
-    m_Loader = std::make_unique<FolderLoadAdapter>(kSample);
-    m_Loader->SetFolder(LoadingType::Audio, kSample + "/bundles/audio");
-    Service<ILoadAdapter>::Wire(m_Loader.get());
+    m_Loader = std::make_unique<LoaderRun>();
     RegisterStagingComponents();
     std::string error;
     auto mixer = engine::AudioMixer::FromJson(ReadJson(kSample + "/resources/AudioMgrMixer.json"), error);
@@ -56,11 +55,12 @@ std::vector<engine::Ref<engine::AudioSource>> StagingFixture::Sources(const std:
 }
 
 std::shared_ptr<engine::AudioClip> StagingFixture::Clip(const std::string& name) {
-    if (auto clip = m_Loader->FetchAudio(name)) return clip;
-    std::shared_ptr<IAsyncRequestLoad> batch = m_Loader->AsyncRequestLoad(true);
+    ILoadAdapter* loader = ResourceLoader::Adapter();
+    if (auto clip = loader->FetchAudio(name)) return clip;
+    std::shared_ptr<IAsyncRequestLoad> batch = loader->AsyncRequestLoad(true);
     batch->AddAudio(name);
-    m_Loader->Pump();
-    return m_Loader->FetchAudio(name);
+    LoaderRun::Settle();
+    return loader->FetchAudio(name);
 }
 
 void StagingFixture::Frames(int n, float seconds) { engine::App::StepFrames(n, seconds); }

@@ -11,7 +11,7 @@
 
 #include "engine/Ref.h"
 #include "engine/audio/Audio.h"
-#include "support/FolderLoadAdapter.h"
+#include "support/PackedLoader.h"
 #include "support/TempDir.h"
 
 namespace engine {
@@ -34,14 +34,14 @@ protected:
     // A clip of the sample content, loaded as the loader would.
     std::shared_ptr<engine::AudioClip> Clip(const std::string& name);
     // Loads every queued batch (a load completing).
-    void Complete() { m_Loader->Pump(); }
+    void Complete() { LoaderRun::Settle(); }
     // Steps frames of the given length.
     static void Frames(int n, float seconds);
     // The audio events of one kind, of one clip.
     static std::vector<engine::AudioEvent> Events(engine::AudioEvent::Kind kind, const std::string& clip);
 
     TempDir m_Dir;
-    std::unique_ptr<FolderLoadAdapter> m_Loader;
+    std::unique_ptr<LoaderRun> m_Loader;
     engine::Ref<engine::SceneObject> m_MgrObject;
 };
 

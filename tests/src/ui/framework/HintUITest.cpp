@@ -11,6 +11,7 @@
 #include "support/RequestRecorder.h"
 #include "support/ServiceStandIns.h"
 #include "ui/framework/HintUI.h"
+#include "ui/framework/WaitScreen.h"
 
 using namespace uitest;
 using TzUI::HintUI;
@@ -23,7 +24,6 @@ protected:
         m_Texts[3009] = "Enter {0}?";
         m_Texts[996] = "Server Two";
         UIFramework::SetUp();
-        tztest::WireStandIn<tztest::WaitIndicatorStandIn>().stopWaitScreen = [this] { ++m_WaitStops; };
         tztest::StartRequestRecorder();  // the world-server choice is a request (SendData::luaSelectServer)
         Open(EUI::ui_hero);  // sees the refresh codes
         HintUI::Init(m_Manager->transform());
@@ -33,7 +33,12 @@ protected:
         return HintUI::main()->gameObject()->FindChild(path)->GetComponent<engine::Text>()->text();
     }
     size_t CreateNameRefreshes() { return EventsWith("ui_hero:Refresh:7").size(); }
-    int m_WaitStops = 0;
+    // A blocking wait overlay that only the hint ends.
+    static TzUI::WaitScreen* Waiting() {
+        TzUI::WaitScreen* wait = TzUI::WaitScreen::instance();
+        wait->StartWait(true, 100.0f);
+        return wait;
+    }
 };
 }  // namespace
 
@@ -64,6 +69,7 @@ TEST_F(SystemHint, TheScriptsMessageFormsChooseTheText) {
     };
     size_t calls = 0;
     for (const Case& c : cases) {
+        TzUI::WaitScreen* wait = Waiting();
         HintUI::main()->CallHintUI(c.message);
         ++calls;
         EXPECT_TRUE(HintUI::IsVisible()) << c.message;
@@ -71,7 +77,7 @@ TEST_F(SystemHint, TheScriptsMessageFormsChooseTheText) {
         EXPECT_EQ(Shown("window/txt_content"), c.content) << c.message;
         // Once per hint shown, whether it opened now or was open already.
         EXPECT_EQ(CreateNameRefreshes(), calls) << c.message;
-        EXPECT_EQ(m_WaitStops, static_cast<int>(calls)) << c.message;
+        EXPECT_FALSE(wait->IsShown()) << c.message;  // the hint ends the wait
     }
 }
 
@@ -101,10 +107,11 @@ TEST_F(SystemHint, DisplaySystemHitUIBroadcastsOnlyWhenItOpens) {
 TEST_F(SystemHint, NothingBeforeTheTablesAreLoaded) {
     engine::Object::DestroyImmediate(QueryDB::instance()->gameObject());  // the tables not loaded yet
     ASSERT_FALSE(QueryDB::IsValid());
+    TzUI::WaitScreen* wait = Waiting();
     HintUI::main()->CallHintUI("CharacterNameRepeat");
     EXPECT_FALSE(HintUI::IsVisible());
     EXPECT_EQ(CreateNameRefreshes(), 0u);
-    EXPECT_EQ(m_WaitStops, 0);
+    EXPECT_TRUE(wait->IsShown());
 }
 
 TEST_F(SystemHint, AMissingTemplateIsALoggedError) {

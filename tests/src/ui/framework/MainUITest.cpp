@@ -86,14 +86,14 @@ TEST_F(UIFramework, APreloadingScreenInitialisesWithItsAssetsAndRaisesLockEvents
 
     // ui_army is no hub: no events; it waits for its asset.
     MainUI::LoadUI<FixtureScreen>(EUI::ui_army, true);
-    m_Loader->Pump();
+    tztest::LoaderRun::Settle();
     FixtureScreen* army = MainUI::GetUI<FixtureScreen>(EUI::ui_army);
     ASSERT_NE(army, nullptr);
     EXPECT_EQ(army->loadedItems, (std::vector<std::string>{"element_item"}));
     EXPECT_TRUE(raised.empty());
 
     MainUI::LoadUI<FixtureScreen>(EUI::ui_menu, true);
-    m_Loader->Pump();
+    tztest::LoaderRun::Settle();
     EXPECT_EQ(raised, (std::vector<std::string>{"NEW_SYSLOCK:ui_menu", "CHECKUINOIVCE:ui_menu"}));
     EventNote::Remove(EventKeys::NEW_SYSLOCK, onLock);
     EventNote::Remove(EventKeys::CHECKUINOIVCE, onNovice);
@@ -131,7 +131,7 @@ TEST_F(UIFramework, ACodeBeforeAScreensInitIsNotDeliveredToIt) {
     // A screen pushed with an asset still to load is on top but not initialised.
     FixtureScreen* waiting = nullptr;
     MainUI::LoadUI<FixtureScreen>(EUI::ui_hero, false, [&](FixtureScreen* s) { waiting = s; });
-    m_Loader->Pump();
+    tztest::LoaderRun::Settle();
     ASSERT_NE(waiting, nullptr);
     waiting->preload = {"element_item"};
     MainUI::SetUI(waiting);
@@ -140,7 +140,7 @@ TEST_F(UIFramework, ACodeBeforeAScreensInitIsNotDeliveredToIt) {
     Events().clear();
     MainUI::OnRefresh(ERefresh::eER_Team_Change);
     EXPECT_EQ(Events(), (std::vector<std::string>{"ui_menu:Refresh:25"}));
-    m_Loader->Pump();
+    tztest::LoaderRun::Settle();
     EXPECT_TRUE(waiting->IsInitialised());
     Events().clear();
     MainUI::OnRefresh(ERefresh::eER_Team_Change);
@@ -366,7 +366,7 @@ TEST_F(UIFramework, WaitLoadingLastsWhileAScreenIsLoading) {
     Open(EUI::ui_menu);
     FixtureScreen* held = nullptr;
     MainUI::LoadUI<FixtureScreen>(EUI::ui_hero, false, [&](FixtureScreen* s) { held = s; });
-    m_Loader->Pump();
+    tztest::LoaderRun::Settle();
     ASSERT_NE(held, nullptr);
     engine::Ref<Waiter> w = m_Manager->gameObject()->AddComponent<Waiter>();
     w->StartRoutine(w->Run());

@@ -105,8 +105,9 @@ void UIFramework::SetUp() {
     engine::ComponentRegistry::Register<FailingWindow>("FailingWindow");
     Events().clear();
     engine::Screen::SetNativeSize(1280, 720);
-    m_Loader = std::make_unique<FolderLoadAdapter>(std::string(TZ_SOURCE_DIR) + "/tests/fixtures/ui");
-    TzUI::MainUI::SetCommonLoader(m_Loader.get());
+    tztest::PackSpec ui;
+    ui.uiTemplates = std::string(TZ_SOURCE_DIR) + "/tests/fixtures/ui";
+    m_Loader = std::make_unique<tztest::LoaderRun>(tztest::PackPatch(ui, std::filesystem::path(m_Dir.Path()) / "patch"));
     LoadTexts();
     tztest::WireStandIn<tztest::BuiltInResourcesStandIn>().load = [](const std::string& path) {
         return path.rfind("UI/", 0) == 0 ? ReadTemplate(path.substr(3)) : nullptr;
@@ -120,10 +121,7 @@ void UIFramework::SetUp() {
     Frame();
 }
 
-void UIFramework::TearDown() {
-    // The loader goes before the world is reset; nothing may call it after.
-    TzUI::MainUI::SetCommonLoader(nullptr);
-}
+void UIFramework::TearDown() {}
 
 void UIFramework::LoadTexts() {
     // Every text of the index reads "T<id>", unless the test set its own.
@@ -139,7 +137,7 @@ void UIFramework::LoadTexts() {
 void UIFramework::Frame(float seconds) { engine::App::Step(seconds); }
 
 void UIFramework::Settle() {
-    m_Loader->Pump();
+    tztest::LoaderRun::Settle();
     Frame();
 }
 

@@ -13,7 +13,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "support/FolderLoadAdapter.h"
+#include "support/PackedLoader.h"
 #include "support/TempDir.h"
 #include "engine/Ref.h"
 #include "ui/framework/MainUI.h"
@@ -98,7 +98,7 @@ protected:
     // Taps the node at that path below a screen or window root.
     static bool Tap(engine::Component* owner, const std::string& path);
 
-    std::unique_ptr<FolderLoadAdapter> m_Loader;
+    std::unique_ptr<tztest::LoaderRun> m_Loader;
     engine::Ref<TzUI::MainUI> m_Manager;
     // The text table SetUp loads: "T<id>" for every text id unless set here
     // before SetUp runs.

@@ -24,6 +24,8 @@
 #include "ui/framework/UGUILongPress.h"
 #include "ui/framework/WindowDisplay.h"
 #include "ui/framework/WindowGet.h"
+#include "assets/ResourceLoader.h"
+#include "ui/framework/LoadingRoll.h"
 #include "ui/framework/WindowRoll.h"
 #include "ui/framework/WindowSort.h"
 #include "ui/framework/WindowTip.h"
@@ -185,20 +187,17 @@ TEST_F(Widgets, TheSpinnerViewCallsBackAfterItsDelays) {
                                                    json::array({Node("page_roll", json::array({Rect({0, 0}, {10, 10})}))})));
     n->FindChild("page_roll")->SetActive(false);
     engine::Ref<TzUI::WindowRoll> roll = n->AddComponent<TzUI::WindowRoll>();
-    std::vector<std::string> calls;
-    auto& wait = tztest::WireStandIn<tztest::WaitIndicatorStandIn>();
-    wait.closeWaitLoading = [&] { calls.push_back("close"); };
-    wait.showWaitLoadingFor = [&](float s) { calls.push_back("show:" + std::to_string(static_cast<int>(s))); };
     roll->ShowPage();
     EXPECT_TRUE(n->FindChild("page_roll")->activeSelf());
+    // The delayed calls go to the loading spinner.
     roll->ShowWaitLoading(0.5f, 6.0f);
     roll->CloseWaitLoading(1.0f);
     Frame(0.4f);
-    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(TzUI::LoadingRoll::IsShow());
     Frame(0.2f);
-    EXPECT_EQ(calls, (std::vector<std::string>{"show:6"}));
+    EXPECT_TRUE(TzUI::LoadingRoll::IsShow());
     Frame(0.5f);
-    EXPECT_EQ(calls, (std::vector<std::string>{"show:6", "close"}));
+    EXPECT_FALSE(TzUI::LoadingRoll::IsShow());
 }
 
 TEST_F(Widgets, ListElementsLoadOnlyAfterTheirDataIsSet) {
@@ -206,9 +205,9 @@ TEST_F(Widgets, ListElementsLoadOnlyAfterTheirDataIsSet) {
     engine::Ref<engine::SceneObject> n = Make(Node("element_item", json::array({Rect({0, 0}, {10, 10})})));
     engine::Ref<CountingElement> e = n->AddComponent<CountingElement>();
     EXPECT_TRUE(e->Init(nullptr));
-    EXPECT_EQ(e->loaded, m_Loader.get());  // the common loader
+    EXPECT_EQ(e->loaded, ResourceLoader::Adapter());  // the common loader
     e->ok = false;
-    EXPECT_FALSE(e->Init(m_Loader.get()));
+    EXPECT_FALSE(e->Init(ResourceLoader::Adapter()));
     EXPECT_EQ(e->loads, 1);
     EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "IEement SetData Error."));
     EXPECT_EQ(e->GetTransform(), n->transform());
