@@ -6,6 +6,7 @@
 #include "assets/AssetBundleManager.h"
 #include "assets/AudioGenerator.h"
 #include "assets/BiologyGenerator.h"
+#include "assets/CharacterGenerator.h"
 #include "assets/CutsceneGenerator.h"
 #include "assets/DBGenerator.h"
 #include "assets/EffectGenerator.h"
@@ -38,7 +39,8 @@ ResourceLoader::ResourceLoader()
       m_requestWindowUI(std::make_shared<AsyncRequestAssets>()) {
     m_heroGenerator = RegisterGenrator<HeroGenerator>(LoadingType::Hero, m_KyHeroFolder, "herounit");
     m_biologyGenerator = RegisterGenrator<BiologyGenerator>(LoadingType::Bio, m_KyBiologyFolder, "biologyunit");
-    // LoadingType::Character: the character generator comes with the character models.
+    m_characterGenerator =
+        RegisterGenrator<CharacterGenerator>(LoadingType::Character, m_KyCharacterFolder, m_KyCharacter);
     m_iconGenerator = RegisterGenrator<UIIconGenerator>(LoadingType::UIIcon, m_KyUIIcon);
     m_uiGenerator = RegisterGenrator<UIGenerator>(LoadingType::UI, m_KyUI);
     m_luaGenerator = RegisterGenrator<LuaGenerator>(LoadingType::Lua, m_KyLua);
@@ -305,7 +307,8 @@ bool ResourceLoader::IsBiologyDownloaded(std::string_view name) {
 
 bool ResourceLoader::IsCharacterDownloaded(std::string_view name) {
     ResourceLoader* loader = Instance();
-    if (loader == nullptr || !loader->m_characterGenerator) {
+    if (loader == nullptr) return false;
+    if (!CharacterGenerator::IsElementDataDownloaded()) {
         engine::Log::Info("Element Data DownLoaded");
         return false;
     }

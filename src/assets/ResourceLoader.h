@@ -26,10 +26,6 @@
 // kinds, everything, or all UI assets behind the wait screen (IWaitIndicator); the engine's
 // unused-asset release and a garbage collection after a flush that asks for it.
 //
-// The generator of player characters (kind Character) comes with the
-// character models; until then its slot is empty and items of that kind load
-// nothing (logged).
-//
 // All state is process-wide and reset with the world. Main thread only.
 #include <array>
 #include <deque>
@@ -53,6 +49,7 @@ class Object;
 class BaseGenerator;
 class HeroGenerator;
 class BiologyGenerator;
+class CharacterGenerator;
 class UIIconGenerator;
 class UIGenerator;
 class LuaGenerator;
@@ -240,7 +237,7 @@ private:
 
     std::shared_ptr<HeroGenerator> m_heroGenerator;
     std::shared_ptr<BiologyGenerator> m_biologyGenerator;
-    std::shared_ptr<BaseGenerator> m_characterGenerator;  // comes with the character models
+    std::shared_ptr<CharacterGenerator> m_characterGenerator;
     std::shared_ptr<UIIconGenerator> m_iconGenerator;
     std::shared_ptr<UIGenerator> m_uiGenerator;
     std::shared_ptr<LuaGenerator> m_luaGenerator;

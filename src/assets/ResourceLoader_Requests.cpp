@@ -3,6 +3,7 @@
 
 #include "assets/AudioGenerator.h"
 #include "assets/BiologyGenerator.h"
+#include "assets/CharacterGenerator.h"
 #include "assets/CutsceneGenerator.h"
 #include "assets/DBGenerator.h"
 #include "assets/EffectGenerator.h"
@@ -17,6 +18,7 @@
 #include "assets/UIGenerator.h"
 #include "assets/UIIconGenerator.h"
 #include "engine/Log.h"
+#include "engine/animation/Animator.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
 #include "engine/assets/AudioClip.h"
@@ -176,7 +178,10 @@ engine::Routine ResourceLoader::RequestCharacter(std::string characterName, Scen
                 if (!item) return;
                 std::shared_ptr<engine::Ref<engine::SceneObject>> model =
                     item->Cast<engine::Ref<engine::SceneObject>>();
-                if (model && *model) callback(*model);
+                if (!model || !*model) return;
+                if (engine::Ref<engine::Animator> animator = (*model)->GetComponent<engine::Animator>())
+                    animator->applyRootMotion = true;
+                callback(*model);
             });
         }
     }
@@ -256,10 +261,18 @@ ObjectTemplatePtr ResourceLoader::FetchBio(std::string_view name) {
 }
 
 engine::Ref<engine::SceneObject> ResourceLoader::FetchCharacter(std::string_view name) {
-    // The character generator (configure, load the elements, build) comes
-    // with the character models.
-    NoFind("FetchCharacter", name);
-    return nullptr;
+    std::shared_ptr<CharacterGenerator> generator = m_characterGenerator->CreateWithConfigure(name, m_KyCharacterFolder);
+    engine::Ref<engine::SceneObject> model;
+    if (generator) {
+        generator->LoadConfigCharacterElement();
+        model = generator->Generate();
+    }
+    if (!model) {
+        NoFind("FetchCharacter", name);
+        return nullptr;
+    }
+    model->SetName(std::string(name));
+    return model;
 }
 
 engine::Ref<engine::SceneObject> ResourceLoader::FetchItem(std::string_view name) {
