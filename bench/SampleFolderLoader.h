@@ -113,7 +113,6 @@ public:
     engine::Routine WaitLoading() override { co_return; }
     bool IsReady() const override { return true; }
     void CancelRequestIcon() override {}
-    void ReleaseUnUsed() override {}
 
 private:
     std::filesystem::path m_Folder;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "assets/ILoadAdapter.h"
+#include "assets/ResourceLoader.h"
 #include "battle/engine/BattleParams.h"
 #include "battle/engine/IBattleActionBar.h"
 #include "battle/engine/IBattleActor.h"
@@ -152,7 +153,7 @@ void TurnBattleManager::SetVisible(bool visible) {
 }
 
 std::shared_ptr<IAsyncRequestLoad> TurnBattleManager::GetBattleAsyncRequestLoad() const {
-    ILoadAdapter* loader = Service<ILoadAdapter>::Find();
+    ILoadAdapter* loader = ResourceLoader::Adapter();
     if (loader == nullptr) return nullptr;
     std::shared_ptr<IAsyncRequestLoad> request = loader->AsyncRequestLoad(true);
     if (request) request->AddPrefab("BattleSceneRoot");

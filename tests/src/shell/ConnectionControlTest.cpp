@@ -129,7 +129,6 @@ protected:
     // decide which attempt the client is at.
     bool StillFramesUntil(const std::function<bool()>& done) {
         for (int k = 0; k < 20000 && !done(); ++k) {
-            m_Loader->Pump();
             engine::WebRequest::WaitForActivity(1);
             std::this_thread::sleep_for(std::chrono::microseconds(500));
             engine::App::Step(0.0f);

@@ -23,7 +23,8 @@
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
 #include "src/data/player/CreatureRows.h"
-#include "support/FolderLoadAdapter.h"
+#include "assets/ResourceLoader.h"
+#include "support/PackedLoader.h"
 
 namespace tztest {
 namespace {
@@ -184,9 +185,8 @@ TEST_F(BattleManagerTest, ABattleSceneWithoutItsCamerasIsRefused) {
 TEST_F(BattleManagerTest, TheBattleSceneRootIsLoadedInABatchOfItsOwn) {
     MakeManager();
     EXPECT_EQ(m_Manager->GetBattleAsyncRequestLoad(), nullptr);  // no loader
-    FolderLoadAdapter loader(TZ_SOURCE_DIR);
-    Service<ILoadAdapter>::Wire(&loader);
-    std::shared_ptr<IAsyncRequestLoad> shared = loader.AsyncRequestLoad(false);
+    LoaderRun loader;
+    std::shared_ptr<IAsyncRequestLoad> shared = ResourceLoader::Adapter()->AsyncRequestLoad(false);
     std::shared_ptr<IAsyncRequestLoad> batch = m_Manager->GetBattleAsyncRequestLoad();
     ASSERT_NE(batch, nullptr);
     EXPECT_NE(batch, shared);
@@ -196,7 +196,6 @@ TEST_F(BattleManagerTest, TheBattleSceneRootIsLoadedInABatchOfItsOwn) {
     EXPECT_EQ(asset->RequestList()[0]->name, "BattleSceneRoot");
     EXPECT_EQ(asset->RequestList()[0]->loadingType, LoadingType::Prefab);
     EXPECT_TRUE(dynamic_cast<IRequestAsset*>(shared.get())->RequestList().empty());
-    Service<ILoadAdapter>::Unwire();
 }
 
 TEST_F(BattleManagerTest, DestroyingTheBattleRootPutsTheBattleSpeedBack) {
