@@ -106,7 +106,7 @@ void UIFramework::SetUp() {
     Events().clear();
     engine::Screen::SetNativeSize(1280, 720);
     tztest::PackSpec ui;
-    ui.uiTemplates = std::string(TZ_SOURCE_DIR) + "/tests/fixtures/ui";
+    ui.uiTemplates = m_UITemplates;
     m_Loader = std::make_unique<tztest::LoaderRun>(tztest::PackPatch(ui, std::filesystem::path(m_Dir.Path()) / "patch"));
     LoadTexts();
     tztest::WireStandIn<tztest::BuiltInResourcesStandIn>().load = [](const std::string& path) {

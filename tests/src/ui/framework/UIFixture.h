@@ -99,6 +99,8 @@ protected:
     static bool Tap(engine::Component* owner, const std::string& path);
 
     std::unique_ptr<tztest::LoaderRun> m_Loader;
+    // The UI templates the loader serves (packed in SetUp); set before SetUp for others.
+    std::string m_UITemplates = std::string(TZ_SOURCE_DIR) + "/tests/fixtures/ui";
     engine::Ref<TzUI::MainUI> m_Manager;
     // The text table SetUp loads: "T<id>" for every text id unless set here
     // before SetUp runs.

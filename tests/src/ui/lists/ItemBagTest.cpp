@@ -79,9 +79,9 @@ protected:
     }
 
     void SetUp() override {
+        m_UITemplates = std::string(TZ_SOURCE_DIR) + "/content/sample/bundles/ui";
         UIFramework::SetUp();
         TzUI::RegisterListComponents();
-        m_Loader->SetFolder(LoadingType::UI, std::string(TZ_SOURCE_DIR) + "/content/sample/bundles/ui");
         auto loader = std::make_shared<Lualoader>(&NativeBridge::RegisterLuaCallback);
         loader->OnScriptsLoaded(tztest::Scripts(
             {{"request_recorder", tztest::ReadFile(TZ_SOURCE_DIR "/tests/fixtures/net/request_recorder.lua")}}));
