@@ -541,10 +541,18 @@ void World::RunLateUpdate() {
 }
 
 void World::RunOnGUI() {
-    size_t n = behaviours.size();
+    // Objects in creation order, each one's components in order; what a pass
+    // adds is drawn from the next pass on.
+    size_t n = objects.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = behaviours[i];
-        if (c->started_ && c->enableCalled_ && c->IsAlive()) Guarded(c, "OnGUI", [c] { c->OnGUI(); });
+        SceneObject* o = objects[i].get();
+        if (o == nullptr) continue;
+        size_t m = o->components_.size();
+        for (size_t j = 0; j < m; ++j) {
+            Component* c = o->components_[j].get();
+            if (c->isTransform_ || !c->started_ || !c->enableCalled_ || !c->IsAlive()) continue;
+            Guarded(c, "OnGUI", [c] { c->OnGUI(); });
+        }
     }
 }
 
