@@ -5,6 +5,7 @@
 
 #include "assets/IAsyncRequestLoad.h"
 #include "assets/ResourceLoader.h"
+#include "battle/engine/BattleParams.h"
 #include "battle/rules/BuffHelper.h"
 #include "battle/rules/InstructionCreator.h"
 #include "core/Service.h"
@@ -25,7 +26,6 @@
 #include "data/tables/ExploreQueryTable.h"
 #include "data/tables/HeroQueryTable.h"
 #include "data/tables/HeroSpellLearnQueryTable.h"
-#include "data/tables/ParameterQueryTable.h"
 #include "data/tables/QueryDB.h"
 #include "data/tables/SceneQueryTable.h"
 #include "data/tables/SpellQueryTable.h"
@@ -37,16 +37,12 @@
 
 namespace {
 
+using TzTurnBattle::IntParam;  // the parameter table read as the battle reads it
+
 // The loader's default batch (bNewLoadQueue false) or a new one; null without a loader.
 std::shared_ptr<IAsyncRequestLoad> Batch(bool bNewLoadQueue) {
     ILoadAdapter* loader = ResourceLoader::Adapter();
     return loader != nullptr ? loader->AsyncRequestLoad(bNewLoadQueue) : nullptr;
-}
-
-int IntParam(EParamIndex index) {
-    int value = 0;
-    if (const ParameterQueryTable* parameters = QueryDB::Parameter()) parameters->GetIntValue(index, value);
-    return value;
 }
 
 const SpellQueryRow* SpellRow(int id) {

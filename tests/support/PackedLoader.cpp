@@ -11,12 +11,12 @@
 #include "assets/ResourceLoader.h"
 #include "data/tables/QueryDB.h"
 #include "data/tables/VarDefine.h"
-#include "engine/App.h"
 #include "engine/Object.h"
 #include "engine/Paths.h"
 #include "engine/SceneObject.h"
 #include "engine/net/WebRequest.h"
 #include "engine/text/TextUtil.h"
+#include "support/RoutineRun.h"
 
 namespace fs = std::filesystem;
 
@@ -96,11 +96,7 @@ LoaderRun::LoaderRun(const fs::path& patchFolder, float frameSeconds) {
 }
 
 bool LoaderRun::StepUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
-        if (done()) return true;
-        engine::App::Step(g_FrameSeconds);
-    }
-    return done();
+    return StepFramesUntil(done, maxFrames, g_FrameSeconds);
 }
 
 bool LoaderRun::Settle(int maxFrames) {
@@ -111,15 +107,8 @@ bool LoaderRun::Settle(int maxFrames) {
 }
 
 std::any LoaderRun::Run(engine::Routine routine, int maxFrames) {
-    auto result = std::make_shared<std::any>();
-    auto finished = std::make_shared<bool>(false);
-    auto wrapper = [](engine::Routine r, std::shared_ptr<std::any> out, std::shared_ptr<bool> end) -> engine::Routine {
-        *out = co_await std::move(r);
-        *end = true;
-    };
-    m_Host->StartRoutine(wrapper(std::move(routine), result, finished));
-    EXPECT_TRUE(StepUntil([&] { return *finished; }, maxFrames)) << "the routine did not end";
-    return *result;
+    return RunRoutine(*m_Host, std::move(routine),
+                      [maxFrames](const std::function<bool()>& done) { return StepUntil(done, maxFrames); });
 }
 
 void LoaderRun::LoadTables() {

@@ -26,7 +26,6 @@
 #include "net/bridge/IPlatformSdk.h"
 #include "net/bridge/IStartUp.h"
 #include "ui/framework/IAwakeStage.h"
-#include "ui/framework/IBuiltInResources.h"
 #include "ui/framework/IShopScreen.h"
 #include "assets/IWaitIndicator.h"
 
@@ -145,14 +144,6 @@ struct ShopScreenStandIn : TzUI::IShopScreen {
     std::function<void(engine::Ref<engine::Component>)> openCurrencyShop;
     void OpenCurrencyShop(engine::Ref<engine::Component> requester) override {
         if (openCurrencyShop) openCurrencyShop(std::move(requester));
-    }
-};
-
-struct BuiltInResourcesStandIn : TzUI::IBuiltInResources {
-    using Interface = TzUI::IBuiltInResources;
-    std::function<std::shared_ptr<const nlohmann::json>(const std::string&)> load;
-    std::shared_ptr<const nlohmann::json> Template(const std::string& path) override {
-        return load ? load(path) : TzUI::IBuiltInResources::Template(path);
     }
 };
 

@@ -3,18 +3,17 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Resettable.h"
-#include "core/Service.h"
 #include "data/tables/ETextIndex.h"
 #include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/ObjectTemplate.h"
+#include "engine/assets/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/text/Format.h"
 #include "engine/text/Numbers.h"
 #include "engine/text/TextUtil.h"
 #include "engine/ui/Button.h"
 #include "net/bridge/SendData.h"
-#include "ui/framework/IBuiltInResources.h"
 #include "ui/framework/WaitScreen.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/UIText.h"
@@ -39,7 +38,8 @@ HintUI* HintUI::main() { return Main().get(); }
 
 void HintUI::Init(engine::Transform* parentTS) {
     if (Main()) return;
-    std::shared_ptr<const nlohmann::json> prefab = Service<IBuiltInResources>::Get().Template("UI/HintUI");
+    std::shared_ptr<const nlohmann::json> prefab =
+        engine::Resources::Load("UI/HintUI", engine::AssetKind::Template).As<const nlohmann::json>();
     if (!prefab) {
         engine::Log::Error("HintUI: the template UI/HintUI is missing.");
         return;

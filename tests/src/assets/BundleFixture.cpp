@@ -8,6 +8,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/net/WebRequest.h"
+#include "support/RoutineRun.h"
 
 namespace fs = std::filesystem;
 
@@ -35,12 +36,7 @@ void BundleFixture::TearDown() {
 fs::path BundleFixture::Served(const std::string& relative) const { return fs::path(m_Patch.Path()) / relative; }
 
 bool BundleFixture::StepUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
-        if (done()) return true;
-        engine::WebRequest::WaitForActivity(5);
-        engine::App::Step(1.0f / 30.0f);
-    }
-    return done();
+    return tztest::StepFramesUntil(done, maxFrames, 1.0f / 30.0f, [] { engine::WebRequest::WaitForActivity(5); });
 }
 
 void BundleFixture::StepFrames(int n) {
@@ -48,15 +44,8 @@ void BundleFixture::StepFrames(int n) {
 }
 
 std::any BundleFixture::Run(engine::Routine routine, int maxFrames) {
-    auto result = std::make_shared<std::any>();
-    auto finished = std::make_shared<bool>(false);
-    auto wrapper = [](engine::Routine r, std::shared_ptr<std::any> out, std::shared_ptr<bool> end) -> engine::Routine {
-        *out = co_await std::move(r);
-        *end = true;
-    };
-    m_Host->StartRoutine(wrapper(std::move(routine), result, finished));
-    EXPECT_TRUE(StepUntil([&] { return *finished; }, maxFrames)) << "the routine did not end";
-    return *result;
+    return tztest::RunRoutine(*m_Host, std::move(routine),
+                              [this, maxFrames](const std::function<bool()>& done) { return StepUntil(done, maxFrames); });
 }
 
 AssetHandle BundleFixture::Load(const std::shared_ptr<BaseGenerator>& generator,

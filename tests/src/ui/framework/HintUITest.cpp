@@ -2,14 +2,16 @@
 // refresh it broadcasts, and its OK button.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "UIFixture.h"
 #include "data/tables/QueryDB.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
+#include "engine/assets/Resources.h"
 #include "engine/ui/Text.h"
 #include "support/RequestRecorder.h"
-#include "support/ServiceStandIns.h"
 #include "ui/framework/HintUI.h"
 #include "ui/framework/WaitScreen.h"
 
@@ -117,7 +119,7 @@ TEST_F(SystemHint, NothingBeforeTheTablesAreLoaded) {
 TEST_F(SystemHint, AMissingTemplateIsALoggedError) {
     engine::Object::DestroyImmediate(HintUI::main()->gameObject());
     ASSERT_EQ(HintUI::main(), nullptr);
-    tztest::WireStandIn<tztest::BuiltInResourcesStandIn>().load = [](const std::string&) { return nullptr; };
+    std::filesystem::remove(std::filesystem::path(engine::Resources::root()) / "UI/HintUI.json");
     HintUI::Init(m_Manager->transform());
     EXPECT_EQ(HintUI::main(), nullptr);
     EXPECT_FALSE(HintUI::IsVisible());

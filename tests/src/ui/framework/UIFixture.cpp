@@ -11,12 +11,12 @@
 #include "engine/EnumNames.h"
 #include "engine/Log.h"
 #include "engine/ObjectTemplate.h"
+#include "engine/assets/Resources.h"
 #include "engine/Paths.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/InputSource.h"
 #include "engine/ui/Screen.h"
 #include "src/data/player/TestTables.h"
-#include "support/ServiceStandIns.h"
 #include "ui/framework/FrameworkComponents.h"
 
 namespace uitest {
@@ -109,9 +109,12 @@ void UIFramework::SetUp() {
     ui.uiTemplates = m_UITemplates;
     m_Loader = std::make_unique<tztest::LoaderRun>(tztest::PackPatch(ui, std::filesystem::path(m_Dir.Path()) / "patch"));
     LoadTexts();
-    tztest::WireStandIn<tztest::BuiltInResourcesStandIn>().load = [](const std::string& path) {
-        return path.rfind("UI/", 0) == 0 ? ReadTemplate(path.substr(3)) : nullptr;
-    };
+    // The built-in resources: the system hint's template of the fixtures.
+    const std::filesystem::path builtIn = std::filesystem::path(m_Dir.Path()) / "resources";
+    std::filesystem::create_directories(builtIn / "UI");
+    std::filesystem::copy_file(std::filesystem::path(TZ_SOURCE_DIR) / "tests/fixtures/ui/HintUI.json",
+                               builtIn / "UI/HintUI.json");
+    engine::Resources::SetRoot(builtIn.string());
     std::shared_ptr<const nlohmann::json> manager = ReadTemplate("UIManager");
     ASSERT_TRUE(manager);
     engine::Ref<engine::SceneObject> go = engine::ObjectTemplate::Instantiate(*manager, nullptr, false);
