@@ -11,9 +11,14 @@
 #include "data/player/BioData.h"
 #include "data/player/CharData.h"
 #include "data/player/CharDB.h"
+#include "data/player/BioDB.h"
 #include "data/player/DB.h"
+#include "data/player/HeroDB.h"
+#include "data/player/HeroData.h"
 #include "data/player/TeamDB.h"
+#include "data/tables/BioQueryTable.h"
 #include "data/tables/BuffQueryTable.h"
+#include "data/tables/HeroQueryTable.h"
 #include "data/tables/SceneQueryTable.h"
 #include "data/tables/SpellQueryTable.h"
 #include "engine/Log.h"
@@ -155,6 +160,46 @@ TEST_F(PreLoading, CreaturesTeamsAndSounds) {
     DataResourcePreLoader::PreLoadBiologySound("m2001$80");
     DataResourcePreLoader::PreLoadBiologySound("m20");  // shorter than a key: its own name, no sounds
     EXPECT_EQ(Queued(LoadingType::Audio), (std::vector<std::string>{"se_a", "se_b", "se_c", "se_d", "se_e"}));
+}
+
+TEST_F(PreLoading, EachCreatureQueuesWhatItUsesAsItsKindDoes) {
+    HeroQueryRow heroRow;
+    heroRow.m_Id = 7;
+    m_Tables.Row<HeroQueryTable>(heroRow);
+    heroRow.m_Id = 8;
+    m_Tables.Row<HeroQueryTable>(heroRow);
+    BioQueryRow bioRow;
+    bioRow.m_ID = 20001;
+    bioRow.m_Icon = "m2001";
+    bioRow.m_ShootEffect = "fly_m";
+    bioRow.m_HitEffect = "hit_m";
+    m_Tables.Row<BioQueryTable>(bioRow);
+    m_Tables.Load();
+    AudioMgr* audio = engine::SceneObject::Create("AudioMgr")->AddComponent<AudioMgr>().get();
+    audio->m_FbxAnimationDependSound.insert_or_assign("m007", std::vector<std::string>{"se_hero"});
+    audio->m_FbxAnimationDependSound.insert_or_assign("m200", std::vector<std::string>{"se_monster"});
+    audio->m_FbxAnimationDependSound.insert_or_assign("m008", std::vector<std::string>{"se_other"});
+    auto hero = std::make_shared<HeroData>(1, 0, 7, 1, 1, 0u);
+    hero->ModelIcon = "h007";
+    hero->FlyEffectName = "fly_h";
+    hero->HitEffect = "hit_h";
+    ASSERT_TRUE(DB::instance()->HeroDB()->AddHeroData(hero));
+    ASSERT_TRUE(DB::instance()->BioDB()->AddUniqueBio(20001));
+
+    // The hero its effects, spells and animation sounds; the monster without
+    // an AI skill list its effects only; each its model as its kind.
+    DataResourcePreLoader::PreLoadActorModel({7, 20001});
+    EXPECT_EQ(Queued(LoadingType::Effect), (std::vector<std::string>{"fly_h", "hit_h", "fly_m", "hit_m"}));
+    EXPECT_EQ(Queued(LoadingType::Audio), (std::vector<std::string>{"se_hero"}));
+    EXPECT_EQ(Queued(LoadingType::Hero), (std::vector<std::string>{"h007"}));
+    EXPECT_EQ(Queued(LoadingType::Bio), (std::vector<std::string>{"m2001"}));
+
+    // A hero held as a creature of the base type reaches the hero's own pre-load.
+    const std::shared_ptr<IBioData> other = std::make_shared<HeroData>(1, 1, 8, 1, 1, 0u);
+    DataResourcePreLoader::LoadResource(other.get());
+    EXPECT_EQ(Queued(LoadingType::Audio), (std::vector<std::string>{"se_hero", "se_other"}));
+    DataResourcePreLoader::LoadResource(static_cast<const IBioData*>(nullptr));
+    EXPECT_EQ(QueuedCount(), 8u);
 }
 
 TEST_F(PreLoading, ExplorationsAndTheDisplacementTeamRefuseWhatTheyCannotUse) {
