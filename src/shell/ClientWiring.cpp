@@ -27,7 +27,7 @@
 #include "ui/framework/MainUI.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/WindowCheck.h"
-#include "ui/framework/WindowGet.h"
+#include "ui/lists/WindowGet.h"
 #include "ui/framework/WaitScreen.h"
 #include "ui/framework/WindowUI.h"
 #include "world/MissionManager.h"

@@ -11,9 +11,6 @@
 #include "ui/framework/TriggerToggle.h"
 #include "ui/framework/UGUILongPress.h"
 #include "ui/framework/WindowCheck.h"
-#include "ui/framework/WindowDisplay.h"
-#include "ui/framework/WindowGet.h"
-#include "ui/framework/WindowInput.h"
 #include "ui/framework/WindowPatch.h"
 #include "ui/framework/WindowRoll.h"
 #include "ui/framework/WindowSort.h"
@@ -30,12 +27,9 @@ void RegisterFrameworkComponents() {
         engine::ComponentRegistry::Register<WindowUI>();
         engine::ComponentRegistry::Register<WindowCheck>();
         engine::ComponentRegistry::Register<WindowTip>();
-        engine::ComponentRegistry::Register<WindowGet>();
         engine::ComponentRegistry::Register<WindowRoll>();
         engine::ComponentRegistry::Register<WindowPatch>();
-        engine::ComponentRegistry::Register<WindowInput>();
         engine::ComponentRegistry::Register<WindowSort>();
-        engine::ComponentRegistry::Register<WindowDisplay>();
         engine::ComponentRegistry::Register<TextChangeColor>();
         engine::ComponentRegistry::Register<TriggerRotationModel>();
         engine::ComponentRegistry::Register<UGUILongPress>();

@@ -8,8 +8,12 @@
 #include "ui/lists/ItemListContent.h"
 #include "ui/lists/ItemUI.h"
 #include "ui/lists/ItemWindowItem.h"
+#include "ui/lists/ScrollRectLoopPages.h"
 #include "ui/lists/ScrollSnapRect.h"
 #include "ui/lists/TriggerItem.h"
+#include "ui/lists/WindowDisplay.h"
+#include "ui/lists/WindowGet.h"
+#include "ui/lists/WindowInput.h"
 #include "ui/lists/WindowItem.h"
 
 namespace TzUI {
@@ -18,6 +22,7 @@ void RegisterListComponents() {
     static const bool done = [] {
         RegisterFrameworkComponents();
         engine::ComponentRegistry::Register<ScrollSnapRect>();
+        engine::ComponentRegistry::Register<ScrollRectLoop<>>("TzUI.ScrollRectLoop");
         engine::ComponentRegistry::Register<ElementItem>();
         engine::ComponentRegistry::Register<TriggerItem>();
         engine::ComponentRegistry::Register<WindowItem>();
@@ -27,6 +32,9 @@ void RegisterListComponents() {
         engine::ComponentRegistry::Register<ElementListItem>();
         engine::ComponentRegistry::Register<ListItemTableViewCell>();
         engine::ComponentRegistry::Register<ListItemTableViewController>();
+        engine::ComponentRegistry::Register<WindowGet>();
+        engine::ComponentRegistry::Register<WindowInput>();
+        engine::ComponentRegistry::Register<WindowDisplay>();
         return true;
     }();
     (void)done;

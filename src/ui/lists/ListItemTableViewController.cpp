@@ -11,8 +11,13 @@
 #include "data/tables/ItemQueryTable.h"
 #include "data/tables/QueryDB.h"
 #include "data/tables/SceneInfoQueryTable.h"
+#include "data/tables/SceneQueryTable.h"
+#include "data/local/CharacterManager.h"
+#include "engine/text/Numbers.h"
 #include "engine/Log.h"
 #include "ui/framework/MainUI.h"
+
+#include <algorithm>
 
 namespace TzUI {
 
@@ -25,6 +30,20 @@ void ListItemTableViewCell::UpdateContent(ListItemData itemData) {
 
 void ListItemTableViewController::Init() {
     Fill();
+    UpdateContents(true);
+}
+
+void ListItemTableViewController::SetRewardList(const std::vector<SGetRewardData>& rewards) {
+    m_tableData.clear();
+    for (const SGetRewardData& r : rewards) {
+        ListItemData row;
+        row.m_TampleID = static_cast<int>(m_tableData.size()) + 1;
+        row.m_ContentType = r.m_RewardType;
+        row.m_ID = r.m_RewardID;
+        row.m_Amount = r.m_RewardAmount;
+        row.m_ShowType = showType;
+        m_tableData.push_back(std::move(row));
+    }
     UpdateContents(true);
 }
 
@@ -91,6 +110,40 @@ void ListItemTableViewController::Fill() {
             for (const auto& g : list) {
                 if (!g || !exists(g->item_type, static_cast<int>(g->item_id))) continue;
                 add(g->item_type, static_cast<int>(g->item_id), static_cast<int>(g->drop_count), nullptr);
+            }
+            break;
+        }
+        case EListItemShowType::eLIT_DropItemList: {
+            // First-clear items as stored, then the node's drops from the
+            // highest item colour down (a stable sort: equal colours keep
+            // their order).
+            if (const auto* first = CharacterManager::GetFirstDropItemList())
+                for (const auto& item : *first) {
+                    if (!item || item->m_ItemQueryRow == nullptr) continue;
+                    add(ESlotItemContentType::eSICT_Item, item->ItemID(), item->Amount(), item);
+                    m_tableData.back().m_FirstClear = true;
+                }
+            std::vector<std::shared_ptr<::ItemData>> drops;
+            if (const auto* list = CharacterManager::GetDropItemList())
+                for (const auto& item : *list)
+                    if (item && item->m_ItemQueryRow != nullptr) drops.push_back(item);
+            std::stable_sort(drops.begin(), drops.end(), [](const auto& a, const auto& b) {
+                return static_cast<int>(a->m_ItemQueryRow->m_ItemColor) > static_cast<int>(b->m_ItemQueryRow->m_ItemColor);
+            });
+            for (const auto& item : drops) add(ESlotItemContentType::eSICT_Item, item->ItemID(), item->Amount(), item);
+            break;
+        }
+        case EListItemShowType::eLIT_AbyssDropItemList: {
+            // The scene row's first variable list names the items, the second
+            // their amounts (0 where it has no entry).
+            const SceneQueryTable* scenes = QueryDB::Scene();
+            const SceneQueryRow* scene = scenes ? scenes->GetDataByID(SceneID) : nullptr;
+            if (scene == nullptr) break;
+            for (size_t i = 0; i < scene->m_Variable1.size(); ++i) {
+                const int id = engine::ParseInt(scene->m_Variable1[i]);
+                if (!exists(ESlotItemContentType::eSICT_Item, id)) continue;
+                const int amount = i < scene->m_Variable2.size() ? engine::ParseInt(scene->m_Variable2[i]) : 0;
+                add(ESlotItemContentType::eSICT_Item, id, amount, std::make_shared<::ItemData>(0, id, amount, -1));
             }
             break;
         }

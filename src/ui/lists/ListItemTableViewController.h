@@ -12,7 +12,11 @@
 // both lists of its drop row; packages (eLIT_Package02ItemList,
 // eLIT_Package05ItemList): one row per entry of the shelf's gacha groups
 // whose item, hero or currency row exists, none for shelf 0; the wheel
-// (eLIT_WheelItemList): one row per WheelItems entry, shown as a currency.
+// (eLIT_WheelItemList): one row per WheelItems entry, shown as a currency;
+// drops (eLIT_DropItemList): the node's first-clear items as stored (marked
+// first-clear), then its drops from the highest item colour down; the abyss
+// (eLIT_AbyssDropItemList): the item ids of the scene row's first variable
+// list that the item table has, with the amounts of its second.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -44,6 +48,8 @@ public:
     std::vector<std::shared_ptr<GachaInfoData>> WheelItems;
 
     void Init();
+    // The reward window's rows: one per entry, all of them and in order.
+    void SetRewardList(const std::vector<SGetRewardData>& rewards);
 
 private:
     void Fill();

@@ -8,10 +8,18 @@
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventData.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Sprite.h"
 #include "ui/framework/MainUI.h"
 
 namespace TzUI {
+
+void ScrollRectLoopBase::Awake() {
+    const int h = engine::Screen::height();
+    m_AspectRatio = h > 0 ? static_cast<float>(engine::Screen::width()) / static_cast<float>(h) : 0.0f;
+}
 
 void ScrollRectLoopBase::Start() { StartOnce(); }
 
@@ -25,22 +33,31 @@ void ScrollRectLoopBase::StartOnce() {
         }
         cb->SetActive(false);
     }
-    if (engine::Ref<engine::Transform> parent = transform()->parent()) {
-        if (engine::Ref<engine::Transform> prev = parent->Find("btn_prev"))
-            if (auto b = prev->gameObject()->GetComponent<engine::Button>())
-                b->onClick.AddListener(engine::UIEvent<void()>::Listener(this, &ScrollRectLoopBase::OnClickPrev));
-        if (engine::Ref<engine::Transform> next = parent->Find("btn_next"))
-            if (auto b = next->gameObject()->GetComponent<engine::Button>())
-                b->onClick.AddListener(engine::UIEvent<void()>::Listener(this, &ScrollRectLoopBase::OnClickNext));
-        if (engine::Ref<engine::Transform> points = parent->Find("page_point")) {
-            m_PointRoot = engine::Ref<engine::SceneObject>(points->gameObject());
-            if (points->childCount() > 0) {
-                m_PointTemplate = engine::Ref<engine::SceneObject>(points->GetChild(0)->gameObject());
-                m_PointTemplate->SetActive(false);
-            }
+    BindSiblings();
+    isChange = true;
+}
+
+void ScrollRectLoopBase::BindSiblings() {
+    engine::Ref<engine::Transform> parent = transform()->parent();
+    if (!parent) return;
+    if (engine::Ref<engine::Transform> prev = parent->Find("btn_prev"))
+        if (auto b = prev->gameObject()->GetComponent<engine::Button>())
+            b->onClick.AddListener(engine::UIEvent<void()>::Listener(this, &ScrollRectLoopBase::OnClickPrev));
+    if (engine::Ref<engine::Transform> next = parent->Find("btn_next"))
+        if (auto b = next->gameObject()->GetComponent<engine::Button>())
+            b->onClick.AddListener(engine::UIEvent<void()>::Listener(this, &ScrollRectLoopBase::OnClickNext));
+    if (engine::Ref<engine::Transform> points = parent->Find("page_point")) {
+        m_PointRoot = engine::Ref<engine::SceneObject>(points->gameObject());
+        if (points->childCount() > 0) {
+            m_PointTemplate = engine::Ref<engine::SceneObject>(points->GetChild(0)->gameObject());
+            m_PointTemplate->SetActive(false);
         }
     }
-    isChange = true;
+}
+
+engine::Transform* ScrollRectLoopBase::PageParent() const {
+    engine::SceneObject* cb = m_CellBase.get();
+    return cb ? cb->transform()->parent().get() : nullptr;
 }
 
 int ScrollRectLoopBase::Wrap(int index) const {
@@ -52,9 +69,9 @@ int ScrollRectLoopBase::Wrap(int index) const {
 
 void ScrollRectLoopBase::UpdateContents() {
     StartOnce();
-    for (const engine::Ref<TableViewCellBase>& c : m_Cells)
-        if (c) engine::Object::Destroy(c->gameObject());
-    m_Cells.clear();
+    for (const engine::Ref<engine::SceneObject>& c : m_Pages)
+        if (c) engine::Object::Destroy(c.get());
+    m_Pages.clear();
     m_Offset = 0.0f;
     m_Lerp = false;
     const int n = DataCount();
@@ -77,7 +94,7 @@ void ScrollRectLoopBase::UpdateContents() {
             engine::Ref<engine::SceneObject> o = engine::Object::Instantiate(cb, parent.get());
             if (!o) break;
             o->SetActive(true);
-            if (TableViewCellBase* cell = CellOf(*o)) m_Cells.emplace_back(cell);
+            if (CellOf(*o) != nullptr) m_Pages.push_back(o);
         }
     }
     PlaceCells();
@@ -86,9 +103,9 @@ void ScrollRectLoopBase::UpdateContents() {
 }
 
 void ScrollRectLoopBase::FillCells() {
-    const int mid = (static_cast<int>(m_Cells.size()) - 1) / 2;
-    for (size_t k = 0; k < m_Cells.size(); ++k) {
-        TableViewCellBase* c = m_Cells[k].get();
+    const int mid = (static_cast<int>(m_Pages.size()) - 1) / 2;
+    for (size_t k = 0; k < m_Pages.size(); ++k) {
+        TableViewCellBase* c = m_Pages[k] ? CellOf(*m_Pages[k]) : nullptr;
         if (c == nullptr) continue;
         const int index = Wrap(m_NowIndex + static_cast<int>(k) - mid);
         c->dataIndex = index;
@@ -97,11 +114,11 @@ void ScrollRectLoopBase::FillCells() {
 }
 
 void ScrollRectLoopBase::PlaceCells() {
-    const int mid = (static_cast<int>(m_Cells.size()) - 1) / 2;
-    for (size_t k = 0; k < m_Cells.size(); ++k) {
-        TableViewCellBase* c = m_Cells[k].get();
-        if (c == nullptr) continue;
-        if (engine::RectTransform* rt = c->CachedRectTransform())
+    const int mid = (static_cast<int>(m_Pages.size()) - 1) / 2;
+    for (size_t k = 0; k < m_Pages.size(); ++k) {
+        engine::SceneObject* o = m_Pages[k].get();
+        if (o == nullptr) continue;
+        if (auto* rt = dynamic_cast<engine::RectTransform*>(o->transform()))
             rt->SetAnchoredPosition(
                 {m_BasePosition.x + static_cast<float>(static_cast<int>(k) - mid) * m_PageWidth + m_Offset,
                  m_BasePosition.y});
@@ -124,10 +141,18 @@ void ScrollRectLoopBase::UpdatePoints() {
             m_Points.push_back(p);
         }
     }
+    SetPageSelection(m_NowIndex);
+}
+
+void ScrollRectLoopBase::SetPageSelection(int j) {
     for (size_t i = 0; i < m_Points.size(); ++i) {
-        if (!m_Points[i]) continue;
-        if (engine::Ref<engine::SceneObject> sel = m_Points[i]->FindChild("select"))
-            sel->SetActive(static_cast<int>(i) == m_NowIndex);
+        engine::SceneObject* p = m_Points[i].get();
+        if (p == nullptr) continue;
+        const bool on = static_cast<int>(i) == j;
+        if (engine::Ref<engine::SceneObject> sel = p->FindChild("select")) sel->SetActive(on);
+        const std::shared_ptr<engine::Sprite>& picture = on ? m_PointSelected : m_PointUnselected;
+        if (picture)
+            if (engine::Ref<engine::Image> image = p->GetComponent<engine::Image>()) image->SetSprite(picture);
     }
 }
 
@@ -136,26 +161,28 @@ void ScrollRectLoopBase::Turn(int step) {
     m_NowIndex = Wrap(m_NowIndex + step);
     // The page coming into the middle keeps its place on screen.
     m_Offset += static_cast<float>(step) * m_PageWidth;
-    FillCells();
+    OnTurned(step);
     PlaceCells();
     UpdatePoints();
 }
 
 TableViewCellBase* ScrollRectLoopBase::GetNowCell() const {
-    if (m_Cells.empty()) return nullptr;
-    return m_Cells[(m_Cells.size() - 1) / 2].get();
+    if (m_Pages.empty()) return nullptr;
+    engine::SceneObject* o = m_Pages[(m_Pages.size() - 1) / 2].get();
+    return o ? CellOf(*o) : nullptr;
 }
 
-int ScrollRectLoopBase::GetNowIndex() const {
-    const TableViewCellBase* c = GetNowCell();
-    return c ? c->dataIndex : 0;
-}
+int ScrollRectLoopBase::GetNowIndex() const { return m_Pages.empty() ? 0 : m_NowIndex; }
 
 void ScrollRectLoopBase::MoveToIndex(int toIndex) {
     if (toIndex < 0 || toIndex >= DataCount()) return;
-    m_NowIndex = toIndex;
-    m_Offset = 0.0f;
+    const int n = DataCount();
+    // The shorter way round, so a ring of fixed pages turns as few as it can.
+    int step = Wrap(toIndex - m_NowIndex);
+    if (step > n / 2) step -= n;
     m_Lerp = false;
+    if (step != 0) Turn(step);
+    m_Offset = 0.0f;
     FillCells();
     PlaceCells();
     UpdatePoints();
@@ -163,8 +190,9 @@ void ScrollRectLoopBase::MoveToIndex(int toIndex) {
 
 std::vector<TableViewCellBase*> ScrollRectLoopBase::Cells() const {
     std::vector<TableViewCellBase*> out;
-    for (const engine::Ref<TableViewCellBase>& c : m_Cells)
-        if (c) out.push_back(c.get());
+    for (const engine::Ref<engine::SceneObject>& o : m_Pages)
+        if (o)
+            if (TableViewCellBase* c = CellOf(*o)) out.push_back(c);
     return out;
 }
 
@@ -183,9 +211,8 @@ void ScrollRectLoopBase::OnClickNext() {
 }
 
 float ScrollRectLoopBase::PointerX(const engine::PointerEventData& eventData) const {
-    engine::SceneObject* cb = m_CellBase.get();
-    engine::Ref<engine::Transform> parent = cb ? cb->transform()->parent() : engine::Ref<engine::Transform>();
-    if (!parent) return eventData.position.x;
+    engine::Transform* parent = PageParent();
+    if (parent == nullptr) return eventData.position.x;
     return parent->InverseTransformPoint({eventData.position.x, eventData.position.y, 0.0f}).x;
 }
 
@@ -245,6 +272,10 @@ void ScrollRectLoopBase::Deserialize(const nlohmann::json& fields) {
     }
     if (auto it = fields.find("widthParcent"); it != fields.end() && it->is_number())
         m_WidthParcent = it->get<float>();
+    if (auto it = fields.find("pointSelected"); it != fields.end() && it->is_string())
+        m_PointSelected = engine::Sprite::Create(it->get<std::string>());
+    if (auto it = fields.find("pointUnselected"); it != fields.end() && it->is_string())
+        m_PointUnselected = engine::Sprite::Create(it->get<std::string>());
 }
 
 }  // namespace TzUI

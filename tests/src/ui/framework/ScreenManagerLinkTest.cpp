@@ -14,7 +14,7 @@
 #include "shell/ClientWiring.h"
 #include "support/ServiceStandIns.h"
 #include "ui/framework/WindowCheck.h"
-#include "ui/framework/WindowGet.h"
+#include "ui/lists/WindowGet.h"
 
 using namespace uitest;
 using TzUI::MainUI;

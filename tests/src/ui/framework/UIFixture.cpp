@@ -18,6 +18,7 @@
 #include "engine/ui/Screen.h"
 #include "src/data/player/TestTables.h"
 #include "ui/framework/FrameworkComponents.h"
+#include "ui/lists/ListComponents.h"
 
 namespace uitest {
 
@@ -99,7 +100,7 @@ void FailingWindow::Awake() { engine::Object::DestroyImmediate(this); }
 
 void UIFramework::SetUp() {
     engine::Paths::SetPersistentDataPath(m_Dir.Path());  // the screen settings stay in the test's folder
-    TzUI::RegisterFrameworkComponents();
+    TzUI::RegisterListComponents();  // the framework's and the list windows'
     engine::ComponentRegistry::Register<FixtureScreen>("FixtureScreen");
     engine::ComponentRegistry::Register<FixtureWindow>("FixtureWindow");
     engine::ComponentRegistry::Register<FailingWindow>("FailingWindow");

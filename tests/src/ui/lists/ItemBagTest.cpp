@@ -20,6 +20,8 @@
 #include "data/player/ItemData.h"
 #include "data/tables/ItemQueryTable.h"
 #include "data/tables/SceneInfoQueryTable.h"
+#include "data/tables/SceneQueryTable.h"
+#include "data/local/CharacterManager.h"
 #include "engine/Log.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/ui/InputSource.h"
@@ -35,6 +37,7 @@
 #include "ui/lists/ListComponents.h"
 #include "ui/lists/ListItemTableViewController.h"
 #include "ui/lists/TriggerMultiSelectItem.h"
+#include "ui/lists/WindowGet.h"
 #include "ui/framework/WindowSort.h"
 #include "engine/ui/Toggle.h"
 
@@ -76,6 +79,11 @@ protected:
         scene.m_ID = 3001;
         scene.m_Rewards = {103, 999, 101};  // 999 has no item row
         tables.Row<SceneInfoQueryTable>(std::move(scene));
+        SceneQueryRow abyss;
+        abyss.m_ID = 5001;
+        abyss.m_Variable1 = {"102", "777", "105"};  // 777 has no item row
+        abyss.m_Variable2 = {"4", "9", "6"};
+        tables.Row<SceneQueryTable>(std::move(abyss));
     }
 
     void SetUp() override {
@@ -357,12 +365,79 @@ TEST_F(ItemBag, TheStageItemListShowsTheRewardsThatHaveRows) {
     EXPECT_EQ(list->GetTableDataCount(), 0);
     EXPECT_TRUE(list->Cells().empty());
 
+    // The node's drops: first-clear items as stored, then the drops from the
+    // highest colour down.
+    CharacterManager::ClearNodeDrop();
+    CharacterManager::SetItemFirstDropList(103, 1);
+    CharacterManager::SetItemFirstDropList(101, 2);
+    CharacterManager::SetItemDropList(101, 3);  // colour 2
+    CharacterManager::SetItemDropList(102, 1);  // colour 4
+    CharacterManager::SetItemDropList(106, 5);  // colour 3
+    list->showType = TzUI::EListItemShowType::eLIT_DropItemList;
+    list->Init();
+    std::vector<std::pair<int, bool>> drops;
+    for (const TzUI::ListItemData& d : list->m_tableData) drops.emplace_back(d.m_ID, d.m_FirstClear);
+    EXPECT_EQ(drops, (std::vector<std::pair<int, bool>>{{103, true}, {101, true}, {102, false}, {106, false}, {101, false}}));
+    CharacterManager::ClearNodeDrop();
+
+    // The abyss stage: the scene row's item ids with their amounts.
+    list->showType = TzUI::EListItemShowType::eLIT_AbyssDropItemList;
+    list->SceneID = 5001;
+    list->Init();
+    ASSERT_EQ(list->GetTableDataCount(), 2);
+    EXPECT_EQ(list->m_tableData[0].m_ID, 102);
+    EXPECT_EQ(list->m_tableData[0].m_Amount, 4);
+    EXPECT_EQ(list->m_tableData[1].m_ID, 105);
+    EXPECT_EQ(list->m_tableData[1].m_Amount, 6);
+
     list->showType = TzUI::EListItemShowType::eLIT_WheelItemList;
     list->WheelItems = {std::make_shared<GachaInfoData>(ESlotItemContentType::eSICT_Currency, 1, 300)};
     list->Init();
     ASSERT_EQ(list->GetTableDataCount(), 1);
     EXPECT_EQ(list->m_tableData[0].m_ContentType, ESlotItemContentType::eSICT_Currency);
     EXPECT_EQ(list->m_tableData[0].m_Amount, 300);
+}
+
+// ---- the list windows ----
+
+TEST_F(ItemBag, TheRewardWindowListsEveryEntryInOrderOnItsPage) {
+    using TzUI::WindowGet;
+    WindowGet* window = nullptr;
+    MainUI::LoadWindowUI<WindowGet>(EUI::window_get, [&](WindowGet* w) {
+        w->m_NowPageType = WindowGet::EWindowGetPageType::eWGPT_ItemList;
+        w->m_ShowType = WindowGet::EWindowGetShowType::eWGST_ShowTreasure;
+        w->m_GetItemDataList = {SGetRewardData(ESlotItemContentType::eSICT_Item, 102, 3),
+                                SGetRewardData(ESlotItemContentType::eSICT_Item, 999, 1),
+                                SGetRewardData(ESlotItemContentType::eSICT_Item, 105, 7)};
+        w->Init();
+        window = w;
+    });
+    for (int i = 0; i < 4; ++i) Settle();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->Page(WindowGet::EWindowGetPageType::eWGPT_ItemList)->activeSelf());
+    EXPECT_FALSE(window->Page(WindowGet::EWindowGetPageType::eWGPT_Compose)->activeSelf());
+    EXPECT_TRUE(window->gameObject()->FindInDescendants("area_treasure")->activeSelf());
+    EXPECT_FALSE(window->gameObject()->FindInDescendants("area_fukubukuro")->activeSelf());
+    TzUI::ListItemTableViewController* list = window->RewardList(WindowGet::EWindowGetPageType::eWGPT_ItemList);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetTableDataCount(), 3) << "every entry, the one without an item row too";
+    EXPECT_EQ(list->m_tableData[2].m_ID, 105);
+    ASSERT_EQ(list->Cells().size(), 3u);
+    EXPECT_EQ(TextOf(list->Cells()[0], "number"), "3");
+    EXPECT_EQ(TextOf(list->Cells()[2], "number"), "7");
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "IEement SetData Error."))
+        << "the entry without a row is logged";
+
+    // The compose page shows its one entry on its own list.
+    window->m_NowPageType = WindowGet::EWindowGetPageType::eWGPT_Compose;
+    window->m_GetItemDataList = {SGetRewardData(ESlotItemContentType::eSICT_Item, 101, 1)};
+    window->Init();
+    EXPECT_EQ(window->RewardList(WindowGet::EWindowGetPageType::eWGPT_Compose)->GetTableDataCount(), 1);
+    EXPECT_FALSE(window->Page(WindowGet::EWindowGetPageType::eWGPT_ItemList)->activeSelf());
+
+    ASSERT_TRUE(Tap(window->transform(), "window/btn_close"));
+    Settle();
+    EXPECT_FALSE(MainUI::IsExistWindowUI(EUI::window_get));
 }
 
 }  // namespace

@@ -24,6 +24,9 @@
 #include "ui/lists/ListComponents.h"
 #include "ui/lists/ListHooks.h"
 #include "ui/lists/ScrollRectLoop.h"
+#include "ui/lists/ScrollRectLoopPages.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "ui/lists/ScrollSnapRect.h"
 #include "ui/lists/TableViewController.h"
 #include "ui/lists/TableViewWindowController.h"
@@ -297,6 +300,95 @@ TEST_F(LoopFixture, ButtonsWrapAndMoveToIndexCentresAPage) {
     ASSERT_TRUE(Tap(m_Root->transform(), "btn_next"));
     Settle();
     EXPECT_EQ(m_Loop->GetNowIndex(), 2) << "no moves while isChange is off";
+}
+
+// ---- the ring of fixed pages ----
+
+class RingFixture : public ListViews {
+protected:
+    using Ring = TzUI::ScrollRectLoop<>;
+    void MakeRing(Ring::ENowWindowType type) {
+        TzUI::RegisterListComponents();
+        json content = Node("content", json::array({Rect({0, 0}, {500, 300})}));
+        for (int i = 0; i < 4; ++i) content["children"].push_back(Node("p" + std::to_string(i), json::array({Rect({0, 0}, {500, 300})})));
+        m_Root = Make(Node(
+            "ring_root", json::array({Rect({0, 0}, {500, 300})}),
+            json::array({Node("loop",
+                              json::array({Rect({0, 0}, {500, 300}), {{"type", "engine.Image"}},
+                                           {{"type", "TzUI.ScrollRectLoop"}, {"content", "content"},
+                                            {"nowWindowType", static_cast<int>(type)}, {"pointSelected", "dot_on"},
+                                            {"pointUnselected", "dot_off"}}}),
+                              json::array({content})),
+                         Node("btn_prev", json::array({Rect({-300, 0}, {50, 50}), {{"type", "engine.Image"}}, {{"type", "engine.Button"}}})),
+                         Node("btn_next", json::array({Rect({300, 0}, {50, 50}), {{"type", "engine.Image"}}, {{"type", "engine.Button"}}})),
+                         Node("page_point", json::array({Rect({0, -200}, {200, 20})}),
+                              json::array({Node("point", json::array({Rect({0, 0}, {20, 20}), {{"type", "engine.Image"}}}))}))})));
+        m_Ring = m_Root->FindChild("loop")->GetComponent<Ring>();
+        ASSERT_TRUE(m_Ring);
+        m_Ring->m_EventPageChange.Append(Ring::EventPageChange::FromCallable([this](int d) { m_Moves.push_back(d); }));
+        EXPECT_TRUE(m_Ring->GetElementList<engine::RectTransform>().empty()) << "nothing before the start";
+        Frame();
+    }
+    std::vector<std::string> Order() const {
+        std::vector<std::string> out;
+        for (engine::SceneObject* p : m_Ring->Pages()) out.push_back(p->name());
+        return out;
+    }
+    std::vector<std::string> Siblings() const {
+        std::vector<std::string> out;
+        engine::Ref<engine::SceneObject> c = m_Root->FindChild("loop/content");
+        for (int i = 0; i < c->transform()->childCount(); ++i) out.push_back(c->transform()->GetChild(i)->gameObject()->name());
+        return out;
+    }
+    std::vector<std::string> Dots() const {
+        std::vector<std::string> out;
+        engine::Ref<engine::SceneObject> pts = m_Root->FindChild("page_point");
+        for (int i = 1; i < pts->transform()->childCount(); ++i)
+            out.push_back(pts->transform()->GetChild(i)->gameObject()->GetComponent<engine::Image>()->sprite()->name());
+        return out;
+    }
+    engine::Ref<engine::SceneObject> m_Root;
+    engine::Ref<Ring> m_Ring;
+    std::vector<int> m_Moves;
+};
+
+TEST_F(RingFixture, ThePagesThemselvesTurnRoundWithOneEventPerPage) {
+    MakeRing(Ring::ENowWindowType::eNWT_Package01);
+    EXPECT_EQ(m_Ring->GetNowPage()->name(), "p1") << "the middle page of four";
+    EXPECT_EQ(m_Ring->GetNowIndex(), 1);
+    EXPECT_EQ(m_Ring->GetElementList<engine::RectTransform>().size(), 4u);
+    EXPECT_EQ(Dots(), (std::vector<std::string>{"dot_off", "dot_on", "dot_off", "dot_off"}));
+
+    ASSERT_TRUE(Tap(m_Root->transform(), "btn_next"));
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_EQ(Order(), (std::vector<std::string>{"p1", "p2", "p3", "p0"})) << "the first page went behind the last";
+    EXPECT_EQ(Siblings(), Order());
+    EXPECT_EQ(m_Ring->GetNowPage()->name(), "p2");
+    EXPECT_EQ(m_Moves, (std::vector<int>{1}));
+    EXPECT_EQ(dynamic_cast<engine::RectTransform*>(m_Ring->GetNowPage()->transform())->anchoredPosition().x, 0.0f);
+    EXPECT_EQ(m_Ring->GetPageComponent<engine::RectTransform>(0)->gameObject()->name(), "p1");
+    EXPECT_EQ(m_Ring->GetPageComponent<engine::RectTransform>(4), nullptr);
+
+    ASSERT_TRUE(Tap(m_Root->transform(), "btn_prev"));
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_EQ(Order(), (std::vector<std::string>{"p0", "p1", "p2", "p3"})) << "the last page came in front of the first";
+    EXPECT_EQ(m_Moves, (std::vector<int>{1, -1}));
+
+    m_Moves.clear();
+    m_Ring->MoveToIndex(3);
+    EXPECT_EQ(m_Ring->GetNowPage()->name(), "p3");
+    EXPECT_EQ(m_Moves, (std::vector<int>{1, 1}));
+    EXPECT_EQ(Dots(), (std::vector<std::string>{"dot_off", "dot_off", "dot_off", "dot_on"}));
+    m_Ring->SetPageSelection(0);
+    EXPECT_EQ(Dots(), (std::vector<std::string>{"dot_on", "dot_off", "dot_off", "dot_off"}));
+}
+
+TEST_F(RingFixture, TheTutorialWindowStartsOnItsFirstPage) {
+    MakeRing(Ring::ENowWindowType::eNWT_NoviceWindow);
+    EXPECT_EQ(m_Ring->GetNowPage()->name(), "p0");
+    EXPECT_EQ(m_Ring->GetNowIndex(), 0);
+    EXPECT_TRUE(m_Moves.empty()) << "the start turns nothing";
+    EXPECT_EQ(Dots(), (std::vector<std::string>{"dot_on", "dot_off", "dot_off", "dot_off"}));
 }
 
 // ---- the snapping page view ----

@@ -1,4 +1,4 @@
-#include "ui/framework/WindowInput.h"
+#include "ui/lists/WindowInput.h"
 
 #include "data/tables/UtilTableText.h"
 #include "engine/SceneObject.h"

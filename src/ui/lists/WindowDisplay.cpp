@@ -1,4 +1,4 @@
-#include "ui/framework/WindowDisplay.h"
+#include "ui/lists/WindowDisplay.h"
 
 namespace TzUI {
 
