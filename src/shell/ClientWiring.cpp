@@ -28,6 +28,7 @@
 #include "ui/framework/UI.h"
 #include "ui/framework/WindowCheck.h"
 #include "ui/lists/WindowGet.h"
+#include "ui/lists/WindowInput.h"
 #include "ui/framework/WaitScreen.h"
 #include "ui/framework/WindowUI.h"
 #include "world/MissionManager.h"
@@ -118,8 +119,9 @@ public:
                 window->Init();
             });
     }
-    // The input window's player search comes with the friend screens; until
-    // then there is nothing to hand the card to.
+    void UpdateSearchFriendData(std::shared_ptr<FriendData> card) override {
+        if (auto* window = MainUI::GetWindowUI<TzUI::WindowInput>(EUI::window_input)) window->UpdateSearchFriendData(card);
+    }
 };
 
 // The field world: a mission manager for the character manager. The scene

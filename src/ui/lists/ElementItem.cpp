@@ -18,6 +18,11 @@ void ElementItem::FindNodes() {
     m_Check = go->FindChild("check");
     if (auto n = go->FindChild("check/txt_num")) m_CheckNumber = n->GetComponent<engine::Text>();
     m_Lock = go->FindChild("lock");
+    m_New = go->FindChild("s70040");
+}
+
+void ElementItem::SetNew(bool isNew) {
+    if (engine::SceneObject* n = m_New.get()) n->SetActive(isNew);
 }
 
 void ElementItem::InitItem(ILoadAdapter* loader, int uiLoc, int uID, int itemID, int locID, EItemShowType showType,

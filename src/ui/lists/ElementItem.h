@@ -1,7 +1,8 @@
 #pragma once
 // TzUI::ElementItem: an item icon (template "element_item"): the icon image
 // "icon", the amount "number", the pick mark "check" with its pick-order
-// number "check/txt_num", and the lock mark "lock".
+// number "check/txt_num", the lock mark "lock" and the effect "s70040" that
+// marks a newly obtained item.
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "ui/lists/SlotItem.h"
@@ -35,6 +36,9 @@ public:
     void SetChecked(bool on);
     // The pick-order number on the mark (0 hides it).
     void SetCheckNumber(int order);
+    // Shows or hides the new-item effect.
+    void SetNew(bool isNew);
+    bool IsNew() const { return m_New && m_New->activeSelf(); }
 
     void Awake() override;
 
@@ -45,6 +49,7 @@ private:
     engine::Ref<engine::SceneObject> m_Check;
     engine::Ref<engine::Text> m_CheckNumber;
     engine::Ref<engine::SceneObject> m_Lock;
+    engine::Ref<engine::SceneObject> m_New;
 };
 
 }  // namespace TzUI

@@ -6,6 +6,8 @@
 #include "assets/ILoadAdapter.h"
 #include "data/local/GlobalPlayerSetting.h"
 #include "data/player/DB.h"
+#include "data/player/HeroDB.h"
+#include "data/player/HeroData.h"
 #include "data/player/ItemDB.h"
 #include "data/player/ItemData.h"
 #include "data/tables/ItemQueryTable.h"
@@ -67,7 +69,7 @@ WindowItem* ItemListContent::GetWindowItem() const {
 }
 
 void ItemListContent::Init(EItemListType itemListType, EItemSelectMode itemSelectMode, bool isAvatarV2) {
-    (void)isAvatarV2;
+    m_IsAvatarV2 = isAvatarV2;
     m_Type = itemListType;
     m_Mode = itemSelectMode;
     if (m_ElementTemplate && m_RowTemplate) {
@@ -100,8 +102,14 @@ void ItemListContent::RequestTemplates() {
     });
 }
 
+bool ItemListContent::IsHeroList() const {
+    return m_Type == EItemListType::eILT_Army || m_Type == EItemListType::eILT_AssignedHeroChoose ||
+           m_Type == EItemListType::eILT_MainHeroChoose;
+}
+
 void ItemListContent::Collect() {
     m_ItemDatas.clear();
+    m_HeroDatas.clear();
     DB* db = DB::instance();
     ItemDB* items = db ? db->ItemDB() : nullptr;
     GlobalPlayerSetting* settings = GlobalPlayerSetting::instance();
@@ -156,9 +164,17 @@ void ItemListContent::Collect() {
                 for (const std::shared_ptr<ItemData>& i : ListHooks::Get().WheelType2List())
                     if (i) m_ItemDatas.push_back(i);
             break;
-        default:
-            engine::Log::Warning("ItemListContent: hero lists are filled by the hero screens.");
+        case EItemListType::eILT_Army:
+        case EItemListType::eILT_AssignedHeroChoose:
+        case EItemListType::eILT_MainHeroChoose: {
+            const HeroDB* heroes = db ? db->HeroDB() : nullptr;
+            if (heroes == nullptr) break;
+            const EBioJobType job = ListHooks::Get().ArmyClassSort ? ListHooks::Get().ArmyClassSort() : eBJT_None;
+            m_HeroDatas = heroes->GetHeroBySort(job, settings ? settings->HeroSortSequence() : 0,
+                                                settings ? settings->HeroSortType() : 0);
+            std::erase(m_HeroDatas, nullptr);
             break;
+        }
     }
 }
 
@@ -203,6 +219,7 @@ void ItemListContent::Build() {
         if (r) engine::Object::Destroy(r.get());
     m_Rows.clear();
     m_Items.clear();
+    m_Elements.clear();
     engine::RectTransform* content = Content();
     if (content == nullptr || !m_ElementTemplate || !m_RowTemplate) {
         engine::Log::Error("ItemListContent: no content or templates for the grid.");
@@ -210,7 +227,10 @@ void ItemListContent::Build() {
     }
     m_Built = true;
     ILoadAdapter* loader = Loader ? Loader : MainUI::CommonLoader();
-    const int count = static_cast<int>(m_ItemDatas.size());
+    GlobalPlayerSetting* settings = GlobalPlayerSetting::instance();
+    const bool markRead = m_Type == EItemListType::eILT_Accessory || m_Type == EItemListType::eILT_AccessoryCompose;
+    const bool heroList = IsHeroList();
+    const int count = static_cast<int>(heroList ? m_HeroDatas.size() : m_ItemDatas.size());
     int index = 0;
     while (index < count) {
         engine::Ref<engine::SceneObject> row = engine::ObjectTemplate::Instantiate(*m_RowTemplate, content, false);
@@ -231,11 +251,19 @@ void ItemListContent::Build() {
         for (int c = 0; c < m_Columns && index < count; ++c, ++index) {
             engine::Ref<engine::SceneObject> e = engine::ObjectTemplate::Instantiate(*m_ElementTemplate, row->transform(), false);
             if (!e) continue;
+            if (heroList) {
+                m_Elements.push_back(e);
+                continue;
+            }
             engine::Ref<ElementItem> item = e->GetComponent<ElementItem>();
             if (!item) item = e->AddComponent<ElementItem>();
             const std::shared_ptr<ItemData>& data = m_ItemDatas[static_cast<size_t>(index)];
             item->InitItem(loader, index, data->UID, data->ItemID(), data->LocID, EItemShowType::eIT_Item, data->Amount(),
                            ESlotItemContentType::eSICT_Item, 0);
+            // An item never seen in a list is new; the accessory lists count
+            // what they show as seen.
+            item->SetNew(settings != nullptr && data->UID > 0 && !settings->IsReadItem(data->UID));
+            if (settings != nullptr && markRead && data->UID > 0) settings->AddReadItem(data->UID);
             const int at = index;
             engine::Ref<ItemListContent> self(this);
             auto press = [self, at](engine::PointerEventData&) {
@@ -256,7 +284,9 @@ void ItemListContent::Build() {
             m_Items.push_back(item);
         }
     }
-    if (m_EmptyHint) m_EmptyHint->SetActive(m_ItemDatas.empty());
+    if (settings != nullptr && markRead) settings->SaveReadItem();
+    if (heroList) FillHeroElements();
+    if (m_EmptyHint) m_EmptyHint->SetActive(count == 0);
     PlaceRows();
 }
 
@@ -330,7 +360,27 @@ void ItemListContent::OnElementPress(int index) {
     panel->SetData(e->ItemID, index, e->LocID);
 }
 
+void ItemListContent::FillHeroElements() {
+    const ListHooks& hooks = ListHooks::Get();
+    if (!hooks.HeroListElement) return;
+    const std::vector<engine::SceneObject*> all = Elements();
+    for (size_t i = 0; i < m_Elements.size() && i < m_HeroDatas.size(); ++i)
+        if (engine::SceneObject* e = m_Elements[i].get())
+            hooks.HeroListElement(*e, m_Type, m_HeroDatas[i]->GetHeroID(), m_IsAvatarV2, all);
+}
+
+std::vector<engine::SceneObject*> ItemListContent::Elements() const {
+    std::vector<engine::SceneObject*> out;
+    for (const engine::Ref<engine::SceneObject>& e : m_Elements)
+        if (e) out.push_back(e.get());
+    return out;
+}
+
 void ItemListContent::UpdateContents() {
+    if (IsHeroList()) {
+        FillHeroElements();
+        return;
+    }
     ILoadAdapter* loader = Loader ? Loader : MainUI::CommonLoader();
     for (const engine::Ref<ElementItem>& e : m_Items)
         if (e) e->Init(loader);

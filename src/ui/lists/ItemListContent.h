@@ -14,8 +14,14 @@
 // filter (gems and accessories also their show setting), by their sort
 // settings; experience items (eILT_Exp) and strengthening volumes
 // (eILT_EquipExp) the item container's records of their kind, unsorted; the
-// wheel (eILT_Wheel) the wheel screen's second list. Hero lists are not kept
-// here: their avatar views come with the hero screens.
+// wheel (eILT_Wheel) the wheel screen's second list. The hero lists (the
+// roster eILT_Army, the maze group choice eILT_AssignedHeroChoose, the main
+// hero choice eILT_MainHeroChoose) list the owned heroes of the roster's job
+// filter by the hero sort setting, one element node each, whose avatar view
+// the hero screens put on it (ListHooks::HeroListElement). The empty hint
+// shows while the grid has no rows. Icons of items never counted as seen
+// show the new-item effect; the accessory lists count what they show as
+// seen.
 //
 // Sort keys: 0 quality (m_ItemColor), 1 LV, 2 name (ordinal), 3 time
 // obtained; ascending, reversed when the order is 1.
@@ -29,6 +35,7 @@
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 
+class HeroData;
 class ILoadAdapter;
 class ItemData;
 
@@ -85,6 +92,10 @@ public:
     // The icons and the listed records, in grid order.
     std::vector<ElementItem*> Items() const;
     const std::vector<std::shared_ptr<ItemData>>& ItemDatas() const { return m_ItemDatas; }
+    // A hero list's heroes and their element nodes, in grid order.
+    const std::vector<std::shared_ptr<HeroData>>& HeroDatas() const { return m_HeroDatas; }
+    std::vector<engine::SceneObject*> Elements() const;
+    bool IsHeroList() const;
     WindowItem* GetWindowItem() const;
     EItemListType ListType() const { return m_Type; }
     int Columns() const { return m_Columns; }
@@ -105,6 +116,7 @@ private:
     void Build();
     void PlaceRows();
     void ClosePanel();
+    void FillHeroElements();
     float RowHeight() const;
     float PanelHeight() const;
     engine::RectTransform* Content() const;
@@ -124,6 +136,9 @@ private:
     std::vector<std::shared_ptr<ItemData>> m_ItemDatas;
     std::vector<engine::Ref<engine::SceneObject>> m_Rows;
     std::vector<engine::Ref<ElementItem>> m_Items;
+    bool m_IsAvatarV2 = false;
+    std::vector<std::shared_ptr<HeroData>> m_HeroDatas;
+    std::vector<engine::Ref<engine::SceneObject>> m_Elements;
 };
 
 }  // namespace TzUI

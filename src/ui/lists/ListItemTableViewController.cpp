@@ -33,6 +33,17 @@ void ListItemTableViewController::Init() {
     UpdateContents(true);
 }
 
+engine::Ref<ListItemTableViewController> ListItemTableViewController::AttachTo(engine::SceneObject& list) {
+    engine::Ref<ListItemTableViewController> view = list.GetComponent<ListItemTableViewController>();
+    if (!view) view = list.AddComponent<ListItemTableViewController>();
+    if (engine::Ref<engine::SceneObject> row = list.FindChild("viewport/content/element_list")) {
+        if (!row->GetComponent<ElementListItem>()) row->AddComponent<ElementListItem>();
+        if (!row->GetComponent<ListItemTableViewCell>()) row->AddComponent<ListItemTableViewCell>();
+        view->cellBase = row;
+    }
+    return view;
+}
+
 void ListItemTableViewController::SetRewardList(const std::vector<SGetRewardData>& rewards) {
     m_tableData.clear();
     for (const SGetRewardData& r : rewards) {

@@ -48,6 +48,10 @@ public:
     std::vector<std::shared_ptr<GachaInfoData>> WheelItems;
 
     void Init();
+    // The item list view on a scroll view node (added when missing), with the
+    // row view and its cell put on its row template
+    // "viewport/content/element_list" where they are missing.
+    static engine::Ref<ListItemTableViewController> AttachTo(engine::SceneObject& list);
     // The reward window's rows: one per entry, all of them and in order.
     void SetRewardList(const std::vector<SGetRewardData>& rewards);
 

@@ -1,19 +1,13 @@
 #include "ui/lists/WindowGet.h"
 
 #include "engine/SceneObject.h"
-#include "engine/ui/Button.h"
-#include "ui/lists/ElementListItem.h"
+#include "ui/lists/ButtonBinding.h"
 #include "ui/lists/ListItemTableViewController.h"
 
 namespace TzUI {
 
 namespace {
 constexpr const char* kPages[3] = {"page_itemlist", "page_freeap", "page_compose"};
-
-template <class T>
-void Ensure(engine::SceneObject& o) {
-    if (!o.GetComponent<T>()) o.AddComponent<T>();
-}
 }  // namespace
 
 void WindowGet::GetChilds() {
@@ -22,18 +16,9 @@ void WindowGet::GetChilds() {
         engine::SceneObject* page = m_Pages[i].get();
         engine::Ref<engine::SceneObject> list = page ? page->FindChild("list_item") : engine::Ref<engine::SceneObject>();
         if (!list) continue;
-        engine::Ref<ListItemTableViewController> view = list->GetComponent<ListItemTableViewController>();
-        if (!view) view = list->AddComponent<ListItemTableViewController>();
-        if (engine::Ref<engine::SceneObject> row = list->FindChild("viewport/content/element_list")) {
-            Ensure<ElementListItem>(*row);
-            Ensure<ListItemTableViewCell>(*row);
-            view->cellBase = row;
-        }
-        m_Lists[i] = view;
+        m_Lists[i] = ListItemTableViewController::AttachTo(*list);
     }
-    if (engine::Ref<engine::SceneObject> close = gameObject()->FindInDescendants("btn_close"))
-        if (engine::Ref<engine::Button> b = close->GetComponent<engine::Button>())
-            b->onClick.AddListener(engine::UIEvent<void()>::Listener(static_cast<WindowUI*>(this), &WindowUI::CloseBtnClick));
+    BindButton(gameObject(), "window/btn_close", this, &WindowUI::CloseBtnClick);
     m_AreaTreasure = gameObject()->FindInDescendants("area_treasure");
     m_AreaFukubukuro = gameObject()->FindInDescendants("area_fukubukuro");
 }

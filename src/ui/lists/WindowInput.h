@@ -3,18 +3,31 @@
 // text input line with a character limit, and one page per input type
 // ("window/page_search" for EWI_Search, "window/page_type" for EWI_Type;
 // the mail pages belong to the mail screens). Init shows the page of
-// WindowInputType. The search modes set the title (guild search) or the
-// input's hint (friend search); what the search and confirm buttons send
-// belongs to the screens that open the window.
+// WindowInputType.
 //
-// Nodes: "window/txt_title", "window/area_input" (with an input field whose
-// placeholder shows the hint), "window/page_search", "window/page_type".
+// Search (SetSearchMode): the guild search has the title 249 and its search
+// button "page_search/btn_search" clears the id of the guild store's search
+// record and asks for guilds of the typed name ("UIGetFamilyJoin"(name, 1,
+// 0)); the friend search has the hint 551 and asks for the player of that
+// name ("UIFriendQuery"). A found guild or player is shown in
+// "page_search/area_result" (the row itself is the guild or friend screens',
+// ListHooks), a search that found none shows "page_search/area_empty".
+//
+// Type (EWI_Type): the own guild's announcement (EIT_GuildAnnounce: title
+// 243, limit parameter 78) or recruiting text (EIT_GuildRecruit: title 245,
+// limit parameter 79) stands in the input, the hint 552 tells the limit,
+// which is also the input's character limit; "page_type/btn_ok" sends the
+// text when it differs from the current one, then closes the window.
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "engine/Ref.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/WindowUI.h"
+
+class FriendData;
 
 namespace TzUI {
 
@@ -37,15 +50,35 @@ public:
     void SetHint(const std::string& hint);
     engine::InputField* InputField() const { return m_InputField.get(); }
 
+    // The search button and the confirm button of the type page.
+    void ClickSearch();
+    void ClickConfirm();
+
+    // The guild search result: the guild store's search record, or none.
+    void SetSearchGuildData();
+    void ClearSearchGuildData();
+    // The player search result; an update replaces the shown player's
+    // record when it is the same player.
+    void SetSearchFriendData(std::shared_ptr<FriendData> friendData);
+    void ClearSearchFriendData();
+    void UpdateSearchFriendData(const std::shared_ptr<FriendData>& friendData);
+    const std::shared_ptr<FriendData>& SearchFriendData() const { return m_SearchFriend; }
+
     void GetChilds() override;
     void Init() override;
 
 private:
+    void ShowResult(bool found);
+    std::string TypedText() const;
+
     EWindowSearchType m_SearchType = EWindowSearchType::eWST_None;
+    std::shared_ptr<FriendData> m_SearchFriend;
     engine::Ref<engine::Text> m_TxtTitle;
     engine::Ref<engine::InputField> m_InputField;
     engine::Ref<engine::SceneObject> m_PageSearch;
     engine::Ref<engine::SceneObject> m_PageType;
+    engine::Ref<engine::SceneObject> m_AreaResult;
+    engine::Ref<engine::SceneObject> m_AreaEmpty;
 };
 
 }  // namespace TzUI

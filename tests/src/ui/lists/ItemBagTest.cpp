@@ -3,7 +3,9 @@
 // through "UIHandleItem" and the redraw after the reply, and multi-select.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,8 @@
 #include "data/player/CharDB.h"
 #include "data/player/CharData.h"
 #include "data/player/DB.h"
+#include "data/player/HeroDB.h"
+#include "data/player/HeroData.h"
 #include "data/player/ItemDB.h"
 #include "data/player/ItemData.h"
 #include "data/tables/ItemQueryTable.h"
@@ -37,7 +41,15 @@
 #include "ui/lists/ListComponents.h"
 #include "ui/lists/ListItemTableViewController.h"
 #include "ui/lists/TriggerMultiSelectItem.h"
+#include "ui/lists/WindowDisplay.h"
 #include "ui/lists/WindowGet.h"
+#include "ui/lists/WindowInput.h"
+#include "ui/lists/ListHooks.h"
+#include "data/player/FriendData.h"
+#include "data/player/GuildDB.h"
+#include "data/player/MailData.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ToggleGroup.h"
 #include "ui/framework/WindowSort.h"
 #include "engine/ui/Toggle.h"
 
@@ -84,10 +96,24 @@ protected:
         abyss.m_Variable1 = {"102", "777", "105"};  // 777 has no item row
         abyss.m_Variable2 = {"4", "9", "6"};
         tables.Row<SceneQueryTable>(std::move(abyss));
+        ItemQueryRow ring;
+        ring.m_ID = 107;
+        ring.m_Name = "Ring";
+        ring.m_ItemType = EItemType::eIT_Trophy;
+        ring.m_ItemEquipFlag = eIEF_Trophy;
+        tables.Row<ItemQueryTable>(std::move(ring));
+        SceneQueryRow tower;
+        tower.m_ID = 9003;
+        tower.m_sceneName = "Tower 3";
+        tables.Row<SceneQueryTable>(std::move(tower));
+        tables.Parameter(static_cast<int>(EParamIndex::e225_TowerStart), "9000");
+        tables.Parameter(static_cast<int>(EParamIndex::e78_FamilyBulletinTextLimit), "40");
+        tables.Parameter(static_cast<int>(EParamIndex::e79_FamilyRecruitTextLimit), "20");
     }
 
     void SetUp() override {
         m_UITemplates = std::string(TZ_SOURCE_DIR) + "/content/sample/bundles/ui";
+        m_Texts[552] = "at most {0}";  // the input window's limit hint
         UIFramework::SetUp();
         TzUI::RegisterListComponents();
         auto loader = std::make_shared<Lualoader>(&NativeBridge::RegisterLuaCallback);
@@ -398,6 +424,80 @@ TEST_F(ItemBag, TheStageItemListShowsTheRewardsThatHaveRows) {
     EXPECT_EQ(list->m_tableData[0].m_Amount, 300);
 }
 
+TEST_F(ItemBag, NewItemsShowTheirEffectAndTheAccessoryListCountsThemSeen) {
+    GlobalPlayerSetting::instance()->AddReadItem(102);
+    TzUI::ItemUI* bag = OpenBag();
+    ASSERT_NE(bag, nullptr);
+    TzUI::ItemListContent* list = bag->List();
+    auto newMarks = [list] {
+        std::map<int, bool> marks;
+        for (size_t i = 0; i < list->Items().size(); ++i) marks[list->ItemDatas()[i]->UID] = list->Items()[i]->IsNew();
+        return marks;
+    };
+    std::map<int, bool> marks = newMarks();
+    EXPECT_FALSE(marks[102]) << "seen before";
+    EXPECT_TRUE(marks[101]);
+    EXPECT_FALSE(GlobalPlayerSetting::instance()->IsReadItem(101)) << "the bag does not count what it shows";
+
+    GlobalPlayerSetting::instance()->SetAccessorySort("0;0;3");
+    DB::instance()->ItemDB()->AddItem(std::make_shared<ItemData>(300, 107, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+    list->Init(TzUI::EItemListType::eILT_Accessory, TzUI::EItemSelectMode::eSelect_Single, false);
+    for (int i = 0; i < 3; ++i) Settle();
+    marks = newMarks();
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_TRUE(marks[300]) << "shown new the first time";
+    EXPECT_TRUE(GlobalPlayerSetting::instance()->IsReadItem(300));
+    list->SortRefresh();
+    EXPECT_FALSE(newMarks()[300]) << "and seen from then on";
+}
+
+TEST_F(ItemBag, HeroListsGiveEachHeroAnElementForTheHeroScreensAvatar) {
+    TzUI::ItemUI* bag = OpenBag();
+    ASSERT_NE(bag, nullptr);
+    TzUI::ItemListContent* list = bag->List();
+    for (int hero : {5, 6, 7}) DB::instance()->HeroDB()->SetHeroData(std::make_shared<HeroData>(1, 0, hero, 1, 1, 0u));
+    DB::instance()->HeroDB()->GetHeroDataByID(6)->JobType = eBJT_Defense;
+    struct Call {
+        TzUI::EItemListType type;
+        int hero;
+        bool v2;
+        size_t all;
+    };
+    std::vector<Call> calls;
+    TzUI::ListHooks::Get().HeroListElement = [&](engine::SceneObject&, TzUI::EItemListType type, int hero, bool v2,
+                                                 const std::vector<engine::SceneObject*>& all) {
+        calls.push_back({type, hero, v2, all.size()});
+    };
+    list->Init(TzUI::EItemListType::eILT_MainHeroChoose, TzUI::EItemSelectMode::eSelect_Single, true);
+    for (int i = 0; i < 3; ++i) Settle();
+    ASSERT_EQ(list->HeroDatas().size(), 3u);
+    EXPECT_EQ(list->Elements().size(), 3u);
+    EXPECT_TRUE(list->Items().empty()) << "no item icons";
+    ASSERT_EQ(calls.size(), 3u);
+    std::set<int> heroes;
+    for (const Call& c : calls) {
+        heroes.insert(c.hero);
+        EXPECT_EQ(c.type, TzUI::EItemListType::eILT_MainHeroChoose);
+        EXPECT_TRUE(c.v2);
+        EXPECT_EQ(c.all, 3u) << "every element node of the grid";
+    }
+    EXPECT_EQ(heroes, (std::set<int>{5, 6, 7}));
+    EXPECT_FALSE(bag->gameObject()->FindChild("hint_empty")->activeSelf());
+
+    // The roster's job filter; a redraw in place asks again.
+    TzUI::ListHooks::Get().ArmyClassSort = [] { return eBJT_Defense; };
+    calls.clear();
+    list->Init(TzUI::EItemListType::eILT_Army, TzUI::EItemSelectMode::eSelect_Single, false);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].hero, 6);
+    list->UpdateContents();
+    EXPECT_EQ(calls.size(), 2u);
+    TzUI::ListHooks::Get().ArmyClassSort = [] { return eBJT_Heal; };
+    list->SortRefresh();
+    EXPECT_TRUE(list->HeroDatas().empty());
+    EXPECT_TRUE(bag->gameObject()->FindChild("hint_empty")->activeSelf()) << "the hint of an empty grid";
+}
+
 // ---- the list windows ----
 
 TEST_F(ItemBag, TheRewardWindowListsEveryEntryInOrderOnItsPage) {
@@ -438,6 +538,236 @@ TEST_F(ItemBag, TheRewardWindowListsEveryEntryInOrderOnItsPage) {
     ASSERT_TRUE(Tap(window->transform(), "window/btn_close"));
     Settle();
     EXPECT_FALSE(MainUI::IsExistWindowUI(EUI::window_get));
+}
+
+template <class W>
+W* OpenListWindow(EUI name, std::function<void(W*)> fill, const std::function<void()>& settle) {
+    W* window = nullptr;
+    MainUI::LoadWindowUI<W>(name, [&](W* w) {
+        if (w == nullptr) return;
+        fill(w);
+        w->Init();
+        window = w;
+    });
+    for (int i = 0; i < 4; ++i) settle();
+    return window;
+}
+
+TEST_F(ItemBag, TheDisplayWindowShowsTextsMailsAndAChestsDrops) {
+    using TzUI::WindowDisplay;
+    using C = WindowDisplay::EDisplayCotentType;
+    using T = WindowDisplay::EDisplayTextType;
+    auto settle = [this] { Settle(); };
+    auto title = [](WindowDisplay* w) { return TextOf(w, "window/txt_title"); };
+
+    // Explanations: the title and the text of their kind.
+    const struct {
+        T type;
+        const char* title;
+        const char* content;
+    } texts[] = {{T::eDTT_GwarGift, "T617", "T618"}, {T::eDTT_GuildRaidMore, "T724", "T725"},
+                 {T::eDTT_AbyssMore, "T1580", "T3902"}, {T::eDTT_GwarLeaderMore, "T619", "T1556"}};
+    for (const auto& c : texts) {
+        WindowDisplay* w = OpenListWindow<WindowDisplay>(EUI::window_display, [&](WindowDisplay* d) {
+            d->ContenType = C::eDCT_Text;
+            d->TextContenType = c.type;
+        }, settle);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->Page(C::eDCT_Text)->activeSelf());
+        EXPECT_FALSE(w->Page(C::eDCT_Mail)->activeSelf());
+        EXPECT_EQ(title(w), c.title);
+        EXPECT_EQ(TextOf(w, "window/page_text/txt_content"), c.content);
+        w->CloseBtnClick();
+        Settle();
+    }
+
+    // A mail: the box's title, the first mail's text, the attachments, and
+    // the new mails reported read, one request per box.
+    auto mail = [](int id, EMailType box, EMailStatusType status, int item, int amount) {
+        auto m = std::make_shared<MailData>();
+        m->m_MailID = id;
+        m->m_NowMailType = box;
+        m->m_MailStatus = status;
+        m->m_MailContent = "mail " + std::to_string(id);
+        if (item != 0) m->m_ItemData = std::make_shared<ItemData>(0, item, amount, -1);
+        return m;
+    };
+    WindowDisplay* w = OpenListWindow<WindowDisplay>(EUI::window_display, [&](WindowDisplay* d) {
+        d->ContenType = C::eDCT_Mail;
+        d->TextContenType = T::eDTT_MailSystemMore;
+        d->m_MailDataList = {mail(7, eMT_SystemMail, eMS_New, 102, 2), mail(8, eMT_SystemMail, eMS_Read, 0, 0),
+                             mail(9, eMT_SystemMail, eMS_New, 105, 1)};
+    }, settle);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(title(w), "T466");
+    EXPECT_EQ(TextOf(w, "window/page_mail/txt_content"), "mail 7");
+    ASSERT_EQ(w->ItemList(C::eDCT_Mail)->GetTableDataCount(), 2);
+    EXPECT_EQ(w->ItemList(C::eDCT_Mail)->m_tableData[1].m_ID, 105);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"UIMailAction(3, 2, 1) MailActionIDs={1=7,2=9}"}));
+    w->CloseBtnClick();
+    Settle();
+
+    // A chest: its items, then its gold.
+    w = OpenListWindow<WindowDisplay>(EUI::window_display, [&](WindowDisplay* d) {
+        d->ContenType = C::eDCT_Treasue;
+        d->TreasureDropData = SceneTransferDataDetail(1, eMTT_Biology, 0);
+        d->TreasureDropData.m_DropItem.emplace();
+        (*d->TreasureDropData.m_DropItem)[104] = 1;
+        (*d->TreasureDropData.m_DropItem)[101] = 6;
+        d->TreasureDropData.m_DropGold = std::vector<int>{30, 0, 20};
+    }, settle);
+    ASSERT_NE(w, nullptr);
+    std::vector<std::pair<int, int>> drops;
+    for (const TzUI::ListItemData& d : w->ItemList(C::eDCT_Treasue)->m_tableData) drops.emplace_back(d.m_ID, d.m_Amount);
+    EXPECT_EQ(drops, (std::vector<std::pair<int, int>>{{104, 1}, {101, 6}, {1, 50}}));
+    EXPECT_EQ(w->ItemList(C::eDCT_Treasue)->m_tableData[2].m_ContentType, ESlotItemContentType::eSICT_Currency);
+}
+
+TEST_F(ItemBag, TheDisplayWindowsPartnerPagesGoThroughTheSocialScreensRows) {
+    using TzUI::WindowDisplay;
+    using C = WindowDisplay::EDisplayCotentType;
+    auto settle = [this] { Settle(); };
+    // Without the social screens the friend page shows its empty notice.
+    WindowDisplay* w = OpenListWindow<WindowDisplay>(EUI::window_display, [](WindowDisplay* d) { d->ContenType = C::eDCT_Friend; }, settle);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(TextOf(w, "window/txt_title"), "T173");
+    EXPECT_TRUE(w->gameObject()->FindChild("window/page_friend/area_empty")->activeSelf());
+    EXPECT_TRUE(w->gameObject()->FindChild("window/page_friend/list_partner")->GetComponentInChildren<engine::ToggleGroup>(true)->allowSwitchOff);
+    w->CloseBtnClick();
+    Settle();
+
+    std::vector<std::string> asked;
+    TzUI::ListHooks::Get().PartnerListInit = [&](engine::SceneObject& list, TzUI::ListHooks::EPartnerList kind, int id) {
+        asked.push_back(list.name() + ":" + std::to_string(static_cast<int>(kind)) + ":" + std::to_string(id));
+        return 3;
+    };
+    w = OpenListWindow<WindowDisplay>(EUI::window_display, [](WindowDisplay* d) {
+        d->ContenType = C::eDCT_Rank;
+        d->TextContenType = WindowDisplay::EDisplayTextType::eDTT_Rank;
+        d->DisplayID = 9003;
+    }, settle);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(TextOf(w, "window/txt_title"), "Tower 3");
+    EXPECT_EQ(asked, (std::vector<std::string>{"list_partner:1:3"})) << "the floor counted from the tower's start";
+    EXPECT_FALSE(w->gameObject()->FindChild("window/page_rank/area_empty")->activeSelf());
+    w->CloseBtnClick();
+    Settle();
+
+    // The friend raid: at most five friends, the choice sent on closing and
+    // the raid pop-up asked to invite.
+    int invites = 0;
+    TzUI::ListHooks::Get().RaidInviteFriend = [&] { ++invites; };
+    w = OpenListWindow<WindowDisplay>(EUI::window_display, [](WindowDisplay* d) {
+        d->ContenType = C::eDCT_FriendBattle;
+        d->ActivityID = 12;
+        d->EndTime = 3600;
+    }, settle);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(TextOf(w, "window/txt_title"), "T486");
+    EXPECT_EQ(TextOf(w, "window/page_friendbattle/txt_tip"), "T487");
+    for (int id = 1; id <= 5; ++id) EXPECT_TRUE(w->SelectID(id, true));
+    EXPECT_TRUE(w->SelectID(3, true)) << "a friend already chosen stays chosen";
+    EXPECT_FALSE(w->SelectID(6, true)) << "a sixth is refused";
+    Settle();
+    // The message box is asked for (the sample has no template of it).
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "UI template window_default could not be loaded."));
+    EXPECT_FALSE(w->IsSelect(6));
+    EXPECT_FALSE(w->SelectID(2, false));
+    EXPECT_FALSE(w->IsSelect(2));
+    w->CloseBtnClick();
+    Settle();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"UIFriendBattleGiveBuff(12, 3600) FriendBattleGiveBuff={1=1,2=3,3=4,4=5}"}));
+    EXPECT_EQ(invites, 1);
+}
+
+TEST_F(ItemBag, TheInputWindowSearchesAndEditsTheGuildTexts) {
+    using TzUI::WindowInput;
+    auto settle = [this] { Settle(); };
+    DB::instance()->GuildDB()->GuildData()->SetInfo("Welcome");
+    DB::instance()->GuildDB()->GuildData()->SetRecruit("Join us");
+
+    // The announcement: the current text, the limit as hint and limit; an
+    // unchanged text sends nothing.
+    WindowInput* w = OpenListWindow<WindowInput>(EUI::window_input, [](WindowInput* i) {
+        i->WindowInputType = WindowInput::EWindowInputType::EWI_Type;
+        i->InputType = WindowInput::EInputType::EIT_GuildAnnounce;
+    }, settle);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(TextOf(w, "window/txt_title"), "T243");
+    EXPECT_EQ(w->InputField()->text(), "Welcome");
+    EXPECT_EQ(w->InputField()->characterLimit(), 40);
+    EXPECT_EQ(TextOf(w, "window/area_input/hint"), "at most 40");
+    ASSERT_TRUE(Tap(w, "window/page_type/btn_ok"));
+    Settle();
+    EXPECT_TRUE(Calls().empty());
+    EXPECT_FALSE(MainUI::IsExistWindowUI(EUI::window_input));
+
+    w = OpenListWindow<WindowInput>(EUI::window_input, [](WindowInput* i) {
+        i->WindowInputType = WindowInput::EWindowInputType::EWI_Type;
+        i->InputType = WindowInput::EInputType::EIT_GuildRecruit;
+    }, settle);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->InputField()->characterLimit(), 20);
+    w->InputField()->SetText("Strong heroes wanted");
+    ASSERT_TRUE(Tap(w, "window/page_type/btn_ok"));
+    Settle();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"UIChangeFamilyRecruit(\"Strong heroes wanted\")"}));
+
+    // The guild search: the search record's id cleared, the request, then
+    // the found guild or the not-found hint.
+    ASSERT_EQ(tztest::RunLua("RecordedCalls = {}"), "");
+    DB::instance()->GuildDB()->SearchGuildData()->SetID(77);
+    std::vector<int> rows;
+    TzUI::ListHooks::Get().GuildSearchRow = [&](engine::SceneObject&, const std::shared_ptr<GuildBaseData>& g) {
+        rows.push_back(g ? g->ID() : -1);
+    };
+    w = OpenListWindow<WindowInput>(EUI::window_input, [](WindowInput* i) {
+        i->WindowInputType = WindowInput::EWindowInputType::EWI_Search;
+    }, settle);
+    ASSERT_NE(w, nullptr);
+    w->SetSearchMode(WindowInput::EWindowSearchType::eWST_Guild);
+    EXPECT_EQ(TextOf(w, "window/txt_title"), "T249");
+    w->InputField()->SetText("Knights");
+    ASSERT_TRUE(Tap(w, "window/page_search/btn_search"));
+    EXPECT_EQ(DB::instance()->GuildDB()->SearchGuildData()->ID(), 0);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"UIGetFamilyJoin(\"Knights\", 2) FamilyOpValues={1=1,2=0}"}));
+    DB::instance()->GuildDB()->SearchGuildData()->SetID(31);
+    w->SetSearchGuildData();
+    EXPECT_TRUE(w->gameObject()->FindChild("window/page_search/area_result")->activeSelf());
+    EXPECT_FALSE(w->gameObject()->FindChild("window/page_search/area_empty")->activeSelf());
+    w->ClearSearchGuildData();
+    EXPECT_FALSE(w->gameObject()->FindChild("window/page_search/area_result")->activeSelf());
+    EXPECT_TRUE(w->gameObject()->FindChild("window/page_search/area_empty")->activeSelf());
+    EXPECT_EQ(rows, (std::vector<int>{31, -1}));
+}
+
+TEST_F(ItemBag, TheInputWindowsPlayerSearchKeepsTheFoundPlayerCurrent) {
+    using TzUI::WindowInput;
+    auto settle = [this] { Settle(); };
+    WindowInput* w = OpenListWindow<WindowInput>(EUI::window_input, [](WindowInput* i) {
+        i->WindowInputType = WindowInput::EWindowInputType::EWI_Search;
+    }, settle);
+    ASSERT_NE(w, nullptr);
+    w->SetSearchMode(WindowInput::EWindowSearchType::eWST_Friend);
+    EXPECT_EQ(TextOf(w, "window/area_input/hint"), "T551");
+    w->InputField()->SetText("Mira");
+    ASSERT_TRUE(Tap(w, "window/page_search/btn_search"));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"UIFriendQuery(\"Mira\")"}));
+
+    auto found = std::make_shared<FriendData>();
+    found->ID = 5;
+    w->SetSearchFriendData(found);
+    auto other = std::make_shared<FriendData>();
+    other->ID = 6;
+    w->UpdateSearchFriendData(other);
+    EXPECT_EQ(w->SearchFriendData(), found) << "another player leaves it";
+    auto newer = std::make_shared<FriendData>();
+    newer->ID = 5;
+    w->UpdateSearchFriendData(newer);
+    EXPECT_EQ(w->SearchFriendData(), newer);
+    w->ClearSearchFriendData();
+    EXPECT_EQ(w->SearchFriendData(), nullptr);
+    EXPECT_TRUE(w->gameObject()->FindChild("window/page_search/area_empty")->activeSelf());
 }
 
 }  // namespace
