@@ -42,11 +42,6 @@ void Trigger(BattleAttrData* attr, EBattleInstTrigger trigger, BattleInstResultD
     if (BattleInstControler* controller = ControllerOf(attr)) controller->TriggerBattleInst(attr->UId, trigger, record);
 }
 
-const BattleInstTriggerResult* TotalsOf(BattleAttrData* attr) {
-    BattleInstControler* controller = ControllerOf(attr);
-    return controller != nullptr ? controller->GenBattleInstTriggerResult(attr->UId).get() : nullptr;
-}
-
 EBattleInstTrigger KindTrigger(EAttackDamageType kind) {
     switch (kind) {
         case eADT_SpellAttack: return eBIT_T8_NormalSpell;
@@ -72,6 +67,23 @@ std::vector<IBattleAttrData*> AsRuleTargets(const std::vector<BattleAttrData*>& 
 }
 
 bool LaysBuffsBeforeDamage(const SpellQueryRow* row) { return row != nullptr && (row->m_SpellOperFlag & 8) != 0; }
+
+// The instruction record of what follows a hit (a drain, extra hits, a
+// rebound): the hit's damage, and the other side of the hit as target. The
+// side whose instructions are asked (the attacker, or the defender for a
+// rebound) as a combatant; none, with the error, when a side is missing.
+BattleAttrData* FollowUpRecord(STurnDamageData& damageData, bool deferAsks, BattleInstResultData& record) {
+    IBaseAttr* asks = deferAsks ? damageData.m_InDefer : damageData.m_InAttacker;
+    IBaseAttr* other = deferAsks ? damageData.m_InAttacker : damageData.m_InDefer;
+    auto* attr = dynamic_cast<BattleAttrData*>(asks);
+    if (attr == nullptr || other == nullptr) {
+        Util::ErrorProcess("UnProcess Error");
+        return nullptr;
+    }
+    record.TotalAddDamge = damageData.m_OutTotalDamge;
+    record.AttackTarget = other;
+    return attr;
+}
 
 IBattleViewer* ViewerOf(BattleAttrData* attr) {
     TurnBattleManager* manager = attr != nullptr ? attr->Manager() : nullptr;
@@ -260,14 +272,9 @@ int TurnBattleComputer::BattleHeal(STurnDamageData& damageData) {
 // ---- drain, extra hits, rebound ----
 
 void TurnBattleComputer::AbsorDamge(STurnDamageData& damageData) {
-    auto* attacker = dynamic_cast<BattleAttrData*>(damageData.m_InAttacker);
-    if (attacker == nullptr || damageData.m_InDefer == nullptr) {
-        Util::ErrorProcess("UnProcess Error");
-        return;
-    }
     BattleInstResultData record{};
-    record.TotalAddDamge = damageData.m_OutTotalDamge;
-    record.AttackTarget = damageData.m_InDefer;
+    BattleAttrData* attacker = FollowUpRecord(damageData, false, record);
+    if (attacker == nullptr) return;
     const SpellQueryRow* spell = damageData.m_InSpellData;
     if (spell != nullptr) record.SkillGroups = spell->GetSkillGroups();
     int value = 0;
@@ -285,14 +292,9 @@ void TurnBattleComputer::AbsorDamge(STurnDamageData& damageData) {
 }
 
 void TurnBattleComputer::DoubleDamge(STurnDamageData& damageData, const std::vector<BattleAttrData*>* attackList) {
-    auto* attacker = dynamic_cast<BattleAttrData*>(damageData.m_InAttacker);
-    if (attacker == nullptr || damageData.m_InDefer == nullptr) {
-        Util::ErrorProcess("UnProcess Error");
-        return;
-    }
     BattleInstResultData record{};
-    record.TotalAddDamge = damageData.m_OutTotalDamge;
-    record.AttackTarget = damageData.m_InDefer;
+    BattleAttrData* attacker = FollowUpRecord(damageData, false, record);
+    if (attacker == nullptr) return;
     std::vector<IBattleAttrData*> targets;
     if (attackList != nullptr) {
         targets = AsRuleTargets(*attackList);
@@ -307,19 +309,14 @@ void TurnBattleComputer::DoubleDamge(STurnDamageData& damageData, const std::vec
 }
 
 void TurnBattleComputer::ReboundDamage(STurnDamageData& damageData) {
-    auto* defer = dynamic_cast<BattleAttrData*>(damageData.m_InDefer);
-    if (defer == nullptr || damageData.m_InAttacker == nullptr) {
-        Util::ErrorProcess("UnProcess Error");
-        return;
-    }
+    BattleInstResultData record{};
+    BattleAttrData* defer = FollowUpRecord(damageData, true, record);
+    if (defer == nullptr) return;
     BattleCommandProcess* process = defer->GetBattleProcess();
     if (process == nullptr) {
         UDebug::LogError("Get Battle Process Failed");
         return;
     }
-    BattleInstResultData record{};
-    record.TotalAddDamge = damageData.m_OutTotalDamge;
-    record.AttackTarget = damageData.m_InAttacker;
     process->GetBattleInstControler().TriggerBattleInst(defer->UId, eBIT_T52_DamageRebound, record);
     damageData.DeferReboundDamage = 0;
     if (process->Lottery(record.ReboundProb, true))

@@ -190,6 +190,7 @@ TestStage::~TestStage() {
 
 void TestStage::AddSceneStar(ESceneInfoTargetType type, int value) {
     if (type == eSITT_DieTimes) dieStars += value;
+    if (type == eSITT_UseUniqueSpell) uniqueStars += value;
 }
 
 void TestStage::Restart(bool) {

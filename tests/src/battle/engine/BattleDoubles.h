@@ -217,6 +217,7 @@ public:
     bool isBattle = true;
     int sceneID = 0;
     int dieStars = 0;
+    int uniqueStars = 0;
     int restarts = 0;
 
 private:

@@ -94,6 +94,11 @@ TurnBattleManager& BattleFixture::MakeManager() {
     engine::Ref<engine::SceneObject> cams = engine::SceneObject::Create("CommCam", scene->transform());
     engine::SceneObject::Create("Camera1", cams->transform());
     engine::SceneObject::Create("Camera2", cams->transform());
+    if (m_StandPoints) {
+        engine::Ref<engine::SceneObject> dummy = engine::SceneObject::Create("Dummy", root->transform());
+        engine::SceneObject::Create("NormalFight", dummy->transform());
+        engine::SceneObject::Create("BossFight", dummy->transform());
+    }
     engine::Ref<engine::SceneObject> ui = engine::SceneObject::Create("BattleUI");
     m_Manager = root->AddComponent<TurnBattleManager>();
     EXPECT_TRUE(m_Manager->SetStageGameObject(scene.get(), ui.get()));

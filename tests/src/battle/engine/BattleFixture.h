@@ -38,6 +38,9 @@ protected:
     // The battle root with its manager, cameras and fly point; the view and
     // battle data are added by SetStageGameObject.
     TurnBattleManager& MakeManager();
+    // The battle scene of MakeManager has its stand-point nodes (so the battle
+    // data is set up whole: the leader character is made).
+    bool m_StandPoints = false;
     TestBattleViewer* Viewer();
 
     // Four heroes (uids 1..4: defence, melee, ranged, ranged; 1000 HP) with

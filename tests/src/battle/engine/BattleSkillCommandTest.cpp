@@ -1,0 +1,278 @@
+// The skill commands inside a wave of the engine's own attack commands: a
+// hero's spell, a hero's unique skill with its cutscene, and the leader's
+// ability with its cooldown carried through the leader's turns.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "BattleFixture.h"
+#include "battle/engine/BattleCommandFactory.h"
+#include "battle/engine/BattleCommandProcess.h"
+#include "battle/engine/commands/BattleCharacterInitiativeAbilityCommand.h"
+#include "battle/engine/commands/BattleNormalAttackCommand.h"
+#include "battle/engine/commands/BattleSpellAttackCommand.h"
+#include "battle/engine/commands/BattleUniqueSkillCommand.h"
+#include "battle/engine/record/SBattleStagePrePareData.h"
+#include "battle/engine/state/BattleAttrData.h"
+#include "battle/engine/state/BattleSpell.h"
+#include "battle/engine/state/CharInitiativeAbility.h"
+#include "battle/engine/state/TrunBattleCharacter.h"
+#include "battle/engine/state/TurnBattleDataBase.h"
+#include "battle/engine/state/TurnBattleTeam.h"
+#include "battle/rules/BuffCommand.h"
+#include "battle/rules/BuffCommandData.h"
+#include "battle/rules/BuffController.h"
+#include "core/EventKeys.h"
+#include "core/EventNote.h"
+#include "data/player/CharDB.h"
+#include "data/player/CharData.h"
+#include "data/player/DB.h"
+#include "data/tables/QueryDB.h"
+#include "data/tables/SpellQueryTable.h"
+#include "engine/Random.h"
+#include "presentation/actors/IActorAnimState.h"
+
+namespace tztest {
+namespace {
+
+constexpr int kSpell = 611;    // a normal skill: power 200 %, cooldown 2, with a banner
+constexpr int kUnique = 612;   // a unique skill: power 300 %, 300 energy
+constexpr int kAbility = 701;  // the leader's ability: the survivor buff on every hero, cooldown 3
+constexpr int kSurvivorBuff = 56002;
+
+class BattleSkillCommandTest : public BattleFixture {
+protected:
+    void SetUp() override {
+        BattleFixture::SetUp();
+        m_StandPoints = true;
+        BattleCommandFactory::RegisterCommand<BattleNormalAttackCommand>(eBCN_BattleNormalAttack);
+        BattleCommandFactory::RegisterCommand<BattleSpellAttackCommand>(eBCN_BattleSpellAttack);
+        BattleCommandFactory::RegisterCommand<BattleUniqueSkillCommand>(eBCN_BattleUniqueSkill);
+        engine::Random::InitState(11);
+        EventNote::Add(EventKeys::TEMPCANCEL_SPEEDUP, EventNote::Message<bool>::FromCallable([this](bool on) {
+                           m_SpeedUps.emplace_back(on, Attr(10001) != nullptr ? Attr(10001)->GetHp() : -1);
+                       }));
+    }
+    void AddRows(TestTables& t) override {
+        t.Parameter(397, "1");  // the ability's hit is shown 1 s after it starts
+        t.Parameter(451, std::to_string(kAbility));
+        SpellQueryRow spell;
+        spell.m_ID = kSpell;
+        spell.m_SpellType = ESpellType::eST_Skill;
+        spell.m_SpellDetailType = ESpellDetailType::eSDT_Attack;
+        spell.m_SpellTarget = ESpellTarget::eST_NowTarget;
+        spell.m_SpellTargetJobPriority = eSTJP_DefFirst;
+        spell.m_MaxActionTarget = 1;
+        spell.m_PowerAdd = 200;
+        spell.m_SkillCD = 2;
+        spell.m_SkillShoIcon = "banner_611";
+        t.Row<SpellQueryTable>(spell);
+        SpellQueryRow unique = spell;
+        unique.m_ID = kUnique;
+        unique.m_SpellType = ESpellType::eST_UniqueSkill;
+        unique.m_PowerAdd = 300;
+        unique.m_SkillCD = 0;
+        unique.m_UseAp = 300;
+        t.Row<SpellQueryTable>(unique);
+        SpellQueryRow ability;
+        ability.m_ID = kAbility;
+        ability.m_SpellType = ESpellType::eST_CharSkill;
+        ability.m_SpellDetailType = ESpellDetailType::eSDT_Gain;
+        ability.m_SpellTarget = ESpellTarget::eST_All;
+        ability.m_SkillCD = 3;
+        ability.m_BuffAddID = kSurvivorBuff;
+        ability.m_BuffProb = 100;
+        ability.m_BuffExistTime = 5;
+        t.Row<SpellQueryTable>(ability);
+    }
+    BattleAttrData* Attr(int uid) {
+        return m_Manager && m_Manager->DataBase() != nullptr ? m_Manager->DataBase()->GetBattleBioAttr(uid) : nullptr;
+    }
+    int BuffCount(int uid, int buffID) {
+        int count = 0;
+        for (const auto& command : Attr(uid)->BuffIntegrate->GetAllBuffCommand())
+            if (command->buffCommandData()->buffID == buffID) ++count;
+        return count;
+    }
+    // Four heroes (the slowest, 4, far behind), carrying both skills or
+    // none, against monster 10001 (defence 50) and a second monster, with the
+    // leader. (These heroes are not the player's own: they use their skills
+    // by themselves whenever they can.)
+    void Wave(bool withSkills = true) {
+        DB::instance()->CharDB()->SetCharData(std::make_shared<CharData>());
+        MakeManager();
+        SBattlePrePareData::BioList heroes = Heroes({50, 40, 30, 10});
+        for (const auto& bio : withSkills ? heroes : SBattlePrePareData::BioList{}) {
+            (*bio->SpellInfoList)[eSC_NormalSkill1] = QueryDB::Spell()->GetDataByID(kSpell);
+            (*bio->SpellInfoList)[eSC_UniqueSkill] = QueryDB::Spell()->GetDataByID(kUnique);
+        }
+        Stage(heroes, {Monsters({10001, 10002})});
+        StartWave();
+        while (Viewer()->GetActor(4) == nullptr) Step();
+    }
+    // Steps until the named command is current; its object.
+    template <class Command>
+    Command* StepUntil(EBattleCommandName name) {
+        for (int frame = 0; frame < 400 && Process().GetNowBattleCommandName() != name; ++frame) Step();
+        return dynamic_cast<Command*>(Process().GetNowBattleCommand());
+    }
+    // Steps while the current command is the given one; the frames it took.
+    int StepWhile(IBattleCommand* command) {
+        int frames = 0;
+        while (frames < 400 && Process().GetNowBattleCommand() == command) {
+            Step();
+            ++frames;
+        }
+        return frames;
+    }
+    std::vector<std::pair<bool, int>> m_SpeedUps;  // each TEMPCANCEL_SPEEDUP with monster 10001's hit points
+};
+
+// Hero 4's spell acts ahead of the turn order: banner, shoot animation, the
+// spell formula's damage ceil(100 * 2.0 / (50 / 100 + 1)) = 134 (201 when
+// critical), its cooldown started, and the hero's action value left as it was.
+TEST_F(BattleSkillCommandTest, AHerosSpellDealsItsPowerAndKeepsTheHerosTurn) {
+    Wave();
+    BattleAttrData* hero = Attr(4);
+    BattleAttrData* monster = Attr(10001);
+    m_Manager->UseSkill(hero, eSC_NormalSkill1);
+    ASSERT_EQ(m_Manager->HeroUseSpellList().size(), 1u);
+    auto* spell = StepUntil<BattleSpellAttackCommand>(eBCN_BattleSpellAttack);
+    ASSERT_NE(spell, nullptr);
+    ASSERT_EQ(spell->Attacker(), hero);
+    const float actionValue = hero->NowActionValue;
+    const int before = monster->GetHp();
+    const bool critical = spell->DamgeResult().FindDamgeData(4, 10001).m_OutCirt;
+    EXPECT_EQ(hero->GetBattleSpellByClass(eSC_NormalSkill1)->NowCountDownTurn(), 2);
+    StepWhile(spell);
+
+    EXPECT_EQ(before - monster->GetHp(), critical ? 201 : 134);
+    EXPECT_EQ(hero->NowActionValue, actionValue);
+    const std::vector<IActorAnimState>& states = Viewer()->GetActor(4)->states;
+    EXPECT_NE(std::find(states.begin(), states.end(), IActorAnimState::Shoot1), states.end());
+    const BattleAttackResultData* entry = nullptr;
+    for (const BattleCommandProcessData& done : Process().CommandResultList())
+        if (const auto* attack = std::get_if<BattleAttackResultData>(&done.m_BattleCommandResultData)) entry = attack;
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->m_AttackerUID, 4);
+    EXPECT_EQ(entry->m_TargetUIDList, std::vector<int>{10001});
+    EXPECT_EQ(Errors("did not end within"), 0);
+}
+
+// Hero 1's unique skill: the cutscene's hits show the damage without
+// applying it; once the cutscene has ended the whole result lands once,
+// ceil(100 * 3.0 / 1.5) = 200 (300 when critical); the energy held for it is
+// spent, the stage counts a unique skill, and the hero keeps its turn.
+TEST_F(BattleSkillCommandTest, AUniqueSkillAppliesItsResultOnceAfterItsCutscene) {
+    Wave();
+    TurnBattleTeam& home = m_Manager->DataBase()->HomeTeam();
+    home.SetNowEp(1400.0f);
+    BattleAttrData* hero = Attr(1);
+    BattleAttrData* monster = Attr(10001);
+    Viewer()->GetActor(1)->hitShares = {30, 30, 40};
+    m_Manager->UseSkill(hero, eSC_UniqueSkill);
+    ASSERT_EQ(m_Manager->HeroUseSpellList().size(), 1u);
+    EXPECT_EQ(home.UnUseEp(1), 300);
+    auto* unique = StepUntil<BattleUniqueSkillCommand>(eBCN_BattleUniqueSkill);
+    ASSERT_NE(unique, nullptr);
+    const float actionValue = hero->NowActionValue;
+    const int before = monster->GetHp();
+    const bool critical = unique->DamgeResult().FindDamgeData(1, 10001).m_OutCirt;
+    StepWhile(unique);
+
+    // The speed-up was suspended for the cutscene and restored at its end,
+    // when all three hits had been shown and nothing had been applied yet.
+    ASSERT_EQ(m_SpeedUps.size(), 2u);
+    EXPECT_EQ(m_SpeedUps[0], std::make_pair(true, before));
+    EXPECT_EQ(m_SpeedUps[1], std::make_pair(false, before));
+    EXPECT_EQ(before - monster->GetHp(), critical ? 300 : 200);
+    EXPECT_EQ(home.UnUseEp(1), 0);
+    EXPECT_EQ(m_Stage->uniqueStars, 1);
+    EXPECT_EQ(hero->NowActionValue, actionValue);
+    EXPECT_TRUE(std::find(Viewer()->ui.calls.begin(), Viewer()->ui.calls.end(), "ClearSkillDamage") !=
+                Viewer()->ui.calls.end());
+    const std::vector<IActorAnimState>& states = Viewer()->GetActor(1)->states;
+    EXPECT_NE(std::find(states.begin(), states.end(), IActorAnimState::Shoot51), states.end());
+    EXPECT_EQ(Errors("did not end within"), 0);
+}
+
+// The leader's ability: its buff lands on every living hero at the effect
+// time (1 s), the command hands back no earlier than 2 s after that, and
+// later while a target is still hurting; the heroes (the leader's own side)
+// are never switched to the hurt animation. Its cooldown of 3 starts at the
+// command's end and falls by one for each turn the leader's side ends.
+TEST_F(BattleSkillCommandTest, TheLeadersAbilityBuffsItsSideAndCoolsDownOverItsSidesTurns) {
+    Wave(false);  // normal attacks only: each ends its attacker's turn
+    TrunBattleCharacter* leader = m_Manager->DataBase()->BattleCharacter();
+    ASSERT_EQ(leader->CharInitiativeAbilityList().size(), 1u);
+    const std::shared_ptr<CharInitiativeAbility> ability = leader->CharInitiativeAbilityList()[0];
+    EXPECT_EQ(ability->LimitSkillCDTurn(), 3);
+    EXPECT_EQ(ability->NowCountDownTurn(), 0);
+    leader->SetNowUseAbility(ability);
+    auto* command = StepUntil<BattleCharacterInitiativeAbilityCommand>(eBCN_BattleAbility);
+    ASSERT_NE(command, nullptr);
+    EXPECT_TRUE(leader->UseAbilityed);
+    ASSERT_EQ(command->AttackTarget().size(), 4u);
+
+    int frames = 0;
+    while (!command->HitDisplay() && frames < 50) {
+        EXPECT_EQ(BuffCount(1, kSurvivorBuff), 0);
+        Step();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 10);  // 1 s of 0.1 s frames
+    for (int uid : {1, 2, 3, 4}) EXPECT_EQ(BuffCount(uid, kSurvivorBuff), 1) << uid;
+
+    // A target still hurting holds the command past the 2 s.
+    Step(20);
+    Viewer()->GetActor(2)->SetNowState(IActorAnimState::Hurt01);
+    Step(5);
+    EXPECT_EQ(Process().GetNowBattleCommand(), command);
+    Viewer()->GetActor(2)->SetNowState(IActorAnimState::Idle);
+    Step();
+    EXPECT_EQ(Process().GetNowBattleCommandName(), eBCN_BattleIdle);
+    for (int uid : {1, 2, 3, 4}) {
+        const std::vector<IActorAnimState>& states = Viewer()->GetActor(uid)->states;
+        EXPECT_EQ(std::find(states.begin(), states.end(), IActorAnimState::Hurt01), states.end()) << uid;
+    }
+    EXPECT_EQ(leader->NowUseAbility(), nullptr);
+    EXPECT_FALSE(leader->UseAbilityed);
+    EXPECT_EQ(ability->NowCountDownTurn(), 3);
+
+    // Each attack of a hero ends one of the leader's side's turns; a
+    // monster's attack leaves the countdown.
+    std::size_t seen = Process().CommandResultList().size();
+    int countdown = 3;
+    for (int frame = 0; frame < 2000 && countdown > 0; ++frame) {
+        Step();
+        const std::vector<BattleCommandProcessData>& done = Process().CommandResultList();
+        for (; seen < done.size(); ++seen) {
+            const auto* attack = std::get_if<BattleAttackResultData>(&done[seen].m_BattleCommandResultData);
+            if (attack == nullptr) continue;
+            if (attack->m_AttackerUID <= 4) --countdown;
+            EXPECT_EQ(ability->NowCountDownTurn(), countdown) << "after the attack of " << attack->m_AttackerUID;
+        }
+    }
+    EXPECT_EQ(ability->NowCountDownTurn(), 0);
+}
+
+// The cooldown a stage kept for the ability's spell carries into the next
+// wave, lowered to the cooldown when it is above it.
+TEST_F(BattleSkillCommandTest, ALeadersKeptCooldownCarriesIntoTheNextWave) {
+    for (const auto& [kept, expected] : std::vector<std::pair<int, int>>{{2, 2}, {9, 3}}) {
+        DB::instance()->CharDB()->SetCharData(std::make_shared<CharData>());
+        Stage(Heroes({50}), {Monsters({10001})})->m_AbilityRemainCDDic[kAbility] = kept;
+        MakeManager();  // the leader is made with the battle data, from the stage's kept values
+        StartWave();
+        const TrunBattleCharacter* leader = m_Manager->DataBase()->BattleCharacter();
+        ASSERT_EQ(leader->CharInitiativeAbilityList().size(), 1u);
+        EXPECT_EQ(leader->CharInitiativeAbilityList()[0]->NowCountDownTurn(), expected) << kept;
+        m_Manager->Clear();
+    }
+}
+
+}  // namespace
+}  // namespace tztest
