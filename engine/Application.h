@@ -20,6 +20,10 @@ public:
     static RuntimePlatform platform();
     static void SetPlatform(RuntimePlatform platform);
     static bool isEditor();
+    // The frame rate the program asks for (-1: the platform's default); a
+    // request only: App::Run keeps the rate it was given.
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int rate);
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include "data/player/DB.h"
 #include "data/player/MissionDB.h"
+#include "data/tables/MissionQueryTable.h"
+#include "data/tables/QueryDB.h"
 
 MissionDB* MissionManager::Store() { return DB::instance() != nullptr ? DB::instance()->MissionDB() : nullptr; }
 
@@ -40,4 +42,20 @@ void MissionManager::AddSceneStar(ESceneInfoTargetType type, int value) {
 int MissionManager::GetSceneStar(ESceneInfoTargetType type) const {
     const int* value = m_SceneStars.get(type);
     return value != nullptr ? *value : 0;
+}
+
+const MissionQueryRow* MissionManager::CurrentMissionData() const {
+    if (m_CurrentMissionID == 0) return nullptr;
+    const MissionQueryTable* table = QueryDB::Mission();
+    return table != nullptr ? table->GetDataByID(m_CurrentMissionID) : nullptr;
+}
+
+int MissionManager::GetAcceptDialogID() const {
+    const MissionQueryRow* row = CurrentMissionData();
+    return row != nullptr ? row->m_acceptDialog : 0;
+}
+
+int MissionManager::GetFinishDialogID() const {
+    const MissionQueryRow* row = CurrentMissionData();
+    return row != nullptr ? row->m_finishDialog : 0;
 }

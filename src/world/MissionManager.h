@@ -4,14 +4,15 @@
 // states the server reports (kept in the mission store) and the newly
 // reached map. Held by the character manager.
 //
-// Built here: what the server receivers use. The mission conditions and
-// rewards of a stage come with the field world.
+// The mission conditions of a stage are judged with the field world's
+// mission judger (world/scene/MissionJudger).
 #include <cstdint>
 
 #include "data/tables/ESceneInfoTargetType.h"
 #include "engine/OrderedMap.h"
 
 class MissionDB;
+class MissionQueryRow;
 
 class MissionManager {
 public:
@@ -20,6 +21,11 @@ public:
     bool IsMissionDataExist() const { return m_CurrentMissionID != 0; }
     void ClearCurrentMissionInfo();
     void SetCurrentMissionInfo(int missionID) { m_CurrentMissionID = missionID; }
+    // The mission row of the current mission; null when none or unknown.
+    const MissionQueryRow* CurrentMissionData() const;
+    // The accept and finish dialog groups of the current mission; 0 none.
+    int GetAcceptDialogID() const;
+    int GetFinishDialogID() const;
 
     // A mission's status as the server reports it, into the mission store.
     void UpdateMissionData(int missionID, int state);

@@ -4,16 +4,23 @@
 // for each stage and sent on the event bus with "LOAD_SCENE"; the scene flow
 // loads the stage with it.
 //
-// Built here: the modes' records as the server receivers make them. The
-// stage flow's operations (preloads, switching, battle start and results)
-// and the stage's battle preparation come with the stage flow.
+// The preload steps are run by the scene controller (world/scene), which
+// hands them the stage's scene loader; the steps queue their requests and
+// record some of them in the preload list. The stage flow's other
+// operations (switching, battle start and results) and the battle
+// preparation come with the stage flow.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "assets/RequestItem.h"
+#include "battle/engine/ESceneDataType.h"
 #include "data/tables/EBattleTeamType.h"
 #include "data/tables/ESceneType.h"
+#include "engine/OrderedMap.h"
+#include "engine/Routine.h"
 
+class SceneLoader;
 class SceneQueryRow;
 class SceneTransferData;
 
@@ -38,6 +45,22 @@ public:
     // Buffs added besides the scene buff; null without a scene row.
     const std::shared_ptr<std::vector<int>>& ExtraBuffs() const { return m_ExtraBuffs; }
     EBattleTeamType PlayerTeam() const { return m_PlayerTeam; }
+
+    // ---- preload steps (the scene controller runs them in this order) ----
+    // The scenes and world of the stage; the base queues nothing.
+    virtual engine::Routine PreLoadScene(SceneLoader& sceneLoader);
+    // The models of the teams; the base queues nothing.
+    virtual void PreLoadActor(SceneLoader& sceneLoader) { (void)sceneLoader; }
+    // The stage's cutscenes, then the resources of its buffs.
+    virtual engine::Routine PreLoadOthers(SceneLoader& sceneLoader);
+
+    // The requests the preload recorded, by type.
+    engine::OrderedMap<ESceneDataType, std::shared_ptr<RequestItem>> ScenePreloadList;
+    template <class T>
+    std::shared_ptr<T> GetScenePreLoadRequest(ESceneDataType type) const {
+        const std::shared_ptr<RequestItem>* item = ScenePreloadList.get(type);
+        return item != nullptr ? std::dynamic_pointer_cast<T>(*item) : nullptr;
+    }
 
 protected:
     explicit IBattleSceneStrategy(const SceneQueryRow* sceneRow);

@@ -2,13 +2,17 @@
 // What the battle asks of the stage it runs in (the stage adapter and stage
 // controller), reached through Service<ITurnBattleStage>. Unwired, there is
 // no stage: no preparation data, no stage adapter, nothing recorded.
+#include <memory>
 #include <string_view>
 
 #include "data/tables/ESceneInfoTargetType.h"
 
 namespace engine {
+class SceneObject;
 class Transform;
-}
+}  // namespace engine
+class IBattleSceneStrategy;
+class SceneLoader;
 
 namespace TzTurnBattle {
 
@@ -40,6 +44,22 @@ public:
     virtual engine::Transform* TransCanvas() { return nullptr; }
     // The battle mode is the expedition (its enemy heroes keep their values).
     virtual bool IsExpeditionMode() { return false; }
+
+    // ---- what the scene flow asks when a stage has loaded ----
+    // On the stage root: the stage adapter (added when none exists),
+    // initialised again, then the stage set up for the battle mode
+    // (BattleStageSubject.InitStage); false when the stage is refused.
+    virtual bool InitStage(engine::SceneObject& root, std::shared_ptr<IBattleSceneStrategy> strategy,
+                           bool onlineMode) {
+        (void)root;
+        (void)strategy;
+        (void)onlineMode;
+        return false;
+    }
+    // Hands the stage's scene loader to the adapter.
+    virtual void SeteSceneLoader(SceneLoader* loader) { (void)loader; }
+    // Ends the stage and goes home (the adapter raises "BACK_TO_HOME").
+    virtual void BackToHome() {}
 
     // The current battle of the stage preparation; none without.
     SBattlePrePareData* CurrentBattle();

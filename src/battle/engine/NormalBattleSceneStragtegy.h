@@ -12,4 +12,9 @@ public:
     explicit NormalBattleSceneStragtegy(std::shared_ptr<SceneTransferData> transData);
 
     EBattleSceneStrategyType GetStrategyType() const override { return eBSST_Normal; }
+
+    // The map preload on a field-map stage, else the battle preload.
+    engine::Routine PreLoadScene(SceneLoader& sceneLoader) override;
+    // The selected team's models.
+    void PreLoadActor(SceneLoader& sceneLoader) override;
 };

@@ -19,4 +19,6 @@ public:
     }
     // Whether the tutorial manager exists and runs its teaching map.
     virtual bool InTeachingMap() { return false; }
+    // Clears the teaching-map flag (m_IsTeachingMap) on a return home.
+    virtual void ClearTeachingMap() {}
 };

@@ -1,0 +1,59 @@
+#pragma once
+// What the scene flow asks of the screens above it: the loading window's
+// pages, the screen manager's start-up, windows, top screen and camera
+// culling, the hub's home view and the map overlay. Reached through
+// Service<ISceneScreens>; the shell wires the screen manager's side.
+// Unwired: nothing is shown, no screen is open, the start-up does nothing.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/Routine.h"
+
+namespace engine {
+class Transform;
+}
+
+class ISceneScreens {
+public:
+    static constexpr std::string_view kProvider =
+        "LoadingUI and MainUI (src/ui/framework), MainMenu and MapSceneUI (src/ui/screens), wired by the shell";
+    virtual ~ISceneScreens() = default;
+
+    // The loading window's connect page (LoadingUI.Show).
+    virtual void ShowLoading(bool show) { (void)show; }
+    // The download page with the bundle progress (LoadingUI.ShowDownload).
+    virtual void ShowDownload(bool show, bool bundle) {
+        (void)show;
+        (void)bundle;
+    }
+    // The screen manager's start-up (MainUI.Init); a routine to wait for.
+    virtual engine::Routine InitScreens() { co_return; }
+    // Closes every open pop-up window (MainUI.OnAllDestroyWindow).
+    virtual void DestroyAllWindows() {}
+    // Hides the top screen and the menu bar (MainUI.HideTopUI).
+    virtual void HideTopUI() {}
+    // The scene cameras' culling (MainUI.ResetCullingSetting, ResumeCullingSetting, ChangeCullingSetting).
+    virtual void ResetCullingSetting() {}
+    virtual void ResumeCullingSetting(engine::Transform* camera) { (void)camera; }
+    virtual void ChangeCullingSetting(engine::Transform* camera) { (void)camera; }
+    // The screen manager's effect layer, or none.
+    virtual engine::Transform* EffectLayer() { return nullptr; }
+
+    // The hub (MainMenu): whether it is open; its hit area and home view.
+    virtual bool MainMenuOpen() { return false; }
+    virtual void RefreshHitArea(int index) { (void)index; }
+    virtual void MainMenuChangeScene(int index, bool force) {
+        (void)index;
+        (void)force;
+    }
+
+    // The map overlay (MapSceneUI, "ui_map_scene"): its content set when it
+    // is open (and it shown), else it is loaded and, when it arrives, set
+    // unless `stillWanted` says the stage load is gone (then destroyed).
+    virtual void ShowMapSceneUI(const std::string& sceneName, bool isExplore, std::function<bool()> stillWanted) {
+        (void)sceneName;
+        (void)isExplore;
+        (void)stillWanted;
+    }
+};
