@@ -6,6 +6,7 @@
 #include "assets/ILoadAdapter.h"
 #include "data/local/GlobalPlayerSetting.h"
 #include "data/player/DB.h"
+#include "data/player/EHeroEquipType.h"
 #include "data/player/HeroDB.h"
 #include "data/player/HeroData.h"
 #include "data/player/ItemDB.h"
@@ -72,7 +73,7 @@ void ItemListContent::Init(EItemListType itemListType, EItemSelectMode itemSelec
     m_IsAvatarV2 = isAvatarV2;
     m_Type = itemListType;
     m_Mode = itemSelectMode;
-    if (m_ElementTemplate && m_RowTemplate) {
+    if (m_ElementTemplate && m_RowTemplate && (m_Type != EItemListType::eILT_EquipExp || m_RowTemplate2)) {
         SortRefresh();
         return;
     }
@@ -86,7 +87,7 @@ void ItemListContent::RequestTemplates() {
         return;
     }
     engine::Ref<ItemListContent> self(this);
-    m_Waiting = 2;
+    m_Waiting = m_Type == EItemListType::eILT_EquipExp ? 3 : 2;
     auto arrived = [self](ObjectTemplatePtr ItemListContent::*slot) {
         return [self, slot](ObjectTemplatePtr tpl) {
             ItemListContent* c = self.get();
@@ -97,9 +98,8 @@ void ItemListContent::RequestTemplates() {
     };
     loader->RequestUI("element_item", arrived(&ItemListContent::m_ElementTemplate));
     loader->RequestUI("content_itemlist1", arrived(&ItemListContent::m_RowTemplate));
-    if (m_Type == EItemListType::eILT_EquipExp) loader->RequestUI("content_itemlist2", [self](ObjectTemplatePtr tpl) {
-        if (ItemListContent* c = self.get()) c->m_RowTemplate2 = std::move(tpl);
-    });
+    if (m_Type == EItemListType::eILT_EquipExp)
+        loader->RequestUI("content_itemlist2", arrived(&ItemListContent::m_RowTemplate2));
 }
 
 bool ItemListContent::IsHeroList() const {
@@ -136,6 +136,12 @@ void ItemListContent::Collect() {
         case EItemListType::eILT_EquipExp: {
             const EItemType kind = m_Type == EItemListType::eILT_Exp ? EItemType::eIT_HeroExpBook : EItemType::eIT_EquipStrengVolumes;
             if (items == nullptr) break;
+            if (m_Type == EItemListType::eILT_EquipExp) {
+                // Only for a piece the hero wears.
+                const ::HeroDB* heroes = db ? db->HeroDB() : nullptr;
+                const std::shared_ptr<HeroData> hero = heroes ? heroes->GetHeroDataByID(HeroID) : nullptr;
+                if (!hero || !hero->GetEquip(static_cast<EHeroEquipType>(EquipPos))) break;
+            }
             for (const std::shared_ptr<ItemData>& i : items->GetItems(EItemContainerType::eICT_Item, kind))
                 if (i && pass(*i)) m_ItemDatas.push_back(i);
             break;
@@ -232,23 +238,27 @@ void ItemListContent::Build() {
     const bool heroList = IsHeroList();
     const int count = static_cast<int>(heroList ? m_HeroDatas.size() : m_ItemDatas.size());
     int index = 0;
+    m_RowOf.clear();
     while (index < count) {
-        engine::Ref<engine::SceneObject> row = engine::ObjectTemplate::Instantiate(*m_RowTemplate, content, false);
+        // The strengthening list takes its rows from the two templates in turn.
+        const bool second = m_Type == EItemListType::eILT_EquipExp && m_RowTemplate2 && m_Rows.size() % 2 == 1;
+        engine::Ref<engine::SceneObject> row =
+            engine::ObjectTemplate::Instantiate(second ? *m_RowTemplate2 : *m_RowTemplate, content, false);
         if (!row) break;
-        if (m_Rows.empty()) {
-            // The columns of the row's grid layout.
-            m_Columns = 1;
-            if (auto grid = row->GetComponent<engine::GridLayoutGroup>()) {
-                if (grid->constraint == engine::GridLayoutGroup::Constraint::FixedColumnCount) {
-                    m_Columns = std::max(1, grid->constraintCount);
-                } else if (auto* rt = dynamic_cast<engine::RectTransform*>(row->transform())) {
-                    const float width = rt->rect().width - static_cast<float>(grid->padding.horizontal());
-                    m_Columns = std::max(1, static_cast<int>(std::floor((width + grid->spacing.x) / (grid->cellSize.x + grid->spacing.x))));
-                }
+        // The columns of the row's grid layout.
+        int columns = 1;
+        if (auto grid = row->GetComponent<engine::GridLayoutGroup>()) {
+            if (grid->constraint == engine::GridLayoutGroup::Constraint::FixedColumnCount) {
+                columns = std::max(1, grid->constraintCount);
+            } else if (auto* rt = dynamic_cast<engine::RectTransform*>(row->transform())) {
+                const float width = rt->rect().width - static_cast<float>(grid->padding.horizontal());
+                columns = std::max(1, static_cast<int>(std::floor((width + grid->spacing.x) / (grid->cellSize.x + grid->spacing.x))));
             }
         }
+        if (m_Rows.empty()) m_Columns = columns;
         m_Rows.push_back(row);
-        for (int c = 0; c < m_Columns && index < count; ++c, ++index) {
+        for (int c = 0; c < columns && index < count; ++c, ++index) {
+            m_RowOf.push_back(static_cast<int>(m_Rows.size()) - 1);
             engine::Ref<engine::SceneObject> e = engine::ObjectTemplate::Instantiate(*m_ElementTemplate, row->transform(), false);
             if (!e) continue;
             if (heroList) {
@@ -355,7 +365,7 @@ void ItemListContent::OnElementPress(int index) {
     if (panel == nullptr) return;
     m_OpenIndex = index;
     panel->gameObject()->SetActive(true);
-    ClickNewListPos(index / m_Columns);
+    ClickNewListPos(index < static_cast<int>(m_RowOf.size()) ? m_RowOf[static_cast<size_t>(index)] : index / m_Columns);
     ClickNewContentHeight(PanelHeight(), false);
     panel->SetData(e->ItemID, index, e->LocID);
 }

@@ -13,7 +13,9 @@
 // gems, accessories and spirits their containers' records that pass the
 // filter (gems and accessories also their show setting), by their sort
 // settings; experience items (eILT_Exp) and strengthening volumes
-// (eILT_EquipExp) the item container's records of their kind, unsorted; the
+// (eILT_EquipExp, only while hero HeroID wears a piece at EquipPos, in rows
+// made from the two row templates in turn) the item container's records of
+// their kind, unsorted; the
 // wheel (eILT_Wheel) the wheel screen's second list. The hero lists (the
 // roster eILT_Army, the maze group choice eILT_AssignedHeroChoose, the main
 // hero choice eILT_MainHeroChoose) list the owned heroes of the roster's job
@@ -98,6 +100,7 @@ public:
     bool IsHeroList() const;
     WindowItem* GetWindowItem() const;
     EItemListType ListType() const { return m_Type; }
+    // The columns of the first row.
     int Columns() const { return m_Columns; }
     int RowCount() const { return static_cast<int>(m_Rows.size()); }
     // The grid index of the icon the panel is open for (-1 none).
@@ -137,6 +140,7 @@ private:
     std::vector<engine::Ref<engine::SceneObject>> m_Rows;
     std::vector<engine::Ref<ElementItem>> m_Items;
     bool m_IsAvatarV2 = false;
+    std::vector<int> m_RowOf;  // the row of each element, in grid order
     std::vector<std::shared_ptr<HeroData>> m_HeroDatas;
     std::vector<engine::Ref<engine::SceneObject>> m_Elements;
 };

@@ -96,6 +96,12 @@ protected:
         abyss.m_Variable1 = {"102", "777", "105"};  // 777 has no item row
         abyss.m_Variable2 = {"4", "9", "6"};
         tables.Row<SceneQueryTable>(std::move(abyss));
+        ItemQueryRow volume;
+        volume.m_ID = 110;
+        volume.m_Name = "Whetstone";
+        volume.m_ItemType = EItemType::eIT_EquipStrengVolumes;
+        volume.m_StackLimit = 99;
+        tables.Row<ItemQueryTable>(std::move(volume));
         ItemQueryRow ring;
         ring.m_ID = 107;
         ring.m_Name = "Ring";
@@ -496,6 +502,35 @@ TEST_F(ItemBag, HeroListsGiveEachHeroAnElementForTheHeroScreensAvatar) {
     list->SortRefresh();
     EXPECT_TRUE(list->HeroDatas().empty());
     EXPECT_TRUE(bag->gameObject()->FindChild("hint_empty")->activeSelf()) << "the hint of an empty grid";
+}
+
+TEST_F(ItemBag, TheStrengtheningListNeedsTheHerosPieceAndTakesItsRowsInTurn) {
+    TzUI::ItemUI* bag = OpenBag();
+    ASSERT_NE(bag, nullptr);
+    TzUI::ItemListContent* list = bag->List();
+    for (int slot = 20; slot < 28; ++slot)
+        DB::instance()->ItemDB()->AddItem(std::make_shared<ItemData>(slot + 100, 110, 1, slot, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+    DB::instance()->HeroDB()->SetHeroData(std::make_shared<HeroData>(1, 0, 5, 1, 1, 0u));
+    list->HeroID = 99;  // not one of the player's heroes
+    list->EquipPos = static_cast<int>(eHET_Weapon);
+    list->Init(TzUI::EItemListType::eILT_EquipExp, TzUI::EItemSelectMode::eSelect_Single, false);
+    for (int i = 0; i < 3; ++i) Settle();
+    EXPECT_TRUE(list->ItemDatas().empty()) << "no hero wearing the piece";
+    list->HeroID = 5;
+    list->EquipPos = 9;  // no such place
+    list->SortRefresh();
+    EXPECT_TRUE(list->ItemDatas().empty()) << "no piece at that place";
+
+    list->EquipPos = static_cast<int>(eHET_Weapon);
+    list->SortRefresh();
+    ASSERT_EQ(list->ItemDatas().size(), 8u);
+    // The sample's first row template holds five, its second two.
+    EXPECT_EQ(list->RowCount(), 3) << "five, two, one";
+    EXPECT_EQ(list->Columns(), 5);
+    TapIcon(*list, 7);
+    ASSERT_NE(list->GetWindowItem(), nullptr);
+    EXPECT_TRUE(list->GetWindowItem()->gameObject()->activeSelf());
+    EXPECT_EQ(list->OpenIndex(), 7);
 }
 
 // ---- the list windows ----
