@@ -92,12 +92,12 @@ public:
     std::shared_ptr<engine::Sprite> FetchIcon(std::string_view) override { return nullptr; }
     engine::Ref<engine::SceneObject> FetchUI(std::string_view) override { return {}; }
     ObjectTemplatePtr FetchHero(std::string_view) override { return nullptr; }
-    engine::Ref<engine::SceneObject> FetchBio(std::string_view) override { return {}; }
+    ObjectTemplatePtr FetchBio(std::string_view) override { return nullptr; }
     engine::Ref<engine::SceneObject> FetchCharacter(std::string_view) override { return {}; }
     engine::Ref<engine::SceneObject> FetchItem(std::string_view) override { return {}; }
     engine::Ref<engine::SceneObject> FetchPrefab(std::string_view) override { return {}; }
     ObjectTemplatePtr FetchEffect(std::string_view) override { return nullptr; }
-    std::shared_ptr<WorldData> FetchWorldData(std::string_view) override { return nullptr; }
+    AssetHandle FetchWorldData(std::string_view) override { return {}; }
     std::shared_ptr<IQueryTableInfo> FetchTable(std::string_view typeName) override {
         const QueryTableType* type = QueryTableTypes::FindByClass(typeName);
         if (type == nullptr) return nullptr;
