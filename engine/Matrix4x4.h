@@ -117,38 +117,35 @@ struct Matrix4x4 {
 };
 
 // Cofactor expansion in double precision (bind poses and normal matrices are
-// built from it, so it should not lose much on near-singular scales).
-inline float Matrix4x4::determinant() const {
-    const Matrix4x4& a = *this;
-    double s0 = double(a(0, 0)) * a(1, 1) - double(a(1, 0)) * a(0, 1);
-    double s1 = double(a(0, 0)) * a(1, 2) - double(a(1, 0)) * a(0, 2);
-    double s2 = double(a(0, 0)) * a(1, 3) - double(a(1, 0)) * a(0, 3);
-    double s3 = double(a(0, 1)) * a(1, 2) - double(a(1, 1)) * a(0, 2);
-    double s4 = double(a(0, 1)) * a(1, 3) - double(a(1, 1)) * a(0, 3);
-    double s5 = double(a(0, 2)) * a(1, 3) - double(a(1, 2)) * a(0, 3);
-    double c5 = double(a(2, 2)) * a(3, 3) - double(a(3, 2)) * a(2, 3);
-    double c4 = double(a(2, 1)) * a(3, 3) - double(a(3, 1)) * a(2, 3);
-    double c3 = double(a(2, 1)) * a(3, 2) - double(a(3, 1)) * a(2, 2);
-    double c2 = double(a(2, 0)) * a(3, 3) - double(a(3, 0)) * a(2, 3);
-    double c1 = double(a(2, 0)) * a(3, 2) - double(a(3, 0)) * a(2, 2);
-    double c0 = double(a(2, 0)) * a(3, 1) - double(a(3, 0)) * a(2, 1);
-    return static_cast<float>(s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0);
-}
+// built from it, so it should not lose much on near-singular scales): the 2x2
+// minors of the upper two rows (s) and of the lower two rows (c).
+namespace detail {
+struct Minors {
+    double s0, s1, s2, s3, s4, s5, c0, c1, c2, c3, c4, c5;
+    explicit Minors(const Matrix4x4& a)
+        : s0(double(a(0, 0)) * a(1, 1) - double(a(1, 0)) * a(0, 1)),
+          s1(double(a(0, 0)) * a(1, 2) - double(a(1, 0)) * a(0, 2)),
+          s2(double(a(0, 0)) * a(1, 3) - double(a(1, 0)) * a(0, 3)),
+          s3(double(a(0, 1)) * a(1, 2) - double(a(1, 1)) * a(0, 2)),
+          s4(double(a(0, 1)) * a(1, 3) - double(a(1, 1)) * a(0, 3)),
+          s5(double(a(0, 2)) * a(1, 3) - double(a(1, 2)) * a(0, 3)),
+          c0(double(a(2, 0)) * a(3, 1) - double(a(3, 0)) * a(2, 1)),
+          c1(double(a(2, 0)) * a(3, 2) - double(a(3, 0)) * a(2, 2)),
+          c2(double(a(2, 0)) * a(3, 3) - double(a(3, 0)) * a(2, 3)),
+          c3(double(a(2, 1)) * a(3, 2) - double(a(3, 1)) * a(2, 2)),
+          c4(double(a(2, 1)) * a(3, 3) - double(a(3, 1)) * a(2, 3)),
+          c5(double(a(2, 2)) * a(3, 3) - double(a(3, 2)) * a(2, 3)) {}
+    double determinant() const { return s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0; }
+};
+}  // namespace detail
+
+inline float Matrix4x4::determinant() const { return static_cast<float>(detail::Minors(*this).determinant()); }
 
 inline Matrix4x4 Matrix4x4::Inverse(const Matrix4x4& a) {
-    double s0 = double(a(0, 0)) * a(1, 1) - double(a(1, 0)) * a(0, 1);
-    double s1 = double(a(0, 0)) * a(1, 2) - double(a(1, 0)) * a(0, 2);
-    double s2 = double(a(0, 0)) * a(1, 3) - double(a(1, 0)) * a(0, 3);
-    double s3 = double(a(0, 1)) * a(1, 2) - double(a(1, 1)) * a(0, 2);
-    double s4 = double(a(0, 1)) * a(1, 3) - double(a(1, 1)) * a(0, 3);
-    double s5 = double(a(0, 2)) * a(1, 3) - double(a(1, 2)) * a(0, 3);
-    double c5 = double(a(2, 2)) * a(3, 3) - double(a(3, 2)) * a(2, 3);
-    double c4 = double(a(2, 1)) * a(3, 3) - double(a(3, 1)) * a(2, 3);
-    double c3 = double(a(2, 1)) * a(3, 2) - double(a(3, 1)) * a(2, 2);
-    double c2 = double(a(2, 0)) * a(3, 3) - double(a(3, 0)) * a(2, 3);
-    double c1 = double(a(2, 0)) * a(3, 2) - double(a(3, 0)) * a(2, 2);
-    double c0 = double(a(2, 0)) * a(3, 1) - double(a(3, 0)) * a(2, 1);
-    const double det = s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0;
+    const detail::Minors m(a);
+    const double s0 = m.s0, s1 = m.s1, s2 = m.s2, s3 = m.s3, s4 = m.s4, s5 = m.s5;
+    const double c0 = m.c0, c1 = m.c1, c2 = m.c2, c3 = m.c3, c4 = m.c4, c5 = m.c5;
+    const double det = m.determinant();
     if (det == 0.0 || !std::isfinite(det)) return zero();
     const double k = 1.0 / det;
     Matrix4x4 r;
