@@ -6,8 +6,10 @@
 #include "assets/AssetDataTypes.h"
 #include "assets/AssetMappingBundleInfoHolder.h"
 #include "assets/IAssetNotice.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/TypeName.h"
+#include "engine/animation/Animator.h"
 #include "engine/rendering/SkinnedMeshRenderer.h"
 #include "engine/text/Format.h"
 #include "engine/text/TextUtil.h"
@@ -19,6 +21,7 @@ std::string AssetKey(std::string_view name) { return engine::ToLower(name); }
 BaseGenerator::BaseGenerator() {
     RegisterAssetDataTypes();
     engine::RegisterRenderComponents();  // model templates carry renderers
+    engine::ComponentRegistry::Register<engine::Animator>();  // and animators
 }
 
 void BaseGenerator::SetFolderWithBundleName(std::string folderName, std::string infoBundleName) {
