@@ -2,6 +2,7 @@
 
 #include "core/Resettable.h"
 #include "engine/App.h"
+#include "engine/animation/Animator.h"
 
 namespace {
 struct DownloadingPathState {
@@ -13,3 +14,7 @@ std::string& DownloadingPath() { return Resettable<DownloadingPathState>::Get().
 const std::string& VarDefine::ASSETBOUNDLE_DOWNLOADING_PATH() { return DownloadingPath(); }
 
 void VarDefine::SetASSETBOUNDLE_DOWNLOADING_PATH(std::string path) { DownloadingPath() = std::move(path); }
+
+int VarDefine::ANIM_ACTIONID() { return engine::Animator::StringToHash("ActionID"); }
+int VarDefine::ANIM_TRIGGER() { return engine::Animator::StringToHash("Trigger"); }
+int VarDefine::ANIM_BATTLE() { return engine::Animator::StringToHash("Battle"); }

@@ -93,6 +93,11 @@ public:
     static constexpr int SHOOT_KIND_COUNT = 2;
     static constexpr int SOCIETY_KIND_COUNT = 6;
     static constexpr int MOVE_KIND_COUNT = 2;
+    // ---- animator parameters of the character animators (ids of their names) ----
+    static int ANIM_ACTIONID();  // integer "ActionID"
+    static int ANIM_TRIGGER();   // trigger "Trigger"
+    static int ANIM_BATTLE();    // float "Battle": 0 normal stance, 1 battle stance
+
     static constexpr int ACTIONID_STAND = 1;
     static constexpr int ACTIONID_TRIGGER01 = 51;
     static constexpr int ACTIONID_BATTLE01 = 101;

@@ -1,0 +1,5 @@
+#pragma once
+// The closet slots of costume items (vocabulary: includes nothing).
+#include <cstdint>
+
+enum class ECostumeTabType : int32_t { eCTT_Special = 0, eCTT_Head = 1, eCTT_Body = 2, eCTT_Back = 3, eCTT_Max = 4 };

@@ -1,0 +1,161 @@
+// Display models over the packed sample: heroes and player characters loaded
+// through the resource loader, the costume rules and items of a closet,
+// placing before a camera, animations, and destroying the held model.
+#include "presentation/actors/ModelHelper.h"
+
+#include <gtest/gtest.h>
+
+#include "data/player/CharDB.h"
+#include "data/player/CharData.h"
+#include "data/player/DB.h"
+#include "engine/App.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "engine/animation/Animator.h"
+#include "engine/rendering/Mesh.h"
+#include "engine/rendering/SkinnedMeshRenderer.h"
+#include "presentation/actors/ResourceUtil.h"
+#include "assets/ResourceLoader.h"
+#include "support/PackedLoader.h"
+
+using engine::Ref;
+using engine::SceneObject;
+using engine::Vector3;
+using tztest::LoaderRun;
+
+namespace {
+
+constexpr int kSword = 21010;  // "w0001", hand-held
+constexpr int kCap = 21011;    // "b1101", head: half hair
+const char* kStyle = "b|2|b2002s01|f|bf001s01|h|bh001s01";
+
+std::shared_ptr<CharData> Wear(std::array<int, 4> closet) {
+    std::shared_ptr<CharData> me = DB::instance()->CharDB()->CharData();
+    me->ClosetList() = closet;
+    me->SetCharacterStyle(kStyle);
+    return me;
+}
+
+std::vector<std::string> MaterialNames(SceneObject* model) {
+    std::vector<std::string> names;
+    for (const auto& m : model->GetComponent<engine::SkinnedMeshRenderer>()->sharedMaterials()) names.push_back(m->name());
+    return names;
+}
+
+}  // namespace
+
+TEST(ModelHelperTest, AHeroLoadsStartsHalfWayThroughItsIdleAndIsDestroyedByName) {
+    LoaderRun run;
+    auto helper = std::make_shared<ModelHelper>();
+    Ref<SceneObject> got;
+    run.Run(helper->LoadHeroFunc("1001", [&](Ref<SceneObject> m) { got = m; }));
+    ASSERT_TRUE(got);
+    EXPECT_EQ(helper->GetGameObj(), got.get());
+    EXPECT_TRUE(got->activeSelf());
+    EXPECT_FALSE(helper->animator()->fireEvents);
+    EXPECT_EQ(helper->animator()->CurrentStateName(0), "battle01");
+    EXPECT_FLOAT_EQ(helper->animator()->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f);
+    helper->SetAction(201);
+    EXPECT_EQ(helper->GetAction(), 201);
+    EXPECT_EQ(helper->animator()->TriggerCount(engine::Animator::StringToHash("Trigger")), 1);
+    helper->SetBattleAction();
+    EXPECT_FLOAT_EQ(helper->animator()->GetFloat("Battle"), 1.0f);
+
+    // Before a camera: turned, offset, and with the UI scaling in the camera's frame.
+    Ref<SceneObject> camera = SceneObject::Create("camera");
+    camera->transform()->SetLocalScale({2, 2, 2});
+    helper->AttachToCamera(camera->transform(), true, 40, -1);
+    EXPECT_EQ(got->transform()->parent(), camera->transform());
+    EXPECT_TRUE(Vector3::Approximately(got->transform()->localPosition(), {0, -0.5f, 20}));
+    EXPECT_TRUE(Vector3::Approximately(got->transform()->localScale(), {0.5f, 0.5f, 0.5f}));
+    EXPECT_TRUE(Vector3::Approximately(got->transform()->localRotation() * Vector3::forward(), {0, 0, -1}));
+
+    EXPECT_EQ(helper->Destroy(), got->name());
+    EXPECT_FALSE(helper->GetGameObj());
+    helper->Show(false);  // nothing held: nothing happens
+    EXPECT_EQ(helper->Destroy(), "");
+    EXPECT_EQ(helper->GetAction(), 0);
+    engine::App::Step(0.0f);
+    EXPECT_FALSE(got);
+
+    // A hero the loader cannot give calls nothing.
+    bool called = false;
+    run.Run(helper->LoadHeroFunc("9999", [&](Ref<SceneObject>) { called = true; }));
+    EXPECT_FALSE(called);
+}
+
+TEST(ModelHelperTest, ClosetLoadsApplyTheHairRulesAndHangTheItemsOnTheirDummies) {
+    LoaderRun run;
+    run.LoadTables();
+    Wear({kSword, kCap, 0, 0});
+    EXPECT_EQ(ModelHelper::ApplyCharacterItemRule(kStyle), "b|2|b2002s01|f|bf001s01|h|bh201s01");
+
+    auto helper = std::make_shared<ModelHelper>();
+    Ref<SceneObject> got;
+    run.Run(helper->LoadCharacterAllClosetFunc(kStyle, [&](Ref<SceneObject> m) { got = m; }));
+    ASSERT_TRUE(got);
+    ASSERT_TRUE(LoaderRun::Settle());
+    // The half hair (one material), the cap on the head, the sword in the hand.
+    EXPECT_EQ(MaterialNames(got.get()), (std::vector<std::string>{"b2002s01_mat", "bf001s01_mat", "bh201s01_mat"}));
+    Ref<engine::Transform> hand = got->transform()->Find("Bip01/Spine/L05");
+    Ref<engine::Transform> head = got->transform()->Find("Bip01/Spine/Head/L15");
+    ASSERT_TRUE(hand && head);
+    ASSERT_EQ(hand->childCount(), 1);
+    EXPECT_EQ(hand->GetChild(0)->gameObject()->name(), "w0001");
+    EXPECT_TRUE(Vector3::Approximately(hand->GetChild(0)->position(), hand->position()));
+    ASSERT_EQ(head->childCount(), 1);
+    EXPECT_EQ(helper->GetGameObj(), got.get());
+    EXPECT_TRUE(got->activeSelf());
+
+    // The scene load takes the head item only.
+    auto scene = std::make_shared<ModelHelper>();
+    Ref<SceneObject> sceneModel;
+    run.Run(scene->LoadCharacterSceneFunc(kStyle, [&](Ref<SceneObject> m) { sceneModel = m; }));
+    ASSERT_TRUE(LoaderRun::Settle());
+    ASSERT_TRUE(sceneModel);
+    EXPECT_EQ(sceneModel->transform()->Find("Bip01/Spine/L05")->childCount(), 0);
+    EXPECT_EQ(sceneModel->transform()->Find("Bip01/Spine/Head/L15")->childCount(), 1);
+
+    // A four-slot closet of another length loads nothing.
+    bool called = false;
+    run.Run(helper->LoadCharacterAllClosetFunc(kStyle, std::vector<int>{kSword, kCap}, [&](Ref<SceneObject>) { called = true; }, false));
+    EXPECT_FALSE(called);
+    // The four-slot load: the callback first, the items after it.
+    int itemsAtCallback = -1;
+    Ref<SceneObject> four;
+    run.Run(helper->LoadCharacterAllClosetFunc(kStyle, std::vector<int>{kSword, 0, 0, 0},
+                                               [&](Ref<SceneObject> m) {
+                                                   four = m;
+                                                   itemsAtCallback = m->transform()->Find("Bip01/Spine/L05")->childCount();
+                                               },
+                                               true));
+    ASSERT_TRUE(LoaderRun::Settle());
+    ASSERT_TRUE(four);
+    EXPECT_EQ(itemsAtCallback, 0);
+    EXPECT_EQ(four->transform()->Find("Bip01/Spine/L05")->childCount(), 1);
+    EXPECT_EQ(MaterialNames(four.get()).size(), 4u);  // full hair: two materials
+    EXPECT_TRUE(helper->skin());
+}
+
+TEST(ModelHelperTest, TheMainCharacterIsRequestedOnceUntilTheLoaderReleasesItsResources) {
+    LoaderRun run;
+    run.LoadTables();
+    Wear({kSword, 0, 0, 0});
+    ResourceUtil::LoadMainChar();
+    EXPECT_TRUE(ResourceUtil::IsLoadMainChar());
+    const size_t queued = ResourceLoader::Instance()->QueueLength();
+    ResourceUtil::LoadMainChar();  // queues nothing more
+    EXPECT_EQ(ResourceLoader::Instance()->QueueLength(), queued);
+    ASSERT_TRUE(LoaderRun::Settle());
+    // The built model is gone; its pieces stay loaded for the actors.
+    EXPECT_FALSE(SceneObject::FindByName("b"));
+    EXPECT_TRUE(ResourceLoader::IsCharacterDownloaded(kStyle));
+    EXPECT_TRUE(ResourceLoader::Adapter()->FetchItem("w0001"));
+    Ref<SceneObject> copy = ResourceLoader::Adapter()->FetchCharacter(kStyle);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->name(), kStyle);
+
+    ResourceLoader::ReleaseUnUsed();
+    EXPECT_FALSE(ResourceUtil::IsLoadMainChar());
+}
