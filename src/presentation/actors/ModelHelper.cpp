@@ -162,10 +162,7 @@ engine::Routine ModelHelper::LoadHeroFunc(std::string modelIcon, Callback callba
     Ref<SceneObject> copy = engine::ObjectTemplate::Instantiate(*hero);
     if (!copy) co_return;
     Take(copy.get(), true);
-    if (callback)
-        callback(copy);
-    else
-        engine::Object::Destroy(copy.get());
+    HandOver(callback, copy);
 }
 
 engine::Routine ModelHelper::LoadCharacterFunc(std::string styles, Callback callback) {
@@ -176,56 +173,37 @@ engine::Routine ModelHelper::LoadCharacterFunc(std::string styles, Callback call
     Callback deliver = [this, callback](Ref<SceneObject> model) {
         if (!model) return;
         Take(model.get(), false);
-        if (callback)
-            callback(model);
-        else
-            engine::Object::Destroy(model.get());
+        HandOver(callback, model);
     };
     co_await loader->RequestCharacter(styles, std::move(deliver));
 }
 
-engine::Routine ModelHelper::LoadCharacterAllClosetFunc(std::string styles, Callback callback) {
+engine::Routine ModelHelper::LoadClosetCharacter(std::string styles, std::array<int, 4> closet,
+                                                 std::vector<ECostumeTabType> slots, bool activate, Callback callback) {
     std::shared_ptr<ModelHelper> self = weak_from_this().lock();
-    const std::array<int, 4> closet = PlayerCloset();
-    styles = ApplyRules(styles, closet, kWornSlots);
-    Callback deliver = [closet, callback](Ref<SceneObject> model) {
-        for (ECostumeTabType slot : kWornSlots) LoadPart(static_cast<int>(slot), closet[0], closet[1], closet[2], closet[3], model);
-        if (callback)
-            callback(model);
-        else
-            engine::Object::Destroy(model.get());
+    styles = ApplyRules(styles, closet, slots);
+    Callback deliver = [closet, slots, activate, callback](Ref<SceneObject> model) {
+        if (activate) model->SetActive(true);
+        LoadParts(slots, closet, model);
+        HandOver(callback, model);
     };
     co_await LoadCharacterFunc(styles, std::move(deliver));
 }
 
+engine::Routine ModelHelper::LoadCharacterAllClosetFunc(std::string styles, Callback callback) {
+    return LoadClosetCharacter(std::move(styles), PlayerCloset(), {std::begin(kWornSlots), std::end(kWornSlots)}, false,
+                               std::move(callback));
+}
+
 engine::Routine ModelHelper::LoadCharacterSceneFunc(std::string styles, Callback callback) {
-    std::shared_ptr<ModelHelper> self = weak_from_this().lock();
-    const std::array<int, 4> closet = PlayerCloset();
-    styles = ApplyRules(styles, closet, kHeadSlot);
-    Callback deliver = [closet, callback](Ref<SceneObject> model) {
-        LoadPart(static_cast<int>(ECostumeTabType::eCTT_Head), closet[0], closet[1], closet[2], closet[3], model);
-        if (callback)
-            callback(model);
-        else
-            engine::Object::Destroy(model.get());
-    };
-    co_await LoadCharacterFunc(styles, std::move(deliver));
+    return LoadClosetCharacter(std::move(styles), PlayerCloset(), {std::begin(kHeadSlot), std::end(kHeadSlot)}, false,
+                               std::move(callback));
 }
 
 engine::Routine ModelHelper::LoadFriendCharacterFunc(std::string styles, int closetHand, int closetHead, int closetBack,
                                                      Callback callback) {
-    std::shared_ptr<ModelHelper> self = weak_from_this().lock();
-    const std::array<int, 4> closet = {closetHand, closetHead, 0, closetBack};
-    styles = ApplyRules(styles, closet, kWornSlots);
-    Callback deliver = [closet, callback](Ref<SceneObject> model) {
-        model->SetActive(true);
-        for (ECostumeTabType slot : kWornSlots) LoadPart(static_cast<int>(slot), closet[0], closet[1], closet[2], closet[3], model);
-        if (callback)
-            callback(model);
-        else
-            engine::Object::Destroy(model.get());
-    };
-    co_await LoadCharacterFunc(styles, std::move(deliver));
+    return LoadClosetCharacter(std::move(styles), {closetHand, closetHead, 0, closetBack},
+                               {std::begin(kWornSlots), std::end(kWornSlots)}, true, std::move(callback));
 }
 
 engine::Routine ModelHelper::LoadCharacterAllClosetFunc(std::string styles, std::vector<int> ClosetArray,
@@ -243,14 +221,23 @@ engine::Routine ModelHelper::LoadCharacterAllClosetFunc(std::string styles, std:
         if (!model) return;
         *delivered = model;
         Take(model.get(), true);
-        if (callback)
-            callback(model);
-        else
-            engine::Object::Destroy(model.get());
+        HandOver(callback, model);
     };
     co_await loader->RequestCharacter(styles, std::move(deliver));
-    if (!*delivered) co_return;
-    for (ECostumeTabType slot : slots) LoadPart(static_cast<int>(slot), closet[0], closet[1], closet[2], closet[3], *delivered);
+    // The items come after the callback here.
+    if (*delivered) LoadParts(slots, closet, *delivered);
+}
+
+void ModelHelper::HandOver(const Callback& callback, Ref<SceneObject> model) {
+    if (callback)
+        callback(model);
+    else
+        engine::Object::Destroy(model.get());
+}
+
+void ModelHelper::LoadParts(std::span<const ECostumeTabType> slots, const std::array<int, 4>& closet,
+                            Ref<SceneObject> model) {
+    for (ECostumeTabType slot : slots) LoadPart(static_cast<int>(slot), closet[0], closet[1], closet[2], closet[3], model);
 }
 
 void ModelHelper::LoadPart(int index, int closetHand, int closetHead, int closetBody, int closetBack,

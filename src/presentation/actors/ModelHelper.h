@@ -81,6 +81,15 @@ private:
     static std::string ApplyRules(std::string styles, const std::array<int, 4>& closet,
                                   std::span<const ECostumeTabType> slots);
     static std::array<int, 4> PlayerCloset();
+    // The callback gets the model; without one the model is destroyed.
+    static void HandOver(const Callback& callback, engine::Ref<engine::SceneObject> model);
+    // One item request per slot onto the model.
+    static void LoadParts(std::span<const ECostumeTabType> slots, const std::array<int, 4>& closet,
+                          engine::Ref<engine::SceneObject> model);
+    // The closet loads: the slots' rules, the character, on delivery the
+    // items of the slots, then the callback.
+    engine::Routine LoadClosetCharacter(std::string styles, std::array<int, 4> closet,
+                                        std::vector<ECostumeTabType> slots, bool activate, Callback callback);
     // Takes a delivered model: its animator (and skin), events off, idle pose.
     void Take(engine::SceneObject* model, bool withSkin);
 
