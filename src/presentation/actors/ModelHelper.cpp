@@ -132,6 +132,8 @@ void ModelHelper::DisableEventSystem() {
 }
 
 void ModelHelper::Take(SceneObject* model, bool withSkin) {
+    // The model this one replaces is the helper's own: it goes.
+    if (SceneObject* held = GetGameObj(); held && held != model) Destroy();
     m_animator = model->GetComponent<engine::Animator>();
     if (withSkin) m_skin = model->GetComponent<engine::SkinnedMeshRenderer>();
     DisableEventSystem();

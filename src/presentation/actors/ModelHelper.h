@@ -6,6 +6,8 @@
 // destroys it again. Display models never come from the model pool and
 // report no animation events.
 //
+// A model a load delivers takes the place of the one held, which is destroyed.
+//
 // A screen makes one with std::make_shared and keeps it; the load routines
 // keep the helper alive while they run. Callbacks get the loaded model
 // (active, in the "battle01" pose); a load that fails calls nothing. Without

@@ -85,6 +85,20 @@ TEST(ModelHelperTest, AHeroLoadsStartsHalfWayThroughItsIdleAndIsDestroyedByName)
     EXPECT_FALSE(called);
 }
 
+TEST(ModelHelperTest, ADeliveredModelTakesThePlaceOfTheHeldOneWhichIsDestroyed) {
+    LoaderRun run;
+    auto helper = std::make_shared<ModelHelper>();
+    Ref<SceneObject> hero, character;
+    run.Run(helper->LoadHeroFunc("1001", [&](Ref<SceneObject> m) { hero = m; }));
+    ASSERT_TRUE(hero);
+    run.Run(helper->LoadCharacterFunc(kStyle, [&](Ref<SceneObject> m) { character = m; }));
+    ASSERT_TRUE(character);
+    EXPECT_EQ(helper->GetGameObj(), character.get());
+    engine::App::Step(0.0f);
+    EXPECT_FALSE(hero);
+    EXPECT_TRUE(character);
+}
+
 TEST(ModelHelperTest, ClosetLoadsApplyTheHairRulesAndHangTheItemsOnTheirDummies) {
     LoaderRun run;
     run.LoadTables();
