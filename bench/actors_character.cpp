@@ -1,19 +1,38 @@
 // Cost of assembling a player character from three elements (one combined
-// skinned mesh) against a plain copy of the same vertex bytes, and of one
-// spawn/despawn cycle of a pooled model.
+// skinned mesh) as a multiple of a plain copy of the same vertex bytes, and of
+// one spawn/despawn cycle of a hero model through the model pool, beside a
+// fresh copy of the same model made and destroyed.
 #include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
 #include <vector>
+
+#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include "Limit.h"
+#include "assets/AssetBundleManager.h"
 #include "assets/CharacterGenerator.h"
+#include "assets/IAsyncRequestLoad.h"
+#include "assets/LoadingType.h"
+#include "assets/ResourceLoader.h"
+#include "data/tables/VarDefine.h"
 #include "engine/App.h"
+#include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Paths.h"
 #include "engine/SceneObject.h"
-#include "engine/pool/SpawnPool.h"
+#include "engine/net/WebRequest.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/SkinnedMeshRenderer.h"
+#include "presentation/actors/ModelPool.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -53,47 +72,101 @@ std::shared_ptr<CharacterGenerator> ReadyCharacter() {
     return g->CreateWithConfigure("b|2|b2002s01|f|bf001s01|h|bh001s01", "char");
 }
 
+// The limit: the vertex bytes of the three parts (positions, normals,
+// tangents, uv, uv2, bone weights) copied once into a new buffer.
+struct VertexBytes {
+    std::vector<unsigned char> source =
+        std::vector<unsigned char>(3 * kVertices * (sizeof(float) * (3 + 3 + 4 + 2 + 2) + sizeof(engine::BoneWeight)), 1);
+    void Copy() const {
+        std::vector<unsigned char> copy(source.size());
+        std::memcpy(copy.data(), source.data(), source.size());
+        benchmark::DoNotOptimize(copy.data());
+    }
+};
+
 void BM_AssembleThreePartCharacter(benchmark::State& state) {
     engine::App::ResetWorld();
     auto g = ReadyCharacter();
-    for (auto _ : state) {
+    auto build = [&g] {
         engine::Ref<engine::SceneObject> model = g->Generate();
         benchmark::DoNotOptimize(model.get());
         engine::Object::Destroy(model.get());
         engine::App::Step(0.0f);  // the frame's end takes the model and the part copies
-    }
+    };
+    for (auto _ : state) build();
     state.SetItemsProcessed(state.iterations() * 3 * kVertices);
+    const VertexBytes bytes;
+    tzbench::ReportLimit(state, build, [&bytes] { bytes.Copy(); }, 21);
     engine::App::ResetWorld();
 }
 BENCHMARK(BM_AssembleThreePartCharacter);
 
-// The floor: the vertex bytes of the three parts (positions, normals, uv,
-// bone weights) copied once into new buffers.
-void BM_PlainCopyOfTheSameVertexBytes(benchmark::State& state) {
-    const size_t n = 3 * kVertices;
-    const size_t bytes = n * (sizeof(float) * (3 + 3 + 4 + 2 + 2) + sizeof(engine::BoneWeight));
-    std::vector<unsigned char> source(bytes, 1);
-    for (auto _ : state) {
-        std::vector<unsigned char> copy(bytes);
-        std::memcpy(copy.data(), source.data(), bytes);
-        benchmark::DoNotOptimize(copy.data());
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(n));
+// ---- the model pool over the packed sample patch ----
+
+class LoaderHost : public engine::Component {};
+
+// Steps frames until the routine has ended (at most a few thousand).
+void RunToEnd(engine::Component* host, engine::Routine routine) {
+    auto done = std::make_shared<bool>(false);
+    auto wrapper = [](engine::Routine r, std::shared_ptr<bool> end) -> engine::Routine {
+        co_await std::move(r);
+        *end = true;
+    };
+    host->StartRoutine(wrapper(std::move(routine), done));
+    for (int i = 0; i < 3000 && !*done; ++i) engine::App::Step(1.0f / 30.0f);
 }
-BENCHMARK(BM_PlainCopyOfTheSameVertexBytes);
+
+// The resource loader over the sample patch with the hero "1001" loaded;
+// false when the patch folder is missing or the hero did not load.
+bool LoadSampleHero(const fs::path& cache) {
+    const fs::path patch = fs::path(TZ_BINARY_DIR) / "content/sample/patch";
+    if (!fs::exists(patch)) return false;
+    engine::Paths::SetPersistentDataPath(cache.string());
+    engine::WebRequest::SetCompleteWithinFrame(true);
+    engine::Ref<engine::SceneObject> hostObject = engine::SceneObject::Create("LoaderHost");
+    engine::Object::DontDestroyOnLoad(hostObject.get());
+    hostObject->AddComponent<AssetBundles::AssetBundleManager>();
+    engine::Ref<LoaderHost> host = hostObject->AddComponent<LoaderHost>();
+    VarDefine::SetASSETBOUNDLE_DOWNLOADING_PATH("file://" + fs::absolute(patch).string() + "/");
+    ResourceLoader::Init(host.get());
+    RunToEnd(host.get(), ResourceLoader::AssetBundleReady(true));
+    RunToEnd(host.get(), ResourceLoader::LoadTable());
+    ILoadAdapter* loader = ResourceLoader::Adapter();
+    if (!loader) return false;
+    loader->AsyncRequestLoad(true)->Add("1001", LoadingType::Hero);
+    for (int i = 0; i < 3000 && !loader->IsReady(); ++i) engine::App::Step(1.0f / 30.0f);
+    return loader->FetchHero("1001") != nullptr;
+}
 
 void BM_PoolSpawnDespawnCycle(benchmark::State& state) {
     engine::App::ResetWorld();
-    engine::Ref<engine::SpawnPool> pool = engine::PoolManager::Create("Model");
-    auto prefab = std::make_shared<const nlohmann::json>(nlohmann::json{
-        {"name", "m001_prefab"}, {"children", {{{"name", "Bip01"}}, {{"name", "L05"}}, {{"name", "L15"}}}}});
-    for (auto _ : state) {
-        engine::Ref<engine::Transform> copy = pool->Spawn("m001_prefab", nullptr, prefab);
-        benchmark::DoNotOptimize(copy.get());
-        pool->Despawn(copy.get());
+    const fs::path cache = fs::temp_directory_path() / ("tz_bench_actors_" + std::to_string(::getpid()));
+    if (!LoadSampleHero(cache)) {
+        state.SkipWithError("the packed sample patch (content/sample/patch of the build) did not give hero 1001");
+        engine::App::ResetWorld();
+        return;
     }
+    engine::Ref<engine::SceneObject> actor = engine::SceneObject::Create("actor");
+    auto cycle = [&actor] {
+        engine::Ref<engine::SceneObject> model =
+            ModelPool::SpawnModel("1001", PoolSpwanType::ePT_Hero, true, actor->transform());
+        benchmark::DoNotOptimize(model.get());
+        ModelPool::DespawnModel(model.get());
+    };
+    for (auto _ : state) cycle();
     state.SetItemsProcessed(state.iterations());
+    // Beside it: a fresh copy of the same template, made and destroyed.
+    ObjectTemplatePtr hero = ResourceLoader::Adapter()->FetchHero("1001");
+    tzbench::ReportLimit(state, cycle,
+                         [&hero] {
+                             engine::Ref<engine::SceneObject> copy = engine::ObjectTemplate::Instantiate(*hero);
+                             benchmark::DoNotOptimize(copy.get());
+                             engine::Object::DestroyImmediate(copy.get());
+                         },
+                         21);
     engine::App::ResetWorld();
+    std::error_code ignored;
+    fs::remove_all(cache, ignored);
 }
 BENCHMARK(BM_PoolSpawnDespawnCycle);
 
