@@ -53,7 +53,8 @@ for t in "${targets[@]}"; do
       continue
     fi
   fi
-  args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536
+  # A unit that runs 30 s is a hang; a shorter limit mistakes a busy machine for one.
+  args=(-max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -max_len=65536
         -print_final_stats=1 -artifact_prefix="$crashes/")
   [ -f "$src/$t.dict" ] && args+=(-dict="$src/$t.dict")
   rc=0

@@ -17,6 +17,7 @@
 // failure. No tables are loaded and no screen is wired: every receiver takes
 // the neutral answers.
 #include <lua.hpp>
+#include <stdlib.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +28,7 @@
 
 #include "data/local/CharacterManager.h"
 #include "engine/Log.h"
+#include "engine/Paths.h"
 #include "fuzz/FuzzSupport.h"
 #include "net/bridge/CRegCallbackInfo.h"
 #include "net/bridge/NativeBridge.h"
@@ -99,10 +101,21 @@ void PushValue(lua_State* L, Input& in, int depth, int& nodes) {
     }
 }
 
+// The receivers keep preferences: in a folder of this run, not the default one.
+const std::string& DataFolder() {
+    static const std::string folder = [] {
+        char name[] = "/tmp/fuzz_script_data.XXXXXX";
+        const char* made = mkdtemp(name);
+        return std::string(made != nullptr ? made : "/tmp");
+    }();
+    return folder;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     tzfuzz::FreshWorld();
+    engine::Paths::SetPersistentDataPath(DataFolder());
     engine::Log::SetCapture(true);
     CharacterManager::instance();
     ReceiveData receiver;
