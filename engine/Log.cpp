@@ -10,6 +10,9 @@ struct LogState {
     bool capture = false;
     std::vector<LogEntry> captured;
     Log::Sink sink;
+    std::vector<std::pair<int, Log::Listener>> listeners;
+    int nextListener = 1;
+    bool inListener = false;
 };
 
 LogState& State() {
@@ -37,9 +40,33 @@ const char* LogTypeName(LogType type) {
 void Log::Write(LogType type, std::string_view text) {
     LogState& s = State();
     if (s.capture) s.captured.push_back({type, std::string(text)});
-    if (!s.enabled) return;
-    if (s.sink) s.sink(type, text);
-    else DefaultSink(type, text);
+    if (s.enabled) {
+        if (s.sink) s.sink(type, text);
+        else DefaultSink(type, text);
+    }
+    if (s.listeners.empty() || s.inListener) return;
+    s.inListener = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{s.inListener};
+    const auto listeners = s.listeners;  // a listener may remove itself
+    for (const auto& [id, listener] : listeners) listener(type, text);
+}
+
+int Log::AddListener(Listener listener) {
+    LogState& s = State();
+    s.listeners.emplace_back(s.nextListener, std::move(listener));
+    return s.nextListener++;
+}
+
+void Log::RemoveListener(int id) {
+    auto& l = State().listeners;
+    for (auto it = l.begin(); it != l.end(); ++it)
+        if (it->first == id) {
+            l.erase(it);
+            return;
+        }
 }
 
 void Log::Info(std::string_view text) { Write(LogType::Log, text); }
@@ -71,6 +98,8 @@ void Log::Reset() {
     s.capture = false;
     s.captured.clear();
     s.sink = nullptr;
+    s.listeners.clear();
+    s.inListener = false;
 }
 
 }  // namespace engine

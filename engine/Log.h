@@ -40,7 +40,15 @@ public:
     using Sink = std::function<void(LogType, std::string_view)>;
     static void SetSink(Sink sink);
 
-    // Back to the start-up state: enabled, default sink, capture off and empty.
+    // Listeners of every line written (the output switch does not stop them),
+    // called in the order added, after the sink. What a listener writes to the
+    // log itself reaches no listener (no loop).
+    using Listener = std::function<void(LogType, std::string_view)>;
+    static int AddListener(Listener listener);
+    static void RemoveListener(int id);
+
+    // Back to the start-up state: enabled, default sink, capture off and empty,
+    // no listeners.
     static void Reset();
 };
 

@@ -1,14 +1,98 @@
 #pragma once
-// SetupText: the texts of the patch server's setup. Here: the client version
-// text "clientversion" of the table folder, with the lines CLIENT_VERSION and
-// BUNDLE_VERSION.
+// SetupText: what the client learns before anything else. The deep link that
+// launched it (scheme "corvanetz": LoginIP, LoginPort, Redirect, Show), the
+// redirect file that names the bundle server (its "QM_558" or "default"
+// line), the setup file on that server (review mode, minimum app version,
+// login server, store addresses) and the client version text of the table
+// folder ("clientversion", checked against the built-in versions).
+//
+// One instance per process, made on first use (Instance()); the start-up
+// runs its routines one after the other: RedirectWithURLSchema,
+// ParserSetupText, and after the patch CheckClientVersion. The redirect sets
+// the bundle base address (VarDefine::ASSETBOUNDLE_DOWNLOADING_PATH) from
+// which the patch and the bundle manager load everything.
+//
+// Texts for the player go to OnErrorDelegate / OnForceUpdateVersion, routines
+// that end once the player has dismissed them; without one a text is only
+// logged. A deep-link LoginIP, and the host of a deep-link Redirect, take
+// effect only for hosts on the trusted-host list (a setting). Everything is
+// reset with the world. Main thread only.
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/Routine.h"
 
 class SetupText {
 public:
+    static constexpr const char* REDIRECT_TAG = "QM_558";
+    static constexpr const char* CLIENT_VERSION = "180417";
+    static constexpr const char* BUNDLE_VERSION = "180417";
+    static constexpr int APP_VERSION = 6;
+    static constexpr const char* NetworkErrorMessage = "網路連線異常! 請確認網路狀態.";
+    static constexpr const char* URL_SCHEME = "corvanetz";
+
+    using ErrorMessageDelegate = std::function<engine::Routine(std::string errorMessage)>;
+    using ForceUpdateVersionDelegate = std::function<engine::Routine(std::string update_url, std::string message)>;
+
+    // ---- settings ----
+    // The redirect file's address when no deep link names one (the maker's
+    // patch server; the client sets it from its configuration).
+    static const std::string& REDIRECT_DEF_ADDRESS();
+    static void SetREDIRECT_DEF_ADDRESS(std::string address);
+    // Hosts a deep link may point the login or the redirect at.
+    static const std::vector<std::string>& TrustedHosts();
+    static void SetTrustedHosts(std::vector<std::string> hosts);
+    static bool IsTrustedHost(std::string_view host);
+    // The host of an address ("http://host:port/path" gives "host").
+    static std::string HostOf(std::string_view address);
+
+    // ---- process-wide fields ----
+    static int& review();
+    static int& link_review_page();
+    static ErrorMessageDelegate& OnErrorDelegate();
+    static ForceUpdateVersionDelegate& OnForceUpdateVersion();
+
+    static SetupText* Instance();
+
+    // ---- the instance's fields ----
+    int ios_version = 6;
+    int android_version = 6;
+    std::optional<std::string> redirect_tag;
+    std::optional<std::string> login;
+    std::optional<std::string> port;
+    std::optional<std::string> friday_update_url;
+    std::optional<std::string> ios_update_url;
+    std::optional<std::string> xapk_update_url;
+    std::optional<std::string> android_update_url;
+    std::optional<std::string> m_urlSchemaParams;
+    bool IsDone = false;
+
+    // Both login and port set (an empty text counts as set).
+    bool IsRedirect() const { return login.has_value() && port.has_value(); }
+    static std::string PlatformName() { return "Android"; }
+
+    // ---- routines (each runs to its end inside the caller's routine) ----
+    engine::Routine RedirectWithURLSchema();
+    engine::Routine RedirectAssetBundleAddress(std::string redirectDefTextPath);
+    engine::Routine ParserSetupText();
+    engine::Routine ProcessCheckVersion();
+    engine::Routine CheckClientVersion();
+
+    // The value of a setup line for the update addresses: after the first
+    // "=", cut before the first "#", trimmed.
+    static std::string ParserURLParam(std::string_view line);
+    // The data of the intent that launched the activity (empty without one).
+    static std::string AndroidGetUrlSchemaParam();
     // Reads the lines whose name before "=" (trimmed) is "CLIENT_VERSION" or
     // "BUNDLE_VERSION" and takes their values as integers: a missing line
     // gives -1, a value that is not a number 0 (a line given twice: the last
     // one). Always true.
     static bool GetClientVersionString(std::string_view ClientVersionText, int& ClientVersion, int& BundleVersion);
+    static std::string GetPurchaseCurrency() { return "HKD"; }
+
+private:
+    engine::Routine RunError(std::string message);
 };

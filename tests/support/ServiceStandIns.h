@@ -15,7 +15,6 @@
 #include "data/local/IBattleStage.h"
 #include "data/local/IFieldWorld.h"
 #include "data/local/IMainMenuEffects.h"
-#include "data/local/ISetupText.h"
 #include "data/local/ITutorialGuide.h"
 #include "net/bridge/IControlScreens.h"
 #include "net/bridge/IEventDispatcher.h"
@@ -23,7 +22,6 @@
 #include "net/bridge/IHintPopup.h"
 #include "net/bridge/ISceneFlow.h"
 #include "net/bridge/ITutorialSteps.h"
-#include "net/bridge/IPlatformSdk.h"
 #include "net/bridge/IStartUp.h"
 #include "ui/framework/IAwakeStage.h"
 #include "ui/framework/IShopScreen.h"
@@ -59,12 +57,6 @@ struct HintPopupStandIn : IHintPopup {
     void CallHintUI(const std::string& message) override {
         if (callHintUI) callHintUI(message);
     }
-};
-
-struct PlatformSdkStandIn : IPlatformSdk {
-    using Interface = IPlatformSdk;
-    std::function<std::string()> getDeviceID;
-    std::string GetDeviceID() override { return getDeviceID ? getDeviceID() : IPlatformSdk::GetDeviceID(); }
 };
 
 struct BattleStageStandIn : IBattleStage {
@@ -107,12 +99,6 @@ struct MainMenuEffectsStandIn : IMainMenuEffects {
     void SetPointUI() override {
         if (setPointUI) setPointUI();
     }
-};
-
-struct SetupTextStandIn : ISetupText {
-    using Interface = ISetupText;
-    std::function<bool()> reviewMode;
-    bool ReviewMode() override { return reviewMode ? reviewMode() : ISetupText::ReviewMode(); }
 };
 
 struct WaitIndicatorStandIn : IWaitIndicator {

@@ -3,10 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Service.h"
 #include "core/UtilText.h"
 #include "data/local/CharacterManager.h"
-#include "data/local/ISetupText.h"
+#include "assets/SetupText.h"
 #include "engine/Log.h"
 #include "engine/text/Format.h"
 #include "engine/text/TextUtil.h"
@@ -167,7 +166,7 @@ void GlobalPlayerSetting::SetBattleTeamIndex(int value) {
 }
 
 void GlobalPlayerSetting::InitSystem() {
-    const bool review = Service<ISetupText>::Get().ReviewMode();
+    const bool review = SetupText::review() != 0;
     if (!review) CvSDKCall::API_ShowFloatingBall(m_Helper == 1 ? 1 : 0, 2);
     CharacterManager::InitPush();
 }

@@ -1,5 +1,6 @@
 #include "net/bridge/NativeBridge.h"
 
+#include <optional>
 #include <string>
 
 #include "core/LOG.h"
@@ -7,8 +8,8 @@
 #include "engine/Log.h"
 #include "engine/text/Format.h"
 #include "native/scripthost/ScriptHost.h"
-#include "net/bridge/IPlatformSdk.h"
 #include "net/bridge/NativeBridge_State.h"
+#include "platform/sdk/CvSDKCall.h"
 
 // Calls into the scripts.
 
@@ -64,7 +65,9 @@ bool NativeBridge::CallLuaScript(std::string_view functionName, const std::vecto
 void NativeBridge::UILogin(const std::string& LoginMode) { CallLuaScript("UILogin", {LoginMode}); }
 
 void NativeBridge::UserInfoCvSDK(const std::string& UID, const std::string& Token) {
-    CallLuaScript("UserInfoCvSDK", {UID, Token, Service<IPlatformSdk>::Get().GetDeviceID(), "Android"});
+    // No device id is a missing argument: the call is refused.
+    const std::optional<std::string> device = CvSDKCall::API_GetDeviceID();
+    CallLuaScript("UserInfoCvSDK", {UID, Token, device ? LuaArg(*device) : LuaArg(nullptr), "Android"});
 }
 
 void NativeBridge::luaDeleteAccount() { CallLuaScript("UIDeleteAccount", {}); }

@@ -1,6 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "assets/SetupText.h"
+#include "data/tables/VarDefine.h"
+#include "engine/App.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/net/WebRequest.h"
+#include "native/sdk/SdkDevice.h"
+#include "support/PatchServer.h"
+#include "support/TempDir.h"
 
 TEST(SetupTextTest, TheVersionLinesAreReadMissingAsMinusOneAndNonNumbersAsZero) {
     struct Case {
@@ -22,4 +36,90 @@ TEST(SetupTextTest, TheVersionLinesAreReadMissingAsMinusOneAndNonNumbersAsZero) 
         EXPECT_EQ(client, c.client) << c.text;
         EXPECT_EQ(bundle, c.bundle) << c.text;
     }
+}
+
+namespace {
+
+// The setup routines over a loopback HTTP folder, run on a host component.
+class SetupRoutines : public ::testing::Test {
+protected:
+    struct Host : engine::Component {};
+    void SetUp() override {
+        std::filesystem::create_directories(m_Dir.File("web/Android"));
+        ASSERT_TRUE(m_Server.Start(m_Dir.File("web")));
+        engine::WebRequest::SetCompleteWithinFrame(true);
+        m_Host = engine::SceneObject::Create("host")->AddComponent<Host>();
+    }
+    void TearDown() override { m_Server.Stop(); }
+    void Serve(const std::string& path, const std::string& text) {
+        std::ofstream(m_Dir.File("web/" + path), std::ios::binary) << text;
+    }
+    // Runs a routine to its end (at most 300 frames).
+    bool Run(engine::Routine routine) {
+        engine::RoutineHandle handle = m_Host->StartRoutine(std::move(routine));
+        for (int i = 0; i < 300 && handle.IsRunning(); ++i) engine::App::Step(1.0f / 30.0f);
+        return !handle.IsRunning();
+    }
+    tztest::TempDir m_Dir;
+    PatchServer m_Server;
+    engine::Ref<Host> m_Host;
+};
+
+}  // namespace
+
+TEST_F(SetupRoutines, TheDeepLinkTakesOnlyTrustedHostsAndReadsNoRedirectWithoutOne) {
+    const std::string before = VarDefine::ASSETBOUNDLE_DOWNLOADING_PATH();
+    native::SdkDevice::SetLaunchLink("corvanetz://open?LoginIP=203.0.113.9&LoginPort=7200&Empty=&"
+                                     "Redirect=http://203.0.113.9/zn.txt");
+    SetupText setup;
+    ASSERT_TRUE(Run(setup.RedirectWithURLSchema()));
+    EXPECT_FALSE(setup.login.has_value()) << "an untrusted LoginIP is skipped";
+    EXPECT_EQ(setup.port, std::optional<std::string>("7200"));
+    EXPECT_EQ(VarDefine::ASSETBOUNDLE_DOWNLOADING_PATH(), before) << "no trusted Redirect: no redirect file";
+    EXPECT_TRUE(setup.IsDone);
+    EXPECT_EQ(m_Server.TotalHits(), 0);
+
+    Serve("zn.txt", "QM_558 = http://127.0.0.1:9/bundles\ndefault=http://127.0.0.1:9/other/\nOTHER=x\n");
+    native::SdkDevice::SetLaunchLink("corvanetz://open?LoginIP=127.0.0.1&Redirect=" + m_Server.BaseUrl() +
+                                     "zn.txt&Odd=1");
+    SetupText trusted;
+    ASSERT_TRUE(Run(trusted.RedirectWithURLSchema()));
+    EXPECT_EQ(trusted.login, std::optional<std::string>("127.0.0.1"));
+    // The "QM_558" value keeps its leading blank; "/" is appended.
+    EXPECT_EQ(VarDefine::ASSETBOUNDLE_DOWNLOADING_PATH(), " http://127.0.0.1:9/bundles/");
+    EXPECT_EQ(trusted.redirect_tag, std::optional<std::string>("OTHER"));
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "RedirectAssetBundleAddress skip:OTHER"));
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "Unknwon RedirectSetting key:Odd"));
+    EXPECT_FALSE(trusted.IsDone);
+}
+
+TEST_F(SetupRoutines, ALinkWithAnotherSchemeShowsTheErrorAndQuits) {
+    native::SdkDevice::SetLaunchLink("https://evil.example/?LoginIP=127.0.0.1");
+    std::vector<std::string> shown;
+    SetupText::OnErrorDelegate() = [&shown](std::string message) -> engine::Routine {
+        shown.push_back(message);
+        co_return;
+    };
+    SetupText setup;
+    Run(setup.RedirectWithURLSchema());
+    EXPECT_EQ(shown, (std::vector<std::string>{"URL Error:https://evil.example/?LoginIP=127.0.0.1"}));
+    EXPECT_FALSE(setup.login.has_value());
+}
+
+TEST_F(SetupRoutines, TheSetupFileKeepsTheDeepLinkLoginAndReadsCommentsAndAddresses) {
+    VarDefine::SetASSETBOUNDLE_DOWNLOADING_PATH(m_Server.BaseUrl());
+    Serve("Android/setup.txt",
+          "# a comment\nreview=1 # store review\nandroid_version=abc\nlogin=10.0.0.1\nport=7101\n"
+          "android_update_url=https://store.example/a?b=c#tail\nnovalue\nmystery=1\n");
+    SetupText setup;
+    setup.login = "127.0.0.1";
+    ASSERT_TRUE(Run(setup.ParserSetupText()));
+    EXPECT_EQ(SetupText::review(), 1);
+    EXPECT_EQ(setup.android_version, 0);
+    EXPECT_EQ(setup.login, std::optional<std::string>("127.0.0.1"));
+    EXPECT_EQ(setup.port, std::optional<std::string>("7101"));
+    EXPECT_EQ(setup.android_update_url, std::optional<std::string>("https://store.example/a?b=c"));
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Warning, "setup.text line error:novalue"));
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "ParserSetupText: Unknown key:mystery"));
+    EXPECT_FALSE(engine::Log::HasCaptured(engine::LogType::Warning, "a comment"));
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "native/sdk/SdkDevice.h"
+
 #include "BridgeTestSupport.h"
 #include "native/scripthost/ScriptHost.h"
 #include "net/bridge/Lualoader.h"
@@ -182,11 +184,17 @@ TEST_F(CallLuaScript, TheLoginHelpersCallTheirFunctions) {
                              "function UserInfoCvSDK(...) sdk = table.concat({...}, '|') end "
                              "function UIDeleteAccount(...) deleted = select('#', ...) end"),
               "");
-    tztest::WireStandIn<tztest::PlatformSdkStandIn>().getDeviceID = [] { return std::string("device-7"); };
+    native::SdkDevice::SetDeviceID("device-7");
     NativeBridge::UserInfoCvSDK("uid-1", "token-2");
     NativeBridge::UILogin("CVLogin");
     NativeBridge::luaDeleteAccount();
     EXPECT_EQ(LuaGlobal("sdk"), "uid-1|token-2|device-7|Android");
     EXPECT_EQ(LuaGlobal("login"), "CVLogin");
     EXPECT_EQ(LuaGlobal("deleted"), "0");
+
+    // A device without an id: the hand-over is refused, not sent with a hole.
+    ASSERT_EQ(tztest::RunLua("sdk = nil"), "");
+    native::SdkDevice::SetDeviceID(std::nullopt);
+    NativeBridge::UserInfoCvSDK("uid-1", "token-2");
+    EXPECT_EQ(LuaGlobal("sdk"), "nil");
 }

@@ -3,6 +3,8 @@
 // saved at once.
 #include <gtest/gtest.h>
 
+#include "assets/SetupText.h"
+
 #include "LocalServicesFixture.h"
 #include "data/local/GlobalPlayerSetting.h"
 #include "engine/App.h"
@@ -163,7 +165,7 @@ TEST_F(DeviceSettings, TheSystemStartShowsTheHelperAndRebuildsTheReminders) {
     Settings()->InitSystem();
     EXPECT_FALSE(native::SdkDevice::FloatingBallShown());
 
-    tztest::WireStandIn<tztest::SetupTextStandIn>().reviewMode = [] { return true; };
+    SetupText::review() = 1;
     native::SdkDevice::ClearCalls();
     Settings()->InitSystem();
     EXPECT_TRUE(native::SdkDevice::CallsOf("Native_ShowFloatingBall").empty()) << "not in store review";
