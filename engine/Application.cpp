@@ -5,33 +5,46 @@
 namespace engine {
 
 namespace {
-RuntimePlatform& Current() {
-    static RuntimePlatform platform = RuntimePlatform::Android;
+struct AppFacts {
+    RuntimePlatform platform = RuntimePlatform::Android;
+    std::string deviceModel;
+    int qualityLevel = 1;
+    int sleepTimeout = Application::kSystemSetting;
+    ThreadPriority loadingPriority = ThreadPriority::BelowNormal;
+    std::vector<std::string> opened;
+    int targetFrameRate = -1;
+};
+AppFacts& Facts() {
+    static AppFacts facts;
     static const bool registered = [] {
-        App::RegisterReset([] { Current() = RuntimePlatform::Android; });
+        App::RegisterReset([] { Facts() = AppFacts{}; });
         return true;
     }();
     (void)registered;
-    return platform;
-}
-int& FrameRate() {
-    static int rate = -1;
-    static const bool registered = [] {
-        App::RegisterReset([] { FrameRate() = -1; });
-        return true;
-    }();
-    (void)registered;
-    return rate;
+    return facts;
 }
 }  // namespace
 
-int Application::targetFrameRate() { return FrameRate(); }
-void Application::SetTargetFrameRate(int rate) { FrameRate() = rate; }
+int Application::targetFrameRate() { return Facts().targetFrameRate; }
+void Application::SetTargetFrameRate(int rate) { Facts().targetFrameRate = rate; }
 
-RuntimePlatform Application::platform() { return Current(); }
-void Application::SetPlatform(RuntimePlatform platform) { Current() = platform; }
+RuntimePlatform Application::platform() { return Facts().platform; }
+void Application::SetPlatform(RuntimePlatform platform) { Facts().platform = platform; }
 bool Application::isEditor() {
-    return Current() == RuntimePlatform::OSXEditor || Current() == RuntimePlatform::WindowsEditor;
+    return Facts().platform == RuntimePlatform::OSXEditor || Facts().platform == RuntimePlatform::WindowsEditor;
 }
+const std::string& Application::deviceModel() { return Facts().deviceModel; }
+void Application::SetDeviceModel(std::string model) { Facts().deviceModel = std::move(model); }
+int Application::qualityLevel() { return Facts().qualityLevel; }
+void Application::SetQualityLevel(int level, bool applyExpensiveChanges) {
+    (void)applyExpensiveChanges;
+    Facts().qualityLevel = level;
+}
+int Application::sleepTimeout() { return Facts().sleepTimeout; }
+void Application::SetSleepTimeout(int seconds) { Facts().sleepTimeout = seconds; }
+ThreadPriority Application::backgroundLoadingPriority() { return Facts().loadingPriority; }
+void Application::SetBackgroundLoadingPriority(ThreadPriority priority) { Facts().loadingPriority = priority; }
+void Application::OpenURL(const std::string& url) { Facts().opened.push_back(url); }
+const std::vector<std::string>& Application::OpenedURLs() { return Facts().opened; }
 
 }  // namespace engine

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the client and runs it on the sample content,
-# with the loopback sample server as its peer on 127.0.0.1:7101 for login (the
-# port the sample scripts connect to), serving the packed sample patch folder
-# over HTTP on 127.0.0.1:7180 as the client's bundle server. When the server
+# with the loopback sample server as its peer on 127.0.0.1:7101 for login,
+# serving the packed sample patch folder over HTTP on 127.0.0.1:7180 as the
+# client's bundle server, with the redirect file and the setup file that name
+# these servers. The client starts up from its built-in resources
+# (content/sample/resources), reads the redirect and setup files, patches its
+# bundle cache from the server, loads the scripts from the "luasrc" bundle,
+# loads the scene "Login" and logs in to the login server. When the server
 # cannot listen (a port is taken, say) it stops with the server's error
 # instead of running the client alone.
 # Arguments are passed to the client (try --help); by default it runs 600 frames.
@@ -56,5 +60,6 @@ http_port=$(sed -n 's/^http //p' "$ports")
 echo "sample server: login 127.0.0.1:$login_port, world 127.0.0.1:$world_port, bundles http://127.0.0.1:$http_port/"
 
 # Rich-text colour tags mean nothing on a terminal: they are taken out.
-build/release/apps/tzclient/tzclient --data-dir build/release/tzdata --bundle-url "http://127.0.0.1:$http_port/" "$@" 2>&1 |
+build/release/apps/tzclient/tzclient --data-dir build/release/tzdata --resources content/sample/resources \
+    --bundle-url "http://127.0.0.1:$http_port/" --redirect-url "http://127.0.0.1:$http_port/patch/zn_hk.txt" "$@" 2>&1 |
   ( trap '' INT; exec sed -u -E 's#</?color[^>]*>##g' )

@@ -5,10 +5,14 @@
 namespace tzclient {
 
 const char* ClientUsage() {
-    return "usage: tzclient [--frames N] [--data-dir DIR] [--bundle-url URL] [--help]\n"
-           "  --frames N        stop after N frames (default: run until interrupted)\n"
-           "  --data-dir DIR    persistent data folder (default: ./tzdata)\n"
-           "  --bundle-url URL  the bundle server's address (http://, https:// or file://)\n";
+    return "usage: tzclient [--frames N] [--data-dir DIR] [--bundle-url URL] [--redirect-url URL]\n"
+           "                [--resources DIR] [--deep-link LINK] [--help]\n"
+           "  --frames N          stop after N frames (default: run until interrupted)\n"
+           "  --data-dir DIR      persistent data folder (default: ./tzdata)\n"
+           "  --bundle-url URL    the bundle server's address before any redirect (http://, https:// or file://)\n"
+           "  --redirect-url URL  the redirect file that names the bundle server\n"
+           "  --resources DIR     the built-in resources (default: ./resources)\n"
+           "  --deep-link LINK    the link the client is launched with (corvanetz://...)\n";
 }
 
 bool ParseClientOptions(int argc, const char* const* argv, ClientOptions& options, std::string& error) {
@@ -41,6 +45,27 @@ bool ParseClientOptions(int argc, const char* const* argv, ClientOptions& option
             if (url.back() != '/') url += '/';
             options.bundleUrl = url;
             ++i;
+        } else if (a == "--redirect-url") {
+            const std::string url = hasValue ? argv[i + 1] : "";
+            const bool known = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0 || url.rfind("file://", 0) == 0;
+            if (!known) {
+                error = "--redirect-url needs an http://, https:// or file:// address";
+                return false;
+            }
+            options.redirectUrl = url;
+            ++i;
+        } else if (a == "--resources") {
+            if (!hasValue || std::string(argv[i + 1]).empty()) {
+                error = "--resources needs a folder";
+                return false;
+            }
+            options.resourcesDir = argv[++i];
+        } else if (a == "--deep-link") {
+            if (!hasValue) {
+                error = "--deep-link needs a link";
+                return false;
+            }
+            options.deepLink = argv[++i];
         } else {
             error = "unknown argument " + a;
             return false;

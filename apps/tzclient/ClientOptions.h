@@ -11,6 +11,14 @@ struct ClientOptions {
     // The bundle server's base address (http://, https:// or file://, ending
     // in "/"); empty: the built-in default.
     std::string bundleUrl;
+    // The redirect file's address (the setup's default redirect); empty: the
+    // built-in default.
+    std::string redirectUrl;
+    // The built-in resources folder (templates, texts, scenes shipped with
+    // the client); empty: the engine's default.
+    std::string resourcesDir;
+    // The deep link the client is launched with (scheme "corvanetz").
+    std::string deepLink;
 };
 
 const char* ClientUsage();

@@ -12,7 +12,10 @@
 #include "engine/Prefs.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "net/bridge/NativeBridge.h"
 #include "net/bridge/NetworkStatus.h"
+#include "net/receive/ReceiveData.h"
+#include "platform/sdk/CvSDKCall.h"
 
 namespace tzclient {
 
@@ -50,10 +53,23 @@ bool PrepareDataDir(const std::string& dir, std::string& error) {
 
 std::string RunSummary() {
     const std::string scene = engine::SceneManager::GetActiveScene().name();
-    const bool loggedIn = NetworkStatus::m_eStatus() == NetworkStatus::ENetStatus::eOnWorldConnected;
+    const NetworkStatus::ENetStatus status = NetworkStatus::m_eStatus();
+    std::string login = "not logged in";
+    if (status == NetworkStatus::ENetStatus::eOnWorldConnected) login = "logged in (world server entered)";
+    else if (ReceiveData::ms_SelectServer()) login = "logged in to the login server (world servers listed)";
     return "tzclient: " + std::to_string(engine::Time::frameCount()) + " frames run, scene \"" +
-           (scene.empty() ? std::string("(none)") : scene) + "\" reached, " +
-           (loggedIn ? "logged in (world server entered)" : "not logged in");
+           (scene.empty() ? std::string("(none)") : scene) + "\" reached, " + login;
+}
+
+void TapToStartWhenReady() {
+    static bool tapped = false;
+    if (tapped || NativeBridge::luaState() == nullptr) return;
+    if (!engine::SceneManager::GetSceneByName("Login").isLoaded()) return;
+    tapped = true;
+    engine::Log::Info("tzclient: tap to start");
+    NativeBridge::CallLuaScript("CloseAllConnect", {});
+    CvSDKCall::API_Login();
+    CvSDKCall::API_EventLog_TapToStart();
 }
 
 bool SaveAtExit() {

@@ -1,6 +1,7 @@
-// tzclient: the headless client. Builds the first scene with the start-up
-// object "MainObj" and steps frames in real time until a frame limit or a
-// termination signal.
+// tzclient: the headless client. Loads the first scene "Start" (a scene of
+// the built-in resources: the login background "UI_Login" and the start-up
+// object "MainObj" with StartGame, which runs the start-up) and steps frames
+// in real time until a frame limit or a termination signal.
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -13,10 +14,10 @@
 #include "engine/Paths.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
-#include "net/bridge/InternetChecker.h"
-#include "net/bridge/ReconnectWorld.h"
+#include "assets/SetupText.h"
+#include "engine/assets/Resources.h"
+#include "native/sdk/SdkDevice.h"
 #include "shell/ClientWiring.h"
-#include "shell/mainentry.h"
 
 namespace {
 
@@ -24,20 +25,6 @@ constexpr const char* kFirstScene = "Start";
 constexpr float kFrameRate = 30.0f;
 
 extern "C" void OnTerminate(int) { engine::App::RequestQuit(); }
-
-void BuildFirstScene(engine::Scene) {
-    // Every provider that exists meets the interfaces of the parts below it.
-    ClientWiring::WireProviders();
-    // The start-up object, kept for the whole run. The main entry on it pumps
-    // the network core every frame.
-    engine::Ref<engine::SceneObject> mainObj = engine::SceneObject::Create("MainObj");
-    engine::Object::DontDestroyOnLoad(mainObj.get());
-    mainObj->AddComponent<mainentry>();
-    // The connection control: the reconnect and return to login, and the
-    // reachability probe (the start-up sequence adds them last).
-    mainObj->AddComponent<ReconnectWorld>();
-    mainObj->AddComponent<InternetChecker>();
-}
 
 }  // namespace
 
@@ -59,18 +46,36 @@ int main(int argc, char** argv) {
     }
     engine::Paths::SetPersistentDataPath(options.dataDir);
     if (!options.bundleUrl.empty()) VarDefine::SetASSETBOUNDLE_DOWNLOADING_PATH(options.bundleUrl);
+    if (!options.redirectUrl.empty()) SetupText::SetREDIRECT_DEF_ADDRESS(options.redirectUrl);
+    if (!options.resourcesDir.empty()) engine::Resources::SetRoot(options.resourcesDir);
+    native::SdkDevice::PowerOn();
+    if (!options.deepLink.empty()) native::SdkDevice::SetLaunchLink(options.deepLink);
     std::signal(SIGINT, OnTerminate);
     std::signal(SIGTERM, OnTerminate);
 
-    engine::SceneManager::RegisterBuilder(kFirstScene, BuildFirstScene);
+    // The scenes shipped with the client are built-in resources.
+    engine::SceneManager::SetContentFolder(engine::Resources::root() + "/Scenes");
+    ClientWiring::RegisterComponents();
+    if (!engine::SceneManager::CanLoad(kFirstScene)) {
+        std::fprintf(stderr, "tzclient: there is no first scene \"%s\" in %s/Scenes\n", kFirstScene,
+                     engine::Resources::root().c_str());
+        return 1;
+    }
     engine::SceneManager::LoadScene(kFirstScene);
-    engine::Log::Info("tzclient: started, data folder " + options.dataDir);
+    engine::App::SetInputHook("tzclient.tap-to-start", &tzclient::TapToStartWhenReady);
+    std::printf("tzclient: started, data folder %s\n", options.dataDir.c_str());
+    std::fflush(stdout);
 
     engine::App::Run(kFrameRate, options.frames);
 
     const std::string summary = tzclient::RunSummary();
     engine::App::Shutdown();
     const bool saved = tzclient::SaveAtExit();
-    engine::Log::Info(summary);
+    // The start-up turns the engine's log output off: the summary is printed.
+    std::printf("%s\n", summary.c_str());
+    std::fflush(stdout);
+    // Transfers still in flight (a patch cut short by the frame limit) end
+    // here, before the process's own state goes.
+    engine::App::ResetWorld();
     return saved ? 0 : 1;
 }

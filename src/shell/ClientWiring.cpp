@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "assets/IWaitIndicator.h"
 #include "battle/engine/IBattleHint.h"
 #include "battle/engine/IBattleSettings.h"
@@ -14,13 +16,16 @@
 #include "data/local/GlobalPlayerSetting.h"
 #include "data/local/IFieldWorld.h"
 #include "data/local/IScreenManager.h"
+#include "engine/Prefs.h"
 #include "engine/SceneObject.h"
 #include "net/bridge/IControlScreens.h"
 #include "net/bridge/IEventDispatcher.h"
 #include "net/bridge/IGameAudio.h"
 #include "net/bridge/IHintPopup.h"
 #include "net/bridge/INodeEntryRecord.h"
+#include "net/bridge/NativeBridge.h"
 #include "net/receive/ReceiveData.h"
+#include "platform/sdk/ISdkCallbackLinks.h"
 #include "presentation/staging/audio/AudioMgr.h"
 #include "ui/framework/HintUI.h"
 #include "ui/framework/LoadingRoll.h"
@@ -32,6 +37,19 @@
 #include "ui/framework/WaitScreen.h"
 #include "ui/framework/WindowUI.h"
 #include "world/MissionManager.h"
+#include "world/field/FieldComponents.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/audio/Audio.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/SkinnedMeshRenderer.h"
+#include "engine/ui/UIComponents.h"
+#include "net/bridge/IStartUp.h"
+#include "platform/sdk/CvBatteryLevelPlugin.h"
+#include "presentation/staging/StagingComponents.h"
+#include "presentation/staging/cameras/KyImageEffectControler.h"
+#include "shell/StartGame.h"
+#include "ui/framework/FrameworkComponents.h"
+#include "ui/lists/ListComponents.h"
 
 namespace {
 
@@ -200,7 +218,53 @@ public:
     void ShowConnecting(bool show) override { TzUI::ConnectingRoll::ShowWaitLoading(show); }
 };
 
+// What the SDK's callbacks ask of the screens, the settings and the login.
+class SdkCallbackLinks : public ISdkCallbackLinks {
+public:
+    void CloseAllWindows() override { MainUI::OnAllDestroyWindow(); }
+    void FloatingHelperHidden() override {
+        if (GlobalPlayerSetting::IsValid()) GlobalPlayerSetting::instance()->SetHelper(0);
+    }
+    // The SDK's logout deletes the account only once the player says yes
+    // (the login screen's DeleteAccountSaveData steps).
+    void AccountLoggedOut() override {
+        OpenMessageBox(0, "Notify", "The account has logged out. Delete its login data on this device?", true,
+                       [] { DeleteAccountSaveData(); }, {});
+    }
+    static void DeleteAccountSaveData() {
+        if (GlobalPlayerSetting::IsValid()) GlobalPlayerSetting::instance()->ResetBattleSpeed();
+        NativeBridge::luaDeleteAccount();
+        for (const char* key : {"FastIP", "LoginPort", "CGIPort", "char_id", "FirstFightTech", "SkipPlayOPMovie"})
+            engine::Prefs::DeleteKey(key);
+        engine::Prefs::Save();
+    }
+};
+
+// The script bridge runs its loading routine on the start-up component and
+// hands over to it once the scripts run.
+class StartUpLink : public IStartUp {
+public:
+    engine::Component* StartUpComponent(engine::SceneObject& mainObj) override {
+        return mainObj.GetComponent<StartGame>().get();
+    }
+    void InitNetworkComplete() override { StartGame::InitNetworkComplete(); }
+};
+
 }  // namespace
+
+void ClientWiring::RegisterComponents() {
+    engine::RegisterUIComponents();
+    engine::Camera::RegisterComponents();
+    engine::Audio::RegisterComponents();
+    engine::RegisterRenderComponents();
+    TzUI::RegisterFrameworkComponents();
+    TzUI::RegisterListComponents();
+    RegisterStagingComponents();
+    RegisterFieldComponents();
+    KyImageEffectControler::RegisterShaders();
+    engine::ComponentRegistry::Register<StartGame>();
+    engine::ComponentRegistry::Register<CvBatteryLevelPlugin>();
+}
 
 void ClientWiring::WireProviders() {
     Service<IHintPopup>::Wire(std::make_shared<HintPopupLink>());
@@ -213,4 +277,6 @@ void ClientWiring::WireProviders() {
     Service<IFieldWorld>::Wire(std::make_shared<FieldWorldLink>());
     Service<INodeEntryRecord>::Wire(std::make_shared<NodeEntryRecordLink>());
     Service<IWaitIndicator>::Wire(std::make_shared<WaitIndicatorLink>());
+    Service<ISdkCallbackLinks>::Wire(std::make_shared<SdkCallbackLinks>());
+    Service<IStartUp>::Wire(std::make_shared<StartUpLink>());
 }

@@ -15,7 +15,15 @@ public:
     // (AudioMgr) for the return to login, the player settings
     // (GlobalPlayerSetting) for the battle, the mission manager of the field
     // world for the character manager, and the character manager's node entry
-    // record for the request facade. Wiring again replaces the providers with
-    // new ones.
+    // record for the request facade, the start-up sequence (StartGame) for the
+    // script bridge, and the screens, settings and login for the SDK's
+    // callbacks. Wiring again replaces the providers with new ones.
     static void WireProviders();
+
+    // Enters every component type that templates and scenes name (the
+    // engine's UI, camera, audio and render types, the screen framework and
+    // lists, the staged presentation, the field world, the start-up and the
+    // battery plug-in) and the shaders that ship with the client. Once,
+    // before the first scene is built; again does no harm.
+    static void RegisterComponents();
 };

@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/Prefs.h"
+#include "support/SampleServerProcess.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -57,15 +58,45 @@ TEST(ClientRun, AnUnusableDataFolderStopsTheClientBeforeItsFirstFrame) {
     }
 }
 
+const std::string kResources = std::string(TZ_SOURCE_DIR) + "/content/sample/resources";
+
+std::string LastLine(std::string text) {
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    return text.substr(text.rfind('\n') + 1);
+}
+
 TEST(ClientRun, TheLastLineSaysWhatRan) {
     tztest::TempDir dir;
-    const Outcome o = RunClient(dir, "--frames 3 --data-dir '" + dir.File("data") + "'");
+    const Outcome o = RunClient(dir, "--frames 3 --resources '" + kResources + "' --data-dir '" + dir.File("data") + "'");
     EXPECT_EQ(o.status, 0) << o.output;
-    std::string last = o.output;
-    while (!last.empty() && last.back() == '\n') last.pop_back();
-    last = last.substr(last.rfind('\n') + 1);
-    EXPECT_EQ(last, "[Log] tzclient: 3 frames run, scene \"Start\" reached, not logged in");
+    EXPECT_EQ(LastLine(o.output), "tzclient: 3 frames run, scene \"Start\" reached, not logged in");
     EXPECT_TRUE(fs::is_regular_file(dir.File("data/prefs.json")));
+
+    // Without its built-in resources there is no first scene to start from.
+    const Outcome none = RunClient(dir, "--frames 3 --resources '" + dir.File("nowhere") + "' --data-dir '" +
+                                            dir.File("data") + "'");
+    EXPECT_EQ(none.status, 1);
+    EXPECT_NE(none.output.find("there is no first scene \"Start\""), std::string::npos) << none.output;
+}
+
+// As scripts/run.sh runs it: the sample server with the packed sample as its
+// bundle server; the client patches, loads the scripts, reaches "Login",
+// logs in to the login server and ends cleanly at its frame limit.
+TEST(ClientRun, TheSampleRunReachesTheLoginAndLogsIn) {
+    tztest::TempDir dir;
+    SampleServerProcess server;
+    std::string error;
+    SampleServerProcess::Options options;
+    options.args = {"--patch-dir", std::string(TZ_BINARY_DIR) + "/content/sample/patch"};
+    ASSERT_TRUE(server.Start(options, &error)) << error;
+    const std::string http = "http://127.0.0.1:" + std::to_string(server.HttpPort()) + "/";
+    const Outcome o = RunClient(dir, "--frames 1200 --resources '" + kResources + "' --data-dir '" + dir.File("data") +
+                                         "' --bundle-url " + http + " --redirect-url " + http + "patch/zn_hk.txt");
+    server.Stop();
+    EXPECT_EQ(o.status, 0) << o.output;
+    EXPECT_EQ(LastLine(o.output),
+              "tzclient: 1200 frames run, scene \"Login\" reached, logged in to the login server (world servers listed)")
+        << o.output;
 }
 
 TEST(ClientRun, APreferenceSaveThatFailsAtExitIsReported) {

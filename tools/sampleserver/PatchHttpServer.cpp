@@ -12,13 +12,22 @@ PatchHttpServer::PatchHttpServer() = default;
 
 PatchHttpServer::~PatchHttpServer() { Stop(); }
 
-bool PatchHttpServer::Start(const std::string& folder, int port, bool verbose, std::string& error) {
+bool PatchHttpServer::Start(const std::string& folder, int port, int loginPort, bool verbose, std::string& error) {
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
         error = "no patch folder " + folder;
         return false;
     }
     m_Server = std::make_unique<httplib::Server>();
+    // The texts that name the running servers come before the folder.
+    m_Server->Get("/patch/zn_hk.txt", [this](const httplib::Request&, httplib::Response& res) {
+        res.set_content("QM_558=http://127.0.0.1:" + std::to_string(m_Port) + "/\n", "text/plain");
+    });
+    m_Server->Get("/Android/setup.txt", [loginPort](const httplib::Request&, httplib::Response& res) {
+        res.set_content("# the sample game's setup\nreview=0\nandroid_version=6\nlogin=127.0.0.1\nport=" +
+                            std::to_string(loginPort) + "\nLinkReviewPage=0\n",
+                        "text/plain");
+    });
     if (!m_Server->set_mount_point("/", folder)) {
         error = "cannot serve " + folder;
         return false;

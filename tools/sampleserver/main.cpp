@@ -6,8 +6,9 @@
 //
 // Prints "login <port>" and "world <port>" on standard output once it
 // listens (and writes the same two lines to FILE, atomically, when asked).
-// With --patch-dir it also serves that packed patch folder over HTTP and
-// prints "http <port>" as a third line.
+// With --patch-dir it also serves that packed patch folder over HTTP, with the
+// redirect file "/patch/zn_hk.txt" and the setup file "/Android/setup.txt"
+// that name these servers, and prints "http <port>" as a third line.
 // With --control-stdin it reads the commands "kick login", "kick world" and
 // "quit" from standard input and stops when standard input ends. With
 // --ticket-file it keeps the world tickets it gives in FILE and takes those
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
                         std::to_string(server.WorldPort()) + "\n";
     sampleserver::PatchHttpServer http;
     if (!patchDir.empty()) {
-        if (!http.Start(patchDir, httpPort, options.verbose, error)) {
+        if (!http.Start(patchDir, httpPort, server.LoginPort(), options.verbose, error)) {
             std::fprintf(stderr, "sampleserver: %s\n", error.c_str());
             return 1;
         }
