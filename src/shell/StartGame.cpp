@@ -35,6 +35,7 @@
 #include "platform/sdk/CvSDKCall.h"
 #include "platform/sdk/CvSDKCallBack.h"
 #include "presentation/staging/audio/AudioMgr.h"
+#include "presentation/staging/audio/UtilSound.h"
 #include "shell/AssetBundlePatch.h"
 #include "shell/ClientWiring.h"
 #include "shell/GeneralExe.h"
@@ -186,7 +187,7 @@ engine::Routine StartGame::StartUp() {
     if (m_AudioMgr) {
         m_AudioMgr->SetName("AudioMgr");
         engine::Object::DontDestroyOnLoad(m_AudioMgr.get());
-        if (engine::Prefs::HasKey("SkipPlayOPMovie")) AudioMgr::PlayUIAudio("bgm_001", true);
+        if (engine::Prefs::HasKey("SkipPlayOPMovie")) Util::PlayLoginBgm();
     }
     if (AudioMgr* audio = AudioMgr::getInstance()) {
         audio->m_FbxAnimationDependSound = AudioGenerator::FbxAnimationDependSound();
