@@ -241,13 +241,16 @@ public:
 };
 
 // The script bridge runs its loading routine on the start-up component and
-// hands over to it once the scripts run.
+// hands over to it once the scripts run (nothing without a start-up).
 class StartUpLink : public IStartUp {
 public:
     engine::Component* StartUpComponent(engine::SceneObject& mainObj) override {
         return mainObj.GetComponent<StartGame>().get();
     }
-    void InitNetworkComplete() override { StartGame::InitNetworkComplete(); }
+    void InitNetworkComplete() override {
+        engine::Ref<engine::SceneObject> main = engine::SceneObject::FindByName(StartGame::kObjectName);
+        if (main && main->GetComponent<StartGame>()) StartGame::InitNetworkComplete();
+    }
 };
 
 }  // namespace

@@ -51,8 +51,8 @@ TEST(ClientOptions, ParsesEachArgumentAndRefusesBadOnes) {
 
 TEST(ClientProgram, RunsAFewFramesAndExitsCleanly) {
     tztest::TempDir dir;
-    const std::string cmd = std::string(TZ_BINARY_DIR) + "/apps/tzclient/tzclient --frames 3 --data-dir '" +
-                            dir.Path() + "' > /dev/null 2>&1";
+    const std::string cmd = std::string(TZ_BINARY_DIR) + "/apps/tzclient/tzclient --frames 3 --resources '" +
+                            TZ_SOURCE_DIR + "/content/sample/resources' --data-dir '" + dir.Path() + "' > /dev/null 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0);
     const std::string bad = std::string(TZ_BINARY_DIR) + "/apps/tzclient/tzclient --frames x > /dev/null 2>&1";
     EXPECT_NE(std::system(bad.c_str()), 0);

@@ -40,6 +40,7 @@ TEST_F(Dispatcher, TheWorldServerListOnlySetsItsFlag) {
 }
 
 TEST_F(Dispatcher, ControlCodesReachTheirTargetsEveryTime) {
+    tztest::TaggedLog log;
     ASSERT_EQ(RunLua("lua_SetNetworkFlow(70) lua_SetNetworkFlow(80) lua_SetNetworkFlow(80) "
                      "lua_SetNetworkFlow(82) lua_SetNetworkFlow(82) lua_SetNetworkFlow(82)"),
               "");
@@ -49,7 +50,7 @@ TEST_F(Dispatcher, ControlCodesReachTheirTargetsEveryTime) {
     for (const auto& call : native::SdkDevice::Calls()) sdk.push_back(call.entry);
     EXPECT_EQ(sdk, (std::vector<std::string>{"Native_AutoLogin", "Native_AutoLogin", "Native_IAP_OrderRetry",
                                              "Native_IAP_OrderRetry", "Native_IAP_OrderRetry"}));
-    EXPECT_EQ(engine::Log::CountCaptured(LogType::Log, "call API_IAP_OrderRetry"), 3);
+    EXPECT_EQ(log.Count("call API_IAP_OrderRetry"), 3);
 }
 
 TEST_F(Dispatcher, TheServerClockIsStored) {

@@ -109,6 +109,13 @@ protected:
     std::vector<int> m_Stages;
 };
 
+// A start-up object whose routine does not run: the scripts' hand-over
+// reaches its StartGame.
+void HandOverTarget() {
+    engine::Ref<engine::SceneObject> main = engine::SceneObject::Create(StartGame::kObjectName);
+    main->AddComponent<StartGame>()->SetEnabled(false);
+}
+
 }  // namespace
 
 TEST_F(StartUp, TheThirteenStagesRunInOrderAndTheLoginSceneLoads) {
@@ -259,7 +266,7 @@ TEST_F(StartUp, TheLoginServerComesFromTheRedirectThePreferencesOrTheScripts) {
         engine::Paths::SetPersistentDataPath(m_Dir.File(std::string("data-") + c.name));
         engine::SceneManager::SetContentFolder(kResources + "/Scenes");
         engine::Resources::SetRoot(kResources);
-        ClientWiring::WireProviders();
+        HandOverTarget();
         if (c.login) {
             SetupText::Instance()->login = *c.login;
             SetupText::Instance()->port = "7300";
@@ -281,7 +288,7 @@ TEST_F(StartUp, TheLoginServerComesFromTheRedirectThePreferencesOrTheScripts) {
 }
 
 TEST_F(StartUp, AFirstLoginWithoutTheOpeningBattleSceneGoesToTheLogin) {
-    ClientWiring::WireProviders();
+    HandOverTarget();
     auto loader = std::make_shared<Lualoader>(&NativeBridge::RegisterLuaCallback);
     loader->OnScriptsLoaded(tztest::SampleScripts());
     engine::App::Step(kFrame);
