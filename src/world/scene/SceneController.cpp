@@ -3,6 +3,7 @@
 #include "assets/IAsyncRequestLoad.h"
 #include "assets/ResourceLoader.h"
 #include "assets/SceneGenerator.h"
+#include "assets/SetupText.h"
 #include "battle/engine/EStageState.h"
 #include "battle/engine/IBattleSceneStrategy.h"
 #include "battle/engine/ITurnBattleStage.h"
@@ -12,7 +13,6 @@
 #include "core/Service.h"
 #include "data/local/CharacterManager.h"
 #include "data/local/GlobalPlayerSetting.h"
-#include "data/local/ISetupText.h"
 #include "data/local/ITutorialGuide.h"
 #include "data/local/PointManager.h"
 #include "data/player/CharData.h"
@@ -62,7 +62,7 @@ void SceneController::RegisterScenes() {
 void SceneController::LoadMainScene() {
     // The SDK's first-view report after login comes with the SDK bridge's
     // call for it; in review mode it is never made.
-    (void)Service<ISetupText>::Get().ReviewMode();
+    (void)SetupText::review();
     engine::SceneManager::LoadScene("Main");
 }
 
