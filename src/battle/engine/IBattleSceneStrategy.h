@@ -24,6 +24,10 @@ class SceneLoader;
 class SceneQueryRow;
 class SceneTransferData;
 
+namespace TzTurnBattle {
+class SBattleStagePrePareData;
+}
+
 enum EBattleSceneStrategyType : std::int32_t {
     eBSST_Normal = 0,
     eBSST_PVP = 1,
@@ -45,6 +49,12 @@ public:
     // Buffs added besides the scene buff; null without a scene row.
     const std::shared_ptr<std::vector<int>>& ExtraBuffs() const { return m_ExtraBuffs; }
     EBattleTeamType PlayerTeam() const { return m_PlayerTeam; }
+    // The stage's prepared battles, made by the modes of server-computed
+    // battles when they are built; null for the other modes until the stage
+    // flow makes theirs.
+    const std::shared_ptr<TzTurnBattle::SBattleStagePrePareData>& BattleStagePrePareData() const {
+        return m_BattleStagePrePareData;
+    }
 
     // ---- preload steps (the scene controller runs them in this order) ----
     // The scenes and world of the stage; the base queues nothing.
@@ -70,4 +80,5 @@ protected:
     std::shared_ptr<SceneTransferData> m_TransData;
     std::shared_ptr<std::vector<int>> m_ExtraBuffs;
     EBattleTeamType m_PlayerTeam = eBBTT_None;
+    std::shared_ptr<TzTurnBattle::SBattleStagePrePareData> m_BattleStagePrePareData;
 };

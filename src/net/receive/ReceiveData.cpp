@@ -88,6 +88,7 @@ void ReceiveData::RegisterReceivers() {
     RegisterNodeReceivers();
     RegisterMailReceivers();
     RegisterProgressReceivers();
+    RegisterPvpReceivers();
     CUpdateFriendInfo::RegisterReceivers();
     CUpdatePasserInfo::RegisterReceivers();
     SyncNotificationManager::RegisterReceivers();

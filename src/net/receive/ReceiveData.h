@@ -32,6 +32,7 @@
 class BioHeroData;
 class BioHeroPlayerData;
 class ItemData;
+class PvPRankingData;
 
 class ReceiveData {
 public:
@@ -218,6 +219,38 @@ public:
     static void RemoveItem(lua_State* L);             // code 27
     static void UpdateCostumeResult(lua_State* L);    // code 42
     static void OnShowGetRewardList(lua_State* L);    // code 72
+
+    // ==== the arena (ReceiveData_Pvp.cpp) ====
+    // The kinds of battle the server computes and hands over round by round (code 66).
+    TZ_MEMBER_ENUM(EBattleResultType, std::int32_t, (eBRT_PVPResultFaild, 0), (eBRT_PVPReivewResult, 1),
+                   (eBRT_PVPResult, 2), (eBRT_GuildCystResult, 3), (eBRT_GuildFight, 4), (eBRT_DuelResult, 5))
+    static void RegisterPvpReceivers();
+    // Code 65: one ranking record (stack 2 total, 3 index from 0, the record
+    // from 4) of the kind the global "_PvpRankingDataType" names: 0 the own
+    // record, 1 the matched opponent, 2 an entry of the ranking list, 4 the
+    // own record after a fight; the season times come with every event.
+    static void OnUpdatePlayerRanking(lua_State* L);
+    // Code 66: one round of a battle the server computed (stack 2 first-part
+    // flag, 3 round, 4 EBattleResultType, 5 text index of a failure, 6 the
+    // preparation text). The first part makes the battle mode and asks for
+    // round 0; later parts fill the rounds. Arena, duel and replay take one
+    // round; the guild fights ask for every round, then load the scene.
+    static void OnPVPBattleResult(lua_State* L);
+    // Code 67: the arena history (stack 2 part kind, 3 entry count, 4 entry
+    // index): entry heads, then each entry's two player records and their
+    // heroes. A complete history fetches the missing replays of its first
+    // three entries and is kept in the review files. It is complete with the
+    // fourth opponent hero of the last entry, or, when that opponent fields
+    // fewer heroes, at the end of the frame in which its last hero arrived.
+    static void OnUpdatePvpHistory(lua_State* L);
+    // A ranking record from 16 stack positions starting at s; its rank group
+    // and stars from the arena table.
+    static std::shared_ptr<PvPRankingData> GetPvPRankingData(int s, lua_State* L);
+    static void PvPRankingPromotion(PvPRankingData& record);
+    // The global "_PvpRankingDataType", kept to its low 16 bits.
+    static int GetPvpRankingDataType(lua_State* L);
+    // The globals "_PvpRankingRewardTime" and "_PvpRankingState" into the arena store.
+    static void UpdatePvpTime(lua_State* L);
 
     // ==== other players' teams (ReceiveData_Heroes.cpp) ====
     static void RegisterHeroReceivers();

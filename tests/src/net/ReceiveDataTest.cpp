@@ -64,6 +64,9 @@ TEST_F(Dispatcher, TheServerClockIsStored) {
 }
 
 TEST_F(Dispatcher, ReceiversNotBuiltYetLogOneLineNamingTheCode) {
+    // Codes whose receiver is not registered.
+    ReceiveData::SetReceiver(NetworkStatus::ENetFlow::eUpdateFamilySkill, nullptr);
+    ReceiveData::SetReceiver(NetworkStatus::ENetFlow::eUpdatePlayerRanking, nullptr);
     engine::Log::ClearCaptured();
     ASSERT_EQ(RunLua("lua_SetNetworkFlow(44) lua_SetNetworkFlow(65, 1, 2) lua_SetNetworkFlow(84) lua_SetNetworkFlow(89)"),
               "");

@@ -1,0 +1,29 @@
+#pragma once
+// The battle mode of an arena fight and of the replay of a past one: the
+// server computes the fight and sends its preparation text; the mode holds
+// the two teams and the one prepared battle that replays the server's
+// record.
+#include <memory>
+#include <string>
+
+#include "battle/engine/IBattleSceneStrategy.h"
+
+class BioHeroPlayerData;
+
+class PVPBattleSceneStragtegy : public IBattleSceneStrategy {
+public:
+    // One battle of one wave, the own team against the opponent's, checked
+    // against the preparation text's versions (an empty text is not
+    // checked). A missing team gives an empty one.
+    PVPBattleSceneStragtegy(const std::string& prePareStr, std::shared_ptr<BioHeroPlayerData> SelfBioHeroPlayer,
+                            std::shared_ptr<BioHeroPlayerData> EnemyBioHeroPlayer, const SceneQueryRow* sceneRow);
+
+    EBattleSceneStrategyType GetStrategyType() const override { return eBSST_PVP; }
+
+    const std::shared_ptr<BioHeroPlayerData>& SelfBioHeroPlayer() const { return m_SelfBioHeroPlayer; }
+    const std::shared_ptr<BioHeroPlayerData>& EnemyBioHeroPlayer() const { return m_EnemyBioHeroPlayer; }
+
+private:
+    std::shared_ptr<BioHeroPlayerData> m_SelfBioHeroPlayer;
+    std::shared_ptr<BioHeroPlayerData> m_EnemyBioHeroPlayer;
+};
