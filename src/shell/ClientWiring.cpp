@@ -121,6 +121,16 @@ public:
         else if (TzUI::WindowUI* window = MainUI::GetWindowUI(TzUI::UIName::GetUIName(ui))) window->Refresh(code);
     }
     void DestroyUI(EUI ui) override { MainUI::DestroyUI(ui); }
+    void DestroyAllUI(bool keepMenu) override { MainUI::OnAllDestroyUI(keepMenu); }
+    void DestroyTopUI(bool excludeMainMenu, bool skipCheck) override {
+        MainUI::OnDestroyTopUI(excludeMainMenu, skipCheck);
+    }
+    void DestroyUIs(const std::vector<EUI>& uis) override {
+        for (EUI ui : uis)
+            if (MainUI::IsExistUI(ui)) MainUI::SetUIPreDeleteUI(ui);
+        MainUI::ExecutePreDeleteUI();
+        MainUI::ReSetNowUI();
+    }
     void ShowMessageBox(int windowType, const std::string& title, const std::string& text) override {
         OpenMessageBox(windowType, title, text, false, {}, {});
     }

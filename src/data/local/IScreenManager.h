@@ -60,6 +60,17 @@ public:
     }
     // Destroys the screen of that name, when on the stack.
     virtual void DestroyUI(EUI ui) { (void)ui; }
+    // Destroys every screen, the hub kept when asked (MainUI.OnAllDestroyUI).
+    virtual void DestroyAllUI(bool keepMenu) { (void)keepMenu; }
+    // Pops the top screen (MainUI.OnDestroyTopUI).
+    virtual void DestroyTopUI(bool excludeMainMenu, bool skipCheck) {
+        (void)excludeMainMenu;
+        (void)skipCheck;
+    }
+    // Destroys the screens of these names that are on the stack, then shows
+    // the screen now on top again (marked with MainUI.SetUIPreDeleteUI, then
+    // MainUI.ExecutePreDeleteUI and MainUI.ReSetNowUI).
+    virtual void DestroyUIs(const std::vector<EUI>& uis) { (void)uis; }
     // The message box ("window_default", WindowCheck): the window type, the
     // title, the text in the middle layout, no cost, the single yes button
     // that only closes it. A box that cannot be made shows nothing.

@@ -15,6 +15,7 @@
 #include "engine/text/Format.h"
 #include "net/bridge/LuaRead.h"
 #include "net/receive/CUpdateFriendInfo.h"
+#include "net/receive/CUpdateGuildInfo.h"
 #include "net/receive/CUpdateHeroInfo.h"
 #include "net/receive/CUpdatePasserInfo.h"
 #include "net/receive/SyncNotificationManager.h"
@@ -62,6 +63,7 @@ void ReceiveData::Init() {
     RegisterControlReceivers();
     CUpdateHeroInfo::RegLuaFunction();
     CUpdateFriendInfo::RegLuaFunction();
+    CUpdateGuildInfo::RegLuaFunction();
     UpdateItemmallInfo::RegLuaFunction();
 }
 
@@ -90,6 +92,7 @@ void ReceiveData::RegisterReceivers() {
     RegisterProgressReceivers();
     RegisterPvpReceivers();
     CUpdateFriendInfo::RegisterReceivers();
+    CUpdateGuildInfo::RegisterReceivers();
     CUpdatePasserInfo::RegisterReceivers();
     SyncNotificationManager::RegisterReceivers();
     UpdateExpeditionInfo::RegisterReceivers();

@@ -35,6 +35,9 @@ bool IsExistWindowUI(EUI ui) { return Screens().IsExistWindowUI(ui); }
 bool IsTopUI(EUI ui) { return Screens().IsTopUI(ui); }
 void CloseWindow(EUI ui) { Screens().CloseWindow(ui); }
 void DestroyUI(EUI ui) { Screens().DestroyUI(ui); }
+void DestroyAllUI(bool keepMenu) { Screens().DestroyAllUI(keepMenu); }
+void DestroyTopUI(bool excludeMainMenu, bool skipCheck) { Screens().DestroyTopUI(excludeMainMenu, skipCheck); }
+void DestroyUIs(const std::vector<EUI>& uis) { Screens().DestroyUIs(uis); }
 void ShowMessageBox(int windowType, const std::string& title, const std::string& text) {
     Screens().ShowMessageBox(windowType, title, text);
 }

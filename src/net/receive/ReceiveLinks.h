@@ -34,6 +34,10 @@ bool IsExistWindowUI(EUI ui);
 bool IsTopUI(EUI ui);
 void CloseWindow(EUI ui);
 void DestroyUI(EUI ui);
+void DestroyAllUI(bool keepMenu);
+void DestroyTopUI(bool excludeMainMenu, bool skipCheck);
+// Destroys those of the screens that are on the stack and shows the new top again.
+void DestroyUIs(const std::vector<EUI>& uis);
 
 // The message box (window "window_default"): window type, title, text in
 // the middle layout, no cost, the single yes button that only closes it.

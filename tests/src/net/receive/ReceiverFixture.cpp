@@ -3,6 +3,7 @@
 #include "data/local/CharacterManager.h"
 #include "data/player/CharData.h"
 #include "data/player/FriendData.h"
+#include "data/player/GuildBaseData.h"
 #include "data/tables/QueryDB.h"
 #include "engine/App.h"
 #include "engine/Log.h"
@@ -22,6 +23,9 @@ void Calls::OnFriendQueryResult(std::shared_ptr<FriendData> card) {
 }
 void Calls::ShowUserWindow(std::shared_ptr<FriendData> card) {
     lines.push_back("ShowUserWindow " + std::to_string(card ? card->ID : -1));
+}
+void Calls::SetSearchGuildData(std::shared_ptr<GuildBaseData> guild) {
+    lines.push_back("SetSearchGuildData " + std::to_string(guild ? guild->ID() : -1));
 }
 void Calls::UpdateHeart(std::shared_ptr<FriendData> card) {
     lines.push_back("UpdateHeart " + std::to_string(card ? card->ID : -1));
@@ -59,6 +63,7 @@ void ReceiverFixture::SetUp() {
     Wire<ICollectionScreens>(recorder);
     Wire<IHeroScreens>(recorder);
     Wire<IGachaStage>(recorder);
+    Wire<IGuildScreens>(recorder);
     CharacterManager::instance();
 
     m_receiver.Init();

@@ -25,6 +25,7 @@
 #include "net/receive/IAdventureScreens.h"
 #include "net/receive/ICollectionScreens.h"
 #include "net/receive/IGachaStage.h"
+#include "net/receive/IGuildScreens.h"
 #include "net/receive/IHeroScreens.h"
 #include "net/receive/IMallScreens.h"
 #include "net/receive/IProfileScreens.h"
@@ -72,6 +73,17 @@ struct Screens : IScreenManager {
     void DestroyUI(EUI ui) override {
         destroyed.push_back(ui);
         screens.erase(ui);
+    }
+    // The screen manager's other destroys, as lines.
+    std::vector<std::string> managerCalls;
+    void DestroyAllUI(bool keepMenu) override { managerCalls.push_back(keepMenu ? "DestroyAllUI keep" : "DestroyAllUI"); }
+    void DestroyTopUI(bool excludeMainMenu, bool skipCheck) override {
+        managerCalls.push_back(std::string("DestroyTopUI") + (excludeMainMenu ? " exclude" : "") + (skipCheck ? " skip" : ""));
+    }
+    void DestroyUIs(const std::vector<EUI>& uis) override {
+        std::string line = "DestroyUIs";
+        for (EUI ui : uis) line += " " + std::to_string(static_cast<int>(ui));
+        managerCalls.push_back(line);
     }
     void RefreshUI(EUI ui, TzUI::ERefresh code) override { ownRefreshes.emplace_back(ui, static_cast<int>(code)); }
     void ShowMessageBox(int windowType, const std::string& title, const std::string& text) override {
@@ -122,7 +134,7 @@ struct Field : IFieldWorld {
 
 // The screens the receivers call by name, recording each call as a line.
 struct Calls : ISocialScreens, IProfileScreens, IMallScreens, IAdventureScreens, ICollectionScreens, IHeroScreens,
-               IGachaStage {
+               IGachaStage, IGuildScreens {
     std::vector<std::string> lines;
     void OnFriendInviteAccept(int id) override { lines.push_back("OnFriendInviteAccept " + std::to_string(id)); }
     void RefreshFriendData() override { lines.push_back("RefreshFriendData"); }
@@ -141,6 +153,8 @@ struct Calls : ISocialScreens, IProfileScreens, IMallScreens, IAdventureScreens,
     void ShowStrengthenResult(int kind, int level) override {
         lines.push_back("ShowStrengthenResult " + std::to_string(kind) + " " + std::to_string(level));
     }
+    void ClearSearchGuildData() override { lines.push_back("ClearSearchGuildData"); }
+    void SetSearchGuildData(std::shared_ptr<GuildBaseData> guild) override;
     void ShowHero(int hero, int star, bool again) override {
         lines.push_back("ShowHero " + std::to_string(hero) + " " + std::to_string(star) + (again ? " again" : ""));
     }
