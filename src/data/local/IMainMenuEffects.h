@@ -29,4 +29,6 @@ public:
     virtual void ChannelPushMsg(std::shared_ptr<ChatData> line) { (void)line; }
     // Opens the abyss screen from the hub unless it is open (MainMenu.OpenAbyssUI).
     virtual void OpenAbyssUI() {}
+    // Back to the hub's home view (MainMenu.HomeBtnClick).
+    virtual void HomeBtnClick() {}
 };

@@ -2,6 +2,7 @@
 // What the receivers ask of the gacha presentation, reached through
 // Service<IGachaStage>. Unwired, no presentation plays.
 #include <string_view>
+#include <vector>
 
 class IGachaStage {
 public:
@@ -13,6 +14,18 @@ public:
     virtual void ShowHero(int heroId, int heroStar, bool gachaAgain) {
         (void)heroId;
         (void)heroStar;
+        (void)gachaAgain;
+    }
+    // The same for the heroes of a draw, in draw order.
+    virtual void ShowHeroes(std::vector<int> heroIds, std::vector<int> heroStars, bool gachaAgain) {
+        (void)heroIds;
+        (void)heroStars;
+        (void)gachaAgain;
+    }
+    // The item presentation of a draw (GachaController.CreateGachaItemController).
+    virtual void ShowItems(std::vector<int> itemIds, std::vector<int> itemStars, bool gachaAgain) {
+        (void)itemIds;
+        (void)itemStars;
         (void)gachaAgain;
     }
 };

@@ -73,10 +73,10 @@ TEST_F(BridgeStartup, TheTwentyEightFunctionsAreRegistered) {
         if (info.luafunc) names.push_back(info.name);
     EXPECT_EQ(names, expected);
     for (const auto& name : expected) EXPECT_EQ(LuaGlobal("type(" + name + ")"), "function") << name;
-    // A receiver not built yet answers with one log line and no results.
+    // A function answers no results; without its catalogue it logs the missing table.
     ASSERT_EQ(RunLua("n = select('#', lua_UpdateStoreInfo(1, 2))"), "");
     EXPECT_EQ(LuaGlobal("n"), "0");
-    EXPECT_TRUE(engine::Log::HasCaptured(LogType::Log, "UpdateItemmallInfo.lua_UpdateStoreInfo: no receiver yet"));
+    EXPECT_TRUE(engine::Log::HasCaptured(LogType::Error, "AllStoreData"));
 }
 
 TEST_F(BridgeStartup, OnlyTheNeededLibrariesAreOpen) {

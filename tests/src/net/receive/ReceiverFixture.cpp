@@ -27,6 +27,30 @@ void Calls::ShowUserWindow(std::shared_ptr<FriendData> card) {
 void Calls::SetSearchGuildData(std::shared_ptr<GuildBaseData> guild) {
     lines.push_back("SetSearchGuildData " + std::to_string(guild ? guild->ID() : -1));
 }
+namespace {
+// "id/star" per entry, with "xcount" when counts are given.
+std::string Prizes(const std::vector<int>& ids, const std::vector<int>& stars, const std::vector<int>* counts = nullptr) {
+    std::string s;
+    for (std::size_t k = 0; k < ids.size(); ++k) {
+        s += " " + std::to_string(ids[k]) + "/" + std::to_string(k < stars.size() ? stars[k] : -1);
+        if (counts != nullptr) s += "x" + std::to_string(k < counts->size() ? (*counts)[k] : -1);
+    }
+    return s;
+}
+}  // namespace
+
+void Calls::ShowHeroes(std::vector<int> heroes, std::vector<int> stars, bool again) {
+    lines.push_back("ShowHeroes" + Prizes(heroes, stars) + (again ? " again" : ""));
+}
+void Calls::ShowItems(std::vector<int> items, std::vector<int> stars, bool again) {
+    lines.push_back("ShowItems" + Prizes(items, stars) + (again ? " again" : ""));
+}
+void Calls::SpinWheel(std::vector<int> items, std::vector<int> stars, std::vector<int> counts) {
+    lines.push_back("SpinWheel" + Prizes(items, stars, &counts));
+}
+void Calls::OpenWheel(std::vector<int> items, std::vector<int> stars, std::vector<int> counts, std::uint32_t useItemID) {
+    lines.push_back("OpenWheel" + Prizes(items, stars, &counts) + " item " + std::to_string(useItemID));
+}
 void Calls::UpdateHeart(std::shared_ptr<FriendData> card) {
     lines.push_back("UpdateHeart " + std::to_string(card ? card->ID : -1));
 }

@@ -106,6 +106,8 @@ struct Hub : IMainMenuEffects {
     void ReKey() override { ++reKeys; }
     void ChannelPushMsg(std::shared_ptr<ChatData> line) override { tickerLines.push_back(std::move(line)); }
     void OpenAbyssUI() override { ++abyssOpened; }
+    int homeClicks = 0;
+    void HomeBtnClick() override { ++homeClicks; }
 };
 
 // The running stage: its scene, battle mode and the current player team's hit points.
@@ -155,6 +157,12 @@ struct Calls : ISocialScreens, IProfileScreens, IMallScreens, IAdventureScreens,
     }
     void ClearSearchGuildData() override { lines.push_back("ClearSearchGuildData"); }
     void SetSearchGuildData(std::shared_ptr<GuildBaseData> guild) override;
+    void ShowHeroes(std::vector<int> heroes, std::vector<int> stars, bool again) override;
+    void ShowItems(std::vector<int> items, std::vector<int> stars, bool again) override;
+    void RefreshGacha() override { lines.push_back("RefreshGacha"); }
+    void SpinWheel(std::vector<int> items, std::vector<int> stars, std::vector<int> counts) override;
+    void OpenWheel(std::vector<int> items, std::vector<int> stars, std::vector<int> counts,
+                   std::uint32_t useItemID) override;
     void ShowHero(int hero, int star, bool again) override {
         lines.push_back("ShowHero " + std::to_string(hero) + " " + std::to_string(star) + (again ? " again" : ""));
     }
