@@ -24,6 +24,7 @@
 #include "net/bridge/IHintPopup.h"
 #include "net/bridge/INodeEntryRecord.h"
 #include "net/bridge/NativeBridge.h"
+#include "net/receive/IGuildScreens.h"
 #include "net/receive/ReceiveData.h"
 #include "platform/sdk/ISdkCallbackLinks.h"
 #include "presentation/staging/audio/AudioMgr.h"
@@ -149,6 +150,18 @@ public:
     }
     void UpdateSearchFriendData(std::shared_ptr<FriendData> card) override {
         if (auto* window = MainUI::GetWindowUI<TzUI::WindowInput>(EUI::window_input)) window->UpdateSearchFriendData(card);
+    }
+};
+
+// The guild receivers' search result goes to the open input window, which
+// reads the guild store's search record itself.
+class GuildScreensLink : public IGuildScreens {
+public:
+    void ClearSearchGuildData() override {
+        if (auto* window = MainUI::GetWindowUI<TzUI::WindowInput>(TzUI::UIName::EUI::window_input)) window->ClearSearchGuildData();
+    }
+    void SetSearchGuildData(std::shared_ptr<GuildBaseData>) override {
+        if (auto* window = MainUI::GetWindowUI<TzUI::WindowInput>(TzUI::UIName::EUI::window_input)) window->SetSearchGuildData();
     }
 };
 
@@ -292,4 +305,5 @@ void ClientWiring::WireProviders() {
     Service<IWaitIndicator>::Wire(std::make_shared<WaitIndicatorLink>());
     Service<ISdkCallbackLinks>::Wire(std::make_shared<SdkCallbackLinks>());
     Service<IStartUp>::Wire(std::make_shared<StartUpLink>());
+    Service<IGuildScreens>::Wire(std::make_shared<GuildScreensLink>());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the guild receivers ask of the guild screens, reached through
-// Service<IGuildScreens>. Unwired, nothing is shown.
+// Service<IGuildScreens>; the shell wires the input window. Unwired, nothing
+// is shown.
 #include <memory>
 #include <string_view>
 
@@ -8,7 +9,7 @@ class GuildBaseData;
 
 class IGuildScreens {
 public:
-    static constexpr std::string_view kProvider = "WindowInput, the guild screens (src/ui/screens/guild)";
+    static constexpr std::string_view kProvider = "WindowInput (src/ui/lists), wired by the shell";
     virtual ~IGuildScreens() = default;
 
     // The input window's guild search (WindowInput.ClearSearchGuildData and
