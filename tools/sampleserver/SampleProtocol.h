@@ -47,6 +47,10 @@ enum MessageId : std::uint16_t {
     kItemUpdate = 126,        // S->C an item record as kContainerItem has it, with its new durability
     kItemRemove = 127,        // S->C an item record as kContainerItem has it, of an item gone
     kItemResult = 128,        // S->C result type (EItemRespType), level, amount
+    // the arena
+    kPvpRanking = 129,        // S->C data type, total, index, the 16 values of a ranking record
+    kPvpRound = 130,          // S->C first-part flag, round, battle kind, failure text index, preparation text
+    kPvpHistory = 131,        // S->C part kind, entry count, entry index, the part's values
 };
 
 // Item handling results the sample world gives (EItemRespType).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "SampleArena.h"
 #include "SampleLoginSync.h"
 #include "SampleProtocol.h"
 
@@ -126,6 +127,10 @@ SampleWorld::Replies SampleWorld::OnRequest(const Session& session, const WireMe
         }
         if (function == "UIHandleItem" && IntAt(values, 0) == 0) {
             Replies replies = SellItem(*ch, IntAt(values, 1), IntAt(values, 2), IntAt(values, 3));
+            if (!replies.empty()) return replies;
+        }
+        if (function == "UIQueryPvp") {
+            Replies replies = SampleArena::Query({ch->id, ch->name, ch->icon, ch->gender, ch->level}, values);
             if (!replies.empty()) return replies;
         }
         if (function == "UIEnterNode") {
