@@ -18,8 +18,6 @@
 #include "data/player/GuildSkillData.h"
 #include "data/player/HeroData.h"
 #include "data/player/SimpleGuildData.h"
-#include "data/tables/ParameterQueryTable.h"
-#include "data/tables/QueryDB.h"
 #include "data/tables/UtilTableText.h"
 #include "engine/Log.h"
 #include "engine/text/Format.h"
@@ -47,13 +45,6 @@ void Notice(const std::string& text) {
     rl::ShowMessageBox(0, Util::GetTextIndex(ETextIndex::eTI_3000_SystemTitle), text);
 }
 void Notice(ETextIndex text) { Notice(Util::GetTextIndex(text)); }
-
-int Parameter(EParamIndex index) {
-    const ParameterQueryTable* parameters = QueryDB::Parameter();
-    int value = 0;
-    if (parameters == nullptr || !parameters->GetIntValue(index, value)) value = 0;
-    return value;
-}
 
 // The values of a guild summary (code 30), stack 2 to 38.
 struct Summary {
@@ -144,12 +135,12 @@ void RefusalNotice(int code) {
         case eFWEC_JoinWarMemberNotEnogh:
         case eFWEC_CurrencyNotEnough: Notice(ETextIndex::eTI_2990_JoinWarMemberNotEnogh); return;
         case eFWEC_CDTime:
-            Notice(engine::Format(Util::GetTextIndex(ETextIndex::eTI_591_), Parameter(EParamIndex::e147_JoinFamilyWarCDTime)));
+            Notice(engine::Format(Util::GetTextIndex(ETextIndex::eTI_591_), rl::ParameterInt(EParamIndex::e147_JoinFamilyWarCDTime)));
             return;
         case eFWEC_Other: Notice(ETextIndex::eTI_2989_GuildOperatingError); return;
         case eFWEC_IsWarFightWait:
             Notice(engine::Format(Util::GetTextIndex(ETextIndex::eTI_885_AttackerInWaitSec),
-                                  Parameter(EParamIndex::e312_GuildSameTimeFightCD)));
+                                  rl::ParameterInt(EParamIndex::e312_GuildSameTimeFightCD)));
             return;
         case eFWEC_RepeatData:
             Notice(ETextIndex::eTI_2978_RepeatSigninGWar);

@@ -63,13 +63,6 @@ std::shared_ptr<MissionManager> Missions() {
     return manager != nullptr ? manager->MissionManager() : nullptr;
 }
 
-int Parameter(EParamIndex index) {
-    int value = 0;
-    if (const ParameterQueryTable* parameters = QueryDB::Parameter())
-        if (!parameters->GetIntValue(index, value)) value = 0;
-    return value;
-}
-
 void AddUseItemStar() {
     if (std::shared_ptr<MissionManager> missions = Missions()) missions->AddSceneStar(ESceneInfoTargetType::eSITT_UseItem, 1);
 }
@@ -239,7 +232,7 @@ void ReceiveData::UpdateNodeItem(lua_State* L) {
         case eBIK_ShowTrap:
             if (success) {
                 EventNote::Invoke(EventKeys::EVENT_TRIGGER,
-                                  std::make_shared<EventRequirement>(Parameter(EParamIndex::e171_ShowTrapEventID)));
+                                  std::make_shared<EventRequirement>(rl::ParameterInt(EParamIndex::e171_ShowTrapEventID)));
                 AddUseItemStar();
                 rl::SetStageUseTrapItem();
             }

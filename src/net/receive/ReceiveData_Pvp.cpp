@@ -24,7 +24,6 @@
 #include "data/player/PvPRankingData.h"
 #include "data/player/PvPReviewData.h"
 #include "data/player/PvpDB.h"
-#include "data/tables/ParameterQueryTable.h"
 #include "data/tables/PvpQueryTable.h"
 #include "data/tables/QueryDB.h"
 #include "data/tables/SceneQueryTable.h"
@@ -84,13 +83,6 @@ const PvpQueryRow* OwnRankRow(const PvpDB& store) {
     const std::shared_ptr<PvPRankingData>& own = store.PvPRankingData();
     if (table == nullptr || !own) return nullptr;
     return table->GetPvpQueryRow(static_cast<EPvpRankType>(own->m_Group), own->m_Star);
-}
-
-int ParameterScene(EParamIndex index) {
-    const ParameterQueryTable* parameters = QueryDB::Parameter();
-    int value = 0;
-    if (parameters == nullptr || !parameters->GetIntValue(index, value)) value = 0;
-    return value;
 }
 
 int GlobalInt(lua_State* L, const char* name) {
@@ -159,7 +151,7 @@ void FirstPart(ReceiveData::EBattleResultType kind, const std::string& text) {
             std::shared_ptr<BioHeroPlayerData> attacker;
             if (guild == nullptr || !GuildFightAttacker(*guild, attacker)) return;
             guild->NowGuildSceneStrategy = std::make_shared<GuildCystBattleStrategy>(
-                SceneRow(ParameterScene(EParamIndex::e442_GuildCrystalFight)), text, attacker);
+                SceneRow(rl::ParameterInt(EParamIndex::e442_GuildCrystalFight)), text, attacker);
             AskRound(kind, 0);
             return;
         }
@@ -170,7 +162,7 @@ void FirstPart(ReceiveData::EBattleResultType kind, const std::string& text) {
             defenders.reserve(guild->Members.size());
             for (int member : guild->Members) defenders.push_back(guild->GetGWarTeam(eGPT_Enemy, eGTT_Defence, member));
             guild->NowGuildSceneStrategy = std::make_shared<GuildCleanTowerBattleStrategy>(
-                SceneRow(ParameterScene(EParamIndex::e441_GuildStrongholdFight)), text, attacker, std::move(defenders));
+                SceneRow(rl::ParameterInt(EParamIndex::e441_GuildStrongholdFight)), text, attacker, std::move(defenders));
             AskRound(kind, 0);
             return;
         }
