@@ -342,10 +342,13 @@ bool AssetBundleManager::LoadAssetBundle(std::string_view assetBundleName, std::
         if (!Loaded(name) && !s.downloading.contains(name)) RecordError(name, text);
         return false;
     }
+    const bool wasLoaded = Loaded(name) != nullptr;
     InterLoadType result = LoadAssetBundleInternal(name, folder, bAlwaysDownload, false);
-    if (result == InterLoadType::Loaded) return true;
-    if (result == InterLoadType::StartDownload && !bAlwaysDownload) LoadDependencies(name, folder);
-    return false;
+    // A bundle read from the cache at once needs its dependencies as much as
+    // a downloaded one (they may have been unloaded since it was last used).
+    const bool fresh = result == InterLoadType::StartDownload || (result == InterLoadType::Loaded && !wasLoaded);
+    if (fresh && !bAlwaysDownload) LoadDependencies(name, folder);
+    return result == InterLoadType::Loaded;
 }
 
 std::shared_ptr<AssetBundleLoadAssetOperationFull> AssetBundleManager::LoadAssetAsync(

@@ -25,11 +25,13 @@
 #include "net/bridge/INodeEntryRecord.h"
 #include "net/bridge/NativeBridge.h"
 #include "net/receive/IGuildScreens.h"
+#include "net/bridge/ISceneFlow.h"
 #include "net/receive/ReceiveData.h"
 #include "platform/sdk/ISdkCallbackLinks.h"
 #include "presentation/staging/audio/AudioMgr.h"
 #include "ui/framework/HintUI.h"
 #include "ui/framework/LoadingRoll.h"
+#include "ui/framework/LoadingUI.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/WindowCheck.h"
@@ -51,6 +53,9 @@
 #include "shell/StartGame.h"
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/lists/ListComponents.h"
+#include "world/scene/ISceneScreens.h"
+#include "world/scene/SceneController.h"
+#include "world/scene/WorldData.h"
 
 namespace {
 
@@ -165,11 +170,35 @@ public:
     }
 };
 
-// The field world: a mission manager for the character manager. The scene
-// flow and the field avatar come with the field world.
+// The field world: a mission manager for the character manager, whether the
+// scene controller loads. The field avatar comes with the field actors.
 class FieldWorldLink : public IFieldWorld {
 public:
     std::shared_ptr<MissionManager> NewMissionManager() override { return std::make_shared<MissionManager>(); }
+    bool SceneLoading() override { return SceneController::sceneLoadingState() != SceneController::Finish; }
+};
+
+// The return to login destroys the scene controller's object.
+class SceneFlowLink : public ISceneFlow {
+public:
+    void DestroySceneController() override {
+        if (engine::Ref<engine::SceneObject> o = engine::SceneObject::FindByName(SceneController::kObjectName))
+            engine::Object::Destroy(o.get());
+    }
+};
+
+// The scene flow's loading pages and the screen manager's side of a scene
+// switch. The hub and the map overlay come with their screens.
+class SceneScreensLink : public ISceneScreens {
+public:
+    void ShowLoading(bool show) override { TzUI::LoadingUI::Show(show); }
+    void ShowDownload(bool show, bool bundle) override { TzUI::LoadingUI::ShowDownload(show, bundle); }
+    engine::Routine InitScreens() override { co_await MainUI::Init(); }
+    void DestroyAllWindows() override { MainUI::OnAllDestroyWindow(); }
+    void HideTopUI() override { MainUI::HideTopUI(); }
+    void ResetCullingSetting() override { MainUI::ResetCullingSetting(); }
+    void ResumeCullingSetting(engine::Transform* camera) override { MainUI::ResumeCullingSetting(camera); }
+    void ChangeCullingSetting(engine::Transform* camera) override { MainUI::ChangeCullingSetting(camera); }
 };
 
 // The boxes of the connection control and the control events, the reward
@@ -306,4 +335,8 @@ void ClientWiring::WireProviders() {
     Service<ISdkCallbackLinks>::Wire(std::make_shared<SdkCallbackLinks>());
     Service<IStartUp>::Wire(std::make_shared<StartUpLink>());
     Service<IGuildScreens>::Wire(std::make_shared<GuildScreensLink>());
+    Service<ISceneFlow>::Wire(std::make_shared<SceneFlowLink>());
+    Service<ISceneScreens>::Wire(std::make_shared<SceneScreensLink>());
+    SceneController::RegisterScenes();
+    WorldData::RegisterAssetType();
 }

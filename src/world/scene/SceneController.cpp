@@ -236,7 +236,8 @@ engine::Routine SceneController::LoadBattleStage(std::shared_ptr<IBattleSceneStr
     co_await engine::Resources::UnloadUnusedAssets();
     engine::GC::Collect();
     ProcessEnvironment(strategy, loader, true);
-    Flow().loading = Finish;
+    // A stage refused at its start has already begun the home return.
+    if (Flow().loading == LoadingBattle) Flow().loading = Finish;
 }
 
 engine::Routine SceneController::PreLoadScene(std::shared_ptr<IBattleSceneStrategy> strategy,

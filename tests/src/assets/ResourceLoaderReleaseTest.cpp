@@ -172,3 +172,21 @@ TEST(ResourceLoaderRelease, TheFullUiReleaseWaitsForLoadingBehindTheWaitScreen) 
 }
 
 }  // namespace
+
+// A bundle whose bytes are in the bundle cache loads at once; its
+// dependencies, unloaded by the release, load again with it.
+TEST(ResourceLoaderRelease, AnAssetLoadsAgainAfterTheReleaseWithTheDependenciesOfItsCachedBundle) {
+    LoaderRun run;
+    auto load = [] {
+        std::shared_ptr<IAsyncRequestLoad> batch = Loader().AsyncRequestLoad(true);
+        batch->AddEffect("s90471");
+        return LoaderRun::StepUntil([batch] { return batch->IsReady(); }, 300);
+    };
+    ASSERT_TRUE(load());
+    EXPECT_TRUE(Loader().FetchEffect("s90471"));
+    ResourceLoader::ReleaseUnUsed();
+    EXPECT_FALSE(AssetBundles::AssetBundleManager::IsAssetBundleLoaded("effect_common"));
+    ASSERT_TRUE(load());
+    EXPECT_TRUE(Loader().FetchEffect("s90471"));
+    EXPECT_TRUE(AssetBundles::AssetBundleManager::IsAssetBundleLoaded("s90471"));
+}

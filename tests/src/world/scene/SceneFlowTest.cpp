@@ -129,3 +129,103 @@ TEST_F(SceneFlow, HomeStartLoadsTheHomeSceneFromItsBundle) {
     EXPECT_FALSE(engine::Log::HasCaptured(engine::LogType::Error));
 }
 
+TEST_F(SceneFlow, AStageLoadsThroughTheTransferSceneAndStarts) {
+    StartHome();
+    std::shared_ptr<SceneTransferData> record = Record(1010);
+    auto strategy = std::make_shared<MapStrategy>(Row(1010), record);
+    EventNote::Invoke(EventKeys::LOAD_SCENE, std::shared_ptr<IBattleSceneStrategy>(strategy));
+    EXPECT_EQ(SceneController::sceneLoadingState(), SceneController::LoadingBattle);
+    EXPECT_EQ(CharacterManager::SceneTransferData(), record);
+    ASSERT_TRUE(tztest::LoaderRun::StepUntil(&SceneFlow::Idle));
+
+    // The transfer scene alone, then the map and battle scenes added to it.
+    const std::vector<std::string>& history = engine::SceneManager::LoadHistory();
+    const std::vector<std::string> tail(history.end() - 3, history.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"TransferScene", "map_forest01", "battle_forest01"}));
+    EXPECT_TRUE(engine::SceneManager::GetSceneByName("TransferScene").IsValid());
+    EXPECT_FALSE(engine::SceneManager::GetSceneByName("s099_1").IsValid());
+
+    // The world of map 1010, its born points numbered by position.
+    ASSERT_TRUE(WorldManager::IsValid());
+    WorldManager* world = WorldManager::Instance();
+    EXPECT_EQ(world->BornPointCount(), 3);
+    ASSERT_TRUE(world->GetBornPointByNo(2));
+    EXPECT_EQ(world->GetBornPointByNo(2)->gameObject()->name(), "2(BornPoint)");
+    EXPECT_TRUE(world->GetRoadsign(1));
+
+    // The stage started on "BattleSceneRoot" with the loader handed over.
+    EXPECT_EQ(strategy->actorPreloads, 1);
+    EXPECT_EQ(m_Stage->roots, (std::vector<std::string>{"BattleSceneRoot(Clone) online"}));
+    engine::Ref<engine::SceneObject> loaderObject = engine::SceneObject::FindByName("SceneLoader");
+    ASSERT_TRUE(loaderObject);
+    EXPECT_EQ(m_Stage->loader, loaderObject->GetComponent<SceneLoader>().get());
+    EXPECT_EQ(m_States, (std::vector<EStageState>{eSS_Start}));
+
+    // The cutscene list ends with the battle end scenes.
+    const std::vector<std::string> cutscenes = m_Stage->loader->GetCutscenePreloadList(1010);
+    ASSERT_GE(cutscenes.size(), 3u);
+    EXPECT_EQ(cutscenes.front(), "cs_opening");  // the map's play-scene event
+    EXPECT_EQ(std::vector<std::string>(cutscenes.end() - 3, cutscenes.end()),
+              (std::vector<std::string>{"battlewin", "battlefail", "battleeven"}));
+
+    // A stage end sends the player home: the transfer scene goes, the home scene is back.
+    EventNote::Invoke(EventKeys::BACK_TO_HOME);
+    ASSERT_TRUE(tztest::LoaderRun::StepUntil(&SceneFlow::Idle));
+    EXPECT_TRUE(engine::SceneManager::GetSceneByName("s099_1").IsValid());
+    EXPECT_FALSE(WorldManager::IsValid());
+    EXPECT_EQ(m_Refreshes.back(), TzUI::ERefresh::eER_BackMainScene);
+}
+
+TEST_F(SceneFlow, AMissingSceneRowEndsInTheErrorReturnHome) {
+    StartHome();
+    auto strategy = std::make_shared<MapStrategy>(nullptr, Record(1010));
+    int homes = 0;
+    auto onHome = EventNote::Message<>::FromCallable([&] { ++homes; });
+    EventNote::Add(EventKeys::BACK_TO_HOME, onHome);
+    EventNote::Invoke(EventKeys::LOAD_SCENE, std::shared_ptr<IBattleSceneStrategy>(strategy));
+    ASSERT_TRUE(tztest::LoaderRun::StepUntil([] { return SceneController::sceneLoadingState() == SceneController::LoadingHome; }));
+    ASSERT_TRUE(tztest::LoaderRun::StepUntil(&SceneFlow::Idle));
+    EventNote::Remove(EventKeys::BACK_TO_HOME, onHome);
+
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "SceneData is null while loading scenes!!"));
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Warning, "Something goes wrong while loading scene! Return home!"));
+    EXPECT_EQ(tztest::SentRequests(), (std::vector<std::string>{"UIExitNode()"}));
+    EXPECT_EQ(homes, 1);
+    ASSERT_TRUE(CharacterManager::SceneTransferData());
+    EXPECT_EQ(CharacterManager::SceneTransferData()->m_NodeID, 0);  // an empty record
+    EXPECT_TRUE(m_Stage->roots.empty());  // no stage started
+    EXPECT_TRUE(engine::SceneManager::GetSceneByName("s099_1").IsValid());
+}
+
+TEST_F(SceneFlow, ASecondStageLoadDuringALoadIsRefusedVisibly) {
+    StartHome();
+    auto first = std::make_shared<MapStrategy>(Row(1010), Record(1010));
+    auto second = std::make_shared<MapStrategy>(Row(1020), Record(1020));
+    EventNote::Invoke(EventKeys::LOAD_SCENE, std::shared_ptr<IBattleSceneStrategy>(first));
+    EventNote::Invoke(EventKeys::LOAD_SCENE, std::shared_ptr<IBattleSceneStrategy>(second));
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "a stage is loading; the stage load asked now is refused"));
+    EXPECT_EQ(CharacterManager::SceneTransferData()->m_NodeID, 1010);
+    ASSERT_TRUE(tztest::LoaderRun::StepUntil(&SceneFlow::Idle));
+    EXPECT_EQ(m_Stage->roots.size(), 1u);
+    EXPECT_TRUE(engine::SceneManager::GetSceneByName("map_forest01").IsValid());
+    EXPECT_FALSE(engine::SceneManager::GetSceneByName("map_grave01").IsValid());
+}
+
+TEST_F(SceneFlow, BackHomeTwiceIsRefusedWhileTheHomeLoads) {
+    StartHome();
+    EventNote::Invoke(EventKeys::BACK_TO_HOME);
+    EventNote::Invoke(EventKeys::BACK_TO_HOME);
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "Error LoadingBattle State:LoadingHome"));
+    ASSERT_TRUE(tztest::LoaderRun::StepUntil(&SceneFlow::Idle));
+}
+
+TEST_F(SceneFlow, ARefusedStageGoesHome) {
+    StartHome();
+    m_Stage->accept = false;
+    auto strategy = std::make_shared<MapStrategy>(Row(1030), Record(1030));
+    EventNote::Invoke(EventKeys::LOAD_SCENE, std::shared_ptr<IBattleSceneStrategy>(strategy));
+    ASSERT_TRUE(tztest::LoaderRun::StepUntil([this] { return m_Stage->backHome > 0; }));
+    ASSERT_TRUE(tztest::LoaderRun::StepUntil(&SceneFlow::Idle));
+    EXPECT_TRUE(m_States.empty());
+    EXPECT_TRUE(engine::SceneManager::GetSceneByName("s099_1").IsValid());
+}
