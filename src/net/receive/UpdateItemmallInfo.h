@@ -85,7 +85,9 @@ public:
     static void IapPurchaseStatusUpdate(EIAPReturnType type, std::uint32_t iapid, std::int64_t payloadid);
     // Starts the platform order of the current order.
     static void OnIapOrderSucess();
-    // Finishes (consumes) the platform order of that order, once per payload.
+    // Finishes (consumes) the platform order of that order; a repeated
+    // finish is logged and still passed to the store, which knows the open
+    // orders.
     static void OnIapExchangeOK(std::uint32_t iapid, std::int64_t payloadid);
     // The failure hint, then the hub's home view.
     static void OnIapOrderFail();

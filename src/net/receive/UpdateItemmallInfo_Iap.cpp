@@ -15,11 +15,11 @@
 #include "engine/text/Format.h"
 #include "native/scripthost/Int64Reader.h"
 #include "net/bridge/IHintPopup.h"
-#include "net/receive/IPurchaseStore.h"
 #include "net/receive/MallTableReader.h"
 #include "net/receive/ReceiveLinks.h"
 #include "net/receive/ScriptTable.h"
 #include "net/receive/UpdateItemmallInfo.h"
+#include "platform/sdk/CvSDKCall.h"
 
 // The client's side of an in-app purchase: the purchasable items, the
 // current order, and the verdicts that start and finish the platform order.
@@ -31,8 +31,8 @@ using EUI = TzUI::UIName::EUI;
 
 namespace {
 
-// Payloads of the orders finished in this run: a verdict repeated for one
-// of them finishes nothing again.
+// Payloads of the orders finished in this run, so that a repeated verdict
+// is told in the log.
 struct Finished {
     std::set<std::int64_t> payloads;
 };
@@ -138,7 +138,7 @@ void UpdateItemmallInfo::OnIapOrderSucess() {
     }
     engine::Log::Info(engine::Format("[IAP] start iapid:{0} payloadid:{1} product:{2}", mall->IapID, mall->PayloadID,
                                      item->m_nIap_name));
-    Service<IPurchaseStore>::Get().OrderStart(item->m_nIap_name, mall->PayloadID);
+    CvSDKCall::API_IAP_OrderStart(item->m_nIap_name, mall->PayloadID);
 }
 
 void UpdateItemmallInfo::OnIapExchangeOK(std::uint32_t iapid, std::int64_t payloadid) {
@@ -151,13 +151,13 @@ void UpdateItemmallInfo::OnIapExchangeOK(std::uint32_t iapid, std::int64_t paylo
         engine::Log::Info(engine::Format("[IAP] SIAPItemInfo info is null for iapid:{0}", iapid));
         return;
     }
-    if (!FinishedOrders().payloads.insert(payloadid).second) {
-        engine::Log::Warning(engine::Format("[IAP] order {0} is finished already; the repeated verdict is ignored",
-                                            payloadid));
-        return;
-    }
+    // The store knows which orders are still open: a repeated finish is
+    // passed on (a consumed order is refused there), so an order whose
+    // consume went unanswered is finished when the store delivers it again.
+    if (!FinishedOrders().payloads.insert(payloadid).second)
+        engine::Log::Warning(engine::Format("[IAP] order {0} was finished before; the store is asked again", payloadid));
     engine::Log::Info("Exec OnIapExchangeOK ....");
-    Service<IPurchaseStore>::Get().OrderFinish(item->m_nIap_name, payloadid);
+    CvSDKCall::API_IAP_OrderFinish(item->m_nIap_name, payloadid);
 }
 
 void UpdateItemmallInfo::OnIapOrderFail() {
