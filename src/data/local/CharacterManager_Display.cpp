@@ -7,6 +7,7 @@
 #include "data/player/CharData.h"
 #include "data/tables/ItemQueryTable.h"
 #include "data/tables/LevelQueryTable.h"
+#include "data/tables/QueryDB.h"
 #include "data/tables/VarDefine.h"
 #include "engine/Mathf.h"
 
@@ -24,7 +25,7 @@ std::string DefaultIcon(int gender) {
 float ExpBar(int level, int exp) {
     const LevelQueryTable* levels = QueryDB::Level();
     if (levels == nullptr) return 1.0f;
-    const int next = std::min(level + 1, IntParamOrZero(e67_MaxLevel));
+    const int next = std::min(level + 1, Util::IntParameter(e67_MaxLevel));
     const LevelQueryRow* now = levels->GetDataByID(level);
     const LevelQueryRow* up = levels->GetDataByID(next);
     if (now == nullptr || up == nullptr) return 1.0f;

@@ -19,6 +19,7 @@
 #include "data/tables/DailyActivityQueryTable.h"
 #include "data/tables/DailyActivityRewardQueryTable.h"
 #include "data/tables/NoviceTeachingTable.h"
+#include "data/tables/QueryDB.h"
 #include "data/tables/SystemLockTable.h"
 #include "net/bridge/SendData.h"
 
@@ -35,28 +36,28 @@ namespace {
 int NextTowerLevel() {
     std::shared_ptr<::ActiviesData> activities = CharacterManager::GetActiviesData();
     const int now = activities ? activities->NowTowerLevel() : 0;
-    return now + IntParamOrZero(e225_TowerStart) + 1;
+    return now + Util::IntParameter(e225_TowerStart) + 1;
 }
 
 int NextAbyssLevel() {
     ::ExpeditionDB* expedition = DB::instance() ? DB::instance()->ExpeditionDB() : nullptr;
     const int now = expedition != nullptr && expedition->ExpedIdionData ? expedition->ExpedIdionData->m_NowLevel : 0;
-    return IntParamOrZero(e523_AbyssStart) + now + 1;
+    return Util::IntParameter(e523_AbyssStart) + now + 1;
 }
 
 }  // namespace
 
 bool CharacterManager::CheckCanGo(int level) {
     const int next = NextTowerLevel();
-    if (IntParamOrZero(e224_TowerReward) == 1) return level <= next;
+    if (Util::IntParameter(e224_TowerReward) == 1) return level <= next;
     return level == next;
 }
 
-int CharacterManager::GetCanGoMaxTower() { return std::min(IntParamOrZero(e226_TowerEnd), NextTowerLevel()); }
+int CharacterManager::GetCanGoMaxTower() { return std::min(Util::IntParameter(e226_TowerEnd), NextTowerLevel()); }
 
 bool CharacterManager::CheckCanGoAbyss(int level) { return level == NextAbyssLevel(); }
 
-int CharacterManager::GetCanGoMaxAbyss() { return std::min(IntParamOrZero(e524_AbyssEnd), NextAbyssLevel()); }
+int CharacterManager::GetCanGoMaxAbyss() { return std::min(Util::IntParameter(e524_AbyssEnd), NextAbyssLevel()); }
 
 bool CharacterManager::CheckHeroIsAssigned(int heroID) {
     std::shared_ptr<::HeroAssignedData> assigned = GetHeroAssignedData();

@@ -9,6 +9,7 @@
 #include "data/player/CharData.h"
 #include "data/player/HeroAssignedData.h"
 #include "data/tables/ActivitiesQueryTable.h"
+#include "data/tables/QueryDB.h"
 #include "data/tables/UtilTableText.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -64,11 +65,12 @@ void Schedule(int pushID, ETextIndex title, const std::string& content, const Pu
 
 void ScheduleFreeAp(int pushID, EParamIndex timeFrame, EParamIndex amount, bool log) {
     if (!CvSDKCall::API_IsPushEnable()) return;
-    int p = 0;
-    if (!IntParam(timeFrame, p)) return;
+    bool found = false;
+    const int p = Util::IntParameter(timeFrame, &found);
+    if (!found) return;
     const PushMoment m = TodayAt(p);
     if (log) engine::Log::Warning(engine::Format("ePC_GetFreeApA Time Day{0} Hour{1} , Min{2}", m.date, m.hour, m.minute));
-    const std::string content = engine::Format(Util::GetTextIndex(eTI_1318_GetFreeAp), p, IntParamOrZero(amount));
+    const std::string content = engine::Format(Util::GetTextIndex(eTI_1318_GetFreeAp), p, Util::IntParameter(amount));
     Schedule(pushID, eTI_1310_GetAp, content, m, true);
 }
 
@@ -76,8 +78,9 @@ void ScheduleKeyFull(int pushID, int keys, int maxKeys, int keyTime, EParamIndex
                      ETextIndex content) {
     if (!CvSDKCall::API_IsPushEnable()) return;
     if (keys >= maxKeys) return;
-    float recover = 0.0f;
-    if (!FloatParam(period, recover)) return;
+    bool found = false;
+    const float recover = Util::FloatParameter(period, &found);
+    if (!found) return;
     const std::int64_t seconds =
         static_cast<std::int64_t>(keyTime) + static_cast<std::int64_t>(engine::SaturateToInt(recover)) * (maxKeys - keys - 1);
     Schedule(pushID, title, Util::GetTextIndex(content), FromNow(seconds + 60), false);
@@ -161,8 +164,9 @@ void CharacterManager::SetPushByMazeMap() {
 
 void CharacterManager::SetPushByGuildBattle() {
     if (!CvSDKCall::API_IsPushEnable()) return;
-    int p = 0;
-    if (!IntParam(e454_PushGuildBattleTime, p)) return;
+    bool found = false;
+    const int p = Util::IntParameter(e454_PushGuildBattleTime, &found);
+    if (!found) return;
     Schedule(ePC_GuildBattle, eTI_1316_GuildBattleOpen, Util::GetTextIndex(eTI_1317_GuildBattleContent), TodayAt(p),
              true);
 }

@@ -16,8 +16,7 @@
 #include "data/player/FriendDB.h"
 #include "data/player/HeroAssignedData.h"
 #include "data/player/ItemmallData.h"
-#include "data/tables/ParameterQueryTable.h"
-#include "data/tables/QueryDB.h"
+#include "data/player/UtilParameter.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/text/Format.h"
@@ -136,9 +135,9 @@ void CountdownManager::UpdateKey(KeyKind kind, CountDownType type, float diffSec
         Sync(type, 0);
         return;
     }
-    float recover = 0.0f;
-    const ParameterQueryTable* parameters = QueryDB::Parameter();
-    if (parameters == nullptr || !parameters->GetFloatValue(period, recover)) return;
+    bool found = false;
+    const float recover = Util::FloatParameter(period, &found);
+    if (!found) return;
     if (!(recover > 0.0f)) {
         engine::Log::Error(engine::Format("Key recover period {0} of parameter {1} is not above 0", recover,
                                           static_cast<int>(period)));

@@ -18,10 +18,10 @@
 #include "data/player/MessageDB.h"
 #include "data/player/NoviceTeachingStateData.h"
 #include "data/player/SystemLockData.h"
+#include "data/player/UtilParameter.h"
 #include "data/tables/EAchievementResetType.h"
 #include "data/tables/EItemType.h"
 #include "data/tables/ESystemType.h"
-#include "data/tables/ParameterQueryTable.h"
 #include "data/tables/PointQueryTable.h"
 #include "data/tables/QueryDB.h"
 #include "net/bridge/SendData.h"
@@ -56,9 +56,7 @@ bool HasGuild() {
 }
 
 bool GoNodeWithoutStar() {
-    int node = 0;
-    const ParameterQueryTable* parameters = QueryDB::Parameter();
-    if (parameters != nullptr) parameters->GetIntValue(e497_GoNode, node);
+    const int node = Util::IntParameter(e497_GoNode);
     std::shared_ptr<CharData> me = CharacterManager::GetCharData();
     if (!me) return true;
     std::shared_ptr<NodeState> state = me->GetNodeState(node);
@@ -183,9 +181,7 @@ void PointManager::CheckItemPoint() {
 }
 
 void PointManager::CheckGoNode() {
-    int node = 0;
-    const ParameterQueryTable* parameters = QueryDB::Parameter();
-    if (parameters != nullptr) parameters->GetIntValue(e497_GoNode, node);
+    const int node = Util::IntParameter(e497_GoNode);
     if (node < 1) return;
     std::shared_ptr<CharData> me = CharacterManager::GetCharData();
     if (!me) return;
@@ -199,9 +195,7 @@ bool PointManager::CheckPointItemNumber(EItemType type) const {
     if (type == EItemType::eIT_EquipStrengVolumes) index = e457_PointEquipExp;
     else if (type == EItemType::eIT_HeroExpBook) index = e456_PointHeroExp;
     else hasThreshold = false;
-    int threshold = 0;
-    const ParameterQueryTable* parameters = QueryDB::Parameter();
-    if (hasThreshold && parameters != nullptr) parameters->GetIntValue(index, threshold);
+    const int threshold = hasThreshold ? Util::IntParameter(index) : 0;
 
     DB* root = DB::instance();
     ItemDB* items = root != nullptr ? root->ItemDB() : nullptr;

@@ -7,8 +7,7 @@
 #include "data/player/CharData.h"
 #include "data/player/FriendData.h"
 #include "data/player/SimpleRankData.h"
-#include "data/tables/ParameterQueryTable.h"
-#include "data/tables/QueryDB.h"
+#include "data/player/UtilParameter.h"
 
 namespace {
 
@@ -94,9 +93,9 @@ int RankManager::GetShowTowerRankMaxRank(int level) const {
 
 bool RankManager::GetShowTopRank(RankList& list) const {
     list.clear();
-    const ParameterQueryTable* parameters = QueryDB::Parameter();
-    int max = 0;
-    if (parameters == nullptr || !parameters->GetIntValue(EParamIndex::e257_TowerRankDisplayMax, max)) return false;
+    bool found = false;
+    const int max = Util::IntParameter(EParamIndex::e257_TowerRankDisplayMax, &found);
+    if (!found) return false;
     for (const auto& [towerLevel, shown] : m_TowerShowRanks) {
         if (static_cast<int>(list.size()) >= max) break;
         const size_t take = std::min(static_cast<size_t>(std::max(0, max - static_cast<int>(list.size()))), shown.size());

@@ -3,22 +3,18 @@
 #include <string>
 
 #include "data/player/BioData.h"
+#include "data/player/UtilParameter.h"
 #include "data/tables/AIQueryTable.h"
 #include "data/tables/BioQueryTable.h"
 #include "data/tables/EParamIndex.h"
 #include "data/tables/MonsterDataQueryTable.h"
-#include "data/tables/ParameterQueryTable.h"
 #include "data/tables/QueryDB.h"
 #include "engine/Log.h"
 #include "engine/text/Numbers.h"
 
 namespace {
 
-float FloatParameter(EParamIndex index) {
-    float value = 0.0f;
-    if (const ParameterQueryTable* parameters = QueryDB::Parameter()) parameters->GetFloatValue(index, value);
-    return value;
-}
+using Util::FloatParameter;
 
 const MonsterDataRow* LevelRow(int lv) {
     const MonsterDataQueryTable* table = QueryDB::MonsterData();

@@ -16,6 +16,7 @@
 #include "data/player/SBioHeroEquip.h"
 #include "data/player/SpiritData.h"
 #include "data/player/TrophyData.h"
+#include "data/player/UtilParameter.h"
 #include "data/tables/BuffQueryTable.h"
 #include "data/tables/EParamIndex.h"
 #include "data/tables/HeroGrowQueryTable.h"
@@ -23,7 +24,6 @@
 #include "data/tables/HeroSpellLearnQueryTable.h"
 #include "data/tables/HeroStarLvQueryTable.h"
 #include "data/tables/ItemQueryTable.h"
-#include "data/tables/ParameterQueryTable.h"
 #include "data/tables/QueryDB.h"
 #include "data/tables/SpellQueryTable.h"
 #include "data/tables/VarDefine.h"
@@ -33,11 +33,7 @@
 
 namespace {
 
-int IntParameter(EParamIndex index) {
-    int value = 0;
-    if (const ParameterQueryTable* parameters = QueryDB::Parameter()) parameters->GetIntValue(index, value);
-    return value;
-}
+using Util::IntParameter;
 
 const HeroStarLvQueryRow* StarRow(int heroID, int star) {
     const HeroStarLvQueryTable* stars = QueryDB::HeroStarLv();

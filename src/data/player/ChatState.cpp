@@ -1,8 +1,7 @@
 #include "data/player/ChatState.h"
 
+#include "data/player/UtilParameter.h"
 #include "data/tables/EParamIndex.h"
-#include "data/tables/ParameterQueryTable.h"
-#include "data/tables/QueryDB.h"
 
 ChatState::ChatState() {
     m_ChatDatas.try_emplace(EChatChannelType::eCCT_World1);
@@ -13,8 +12,7 @@ ChatState::ChatState() {
 void ChatState::AddChatList(EChatChannelType type, std::shared_ptr<ChatData> chatData) {
     ChatList* list = m_ChatDatas.get(type);
     if (list == nullptr || chatData == nullptr) return;
-    int limit = 0;
-    if (const ParameterQueryTable* parameters = QueryDB::Parameter()) parameters->GetIntValue(e443_ChatMsgCount, limit);
+    const int limit = Util::IntParameter(e443_ChatMsgCount);
     if (!list->empty() && static_cast<int>(list->size()) >= limit) list->pop_front();
     // A line received again (same second, speaker and words) replaces itself;
     // other lines of the same second are all kept.

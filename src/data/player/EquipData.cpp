@@ -7,11 +7,11 @@
 #include "data/player/HeroData.h"
 #include "data/player/ItemDB.h"
 #include "data/player/SBioHeroEquip.h"
+#include "data/player/UtilParameter.h"
 #include "data/tables/EParamIndex.h"
 #include "data/tables/EquipDataQueryTable.h"
 #include "data/tables/EquipStrengthQueryTable.h"
 #include "data/tables/ItemQueryTable.h"
-#include "data/tables/ParameterQueryTable.h"
 #include "data/tables/QueryDB.h"
 #include "engine/Log.h"
 #include "engine/text/Format.h"
@@ -21,13 +21,6 @@ namespace {
 const ItemQueryRow* ItemRow(int itemID) {
     const ItemQueryTable* items = QueryDB::Item();
     return items != nullptr ? items->GetDataByID(itemID) : nullptr;
-}
-
-float ParameterFloat(int index) {
-    float value = 0.0f;
-    if (const ParameterQueryTable* parameters = QueryDB::Parameter())
-        parameters->GetFloatValue(static_cast<EParamIndex>(index), value);
-    return value;
 }
 
 // The value widened to double and rounded to the nearest integer, halves to even.
@@ -127,8 +120,8 @@ void EquipData::ReComputerAttr(const ItemQueryRow* itemQueryRow, int heroLv, int
         engine::Log::Error("Hero Start Error:" + std::to_string(heroStar));
         return;
     }
-    const float g = ParameterFloat(growthIndex);
-    const float s = ParameterFloat(strengthenIndex);
+    const float g = Util::FloatParameter(static_cast<EParamIndex>(growthIndex));
+    const float s = Util::FloatParameter(static_cast<EParamIndex>(strengthenIndex));
 
     const EquipDataQueryTable* formulas = QueryDB::EquipData();
     const EquipDataQueryRow* F = formulas != nullptr ? formulas->GetDataByID(heroLv) : nullptr;

@@ -3,18 +3,14 @@
 #include "data/player/BioDataComputer.h"
 #include "data/player/BioHeroPlayerData.h"
 #include "data/player/HeroData.h"
+#include "data/player/UtilParameter.h"
 #include "data/tables/EParamIndex.h"
-#include "data/tables/ParameterQueryTable.h"
-#include "data/tables/QueryDB.h"
 #include "engine/Log.h"
 #include "engine/text/Format.h"
 
 int ExpeditionDB::StageIndex(int sceneID) {
-    int start = 0, maxLayer = 0;
-    if (const ParameterQueryTable* parameters = QueryDB::Parameter()) {
-        parameters->GetIntValue(e523_AbyssStart, start);
-        parameters->GetIntValue(e520_AbyssMaxLayer, maxLayer);
-    }
+    const int start = Util::IntParameter(e523_AbyssStart);
+    const int maxLayer = Util::IntParameter(e520_AbyssMaxLayer);
     const int i = sceneID - start;
     if (i > maxLayer) return maxLayer;
     if (i < 0) return -1;

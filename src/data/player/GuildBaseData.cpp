@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
+#include "data/player/UtilParameter.h"
 #include "data/tables/EParamIndex.h"
-#include "data/tables/ParameterQueryTable.h"
-#include "data/tables/QueryDB.h"
 #include "engine/text/Format.h"
 
 bool GuildBaseData::FindLog(int Date, int Type) const {
@@ -40,13 +39,10 @@ std::string GuildBaseData::GetFlagImgName(EGuildFlag FlagPart) const {
 }
 
 std::string GuildBaseData::GetGuildWarRankLevelImgName() const {
-    int copper = 0, silver = 0, gold = 0, premium = 0;
-    if (const ParameterQueryTable* parameters = QueryDB::Parameter()) {
-        parameters->GetIntValue(e214_GuildWarRankCopper, copper);
-        parameters->GetIntValue(e213_GuildWarRankSilver, silver);
-        parameters->GetIntValue(e212_GuildWarRankGold, gold);
-        parameters->GetIntValue(e211_GuildWarRankPremium, premium);
-    }
+    const int copper = Util::IntParameter(e214_GuildWarRankCopper);
+    const int silver = Util::IntParameter(e213_GuildWarRankSilver);
+    const int gold = Util::IntParameter(e212_GuildWarRankGold);
+    const int premium = Util::IntParameter(e211_GuildWarRankPremium);
     const int p = m_WarPoint;
     const int tier = p < copper ? 5 : p < silver ? 4 : p < gold ? 3 : p < premium ? 2 : 1;
     return engine::Format("gwar{0:00}", tier);

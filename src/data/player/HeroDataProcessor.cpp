@@ -13,6 +13,7 @@
 #include "data/player/HeroData.h"
 #include "data/player/SpiritData.h"
 #include "data/player/TrophyData.h"
+#include "data/player/UtilParameter.h"
 #include "data/tables/EParamIndex.h"
 #include "data/tables/HeroAstrolabeQueryTable.h"
 #include "data/tables/HeroGrowQueryTable.h"
@@ -20,7 +21,6 @@
 #include "data/tables/HeroSpellLearnQueryTable.h"
 #include "data/tables/HeroStarLvQueryTable.h"
 #include "data/tables/LevelQueryTable.h"
-#include "data/tables/ParameterQueryTable.h"
 #include "data/tables/QueryDB.h"
 #include "data/tables/SpellQueryTable.h"
 #include "engine/Log.h"
@@ -28,17 +28,8 @@
 
 namespace {
 
-int IntParameter(EParamIndex index) {
-    int value = 0;
-    if (const ParameterQueryTable* parameters = QueryDB::Parameter()) parameters->GetIntValue(index, value);
-    return value;
-}
-
-float FloatParameter(EParamIndex index) {
-    float value = 0.0f;
-    if (const ParameterQueryTable* parameters = QueryDB::Parameter()) parameters->GetFloatValue(index, value);
-    return value;
-}
+using Util::FloatParameter;
+using Util::IntParameter;
 
 // astro + growth x (star percent / 100), single precision in that order, truncated.
 int Naked(int astro, int growth, int starPercent) {

@@ -1,17 +1,13 @@
 #include "data/player/IBioData.h"
 
+#include "data/player/UtilParameter.h"
 #include "data/tables/AIQueryTable.h"
 #include "data/tables/EParamIndex.h"
-#include "data/tables/ParameterQueryTable.h"
 #include "data/tables/QueryDB.h"
 #include "engine/Log.h"
 
 namespace {
-int IntParameter(EParamIndex index) {
-    int value = 0;
-    if (const ParameterQueryTable* parameters = QueryDB::Parameter()) parameters->GetIntValue(index, value);
-    return value;
-}
+using Util::IntParameter;
 }  // namespace
 
 void IBioData::SetAIQueryID(int value) {

@@ -3,10 +3,10 @@
 // own-side and an enemy-side look and position.
 #include <string>
 
-#include "data/tables/EGWarPageType.h"
+#include "data/tables/GuildWarSides.h"
 #include "data/tables/IQueryTable.h"
 
-class GuildBuildingQueryRow : public IQueryData {
+class GuildBuildingQueryRow : public IQueryData, public GuildWarSides<GuildBuildingQueryRow> {
 public:
     int m_ID = 0;
     std::string m_MyBuildingName;
@@ -28,20 +28,6 @@ public:
     int m_Team5 = 0;
 
     int ID() const override { return m_ID; }
-
-    // Own side for eGPT_Army, enemy side otherwise; in a war log the
-    // pictures of the two sides are swapped (names and positions are not).
-    const std::string& BuildName(EGWarPageType page) const {
-        return page == eGPT_Army ? m_MyBuildingName : m_EnemyBuildingName;
-    }
-    const std::string& NormalImg(EGWarPageType page, bool isLog) const {
-        return (page == eGPT_Army) != isLog ? m_MyNormalImg : m_EnemyNormalImg;
-    }
-    const std::string& BrokenImg(EGWarPageType page, bool isLog) const {
-        return (page == eGPT_Army) != isLog ? m_MyBrokenImg : m_EnemyBrokenImg;
-    }
-    int PosX(EGWarPageType page) const { return page == eGPT_Army ? m_MyPosX : m_EnemyPosX; }
-    int PosY(EGWarPageType page) const { return page == eGPT_Army ? m_MyPosY : m_EnemyPosY; }
 
     TZ_QUERY_COLUMNS(GuildBuildingQueryRow, m_ID, m_MyBuildingName, m_MyNormalImg, m_MyBrokenImg, m_MyPosX, m_MyPosY,
                      m_EnemyBuildingName, m_EnemyNormalImg, m_EnemyBrokenImg, m_EnemyPosX, m_EnemyPosY, m_BrokenPoint,

@@ -3,10 +3,10 @@
 // their abilities and defence teams.
 #include <string>
 
-#include "data/tables/EGWarPageType.h"
+#include "data/tables/GuildWarSides.h"
 #include "data/tables/IQueryTable.h"
 
-class GuildGuardQueryRow : public IQueryData {
+class GuildGuardQueryRow : public IQueryData, public GuildWarSides<GuildGuardQueryRow> {
 public:
     int m_ID = 0;
     std::string m_MyBuildingName;
@@ -39,19 +39,6 @@ public:
     int m_GuardTeamID10 = 0;
 
     int ID() const override { return m_ID; }
-
-    // As for buildings: own side for eGPT_Army, pictures swapped in a war log.
-    const std::string& BuildName(EGWarPageType page) const {
-        return page == eGPT_Army ? m_MyBuildingName : m_EnemyBuildingName;
-    }
-    const std::string& NormalImg(EGWarPageType page, bool isLog) const {
-        return (page == eGPT_Army) != isLog ? m_MyNormalImg : m_EnemyNormalImg;
-    }
-    const std::string& BrokenImg(EGWarPageType page, bool isLog) const {
-        return (page == eGPT_Army) != isLog ? m_MyBrokenImg : m_EnemyBrokenImg;
-    }
-    int PosX(EGWarPageType page) const { return page == eGPT_Army ? m_MyPosX : m_EnemyPosX; }
-    int PosY(EGWarPageType page) const { return page == eGPT_Army ? m_MyPosY : m_EnemyPosY; }
 
     TZ_QUERY_COLUMNS(GuildGuardQueryRow, m_ID, m_MyBuildingName, m_MyNormalImg, m_MyBrokenImg, m_MyPosX, m_MyPosY,
                      m_EnemyBuildingName, m_EnemyNormalImg, m_EnemyBrokenImg, m_EnemyPosX, m_EnemyPosY, m_BreakPoint,

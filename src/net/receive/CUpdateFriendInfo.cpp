@@ -12,8 +12,8 @@
 #include "data/player/HeroData.h"
 #include "data/player/SimpleGuildData.h"
 #include "data/player/SimpleRankData.h"
+#include "data/player/UtilParameter.h"
 #include "data/tables/ItemQueryTable.h"
-#include "data/tables/ParameterQueryTable.h"
 #include "data/tables/QueryDB.h"
 #include "data/tables/UtilCharacterStyle.h"
 #include "data/tables/UtilTableText.h"
@@ -215,9 +215,7 @@ void CUpdateFriendInfo::OnFriendListUpdate(lua_State* L) {
             Social().RefreshFriendData();
         }
     } else if (greeting == -1) {
-        int maxFriends = 0;
-        if (const ParameterQueryTable* parameters = QueryDB::Parameter())
-            if (!parameters->GetIntValue(EParamIndex::e74_MaxFriendCount, maxFriends)) maxFriends = 0;
+        const int maxFriends = Util::IntParameter(EParamIndex::e74_MaxFriendCount);
         rl::ShowMessageBox(kWindowTypeNone, Util::GetTextIndex(ETextIndex::eTI_3000_SystemTitle),
                            engine::Format(Util::GetTextIndex(ETextIndex::eTI_3091_GreetGainFull), maxFriends));
     }

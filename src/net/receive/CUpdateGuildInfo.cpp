@@ -18,6 +18,7 @@
 #include "data/player/GuildSkillData.h"
 #include "data/player/HeroData.h"
 #include "data/player/SimpleGuildData.h"
+#include "data/player/UtilParameter.h"
 #include "data/tables/UtilTableText.h"
 #include "engine/Log.h"
 #include "engine/text/Format.h"
@@ -135,12 +136,12 @@ void RefusalNotice(int code) {
         case eFWEC_JoinWarMemberNotEnogh:
         case eFWEC_CurrencyNotEnough: Notice(ETextIndex::eTI_2990_JoinWarMemberNotEnogh); return;
         case eFWEC_CDTime:
-            Notice(engine::Format(Util::GetTextIndex(ETextIndex::eTI_591_), rl::ParameterInt(EParamIndex::e147_JoinFamilyWarCDTime)));
+            Notice(engine::Format(Util::GetTextIndex(ETextIndex::eTI_591_), Util::IntParameter(EParamIndex::e147_JoinFamilyWarCDTime)));
             return;
         case eFWEC_Other: Notice(ETextIndex::eTI_2989_GuildOperatingError); return;
         case eFWEC_IsWarFightWait:
             Notice(engine::Format(Util::GetTextIndex(ETextIndex::eTI_885_AttackerInWaitSec),
-                                  rl::ParameterInt(EParamIndex::e312_GuildSameTimeFightCD)));
+                                  Util::IntParameter(EParamIndex::e312_GuildSameTimeFightCD)));
             return;
         case eFWEC_RepeatData:
             Notice(ETextIndex::eTI_2978_RepeatSigninGWar);
@@ -403,21 +404,20 @@ void CUpdateGuildInfo::UpdateFamilyMemberData(lua_State* L) {
     if (guild == nullptr) return;
 
     std::shared_ptr<GuildMemberData> member = guild->GetMemberData(id);
-    if (!member) {
-        member = std::make_shared<GuildMemberData>();
-        member->ID = id;
-        member->SetRank(rank);
-        guild->AddMember(member);
-    } else if (member->Rank() != rank) {
-        // The member moves to its new rank as it is: its war teams, forces,
-        // defence and donations stay.
-        guild->DeleteMember(id);
+    if (!member || member->Rank() != rank) {
+        // A new member is filed under its rank; a known one moves to its new
+        // rank as it is: its war teams, forces, defence and donations stay.
+        if (member) {
+            guild->DeleteMember(id);
+        } else {
+            member = std::make_shared<GuildMemberData>();
+            member->ID = id;
+        }
         member->SetRank(rank);
         guild->AddMember(member);
     }
     for (int k = 0; k < 3; ++k)
         member->DonateGroup().insert_or_assign(static_cast<EGuildDonateGroup>(k), donate[static_cast<std::size_t>(k)]);
-    member->SetRank(rank);
     member->Guild = std::make_shared<SimpleGuildData>(guildId, 0, std::string());
     member->LV = lv;
     member->Icon = icon;

@@ -20,7 +20,7 @@
 #include "data/player/PuzzleData.h"
 #include "data/player/RunScrollData.h"
 #include "data/player/SceneTransferData.h"
-#include "data/tables/ParameterQueryTable.h"
+#include "data/player/UtilParameter.h"
 #include "data/tables/QueryDB.h"
 #include "data/tables/SceneQueryTable.h"
 #include "data/tables/UtilTableText.h"
@@ -232,7 +232,7 @@ void ReceiveData::UpdateNodeItem(lua_State* L) {
         case eBIK_ShowTrap:
             if (success) {
                 EventNote::Invoke(EventKeys::EVENT_TRIGGER,
-                                  std::make_shared<EventRequirement>(rl::ParameterInt(EParamIndex::e171_ShowTrapEventID)));
+                                  std::make_shared<EventRequirement>(Util::IntParameter(EParamIndex::e171_ShowTrapEventID)));
                 AddUseItemStar();
                 rl::SetStageUseTrapItem();
             }
@@ -243,9 +243,7 @@ void ReceiveData::UpdateNodeItem(lua_State* L) {
             const bool recover = kind == eBIK_Recover;
             if (success) {
                 HeroDB* heroes = CharacterManager::GetHeroDB();
-                float percent = 0.0f;
-                if (const ParameterQueryTable* parameters = QueryDB::Parameter())
-                    parameters->GetFloatValue(EParamIndex::e375_RetrivialHPPercent, percent);
+                const float percent = Util::FloatParameter(EParamIndex::e375_RetrivialHPPercent);
                 const bool ran = rl::ForEachStagePlayerMember([&](int heroId, int& nowHp) {
                     std::shared_ptr<HeroData> hero = heroes != nullptr ? heroes->GetHeroDataByID(heroId) : nullptr;
                     if (!hero) return;

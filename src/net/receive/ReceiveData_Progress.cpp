@@ -17,9 +17,9 @@
 #include "data/player/FriendData.h"
 #include "data/player/NoviceTeachingStateData.h"
 #include "data/player/SimpleRankData.h"
+#include "data/player/UtilParameter.h"
 #include "data/tables/AchievementQueryTable.h"
 #include "data/tables/ENoviceType.h"
-#include "data/tables/ParameterQueryTable.h"
 #include "data/tables/QueryDB.h"
 #include "engine/Log.h"
 #include "engine/text/Format.h"
@@ -102,10 +102,7 @@ void ReceiveData::UpdateLoginReward(lua_State* L) {
         ch->SetServerCheckPass(checkPass);
     }
     if (!open || rl::IsExistWindowUI(EUI::window_default)) return;
-    int group = 0;
-    if (const ParameterQueryTable* parameters = QueryDB::Parameter())
-        if (!parameters->GetIntValue(EParamIndex::e205_ThisMonthLoginReward, group)) group = 0;
-    Service<IMallScreens>::Get().ShowSignIn(group);
+    Service<IMallScreens>::Get().ShowSignIn(Util::IntParameter(EParamIndex::e205_ThisMonthLoginReward));
 }
 
 void ReceiveData::UpdateRank(lua_State* L) {

@@ -24,6 +24,7 @@
 #include "data/player/PvPRankingData.h"
 #include "data/player/PvPReviewData.h"
 #include "data/player/PvpDB.h"
+#include "data/player/UtilParameter.h"
 #include "data/tables/PvpQueryTable.h"
 #include "data/tables/QueryDB.h"
 #include "data/tables/SceneQueryTable.h"
@@ -151,7 +152,7 @@ void FirstPart(ReceiveData::EBattleResultType kind, const std::string& text) {
             std::shared_ptr<BioHeroPlayerData> attacker;
             if (guild == nullptr || !GuildFightAttacker(*guild, attacker)) return;
             guild->NowGuildSceneStrategy = std::make_shared<GuildCystBattleStrategy>(
-                SceneRow(rl::ParameterInt(EParamIndex::e442_GuildCrystalFight)), text, attacker);
+                SceneRow(Util::IntParameter(EParamIndex::e442_GuildCrystalFight)), text, attacker);
             AskRound(kind, 0);
             return;
         }
@@ -162,7 +163,7 @@ void FirstPart(ReceiveData::EBattleResultType kind, const std::string& text) {
             defenders.reserve(guild->Members.size());
             for (int member : guild->Members) defenders.push_back(guild->GetGWarTeam(eGPT_Enemy, eGTT_Defence, member));
             guild->NowGuildSceneStrategy = std::make_shared<GuildCleanTowerBattleStrategy>(
-                SceneRow(rl::ParameterInt(EParamIndex::e441_GuildStrongholdFight)), text, attacker, std::move(defenders));
+                SceneRow(Util::IntParameter(EParamIndex::e441_GuildStrongholdFight)), text, attacker, std::move(defenders));
             AskRound(kind, 0);
             return;
         }

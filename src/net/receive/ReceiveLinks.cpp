@@ -13,8 +13,6 @@
 #include "data/local/CharacterManager.h"
 #include "data/player/CharData.h"
 #include "data/player/HeroDB.h"
-#include "data/tables/ParameterQueryTable.h"
-#include "data/tables/QueryDB.h"
 
 namespace receive_links {
 
@@ -68,13 +66,6 @@ bool ForEachStagePlayerMember(const std::function<void(int heroId, int& nowHp)>&
 }
 
 // ---- shared steps ----
-
-int ParameterInt(EParamIndex index) {
-    int value = 0;
-    const ParameterQueryTable* parameters = QueryDB::Parameter();
-    if (parameters == nullptr || !parameters->GetIntValue(index, value)) value = 0;
-    return value;
-}
 
 int AllHeroPower() {
     HeroDB* heroes = CharacterManager::GetHeroDB();

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "data/player/SGetRewardData.h"
-#include "data/tables/EParamIndex.h"
 #include "ui/framework/ERefresh.h"
 #include "ui/framework/UIName.h"
 
@@ -86,8 +85,6 @@ class CharData;
 namespace receive_links {
 
 // ---- steps the receivers share ----
-// A row of the parameter table as an integer; 0 when it is missing.
-int ParameterInt(EParamIndex index);
 // The summed power of every owned hero; 0 without a hero store.
 int AllHeroPower();
 // The power hint: when the summed power now differs from `before`, "POWER_SET"
