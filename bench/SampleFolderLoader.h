@@ -18,8 +18,13 @@
 #include "data/tables/IQueryTableInfo.h"
 #include "data/tables/QueryTableTypes.h"
 #include "data/tables/TableAsset.h"
+#include "data/player/DB.h"
+#include "data/tables/QueryDB.h"
 #include "data/tables/TableImport.h"
+#include "engine/App.h"
+#include "engine/Log.h"
 #include "engine/ObjectTemplate.h"
+#include "engine/SceneObject.h"
 
 namespace benchsupport {
 
@@ -119,5 +124,16 @@ private:
     std::filesystem::path m_UIFolder;
     std::map<std::string, ObjectTemplatePtr> m_Templates;
 };
+
+// A fresh world with the sample game's tables bound (through the loader) and
+// the player data root made; logging off.
+inline void LoadSampleTables(SampleFolderLoader& loader) {
+    engine::App::ResetWorld();
+    engine::Log::SetEnabled(false);
+    engine::Ref<QueryDB> holder = engine::SceneObject::Create("QueryDB")->AddComponent<QueryDB>();
+    holder->StartRoutine(holder->InitDB(loader));
+    engine::App::StepFrames(3, 1.0f / 30.0f);
+    DB::instance();
+}
 
 }  // namespace benchsupport

@@ -44,12 +44,7 @@ namespace {
 // A fresh world with the sample tables bound and the player data root made.
 void LoadSampleTables() {
     static benchsupport::SampleFolderLoader loader(TZ_BINARY_DIR "/content/sample/db");
-    engine::App::ResetWorld();
-    engine::Log::SetEnabled(false);
-    engine::Ref<QueryDB> holder = engine::SceneObject::Create("QueryDB")->AddComponent<QueryDB>();
-    holder->StartRoutine(holder->InitDB(loader));
-    engine::App::StepFrames(3, 1.0f / 30.0f);
-    DB::instance();
+    benchsupport::LoadSampleTables(loader);
 }
 
 SBioHeroEquip Piece(int item, int lv, int gemBuff) {
