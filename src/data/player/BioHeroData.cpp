@@ -49,6 +49,20 @@ void Append(std::vector<int>& ids, const IEquipData* piece) {
     if (piece != nullptr) ids.insert(ids.end(), piece->EquipBuffList.begin(), piece->EquipBuffList.end());
 }
 
+// A spell list of the record to fill again: the one it holds, emptied, when
+// nothing else shares it; else a new one (a copy of the record that shares
+// the old list keeps it as it was).
+template <class T>
+std::vector<T>& RefillList(std::shared_ptr<std::vector<T>>& list) {
+    if (list != nullptr && list.use_count() == 1) {
+        list->clear();
+    } else {
+        list = std::make_shared<std::vector<T>>();
+        list->reserve(6);
+    }
+    return *list;
+}
+
 constexpr EHeroAttr kFinalOrder[] = {eHA_Hp, eHA_Atk, eHA_Def, eHA_Cri, eHA_EP, eHA_AttackSpeed};
 
 }  // namespace
@@ -203,10 +217,9 @@ void BioHeroData::ReComputerDynamicData() {
     if (const HeroStarLvQueryRow* starRow = StarRow(heroID, m_Star)) NickName = starRow->m_NickName;
     if (m_HeroQueryRow != nullptr) ModelIcon = HeroDataProcessor::GetHeroIcon(m_Star, m_HeroQueryRow);
     HeroDataProcessor::BioHeroAttr(*this);
-    SpellLearnInfoList = std::make_shared<std::vector<const SpellLearnData*>>();
-    SpellInfoList = std::make_shared<std::vector<const SpellQueryRow*>>();
-    SpellLearnRankList =
-        HeroDataProcessor::SpellLearnRankList(heroID, m_Lv, SpellLearnRankList, *SpellLearnInfoList, *SpellInfoList);
+    std::vector<const SpellLearnData*>& learned = RefillList(SpellLearnInfoList);
+    std::vector<const SpellQueryRow*>& spells = RefillList(SpellInfoList);
+    HeroDataProcessor::SpellLearnRankList(heroID, m_Lv, SpellLearnRankList, learned, spells);
 }
 
 SBaseAttr BioHeroData::NakedAttr() const {
@@ -217,8 +230,9 @@ void BioHeroData::ReComputerEquipAttr() {
     EquipTotalAttr.Clear();
     EquipStrengthenTotalAttr.Clear();
     for (int slot = eHET_BaseBegin; slot < eHET_BaseEnd; ++slot) {
-        const std::shared_ptr<IEquipData> owned = GetEquip(static_cast<EHeroEquipType>(slot));
-        const IEquipData* piece = owned.get();
+        // A slot missing from the list reads as an empty slot (GetEquip).
+        const size_t at = static_cast<size_t>(slot);
+        const IEquipData* piece = at < m_EquipList.size() ? m_EquipList[at].get() : nullptr;
         EquipTotalAttr.m_Hp += HeroDataProcessor::GetEquipValue(piece, eHA_Hp);
         EquipTotalAttr.m_Atk += HeroDataProcessor::GetEquipValue(piece, eHA_Atk);
         EquipTotalAttr.m_Def += HeroDataProcessor::GetEquipValue(piece, eHA_Def);
@@ -231,8 +245,13 @@ void BioHeroData::ReComputerEquipAttr() {
 }
 
 void BioHeroData::RebindEquipBuff() {
-    m_TrophyBuffStrengthen.ReBindBuff(JobType, NakedAttr() + EquipTotalAttr, GetTrophyBuffIDList());
-    m_GemBuffStrengthen.ReBindBuff(JobType, EquipTotalAttr + EquipStrengthenTotalAttr, GetGemBuffIDList());
+    // The buff ids are gathered in one list the record keeps for it.
+    m_BuffIDList.clear();
+    for (const auto& piece : m_TrophyList) Append(m_BuffIDList, piece.get());
+    m_TrophyBuffStrengthen.ReBindBuff(JobType, NakedAttr() + EquipTotalAttr, m_BuffIDList);
+    m_BuffIDList.clear();
+    for (const auto& piece : m_EquipList) Append(m_BuffIDList, piece.get());
+    m_GemBuffStrengthen.ReBindBuff(JobType, EquipTotalAttr + EquipStrengthenTotalAttr, m_BuffIDList);
 }
 
 void BioHeroData::RebindCharTalentBuff(const std::vector<int>& buffList) {

@@ -167,4 +167,5 @@ protected:
 
 private:
     int m_AssignedHeroID = 0;  // set by AssignRecordID; 0 while the id rule applies
+    std::vector<int> m_BuffIDList;  // RebindEquipBuff's gathered ids, kept so a recompute allocates none
 };

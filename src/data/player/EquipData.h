@@ -10,6 +10,7 @@ class EquipData : public IEquipData {
 public:
     // A type above eHET_Hand logs "Equip Type Faild:" (the record is still made).
     explicit EquipData(EHeroEquipType equipType);
+    const EquipData* AsEquipData() const override { return this; }
 
     // Zeroes the piece, its values and its buff entries (the list keeps its length).
     void Clear();

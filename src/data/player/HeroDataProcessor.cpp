@@ -110,7 +110,7 @@ int HeroDataProcessor::GetAstrolabeAttr(const BioHeroData* data, EHeroAttr attr)
 }
 
 int HeroDataProcessor::GetEquipValue(const IEquipData* equipData, EHeroAttr attr) {
-    const auto* equip = dynamic_cast<const EquipData*>(equipData);
+    const EquipData* equip = equipData != nullptr ? equipData->AsEquipData() : nullptr;
     if (equip == nullptr) return 0;
     switch (attr) {
         case eHA_Hp: return equip->Hp;
@@ -122,7 +122,7 @@ int HeroDataProcessor::GetEquipValue(const IEquipData* equipData, EHeroAttr attr
 }
 
 int HeroDataProcessor::GetEquipStrengthenValue(const IEquipData* equipData, EHeroAttr attr) {
-    const auto* equip = dynamic_cast<const EquipData*>(equipData);
+    const EquipData* equip = equipData != nullptr ? equipData->AsEquipData() : nullptr;
     if (equip == nullptr) return 0;
     switch (attr) {
         case eHA_Hp: return equip->StrengthenHp;
@@ -151,12 +151,10 @@ const std::string& HeroDataProcessor::GetHeroIcon(int star, const HeroQueryRow* 
     return star < 6 ? row->m_RankOneHeroIcon : row->m_RankTwoHeroIcon;
 }
 
-std::vector<int> HeroDataProcessor::SpellLearnRankList(int heroID, int level,
-                                                       const std::vector<int>& spellLearnRankList,
-                                                       std::vector<const SpellLearnData*>& spellLearnInfoList,
-                                                       std::vector<const SpellQueryRow*>& spellInfoList) {
+void HeroDataProcessor::SpellLearnRankList(int heroID, int level, std::vector<int>& ranks,
+                                           std::vector<const SpellLearnData*>& spellLearnInfoList,
+                                           std::vector<const SpellQueryRow*>& spellInfoList) {
     const HeroSpellLearnQueryTable* learn = QueryDB::HeroSpellLearn();
-    std::vector<int> ranks = spellLearnRankList;
     if (ranks.empty()) {
         ranks.assign(6, 0);
         for (int spellClass = 0; spellClass < 6; ++spellClass) {
@@ -175,7 +173,6 @@ std::vector<int> HeroDataProcessor::SpellLearnRankList(int heroID, int level,
         if (learned != nullptr && learned->m_SpellID > 0 && spells != nullptr) spell = spells->GetDataByID(learned->m_SpellID);
         spellInfoList.push_back(spell);
     }
-    return ranks;
 }
 
 int HeroDataProcessor::GetMaxLimitLevel(const HeroData& heroData) {

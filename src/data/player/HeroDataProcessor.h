@@ -38,13 +38,13 @@ public:
     static int GetPower(EBioJobType jobType, int allAttr);
     // The model icon of a star count: rank one below 6 stars, else rank two.
     static const std::string& GetHeroIcon(int star, const HeroQueryRow* row);
-    // The rank list of a hero's six spell classes (made from the learning
-    // table when `spellLearnRankList` is empty: rank 1 for a free rank-0 row
-    // the level has reached), filling the learning rows at each rank and the
-    // spells learned (the row of rank - 1).
-    static std::vector<int> SpellLearnRankList(int heroID, int level, const std::vector<int>& spellLearnRankList,
-                                               std::vector<const SpellLearnData*>& spellLearnInfoList,
-                                               std::vector<const SpellQueryRow*>& spellInfoList);
+    // The rank list of a hero's six spell classes, in place (made from the
+    // learning table when `spellLearnRankList` is empty: rank 1 for a free
+    // rank-0 row the level has reached), appending the learning rows at each
+    // rank and the spells learned (the row of rank - 1).
+    static void SpellLearnRankList(int heroID, int level, std::vector<int>& spellLearnRankList,
+                                   std::vector<const SpellLearnData*>& spellLearnInfoList,
+                                   std::vector<const SpellQueryRow*>& spellInfoList);
 
     // ---- levels and experience ----
     // The level the hero may reach now: an awakened hero's GetMaxLv, else

@@ -6,8 +6,13 @@
 #include "core/ISubject.h"
 #include "data/player/EHeroEquipType.h"
 
+class EquipData;
+
 class IEquipData : public ISubject {
 public:
+    // The piece as a worn equipment piece (slots 0..3); null for the others.
+    virtual const EquipData* AsEquipData() const { return nullptr; }
+
     EHeroEquipType EquipeType = eHET_Weapon;
     // Item id of a worn equipment piece; 0 = none. Trophies and spirits keep
     // their item id in their own field and leave this 0.
