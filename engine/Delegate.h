@@ -265,8 +265,10 @@ public:
         return m_List ? m_List->handlers : none;
     }
 
-    // Calls every handler in order with the same arguments. A handler that throws
-    // stops the call; the exception reaches the caller.
+    // Calls every handler in order with the same arguments, over the list as
+    // it stands when the call begins: the chain itself is not read again, so
+    // a handler may change it, or destroy it. A handler that throws stops the
+    // call; the exception reaches the caller.
     void operator()(Args... args) const {
         const ListRef snapshot = m_List;
         if (!snapshot) return;

@@ -52,9 +52,9 @@ void EventNote::Remove(std::string_view key, const Message<>& handler) {
 bool EventNote::Invoke(std::string_view key) {
     const engine::DelegateChain<void()>* found = State().noValue.Find(key);
     if (found == nullptr) return false;
-    // The chain as it stands now; changes made by the handlers apply next time.
-    const engine::DelegateChain<void()> chain = *found;
-    chain();
+    // The call takes the chain as it stands now (one shared copy of its list);
+    // changes made by the handlers apply next time.
+    (*found)();
     return true;
 }
 

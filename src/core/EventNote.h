@@ -238,8 +238,9 @@ public:
         using T = typename eventnote_detail::RaisedType<V>::type;
         ValueEntry* entry = State().oneValue.Find(key);
         if (entry == nullptr) return false;
-        // The chain as it stands now; changes made by the handlers apply next time.
-        const engine::DelegateChain<void(T)> chain = ChainOf<T>(*entry, key);
+        // The call takes the chain as it stands now (one shared copy of its
+        // list); changes made by the handlers apply next time.
+        const engine::DelegateChain<void(T)>& chain = ChainOf<T>(*entry, key);
         if constexpr (std::is_same_v<T, std::decay_t<V>>) chain(value);
         else chain(T(value));
         return true;
