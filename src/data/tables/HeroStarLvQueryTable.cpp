@@ -24,8 +24,8 @@ bool HeroStarLvQueryRow::CheckVersion(int position) {
     if (Version >= 2.0f || m_LvResetHidden || position != LvResetIndex) return true;
     // A version-1 sheet ends after the equipment: no level reset, no evolutions.
     m_LvResetHidden = true;
-    std::erase(m_SpecialProcessRowIndex, LvResetIndex);
-    std::erase(m_SpecialProcessRowIndex, EvoDataIndex);
+    m_SpecialProcessRowIndex.erase(LvResetIndex);
+    m_SpecialProcessRowIndex.erase(EvoDataIndex);
     return false;
 }
 

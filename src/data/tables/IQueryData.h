@@ -3,6 +3,8 @@
 // TZ_QUERY_COLUMNS (data/tables/QueryColumns.h); FillQueryRow fills a row
 // from the cells of one sheet row by walking those columns.
 #include <algorithm>
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -11,6 +13,47 @@
 #include "data/tables/QueryColumns.h"
 #include "data/tables/QueryDataTool.h"
 #include "engine/EnumNames.h"
+#include "engine/Log.h"
+
+// The cell positions a row type imports itself, held in the row without a
+// heap block: every row is made with them, loaded rows included, which never
+// read them. At most kMost positions; more are dropped with an error.
+class SpecialRowIndex {
+public:
+    static constexpr std::size_t kMost = 8;
+
+    SpecialRowIndex() = default;
+    SpecialRowIndex(std::initializer_list<int> positions) { *this = positions; }
+    SpecialRowIndex& operator=(std::initializer_list<int> positions) {
+        clear();
+        for (int position : positions) push_back(position);
+        return *this;
+    }
+    void push_back(int position) {
+        if (m_Count < kMost && position >= INT16_MIN && position <= INT16_MAX) {
+            m_Positions[m_Count++] = static_cast<int16_t>(position);
+            return;
+        }
+        engine::Log::Error("a row type names more than 8 cells of its own import, or a cell past 32767");
+    }
+    void clear() { m_Count = 0; }
+    // Drops every entry of the position.
+    void erase(int position) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < m_Count; ++i)
+            if (m_Positions[i] != position) m_Positions[kept++] = m_Positions[i];
+        m_Count = static_cast<uint8_t>(kept);
+    }
+    bool contains(int position) const { return std::find(begin(), end(), position) != end(); }
+    std::size_t size() const { return m_Count; }
+    bool empty() const { return m_Count == 0; }
+    const int16_t* begin() const { return m_Positions; }
+    const int16_t* end() const { return m_Positions + m_Count; }
+
+private:
+    int16_t m_Positions[kMost] = {};
+    uint8_t m_Count = 0;
+};
 
 class IQueryData {
 public:
@@ -22,7 +65,7 @@ public:
     virtual ~IQueryData() = default;
 
     // Cell positions that the row type imports itself (not stored).
-    std::vector<int> m_SpecialProcessRowIndex;
+    SpecialRowIndex m_SpecialProcessRowIndex;
     // Sheet version of the row while it is imported (not stored).
     float Version = 0.0f;
 
@@ -41,10 +84,7 @@ public:
         return true;
     }
 
-    bool IsSpecialProcessRow(int position) const {
-        return std::find(m_SpecialProcessRowIndex.begin(), m_SpecialProcessRowIndex.end(), position) !=
-               m_SpecialProcessRowIndex.end();
-    }
+    bool IsSpecialProcessRow(int position) const { return m_SpecialProcessRowIndex.contains(position); }
 
     // Fills this row (of row type T) from the cells of one sheet row; always
     // true. Bad cells give 0 and an error line through ExcelParserDebugTool;
