@@ -13,6 +13,7 @@
 #include "engine/World.h"
 #include "engine/audio/Audio.h"
 #include "engine/gui/GUI.h"
+#include "engine/animation/Animator.h"
 #include "engine/rendering/Camera.h"
 
 namespace engine {
@@ -111,6 +112,9 @@ void App::Step(float seconds) {
     s.stage = FrameStage::Routines;
     w.RunTimers();
     detail::RoutineControl::RunStage(false);
+
+    s.stage = FrameStage::Animation;
+    Animator::StepAll(Time::deltaTime());
 
     s.stage = FrameStage::LateUpdate;
     w.RunLateUpdate();

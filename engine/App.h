@@ -20,7 +20,7 @@
 
 namespace engine {
 
-enum class FrameStage { Idle, Loading, Input, Start, Fixed, Update, Routines, LateUpdate, Render, GUI, EndOfFrame, Destroy };
+enum class FrameStage { Idle, Loading, Input, Start, Fixed, Update, Routines, Animation, LateUpdate, Render, GUI, EndOfFrame, Destroy };
 
 class App {
 public:

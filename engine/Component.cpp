@@ -68,7 +68,18 @@ bool Component::HasMethod(std::string_view name) const {
     return std::any_of(methods_.begin(), methods_.end(), [&](const Method& m) { return m.name == name; });
 }
 
+const std::string& Component::TextOf(const MethodArgument& a) {
+    static const std::string none;
+    return a.text ? *a.text : none;
+}
+
 bool Component::CallMethod(std::string_view name, const std::string& argument) {
+    MethodArgument a;
+    a.text = &argument;
+    return CallMethod(name, a);
+}
+
+bool Component::CallMethod(std::string_view name, const MethodArgument& argument) {
     for (const Method& m : methods_)
         if (m.name == name) {
             Method copy = m;  // the call may register methods

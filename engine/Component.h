@@ -36,6 +36,14 @@ struct ComponentType;
 
 enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
 
+// What a call by name passes to the method: a method taking text reads
+// `text` (none reads as empty), one taking an int or a float reads its value.
+struct MethodArgument {
+    const std::string* text = nullptr;
+    int intParameter = 0;
+    float floatParameter = 0.0f;
+};
+
 class Component : public Object {
 public:
     ~Component() override;
@@ -100,17 +108,22 @@ public:
     void StopAllRoutines();
 
     // ---- named methods, messages and timers ----
-    // Registers a method callable by name (SendMessage, Invoke). The method
-    // takes nothing or a text argument.
+    // Registers a method callable by name (SendMessage, Invoke, animation
+    // events). The method takes nothing, a text, an int or a float.
     template <class T>
     void RegisterMethod(std::string name, void (T::*method)());
     template <class T>
     void RegisterMethod(std::string name, void (T::*method)(const std::string&));
     template <class T>
     void RegisterMethod(std::string name, void (T::*method)(std::string));
+    template <class T>
+    void RegisterMethod(std::string name, void (T::*method)(int));
+    template <class T>
+    void RegisterMethod(std::string name, void (T::*method)(float));
     bool HasMethod(std::string_view name) const;
     // Calls the named method; false when there is none.
     bool CallMethod(std::string_view name, const std::string& argument = {});
+    bool CallMethod(std::string_view name, const MethodArgument& argument);
 
     // Sends a message to every component of this object (see SceneObject::SendMessage).
     void SendMessage(std::string_view method, std::string_view argument = {},
@@ -135,7 +148,8 @@ private:
     friend struct detail::World;
     friend class SceneObject;
     friend class Transform;
-    using MethodThunk = void (*)(Component&, const void* member, const std::string& argument);
+    using MethodThunk = void (*)(Component&, const void* member, const MethodArgument& argument);
+    static const std::string& TextOf(const MethodArgument& a);
     struct Method {
         std::string name;
         MethodThunk thunk;
@@ -162,7 +176,7 @@ void Component::RegisterMethod(std::string name, void (T::*method)()) {
     using M = void (T::*)();
     static_assert(sizeof(M) <= sizeof(Method::member));
     AddMethod(std::move(name),
-              [](Component& c, const void* m, const std::string&) {
+              [](Component& c, const void* m, const MethodArgument&) {
                   M mp;
                   std::memcpy(&mp, m, sizeof(M));
                   (static_cast<T&>(c).*mp)();
@@ -174,10 +188,10 @@ void Component::RegisterMethod(std::string name, void (T::*method)(const std::st
     using M = void (T::*)(const std::string&);
     static_assert(sizeof(M) <= sizeof(Method::member));
     AddMethod(std::move(name),
-              [](Component& c, const void* m, const std::string& a) {
+              [](Component& c, const void* m, const MethodArgument& a) {
                   M mp;
                   std::memcpy(&mp, m, sizeof(M));
-                  (static_cast<T&>(c).*mp)(a);
+                  (static_cast<T&>(c).*mp)(TextOf(a));
               },
               &method, sizeof(M));
 }
@@ -186,10 +200,35 @@ void Component::RegisterMethod(std::string name, void (T::*method)(std::string))
     using M = void (T::*)(std::string);
     static_assert(sizeof(M) <= sizeof(Method::member));
     AddMethod(std::move(name),
-              [](Component& c, const void* m, const std::string& a) {
+              [](Component& c, const void* m, const MethodArgument& a) {
                   M mp;
                   std::memcpy(&mp, m, sizeof(M));
-                  (static_cast<T&>(c).*mp)(a);
+                  (static_cast<T&>(c).*mp)(TextOf(a));
+              },
+              &method, sizeof(M));
+}
+
+template <class T>
+void Component::RegisterMethod(std::string name, void (T::*method)(int)) {
+    using M = void (T::*)(int);
+    static_assert(sizeof(M) <= sizeof(Method::member));
+    AddMethod(std::move(name),
+              [](Component& c, const void* m, const MethodArgument& a) {
+                  M mp;
+                  std::memcpy(&mp, m, sizeof(M));
+                  (static_cast<T&>(c).*mp)(a.intParameter);
+              },
+              &method, sizeof(M));
+}
+template <class T>
+void Component::RegisterMethod(std::string name, void (T::*method)(float)) {
+    using M = void (T::*)(float);
+    static_assert(sizeof(M) <= sizeof(Method::member));
+    AddMethod(std::move(name),
+              [](Component& c, const void* m, const MethodArgument& a) {
+                  M mp;
+                  std::memcpy(&mp, m, sizeof(M));
+                  (static_cast<T&>(c).*mp)(a.floatParameter);
               },
               &method, sizeof(M));
 }

@@ -161,14 +161,21 @@ Ref<SceneObject> SceneObject::FindByName(std::string_view nameOrPath) {
 }
 
 int SceneObject::SendMessage(std::string_view method, std::string_view argument, SendMessageOptions options) {
-    std::vector<Ref<Component>> comps = GetAllComponents();
     std::string arg(argument);
+    MethodArgument a;
+    a.text = &arg;
+    return SendMessageWithArgument(method, a, options);
+}
+
+int SceneObject::SendMessageWithArgument(std::string_view method, const MethodArgument& argument,
+                                         SendMessageOptions options) {
+    std::vector<Ref<Component>> comps = GetAllComponents();
     int received = 0;
     for (Ref<Component>& r : comps) {
         Component* c = r.get();
         if (!c || !c->HasMethod(method)) continue;
         ++received;
-        detail::Guarded(c, std::string(method).c_str(), [c, method, &arg] { c->CallMethod(method, arg); });
+        detail::Guarded(c, std::string(method).c_str(), [c, method, &argument] { c->CallMethod(method, argument); });
     }
     if (received == 0 && options == SendMessageOptions::RequireReceiver)
         Log::Error("SendMessage " + std::string(method) + " has no receiver!");

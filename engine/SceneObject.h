@@ -96,6 +96,9 @@ public:
     // of components that received it.
     int SendMessage(std::string_view method, std::string_view argument = {},
                     SendMessageOptions options = SendMessageOptions::RequireReceiver);
+    // The same with an argument for methods that take an int or a float.
+    int SendMessageWithArgument(std::string_view method, const MethodArgument& argument,
+                                SendMessageOptions options = SendMessageOptions::RequireReceiver);
     // Finds the active object of that name (FindByName) and sends it the
     // message; a missing object is a logged error. False when nothing received it.
     static bool SendMessageTo(std::string_view objectName, std::string_view method, std::string_view argument = {});

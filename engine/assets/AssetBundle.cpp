@@ -6,6 +6,7 @@
 
 #include "engine/App.h"
 #include "engine/Log.h"
+#include "engine/animation/Animator.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/AssetDecode.h"
@@ -49,6 +50,28 @@ struct BoundTemplate {
 
 }  // namespace
 
+// A component field "controller" that names an animator asset of this bundle
+// or of another loaded one (a dependency, loaded first) refers to that asset;
+// a name that no loaded bundle holds stays a controller by name only.
+void AssetBundle::BindController(nlohmann::json& component, std::vector<std::shared_ptr<const void>>& keep) {
+    auto field = component.find("controller");
+    if (field == component.end() || !field->is_string()) return;
+    const std::string name = field->get<std::string>();
+    std::shared_ptr<RuntimeAnimatorController> found;
+    if (const int i = FindMain(name, AssetKind::AnimatorController); i >= 0)
+        found = Decode(static_cast<size_t>(i)).As<RuntimeAnimatorController>();
+    for (const std::weak_ptr<AssetBundle>& w : Loaded()) {
+        if (found) break;
+        std::shared_ptr<AssetBundle> other = w.lock();
+        if (!other || other.get() == this) continue;
+        if (const int i = other->FindMain(name, AssetKind::AnimatorController); i >= 0)
+            found = other->Decode(static_cast<size_t>(i)).As<RuntimeAnimatorController>();
+    }
+    if (!found) return;
+    *field = nlohmann::json{{"asset", TemplateRefs::Bind(found)}};
+    keep.push_back(found);
+}
+
 // Binds every component field "mesh" that names a mesh of this bundle.
 void AssetBundle::BindTemplateRefs(nlohmann::json& node, const std::string& templateName,
                                    std::vector<std::shared_ptr<const void>>& keep) {
@@ -56,6 +79,7 @@ void AssetBundle::BindTemplateRefs(nlohmann::json& node, const std::string& temp
     if (auto comps = node.find("components"); comps != node.end() && comps->is_array())
         for (nlohmann::json& c : *comps) {
             if (!c.is_object()) continue;
+            BindController(c, keep);
             auto field = c.find("mesh");
             if (field == c.end() || !field->is_string()) continue;
             const std::string meshName = field->get<std::string>();

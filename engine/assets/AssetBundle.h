@@ -77,6 +77,7 @@ private:
     AssetBundle() = default;
     int FindMain(std::string_view name, const AssetType& type) const;
     Asset Decode(size_t index);
+    void BindController(nlohmann::json& component, std::vector<std::shared_ptr<const void>>& keep);
     void BindTemplateRefs(nlohmann::json& node, const std::string& templateName,
                           std::vector<std::shared_ptr<const void>>& keep);
 

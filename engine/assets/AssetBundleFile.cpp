@@ -59,7 +59,7 @@ private:
     size_t m_At = 0;
 };
 
-bool KnownKind(uint8_t k) { return k >= static_cast<uint8_t>(AssetKind::Template) && k <= static_cast<uint8_t>(AssetKind::Mesh); }
+bool KnownKind(uint8_t k) { return k >= static_cast<uint8_t>(AssetKind::Template) && k <= static_cast<uint8_t>(AssetKind::AnimatorController); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/Animator.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/DataAssetTypes.h"
@@ -129,6 +130,12 @@ Asset DecodeAsset(AssetKind kind, std::string_view dataType, std::string_view na
         case AssetKind::Mesh: {
             auto m = Mesh::Decode(bytes, stem, error);
             return m ? Asset::Make(m) : Asset();
+        }
+        case AssetKind::AnimatorController: {
+            if (!ReadJson(bytes, j, error)) return {};
+            if (!j.contains("name")) j["name"] = stem;  // named after the asset unless it names itself
+            auto c = RuntimeAnimatorController::FromJson(j, error);
+            return c ? Asset::Make(c) : Asset();
         }
         case AssetKind::Scene:
         case AssetKind::Any:

@@ -11,7 +11,7 @@ constexpr KindName kNames[] = {
     {AssetKind::Any, "any"},         {AssetKind::Template, "template"}, {AssetKind::Text, "text"},
     {AssetKind::Texture, "texture"}, {AssetKind::Sprite, "sprite"},     {AssetKind::AudioClip, "audio"},
     {AssetKind::Scene, "scene"},     {AssetKind::Manifest, "manifest"}, {AssetKind::Data, "data"},
-    {AssetKind::Material, "material"}, {AssetKind::Mesh, "mesh"},
+    {AssetKind::Material, "material"}, {AssetKind::Mesh, "mesh"}, {AssetKind::AnimatorController, "animator"},
 };
 }  // namespace
 

@@ -35,6 +35,7 @@ enum class AssetKind : uint8_t {
     Data = 8,
     Material = 9,
     Mesh = 10,
+    AnimatorController = 11,
 };
 
 // Name of a kind as written in bundle descriptions ("template", "text", ...).

@@ -7,13 +7,15 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/assets/TemplateRefs.h"
+#include "engine/rendering/ParticleSystem.h"
+#include "engine/rendering/WeaponTrail.h"
 
 namespace engine {
 
 // ---------------------------------------------------------------- renderer
 
 Renderer::Renderer(const Renderer& other)
-    : Component(other), m_Materials(other.m_Materials), m_Own(other.m_Materials.size(), false) {}
+    : Component(other), receiveShadows(other.receiveShadows), m_Materials(other.m_Materials), m_Own(other.m_Materials.size(), false) {}
 
 void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
     m_Materials = std::move(materials);
@@ -115,6 +117,8 @@ void RegisterRenderComponents() {
         ComponentRegistry::Register<SkinnedMeshRenderer>();
         ComponentRegistry::Register<MeshRenderer>();
         ComponentRegistry::Register<MeshFilter>();
+        ComponentRegistry::Register<ParticleSystem>();
+        ComponentRegistry::Register<WeaponTrail>();
         return true;
     }();
     (void)done;

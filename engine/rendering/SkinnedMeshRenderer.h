@@ -52,6 +52,9 @@ public:
     // One material in place of all.
     void SetSharedMaterial(std::shared_ptr<Material> material);
 
+    // Whether shadows fall on what it draws (recorded only).
+    bool receiveShadows = true;
+
     // The renderer's own materials (copies made on the first read).
     const std::vector<std::shared_ptr<Material>>& materials();
     // Draws with these from now on, taken as they are (they count as the
@@ -116,7 +119,7 @@ public:
 std::shared_ptr<Mesh> MeshFromTemplateField(const nlohmann::json& field, const std::string& objectName);
 
 // Enters the render components for templates (once): engine.SkinnedMeshRenderer,
-// engine.MeshRenderer, engine.MeshFilter.
+// engine.MeshRenderer, engine.MeshFilter, engine.ParticleSystem, engine.WeaponTrail.
 void RegisterRenderComponents();
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <ranges>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <type_traits>
 
 #include "engine/Log.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Color.h"
 
 namespace engine {
+class SceneObject;
 class Transform;
 }
 
@@ -101,5 +103,15 @@ void Dump(const C& object) {
         for (const auto& element : object) engine::Log::Info(engine::Format("{0}: {1}", i++, element));
     }
 }
+
+// ---- sound lists (names separated by ";") ----
+// The names that are neither empty nor a single blank, in order.
+std::vector<std::string> GetRandomSndList(std::string_view source);
+// One of those names (drawn from the engine's random integer range when
+// there are several); with none, the error "RandomOneSnd failed! [{0}]" and "".
+std::string RandomOneSnd(std::string_view source);
+
+// The render layer for the object and every object below it, inactive ones too.
+void SetLayerRecursively(engine::SceneObject* object, int layer);
 
 }  // namespace Util

@@ -97,6 +97,9 @@ public:
     static int ANIM_ACTIONID();  // integer "ActionID"
     static int ANIM_TRIGGER();   // trigger "Trigger"
     static int ANIM_BATTLE();    // float "Battle": 0 normal stance, 1 battle stance
+    static int ANIM_INTTERRUPT();  // trigger "Interrupt"
+    static int ANIM_LOOP();        // bool "Loop": the action plays again
+    static int TAG_BATTLE();       // the state tag "battle"
 
     static constexpr int ACTIONID_STAND = 1;
     static constexpr int ACTIONID_TRIGGER01 = 51;
