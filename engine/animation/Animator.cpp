@@ -563,24 +563,7 @@ const AnimatorStateTransition* Animator::ReadyTransition(int layer) const {
     return nullptr;
 }
 
-void Animator::EnterState(int layer) {
-    const std::shared_ptr<RuntimeAnimatorController> c = m_LayersOf;
-    const unsigned change = m_Layers[static_cast<size_t>(layer)].change;
-    const int state = m_Layers[static_cast<size_t>(layer)].state;
-    const AnimatorStateInfo info = InfoOf(layer, c->layers()[static_cast<size_t>(layer)].states[static_cast<size_t>(state)],
-                                          m_Layers[static_cast<size_t>(layer)].time);
-    for (int pass = 0; pass < 2; ++pass)
-        for (size_t i = 0;; ++i) {
-            if (m_LayersOf != c || m_Layers[static_cast<size_t>(layer)].change != change) return;
-            LayerRun& run = m_Layers[static_cast<size_t>(layer)];
-            const auto& list = pass == 0 ? run.layerBehaviours : run.stateBehaviours[static_cast<size_t>(state)];
-            if (i >= list.size()) break;
-            const std::shared_ptr<StateMachineBehaviour> b = list[i];  // kept through the call
-            detail::Guarded(this, "OnStateEnter", [&] { b->OnStateEnter(*this, info, layer); });
-        }
-}
-
-void Animator::ExitState(int layer) {
+void Animator::TellBehaviours(int layer, bool entering) {
     const std::shared_ptr<RuntimeAnimatorController> c = m_LayersOf;
     const unsigned change = m_Layers[static_cast<size_t>(layer)].change;
     const int state = m_Layers[static_cast<size_t>(layer)].state;
@@ -594,14 +577,15 @@ void Animator::ExitState(int layer) {
             const auto& list = pass == 0 ? run.layerBehaviours : run.stateBehaviours[static_cast<size_t>(state)];
             if (i >= list.size()) break;
             const std::shared_ptr<StateMachineBehaviour> b = list[i];  // kept through the call
-            detail::Guarded(this, "OnStateExit", [&] { b->OnStateExit(*this, info, layer); });
+            if (entering) detail::Guarded(this, "OnStateEnter", [&] { b->OnStateEnter(*this, info, layer); });
+            else detail::Guarded(this, "OnStateExit", [&] { b->OnStateExit(*this, info, layer); });
         }
 }
 
 void Animator::ChangeState(int layer, int state, float normalizedTime) {
     const std::shared_ptr<RuntimeAnimatorController> c = m_LayersOf;
     if (m_Layers[static_cast<size_t>(layer)].state >= 0) {
-        ExitState(layer);
+        TellBehaviours(layer, false);
         if (m_LayersOf != c) return;
     }
     LayerRun& run = m_Layers[static_cast<size_t>(layer)];
@@ -609,7 +593,7 @@ void Animator::ChangeState(int layer, int state, float normalizedTime) {
     run.time = normalizedTime * LengthOf(c->layers()[static_cast<size_t>(layer)].states[static_cast<size_t>(state)]);
     run.fresh = true;
     ++run.change;
-    EnterState(layer);
+    TellBehaviours(layer, true);
 }
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {

@@ -309,8 +309,8 @@ private:
     bool Holds(const AnimatorCondition& c) const;
     const AnimatorStateTransition* ReadyTransition(int layer) const;
     void ChangeState(int layer, int state, float normalizedTime);
-    void EnterState(int layer);
-    void ExitState(int layer);
+    // The layer's own and the state's behaviours told of entering or leaving.
+    void TellBehaviours(int layer, bool entering);
     void StepLayer(int layer, float deltaTime);
     bool TakeTransition(int layer);
     void FireEvent(const AnimationEvent& e);

@@ -8,8 +8,10 @@
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
 #include "core/TransformExtension.h"
+#include "core/UtilText.h"
 #include "engine/App.h"
 #include "engine/Clock.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
@@ -157,3 +159,24 @@ TEST(DisableQueryTest, TravelsOnTheBusAsASharedObject) {
 }
 
 }  // namespace
+
+TEST(UtilSoundListTest, BlankEntriesAreDroppedAndOneNameIsDrawn) {
+    EXPECT_EQ(Util::GetRandomSndList("a;; ;b; c"), (std::vector<std::string>{"a", "b", " c"}));
+    EXPECT_EQ(Util::RandomOneSnd(" ;se_roar;"), "se_roar");
+    std::set<std::string> drawn;
+    for (int i = 0; i < 64; ++i) drawn.insert(Util::RandomOneSnd("a;b;c"));
+    EXPECT_EQ(drawn, (std::set<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(Util::RandomOneSnd("; ;"), "");
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "RandomOneSnd failed! [; ;]"));
+}
+
+TEST(UtilSoundListTest, SetLayerRecursivelyReachesInactiveObjects) {
+    Ref<SceneObject> root = SceneObject::Create("root");
+    Ref<SceneObject> child = SceneObject::Create("child", root->transform());
+    Ref<SceneObject> leaf = SceneObject::Create("leaf", child->transform());
+    child->SetActive(false);
+    Util::SetLayerRecursively(root.get(), 9);
+    EXPECT_EQ(root->layer(), 9);
+    EXPECT_EQ(child->layer(), 9);
+    EXPECT_EQ(leaf->layer(), 9);
+}
