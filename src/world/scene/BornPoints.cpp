@@ -46,12 +46,9 @@ void Roadsign::Init() {
 void Roadsign::ChangeObjName(const std::string& name) { NameItem(*this, name, "(Roadsign)"); }
 
 engine::Ref<Roadsign> RoadsignManager::GetRoadsign(int index) const {
-    for (const engine::Ref<engine::SceneObject>& object : m_controllerList) {
-        if (!object) continue;
-        engine::Ref<Roadsign> sign = object->GetComponent<Roadsign>();
-        if (sign && sign->m_roadsignData && sign->m_roadsignData->m_roadsignIndex == index) return sign;
-    }
-    return {};
+    return FindItem<Roadsign>([index](Roadsign& sign) {
+        return sign.m_roadsignData && sign.m_roadsignData->m_roadsignIndex == index;
+    });
 }
 
 void WorldSound::Init() {

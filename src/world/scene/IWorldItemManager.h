@@ -67,14 +67,30 @@ public:
     }
     template <class T>
     engine::Ref<T> GetControllerCompByNo(int no) const {
-        for (const engine::Ref<engine::SceneObject>& object : m_controllerList) {
+        return FindItem<T>([no](T& item) { return item.GetObjNo() == no; });
+    }
+    int GetControllerAmount() const { return static_cast<int>(m_controllerList.size()); }
+    // Calls fn with every live item of type T, in order; stops at the first
+    // call that answers true and gives that item (none when no call did).
+    template <class T, class F>
+    engine::Ref<T> FindItem(F&& fn) const {
+        for (const engine::Ref<engine::SceneObject>& object : std::vector(m_controllerList)) {
             if (!object) continue;
-            engine::Ref<T> item = object->GetComponent<T>();
-            if (item && item->GetObjNo() == no) return item;
+            if (engine::Ref<T> item = object->GetComponent<T>(); item && fn(*item)) return item;
         }
         return {};
     }
-    int GetControllerAmount() const { return static_cast<int>(m_controllerList.size()); }
+    template <class T, class F>
+    void ForEachItem(F&& fn) const {
+        FindItem<T>([&](T& item) {
+            fn(item);
+            return false;
+        });
+    }
+    // Every item queues its assets.
+    void LoadItemResources() const {
+        ForEachItem<IWorldItem>([](IWorldItem& item) { item.LoadResource(); });
+    }
     bool CheckControllerNoExist(int no) const;
     // Numbers the items 1, 2, ... in order and gives each its default name.
     void RenameController();

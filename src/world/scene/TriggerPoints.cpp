@@ -24,20 +24,13 @@ void TriggerPoints::SetSwitch(bool on) {
     if (m_triggerData) m_triggerData->m_switch = on ? 1 : 0;
 }
 
-void TriggerPointManager::LoadResource() {
-    for (const engine::Ref<engine::SceneObject>& object : m_controllerList)
-        if (object)
-            if (engine::Ref<TriggerPoints> volume = object->GetComponent<TriggerPoints>()) volume->LoadResource();
-}
+void TriggerPointManager::LoadResource() { LoadItemResources(); }
 
 engine::Ref<TriggerPoints> TriggerPointManager::GetByRoadsign(int roadsignNo) const {
     if (roadsignNo == 0) return {};
-    for (const engine::Ref<engine::SceneObject>& object : m_controllerList) {
-        if (!object) continue;
-        engine::Ref<TriggerPoints> volume = object->GetComponent<TriggerPoints>();
-        if (volume && volume->m_triggerData && volume->m_triggerData->m_roadsignNo == roadsignNo) return volume;
-    }
-    return {};
+    return FindItem<TriggerPoints>([roadsignNo](TriggerPoints& volume) {
+        return volume.m_triggerData && volume.m_triggerData->m_roadsignNo == roadsignNo;
+    });
 }
 
 void SpawnBiologies::Init() {
@@ -52,8 +45,4 @@ void SpawnBiologies::ChangeObjName(const std::string& name) {
 // The creatures' models are queued when the creatures are spawned.
 void SpawnBiologies::LoadResource() {}
 
-void SpawnManager::LoadResource() {
-    for (const engine::Ref<engine::SceneObject>& object : m_controllerList)
-        if (object)
-            if (engine::Ref<SpawnBiologies> spawn = object->GetComponent<SpawnBiologies>()) spawn->LoadResource();
-}
+void SpawnManager::LoadResource() { LoadItemResources(); }

@@ -19,39 +19,30 @@ void WorldEventManager::OnDestroy() {
 }
 
 void WorldEventManager::Update() {
-    for (const engine::Ref<engine::SceneObject>& object : std::vector(m_controllerList)) {
-        if (!object) continue;
-        engine::Ref<WorldEventItem> event = object->GetComponent<WorldEventItem>();
-        if (!event || !event->m_eventData || !event->m_eventData->m_polling || !event->IsOn()) continue;
-        event->Run();
-    }
+    ForEachItem<WorldEventItem>([](WorldEventItem& event) {
+        if (event.m_eventData && event.m_eventData->m_polling && event.IsOn()) event.Run();
+    });
 }
 
-void WorldEventManager::LoadResource() {
-    for (const engine::Ref<engine::SceneObject>& object : m_controllerList)
-        if (object)
-            if (engine::Ref<WorldEventItem> event = object->GetComponent<WorldEventItem>()) event->LoadResource();
+void WorldEventManager::LoadResource() { LoadItemResources(); }
+
+void WorldEventManager::ForEachAction(EWEAType kind, const std::function<void(const WEAData&)>& fn) const {
+    ForEachItem<WorldEventItem>([&](WorldEventItem& event) {
+        if (!event.m_eventData) return;
+        for (const WEAData& action : event.m_eventData->m_WEAList)
+            if (action.m_WEAState == kind) fn(action);
+    });
 }
 
 std::vector<int> WorldEventManager::GetAllDialogNo() const {
     std::vector<int> dialogs;
-    for (const engine::Ref<engine::SceneObject>& object : m_controllerList) {
-        engine::Ref<WorldEventItem> event = object ? object->GetComponent<WorldEventItem>() : nullptr;
-        if (!event || !event->m_eventData) continue;
-        for (const WEAData& action : event->m_eventData->m_WEAList)
-            if (action.m_WEAState == eWEA_Conversation) dialogs.push_back(action.m_conversationID);
-    }
+    ForEachAction(eWEA_Conversation, [&](const WEAData& action) { dialogs.push_back(action.m_conversationID); });
     return dialogs;
 }
 
 std::vector<std::string> WorldEventManager::GetAllCutsceneName() const {
     std::vector<std::string> names;
-    for (const engine::Ref<engine::SceneObject>& object : m_controllerList) {
-        engine::Ref<WorldEventItem> event = object ? object->GetComponent<WorldEventItem>() : nullptr;
-        if (!event || !event->m_eventData) continue;
-        for (const WEAData& action : event->m_eventData->m_WEAList)
-            if (action.m_WEAState == eWEA_CutscenePlayScene) names.push_back(action.m_cutsceneName);
-    }
+    ForEachAction(eWEA_CutscenePlayScene, [&](const WEAData& action) { names.push_back(action.m_cutsceneName); });
     return names;
 }
 

@@ -3,6 +3,7 @@
 // "EVENT_TRIGGER" (after the request's delay), polls the events that poll,
 // keeps the event variables, and lists the dialogs and cutscenes the
 // events use (the stage preloads them). Events keep their stored numbers.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,8 +11,10 @@
 #include "engine/OrderedMap.h"
 #include "engine/Routine.h"
 #include "world/scene/IWorldItemManager.h"
+#include "world/scene/WorldEventTypes.h"
 
 class EventRequirement;
+class WEAData;
 class WorldEventItem;
 
 class WorldEventManager : public IWorldItemManager {
@@ -36,6 +39,8 @@ public:
     void SetVar(int no, int value) { m_Vars.insert_or_assign(no, value); }
 
 private:
+    // The actions of that kind of every event, in order.
+    void ForEachAction(EWEAType kind, const std::function<void(const WEAData&)>& fn) const;
     engine::Routine RunLater(std::shared_ptr<EventRequirement> request);
     void RunNow(const EventRequirement& request);
 
