@@ -23,8 +23,10 @@
 #include "engine/SceneObject.h"
 #include "engine/assets/Resources.h"
 #include "engine/text/Format.h"
+#include "presentation/actors/ModelPool.h"
 #include "world/scene/ISceneScreens.h"
 #include "world/scene/SceneLoader.h"
+#include "world/scene/SceneShowHeros.h"
 
 namespace {
 struct SceneFlowState {
@@ -146,8 +148,9 @@ engine::Routine SceneController::InitMainScene(engine::Scene scene) {
             break;
         }
     if (!heroPos) co_return;
-    // The hero show on "HeroPos" comes with the model helper.
-    co_return;
+    SceneShowHeros = heroPos->AddComponent<TzUI::SceneShowHeros>();
+    SceneShowHeros->InitCamera();
+    co_await StartRoutine(SceneShowHeros->Init());
 }
 
 engine::Routine SceneController::OnLoadHome() {
@@ -200,9 +203,12 @@ void SceneController::ChangeSceneCamera() {
     GlobalPlayerSetting* settings = GlobalPlayerSetting::instance();
     const int index = settings != nullptr ? settings->MainSceneCameraIndex() : 0;
     Screens().RefreshHitArea(index);
+    if (SceneShowHeros) SceneShowHeros->ChangeCamera(index);
 }
 
-void SceneController::ActiveCurrentCamera(bool active) { (void)active; }
+void SceneController::ActiveCurrentCamera(bool active) {
+    if (SceneShowHeros) SceneShowHeros->ActiveCurrentCamera(active);
+}
 
 // ---------------------------------------------------------------- stages
 
@@ -220,6 +226,7 @@ void SceneController::OnStartLoadScene(std::shared_ptr<IBattleSceneStrategy> str
             settings->SetAutoBattle(true);
             if (settings->DialogSpeedState() == 0) settings->SetDialogSpeedState(1);
         }
+    if (SceneShowHeros) SceneShowHeros->StopLoadModel();
     Screens().DestroyAllWindows();
     CharacterManager::SetSceneTransferData(strategy->TransData());
     StartRoutine(LoadBattleStage(std::move(strategy)));
@@ -261,6 +268,7 @@ void SceneController::ProcessEnvironment(std::shared_ptr<IBattleSceneStrategy> s
         resources != nullptr ? resources->FetchPrefab(SceneLoader::RESOURCE_BATTLE_SCENE_ROOT_NAME) : nullptr;
     if (root) {
         TzTurnBattle::ITurnBattleStage& stage = Service<TzTurnBattle::ITurnBattleStage>::Get();
+        ModelPool::CreateModelPool();
         if (stage.InitStage(*root, strategy, onlineMode)) {
             EventNote::Invoke(EventKeys::CHANGE_STATE, eSS_Start);
             stage.SeteSceneLoader(loader.get());

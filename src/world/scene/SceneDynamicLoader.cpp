@@ -4,7 +4,7 @@
 #include "data/player/CharDB.h"
 #include "data/player/DB.h"
 #include "data/player/BioHeroPlayerData.h"
-#include "engine/pool/SpawnPool.h"
+#include "presentation/actors/ModelPool.h"
 #include "world/DataResourcePreLoader.h"
 #include "world/scene/ActorUsingData.h"
 #include "world/scene/SceneLoader.h"
@@ -33,7 +33,7 @@ void SceneDynamicLoader::UnloadOfflineHeros() {
         for (const std::string& name : m_ActorUsingData->GetUnusedActor()) {
             if (!CanRemoveActor(name)) continue;
             const std::string pooled = name + "_prefab";
-            engine::PoolManager::Destroy(pooled);
+            ModelPool::DestroySpawnPool(pooled);
             ResourceLoader::ReleaseResource(LoadingType::Hero, pooled, false);
             ++m_HeroRecycleCnt;
         }

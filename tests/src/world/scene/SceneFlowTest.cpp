@@ -29,6 +29,17 @@
 #include "world/scene/BornPoints.h"
 #include "world/scene/SceneController.h"
 #include "world/scene/SceneLoader.h"
+#include "world/scene/SceneShowHeros.h"
+#include "data/local/GlobalPlayerSetting.h"
+#include "data/player/CharDB.h"
+#include "data/player/CharData.h"
+#include "data/player/DB.h"
+#include "data/player/HeroDB.h"
+#include "data/player/HeroData.h"
+#include "data/player/TeamDB.h"
+#include "data/player/TeamData.h"
+#include "engine/Transform.h"
+#include "engine/text/Format.h"
 #include "world/scene/WorldManager.h"
 
 namespace {
@@ -228,4 +239,61 @@ TEST_F(SceneFlow, ARefusedStageGoesHome) {
     ASSERT_TRUE(tztest::LoaderRun::StepUntil(&SceneFlow::Idle));
     EXPECT_TRUE(m_States.empty());
     EXPECT_TRUE(engine::SceneManager::GetSceneByName("s099_1").IsValid());
+}
+
+namespace {
+// A selected team of the given heroes, and the sample character's style.
+void SelectTeam(const std::vector<int>& heroes) {
+    DB* db = DB::instance();
+    db->CharDB()->CharData()->SetCharacterStyle("b|2|b2002s01|f|bf001s01|h|bh001s01");
+    std::shared_ptr<TeamData> team = db->TeamDB()->NowSelectTeamData();
+    ASSERT_TRUE(team);
+    int slot = 0;
+    for (int id : heroes) {
+        auto hero = std::make_shared<HeroData>(1, 0, id, 1, 1, 0u);
+        hero->ModelIcon = std::to_string(id);
+        db->HeroDB()->AddHeroData(hero);
+        team->SetTeamMember(slot++, id);
+    }
+}
+std::vector<std::string> Shown() {
+    std::vector<std::string> shown;
+    for (int n = 1; n <= 7; ++n) {
+        engine::Ref<engine::SceneObject> pos = engine::SceneObject::FindByName(engine::Format("HeroPos/HeroPos{0:00}", n));
+        std::string what = "-";
+        if (pos && pos->transform()->childCount() > 0) what = pos->transform()->GetChild(0)->gameObject()->name();
+        shown.push_back(what);
+    }
+    return shown;
+}
+}  // namespace
+
+TEST_F(SceneFlow, TheHomeShowPlacesTheCharacterThriceAndTheTeamsHeroes) {
+    SelectTeam({1001, 1002});
+    StartHome();
+    SceneController* controller = Controller();
+    ASSERT_TRUE(controller->SceneShowHeros);
+    const std::vector<std::string> shown = Shown();
+    ASSERT_EQ(shown.size(), 7u);
+    EXPECT_NE(shown[0], "-");  // the character
+    EXPECT_NE(shown[1], "-");
+    EXPECT_NE(shown[4], "-");
+    EXPECT_NE(shown[2], "-");  // the two heroes
+    EXPECT_NE(shown[3], "-");
+    EXPECT_EQ(shown[5], "-");  // no third and fourth hero
+    EXPECT_EQ(shown[6], "-");
+    EXPECT_EQ(TzUI::SceneShowHeros::CharModels().size(), 3u);
+    EXPECT_EQ(TzUI::SceneShowHeros::HeroModels().size(), 2u);
+    EXPECT_EQ(TzUI::SceneShowHeros::Cameras().size(), 3u);
+
+    // A stored camera index the home scene does not have: an error, nothing changed.
+    GlobalPlayerSetting::instance()->SetMainSceneCameraIndex(3);
+    EventNote::Invoke(EventKeys::ACTIVE_CURRENT_CAMERA, false);
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "Try to get an invalid index3 of MainScene Cameras!!"));
+    EXPECT_TRUE(TzUI::SceneShowHeros::Cameras()[0]->activeSelf());
+}
+
+TEST_F(SceneFlow, AnEmptyTeamShowsNothing) {
+    StartHome();
+    EXPECT_EQ(Shown(), std::vector<std::string>(7, "-"));
 }
