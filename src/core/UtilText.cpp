@@ -190,28 +190,4 @@ int ErrorProcess(std::string_view message) {
     return 0;
 }
 
-std::vector<std::string> GetRandomSndList(std::string_view source) {
-    std::vector<std::string> out;
-    for (std::string& part : engine::Split(source, ';'))
-        if (!part.empty() && part != " ") out.push_back(std::move(part));
-    return out;
-}
-
-std::string RandomOneSnd(std::string_view source) {
-    std::vector<std::string> names = GetRandomSndList(source);
-    if (names.empty()) {
-        engine::Log::Error(engine::Format("RandomOneSnd failed! [{0}]", source));
-        return {};
-    }
-    if (names.size() == 1) return names.front();
-    return names[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(names.size())))];
-}
-
-void SetLayerRecursively(engine::SceneObject* object, int layer) {
-    if (object == nullptr) return;
-    object->SetLayer(layer);
-    engine::Transform* t = object->transform();
-    for (int i = 0; i < t->childCount(); ++i) SetLayerRecursively(t->GetChild(i)->gameObject(), layer);
-}
-
 }  // namespace Util

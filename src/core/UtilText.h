@@ -13,6 +13,8 @@
 #include "engine/Ref.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Color.h"
+// The sound-list and layer helpers live with the scene helpers.
+#include "core/UtilScene.h"
 
 namespace engine {
 class SceneObject;
@@ -104,14 +106,5 @@ void Dump(const C& object) {
     }
 }
 
-// ---- sound lists (names separated by ";") ----
-// The names that are neither empty nor a single blank, in order.
-std::vector<std::string> GetRandomSndList(std::string_view source);
-// One of those names (drawn from the engine's random integer range when
-// there are several); with none, the error "RandomOneSnd failed! [{0}]" and "".
-std::string RandomOneSnd(std::string_view source);
-
-// The render layer for the object and every object below it, inactive ones too.
-void SetLayerRecursively(engine::SceneObject* object, int layer);
 
 }  // namespace Util
