@@ -163,7 +163,9 @@ engine::Routine ResourceLoader::RequestScene(std::string SceneName, bool IsAddti
             callback(SceneGenerator::SetActiveScene(SceneName, IsAddtive));
         });
     }
-    co_await engine::WaitUntil([batch] { return batch->IsReady(); });
+    // The local keeps the batch (a captured copy in the awaited wait would be released twice by g++ 12).
+    IAsyncRequestLoad* waiting = batch.get();
+    co_await engine::WaitUntil([waiting] { return waiting->IsReady(); });
 }
 
 engine::Routine ResourceLoader::RequestCharacter(std::string characterName, SceneObjectCallback callback) {

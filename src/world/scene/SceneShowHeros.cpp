@@ -2,6 +2,7 @@
 
 #include "core/Resettable.h"
 #include "core/Service.h"
+#include "core/UtilScene.h"
 #include "data/local/CharacterManager.h"
 #include "data/local/GlobalPlayerSetting.h"
 #include "data/player/CharData.h"
@@ -26,23 +27,15 @@ struct ShowLists {
     std::vector<engine::Ref<engine::SceneObject>> heroes;
     engine::OrderedMap<int, engine::Ref<engine::SceneObject>> characters;
     std::vector<engine::Ref<engine::SceneObject>> cameras;
-    std::shared_ptr<ModelHelper> helper;  // one helper serves every load of the run
 };
 ShowLists& Lists() { return Resettable<ShowLists>::Get(); }
 
-ModelHelper& Helper() {
-    if (!Lists().helper) Lists().helper = std::make_shared<ModelHelper>();
-    return *Lists().helper;
-}
+// One helper per placed model, kept by the loading routine: a helper's next load
+// would destroy the model it holds, and the placed models belong to the scene.
+std::shared_ptr<ModelHelper> NewHelper() { return std::make_shared<ModelHelper>(); }
 
 bool IsCharacterPosition(int i) { return i == 0 || i == 1 || i == 4; }
 int HeroSlotOf(int i) { return i == 2 ? 0 : i == 3 ? 1 : i == 5 ? 2 : 3; }
-
-void SetLayerRecursively(engine::Transform* t, int layer) {
-    if (t == nullptr) return;
-    t->gameObject()->SetLayer(layer);
-    for (const engine::Ref<engine::Transform>& child : t->children()) SetLayerRecursively(child.get(), layer);
-}
 
 // Advances the model's animation by the given seconds.
 void AnimUpdate(engine::SceneObject* model, float seconds) {
@@ -117,15 +110,18 @@ engine::Routine SceneShowHeros::LoadModels() {
         engine::Ref<engine::Transform> pos = ModelPositions()[static_cast<size_t>(i)];
         const int action = m_actionList[static_cast<size_t>(i)];
         if (IsCharacterPosition(i)) {
-            co_await Helper().LoadCharacterSceneFunc(CharacterStyle(), [i, pos, action](engine::Ref<engine::SceneObject> model) {
+            std::shared_ptr<ModelHelper> helper = NewHelper();
+            // Named callbacks: a lambda temporary in the awaited call would be destroyed twice (g++ 12).
+            ModelHelper::Callback placed = [i, pos, action, h = helper.get()](engine::Ref<engine::SceneObject> model) {
                 if (!model || !pos) return;
                 model->SetActive(true);
                 model->transform()->SetParent(pos.get(), false);
-                Helper().SetAction(action);
+                h->SetAction(action);
                 CharModels().insert_or_assign(i, model);
-                SetLayerRecursively(model->transform(), pos->gameObject()->layer());
+                Util::SetLayerRecursively(model.get(), pos->gameObject()->layer());
                 AnimUpdate(model.get(), 1.0f);
-            });
+            };
+            co_await helper->LoadCharacterSceneFunc(CharacterStyle(), placed);
             continue;
         }
         const size_t slot = static_cast<size_t>(HeroSlotOf(i));
@@ -133,15 +129,17 @@ engine::Routine SceneShowHeros::LoadModels() {
         const int heroId = heroes[slot];
         std::shared_ptr<HeroData> hero = db->HeroDB()->GetHeroDataByID(heroId);
         if (!hero) continue;
-        co_await Helper().LoadHeroFunc(hero->ModelIcon, [pos, action, heroId](engine::Ref<engine::SceneObject> model) {
+        std::shared_ptr<ModelHelper> helper = NewHelper();
+        ModelHelper::Callback placed = [pos, action, heroId, h = helper.get()](engine::Ref<engine::SceneObject> model) {
             if (!model || !pos) return;
             model->transform()->SetParent(pos.get(), false);
-            Helper().SetAction(action);
+            h->SetAction(action);
             HeroModels().push_back(model);
-            SetLayerRecursively(model->transform(), pos->gameObject()->layer());
+            Util::SetLayerRecursively(model.get(), pos->gameObject()->layer());
             if (engine::Ref<engine::SceneObject> mark = model->FindInDescendants(engine::Format("r0{0:00}", heroId)))
                 mark->SetActive(false);
-        });
+        };
+        co_await helper->LoadHeroFunc(hero->ModelIcon, placed);
     }
     (void)self;
 }
@@ -156,14 +154,16 @@ engine::Routine SceneShowHeros::UpdateCharModel() {
     CharModels().clear();
     for (const auto& [position, parent] : places) {
         const int action = m_actionList[static_cast<size_t>(position)];
-        co_await Helper().LoadCharacterSceneFunc(CharacterStyle(), [position, parent, action](engine::Ref<engine::SceneObject> model) {
+        std::shared_ptr<ModelHelper> helper = NewHelper();
+        ModelHelper::Callback placed = [position, parent, action, h = helper.get()](engine::Ref<engine::SceneObject> model) {
             if (!model || !parent) return;
             model->SetActive(true);
             model->transform()->SetParent(parent.get(), false);
-            Helper().SetAction(action);
+            h->SetAction(action);
             CharModels().insert_or_assign(position, model);
             AnimUpdate(model.get(), 1.0f);
-        });
+        };
+        co_await helper->LoadCharacterSceneFunc(CharacterStyle(), placed);
     }
 }
 

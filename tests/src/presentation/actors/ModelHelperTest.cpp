@@ -49,13 +49,17 @@ TEST(ModelHelperTest, AHeroLoadsStartsHalfWayThroughItsIdleAndIsDestroyedByName)
     LoaderRun run;
     auto helper = std::make_shared<ModelHelper>();
     Ref<SceneObject> got;
-    run.Run(helper->LoadHeroFunc("1001", [&](Ref<SceneObject> m) { got = m; }));
+    float startTime = -1.0f;  // read at delivery: the animator runs on from there
+    run.Run(helper->LoadHeroFunc("1001", [&](Ref<SceneObject> m) {
+        got = m;
+        startTime = helper->animator()->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    }));
     ASSERT_TRUE(got);
     EXPECT_EQ(helper->GetGameObj(), got.get());
     EXPECT_TRUE(got->activeSelf());
     EXPECT_FALSE(helper->animator()->fireEvents);
     EXPECT_EQ(helper->animator()->CurrentStateName(0), "battle01");
-    EXPECT_FLOAT_EQ(helper->animator()->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f);
+    EXPECT_FLOAT_EQ(startTime, 0.5f);
     helper->SetAction(201);
     EXPECT_EQ(helper->GetAction(), 201);
     EXPECT_EQ(helper->animator()->TriggerCount(engine::Animator::StringToHash("Trigger")), 1);

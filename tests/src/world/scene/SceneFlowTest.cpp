@@ -89,6 +89,8 @@ protected:
         EventNote::Add(EventKeys::CHECK_LOGIN_REWARD, m_OnLoginCheck);
         RefreshBroadcast::Listen(m_OnRefresh);
         CharacterManager::instance();
+        // The data root rides on the table holder's kept object, as at start-up.
+        if (!DB::IsValid()) QueryDB::instance()->gameObject()->AddComponent<DB>();
         SceneController::RegisterScenes();
     }
     void TearDown() override {
@@ -291,6 +293,23 @@ TEST_F(SceneFlow, TheHomeShowPlacesTheCharacterThriceAndTheTeamsHeroes) {
     EventNote::Invoke(EventKeys::ACTIVE_CURRENT_CAMERA, false);
     EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "Try to get an invalid index3 of MainScene Cameras!!"));
     EXPECT_TRUE(TzUI::SceneShowHeros::Cameras()[0]->activeSelf());
+
+    // A costume change rebuilds the three character models in place; the heroes stay.
+    std::vector<engine::Ref<engine::SceneObject>> before;
+    for (const auto& [position, model] : TzUI::SceneShowHeros::CharModels()) before.push_back(model);
+    bool rebuilt = false;
+    controller->StartRoutine([](bool& done) -> engine::Routine {
+        co_await TzUI::SceneShowHeros::UpdateCharModel();
+        done = true;
+    }(rebuilt));
+    ASSERT_TRUE(tztest::LoaderRun::StepUntil([&] { return rebuilt; }));
+    engine::App::Step(0.0f);
+    EXPECT_EQ(Shown(), shown);
+    ASSERT_EQ(TzUI::SceneShowHeros::CharModels().size(), 3u);
+    for (const engine::Ref<engine::SceneObject>& old : before) EXPECT_FALSE(old);
+    for (const auto& [position, model] : TzUI::SceneShowHeros::CharModels()) EXPECT_TRUE(model);
+    EXPECT_EQ(TzUI::SceneShowHeros::HeroModels().size(), 2u);
+    for (const engine::Ref<engine::SceneObject>& hero : TzUI::SceneShowHeros::HeroModels()) EXPECT_TRUE(hero);
 }
 
 TEST_F(SceneFlow, AnEmptyTeamShowsNothing) {
