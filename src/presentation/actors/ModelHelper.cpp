@@ -23,8 +23,6 @@ using engine::SceneObject;
 
 namespace {
 
-constexpr ECostumeTabType kWornSlots[] = {ECostumeTabType::eCTT_Special, ECostumeTabType::eCTT_Head,
-                                          ECostumeTabType::eCTT_Back};
 constexpr ECostumeTabType kHeadSlot[] = {ECostumeTabType::eCTT_Head};
 
 ILoadAdapter* Loader() { return ResourceLoader::Adapter(); }
@@ -193,8 +191,8 @@ engine::Routine ModelHelper::LoadClosetCharacter(std::string styles, std::array<
 }
 
 engine::Routine ModelHelper::LoadCharacterAllClosetFunc(std::string styles, Callback callback) {
-    return LoadClosetCharacter(std::move(styles), PlayerCloset(), {std::begin(kWornSlots), std::end(kWornSlots)}, false,
-                               std::move(callback));
+    return LoadClosetCharacter(std::move(styles), PlayerCloset(), {std::begin(kWornItemSlots), std::end(kWornItemSlots)},
+                               false, std::move(callback));
 }
 
 engine::Routine ModelHelper::LoadCharacterSceneFunc(std::string styles, Callback callback) {
@@ -205,7 +203,7 @@ engine::Routine ModelHelper::LoadCharacterSceneFunc(std::string styles, Callback
 engine::Routine ModelHelper::LoadFriendCharacterFunc(std::string styles, int closetHand, int closetHead, int closetBack,
                                                      Callback callback) {
     return LoadClosetCharacter(std::move(styles), {closetHand, closetHead, 0, closetBack},
-                               {std::begin(kWornSlots), std::end(kWornSlots)}, true, std::move(callback));
+                               {std::begin(kWornItemSlots), std::end(kWornItemSlots)}, true, std::move(callback));
 }
 
 engine::Routine ModelHelper::LoadCharacterAllClosetFunc(std::string styles, std::vector<int> ClosetArray,
@@ -213,7 +211,7 @@ engine::Routine ModelHelper::LoadCharacterAllClosetFunc(std::string styles, std:
     std::shared_ptr<ModelHelper> self = weak_from_this().lock();
     if (ClosetArray.size() != 4) co_return;
     const std::array<int, 4> closet = {ClosetArray[0], ClosetArray[1], ClosetArray[2], ClosetArray[3]};
-    std::vector<ECostumeTabType> slots(std::begin(kWornSlots), std::end(kWornSlots));
+    std::vector<ECostumeTabType> slots(std::begin(kWornItemSlots), std::end(kWornItemSlots));
     if (hasBody) slots.push_back(ECostumeTabType::eCTT_Body);
     styles = ApplyRules(styles, closet, slots);
     ILoadAdapter* loader = Loader();
@@ -260,7 +258,7 @@ void ModelHelper::LoadPart(int index, int closetHand, int closetHead, int closet
     });
 }
 
-std::string ModelHelper::ApplyCharacterItemRule(std::string styles) { return ApplyRules(std::move(styles), PlayerCloset(), kWornSlots); }
+std::string ModelHelper::ApplyCharacterItemRule(std::string styles) { return ApplyRules(std::move(styles), PlayerCloset(), kWornItemSlots); }
 
 std::string ModelHelper::ApplyRules(std::string styles, const std::array<int, 4>& closet,
                                     std::span<const ECostumeTabType> slots) {

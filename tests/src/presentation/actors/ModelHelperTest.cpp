@@ -15,6 +15,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/rendering/Mesh.h"
 #include "engine/rendering/SkinnedMeshRenderer.h"
+#include "presentation/actors/ActorModelData.h"
+#include "presentation/actors/IActor.h"
 #include "presentation/actors/ResourceUtil.h"
 #include "assets/ResourceLoader.h"
 #include "support/PackedLoader.h"
@@ -28,6 +30,7 @@ namespace {
 
 constexpr int kSword = 21010;  // "w0001", hand-held
 constexpr int kCap = 21011;    // "b1101", head: half hair
+constexpr int kWings = 21004;  // "look_back_01", a back item the sample has no model of
 const char* kStyle = "b|2|b2002s01|f|bf001s01|h|bh001s01";
 
 std::shared_ptr<CharData> Wear(std::array<int, 4> closet) {
@@ -60,9 +63,11 @@ TEST(ModelHelperTest, AHeroLoadsStartsHalfWayThroughItsIdleAndIsDestroyedByName)
     EXPECT_FALSE(helper->animator()->fireEvents);
     EXPECT_EQ(helper->animator()->CurrentStateName(0), "battle01");
     EXPECT_FLOAT_EQ(startTime, 0.5f);
+    // (The model's own behaviour, when its type is entered, fires the trigger at start-up too.)
+    const int triggers = helper->animator()->TriggerCount(engine::Animator::StringToHash("Trigger"));
     helper->SetAction(201);
     EXPECT_EQ(helper->GetAction(), 201);
-    EXPECT_EQ(helper->animator()->TriggerCount(engine::Animator::StringToHash("Trigger")), 1);
+    EXPECT_EQ(helper->animator()->TriggerCount(engine::Animator::StringToHash("Trigger")), triggers + 1);
     helper->SetBattleAction();
     EXPECT_FLOAT_EQ(helper->animator()->GetFloat("Battle"), 1.0f);
 
@@ -176,4 +181,60 @@ TEST(ModelHelperTest, TheMainCharacterIsRequestedOnceUntilTheLoaderReleasesItsRe
 
     ResourceLoader::ReleaseUnUsed();
     EXPECT_FALSE(ResourceUtil::IsLoadMainChar());
+}
+
+TEST(ModelHelperTest, TheLoadedMainCharacterIsBuiltOntoAnActorWithTheWornItems) {
+    LoaderRun run;
+    run.LoadTables();
+    std::shared_ptr<CharData> me = Wear({kSword, kCap, 0, 0});
+    const std::string costumed = ModelHelper::ApplyCharacterItemRule(kStyle);
+    // Not loaded yet: nothing to build.
+    Ref<IActor> early = SceneObject::Create("early")->AddComponent<IActor>();
+    EXPECT_FALSE(ResourceUtil::CreateChar(early.get()));
+    EXPECT_FALSE(early->ModelRoot());
+
+    ResourceUtil::LoadMainChar();
+    ASSERT_TRUE(LoaderRun::Settle());
+    Ref<IActor> actor = SceneObject::Create("player")->AddComponent<IActor>();
+    actor->transform()->SetPosition({3, 0, 4});
+    ASSERT_TRUE(ResourceUtil::CreateChar(actor.get()));
+    Ref<SceneObject> model = actor->ModelRoot();
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->name(), costumed);
+    EXPECT_TRUE(model->activeInHierarchy());
+    EXPECT_EQ(model->transform()->parent(), actor->transform());
+    Ref<engine::Animator> animator = model->GetComponent<engine::Animator>();
+    ASSERT_TRUE(animator);
+    EXPECT_TRUE(animator->enabled());
+    EXPECT_TRUE(animator->applyRootMotion);
+    EXPECT_TRUE(model->GetComponent<engine::SkinnedMeshRenderer>()->updateWhenOffscreen());
+    EXPECT_FALSE(model->GetComponent<engine::SkinnedMeshRenderer>()->receiveShadows);
+    // Bound to the actor, with the player dummies.
+    ASSERT_TRUE(actor->GetActorModelData());
+    EXPECT_EQ(actor->GetActorModelData()->m_Actor.get(), actor.get());
+    EXPECT_EQ(actor->GetActorModelData()->GetDummyByName("L05"), model->transform()->Find("Bip01/Spine/L05").get());
+    // The sword in the hand, the cap on the head.
+    ASSERT_EQ(model->transform()->Find("Bip01/Spine/L05")->childCount(), 1);
+    EXPECT_EQ(model->transform()->Find("Bip01/Spine/L05")->GetChild(0)->gameObject()->name(), "w0001_prefab(Clone)");
+    ASSERT_EQ(model->transform()->Find("Bip01/Spine/Head/L15")->childCount(), 1);
+    EXPECT_EQ(model->transform()->Find("Bip01/Spine/Head/L15")->GetChild(0)->gameObject()->name(), "b1101_prefab(Clone)");
+
+    // A worn item the loader has not got is skipped; the character is still built.
+    me->ClosetList() = {kSword, kCap, 0, kWings};
+    Ref<IActor> second = SceneObject::Create("second")->AddComponent<IActor>();
+    ASSERT_TRUE(ResourceUtil::CreateChar(second.get()));
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "BindCharacter null object."));
+    EXPECT_NE(second->ModelRoot(), model);
+    EXPECT_EQ(second->ModelRoot()->transform()->Find("Bip01/Spine/L05")->childCount(), 1);
+
+    // Nothing worn: the plain character, no item bound.
+    me->ClosetList() = {0, 0, 0, 0};
+    ResourceUtil::SetIsLoadMainChar(false);
+    ResourceUtil::LoadMainChar();
+    ASSERT_TRUE(LoaderRun::Settle());
+    Ref<IActor> plain = SceneObject::Create("plain")->AddComponent<IActor>();
+    ASSERT_TRUE(ResourceUtil::CreateChar(plain.get()));
+    EXPECT_EQ(plain->ModelRoot()->name(), kStyle);
+    EXPECT_EQ(plain->ModelRoot()->transform()->Find("Bip01/Spine/L05")->childCount(), 0);
+    EXPECT_EQ(plain->ModelRoot()->transform()->Find("Bip01/Spine/Head/L15")->childCount(), 0);
 }
