@@ -12,6 +12,7 @@ std::array<std::string, Layers::Count> Defaults() {
     a[2] = "Ignore Raycast";
     a[4] = "Water";
     a[5] = "UI";
+    a[8] = "CutScene";
     return a;
 }
 std::array<std::string, Layers::Count>& Names() {

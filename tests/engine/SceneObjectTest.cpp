@@ -40,6 +40,7 @@ TEST(SceneObjectTest, NameTagLayerAndIds) {
     EXPECT_EQ(Log::CountCaptured(LogType::Error), 2);
     EXPECT_EQ(Layers::NameToLayer("UI"), 5);
     EXPECT_EQ(Layers::LayerToName(2), "Ignore Raycast");
+    EXPECT_EQ(Layers::NameToLayer("CutScene"), 8);
     EXPECT_EQ(Layers::GetMask({"Default", "UI", "nope"}), 0b100001);
 }
 

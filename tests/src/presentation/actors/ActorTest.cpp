@@ -15,16 +15,19 @@
 #include "battle/rules/BuffCommandData.h"
 #include "battle/rules/BuffHelper.h"
 #include "data/local/GlobalPlayerSetting.h"
+#include "data/player/BioData.h"
 #include "data/tables/BuffQueryTable.h"
 #include "data/tables/VarDefine.h"
 #include "engine/App.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
+#include "engine/Object.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
 #include "engine/pool/SpawnPool.h"
 #include "presentation/actors/ActorComponents.h"
 #include "presentation/actors/ActorEffectControler.h"
+#include "presentation/actors/ActorLoadTool.h"
 #include "presentation/actors/ActorModelData.h"
 #include "presentation/actors/BaseLayerStateControler.h"
 #include "presentation/actors/EffectManager.h"
@@ -62,9 +65,9 @@ protected:
     void SetUp() override {
         StagingFixture::SetUp();
         RegisterActorComponents();
-        engine::Layers::SetName(8, "CutScene");
         auto batch = ResourceLoader::Adapter()->AsyncRequestLoad(true);
         batch->Add("1001", LoadingType::Hero);
+        batch->Add("2001", LoadingType::Bio);
         batch->Add("eff_buff01", LoadingType::Effect);
         batch->Add("eff_hit01", LoadingType::Effect);
         ASSERT_TRUE(tztest::LoaderRun::Settle());
@@ -77,6 +80,14 @@ protected:
     }
 
     static Animator& AnimatorOf(IActor& actor) { return *actor.GetActorModelData()->m_Animator; }
+
+    // A creature record of that id and model (no table row behind it).
+    static std::shared_ptr<IBioData> Record(int id, EBioType type, const char* model) {
+        auto record = std::make_shared<BioData>(id);
+        record->BioType = type;
+        record->ModelIcon = model;
+        return record;
+    }
 };
 
 }  // namespace
@@ -113,6 +124,44 @@ TEST_F(ActorTest, LoadActorSpawnsAPooledModelUnderTheActorAndBindsItsModelData) 
     EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "編輯器未初始化,請確定有執行模型預先處理"));
     EXPECT_FALSE(raw->GetComponent<ActorModelData>()->m_Actor);
     EXPECT_TRUE(unlinked->hooks.empty());
+}
+
+TEST_F(ActorTest, ActorLoadToolSpawnsAModelUnderANewActorNamedByTheRecordAndBindsItsModelData) {
+    Ref<ProbeActor> hero = ActorLoadTool::LoadActor<ProbeActor>(Record(31, EBioType::eBT_Hero, "1001"), {2, 0, -3});
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->gameObject()->name(), "31");
+    EXPECT_TRUE(engine::Vector3::Approximately(hero->transform()->position(), {2, 0, -3}));
+    EXPECT_EQ(hero->BioData()->ID(), 31);
+    ASSERT_TRUE(hero->ModelRoot());
+    EXPECT_EQ(hero->ModelRoot()->name(), "1001");
+    EXPECT_EQ(hero->ModelRoot()->transform()->parent(), hero->transform());
+    EXPECT_TRUE(engine::Vector3::Approximately(hero->ModelRoot()->transform()->position(), {2, 0, -3}));
+    ASSERT_TRUE(hero->GetActorModelData());
+    EXPECT_EQ(hero->GetActorModelData()->m_Actor.get(), hero.get());
+    EXPECT_EQ(hero->hooks, (std::vector<std::string>{"loaded"}));
+
+    // A monster: its pre-processed model with its dummies and its own animator.
+    Ref<ProbeActor> monster = ActorLoadTool::LoadActor<ProbeActor>(Record(-5, EBioType::eBT_Monster, "2001"));
+    ASSERT_TRUE(monster);
+    EXPECT_EQ(monster->gameObject()->name(), "-5");
+    ASSERT_TRUE(monster->ModelRoot());
+    EXPECT_EQ(monster->ModelRoot()->name(), "2001");
+    ASSERT_TRUE(monster->GetActorModelData());
+    EXPECT_EQ(monster->GetActorModelData()->m_Actor.get(), monster.get());
+    EXPECT_EQ(monster->GetActorModelData()->GetDummyByName("L04"), monster->ModelRoot()->transform()->Find("L04").get());
+    engine::App::Step(kFrame);
+    EXPECT_EQ(AnimatorOf(*monster).CurrentStateName(0), "battle01");
+    monster->SwitchAnState(IActorAnimState::Attack1);
+    engine::App::Step(kFrame);
+    EXPECT_EQ(AnimatorOf(*monster).CurrentStateName(0), "attack01");
+
+    // A model the loader does not have: the actor still comes back, without a model.
+    Ref<ProbeActor> missing = ActorLoadTool::LoadActor<ProbeActor>(Record(7, EBioType::eBT_Monster, "2999"));
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->gameObject()->name(), "7");
+    EXPECT_FALSE(missing->GetActorModelData());
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "LoadActor error - bioType:eBT_Monster modelIcon:2999"));
+    EXPECT_FALSE(ActorLoadTool::LoadActor<ProbeActor>(nullptr));
 }
 
 TEST_F(ActorTest, StatesBecomeAnimatorCommands) {
@@ -212,6 +261,16 @@ TEST_F(ActorTest, SlowMotionScalesTimeUntilItsEndAndNeverOutlivesItsState) {
     actor->SwitchAnState(IActorAnimState::Hurt01);
     engine::App::Step(kFrame);
     EXPECT_EQ(AnimatorOf(*actor).CurrentStateName(0), "hurt01");
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 2.0f);
+    // A model switched off or destroyed while slowed brings the battle speed back too.
+    model.SM(0.5f);
+    ASSERT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    actor->HideActor();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 2.0f);
+    actor->ShowActor();
+    model.SM(0.25f);
+    ASSERT_FLOAT_EQ(engine::Time::timeScale(), 0.5f);
+    engine::Object::DestroyImmediate(actor->ModelRoot().get());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 2.0f);
 }
 

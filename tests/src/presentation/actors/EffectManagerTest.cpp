@@ -92,9 +92,15 @@ TEST_F(EffectManagerTest, AnEffectEndsAfterItsExistTimeAndGoesBackToThePool) {
     EXPECT_EQ(m_Ended.size(), 1u);
     m_Mgr->RemoveEffectByInstanceID(id);
     EXPECT_EQ(m_Mgr->effects().size(), 1u);
+    // "REMOVE_EFFECT_BY_ID" removes the one it names.
+    const int other = m_Mgr->AddEffect("eff_buff01", {}, engine::Quaternion::identity(), -2.0f, false);
     EventNote::Invoke(EffectManager::REMOVE_EFFECT_BY_ID, again);
-    EXPECT_TRUE(m_Mgr->effects().empty());
+    EXPECT_EQ(m_Mgr->effects().size(), 1u);
     EXPECT_FALSE(effect->activeSelf());
+    ASSERT_TRUE(m_Mgr->GetEffectObject(other));
+    EXPECT_TRUE(m_Mgr->GetEffectObject(other)->activeSelf());
+    m_Mgr->RemoveEffectByInstanceID(other);
+    EXPECT_TRUE(m_Mgr->effects().empty());
     // 0 and negative times other than -2 end on the first frame; a missing asset gives 0.
     m_Ended.clear();
     const int zero = m_Mgr->AddEffect("eff_hit01", {}, engine::Quaternion::identity(), 0.0f, false);
@@ -156,6 +162,14 @@ TEST_F(EffectManagerTest, LoopsReplayTheirParticlesAndMarkersAreFoundByName) {
     const int b = m_Mgr->AddEffectWithRotate("eff_hit01", node->transform(), 1.0f, engine::Quaternion::Euler({0, 60, 0}),
                                              false, false);
     EXPECT_NEAR(m_Mgr->GetEffectObject(b)->transform()->eulerAngles().y, 60.0f, 1e-3f);
+    // An effect of a staged sequence is drawn on the render layer "CutScene", children and all.
+    const int staged = m_Mgr->AddEffectWithRotate("eff_hit01", node->transform(), 1.0f, engine::Quaternion::identity(),
+                                                  false, true);
+    Ref<SceneObject> onCutScene = m_Mgr->GetEffectObject(staged);
+    EXPECT_EQ(onCutScene->layer(), engine::Layers::NameToLayer("CutScene"));
+    EXPECT_EQ(onCutScene->GetComponentInChildren<engine::ParticleSystem>()->gameObject()->layer(), onCutScene->layer());
+    EXPECT_NE(onCutScene->layer(), 0);
+    EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Error), 0);
 }
 
 TEST(ActorColorControlerTest, FadesRunTheirLengthAndSwitchThemselvesOff) {
