@@ -5,25 +5,19 @@
 #include <string>
 #include <string_view>
 
-class CharacterMaterialNamingRule {
+#include "assets/CharacterNamingRule.h"
+
+class CharacterMaterialNamingRule : public CharacterNamingRule {
 public:
     std::string MaterialName;
-    std::string CharacterName;
-    std::string PartName;
-    std::string PartType;
     std::string PartDiffuse;
 
     const std::string& materialName() const { return MaterialName; }
     void setMaterialName(std::string name) {
         MaterialName = std::move(name);
-        DoRuleParser();
+        SplitName(MaterialName, 3);
+        PartDiffuse = NamePart(MaterialName, 5, std::string::npos);
     }
-    const std::string& characterName() const { return CharacterName; }
-    void setCharacterName(std::string v) { CharacterName = std::move(v); }
-    const std::string& partName() const { return PartName; }
-    void setPartName(std::string v) { PartName = std::move(v); }
-    const std::string& partType() const { return PartType; }
-    void setPartType(std::string v) { PartType = std::move(v); }
     const std::string& partDiffuse() const { return PartDiffuse; }
     void setPartDiffuse(std::string v) { PartDiffuse = std::move(v); }
 
@@ -33,15 +27,4 @@ public:
     // with its third character "0" (the full hair's material); any other name
     // is returned as it is.
     static std::string MashNameToMaterialName(std::string_view meshName);
-
-private:
-    void DoRuleParser() {
-        auto part = [this](size_t from, size_t count) {
-            return MaterialName.size() > from ? MaterialName.substr(from, count) : std::string();
-        };
-        CharacterName = part(0, 1);
-        PartName = part(1, 1);
-        PartType = part(2, 3);
-        PartDiffuse = part(5, std::string::npos);
-    }
 };

@@ -234,6 +234,8 @@ TEST(CharacterNamingRuleTest, NamesSplitIntoTheirParts) {
     CharacterMeshNamingRule mesh;
     mesh.setMeshName("bh201");
     EXPECT_EQ(mesh.characterName() + "," + mesh.partName() + "," + mesh.partType(), "b,h,201");
+    mesh.setMeshName("b");
+    EXPECT_EQ(mesh.characterName() + "," + mesh.partName() + "," + mesh.partType(), "b,,");
     CharacterMaterialNamingRule mat;
     mat.setMaterialName("bh001_d01");
     EXPECT_EQ(mat.characterName() + "," + mat.partName() + "," + mat.partType() + "," + mat.partDiffuse(), "b,h,001,_d01");
