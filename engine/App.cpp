@@ -162,6 +162,8 @@ void App::Run(float frameRate, int maxFrames) {
 
 void App::RequestQuit() { QuitRequested().store(true); }
 
+bool App::IsQuitRequested() { return QuitRequested().load(); }
+
 FrameStage App::stage() { return State().stage; }
 
 void App::SetInputHook(const std::string& name, std::function<void()> hook) {

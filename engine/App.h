@@ -45,6 +45,8 @@ public:
     // Asks the main loop to quit after the current frame. Safe to call from a
     // signal handler (it only sets a flag).
     static void RequestQuit();
+    // Whether a quit was asked for and the main loop has not taken it yet.
+    static bool IsQuitRequested();
 
     static FrameStage stage();
     static bool isPlaying() { return true; }

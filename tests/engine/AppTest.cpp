@@ -118,6 +118,22 @@ TEST(AppTest, QuitAndPauseReachComponents) {
     EXPECT_FALSE(inactive);
 }
 
+TEST(AppTest, AQuitRequestWaitsForTheMainLoop) {
+    EXPECT_FALSE(App::IsQuitRequested());
+    App::RequestQuit();
+    EXPECT_TRUE(App::IsQuitRequested());
+    App::Step(0.1f);
+    EXPECT_TRUE(App::IsQuitRequested()) << "a stepped frame leaves the request to the main loop";
+    EXPECT_FALSE(App::IsQuitting());
+    App::Run(30.0f, 100);  // takes the request before its first frame
+    EXPECT_FALSE(App::IsQuitRequested());
+    EXPECT_TRUE(App::IsQuitting());
+    EXPECT_EQ(Time::frameCount(), 1);
+    App::RequestQuit();
+    App::ResetWorld();
+    EXPECT_FALSE(App::IsQuitRequested());
+}
+
 TEST(AppTest, StepInsideAFrameIsRefused) {
     struct Nested : Component {
         void Update() override { App::Step(1.0f); }

@@ -61,6 +61,12 @@ fs::path PackPatch(const PackSpec& spec, const fs::path& out) {
         for (nlohmann::json& folder : description["folders"])
             if (folder["folder"] == "ui") folder["bundles"] = bundles;
     }
+    if (!spec.clientVersion.empty()) {
+        for (nlohmann::json& folder : description["folders"])
+            if (folder["folder"] == "db")
+                for (nlohmann::json& bundle : folder["bundles"])
+                    if (bundle["name"] == "clientversion") bundle["assets"][0]["file"] = fs::absolute(spec.clientVersion).string();
+    }
     fs::create_directories(out);
     const fs::path descriptionFile = out.parent_path() / (out.filename().string() + ".pack.json");
     std::ofstream(descriptionFile) << description.dump(1);

@@ -33,11 +33,14 @@ std::filesystem::path SamplePatch();
 // test's tables in place of the sample's ("<folder>/C_<table>.table"), the
 // test's UI templates in place of the sample's ("<folder>/<name>.json", each
 // in a bundle of its own named after it in lower case) and the test's scripts
-// in place of the sample's ("<folder>/*.lua", in the bundle "luasrc").
+// in place of the sample's ("<folder>/*.lua", in the bundle "luasrc"), and
+// the test's client version text in place of the sample's (the bundle
+// "clientversion" of "db").
 struct PackSpec {
     std::filesystem::path tables;
     std::filesystem::path uiTemplates;
     std::filesystem::path scripts;
+    std::filesystem::path clientVersion;
 };
 // Packs into `out` and gives it back; a packing error fails the test.
 std::filesystem::path PackPatch(const PackSpec& spec, const std::filesystem::path& out);

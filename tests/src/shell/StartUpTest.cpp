@@ -145,6 +145,10 @@ TEST_F(StartUp, TheThirteenStagesRunInOrderAndTheLoginSceneLoads) {
     EXPECT_TRUE(QueryDB::IsValid());
     EXPECT_TRUE(engine::SceneObject::FindByName("AudioMgr"));
     EXPECT_TRUE(engine::SceneObject::FindByName("UIManager"));
+    // The system hint, made from the built-in template below the start-up object, hidden.
+    ASSERT_NE(TzUI::HintUI::main(), nullptr);
+    EXPECT_EQ(TzUI::HintUI::main()->transform()->parent(), main->transform());
+    EXPECT_FALSE(TzUI::HintUI::IsVisible());
     EXPECT_EQ(engine::Application::sleepTimeout(), engine::Application::kNeverSleep);
 
     // The redirect named the bundle server, the setup file the login server.
@@ -224,6 +228,29 @@ TEST_F(StartUp, ARequiredUpdateHoldsTheStartUpAtTheSetupFile) {
     EXPECT_EQ(m_StartGame->Stage(), 5);
     EXPECT_EQ(engine::Application::OpenedURLs().front(), "https://store.example/app?id=tz");
     EXPECT_GT(engine::Application::OpenedURLs().size(), 1u) << "the update is offered again and again";
+}
+
+TEST_F(StartUp, AClientVersionNewerThanTheAppIsShownThenTheClientQuits) {
+    // The patch's client version text names a newer client and an older bundle.
+    Write(m_Dir.File("clientversion.txt"), "CLIENT_VERSION=180418\nBUNDLE_VERSION=180400\n");
+    tztest::PackSpec spec;
+    spec.clientVersion = m_Dir.File("clientversion.txt");
+    tztest::PackPatch(spec, m_Dir.File("patch"));
+    Write(m_Dir.File("patch/patch/zn_hk.txt"), "QM_558=" + m_Server.BaseUrl() + "\n");
+    SetSetup("review=0\nandroid_version=6\n");
+    m_StartGame = Start();
+    ASSERT_TRUE(StepUntil([] { return TzUI::HintUI::IsVisible(); }));
+    EXPECT_EQ(m_StartGame->Stage(), 8);
+    EXPECT_EQ(TzUI::HintUI::main()->title(), "Error Message");
+    EXPECT_EQ(TzUI::HintUI::main()->content(),
+              "客戶端版本不符!\nVersion:<B>C180418_R180400\n Client Version:C180417_R180417</B>");
+    engine::App::StepFrames(10, kFrame);
+    EXPECT_FALSE(engine::App::IsQuitRequested()) << "the message stays until the player closes it";
+    EXPECT_FALSE(engine::Prefs::HasKey("BundleVersion"));
+    TzUI::HintUI::main()->OnConfirm();
+    engine::App::StepFrames(3, kFrame);
+    EXPECT_TRUE(engine::App::IsQuitRequested());
+    EXPECT_EQ(engine::Prefs::GetInt("BundleVersion"), 180400) << "the text's bundle version is stored all the same";
 }
 
 TEST_F(StartUp, TheCleanCacheDialogAfterEightTapsOnTheLogo) {

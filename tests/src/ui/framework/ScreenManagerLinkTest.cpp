@@ -1,6 +1,7 @@
 // The screen manager as the shell wires it for the parts below it: a
 // screen's own refresh, destroying a screen, the message box and the reward
-// window; and the node entry record the request facade reads.
+// window; the node entry record the request facade reads; and the SDK's
+// logout, which asks before it deletes the account's login data.
 #include <gtest/gtest.h>
 
 #include "UIFixture.h"
@@ -8,10 +9,13 @@
 #include "data/local/CharacterManager.h"
 #include "data/local/IScreenManager.h"
 #include "data/player/SceneTransferData.h"
+#include "engine/Prefs.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "net/bridge/INodeEntryRecord.h"
+#include "platform/sdk/ISdkCallbackLinks.h"
 #include "shell/ClientWiring.h"
+#include "src/net/BridgeTestSupport.h"
 #include "support/ServiceStandIns.h"
 #include "ui/framework/WindowCheck.h"
 #include "ui/lists/WindowGet.h"
@@ -79,4 +83,32 @@ TEST_F(ScreenManagerLink, TheRequestFacadeReadsTheCurrentNodeEntryRecord) {
     EXPECT_EQ(entry->m_FriendID, 2001);
     EXPECT_EQ(entry->m_BonusIndex, 2);
     EXPECT_EQ(entry->m_Var1, 8);
+}
+
+TEST_F(ScreenManagerLink, TheSdkLogoutDeletesTheLoginDataOnlyOnceThePlayerSaysYes) {
+    auto loader = std::make_shared<Lualoader>(&NativeBridge::RegisterLuaCallback);
+    loader->OnScriptsLoaded(tztest::Scripts({{"rec.lua", R"(
+        calls = ''
+        function UIDeleteAccount(...) calls = calls .. 'UIDeleteAccount;' end
+        function InitialNetwork() end
+        function DestroyLua() end)"}}));
+    for (const bool yes : {false, true}) {
+        engine::Prefs::SetString("FastIP", "127.0.0.1");
+        engine::Prefs::SetString("char_id", "1001");
+        engine::Prefs::SetInt("FirstFightTech", 1);
+        Service<ISdkCallbackLinks>::Get().AccountLoggedOut();
+        Settle();
+        auto* box = MainUI::GetWindowUI<TzUI::WindowCheck>(EUI::window_default);
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->gameObject()->FindChild("window/buttons/area_proscons")->activeInHierarchy()) << yes;
+        EXPECT_TRUE(engine::Prefs::HasKey("char_id")) << "nothing is deleted before the answer";
+        EXPECT_EQ(tztest::LuaGlobal("calls"), "");
+        ASSERT_TRUE(Tap(box, yes ? "window/buttons/area_proscons/btn_positive"
+                                 : "window/buttons/area_proscons/btn_negative"));
+        Settle();
+        EXPECT_FALSE(MainUI::IsExistWindowUI(EUI::window_default));
+        EXPECT_EQ(tztest::LuaGlobal("calls"), yes ? "UIDeleteAccount;" : "") << yes;
+        for (const char* key : {"FastIP", "char_id", "FirstFightTech"}) EXPECT_EQ(engine::Prefs::HasKey(key), !yes) << key;
+    }
+    NativeBridge::LuaClose();
 }
