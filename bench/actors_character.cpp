@@ -30,6 +30,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/SkinnedMeshRenderer.h"
+#include "presentation/actors/ActorComponents.h"
 #include "presentation/actors/ModelPool.h"
 
 namespace fs = std::filesystem;
@@ -140,6 +141,7 @@ bool LoadSampleHero(const fs::path& cache) {
 
 void BM_PoolSpawnDespawnCycle(benchmark::State& state) {
     engine::App::ResetWorld();
+    RegisterActorComponents();  // the hero template carries its model behaviour, as in the client
     const fs::path cache = fs::temp_directory_path() / ("tz_bench_actors_" + std::to_string(::getpid()));
     if (!LoadSampleHero(cache)) {
         state.SkipWithError("the packed sample patch (content/sample/patch of the build) did not give hero 1001");
