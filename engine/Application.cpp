@@ -13,6 +13,7 @@ struct AppFacts {
     ThreadPriority loadingPriority = ThreadPriority::BelowNormal;
     std::vector<std::string> opened;
     int targetFrameRate = -1;
+    bool debugBuild = false;
 };
 AppFacts& Facts() {
     static AppFacts facts;
@@ -33,6 +34,8 @@ void Application::SetPlatform(RuntimePlatform platform) { Facts().platform = pla
 bool Application::isEditor() {
     return Facts().platform == RuntimePlatform::OSXEditor || Facts().platform == RuntimePlatform::WindowsEditor;
 }
+bool Application::isDebugBuild() { return Facts().debugBuild; }
+void Application::SetDebugBuild(bool debug) { Facts().debugBuild = debug; }
 const std::string& Application::deviceModel() { return Facts().deviceModel; }
 void Application::SetDeviceModel(std::string model) { Facts().deviceModel = std::move(model); }
 int Application::qualityLevel() { return Facts().qualityLevel; }

@@ -28,6 +28,10 @@ public:
     static RuntimePlatform platform();
     static void SetPlatform(RuntimePlatform platform);
     static bool isEditor();
+    // Whether this is a development build (debug keys and tools on); false
+    // unless the program says so.
+    static bool isDebugBuild();
+    static void SetDebugBuild(bool debug);
     // The frame rate the program asks for (-1: the platform's default); a
     // request only: App::Run keeps the rate it was given.
     static int targetFrameRate();

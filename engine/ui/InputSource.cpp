@@ -16,6 +16,10 @@ struct InputState {
     std::vector<InputSource::PointerEvent> pointerQueue;
     std::vector<KeyCode> keyQueue;
     std::vector<KeyCode> keysDown;
+    std::vector<KeyCode> heldQueue;
+    std::vector<KeyCode> held;
+    bool downThisFrame = false;
+    bool upThisFrame = false;
     Vector2 position;
     bool pressed = false;
 };
@@ -73,6 +77,20 @@ void InputSource::Drag(const Vector2& from, const Vector2& to, int steps) {
 
 void InputSource::PressKey(KeyCode key) { State().keyQueue.push_back(key); }
 
+void InputSource::HoldKey(KeyCode key, bool held) {
+    std::vector<KeyCode>& keys = State().heldQueue;
+    keys.erase(std::remove(keys.begin(), keys.end(), key), keys.end());
+    if (held) keys.push_back(key);
+}
+
+bool InputSource::GetKey(KeyCode key) {
+    const std::vector<KeyCode>& held = State().held;
+    return std::find(held.begin(), held.end(), key) != held.end() || GetKeyDown(key);
+}
+
+bool InputSource::pointerDownThisFrame() { return State().downThisFrame; }
+bool InputSource::pointerUpThisFrame() { return State().upThisFrame; }
+
 bool InputSource::GetKeyDown(KeyCode key) {
     const std::vector<KeyCode>& down = State().keysDown;
     return std::find(down.begin(), down.end(), key) != down.end();
@@ -85,12 +103,20 @@ std::vector<InputSource::PointerEvent> InputSource::BeginFrame() {
     InputState& s = State();
     s.keysDown = std::move(s.keyQueue);
     s.keyQueue.clear();
+    s.held = s.heldQueue;
+    s.downThisFrame = false;
+    s.upThisFrame = false;
     std::vector<PointerEvent> events = std::move(s.pointerQueue);
     s.pointerQueue.clear();
     for (const PointerEvent& e : events) {
         s.position = e.position;
-        if (e.action == PointerAction::Down) s.pressed = true;
-        else if (e.action == PointerAction::Up) s.pressed = false;
+        if (e.action == PointerAction::Down) {
+            s.pressed = true;
+            s.downThisFrame = true;
+        } else if (e.action == PointerAction::Up) {
+            s.pressed = false;
+            s.upThisFrame = true;
+        }
     }
     return events;
 }

@@ -18,7 +18,7 @@ namespace engine {
 
 class SceneObject;
 
-enum class KeyCode { Escape };
+enum class KeyCode { Escape, S };
 
 class InputSource {
 public:
@@ -38,10 +38,17 @@ public:
     // Press, `steps` moves evenly to `to`, release there.
     static void Drag(const Vector2& from, const Vector2& to, int steps = 4);
     static void PressKey(KeyCode key);
+    // Holds a key down (from the next frame on) until released.
+    static void HoldKey(KeyCode key, bool held);
 
     // ---- read by the game ----
     // The key was pressed in this frame.
     static bool GetKeyDown(KeyCode key);
+    // The key is held in this frame.
+    static bool GetKey(KeyCode key);
+    // The pointer went down / up in this frame.
+    static bool pointerDownThisFrame();
+    static bool pointerUpThisFrame();
     static Vector2 pointerPosition();
     static bool pointerPressed();
 

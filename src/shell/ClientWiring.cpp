@@ -50,6 +50,8 @@
 #include "platform/sdk/CvBatteryLevelPlugin.h"
 #include "presentation/staging/StagingComponents.h"
 #include "presentation/staging/cameras/KyImageEffectControler.h"
+#include "presentation/staging/cutscenes/CutsceneController.h"
+#include "presentation/staging/cutscenes/ICutsceneScreens.h"
 #include "shell/StartGame.h"
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/lists/ListComponents.h"
@@ -189,6 +191,18 @@ public:
 
 // The scene flow's loading pages and the screen manager's side of a scene
 // switch. The hub and the map overlay come with their screens.
+// The cutscene player hides and shows the open screens by their objects;
+// the dialog screen's speaker model waits for the dialog screen.
+class CutsceneScreensLink : public ICutsceneScreens {
+public:
+    bool SetScreenActive(TzUI::UIName::EUI ui, bool active) override {
+        TzUI::UI* screen = MainUI::GetUI(TzUI::UIName::GetUIName(ui));
+        if (screen == nullptr) return false;
+        screen->gameObject()->SetActive(active);
+        return true;
+    }
+};
+
 class SceneScreensLink : public ISceneScreens {
 public:
     void ShowLoading(bool show) override { TzUI::LoadingUI::Show(show); }
@@ -337,6 +351,8 @@ void ClientWiring::WireProviders() {
     Service<IGuildScreens>::Wire(std::make_shared<GuildScreensLink>());
     Service<ISceneFlow>::Wire(std::make_shared<SceneFlowLink>());
     Service<ISceneScreens>::Wire(std::make_shared<SceneScreensLink>());
+    Service<ICutsceneScreens>::Wire(std::make_shared<CutsceneScreensLink>());
+    CutsceneController::KeepEarlyRequests();
     SceneController::RegisterScenes();
     WorldData::RegisterAssetType();
 }

@@ -16,6 +16,7 @@
 #include "presentation/staging/cameras/KyImageEffect_BlurFocus.h"
 #include "presentation/staging/cameras/KyImageEffect_SceneBlack.h"
 #include "presentation/staging/cameras/SplineWalker.h"
+#include "presentation/staging/cutscenes/CutsceneComponents.h"
 
 void RegisterStagingComponents() {
     static const bool done = [] {
@@ -34,6 +35,7 @@ void RegisterStagingComponents() {
         engine::ComponentRegistry::Register<KyImageEffectControler>();
         engine::ComponentRegistry::Register<KyImageEffect_SceneBlack>();
         engine::ComponentRegistry::Register<KyImageEffect_BlurFocus>();
+        RegisterCutsceneTypes();
         return true;
     }();
     (void)done;

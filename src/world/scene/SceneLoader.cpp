@@ -27,6 +27,7 @@
 #include "engine/SceneObject.h"
 #include "engine/text/Format.h"
 #include "net/bridge/SendData.h"
+#include "presentation/staging/cutscenes/CutsceneController.h"
 #include "world/DataResourcePreLoader.h"
 #include "world/IDialogPreload.h"
 #include "world/MissionManager.h"
@@ -194,15 +195,12 @@ void SceneLoader::LoadAllBattleActors(TzTurnBattle::SBattleStagePrePareData* pre
     }
 }
 
-// Each cutscene in a batch of its own, waited for before the next.
+// Each cutscene loaded and set up by the cutscene player (with its data,
+// skippable), waited for before the next.
 engine::Routine SceneLoader::LoadSceneCutscenes(int sceneID) {
-    ILoadAdapter* loader = ResourceLoader::Adapter();
-    if (loader == nullptr) co_return;
-    for (const std::string& name : GetCutscenePreloadList(sceneID)) {
-        std::shared_ptr<IAsyncRequestLoad> batch = loader->AsyncRequestLoad(true);
-        batch->AddCutscene(name);
-        while (!batch->IsReady()) co_await engine::NextFrame();
-    }
+    if (ResourceLoader::Adapter() == nullptr) co_return;
+    for (const std::string& name : GetCutscenePreloadList(sceneID))
+        co_await CutsceneController::Controller()->LoadCutscene(name, false, true);
 }
 
 void SceneLoader::LoadSceneBuffs(const IBattleSceneStrategy& strategy) {

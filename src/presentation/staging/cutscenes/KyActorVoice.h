@@ -1,0 +1,31 @@
+#pragma once
+// KyActorVoice: a hero voice on an audio track. The voice name is built
+// from the actor name ("h<id>" a hero, "tm<slot>" a team slot) and the voice
+// type ("h{0}_" with the id as three digits, then the type number).
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/cutscene/Cutscene.h"
+#include "presentation/staging/cutscenes/KyCutsceneEnums.h"
+
+class KyActorVoice : public engine::CutsceneClip {
+public:
+    static constexpr const char* HERO_VOICE_FORMAT = "h{0}_";
+
+    float m_length = 1.0f;
+    float m_blendIn = 0.25f;
+    float m_blendOut = 0.25f;
+    std::string m_ActorName;
+    EActorVoiceType m_ActorVoiceType = eAVT_Random;
+    float clipOffset = 0.0f;
+
+    float length() const override { return m_length; }
+    float blendIn() const override { return m_blendIn; }
+    float blendOut() const override { return m_blendOut; }
+    void Deserialize(const nlohmann::json& fields) override;
+    void Enter() override;
+
+    // The voice name, or empty when none can be built.
+    std::string VoiceName() const;
+};

@@ -1,0 +1,21 @@
+#include "presentation/staging/cutscenes/KyAnimatorPauseClip.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/SceneObject.h"
+#include "engine/animation/Animator.h"
+
+void KyAnimatorPauseClip::Deserialize(const nlohmann::json& f) {
+    m_length = f.value("m_length", m_length);
+    m_blendIn = f.value("m_blendIn", m_blendIn);
+    m_blendOut = f.value("m_blendOut", m_blendOut);
+}
+
+void KyAnimatorPauseClip::Enter() {
+    if (!m_animator && actor() != nullptr) m_animator = actor()->GetComponentInChildren<engine::Animator>(true);
+    if (m_animator) m_animator->SetEnabled(false);
+}
+
+void KyAnimatorPauseClip::Exit() {
+    if (m_animator) m_animator->SetEnabled(true);
+}
