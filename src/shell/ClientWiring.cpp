@@ -11,6 +11,7 @@
 #include "assets/IWaitIndicator.h"
 #include "battle/engine/IBattleHint.h"
 #include "battle/engine/IBattleSettings.h"
+#include "battle/view/TurnBattlePresentation.h"
 #include "core/Service.h"
 #include "data/local/CharacterManager.h"
 #include "data/local/GlobalPlayerSetting.h"
@@ -330,6 +331,7 @@ void ClientWiring::RegisterComponents() {
     TzUI::RegisterListComponents();
     RegisterStagingComponents();
     RegisterFieldComponents();
+    TzTurnBattle::RegisterBattleViewComponents();
     KyImageEffectControler::RegisterShaders();
     engine::ComponentRegistry::Register<StartGame>();
     engine::ComponentRegistry::Register<CvBatteryLevelPlugin>();
@@ -353,6 +355,7 @@ void ClientWiring::WireProviders() {
     Service<ISceneScreens>::Wire(std::make_shared<SceneScreensLink>());
     Service<ICutsceneScreens>::Wire(std::make_shared<CutsceneScreensLink>());
     CutsceneController::KeepEarlyRequests();
+    Service<TzTurnBattle::IBattlePresentation>::Wire(std::make_shared<TzTurnBattle::TurnBattlePresentation>());
     SceneController::RegisterScenes();
     WorldData::RegisterAssetType();
 }

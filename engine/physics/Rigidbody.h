@@ -1,0 +1,50 @@
+#pragma once
+// Rigidbody: a physics body on its object. Nothing collides; the body keeps
+// the state a real one would have and moves its object in the fixed steps:
+// forces added since the last step change the velocity by force / mass x
+// step, drag slows it (v / (1 + drag x step)), and the object moves by the
+// velocity. A kinematic body takes no forces and keeps no velocity.
+// Every force the body took is recorded for tests (`forces()`).
+#include <cstdint>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Vector3.h"
+
+namespace engine {
+
+class Rigidbody : public Component {
+public:
+    float mass = 1.0f;
+    float drag = 0.0f;
+    float angularDrag = 0.05f;
+    bool useGravity = true;  // recorded only: the stand-in applies no gravity
+    int constraints = 0;
+
+    bool isKinematic() const { return m_Kinematic; }
+    // Making a body kinematic stops it.
+    void SetKinematic(bool kinematic);
+    const Vector3& velocity() const { return m_Velocity; }
+    void SetVelocity(const Vector3& v) { m_Velocity = m_Kinematic ? Vector3::zero() : v; }
+    // Ignored while kinematic.
+    void AddForce(const Vector3& force);
+    const std::vector<Vector3>& forces() const { return m_Forces; }
+
+    void FixedUpdate() override;
+
+private:
+    bool m_Kinematic = false;
+    Vector3 m_Velocity;
+    Vector3 m_Pending;
+    std::vector<Vector3> m_Forces;
+};
+
+// A capsule collider's shape (recorded only).
+class CapsuleCollider : public Component {
+public:
+    Vector3 center;
+    float radius = 0.5f;
+    float height = 2.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,284 @@
+#include "battle/view/TurnBattleViewer.h"
+
+#include "battle/engine/TurnBattleManager.h"
+#include "battle/engine/state/BattleAttrData.h"
+#include "battle/engine/state/TurnBattleDataBase.h"
+#include "battle/engine/state/TurnBattleTeam.h"
+#include "battle/view/HUDText.h"
+#include "battle/view/TrunBattleActor.h"
+#include "core/EventKeys.h"
+#include "core/EventNote.h"
+#include "core/UtilScene.h"
+#include "core/UtilText.h"
+#include "data/local/GlobalPlayerSetting.h"
+#include "data/player/BioDataComputer.h"
+#include "engine/Layers.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/animation/Animator.h"
+#include "engine/rendering/Camera.h"
+#include "engine/text/Format.h"
+#include "presentation/actors/ActorModelData.h"
+#include "presentation/actors/EffectManager.h"
+#include "presentation/staging/audio/AudioMgr.h"
+#include "presentation/staging/cameras/CameraEventData.h"
+#include "world/field/HermiteSpline.h"
+
+namespace TzTurnBattle {
+
+void TurnBattleViewer::Awake() {
+    static const char* const kClips[7] = {"BT_AE", "BT_AU", "BT_Cri", "BT_Heal", "BT_CriHeal", "BT_BuffUp",
+                                          "BT_BuffDown"};
+    for (int i = 0; i < 7; ++i) m_BattleTextAniList[i] = kClips[i];
+}
+
+void TurnBattleViewer::Update() { DelayPopHUD(); }
+
+TurnBattleManager* TurnBattleViewer::Manager() { return GetComponent<TurnBattleManager>().get(); }
+
+std::vector<BattleAttrData*> TurnBattleViewer::TeamOf(EBattleTeamType team) {
+    TurnBattleManager* manager = Manager();
+    TurnBattleDataBase* database = manager != nullptr ? manager->DataBase() : nullptr;
+    if (database == nullptr) return {};
+    return team == eBBTT_AwayTeam ? database->AwayTeam().TeamActor() : database->HomeTeam().TeamActor();
+}
+
+// ---- set-up and visibility ----
+
+void TurnBattleViewer::InitBattleStageViewer(engine::Transform* flyDummy, engine::SceneObject* bossCam,
+                                             engine::SceneObject* normalCam, engine::SceneObject* battleUIRoot) {
+    m_BattleUIRoot = battleUIRoot;
+    if (battleUIRoot != nullptr) {
+        m_HudText = battleUIRoot->GetComponentInChildren<HUDText>(true);
+        if (!m_HudText) m_HudText = battleUIRoot->AddComponent<HUDText>();
+        m_HudText->CanvasParent = battleUIRoot->transform();
+    }
+    m_FlyDummy = flyDummy;
+    auto cameraOf = [](engine::SceneObject* object) {
+        return object != nullptr ? object->GetComponent<engine::Camera>() : engine::Ref<engine::Camera>();
+    };
+    EventNote::Invoke(EventKeys::ADD_CAMERA_INFO, std::make_shared<CameraInfo>("BossCamera", cameraOf(bossCam)));
+    EventNote::Invoke(EventKeys::ADD_CAMERA_INFO, std::make_shared<CameraInfo>("NormalCamera", cameraOf(normalCam)));
+    engine::Ref<HermiteSpline> path = engine::Object::FindObjectOfType<HermiteSpline>();
+    EventNote::Invoke(EventKeys::EVENT_SET_FREECAM_PATH, engine::Ref<Points>(path.get()));
+}
+
+void TurnBattleViewer::SetActiveCam(ECameraType type, bool visible) {
+    std::string tag;
+    if (type == eNormalCam) tag = "NormalCamera";
+    else if (type == eBossCam) tag = "BossCamera";
+    else return;
+    EventNote::Invoke(visible ? EventKeys::ACTIVE_CAMERA : EventKeys::INACTIVE_CAMERA, tag);
+    EventNote::Invoke(EventKeys::USE_FREECAM, type == eNormalCam && visible);
+    EventNote::Invoke(EventKeys::USE_BATTLECAMCTRL, visible);
+    m_NowCamType = type;
+}
+
+void TurnBattleViewer::SetUIVisible(bool visible) {
+    if (m_BattleUIRoot) m_BattleUIRoot->SetActive(visible);
+}
+
+void TurnBattleViewer::SetVisible(bool visible) {
+    SetActiveCam(m_NowCamType, visible);
+    SetUIVisible(visible);
+}
+
+// ---- actors ----
+
+IBattleActor* TurnBattleViewer::LoadActor(BattleAttrData& attr, const engine::Vector3& position) {
+    engine::Ref<engine::SceneObject> object =
+        engine::SceneObject::Create(engine::Format("BattleActor_{0}", attr.UId), transform());
+    object->transform()->SetPosition(position);
+    engine::Ref<TrunBattleActor> actor = object->AddComponent<TrunBattleActor>();
+    if (!actor->LoadBioActor(attr.BioData)) {
+        engine::Object::DestroyImmediate(object.get());
+        return nullptr;
+    }
+    return actor.get();
+}
+
+void TurnBattleViewer::AddActor(int uid, IBattleActor* actor) {
+    m_ActorMapping[uid] = engine::Ref<TrunBattleActor>(dynamic_cast<TrunBattleActor*>(actor));
+}
+
+TrunBattleActor* TurnBattleViewer::GetActor(int uid) {
+    auto it = m_ActorMapping.find(uid);
+    return it != m_ActorMapping.end() ? it->second.get() : nullptr;
+}
+
+void TurnBattleViewer::ActorRecyle(int uid) {
+    TrunBattleActor* actor = GetActor(uid);
+    if (actor == nullptr) return;
+    if (const engine::Ref<ActorModelData>& model = actor->GetActorModelData(); model && model->m_Animator)
+        model->m_Animator->cullingMode = engine::AnimatorCullingMode::CullUpdateTransforms;
+    RemoveUniqueEffectByActor(actor);
+    actor->RecycleActor();
+}
+
+std::vector<TrunBattleActor*> TurnBattleViewer::BattleActorList(EBattleTeamType team) {
+    std::vector<TrunBattleActor*> actors;
+    for (BattleAttrData* attr : TeamOf(team))
+        if (TrunBattleActor* actor = attr != nullptr ? GetActor(attr->UId) : nullptr) actors.push_back(actor);
+    return actors;
+}
+
+void TurnBattleViewer::SetAllActorVisible(bool visible) {
+    for (auto& [uid, actor] : m_ActorMapping)
+        if (actor) actor->gameObject()->SetActive(visible);
+}
+
+void TurnBattleViewer::SetAllActorLayer(std::string_view layerName) {
+    const int layer = engine::Layers::NameToLayer(layerName);
+    if (layer < 0) {
+        engine::Log::Error(engine::Format("Layer {0} is not named", layerName));
+        return;
+    }
+    for (auto& [uid, actor] : m_ActorMapping)
+        if (actor) Util::SetLayerRecursively(actor->gameObject(), layer);
+}
+
+void TurnBattleViewer::SetForceKinematic(EBattleTeamType team) {
+    for (TrunBattleActor* actor : BattleActorList(team)) actor->SetForceKinematic();
+}
+
+bool TurnBattleViewer::HasDeadProcess() {
+    if (Manager() == nullptr) return false;
+    for (EBattleTeamType team : {eBBTT_AwayTeam, eBBTT_HomeTeam}) {
+        for (BattleAttrData* attr : TeamOf(team)) {
+            if (attr == nullptr) continue;
+            if (BioDataComputer::GetBioNowHP(attr->BioData.get(), attr->InstControler(), attr->UId) >= 1) continue;
+            TrunBattleActor* actor = GetActor(attr->UId);
+            if (actor == nullptr || actor->NowState() == IActorAnimState::Dead) continue;
+            actor->SwitchAnState(IActorAnimState::Dead);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TurnBattleViewer::AllInIdle() {
+    if (Manager() == nullptr) return false;
+    for (EBattleTeamType team : {eBBTT_AwayTeam, eBBTT_HomeTeam})
+        for (TrunBattleActor* actor : BattleActorList(team))
+            if (actor->NowState() != IActorAnimState::Idle) return false;
+    return true;
+}
+
+void TurnBattleViewer::Reset() {
+    std::vector<int> uids;
+    for (auto& [uid, actor] : m_ActorMapping)
+        if (actor && actor->AttrData() != nullptr) uids.push_back(actor->AttrData()->UId);
+    TurnBattleManager* manager = Manager();
+    for (int uid : uids) {
+        if (manager != nullptr) manager->ActorRecyle(uid);
+        else ActorRecyle(uid);
+    }
+    m_ActorMapping.clear();
+    m_hudTextQueue.clear();
+    RemoveNowUIEffect();
+}
+
+// ---- effects ----
+
+void TurnBattleViewer::AddUniqueEffect(BattleAttrData* attr) {
+    if (attr == nullptr || Manager() == nullptr) return;
+    TrunBattleActor* actor = GetActor(attr->UId);
+    if (actor == nullptr) return;
+    m_UniueEffectMapping[attr->UId] =
+        EffectManager::instance()->AddEffectOnDummy(UNIQUE_EFFECT, actor->transform(), 60.0f, false, false, true);
+}
+
+void TurnBattleViewer::RemoveUniqueEffectByActor(TrunBattleActor* actor) {
+    if (actor == nullptr || actor->AttrData() == nullptr) return;
+    auto it = m_UniueEffectMapping.find(actor->AttrData()->UId);
+    if (it == m_UniueEffectMapping.end()) return;
+    if (EffectManager::IsValid()) EffectManager::instance()->RemoveEffectByInstanceID(it->second);
+    m_UniueEffectMapping.erase(it);
+}
+
+void TurnBattleViewer::AddDeadEffect(BattleAttrData* attr) {
+    if (Manager() == nullptr) {
+        engine::Log::Error("BattleStageAdapt.TurnManager is null!!");
+        return;
+    }
+    const int uid = attr != nullptr ? attr->UId : 0;
+    TrunBattleActor* actor = GetActor(uid);
+    if (actor == nullptr) {
+        engine::Log::Error(engine::Format("Can't find TurnBattleActor UID({0})", uid));
+        return;
+    }
+    actor->SetDeadEffect();
+}
+
+void TurnBattleViewer::AddUIEffect(std::string_view effectName, float existTime) {
+    RemoveNowUIEffect();
+    engine::Transform* ui = m_BattleUIRoot ? m_BattleUIRoot->transform() : transform();
+    m_UIEffectID = EffectManager::instance()->AddUIEffect(effectName, ui, existTime);
+}
+
+void TurnBattleViewer::RemoveNowUIEffect() {
+    if (m_UIEffectID != 0 && EffectManager::IsValid()) EffectManager::instance()->RemoveEffectByInstanceID(m_UIEffectID);
+    m_UIEffectID = 0;
+}
+
+int TurnBattleViewer::AddEffectOnDummy(std::string_view name, engine::Transform* dummy, float existTime, bool isLoop,
+                                       bool cutSceneLayer, bool keepRotate) {
+    return EffectManager::instance()->AddEffectOnDummy(name, dummy, existTime, isLoop, cutSceneLayer, keepRotate);
+}
+
+void TurnBattleViewer::PlayCutSceneAudio(std::string_view name, bool isLoop) {
+    if (AudioMgr::getInstance() != nullptr) AudioMgr::PlayCutSceneAudio(name, isLoop);
+}
+
+void TurnBattleViewer::PlayHeroVoice_4(int heroID) {
+    if (AudioMgr::getInstance() != nullptr) AudioMgr::PlayVoice(engine::Format("h{0:D3}_4", heroID));
+}
+
+// ---- floating texts ----
+
+void TurnBattleViewer::PushHUDData(const std::shared_ptr<SHUDTextData>& data) {
+    if (!data) return;
+    if (data->m_isBuffInfo) ShowHUDText(data);
+    else m_hudTextQueue.push_back(data);
+}
+
+void TurnBattleViewer::ShowHUDText(const std::shared_ptr<SHUDTextData>& data) {
+    TrunBattleActor* actor = GetActor(data->m_Uid);
+    if (actor == nullptr) {
+        engine::Log::Info(engine::Format("Actor{0} already died!! Faild Hud Text : {1}", data->m_Uid, data->m_HudTxt));
+        return;
+    }
+    const int kind = static_cast<int>(data->m_Type);
+    if (kind < 0 || kind > 6) {
+        Util::ErrorProcess("UnProcess Error");
+        return;
+    }
+    data->SetAniName(m_BattleTextAniList[kind]);
+    data->SetTrans(engine::Ref<engine::Transform>(actor->transform()));
+    if (m_HudText) m_HudText->NewText(data, true);
+}
+
+void TurnBattleViewer::PopHUDText() {
+    if (m_hudTextQueue.empty()) return;
+    std::shared_ptr<SHUDTextData> data = m_hudTextQueue.front();
+    m_hudTextQueue.pop_front();
+    ShowHUDText(data);
+}
+
+void TurnBattleViewer::DelayPopHUD() {
+    if (m_hudPopTimer > HUD_POP_DELAY) {
+        if (m_hudTextQueue.empty()) {
+            m_hudPopTimer = HUD_POP_DELAY;
+            return;
+        }
+        PopHUDText();
+        m_hudPopTimer = 0.0f;
+    }
+    // Real seconds: the gap holds at every battle speed and through the slow
+    // motion of attack clips; a battle speed of 0 holds the timer.
+    if (GlobalPlayerSetting::BattleSpeed() != 0.0f) m_hudPopTimer += engine::Time::unscaledDeltaTime();
+}
+
+}  // namespace TzTurnBattle

@@ -1,0 +1,106 @@
+#pragma once
+// TurnBattleViewer: the presentation side of one turn battle, a component on
+// the battle root next to the battle manager. It maps combatant uids to
+// their battle actors (loading them from the model pool), chooses and
+// switches the normal or boss battle camera through the camera manager's bus
+// keys, queues the floating texts and releases them at most one every 0.1 s
+// of real time (buff notices at once), plays deaths one at a time for the
+// engine's death check, and keeps the unique-skill aura and the one
+// full-screen effect of the current attack.
+//
+// The battle manager it serves is the one on its own object. The battle HUD
+// and the cutscene player are not built: there is no HUD (BattleUI is none),
+// the floating-text component is added to the battle UI root when that has
+// none, and no cutscene plays.
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/engine/IBattleViewer.h"
+#include "battle/rules/SHUDTextData.h"
+#include "battle/view/HUDText.h"
+#include "battle/view/TrunBattleActor.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace TzTurnBattle {
+
+class TurnBattleManager;
+
+class TurnBattleViewer : public engine::Component, public IBattleViewer {
+public:
+    static constexpr float HOME_TEAM_FOV = 55.0f;
+    static constexpr float AWAY_TEAM_FOV = 55.0f;
+    static constexpr float HUD_POP_DELAY = 0.1f;
+    static constexpr const char* UNIQUE_EFFECT = "s01231";
+
+    void Awake() override;
+    void Update() override;
+
+    // ---- IBattleViewer ----
+    engine::Component* ViewerComponent() override { return this; }
+    void Reset() override;
+    void SetUIVisible(bool visible) override;
+    void SetActiveCam(ECameraType type, bool visible) override;
+    ECameraType NowCamType() override { return m_NowCamType; }
+    void InitBattleStageViewer(engine::Transform* flyDummy, engine::SceneObject* bossCam,
+                               engine::SceneObject* normalCam, engine::SceneObject* battleUIRoot) override;
+    IBattleActor* LoadActor(BattleAttrData& attr, const engine::Vector3& position) override;
+    void AddActor(int uid, IBattleActor* actor) override;
+    TrunBattleActor* GetActor(int uid) override;
+    void ActorRecyle(int uid) override;
+    void SetAllActorVisible(bool visible) override;
+    bool HasDeadProcess() override;
+    void PushHUDData(const std::shared_ptr<SHUDTextData>& data) override;
+    void AddUniqueEffect(BattleAttrData* attr) override;
+    IBattleUI* BattleUI() override { return nullptr; }
+    void SetCutsceneBattleState(bool inBattle) override { (void)inBattle; }
+    bool IsCutscenePlaying() override { return false; }
+    void PlayCutSceneAudio(std::string_view name, bool isLoop) override;
+    void PlayHeroVoice_4(int heroID) override;
+    int AddEffectOnDummy(std::string_view name, engine::Transform* dummy, float existTime, bool isLoop,
+                         bool cutSceneLayer, bool keepRotate) override;
+
+    // ---- the rest of the view ----
+    void SetVisible(bool visible);
+    void SetMainCamVisible(bool visible) { SetActiveCam(m_NowCamType, visible); }
+    float GetZoomInFov(EBattleTeamType team) const {
+        return team == eBBTT_AwayTeam ? AWAY_TEAM_FOV : HOME_TEAM_FOV;
+    }
+    std::vector<TrunBattleActor*> BattleActorList(EBattleTeamType team);
+    void SetAllActorLayer(std::string_view layerName);
+    void SetForceKinematic(EBattleTeamType team);
+    bool AllInIdle();
+    void RemoveUniqueEffectByActor(TrunBattleActor* actor);
+    void AddDeadEffect(BattleAttrData* attr);
+    void AddUIEffect(std::string_view effectName, float existTime);
+    void RemoveNowUIEffect();
+    void ShowHUDText(const std::shared_ptr<SHUDTextData>& data);
+    void PopHUDText();
+    void DelayPopHUD();
+
+    engine::Transform* FlyDummy() const { return m_FlyDummy.get(); }
+    HUDText* HudText() const { return m_HudText.get(); }
+    std::size_t QueuedTexts() const { return m_hudTextQueue.size(); }
+    int UIEffectID() const { return m_UIEffectID; }
+
+private:
+    TurnBattleManager* Manager();
+    // The side's combatants in team order (none without a manager).
+    std::vector<BattleAttrData*> TeamOf(EBattleTeamType team);
+
+    ECameraType m_NowCamType = eNormalCam;
+    engine::Ref<engine::Transform> m_FlyDummy;
+    engine::Ref<engine::SceneObject> m_BattleUIRoot;
+    engine::Ref<HUDText> m_HudText;
+    float m_hudPopTimer = HUD_POP_DELAY;
+    std::deque<std::shared_ptr<SHUDTextData>> m_hudTextQueue;
+    std::string m_BattleTextAniList[7];
+    std::map<int, int> m_UniueEffectMapping;
+    std::map<int, engine::Ref<TrunBattleActor>> m_ActorMapping;
+    int m_UIEffectID = 0;
+};
+
+}  // namespace TzTurnBattle

@@ -1,0 +1,181 @@
+// The battle view over the sample: both sides placed on the stand points of
+// "Dummy/NormalFight" and walking there, hit shares shown as floating
+// numbers that add up to the damage and keep their real-time gap at every
+// battle speed, the push-back cap of a turn, and a fallen actor's death
+// played and recycled on its death-end event.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "BattleViewFixture.h"
+#include "battle/engine/state/BattleAttrData.h"
+#include "battle/engine/state/TurnBattleDataBase.h"
+#include "battle/engine/state/TurnBattleTeam.h"
+#include "battle/view/FightDummyCollection.h"
+#include "battle/view/TrunBattleActor.h"
+#include "battle/view/TurnBattleViewer.h"
+#include "core/EventKeys.h"
+#include "core/EventNote.h"
+#include "data/local/GlobalPlayerSetting.h"
+#include "engine/App.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "presentation/actors/ActorModelData.h"
+
+namespace tztest {
+namespace {
+
+using namespace TzTurnBattle;
+
+class BattleViewTest : public BattleViewFixture {
+protected:
+    // A wave of the two sample sides, the manager held still after set-up
+    // when `still` (the test drives the actors itself).
+    void StartSides(bool still) {
+        MakeSampleManager();
+        Stage(Side(1), {Side(11)});
+        StartWave();
+        if (still) m_Manager->SetEnabled(false);
+    }
+    BattleAttrData* Attr(EBattleTeamType team, int index) {
+        const auto& members = team == eBBTT_HomeTeam ? m_Manager->DataBase()->HomeTeam().TeamActor()
+                                                     : m_Manager->DataBase()->AwayTeam().TeamActor();
+        return members.at(static_cast<std::size_t>(index));
+    }
+    static STurnDamageData Hit(BattleAttrData* attacker, BattleAttrData* target) {
+        STurnDamageData record;
+        record.m_InAttacker = attacker;
+        record.m_InDefer = target;
+        return record;
+    }
+    engine::Transform* Stand(EBattleTeamType team, int loc) {
+        return m_Manager->DataBase()->GetDummy(team, EBioType::eBT_Hero, loc);
+    }
+};
+
+TEST_F(BattleViewTest, BothSidesStandOnTheNormalFightPoints) {
+    StartSides(false);
+    ASSERT_NE(RealViewer(), nullptr);
+    for (EBattleTeamType team : {eBBTT_HomeTeam, eBBTT_AwayTeam}) {
+        const std::vector<TrunBattleActor*> actors = Actors(team);
+        ASSERT_EQ(actors.size(), 4u);
+        for (int k = 0; k < 4; ++k) {
+            engine::Transform* stand = Stand(team, k);
+            ASSERT_NE(stand, nullptr);
+            EXPECT_EQ(stand->parent()->parent()->parent()->name(), "NormalFight");
+            EXPECT_EQ(actors[static_cast<std::size_t>(k)]->AttackDummy(), stand->GetChild(0).get());
+        }
+    }
+    // The actors start off the field and walk to their stand points.
+    TrunBattleActor* first = Actors(eBBTT_HomeTeam)[0];
+    const engine::Vector3 start = first->transform()->position();
+    EXPECT_GT(engine::Vector3::Distance(start, Stand(eBBTT_HomeTeam, 0)->position()), 1.0f);
+    bool moved = false;
+    bool arrived = false;
+    for (int frame = 0; frame < 40 && !arrived; ++frame) {
+        Step();
+        const std::vector<TrunBattleActor*> all = Actors(eBBTT_HomeTeam);
+        moved = moved || std::any_of(all.begin(), all.end(), [](TrunBattleActor* a) { return a->IsMoving(); });
+        arrived = moved;
+        for (EBattleTeamType team : {eBBTT_HomeTeam, eBBTT_AwayTeam}) {
+            const std::vector<TrunBattleActor*> side = Actors(team);
+            for (int k = 0; k < 4; ++k) {
+                TrunBattleActor* actor = side[static_cast<std::size_t>(k)];
+                if (actor->IsMoving() ||
+                    engine::Vector3::Distance(actor->transform()->position(), Stand(team, k)->position()) > 1e-4f)
+                    arrived = false;
+            }
+        }
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_TRUE(arrived);
+    EXPECT_EQ(first->transform()->rotation().eulerAngles(), Stand(eBBTT_HomeTeam, 0)->rotation().eulerAngles());
+}
+
+class HitSpeedTest : public BattleViewTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(HitSpeedTest, SharesAddUpToTheDamageAndShowATenthOfASecondApart) {
+    const float speed = GetParam();
+    StartSides(true);
+    GlobalPlayerSetting::SetBattleSpeed(speed);
+    engine::Time::SetTimeScale(speed);
+    BattleAttrData* attacker = Attr(eBBTT_AwayTeam, 1);
+    BattleAttrData* target = Attr(eBBTT_HomeTeam, 0);
+    TrunBattleActor* actor = RealViewer()->GetActor(target->UId);
+    ASSERT_NE(actor, nullptr);
+    target->NowTurnDirectDamge = 101;
+    EXPECT_EQ(actor->DoHurt(false, false, 30, Hit(attacker, target), false), "30");
+    EXPECT_EQ(actor->DoHurt(true, false, 70, Hit(attacker, target), false), "71");
+    EXPECT_EQ(target->NowTurnViewDamge(), 101);
+
+    float shown30 = -1.0f;
+    float shown71 = -1.0f;
+    const float frame = 1.0f / 60.0f;
+    for (int k = 0; k < 60 && shown71 < 0.0f; ++k) {
+        engine::App::Step(frame);
+        const std::vector<std::string> texts = ShownTexts();
+        const float now = engine::Time::realtimeSinceStartup();
+        if (shown30 < 0.0f && std::find(texts.begin(), texts.end(), "30") != texts.end()) shown30 = now;
+        if (shown71 < 0.0f && std::find(texts.begin(), texts.end(), "71") != texts.end()) shown71 = now;
+    }
+    ASSERT_GE(shown30, 0.0f);
+    ASSERT_GE(shown71, 0.0f);
+    EXPECT_GE(shown71 - shown30, 0.1f - 1e-4f);
+    // The newer number takes the older one's place over the actor.
+    EXPECT_EQ(ShownTexts(), std::vector<std::string>{"71"});
+}
+
+INSTANTIATE_TEST_SUITE_P(BattleSpeeds, HitSpeedTest, ::testing::Values(1.0f, 2.0f, 3.0f, 0.5f));
+
+TEST_F(BattleViewTest, PushBackStopsAboveTheTurnCap) {
+    StartSides(true);
+    struct Case {
+        int target;      // home place hit
+        int shootRange;  // of the attacker
+        int hits;
+        std::size_t pushes;
+    };
+    for (const Case& c : {Case{1, 0, 5, 4u}, Case{2, 2, 8, 7u}}) {
+        SCOPED_TRACE(c.shootRange);
+        BattleAttrData* attacker = Attr(eBBTT_AwayTeam, c.target);
+        BattleAttrData* target = Attr(eBBTT_HomeTeam, c.target);
+        attacker->ShootRange = c.shootRange;
+        target->NowTurnDirectDamge = 50;
+        TrunBattleActor* actor = RealViewer()->GetActor(target->UId);
+        actor->SetForceDyna();
+        for (int k = 0; k < c.hits; ++k) actor->DoHurt(false, true, 10, Hit(attacker, target), true);
+        ASSERT_EQ(actor->RigidBody()->forces().size(), c.pushes);
+        const float force = c.shootRange > 0 ? 330.0f : 550.0f;
+        EXPECT_FLOAT_EQ(actor->NowForce(), force * static_cast<float>(c.hits));
+        // Pushed backward: the home side faces the away side (+z).
+        EXPECT_FLOAT_EQ(actor->RigidBody()->forces().front().z, -force);
+    }
+}
+
+TEST_F(BattleViewTest, AFallenActorPlaysItsDeathAndIsRecycledOnItsDeathEnd) {
+    StartSides(false);
+    Step(12);  // on the field
+    m_Manager->SetEnabled(false);
+    BattleAttrData* fallen = Attr(eBBTT_AwayTeam, 2);
+    const int uid = fallen->UId;
+    engine::Ref<TrunBattleActor> actor(RealViewer()->GetActor(uid));
+    ASSERT_TRUE(actor);
+    engine::Ref<engine::SceneObject> model = actor->GetActorModelData()->gameObject();
+    fallen->SetHp(0);
+    EXPECT_TRUE(RealViewer()->HasDeadProcess());
+    EXPECT_EQ(actor->NowState(), IActorAnimState::Dead);
+    EXPECT_FALSE(RealViewer()->HasDeadProcess());  // one death at a time, and this one plays
+    actor->SwitchAnState(IActorAnimState::Hurt01);  // a dead actor refuses every other state
+    EXPECT_EQ(actor->NowState(), IActorAnimState::Dead);
+    for (int frame = 0; frame < 30 && actor; ++frame) Step();
+    EXPECT_FALSE(actor);  // its object destroyed
+    ASSERT_TRUE(model);   // its model idle in the pool
+    EXPECT_FALSE(model->activeSelf());
+    EXPECT_EQ(RealViewer()->GetActor(uid), nullptr);
+    EXPECT_EQ(Actors(eBBTT_AwayTeam).size(), 3u);
+}
+
+}  // namespace
+}  // namespace tztest
