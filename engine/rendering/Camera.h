@@ -28,6 +28,7 @@ public:
     void Deserialize(const nlohmann::json& fields) override;
 
     float fieldOfView = 60.0f;
+    float nearClipPlane = 0.3f;
     int cullingMask = kEverything;
     float depth = 0.0f;
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;

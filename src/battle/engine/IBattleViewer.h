@@ -7,6 +7,7 @@
 // object; the battle runs without one (headless) when none is there.
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "battle/engine/BattleTypes.h"
 #include "battle/engine/IBattleActor.h"
@@ -14,6 +15,7 @@
 #include "engine/Vector3.h"
 
 class SHUDTextData;
+class SpellQueryRow;
 
 namespace engine {
 class Component;
@@ -64,6 +66,19 @@ public:
     virtual void PlayHeroVoice_4(int heroID) = 0;
     virtual int AddEffectOnDummy(std::string_view name, engine::Transform* dummy, float existTime, bool isLoop,
                                  bool cutSceneLayer, bool keepRotate) = 0;
+
+    // The unique skill's close-up, staged on the attacker's model when its
+    // cutscene starts; false when it cannot be staged (nothing then stays
+    // staged and the skill goes on without it). A view with nothing to stage
+    // answers true.
+    virtual bool StageUniqueSkill(BattleAttrData* attack, const std::vector<BattleAttrData*>& targets,
+                                  const SpellQueryRow* spell) {
+        (void)attack, (void)targets, (void)spell;
+        return true;
+    }
+    // Ends the close-up and puts attacker and targets back; harmless when
+    // nothing is staged.
+    virtual void EndUniqueSkillStaging() {}
 };
 
 }  // namespace TzTurnBattle

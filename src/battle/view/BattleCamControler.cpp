@@ -4,7 +4,11 @@
 
 #include "assets/ILoadAdapter.h"
 #include "assets/ResourceLoader.h"
+#include "battle/engine/BattleParams.h"
 #include "core/Service.h"
+#include "data/tables/SpellQueryTable.h"
+#include "engine/animation/Animation.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/Mathf.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -12,6 +16,7 @@
 #include "engine/rendering/Camera.h"
 #include "presentation/staging/cameras/CameraEventData.h"
 #include "presentation/staging/cameras/KyImageEffectControler.h"
+#include "presentation/staging/cameras/KyImageEffect_SceneBlack.h"
 #include "world/field/Points.h"
 
 bool BattleCamControler::IsCamValid() const { return static_cast<bool>(m_Cam); }
@@ -101,34 +106,79 @@ void BattleCamControler::LateUpdate() {
     }
 }
 
+void BattleCamControler::Awake() {
+    m_freeCamWalker.UpdatePosRot = [this](const engine::Vector3& position, const engine::Quaternion& rotation) {
+        SetCamPosRot(position, rotation);
+    };
+}
+
 void BattleCamControler::Update() {
     if (!IsCamValid()) return;
     // With a lock the free camera stops where it is and walk increments are ignored.
-    if (m_lockFlag != eFCL_None) m_targetRotProgress = m_rotProgress;
+    if (m_lockFlag != eFCL_None) m_freeCamWalker.SetRotTargetProgress(m_freeCamWalker.RotCurrentProgress());
+    else m_freeCamWalker.Update(HybridCam());
 }
 
 void BattleCamControler::SetWalkerRotatePath(engine::Ref<Points> path) {
-    if (!path || path == m_rotatePath) return;
-    m_rotatePath = std::move(path);
-    m_rotProgress = 0.0f;
-    m_targetRotProgress = 0.0f;
+    if (!path || path.get() == m_freeCamWalker.RotPath()) return;
+    m_freeCamWalker.SetRotPath(path.get());
+    m_freeCamWalker.ResetRotCurrentProgress();
+    m_freeCamWalker.SetRotTargetProgress(0.0f);
+    m_freeCamWalker.SetWalkMode(TzTurnBattle::Walker::eWM_Follow);
+}
+
+void BattleCamControler::SetWalkerPath(engine::Ref<Points> path) {
+    if (!path || path.get() == m_freeCamWalker.Path()) return;
+    m_freeCamWalker.SetPath(path.get());
+    m_freeCamWalker.SetCurrentProgress(0.0f);
+    m_freeCamWalker.SetWalkMode(TzTurnBattle::Walker::eWM_Follow);
 }
 
 void BattleCamControler::AddRotProgress(float increment) {
     if (m_lockFlag != eFCL_None) return;
-    m_targetRotProgress = engine::Mathf::Clamp01(m_targetRotProgress + increment);
+    m_freeCamWalker.SetRotTargetProgress(engine::Mathf::Clamp01(m_freeCamWalker.RotTargetProgress() + increment));
 }
 
 void BattleCamControler::SetRotProgress(float progress) {
-    m_rotProgress = progress;
-    m_targetRotProgress = progress;
+    m_freeCamWalker.SetRotCurrentProgress(progress);
+    m_freeCamWalker.SetRotTargetProgress(progress);
 }
 
 void BattleCamControler::CameraShake(int level) {
     if (!IsCamValid()) return;
-    if (level != 0 && level != 1) return;
-    // The takes object and its shake clips need the engine's named-clip player.
-    SpellTakes();
+    engine::Ref<engine::SceneObject> takes = SpellTakes();
+    engine::Ref<engine::Animation> takesPlayer = takes ? takes->GetComponent<engine::Animation>() : nullptr;
+    if (!takesPlayer) return;
+    const char* clipName = level == 0 ? STRONG_SHAKE_ANIM : level == 1 ? NORMAL_SHAKE_ANIM : nullptr;
+    const engine::AnimationClipInfo* clip = clipName != nullptr ? takesPlayer->GetClip(clipName) : nullptr;
+    if (clip == nullptr) return;
+    const engine::AnimationClipInfo shake = *clip;
+    m_shakeFlag = true;
+    engine::Transform* cam = m_Cam->transform();
+    if (!m_shakeAnchorTS) {
+        engine::Ref<engine::SceneObject> anchor = engine::SceneObject::Create("ShakeAnchor", cam->parent().get());
+        anchor->transform()->SetLocalPosition(engine::Vector3::zero());
+        anchor->transform()->SetLocalRotation(engine::Quaternion::identity());
+        m_shakeAnchorTS = anchor->transform();
+    }
+    if (m_lockFlag == eFCL_None) m_shakeAnchorTS->SetPositionAndRotation(m_SourcePos, m_SourceRot);
+    else m_shakeAnchorTS->SetPositionAndRotation(cam->position(), cam->rotation());
+    engine::Ref<engine::Animation> player = m_Cam->GetComponent<engine::Animation>();
+    if (!player) player = m_Cam->gameObject()->AddComponent<engine::Animation>();
+    cam->SetParent(m_shakeAnchorTS.get());
+    player->AddClip(shake.name, shake.length, shake.loop);
+    player->Play(shake.name);
+    StartRoutine(ShakeEnd(player));
+}
+
+engine::Routine BattleCamControler::ShakeEnd(engine::Ref<engine::Animation> player) {
+    while (player && player->isPlaying()) co_await engine::NextFrame{};
+    if (m_Cam) {
+        engine::Transform* cam = m_Cam->transform();
+        cam->SetParent(m_shakeAnchorTS ? m_shakeAnchorTS->parent().get() : nullptr, true);
+        if (m_lockFlag == eFCL_None) cam->SetPositionAndRotation(m_SourcePos, m_SourceRot);
+    }
+    m_shakeFlag = false;
 }
 
 engine::Ref<engine::SceneObject> BattleCamControler::SpellTakes() {
@@ -138,13 +188,32 @@ engine::Ref<engine::SceneObject> BattleCamControler::SpellTakes() {
 }
 
 bool BattleCamControler::ShowSpellCamera(engine::Ref<engine::Transform> parent, const SpellQueryRow* spell) {
-    (void)parent;
-    (void)spell;
     engine::Ref<engine::SceneObject> takes = SpellTakes();
     if (!takes) return false;
     takes->SetActive(true);
-    // No clip player on the takes object: the take cannot be shown.
-    return false;
+    engine::Ref<engine::Animation> player = takes->GetComponent<engine::Animation>();
+    if (!player) return false;
+    if (!takes->GetComponent<engine::AudioListener>()) takes->AddComponent<engine::AudioListener>();
+    engine::Ref<engine::Camera> camera = takes->GetComponent<engine::Camera>();
+    if (!camera) camera = takes->AddComponent<engine::Camera>();
+    if (spell == nullptr || !player->Play(spell->m_spellTake)) return false;
+    if (parent) {
+        engine::Transform* node = takes->transform();
+        node->SetLocalPosition(engine::Vector3::zero());
+        node->SetLocalRotation(engine::Quaternion::identity());
+        node->SetPosition(parent->localToWorldMatrix().MultiplyPoint3x4(node->position()));
+        node->SetParent(parent.get());
+    }
+    m_lockFlag |= eFCL_Spell;
+    camera->SetEnabled(true);
+    if (!takes->GetComponent<KyImageEffectControler>()) {
+        engine::Ref<KyImageEffectControler> effects = takes->AddComponent<KyImageEffectControler>();
+        effects->OpenEffect(KyIET_SceneBlack);
+        if (auto* black = dynamic_cast<KyImageEffect_SceneBlack*>(effects->GetEffect(KyIET_SceneBlack)))
+            black->ReCrateAnimationCurve(TzTurnBattle::FloatParam(EParamIndex::e387_BattleSpellFadeIn),
+                                         TzTurnBattle::FloatParam(EParamIndex::e386_BattleSpellBlackFactor));
+    }
+    return true;
 }
 
 void BattleCamControler::EndSpellCamera() {

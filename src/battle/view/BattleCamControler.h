@@ -6,18 +6,21 @@
 // camera while zoomed, and keeps the free camera's rotation path and
 // progress, which the HUD's camera button sets.
 //
-// Built here: the zoom, the free-camera settings and their locks, and the
-// end of a spell take. The shake clips and spell takes play on the
-// "Skill_Animation" object's clip player and the free camera moves along its
-// path through the battle walker; both come with the battle presentation, so
-// a shake plays nothing yet and a spell take answers false (the camera
-// manager then zooms instead).
+// The shake clips ("Camera1" for level 0, "Camera2" for level 1) and the
+// spell takes (the spell's take clip) are clips of the "Skill_Animation"
+// object's clip player: a shake plays its clip on the camera hung under a
+// "ShakeAnchor" node until it ends; a take plays on the takes object with its
+// own camera and the scene-black fade. The free camera is the walker's follow
+// mode on the rotation path, stopped where it is while a lock is set.
+#include "battle/view/Walker.h"
 #include "engine/Component.h"
 #include "engine/Quaternion.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "engine/Vector3.h"
 
 namespace engine {
+class Animation;
 class Camera;
 class SceneObject;
 class Transform;
@@ -55,12 +58,10 @@ public:
     int m_lockFlag = eFCL_None;
     engine::Ref<engine::SceneObject> m_spellTakes;
 
-    // The free camera: on or off, its rotation path and progress.
-    bool m_freeCamActive = false;
-    engine::Ref<Points> m_rotatePath;
-    float m_rotProgress = 0.0f;
-    float m_targetRotProgress = 0.0f;
+    // The free camera: its walker's follow mode on the rotation path.
+    TzTurnBattle::Walker m_freeCamWalker;
 
+    void Awake() override;
     void Update() override;
     void LateUpdate() override;
     void OnDestroy() override;
@@ -76,8 +77,9 @@ public:
     void CameraShake(int level);
     void ZoomIn(const SZoomINData& request);
     void ZoomOut();
-    void ActiveWalker(bool on) { m_freeCamActive = on; }
+    void ActiveWalker(bool on) { m_freeCamWalker.SetOnOff(on); }
     void SetWalkerRotatePath(engine::Ref<Points> path);
+    void SetWalkerPath(engine::Ref<Points> path);
     void AddRotProgress(float increment);
     void SetRotProgress(float progress);
     bool ShowSpellCamera(engine::Ref<engine::Transform> parent, const SpellQueryRow* spell);
@@ -86,5 +88,6 @@ public:
 private:
     void ApplyZoom(float k);
     engine::Ref<engine::SceneObject> SpellTakes();
+    engine::Routine ShakeEnd(engine::Ref<engine::Animation> player);
     EBattleCamState m_BattleCamState = eNormal;
 };

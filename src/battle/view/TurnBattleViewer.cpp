@@ -56,6 +56,7 @@ void TurnBattleViewer::InitBattleStageViewer(engine::Transform* flyDummy, engine
         m_HudText->CanvasParent = battleUIRoot->transform();
     }
     m_FlyDummy = flyDummy;
+    if (!m_UniSkillViewer) m_UniSkillViewer = AddComponent<TurnUniqueSkillControler>();
     auto cameraOf = [](engine::SceneObject* object) {
         return object != nullptr ? object->GetComponent<engine::Camera>() : engine::Ref<engine::Camera>();
     };
@@ -234,6 +235,15 @@ void TurnBattleViewer::PlayCutSceneAudio(std::string_view name, bool isLoop) {
 
 void TurnBattleViewer::PlayHeroVoice_4(int heroID) {
     if (AudioMgr::getInstance() != nullptr) AudioMgr::PlayVoice(engine::Format("h{0:D3}_4", heroID));
+}
+
+bool TurnBattleViewer::StageUniqueSkill(BattleAttrData* attack, const std::vector<BattleAttrData*>& targets,
+                                        const SpellQueryRow* spell) {
+    return m_UniSkillViewer && m_UniSkillViewer->SetPlayer(attack, targets, spell);
+}
+
+void TurnBattleViewer::EndUniqueSkillStaging() {
+    if (m_UniSkillViewer) m_UniSkillViewer->CutSceneEnd();
 }
 
 // ---- floating texts ----

@@ -22,6 +22,7 @@
 #include "battle/rules/SHUDTextData.h"
 #include "battle/view/HUDText.h"
 #include "battle/view/TrunBattleActor.h"
+#include "battle/view/TurnUniqueSkillControler.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
@@ -62,6 +63,10 @@ public:
     void PlayHeroVoice_4(int heroID) override;
     int AddEffectOnDummy(std::string_view name, engine::Transform* dummy, float existTime, bool isLoop,
                          bool cutSceneLayer, bool keepRotate) override;
+    // Through UniSkillViewer (false without one).
+    bool StageUniqueSkill(BattleAttrData* attack, const std::vector<BattleAttrData*>& targets,
+                          const SpellQueryRow* spell) override;
+    void EndUniqueSkillStaging() override;
 
     // ---- the rest of the view ----
     void SetVisible(bool visible);
@@ -83,6 +88,7 @@ public:
 
     engine::Transform* FlyDummy() const { return m_FlyDummy.get(); }
     HUDText* HudText() const { return m_HudText.get(); }
+    TurnUniqueSkillControler* UniSkillViewer() const { return m_UniSkillViewer.get(); }
     std::size_t QueuedTexts() const { return m_hudTextQueue.size(); }
     int UIEffectID() const { return m_UIEffectID; }
 
@@ -95,6 +101,7 @@ private:
     engine::Ref<engine::Transform> m_FlyDummy;
     engine::Ref<engine::SceneObject> m_BattleUIRoot;
     engine::Ref<HUDText> m_HudText;
+    engine::Ref<TurnUniqueSkillControler> m_UniSkillViewer;
     float m_hudPopTimer = HUD_POP_DELAY;
     std::deque<std::shared_ptr<SHUDTextData>> m_hudTextQueue;
     std::string m_BattleTextAniList[7];

@@ -93,7 +93,7 @@ void Walker::PushProgress(engine::Transform* node) {
         m_pushProgressFlag = false;
         node->SetPositionAndRotation(m_targetPos, m_targetRotation);
         EventNote::Invoke(EventKeys::EVENT_SET_SOURCE_ROT, node->rotation());
-        if (Points* path = m_path.get()) path->transform()->SetPosition(m_targetPos);
+        if (Points* rotPath = m_rotPath.get()) rotPath->transform()->SetPosition(m_targetPos);
         return;
     }
     const float k = m_pushLength / m_progressSegment;

@@ -92,11 +92,16 @@ bool BattleUniqueSkillCommand::ExecuteTemplateMethod(float) {
 void BattleUniqueSkillCommand::StartCutScene() {
     if (!m_HasData || m_Finished) return;
     EventNote::Invoke(EventKeys::TEMPCANCEL_SPEEDUP, true);
+    // A close-up that cannot be staged is logged; the skill goes on without it.
+    if (IBattleViewer* viewer = Viewer())
+        if (!viewer->StageUniqueSkill(m_Attack, m_AttackTarget, m_Spell != nullptr ? m_Spell->SPellQueryData() : nullptr))
+            engine::Log::Error("[BattleUniqueSkillCommand], StartCutscene: Start cutscene failed!!");
 }
 
 void BattleUniqueSkillCommand::EndCutScene() {
     if (!m_HasData || !m_CutSceneing) return;
     m_CutSceneing = false;
+    if (IBattleViewer* viewer = Viewer()) viewer->EndUniqueSkillStaging();
     EventNote::Invoke(EventKeys::TEMPCANCEL_SPEEDUP, false);
 }
 

@@ -174,9 +174,15 @@ public:
     void PlayCutSceneAudio(std::string_view name, bool) override { Log("Audio " + std::string(name)); }
     void PlayHeroVoice_4(int heroID) override { Log("Voice " + std::to_string(heroID)); }
     int AddEffectOnDummy(std::string_view name, engine::Transform*, float existTime, bool, bool, bool) override;
+    bool StageUniqueSkill(BattleAttrData*, const std::vector<BattleAttrData*>& targets, const SpellQueryRow*) override {
+        Log("Stage " + std::to_string(targets.size()));
+        return !failsStaging;
+    }
+    void EndUniqueSkillStaging() override { Log("StageEnd"); }
 
     void Log(std::string line) { calls.push_back(std::move(line)); }
     bool HasCall(const std::string& line) const;
+    bool failsStaging = false;  // the unique skill's close-up cannot be staged
 
     TestBattleUI ui;
     std::vector<std::string> calls;

@@ -197,6 +197,27 @@ TEST_F(BattleSkillCommandTest, AUniqueSkillAppliesItsResultOnceAfterItsCutscene)
     const std::vector<IActorAnimState>& states = Viewer()->GetActor(1)->states;
     EXPECT_NE(std::find(states.begin(), states.end(), IActorAnimState::Shoot51), states.end());
     EXPECT_EQ(Errors("did not end within"), 0);
+    // The close-up staged at the cutscene's start and put back at its end.
+    EXPECT_TRUE(Viewer()->HasCall("Stage 1"));
+    EXPECT_TRUE(Viewer()->HasCall("StageEnd"));
+    EXPECT_EQ(Errors("Start cutscene failed"), 0);
+}
+
+TEST_F(BattleSkillCommandTest, AUniqueSkillWhoseCloseUpCannotBeStagedGoesOn) {
+    Wave();
+    m_Manager->DataBase()->HomeTeam().SetNowEp(1400.0f);
+    BattleAttrData* monster = Attr(10001);
+    Viewer()->failsStaging = true;
+    m_Manager->UseSkill(Attr(1), eSC_UniqueSkill);
+    auto* unique = StepUntil<BattleUniqueSkillCommand>(eBCN_BattleUniqueSkill);
+    ASSERT_NE(unique, nullptr);
+    const int before = monster->GetHp();
+    const bool critical = unique->DamgeResult().FindDamgeData(1, 10001).m_OutCirt;
+    StepWhile(unique);
+    EXPECT_EQ(Errors("[BattleUniqueSkillCommand], StartCutscene: Start cutscene failed!!"), 1);
+    EXPECT_EQ(before - monster->GetHp(), critical ? 300 : 200);  // the skill still lands
+    EXPECT_TRUE(Viewer()->HasCall("StageEnd"));
+    EXPECT_EQ(Errors("did not end within"), 0);
 }
 
 // The leader's ability: its buff lands on every living hero at the effect

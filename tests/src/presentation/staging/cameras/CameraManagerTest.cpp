@@ -145,7 +145,7 @@ TEST_F(CameraManagerTest, AZoomOutEndsInItsNormalStateAfterOneAndAQuarterSeconds
     EXPECT_LT(m_Normal->fieldOfView, 41.0f);
     EXPECT_GT(engine::Quaternion::Angle(m_Normal->transform()->rotation(), rest), 40.0f);
     EventNote::Invoke(EventKeys::EVENT_FREECAM_WALK, 0.5f);  // locked while zoomed
-    EXPECT_FLOAT_EQ(Controller().m_targetRotProgress, 0.0f);
+    EXPECT_FLOAT_EQ(Controller().m_freeCamWalker.RotTargetProgress(), 0.0f);
 
     EventNote::Invoke(EventKeys::EVENT_ZOOM_OUT);
     Frames(10, 0.125f);  // 1.25 s of zoom-out time counted
@@ -159,7 +159,7 @@ TEST_F(CameraManagerTest, AZoomOutEndsInItsNormalStateAfterOneAndAQuarterSeconds
     Frames(1, 0.125f);
     EXPECT_EQ(Controller().m_lockFlag, Cam::eFCL_None);
     EventNote::Invoke(EventKeys::EVENT_FREECAM_WALK, 0.5f);
-    EXPECT_FLOAT_EQ(Controller().m_targetRotProgress, 0.5f);
+    EXPECT_FLOAT_EQ(Controller().m_freeCamWalker.RotTargetProgress(), 0.5f);
 
     // A zoom to the view the camera already has only settles the state.
     zoom.m_ZoomInFov = 60.0f;
@@ -173,15 +173,15 @@ TEST_F(CameraManagerTest, TheFreeCameraProgressIsSetAtOnce) {
     engine::Ref<Points> path = engine::SceneObject::Create("FreeCam")->AddComponent<Points>();
     EventNote::Invoke(EventKeys::EVENT_SET_FREECAM_PATH, path);
     EventNote::Invoke(EventKeys::USE_FREECAM, true);
-    EXPECT_TRUE(Controller().m_freeCamActive);
-    EXPECT_EQ(Controller().m_rotatePath, path);
+    EXPECT_TRUE(Controller().m_freeCamWalker.OnOff());
+    EXPECT_EQ(Controller().m_freeCamWalker.RotPath(), path.get());
     EventNote::Invoke(EventKeys::EVENT_SET_FREECAM, 100.0f);
-    EXPECT_FLOAT_EQ(Controller().m_rotProgress, 100.0f);
-    EXPECT_FLOAT_EQ(Controller().m_targetRotProgress, 100.0f);
+    EXPECT_FLOAT_EQ(Controller().m_freeCamWalker.RotCurrentProgress(), 100.0f);
+    EXPECT_FLOAT_EQ(Controller().m_freeCamWalker.RotTargetProgress(), 100.0f);
     EventNote::Invoke(EventKeys::EVENT_SET_FREECAM, 0.0f);
-    EXPECT_FLOAT_EQ(Controller().m_rotProgress, 0.0f);
+    EXPECT_FLOAT_EQ(Controller().m_freeCamWalker.RotCurrentProgress(), 0.0f);
     EventNote::Invoke(EventKeys::EVENT_FREECAM_WALK, 1.5f);
-    EXPECT_FLOAT_EQ(Controller().m_targetRotProgress, 1.0f);
+    EXPECT_FLOAT_EQ(Controller().m_freeCamWalker.RotTargetProgress(), 1.0f);
 }
 
 TEST_F(CameraManagerTest, TheFollowCameraIsMadeOnceAndRebound) {
