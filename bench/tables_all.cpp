@@ -150,7 +150,11 @@ std::shared_ptr<IQueryTableInfo> LoadAndIndex(const std::filesystem::path& file,
     return table;
 }
 
-size_t HeapInUse() { return mallinfo2().uordblks; }
+// Small chunks and the large blocks malloc maps on their own.
+size_t HeapInUse() {
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
 double PeakRssMB() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);

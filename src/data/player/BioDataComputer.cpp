@@ -94,6 +94,10 @@ int BioDataComputer::GetBioAttackSpeed(const IBioData* bio, BattleInstControler*
     const ParameterQueryTable* parameters = QueryDB::Parameter();
     const bool hasLimit = parameters != nullptr && parameters->GetFloatValue(e307_BattleActionPointLimit, limit);
     if (!hasLimit) Util::ErrorProcess("UnProcess Error");
+    return ClampActionSpeed(value, hasLimit, limit);
+}
+
+int BioDataComputer::ClampActionSpeed(int value, bool hasLimit, float limit) {
     if (value < 1) return 1;
     // Without a readable limit only the lower bound applies: a limit of 0
     // would keep every combatant from ever acting.

@@ -38,6 +38,9 @@ public:
     // When the parameter cannot be read, "UnProcess Error" is logged and the
     // speed has no upper bound.
     static int GetBioAttackSpeed(const IBioData* bio, BattleInstControler* controller, int uid);
+    // An action speed within its bounds: at least 1, at most the limit when
+    // there is one.
+    static int ClampActionSpeed(int value, bool hasLimit, float limit);
     // Energy gain of a hero record (any other record gives 0): eGET_Spell
     // needs the battle spell's row (none logs "Get Spell EP Must Has
     // BattleSpell" and gives 0) and takes the spell bonus, eGET_NormalAttack

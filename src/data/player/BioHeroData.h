@@ -15,6 +15,7 @@
 
 #include "data/player/BioBuffStrengthenData.h"
 #include "data/player/EHeroEquipType.h"
+#include "data/player/HeroDataProcessor.h"
 #include "data/player/IBioData.h"
 #include "data/player/SBaseAttr.h"
 #include "data/player/SBioHeroEquip.h"
@@ -113,6 +114,9 @@ public:
     // Combat power: the job's factor times the sum of attack speed (battle
     // formula without a battle), HP, attack, defence and critical.
     int Power() const;
+    // The same over parameters read once for many heroes (Power() itself
+    // when they are not usable).
+    int Power(const HeroDataProcessor::PowerParameters& parameters) const;
 
     // ---- buffs of the gear ----
     std::vector<int> GetGemBuffIDList() const;     // the four pieces'

@@ -57,20 +57,32 @@ std::vector<std::shared_ptr<HeroData>> HeroDB::GetHeroByJobType(EBioJobType jobT
 }
 
 std::vector<std::shared_ptr<HeroData>> HeroDB::GetHeroBySort(EBioJobType jobType, int seq, int sortType) const {
-    std::vector<std::shared_ptr<HeroData>> heroes = GetHeroByJobType(jobType);
-    if ((seq != eSST_Up && seq != eSST_Down) || sortType < eSGT_Star || sortType > eSGT_GotTime) return heroes;
-    // Each key is read once per hero, then (key, position) pairs are ordered
-    // and the heroes taken in that order.
+    if ((seq != eSST_Up && seq != eSST_Down) || sortType < eSGT_Star || sortType > eSGT_GotTime)
+        return GetHeroByJobType(jobType);
+    // Each key is read once per hero (the power's parameters once per call),
+    // then (key, position) pairs are ordered, equal keys by position (the
+    // order the heroes were added), and the heroes taken in that order.
+    const HeroDataProcessor::PowerParameters power =
+        sortType == eSGT_Force ? HeroDataProcessor::PowerParameters::Read() : HeroDataProcessor::PowerParameters{};
+    std::vector<const std::shared_ptr<HeroData>*> heroes;
+    heroes.reserve(m_HeroListMapping.size());
     std::vector<std::pair<int64_t, size_t>> keyed;
-    keyed.reserve(heroes.size());
-    for (size_t i = 0; i < heroes.size(); ++i) keyed.emplace_back(SortKey(*heroes[i], sortType), i);
+    keyed.reserve(m_HeroListMapping.size());
+    for (const auto& [id, hero] : m_HeroListMapping) {
+        if (jobType != eBJT_None && hero->JobType != jobType) continue;
+        const int64_t key = sortType == eSGT_Force ? hero->Power(power) : SortKey(*hero, sortType);
+        keyed.emplace_back(key, heroes.size());
+        heroes.push_back(&hero);
+    }
     if (seq == eSST_Up)
-        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::sort(keyed.begin(), keyed.end());
     else
-        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+            return a.first > b.first || (a.first == b.first && a.second < b.second);
+        });
     std::vector<std::shared_ptr<HeroData>> sorted;
-    sorted.reserve(heroes.size());
-    for (const auto& [key, position] : keyed) sorted.push_back(std::move(heroes[position]));
+    sorted.reserve(keyed.size());
+    for (const auto& [key, position] : keyed) sorted.push_back(*heroes[position]);
     return sorted;
 }
 

@@ -21,6 +21,7 @@
 #include "data/tables/HeroSpellLearnQueryTable.h"
 #include "data/tables/HeroStarLvQueryTable.h"
 #include "data/tables/LevelQueryTable.h"
+#include "data/tables/ParameterQueryTable.h"
 #include "data/tables/QueryDB.h"
 #include "data/tables/SpellQueryTable.h"
 #include "engine/Log.h"
@@ -142,7 +143,36 @@ int HeroDataProcessor::GetPower(EBioJobType jobType, int allAttr) {
         case eBJT_Heal: factor = FloatParameter(e20_HeroCalc_Heal); break;
         default: break;
     }
+    return PowerOf(allAttr, factor);
+}
+
+int HeroDataProcessor::PowerOf(int allAttr, float factor) {
     return engine::RoundHalfEvenToInt(static_cast<double>(static_cast<float>(allAttr) * factor));
+}
+
+float HeroDataProcessor::PowerParameters::Factor(EBioJobType jobType) const {
+    switch (jobType) {
+        case eBJT_Defense: return factors[0];
+        case eBJT_Melee: return factors[1];
+        case eBJT_Remote: return factors[2];
+        case eBJT_Heal: return factors[3];
+        default: return 0.0f;
+    }
+}
+
+HeroDataProcessor::PowerParameters HeroDataProcessor::PowerParameters::Read() {
+    PowerParameters p;
+    const ParameterQueryTable* parameters = QueryDB::Parameter();
+    if (parameters == nullptr) return p;
+    const EParamIndex factorRows[4] = {e17_HeroCalc_Def, e18_HeroCalc_Melee, e19_HeroCalc_Remote, e20_HeroCalc_Heal};
+    if (parameters->FindDataByID(static_cast<int>(e307_BattleActionPointLimit)) == nullptr) return p;
+    for (EParamIndex row : factorRows)
+        if (parameters->FindDataByID(static_cast<int>(row)) == nullptr) return p;
+    if (!parameters->GetFloatValue(e307_BattleActionPointLimit, p.actionPointLimit)) return p;
+    for (int i = 0; i < 4; ++i)
+        if (!parameters->GetFloatValue(factorRows[i], p.factors[i])) p.factors[i] = 0.0f;
+    p.usable = true;
+    return p;
 }
 
 const std::string& HeroDataProcessor::GetHeroIcon(int star, const HeroQueryRow* row) {

@@ -36,6 +36,20 @@ public:
     static int GetEquipStrengthenValue(const IEquipData* equipData, EHeroAttr attr);
     // round half to even (job factor x allAttr); 0 for jobs outside 1..4.
     static int GetPower(EBioJobType jobType, int allAttr);
+    // The power of a sum of attributes at a job's factor.
+    static int PowerOf(int allAttr, float factor);
+
+    // The parameters combat power reads (the action point limit and the four
+    // jobs' factors), read once to work out many heroes' powers. Usable only
+    // when every row is there and the limit is a number; otherwise each
+    // hero's Power() reads them itself (and logs what is missing).
+    struct PowerParameters {
+        bool usable = false;
+        float actionPointLimit = 0.0f;
+        float factors[4] = {};  // defence, melee, remote, heal
+        float Factor(EBioJobType jobType) const;
+        static PowerParameters Read();
+    };
     // The model icon of a star count: rank one below 6 stars, else rank two.
     static const std::string& GetHeroIcon(int star, const HeroQueryRow* row);
     // The rank list of a hero's six spell classes, in place (made from the

@@ -147,9 +147,7 @@ public:
     }
 
     void ImportSheetRow(const std::vector<std::string>& cells) override {
-        T row;
-        row.template FillQueryRow<T>(m_Version, cells);
-        m_TableData.push_back(std::move(row));
+        m_TableData.emplace_back().template FillQueryRow<T>(m_Version, cells);
     }
 
 private:

@@ -1,65 +1,93 @@
 #include "data/tables/TabSheet.h"
 
+#include <algorithm>
+
 #include "engine/text/TextUtil.h"
 
-std::vector<TabSheetRow> TabSheet::Parse(std::string_view text, std::vector<TabSheetIssue>* issues) {
-    if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
-        static_cast<unsigned char>(text[1]) == 0xBB && static_cast<unsigned char>(text[2]) == 0xBF)
-        text.remove_prefix(3);
-    std::vector<TabSheetRow> rows;
-    size_t i = 0;
-    int line = 1;
+namespace {
+bool IsCellEnd(char c) { return c == '\t' || c == '\n' || c == '\r'; }
+}  // namespace
+
+TabSheetReader::TabSheetReader(std::string_view text, std::vector<TabSheetIssue>* issues)
+    : m_Text(text), m_Issues(issues) {
+    if (m_Text.size() >= 3 && static_cast<unsigned char>(m_Text[0]) == 0xEF &&
+        static_cast<unsigned char>(m_Text[1]) == 0xBB && static_cast<unsigned char>(m_Text[2]) == 0xBF)
+        m_Text.remove_prefix(3);
+}
+
+bool TabSheetReader::Next(TabSheetRow& row) {
+    const std::string_view text = m_Text;
     const size_t n = text.size();
-    while (i < n) {
-        TabSheetRow row;
-        row.line = line;
-        bool rowEnd = false;
-        while (!rowEnd) {
-            std::string cell;
-            const int cellLine = line;
-            const int cellIndex = static_cast<int>(row.cells.size()) + 1;
-            if (i < n && text[i] == '"') {
-                ++i;
-                bool closed = false;
-                while (i < n) {
-                    char c = text[i];
-                    if (c == '"') {
-                        if (i + 1 < n && text[i + 1] == '"') {
-                            cell.push_back('"');
-                            i += 2;
-                            continue;
-                        }
-                        ++i;
-                        closed = true;
-                        break;
-                    }
-                    if (c == '\n') ++line;
-                    cell.push_back(c);
-                    ++i;
+    size_t i = m_Pos;
+    if (i >= n) return false;
+    row.line = m_Line;
+    size_t used = 0;
+    bool rowEnd = false;
+    while (!rowEnd) {
+        if (used == row.cells.size()) row.cells.emplace_back();
+        std::string& cell = row.cells[used++];
+        cell.clear();
+        const int cellLine = m_Line;
+        const int cellIndex = static_cast<int>(used);
+        // Whether any byte of the cell is outside ASCII (only then can it
+        // fail to be UTF-8).
+        unsigned char high = 0;
+        const auto takeRun = [&](size_t from, size_t to) {
+            for (size_t k = from; k < to; ++k) high |= static_cast<unsigned char>(text[k]);
+            cell.append(text.data() + from, to - from);
+        };
+        if (i < n && text[i] == '"') {
+            ++i;
+            bool closed = false;
+            while (i < n) {
+                size_t q = text.find('"', i);
+                if (q == std::string_view::npos) q = n;
+                m_Line += static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(i),
+                                                      text.begin() + static_cast<std::ptrdiff_t>(q), '\n'));
+                takeRun(i, q);
+                i = q;
+                if (i >= n) break;
+                if (i + 1 < n && text[i + 1] == '"') {
+                    cell.push_back('"');
+                    i += 2;
+                    continue;
                 }
-                if (!closed && issues != nullptr)
-                    issues->push_back({cellLine, cellIndex, "the quote opened here is never closed"});
-                // Anything between the closing quote and the next separator
-                // belongs to the cell as written.
-                while (i < n && text[i] != '\t' && text[i] != '\n' && text[i] != '\r') cell.push_back(text[i++]);
-            } else {
-                while (i < n && text[i] != '\t' && text[i] != '\n' && text[i] != '\r') cell.push_back(text[i++]);
-            }
-            if (issues != nullptr && !engine::IsUtf8(cell)) issues->push_back({cellLine, cellIndex, "bytes that are not UTF-8"});
-            row.cells.push_back(std::move(cell));
-            if (i >= n) {
-                rowEnd = true;
-            } else if (text[i] == '\t') {
                 ++i;
-            } else {
-                if (text[i] == '\r') ++i;
-                if (i < n && text[i] == '\n') ++i;
-                ++line;
-                rowEnd = true;
+                closed = true;
+                break;
             }
+            if (!closed && m_Issues != nullptr)
+                m_Issues->push_back({cellLine, cellIndex, "the quote opened here is never closed"});
         }
-        rows.push_back(std::move(row));
+        // An unquoted cell, or what follows a closing quote up to the next
+        // separator, belongs to the cell as written.
+        size_t end = i;
+        while (end < n && !IsCellEnd(text[end])) ++end;
+        takeRun(i, end);
+        i = end;
+        if (m_Issues != nullptr && (high & 0x80) != 0 && !engine::IsUtf8(cell))
+            m_Issues->push_back({cellLine, cellIndex, "bytes that are not UTF-8"});
+        if (i >= n) {
+            rowEnd = true;
+        } else if (text[i] == '\t') {
+            ++i;
+        } else {
+            if (text[i] == '\r') ++i;
+            if (i < n && text[i] == '\n') ++i;
+            ++m_Line;
+            rowEnd = true;
+        }
     }
+    row.cells.resize(used);
+    m_Pos = i;
+    return true;
+}
+
+std::vector<TabSheetRow> TabSheet::Parse(std::string_view text, std::vector<TabSheetIssue>* issues) {
+    std::vector<TabSheetRow> rows;
+    TabSheetReader reader(text, issues);
+    TabSheetRow row;
+    while (reader.Next(row)) rows.push_back(row);
     return rows;
 }
 

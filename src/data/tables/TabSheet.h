@@ -22,6 +22,22 @@ struct TabSheetIssue {
     std::string what;
 };
 
+// Reads the rows of a text one at a time into a row the caller keeps, whose
+// cells keep their storage from row to row (no heap block per cell once the
+// row has grown to the sheet's width). Rows, lines and issues as TabSheet::Parse.
+class TabSheetReader {
+public:
+    explicit TabSheetReader(std::string_view text, std::vector<TabSheetIssue>* issues = nullptr);
+    // The next row into `row`; false (row unchanged) after the last.
+    bool Next(TabSheetRow& row);
+
+private:
+    std::string_view m_Text;
+    std::vector<TabSheetIssue>* m_Issues = nullptr;
+    size_t m_Pos = 0;
+    int m_Line = 1;
+};
+
 class TabSheet {
 public:
     // Every row of the text, empty lines included (as one empty cell). When

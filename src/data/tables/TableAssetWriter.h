@@ -23,10 +23,8 @@ public:
         Raw(s.data(), s.size());
     }
     void Raw(const void* data, size_t size) {
-        if (size == 0) return;
-        const size_t at = m_Bytes.size();
-        m_Bytes.resize(at + size);
-        std::memcpy(m_Bytes.data() + at, data, size);
+        const auto* bytes = static_cast<const uint8_t*>(data);
+        m_Bytes.insert(m_Bytes.end(), bytes, bytes + size);
     }
 
     size_t Size() const { return m_Bytes.size(); }

@@ -14,6 +14,7 @@
 #include "data/tables/TableAsset.h"
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
+#include "engine/text/TextUtil.h"
 
 namespace {
 bool ParseStamp(std::string_view text, int64_t& value) {
@@ -43,12 +44,20 @@ std::shared_ptr<IQueryTableInfo> TableImport::ImportSheet(std::string_view sheet
         return nullptr;
     }
     std::shared_ptr<IQueryTableInfo> table = type.create();
-    std::vector<TabSheetIssue> issues;
-    const std::vector<TabSheetRow> rows = TabSheet::Parse(sheetText, &issues);
-    for (const TabSheetIssue& issue : issues) {
-        ExcelParserDebugTool::m_Row = issue.line;
-        ExcelParserDebugTool::m_Col = issue.cell;
-        ExcelParserDebugTool::LogError(" " + issue.what);
+    // The text's issues come first. Only a quote or bytes that are not UTF-8
+    // can give one (a cell of UTF-8 text cut at tabs and line ends is UTF-8),
+    // so only then is the text read once more for them.
+    if (sheetText.find('"') != std::string_view::npos || !engine::IsUtf8(sheetText)) {
+        std::vector<TabSheetIssue> issues;
+        TabSheetReader scan(sheetText, &issues);
+        TabSheetRow scratch;
+        while (scan.Next(scratch)) {
+        }
+        for (const TabSheetIssue& issue : issues) {
+            ExcelParserDebugTool::m_Row = issue.line;
+            ExcelParserDebugTool::m_Col = issue.cell;
+            ExcelParserDebugTool::LogError(" " + issue.what);
+        }
     }
     float version = 1.0f;
     int64_t stamp = 0;
@@ -57,7 +66,11 @@ std::shared_ptr<IQueryTableInfo> TableImport::ImportSheet(std::string_view sheet
     size_t captionCells = 0;
     int captionLine = 0;
     std::vector<int> rowLines;  // the sheet line of each imported row
-    for (const TabSheetRow& row : rows) {
+    int lastLine = 0;           // the line of the last row read, 0 for none
+    TabSheetReader reader(sheetText);
+    TabSheetRow row;
+    while (reader.Next(row)) {
+        lastLine = row.line;
         ExcelParserDebugTool::m_Row = row.line;
         ExcelParserDebugTool::m_Col = 0;
         if (TabSheet::IsBlank(row)) continue;
@@ -103,7 +116,7 @@ std::shared_ptr<IQueryTableInfo> TableImport::ImportSheet(std::string_view sheet
     }
     if (!captionsSeen) table->SetImportVersion(version, stamp);
     if (!anything || !captionsSeen) {
-        ExcelParserDebugTool::m_Row = rows.empty() ? 1 : rows.back().line;
+        ExcelParserDebugTool::m_Row = lastLine == 0 ? 1 : lastLine;
         ExcelParserDebugTool::m_Col = 1;
         ExcelParserDebugTool::LogError(anything ? " the sheet has no caption row and no rows" : " the sheet is empty");
     } else if (rowLines.empty()) {
