@@ -214,6 +214,10 @@ public:
     void ResetCullingSetting() override { MainUI::ResetCullingSetting(); }
     void ResumeCullingSetting(engine::Transform* camera) override { MainUI::ResumeCullingSetting(camera); }
     void ChangeCullingSetting(engine::Transform* camera) override { MainUI::ChangeCullingSetting(camera); }
+    engine::Transform* EffectLayer() override {
+        MainUI* ui = MainUI::main();
+        return ui != nullptr && ui->m_effectLayer ? ui->m_effectLayer->transform() : nullptr;
+    }
 };
 
 // The boxes of the connection control and the control events, the reward

@@ -1,7 +1,10 @@
 #pragma once
-// What the pre-loading of battles and scenes asks of the story dialog: that
-// the assets of a dialog be queued before the scene shows (DialogUI.preLoad).
-// Reached through Service<IDialogPreload>. Unwired: nothing is queued.
+// What the scene flow asks of the story dialog: that the assets of a dialog
+// be queued before the scene shows (DialogUI.preLoad), and that a dialog
+// group be shown on the dialog screen ("ui_dialog"), with what to call when
+// it ends. Reached through Service<IDialogPreload>. Unwired: nothing is
+// queued or shown (and the end is never called).
+#include <functional>
 #include <string_view>
 
 class IDialogPreload {
@@ -10,4 +13,8 @@ public:
     virtual ~IDialogPreload() = default;
 
     virtual void PreLoad(int dialogNo) { (void)dialogNo; }
+    virtual void ShowDialog(int dialogNo, std::function<void()> onEnd) {
+        (void)dialogNo;
+        (void)onEnd;
+    }
 };

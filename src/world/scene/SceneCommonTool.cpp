@@ -1,7 +1,16 @@
 #include "world/scene/SceneCommonTool.h"
 
+#include "battle/engine/EStageState.h"
 #include "core/DataRepository.h"
+#include "core/EventKeys.h"
+#include "core/EventNote.h"
+#include "core/Service.h"
+#include "data/player/SceneTransferData.h"
+#include "data/tables/DialogQueryTable.h"
+#include "data/tables/MonsterTeamQueryTable.h"
+#include "data/tables/QueryDB.h"
 #include "engine/Log.h"
+#include "world/IDialogPreload.h"
 
 EMapType SceneCommonTool::GetMapType(ESceneType sceneType) {
     if (DataRepository::ContainsKey(eDRT_FakeBattleMode)) return eEMT_FakeBattle;
@@ -24,4 +33,28 @@ EMapType SceneCommonTool::GetMapType(ESceneType sceneType) {
             engine::Log::Error("Trans Scene Faild By Error SceneType:" + engine::EnumName(sceneType));
             return eEMT_None;
     }
+}
+
+std::vector<int> SceneCommonTool::GetBiologyMonsterIds(const std::vector<SceneTransferDataDetail>& details) {
+    std::vector<int> ids;
+    const MonsterTeamQueryTable* teams = QueryDB::MonsterTeam();
+    if (teams == nullptr) return ids;
+    for (const SceneTransferDataDetail& detail : details) {
+        if (detail.m_MonsterTeamType != eMTT_Biology) continue;
+        const MonsterTeamQueryRow* team = teams->GetDataByID(detail.m_MonsterTeamID);
+        if (team == nullptr) continue;
+        for (int id : team->MonsterIDList())
+            if (id > 0) ids.push_back(id);
+        if (team->m_EliteID > 0) ids.push_back(team->m_EliteID);
+        if (team->m_BossID > 0) ids.push_back(team->m_BossID);
+    }
+    return ids;
+}
+
+bool SceneCommonTool::ShowDialogUI(int dialogNo, std::function<void()> onEnd) {
+    const DialogQueryTable* dialogs = QueryDB::Dialog();
+    if (dialogs == nullptr || dialogs->GetDataByGroup(dialogNo) == nullptr) return false;
+    EventNote::Invoke(EventKeys::CHANGE_STATE, eSS_InShow);
+    Service<IDialogPreload>::Get().ShowDialog(dialogNo, std::move(onEnd));
+    return true;
 }

@@ -1,9 +1,13 @@
 #pragma once
 // Helpers of the stage flow shared by the scene flow and the stages.
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "data/tables/ESceneType.h"
 #include "engine/EnumNames.h"
+
+class SceneTransferDataDetail;
 
 TZ_ENUM(EMapType, std::int32_t, (eEMT_Scene, 0), (eEMT_Battle, 1), (eEMT_PVP, 2), (eEMT_FakeBattle, 3), (eEMT_None, 4))
 
@@ -12,4 +16,12 @@ public:
     // The opening battle while the repository holds its entry; else by the
     // scene type: field maps, battles, the arena; eEMT_None (logged) otherwise.
     static EMapType GetMapType(ESceneType sceneType);
+    // The creatures of the field monster teams (eMTT_Biology) among a
+    // generator's waves, in order: each team's monsters above 0, then its
+    // elite and its boss when set. Unknown teams are skipped.
+    static std::vector<int> GetBiologyMonsterIds(const std::vector<SceneTransferDataDetail>& details);
+    // A story dialog of the stage: false when the group does not exist;
+    // else the stage shows ("CHANGE_STATE" eSS_InShow) and the dialog opens,
+    // `onEnd` called when it ends.
+    static bool ShowDialogUI(int dialogNo, std::function<void()> onEnd);
 };

@@ -23,6 +23,8 @@
 #include "engine/SceneObject.h"
 #include "engine/assets/Resources.h"
 #include "engine/text/Format.h"
+#include "platform/sdk/CvSDKCall.h"
+#include "presentation/actors/EffectManager.h"
 #include "presentation/actors/ModelPool.h"
 #include "world/scene/ISceneScreens.h"
 #include "world/scene/SceneLoader.h"
@@ -62,9 +64,7 @@ void SceneController::RegisterScenes() {
 }
 
 void SceneController::LoadMainScene() {
-    // The SDK's first-view report after login comes with the SDK bridge's
-    // call for it; in review mode it is never made.
-    (void)SetupText::review();
+    if (!SetupText::review()) CvSDKCall::API_FirstViewLogined();
     engine::SceneManager::LoadScene("Main");
 }
 
@@ -191,8 +191,11 @@ void SceneController::OnStartBackToHome() {
 // ---------------------------------------------------------------- home view
 
 void SceneController::OnChangeHome(int index) {
-    // The view change effect plays on the screens' effect layer once the
-    // effect manager is there; the camera follows 0.3 s later.
+    // The view change effect on the screens' effect layer; the camera
+    // follows 0.3 s later.
+    if (engine::Transform* layer = Screens().EffectLayer())
+        if (EffectManager* effects = EffectManager::instance())
+            effects->AddEffectOnDummy(kHomeChangeEffect, layer, 0.4f, false, false, true);
     if (GlobalPlayerSetting* settings = GlobalPlayerSetting::instance()) settings->SetMainSceneCameraIndex(index);
     if (!HasMethod("ChangeSceneCamera")) RegisterMethod("ChangeSceneCamera", &SceneController::ChangeSceneCamera);
     Invoke("ChangeSceneCamera", 0.3f);
@@ -239,6 +242,7 @@ engine::Routine SceneController::LoadBattleStage(std::shared_ptr<IBattleSceneStr
     ResourceLoader::ReleaseUnUsed();
     engine::Ref<engine::SceneObject> object = engine::SceneObject::Create("SceneLoader");
     engine::Ref<SceneLoader> loader = object->AddComponent<SceneLoader>();
+    if (!EffectManager::IsValid()) object->AddComponent<EffectManager>();
     co_await PreLoadScene(strategy, loader);
     co_await engine::Resources::UnloadUnusedAssets();
     engine::GC::Collect();

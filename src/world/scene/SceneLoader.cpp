@@ -20,7 +20,6 @@
 #include "data/player/TeamDB.h"
 #include "data/tables/BioQueryTable.h"
 #include "data/tables/DialogQueryTable.h"
-#include "data/tables/MonsterTeamQueryTable.h"
 #include "data/tables/QueryDB.h"
 #include "data/tables/SceneQueryTable.h"
 #include "engine/Log.h"
@@ -31,7 +30,9 @@
 #include "world/DataResourcePreLoader.h"
 #include "world/IDialogPreload.h"
 #include "world/MissionManager.h"
+#include "presentation/actors/ResourceUtil.h"
 #include "world/scene/ISceneScreens.h"
+#include "world/scene/SceneCommonTool.h"
 #include "world/scene/SceneDynamicLoader.h"
 #include "world/scene/WorldData.h"
 #include "world/scene/WorldEventManager.h"
@@ -102,6 +103,7 @@ engine::Routine SceneLoader::MapScenePreload(IBattleSceneStrategy& strategy) {
                                                 batch->AddWordData(std::to_string(row->m_scenePrefab)));
     batch->AddPrefab(RESOURCE_BATTLE_SCENE_ROOT_NAME);
     batch->AddUI(RESOURCE_BATTLE_UI_GAME);
+    ResourceUtil::LoadMainChar();
     batch->AddUI(TzUI::UIName::EUI::ui_dialog);
     if (!record) {
         engine::Log::Error("TransferData is null before loading explore resource!!");
@@ -233,19 +235,11 @@ std::vector<std::string> SceneLoader::GetCutscenePreloadList(int sceneID) const 
         if (int finish = missions->GetFinishDialogID(); finish != 0) dialogs.push_back(finish);
     }
     std::shared_ptr<SceneTransferData> record = CharacterManager::SceneTransferData();
-    const MonsterTeamQueryTable* teams = QueryDB::MonsterTeam();
-    if (record && record->m_Detail && teams != nullptr) {
+    if (record && record->m_Detail) {
         for (const auto& [generator, details] : *record->m_Detail) {
             (void)generator;
-            for (const SceneTransferDataDetail& detail : details) {
-                if (detail.m_MonsterTeamType != eMTT_Biology) continue;
-                const MonsterTeamQueryRow* team = teams->GetDataByID(detail.m_MonsterTeamID);
-                if (team == nullptr) continue;
-                for (int id : team->MonsterIDList())
-                    if (id > 0) monsters.push_back(id);
-                if (team->m_EliteID > 0) monsters.push_back(team->m_EliteID);
-                if (team->m_BossID > 0) monsters.push_back(team->m_BossID);
-            }
+            const std::vector<int> ids = SceneCommonTool::GetBiologyMonsterIds(details);
+            monsters.insert(monsters.end(), ids.begin(), ids.end());
         }
     }
     if (const DialogQueryTable* dialogTable = QueryDB::Dialog()) {

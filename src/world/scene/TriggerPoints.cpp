@@ -2,8 +2,13 @@
 
 #include "assets/IAsyncRequestLoad.h"
 #include "assets/ResourceLoader.h"
+#include "data/local/CharacterManager.h"
+#include "data/player/SceneTransferData.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "presentation/actors/EffectManager.h"
+#include "world/DataResourcePreLoader.h"
+#include "world/scene/SceneCommonTool.h"
 
 void TriggerPoints::Init() {
     m_triggerData = std::dynamic_pointer_cast<TriggerPointData>(m_itemData);
@@ -24,6 +29,18 @@ void TriggerPoints::SetSwitch(bool on) {
     if (m_triggerData) m_triggerData->m_switch = on ? 1 : 0;
 }
 
+void TriggerPoints::SetEffectActive(bool on) {
+    EffectManager* effects = EffectManager::instance();
+    if (effects == nullptr) return;
+    if (m_effectID != 0) {
+        effects->RemoveEffectByInstanceID(m_effectID);
+        m_effectID = 0;
+    }
+    if (!on || !m_triggerData || m_triggerData->m_effectName.empty()) return;
+    m_effectID = effects->AddTriggerEffect(m_triggerData->m_effectName, 0.0f, transform()->position(),
+                                           gameObject()->name());
+}
+
 void TriggerPointManager::LoadResource() { LoadItemResources(); }
 
 engine::Ref<TriggerPoints> TriggerPointManager::GetByRoadsign(int roadsignNo) const {
@@ -42,7 +59,24 @@ void SpawnBiologies::ChangeObjName(const std::string& name) {
     gameObject()->SetName(name.empty() ? std::to_string(GetObjNo()) + "(SpawnBiology)" : name);
 }
 
-// The creatures' models are queued when the creatures are spawned.
-void SpawnBiologies::LoadResource() {}
+void SpawnBiologies::LoadResource() {
+    std::shared_ptr<SceneTransferData> record = CharacterManager::SceneTransferData();
+    if (!record || !record->m_Detail) return;
+    const std::vector<SceneTransferDataDetail>* details = record->m_Detail->get(GetObjNo());
+    if (details == nullptr) return;
+    const std::vector<int> ids = SceneCommonTool::GetBiologyMonsterIds(*details);
+    if (!ids.empty()) DataResourcePreLoader::PreLoadActorModel(ids);
+}
+
+void SpawnBiologies::SetGenSwitch(bool on, bool clear) {
+    if (!m_spawnBioData) return;
+    m_spawnBioData->m_genSwitch = on ? 1 : 0;
+    if (on || !clear) return;
+    engine::Transform* t = transform();
+    for (int i = t->childCount() - 1; i >= 0; --i) engine::Object::Destroy(t->GetChild(i)->gameObject());
+}
+
+// Removed creatures count until the end of the frame that destroys them.
+int SpawnBiologies::BioCount() const { return transform()->childCount(); }
 
 void SpawnManager::LoadResource() { LoadItemResources(); }

@@ -1,24 +1,39 @@
 #include "world/scene/WorldEventItem.h"
 
+#include <algorithm>
+
 #include "assets/IAsyncRequestLoad.h"
 #include "assets/ResourceLoader.h"
 #include "battle/rules/BuffHelper.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
 #include "data/local/CharacterManager.h"
+#include "data/player/AchievementDB.h"
+#include "data/player/CharData.h"
+#include "data/player/DB.h"
 #include "data/player/SceneTransferData.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/text/Format.h"
+#include "presentation/actors/EffectManager.h"
+#include "presentation/staging/CutsceneNameData.h"
 #include "world/DataResourcePreLoader.h"
 #include "world/EventRequirement.h"
+#include "world/MissionManager.h"
 #include "world/scene/BornPoints.h"
+#include "world/scene/SceneCommonTool.h"
+#include "world/scene/TriggerPoints.h"
 #include "world/scene/WorldEventManager.h"
 #include "world/scene/WorldManager.h"
 
 namespace {
+std::shared_ptr<MissionManager> Missions() {
+    CharacterManager* manager = CharacterManager::instance();
+    return manager != nullptr ? manager->MissionManager() : nullptr;
+}
+
 WorldEventManager* Events() {
     WorldManager* world = WorldManager::Instance();
     return world != nullptr ? world->GetWorldEventManager() : nullptr;
@@ -57,9 +72,18 @@ bool WorldEventItem::CheckAll() {
 
 bool WorldEventItem::Check(WEDData& check) {
     WorldEventManager* events = Events();
+    WorldManager* world = WorldManager::Instance();
     switch (check.m_WEDState) {
         case eWED_None:
         case eWED_Pass: return true;
+        case eWED_GenState: {
+            engine::Ref<SpawnBiologies> spawn = world != nullptr ? world->GetSpawnByNo(check.m_genNo) : nullptr;
+            return spawn && spawn->m_spawnBioData && spawn->m_spawnBioData->m_genSwitch == check.m_genState;
+        }
+        case eWED_GenMonsterAmount: {
+            engine::Ref<SpawnBiologies> spawn = world != nullptr ? world->GetSpawnByNo(check.m_genNo) : nullptr;
+            return spawn && CompareCondition(check.m_condition, spawn->BioCount(), check.m_monsterAmount);
+        }
         case eWED_EventSwitch: {
             engine::Ref<WorldEventItem> other = events != nullptr ? events->GetEvent(check.m_eventNo) : nullptr;
             return other && (other->IsOn() ? 1 : 0) == check.m_eventState;
@@ -67,10 +91,33 @@ bool WorldEventItem::Check(WEDData& check) {
         case eWED_VarSize:
             return events != nullptr && CompareCondition(check.m_condition, events->GetVar(check.m_VarNo),
                                                          check.m_VarConditionNum);
+        case eWED_PlayerLevelCheck: {
+            if (check.m_PlayerLevelCheck <= 0) return false;
+            std::shared_ptr<CharData> ch = CharacterManager::GetCharData();
+            return ch && CompareCondition(check.m_PlayerLevelCondition, ch->LV(), check.m_PlayerLevelCheck);
+        }
+        case eWED_BuffCheck: {
+            if (check.m_BuffCheckStack < 0) return false;
+            const std::vector<int>* buffs = CharacterManager::GetSceneBuffs();
+            const int count =
+                buffs != nullptr ? static_cast<int>(std::count(buffs->begin(), buffs->end(), check.m_CheckBuffID)) : 0;
+            return CompareCondition(check.m_BuffCheckCondition, count, check.m_BuffCheckStack);
+        }
+        case eWED_MissionCheck: {
+            std::shared_ptr<MissionManager> missions = Missions();
+            return missions && missions->GetMissionState(check.m_MissionIDCheck) == check.m_MissionCheckCondition;
+        }
+        case eWED_AchievementCheck: {
+            if (check.m_AchievementIDCheck == 0) return false;
+            DB* db = DB::instance();
+            const ::AchievementDB* achievements = db != nullptr ? db->AchievementDB() : nullptr;
+            const int complete = achievements != nullptr && achievements->GetIsComplete(check.m_AchievementIDCheck) ? 1 : 0;
+            return complete == check.m_AchievementCheckCondition;
+        }
         case eWED_TriggerTimes: return m_triggerTimes < check.m_VarConditionNum;
+        case eWED_PrestigeCheck:
         default:
-            // The other checks read the field creatures, buffs, missions and
-            // achievements, which come with the field actors.
+            // The explore prestige comes with the explore events.
             engine::Log::Warning(engine::Format("WorldEvent {0}: check {1} is not handled here; it does not hold",
                                                 GetObjNo(), engine::EnumName(check.m_WEDState)));
             return false;
@@ -83,6 +130,8 @@ bool WorldEventItem::Run() {
     ++m_triggerTimes;
     const std::vector<WEAData> actions = m_eventData->m_WEAList;  // an action may change the record
     for (const WEAData& action : actions) Execute(action);
+    // The stage records the event and ends when its mission is complete.
+    EventNote::Invoke(EventKeys::EVENT_RESULT, GetObjNo());
     return true;
 }
 
@@ -104,6 +153,15 @@ void WorldEventItem::Execute(const WEAData& action) {
             EventNote::Invoke(EventKeys::GOTO_BORN_POINT, target);
             return;
         }
+        case eWEA_GenSwtich: {
+            engine::Ref<SpawnBiologies> spawn = world != nullptr ? world->GetSpawnByNo(action.m_genNo) : nullptr;
+            if (!spawn) {
+                engine::Log::Error(engine::Format("WorldEvent {0}: the map has no spawner {1}", GetObjNo(), action.m_genNo));
+                return;
+            }
+            spawn->SetGenSwitch(action.m_genSwitch == 1, action.m_monsterClear == 1);
+            return;
+        }
         case eWEA_EventSwitch: {
             engine::Ref<WorldEventItem> other = events != nullptr ? events->GetEvent(action.m_eventNo) : nullptr;
             if (other && other->m_eventData) other->m_eventData->m_eventSwitch = action.m_eventSwitch;
@@ -112,6 +170,51 @@ void WorldEventItem::Execute(const WEAData& action) {
         case eWEA_EventTrigger:
             EventNote::Invoke(EventKeys::EVENT_TRIGGER,
                               std::make_shared<EventRequirement>(action.m_eventNo, action.m_delaySeconds));
+            return;
+        case eWEA_CutscenePlayScene:
+            EventNote::Invoke(EventKeys::PLAY_CUTSCENE, std::make_shared<CutsceneNameData>(action.m_cutsceneName, true));
+            return;
+        case eWEA_TriggerPointSwitch:
+        case eWEA_TriggerPointEffect: {
+            engine::Ref<TriggerPoints> volume = world != nullptr ? world->GetTriggerPointByNo(action.m_triggerPointNo) : nullptr;
+            if (!volume) {
+                engine::Log::Error(engine::Format("WorldEvent {0}: the map has no trigger volume {1}", GetObjNo(),
+                                                  action.m_triggerPointNo));
+                return;
+            }
+            if (action.m_WEAState == eWEA_TriggerPointSwitch) volume->SetSwitch(action.m_triggerPointSwitch == 1);
+            else volume->SetEffectActive(action.m_TriggerEffectPointSwitch == 1);
+            return;
+        }
+        case eWEA_Conversation:
+            if (!SceneCommonTool::ShowDialogUI(action.m_conversationID, nullptr))
+                engine::Log::Error(engine::Format("WorldEvent {0}: no dialog group {1}", GetObjNo(), action.m_conversationID));
+            return;
+        case eWEA_Battle:
+            // The battle filed under the event's number.
+            EventNote::Invoke(EventKeys::TRANSFER_TO_BATTLE, GetObjNo());
+            return;
+        case eWEA_AddEffect: {
+            engine::Ref<BornPoints> point = world != nullptr ? world->GetBornPointByNo(action.m_effectNo) : nullptr;
+            if (!point) {
+                engine::Log::Error(engine::Format("WorldEvent {0}: effect at born point {1}, which the map does not have",
+                                                  GetObjNo(), action.m_effectNo));
+                return;
+            }
+            if (EffectManager* effects = EffectManager::instance())
+                effects->AddTriggerEffect(action.m_effectName, 0.0f, point->transform()->position(),
+                                          std::to_string(action.m_effectID));
+            return;
+        }
+        case eWEA_DeleteEffect:
+            if (EffectManager* effects = EffectManager::instance())
+                effects->DestroyTargerEffect("Effect:" + std::to_string(action.m_effectID));
+            return;
+        case eWEA_GiveBuff:
+        case eWEA_RemoveBuff:
+            if (action.m_BuffTarget != WEAData::eBT_Player) return;
+            if (action.m_WEAState == eWEA_GiveBuff) CharacterManager::AddSceneBuff(action.m_BuffID);
+            else CharacterManager::RemoveSceneBuff(action.m_BuffID);
             return;
         case eWEA_RandomVar: {
             std::shared_ptr<SceneTransferData> record = CharacterManager::SceneTransferData();
@@ -131,9 +234,17 @@ void WorldEventItem::Execute(const WEAData& action) {
                            action.m_ModifyVarWay == 0 ? now + action.m_ModifyVarValue : now - action.m_ModifyVarValue);
             return;
         }
+        case eWEA_RandomExploreEvent: EventNote::Invoke(EventKeys::EVENT_TRIGGER_EXPLORE); return;
+        case eWEA_AddTime: EventNote::Invoke(EventKeys::EVENT_ADD_ACTIVE_TIME, action.m_AddTime); return;
+        case eWEA_AddScore: EventNote::Invoke(EventKeys::EVENT_ADD_EXTRA_SCORE, action.m_AddScore); return;
+        case eWEA_CompleteAchievement:
+            if (action.m_CompleteAchievementID == 0) return;
+            [[fallthrough]];
         default:
-            // The other actions act on the avatar, the creatures, cutscenes,
-            // dialogs and the stage, which come with those parts.
+            // The camera cutscene, the black text window, the avatar's
+            // direction arrows and the creatures' attack come with the
+            // cutscene player and the field actors; achievements and
+            // missions are completed by the server.
             engine::Log::Warning(engine::Format("WorldEvent {0}: action {1} is not handled here", GetObjNo(),
                                                 engine::EnumName(action.m_WEAState)));
             return;

@@ -95,6 +95,10 @@ engine::Ref<SpawnBiologies> WorldManager::GetSpawnByNo(int n) const {
     return m_Spawns ? m_Spawns->GetControllerCompByNo<SpawnBiologies>(n) : engine::Ref<SpawnBiologies>();
 }
 
+engine::Ref<TriggerPoints> WorldManager::GetTriggerPointByNo(int n) const {
+    return m_TriggerPoints ? m_TriggerPoints->GetControllerCompByNo<TriggerPoints>(n) : engine::Ref<TriggerPoints>();
+}
+
 int WorldManager::BornPointCount() const { return m_BornPoints ? m_BornPoints->GetControllerAmount() : 0; }
 
 // ---- the managers' removals from the world data ----

@@ -16,6 +16,7 @@ class RoadsignManager;
 class SpawnBiologies;
 class SpawnManager;
 class TriggerPointManager;
+class TriggerPoints;
 class WallManager;
 class WorldEventManager;
 class WorldSoundManager;
@@ -49,6 +50,8 @@ public:
     // The born point numbered n; none without (any n, in range or not).
     engine::Ref<BornPoints> GetBornPointByNo(int n) const;
     engine::Ref<SpawnBiologies> GetSpawnByNo(int n) const;
+    // The trigger volume of stored number n; none without.
+    engine::Ref<TriggerPoints> GetTriggerPointByNo(int n) const;
     int BornPointCount() const;
 
     std::shared_ptr<WorldData> m_worldData;

@@ -41,6 +41,11 @@
 #include "engine/Transform.h"
 #include "engine/text/Format.h"
 #include "world/scene/WorldManager.h"
+#include "assets/SetupText.h"
+#include "native/sdk/SdkDevice.h"
+#include "presentation/actors/EffectManager.h"
+#include "presentation/actors/ResourceUtil.h"
+#include "world/scene/ISceneScreens.h"
 
 namespace {
 
@@ -173,6 +178,10 @@ TEST_F(SceneFlow, AStageLoadsThroughTheTransferSceneAndStarts) {
     ASSERT_TRUE(loaderObject);
     EXPECT_EQ(m_Stage->loader, loaderObject->GetComponent<SceneLoader>().get());
     EXPECT_EQ(m_States, (std::vector<EStageState>{eSS_Start}));
+    // The stage's effect manager rides on the loader's object; the player's
+    // own character was requested with the map.
+    EXPECT_TRUE(loaderObject->GetComponent<EffectManager>());
+    EXPECT_TRUE(ResourceUtil::IsLoadMainChar());
 
     // The cutscene list ends with the battle end scenes.
     const std::vector<std::string> cutscenes = m_Stage->loader->GetCutscenePreloadList(1010);
@@ -315,4 +324,41 @@ TEST_F(SceneFlow, TheHomeShowPlacesTheCharacterThriceAndTheTeamsHeroes) {
 TEST_F(SceneFlow, AnEmptyTeamShowsNothing) {
     StartHome();
     EXPECT_EQ(Shown(), std::vector<std::string>(7, "-"));
+}
+
+TEST_F(SceneFlow, TheMainSceneTellsTheSdkOfTheFirstViewUnlessInReview) {
+    SceneController::LoadMainScene();
+    EXPECT_EQ(native::SdkDevice::CallsOf("Native_FirstViewLogined").size(), 1u);
+    engine::App::Step(0.0f);
+    EXPECT_NE(Controller(), nullptr);
+    SetupText::review() = 1;
+    SceneController::LoadMainScene();
+    EXPECT_EQ(native::SdkDevice::CallsOf("Native_FirstViewLogined").size(), 1u);
+}
+
+namespace {
+// The screens with an effect layer and the hub open.
+struct HubScreens : ISceneScreens {
+    engine::Ref<engine::SceneObject> layer = engine::SceneObject::Create("effect_layer");
+    std::vector<int> hitAreas;
+    engine::Transform* EffectLayer() override { return layer->transform(); }
+    bool MainMenuOpen() override { return true; }
+    void RefreshHitArea(int index) override { hitAreas.push_back(index); }
+};
+}  // namespace
+
+TEST_F(SceneFlow, AHomeViewChangePlaysItsEffectOnTheEffectLayerThenMovesTheCamera) {
+    StartHome();
+    auto screens = std::make_shared<HubScreens>();
+    engine::Object::DontDestroyOnLoad(screens->layer.get());
+    Service<ISceneScreens>::Wire(screens);
+    EventNote::Invoke(EventKeys::CHANGE_HOME, 1);
+    ASSERT_EQ(EffectManager::instance()->effects().size(), 1u);
+    EXPECT_EQ(EffectManager::instance()->effects()[0]->Name(), "s90471");
+    EXPECT_EQ(GlobalPlayerSetting::instance()->MainSceneCameraIndex(), 1);
+    EXPECT_TRUE(screens->hitAreas.empty());
+    for (int i = 0; i < 12; ++i) engine::App::Step(1.0f / 30.0f);  // 0.4 s
+    EXPECT_EQ(screens->hitAreas, std::vector<int>({1}));
+    EXPECT_EQ(TzUI::SceneShowHeros::Cameras().size(), 3u);
+    EXPECT_TRUE(EffectManager::instance()->effects().empty());  // its 0.4 s are over
 }

@@ -26,6 +26,21 @@
 #include "world/scene/WorldEventItem.h"
 #include "world/scene/WorldEventManager.h"
 #include "world/scene/WorldManager.h"
+#include "assets/IAsyncRequestLoad.h"
+#include "assets/LoadingType.h"
+#include "assets/ResourceLoader.h"
+#include "data/player/AchievementDB.h"
+#include "data/player/AchievementInfo.h"
+#include "data/player/CharDB.h"
+#include "data/player/CharData.h"
+#include "data/player/BioDB.h"
+#include "data/player/DB.h"
+#include "presentation/actors/EffectManager.h"
+#include "presentation/staging/CutsceneNameData.h"
+#include "support/PackedLoader.h"
+#include "support/ServiceStandIns.h"
+#include "world/MissionManager.h"
+#include "data/tables/QueryDB.h"
 
 namespace {
 
@@ -303,4 +318,207 @@ TEST(MissionRewards, CommandsCheckTheirEntriesAndTheEventCommandTriggers) {
         EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, s.message)) << s.message;
     }
     EventNote::Remove(EventKeys::EVENT_TRIGGER, onTrigger);
+}
+
+namespace {
+
+// What the world events raise on the bus for the parts above them.
+struct StageBus {
+    std::vector<std::string> seen;
+    EventNote::Message<int> time = EventNote::Message<int>::FromCallable([this](int v) { Add("time", v); });
+    EventNote::Message<int> score = EventNote::Message<int>::FromCallable([this](int v) { Add("score", v); });
+    EventNote::Message<int> battle = EventNote::Message<int>::FromCallable([this](int v) { Add("battle", v); });
+    EventNote::Message<int> result = EventNote::Message<int>::FromCallable([this](int v) { Add("result", v); });
+    EventNote::Message<> explore = EventNote::Message<>::FromCallable([this] { seen.push_back("explore"); });
+    EventNote::Message<std::shared_ptr<CutsceneNameData>> cutscene =
+        EventNote::Message<std::shared_ptr<CutsceneNameData>>::FromCallable(
+            [this](std::shared_ptr<CutsceneNameData> c) { seen.push_back("cutscene " + c->m_name); });
+    StageBus() { Subscribe(true); }
+    ~StageBus() { Subscribe(false); }
+    void Add(const char* what, int value) { seen.push_back(std::string(what) + " " + std::to_string(value)); }
+    void Subscribe(bool add) {
+        auto one = [add](std::string_view key, auto handler) {
+            if (add) EventNote::Add(key, handler);
+            else EventNote::Remove(key, handler);
+        };
+        one(EventKeys::EVENT_ADD_ACTIVE_TIME, time);
+        one(EventKeys::EVENT_ADD_EXTRA_SCORE, score);
+        one(EventKeys::TRANSFER_TO_BATTLE, battle);
+        one(EventKeys::EVENT_RESULT, result);
+        one(EventKeys::EVENT_TRIGGER_EXPLORE, explore);
+        one(EventKeys::PLAY_CUTSCENE, cutscene);
+    }
+};
+
+json ActionWorld() {
+    return json::parse(R"({
+      "m_bornPointData": [{"m_objNo": 1, "_objPos": [0, 0, 0]}, {"m_objNo": 2, "_objPos": [4, 0, 8]}],
+      "m_spawnBioData": [{"m_objNo": 1, "_objPos": [6, 0, 2]}, {"m_objNo": 2}],
+      "m_triggerPointData": [{"m_objNo": 30, "_objPos": [3, 0, 3], "m_effectName": "eff_hit01"}],
+      "m_worldEventData": [
+        {"m_objNo": 20, "m_WEAList": [
+          {"m_WEAState": 2, "m_genNo": 1, "m_genSwitch": 0, "m_monsterClear": 1},
+          {"m_WEAState": 2, "m_genNo": 2, "m_genSwitch": 0, "m_monsterClear": 0},
+          {"m_WEAState": 7, "m_triggerPointNo": 30, "m_triggerPointSwitch": 0},
+          {"m_WEAState": 16, "m_BuffTarget": 0, "m_BuffID": 501},
+          {"m_WEAState": 16, "m_BuffTarget": 1, "m_BuffID": 502},
+          {"m_WEAState": 24, "m_AddTime": 15},
+          {"m_WEAState": 25, "m_AddScore": 40},
+          {"m_WEAState": 23},
+          {"m_WEAState": 9},
+          {"m_WEAState": 6, "m_cutsceneName": "cs_meet"},
+          {"m_WEAState": 0}]},
+        {"m_objNo": 21, "m_WEAList": [
+          {"m_WEAState": 13, "m_effectID": 7, "m_effectName": "eff_buff01", "m_effectNo": 2},
+          {"m_WEAState": 19, "m_triggerPointNo": 30, "m_TriggerEffectPointSwitch": 1},
+          {"m_WEAState": 17, "m_BuffTarget": 0, "m_BuffID": 501}]},
+        {"m_objNo": 22, "m_WEAList": [
+          {"m_WEAState": 14, "m_effectID": 7},
+          {"m_WEAState": 19, "m_triggerPointNo": 30, "m_TriggerEffectPointSwitch": 0},
+          {"m_WEAState": 13, "m_effectID": 8, "m_effectName": "eff_buff01", "m_effectNo": 5},
+          {"m_WEAState": 7, "m_triggerPointNo": 31},
+          {"m_WEAState": 2, "m_genNo": 9}]}]
+    })");
+}
+
+void AddCreatures(WorldManager& world, int spawner, int count) {
+    for (int i = 0; i < count; ++i)
+        engine::SceneObject::Create("bio", world.GetSpawnByNo(spawner)->transform());
+}
+
+}  // namespace
+
+TEST(WorldEvents, ActionsSwitchSpawnersAndVolumesGiveSceneBuffsAndTellTheStage) {
+    engine::Log::SetCapture(true);
+    DB::instance()->CharDB()->SetCharData(std::make_shared<CharData>());
+    engine::Ref<WorldManager> world = MakeWorld(Parse(ActionWorld()));
+    AddCreatures(*world, 1, 2);
+    AddCreatures(*world, 2, 1);
+    StageBus bus;
+
+    EventNote::Invoke(EventKeys::EVENT_TRIGGER, std::make_shared<EventRequirement>(20));
+    engine::App::Step(0.0f);
+    EXPECT_FALSE(world->GetSpawnByNo(1)->IsOn());
+    EXPECT_EQ(world->GetSpawnByNo(1)->BioCount(), 0);  // switched off with its creatures
+    EXPECT_FALSE(world->GetSpawnByNo(2)->IsOn());
+    EXPECT_EQ(world->GetSpawnByNo(2)->BioCount(), 1);  // off, creatures kept
+    EXPECT_FALSE(world->GetTriggerPointByNo(30)->IsOn());
+    EXPECT_EQ(*CharacterManager::GetSceneBuffs(), std::vector<int>({501}));  // a creature's buff is not the player's
+    EXPECT_EQ(bus.seen, (std::vector<std::string>{"time 15", "score 40", "explore", "battle 20", "cutscene cs_meet",
+                                                  "result 20"}));
+    EXPECT_FALSE(engine::Log::HasCaptured(engine::LogType::Error));
+}
+
+TEST(WorldEvents, EffectsShowAtBornPointsAndVolumesAndGoByTheirKeys) {
+    engine::Log::SetCapture(true);
+    tztest::LoaderRun loader;
+    std::shared_ptr<IAsyncRequestLoad> batch = ResourceLoader::Adapter()->AsyncRequestLoad(true);
+    batch->Add("eff_buff01", LoadingType::Effect);
+    batch->Add("eff_hit01", LoadingType::Effect);
+    ASSERT_TRUE(tztest::LoaderRun::Settle());
+    DB::instance()->CharDB()->SetCharData(std::make_shared<CharData>());
+    CharacterManager::AddSceneBuff(501);
+    engine::Ref<WorldManager> world = MakeWorld(Parse(ActionWorld()));
+
+    EventNote::Invoke(EventKeys::EVENT_TRIGGER, std::make_shared<EventRequirement>(21));
+    engine::Ref<engine::SceneObject> shown = engine::SceneObject::FindByName("Effect:7");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->transform()->position(), engine::Vector3(4, 0, 8));  // at born point 2
+    ASSERT_NE(world->GetTriggerPointByNo(30)->EffectID(), 0);
+    engine::Ref<engine::SceneObject> volumeEffect = EffectManager::instance()->GetEffectObject(world->GetTriggerPointByNo(30)->EffectID());
+    ASSERT_TRUE(volumeEffect);
+    EXPECT_EQ(volumeEffect->transform()->position(), engine::Vector3(3, 0, 3));
+    EXPECT_TRUE(CharacterManager::GetSceneBuffs()->empty());
+
+    // Removed by key; a born point, volume or spawner the map lacks is refused.
+    EventNote::Invoke(EventKeys::EVENT_TRIGGER, std::make_shared<EventRequirement>(22));
+    engine::App::Step(0.0f);
+    EXPECT_EQ(world->GetTriggerPointByNo(30)->EffectID(), 0);
+    EXPECT_EQ(EffectManager::instance()->effects().size(), 0u);
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "effect at born point 5, which the map does not have"));
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "the map has no trigger volume 31"));
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "the map has no spawner 9"));
+}
+
+TEST(WorldEvents, ChecksReadSpawnersThePlayerTheStoresAndTheSceneBuffs) {
+    engine::Log::SetCapture(true);
+    tztest::WireStandIn<tztest::FieldWorldStandIn>().newMissionManager = [] { return std::make_shared<MissionManager>(); };
+    auto ch = std::make_shared<CharData>();
+    ch->SetLV(12);
+    DB::instance()->CharDB()->SetCharData(ch);
+    CharacterManager::instance()->MissionManager()->UpdateMissionData(7, eMS_Complete);
+    DB::instance()->AchievementDB()->m_AchievementList.insert_or_assign(9, std::make_shared<AchievementInfo>(9, 3, 1, 0));
+    CharacterManager::AddSceneBuff(501);
+    CharacterManager::AddSceneBuff(501);
+
+    struct Case {
+        const char* check;
+        bool holds;
+    } cases[] = {
+        {R"({"m_WEDState": 0})", true},
+        {R"({"m_WEDState": 1, "m_genNo": 1, "m_genState": 1})", true},
+        {R"({"m_WEDState": 1, "m_genNo": 1, "m_genState": 0})", false},
+        {R"({"m_WEDState": 1, "m_genNo": 4, "m_genState": 1})", false},  // no such spawner
+        {R"({"m_WEDState": 2, "m_genNo": 1, "m_condition": 2, "m_monsterAmount": 2})", true},
+        {R"({"m_WEDState": 2, "m_genNo": 1, "m_condition": 4, "m_monsterAmount": 2})", false},
+        {R"({"m_WEDState": 6, "m_PlayerLevelCondition": 1, "m_PlayerLevelCheck": 12})", true},
+        {R"({"m_WEDState": 6, "m_PlayerLevelCondition": 0, "m_PlayerLevelCheck": 12})", false},
+        {R"({"m_WEDState": 6, "m_PlayerLevelCondition": 4, "m_PlayerLevelCheck": 0})", false},  // 0: never
+        {R"({"m_WEDState": 7, "m_CheckBuffID": 501, "m_BuffCheckCondition": 2, "m_BuffCheckStack": 2})", true},
+        {R"({"m_WEDState": 7, "m_CheckBuffID": 502, "m_BuffCheckCondition": 2, "m_BuffCheckStack": 0})", true},
+        {R"({"m_WEDState": 7, "m_CheckBuffID": 501, "m_BuffCheckCondition": 0, "m_BuffCheckStack": -1})", false},
+        {R"({"m_WEDState": 8, "m_MissionIDCheck": 7, "m_MissionCheckCondition": 1})", true},
+        {R"({"m_WEDState": 8, "m_MissionIDCheck": 8, "m_MissionCheckCondition": 1})", false},
+        {R"({"m_WEDState": 8, "m_MissionIDCheck": 8, "m_MissionCheckCondition": -1})", true},  // not stored
+        {R"({"m_WEDState": 9, "m_AchievementIDCheck": 9, "m_AchievementCheckCondition": 1})", true},
+        {R"({"m_WEDState": 9, "m_AchievementIDCheck": 10, "m_AchievementCheckCondition": 0})", true},
+        {R"({"m_WEDState": 9, "m_AchievementIDCheck": 0, "m_AchievementCheckCondition": 0})", false},  // 0: never
+        {R"({"m_WEDState": 10, "m_condition": 1, "m_VarConditionNum": 1})", false},  // no explore prestige yet
+    };
+    json data = json::parse(R"({"m_spawnBioData": [{"m_objNo": 1}], "m_worldEventData": []})");
+    int no = 1;
+    for (const Case& c : cases)
+        data["m_worldEventData"].push_back({{"m_objNo", no++}, {"m_WEDList", json::array({json::parse(c.check)})}});
+    engine::Ref<WorldManager> world = MakeWorld(Parse(data));
+    AddCreatures(*world, 1, 2);
+    StageBus bus;
+    no = 1;
+    for (const Case& c : cases) {
+        bus.seen.clear();
+        EventNote::Invoke(EventKeys::EVENT_TRIGGER, std::make_shared<EventRequirement>(no));
+        EXPECT_EQ(!bus.seen.empty(), c.holds) << c.check;
+        ++no;
+    }
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Warning, "check eWED_PrestigeCheck is not handled here"));
+}
+
+TEST(WorldItems, SpawnersQueueTheModelsOfTheTeamsTheNodePlacesOnThem) {
+    engine::Log::SetCapture(true);
+    tztest::LoaderRun loader;
+    loader.LoadTables();
+    // The data root rides on the table holder's kept object, as at start-up.
+    QueryDB::instance()->gameObject()->AddComponent<DB>();
+    // The records the node's battle preparation makes of its creatures.
+    DB::instance()->BioDB()->AddUniqueBio(10001);
+    DB::instance()->BioDB()->AddUniqueBio(10002);
+    auto record = std::make_shared<SceneTransferData>(1010, ESceneType::eST_Normal, 1, 0, 0, 0, 0, 0, false,
+                                                      eBBTT_HomeTeam, nullptr);
+    SceneTransferDataDetail field;
+    field.m_MonsterTeamID = 30011;  // monsters 10001, 10001, 10002
+    SceneTransferDataDetail hero;
+    hero.m_MonsterTeamID = 30011;
+    hero.m_MonsterTeamType = eMTT_BioHero;  // another player's team: loaded when its battle comes
+    record->AddDataDetial(2, field);
+    record->AddDataDetial(2, hero);
+    record->AddDataDetial(7, field);  // a generator the map lacks
+    CharacterManager::SetSceneTransferData(record);
+    engine::Ref<WorldManager> world =
+        MakeWorld(Parse(json::parse(R"({"m_spawnBioData": [{"m_objNo": 4}, {"m_objNo": 9}]})")));
+    ASSERT_TRUE(world->GetSpawnByNo(2));
+
+    world->ResourceLoading();
+    std::vector<std::string> models;
+    for (const auto& item : ResourceLoader::DefaultAssetLoader()->RequestList())
+        if (item->loadingType == LoadingType::Bio) models.push_back(item->name);
+    EXPECT_EQ(models, (std::vector<std::string>{"bio_10001", "bio_10002"}));  // once each
 }
