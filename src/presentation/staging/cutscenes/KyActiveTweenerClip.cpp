@@ -6,9 +6,7 @@
 #include "engine/ui/UITweener.h"
 
 void KyActiveTweenerClip::Deserialize(const nlohmann::json& f) {
-    m_length = f.value("m_length", m_length);
-    m_blendIn = f.value("m_blendIn", m_blendIn);
-    m_blendOut = f.value("m_blendOut", m_blendOut);
+    ReadTimes(f);
 }
 
 bool KyActiveTweenerClip::Initialize() {

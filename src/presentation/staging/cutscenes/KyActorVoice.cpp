@@ -9,9 +9,7 @@
 #include "presentation/staging/cutscenes/CutsceneHelper.h"
 
 void KyActorVoice::Deserialize(const nlohmann::json& f) {
-    m_length = f.value("m_length", m_length);
-    m_blendIn = f.value("m_blendIn", m_blendIn);
-    m_blendOut = f.value("m_blendOut", m_blendOut);
+    ReadTimes(f);
     m_ActorName = f.value("m_ActorName", m_ActorName);
     m_ActorVoiceType = static_cast<EActorVoiceType>(f.value("m_ActorVoiceType", static_cast<int>(m_ActorVoiceType)));
     clipOffset = f.value("clipOffset", clipOffset);

@@ -6,23 +6,18 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/cutscene/Cutscene.h"
 #include "presentation/staging/cutscenes/KyCutsceneEnums.h"
+#include "presentation/staging/cutscenes/KyTimedClip.h"
 
-class KyActorVoice : public engine::CutsceneClip {
+class KyActorVoice : public KyTimedClip {
 public:
     static constexpr const char* HERO_VOICE_FORMAT = "h{0}_";
 
-    float m_length = 1.0f;
-    float m_blendIn = 0.25f;
-    float m_blendOut = 0.25f;
+    KyActorVoice() : KyTimedClip(0.25f) {}
     std::string m_ActorName;
     EActorVoiceType m_ActorVoiceType = eAVT_Random;
     float clipOffset = 0.0f;
 
-    float length() const override { return m_length; }
-    float blendIn() const override { return m_blendIn; }
-    float blendOut() const override { return m_blendOut; }
     void Deserialize(const nlohmann::json& fields) override;
     void Enter() override;
 

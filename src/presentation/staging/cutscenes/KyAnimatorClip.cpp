@@ -17,9 +17,7 @@ engine::Ref<engine::Animator> FindAnimator(engine::SceneObject* object) {
 }  // namespace
 
 void KyAnimatorClip::Deserialize(const nlohmann::json& f) {
-    m_length = f.value("m_length", m_length);
-    m_blendIn = f.value("m_blendIn", m_blendIn);
-    m_blendOut = f.value("m_blendOut", m_blendOut);
+    ReadTimes(f);
     m_actorInState = static_cast<EKyAnimatorState>(f.value("m_actorInState", static_cast<int>(m_actorInState)));
     m_actorOutState = static_cast<EKyAnimatorState>(f.value("m_actorOutState", static_cast<int>(m_actorOutState)));
     m_animatorPlaySpeed = f.value("m_animatorPlaySpeed", m_animatorPlaySpeed);

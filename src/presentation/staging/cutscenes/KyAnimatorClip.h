@@ -5,26 +5,20 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Ref.h"
-#include "engine/cutscene/Cutscene.h"
 #include "presentation/actors/IActorAnimState.h"
 #include "presentation/staging/cutscenes/KyCutsceneEnums.h"
+#include "presentation/staging/cutscenes/KyTimedClip.h"
 
 namespace engine {
 class Animator;
 }
 
-class KyAnimatorClip : public engine::CutsceneClip {
+class KyAnimatorClip : public KyTimedClip {
 public:
-    float m_length = 1.0f;
-    float m_blendIn = 0.2f;
-    float m_blendOut = 0.2f;
     EKyAnimatorState m_actorInState = EKyAnimatorState::Stand;
     EKyAnimatorState m_actorOutState = EKyAnimatorState::Stand;
     float m_animatorPlaySpeed = 1.0f;
 
-    float length() const override { return m_length; }
-    float blendIn() const override { return m_blendIn; }
-    float blendOut() const override { return m_blendOut; }
     bool NeedsActor() const override { return true; }
     void Deserialize(const nlohmann::json& fields) override;
     void Enter() override;

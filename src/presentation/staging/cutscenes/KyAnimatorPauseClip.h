@@ -3,21 +3,14 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Ref.h"
-#include "engine/cutscene/Cutscene.h"
+#include "presentation/staging/cutscenes/KyTimedClip.h"
 
 namespace engine {
 class Animator;
 }
 
-class KyAnimatorPauseClip : public engine::CutsceneClip {
+class KyAnimatorPauseClip : public KyTimedClip {
 public:
-    float m_length = 1.0f;
-    float m_blendIn = 0.2f;
-    float m_blendOut = 0.2f;
-
-    float length() const override { return m_length; }
-    float blendIn() const override { return m_blendIn; }
-    float blendOut() const override { return m_blendOut; }
     bool NeedsActor() const override { return true; }
     void Deserialize(const nlohmann::json& fields) override;
     void Enter() override;

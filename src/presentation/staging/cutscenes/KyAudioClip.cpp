@@ -18,9 +18,7 @@ float EaseInOutQuad(float t) { return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t
 }  // namespace
 
 void KyAudioClip::Deserialize(const nlohmann::json& f) {
-    m_length = f.value("m_length", m_length);
-    m_blendIn = f.value("m_blendIn", m_blendIn);
-    m_blendOut = f.value("m_blendOut", m_blendOut);
+    ReadTimes(f);
     m_audioName = f.value("m_audioName", m_audioName);
     m_loop = f.value("m_loop", m_loop);
     m_soundType = static_cast<EKySoundType>(f.value("m_soundType", static_cast<int>(m_soundType)));

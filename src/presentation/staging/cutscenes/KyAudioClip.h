@@ -7,19 +7,17 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/cutscene/Cutscene.h"
 #include "engine/ui/Color.h"
 #include "presentation/staging/cutscenes/KyCutsceneEnums.h"
+#include "presentation/staging/cutscenes/KyTimedClip.h"
 
 namespace engine {
 class AudioClip;
 }
 
-class KyAudioClip : public engine::CutsceneClip {
+class KyAudioClip : public KyTimedClip {
 public:
-    float m_length = 1.0f;
-    float m_blendIn = 0.25f;
-    float m_blendOut = 0.25f;
+    KyAudioClip() : KyTimedClip(0.25f) {}
     std::string m_audioName;
     std::shared_ptr<engine::AudioClip> m_audioClip;
     bool m_loop = false;
@@ -28,9 +26,6 @@ public:
     std::string subtitlesText;
     engine::Color subtitlesColor = engine::Color::white();
 
-    float length() const override { return m_length; }
-    float blendIn() const override { return m_blendIn; }
-    float blendOut() const override { return m_blendOut; }
     void Deserialize(const nlohmann::json& fields) override;
     void Enter() override;
     void Update(float time, float previousTime) override;

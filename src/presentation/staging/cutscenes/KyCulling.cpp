@@ -19,9 +19,7 @@ void SetLayerDeep(engine::SceneObject* object, int layer) {
 }  // namespace
 
 void KyCulling::Deserialize(const nlohmann::json& f) {
-    m_length = f.value("m_length", m_length);
-    m_blendIn = f.value("m_blendIn", m_blendIn);
-    m_blendOut = f.value("m_blendOut", m_blendOut);
+    ReadTimes(f);
     if (auto it = f.find("m_clearFlag"); it != f.end() && it->is_number_integer())
         m_clearFlag = static_cast<engine::CameraClearFlags>(it->get<int>());
     if (auto it = f.find("m_backgroundColor"); it != f.end() && it->is_array() && it->size() == 4)

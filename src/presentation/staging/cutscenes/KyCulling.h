@@ -7,23 +7,17 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/cutscene/Cutscene.h"
 #include "engine/rendering/RenderTexture.h"
 #include "engine/ui/Color.h"
+#include "presentation/staging/cutscenes/KyTimedClip.h"
 
-class KyCulling : public engine::CutsceneClip {
+class KyCulling : public KyTimedClip {
 public:
     static constexpr const char* CUTSCENE_LAYER = "CutScene";
 
-    float m_length = 1.0f;
-    float m_blendIn = 0.2f;
-    float m_blendOut = 0.2f;
     engine::CameraClearFlags m_clearFlag = engine::CameraClearFlags::Skybox;
     engine::Color m_backgroundColor = engine::Color(0, 0, 0, 0);
 
-    float length() const override { return m_length; }
-    float blendIn() const override { return m_blendIn; }
-    float blendOut() const override { return m_blendOut; }
     void Deserialize(const nlohmann::json& fields) override;
     void Enter() override;
     void Exit() override;

@@ -23,9 +23,7 @@ engine::Vector3 ReadVector(const nlohmann::json& f, const char* key, engine::Vec
 }  // namespace
 
 void KyEffectClip::Deserialize(const nlohmann::json& f) {
-    m_length = f.value("m_length", m_length);
-    m_blendIn = f.value("m_blendIn", m_blendIn);
-    m_blendOut = f.value("m_blendOut", m_blendOut);
+    ReadTimes(f);
     m_effectName = f.value("m_effectName", m_effectName);
     m_effectAtActorPart = static_cast<EActorPart>(f.value("m_effectAtActorPart", static_cast<int>(m_effectAtActorPart)));
     m_effectSize = ReadVector(f, "m_effectSize", m_effectSize);

@@ -14,9 +14,7 @@
 #include "presentation/staging/cutscenes/CutsceneHelper.h"
 
 void KyUIText::Deserialize(const nlohmann::json& f) {
-    m_length = f.value("m_length", m_length);
-    m_blendIn = f.value("m_blendIn", m_blendIn);
-    m_blendOut = f.value("m_blendOut", m_blendOut);
+    ReadTimes(f);
     if (auto it = f.find("m_color"); it != f.end() && it->is_array() && it->size() == 4)
         m_color = engine::Color((*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(),
                                 (*it)[3].get<float>());

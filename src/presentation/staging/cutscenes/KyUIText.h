@@ -7,28 +7,22 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Ref.h"
-#include "engine/cutscene/Cutscene.h"
 #include "engine/ui/Color.h"
 #include "presentation/staging/cutscenes/KyCutsceneEnums.h"
+#include "presentation/staging/cutscenes/KyTimedClip.h"
 
 namespace engine {
 class Text;
 }
 
-class KyUIText : public engine::CutsceneClip {
+class KyUIText : public KyTimedClip {
 public:
-    float m_length = 1.0f;
-    float m_blendIn = 0.2f;
-    float m_blendOut = 0.2f;
     engine::Color m_color = engine::Color::black();
     int m_textIndex = 0;
     int m_textSize = 0;
     ETextMode m_textMode = eTM_Normal;
     float m_verbetimTime = 0.0f;
 
-    float length() const override { return m_length; }
-    float blendIn() const override { return m_blendIn; }
-    float blendOut() const override { return m_blendOut; }
     bool NeedsActor() const override { return true; }
     void Deserialize(const nlohmann::json& fields) override;
     void Enter() override;
