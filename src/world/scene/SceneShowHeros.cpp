@@ -152,7 +152,9 @@ engine::Routine SceneShowHeros::UpdateCharModel() {
         engine::Object::Destroy(model.get());
     }
     CharModels().clear();
-    for (const auto& [position, parent] : places) {
+    for (const auto& place : places) {
+        const int position = place.first;  // named copies: a lambda cannot capture a structured binding in clang 14
+        const engine::Ref<engine::Transform> parent = place.second;
         const int action = m_actionList[static_cast<size_t>(position)];
         std::shared_ptr<ModelHelper> helper = NewHelper();
         ModelHelper::Callback placed = [position, parent, action, h = helper.get()](engine::Ref<engine::SceneObject> model) {
