@@ -15,19 +15,15 @@
 #include <nlohmann/json.hpp>
 
 #include "Limit.h"
-#include "assets/AssetBundleManager.h"
+#include "SamplePatch.h"
 #include "assets/CharacterGenerator.h"
 #include "assets/IAsyncRequestLoad.h"
 #include "assets/LoadingType.h"
 #include "assets/ResourceLoader.h"
-#include "data/tables/VarDefine.h"
 #include "engine/App.h"
-#include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/ObjectTemplate.h"
-#include "engine/Paths.h"
 #include "engine/SceneObject.h"
-#include "engine/net/WebRequest.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/SkinnedMeshRenderer.h"
 #include "presentation/actors/ActorComponents.h"
@@ -104,34 +100,12 @@ BENCHMARK(BM_AssembleThreePartCharacter);
 
 // ---- the model pool over the packed sample patch ----
 
-class LoaderHost : public engine::Component {};
-
-// Steps frames until the routine has ended (at most a few thousand).
-void RunToEnd(engine::Component* host, engine::Routine routine) {
-    auto done = std::make_shared<bool>(false);
-    auto wrapper = [](engine::Routine r, std::shared_ptr<bool> end) -> engine::Routine {
-        co_await std::move(r);
-        *end = true;
-    };
-    host->StartRoutine(wrapper(std::move(routine), done));
-    for (int i = 0; i < 3000 && !*done; ++i) engine::App::Step(1.0f / 30.0f);
-}
-
 // The resource loader over the sample patch with the hero "1001" loaded;
 // false when the patch folder is missing or the hero did not load.
 bool LoadSampleHero(const fs::path& cache) {
-    const fs::path patch = fs::path(TZ_BINARY_DIR) / "content/sample/patch";
-    if (!fs::exists(patch)) return false;
-    engine::Paths::SetPersistentDataPath(cache.string());
-    engine::WebRequest::SetCompleteWithinFrame(true);
-    engine::Ref<engine::SceneObject> hostObject = engine::SceneObject::Create("LoaderHost");
-    engine::Object::DontDestroyOnLoad(hostObject.get());
-    hostObject->AddComponent<AssetBundles::AssetBundleManager>();
-    engine::Ref<LoaderHost> host = hostObject->AddComponent<LoaderHost>();
-    VarDefine::SetASSETBOUNDLE_DOWNLOADING_PATH("file://" + fs::absolute(patch).string() + "/");
-    ResourceLoader::Init(host.get());
-    RunToEnd(host.get(), ResourceLoader::AssetBundleReady(true));
-    RunToEnd(host.get(), ResourceLoader::LoadTable());
+    engine::Ref<tzbench::LoaderHost> host = tzbench::StartSampleLoader(cache);
+    if (!host) return false;
+    tzbench::RunToEnd(host.get(), ResourceLoader::LoadTable());
     ILoadAdapter* loader = ResourceLoader::Adapter();
     if (!loader) return false;
     loader->AsyncRequestLoad(true)->Add("1001", LoadingType::Hero);
