@@ -100,7 +100,7 @@ BENCHMARK(BM_AssembleThreePartCharacter);
 
 // ---- the model pool over the packed sample patch ----
 
-// The resource loader over the sample patch with the hero "1001" loaded;
+// The resource loader over the sample patch with the hero "m001" loaded;
 // false when the patch folder is missing or the hero did not load.
 bool LoadSampleHero(const fs::path& cache) {
     engine::Ref<tzbench::LoaderHost> host = tzbench::StartSampleLoader(cache);
@@ -108,9 +108,9 @@ bool LoadSampleHero(const fs::path& cache) {
     tzbench::RunToEnd(host.get(), ResourceLoader::LoadTable());
     ILoadAdapter* loader = ResourceLoader::Adapter();
     if (!loader) return false;
-    loader->AsyncRequestLoad(true)->Add("1001", LoadingType::Hero);
+    loader->AsyncRequestLoad(true)->Add("m001", LoadingType::Hero);
     for (int i = 0; i < 3000 && !loader->IsReady(); ++i) engine::App::Step(1.0f / 30.0f);
-    return loader->FetchHero("1001") != nullptr;
+    return loader->FetchHero("m001") != nullptr;
 }
 
 void BM_PoolSpawnDespawnCycle(benchmark::State& state) {
@@ -118,21 +118,21 @@ void BM_PoolSpawnDespawnCycle(benchmark::State& state) {
     RegisterActorComponents();  // the hero template carries its model behaviour, as in the client
     const fs::path cache = fs::temp_directory_path() / ("tz_bench_actors_" + std::to_string(::getpid()));
     if (!LoadSampleHero(cache)) {
-        state.SkipWithError("the packed sample patch (content/sample/patch of the build) did not give hero 1001");
+        state.SkipWithError("the packed sample patch (content/sample/patch of the build) did not give hero m001");
         engine::App::ResetWorld();
         return;
     }
     engine::Ref<engine::SceneObject> actor = engine::SceneObject::Create("actor");
     auto cycle = [&actor] {
         engine::Ref<engine::SceneObject> model =
-            ModelPool::SpawnModel("1001", PoolSpwanType::ePT_Hero, true, actor->transform());
+            ModelPool::SpawnModel("m001", PoolSpwanType::ePT_Hero, true, actor->transform());
         benchmark::DoNotOptimize(model.get());
         ModelPool::DespawnModel(model.get());
     };
     for (auto _ : state) cycle();
     state.SetItemsProcessed(state.iterations());
     // Beside it: a fresh copy of the same template, made and destroyed.
-    ObjectTemplatePtr hero = ResourceLoader::Adapter()->FetchHero("1001");
+    ObjectTemplatePtr hero = ResourceLoader::Adapter()->FetchHero("m001");
     tzbench::ReportLimit(state, cycle,
                          [&hero] {
                              engine::Ref<engine::SceneObject> copy = engine::ObjectTemplate::Instantiate(*hero);

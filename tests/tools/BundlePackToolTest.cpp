@@ -78,7 +78,7 @@ TEST(SamplePatchFolder, ThirtyOneFoldersUnderFourteenEachWithAManifestThatHashes
                             "cutscene/info/cutscene_ab_map", "noviceteaching/info/noviceteaching_ab_map",
                             "hero/herounitdatabase", "biology/biologyunitdatabase"})
         EXPECT_TRUE(fs::is_regular_file(root / map)) << map;
-    EXPECT_EQ(ManifestOf(root / "hero/herounit/herounit")->GetAllDependencies("1001_prefab"),
+    EXPECT_EQ(ManifestOf(root / "hero/herounit/herounit")->GetAllDependencies("m001_prefab"),
               (std::vector<std::string>{"hero_material", "hero_animator"}));
 }
 

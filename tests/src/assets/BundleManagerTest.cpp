@@ -45,40 +45,40 @@ TEST_F(BundleManagerTest, AnAssetWithTwoDependenciesLoadsAfterTheirDownloadsWith
     HeroManifest();
     RecordProgress();
     const int start = engine::Time::frameCount();
-    auto op = Hero("1001");
-    EXPECT_EQ(AssetBundleManager::Dependencies("1001_prefab"),
+    auto op = Hero("m001");
+    EXPECT_EQ(AssetBundleManager::Dependencies("m001_prefab"),
               (std::vector<std::string>{"hero_material", "hero_animator"}));
     EXPECT_FALSE(op->IsDone());
 
     StepFrames(1);  // the three downloads arrive; the asset load starts
-    EXPECT_TRUE(AssetBundleManager::IsAssetBundleLoaded("1001_prefab"));
+    EXPECT_TRUE(AssetBundleManager::IsAssetBundleLoaded("m001_prefab"));
     EXPECT_FALSE(op->IsDone());
     ASSERT_EQ(m_Progress.size(), 1u);
     EXPECT_EQ(m_Progress[0].first, start + 1);
     const ProgressMap& p = m_Progress[0].second;
-    ASSERT_TRUE(p.contains("1001_prefab") && p.contains("hero_material") && p.contains("hero_animator"));
+    ASSERT_TRUE(p.contains("m001_prefab") && p.contains("hero_material") && p.contains("hero_animator"));
     // Its own download done, its dependencies not yet counted as loaded in that step.
-    EXPECT_FLOAT_EQ(p.find("1001_prefab")->second, 100.0f / 3.0f);
+    EXPECT_FLOAT_EQ(p.find("m001_prefab")->second, 100.0f / 3.0f);
     EXPECT_FLOAT_EQ(p.find("hero_material")->second, 100.0f);
 
     StepFrames(1);  // the asset load completes
     ASSERT_TRUE(op->IsDone());
     auto tpl = op->GetAsset<const nlohmann::json>();
     ASSERT_TRUE(tpl);
-    EXPECT_EQ(tpl->value("name", ""), "1001_prefab");
+    EXPECT_EQ(tpl->value("name", ""), "m001_prefab");
     int sum = 0;
     float progress = 0;
-    EXPECT_FLOAT_EQ(AssetBundleManager::GetAssetBundleDownloadProgress("1001_prefab", sum, progress), 1.0f);
+    EXPECT_FLOAT_EQ(AssetBundleManager::GetAssetBundleDownloadProgress("m001_prefab", sum, progress), 1.0f);
     EXPECT_EQ(sum, 3);
     EXPECT_EQ(m_Progress.size(), 1u);  // no progress once nothing downloads
 }
 
 TEST_F(BundleManagerTest, TwoRequestsOfOneBundleMakeOneDownload) {
     HeroManifest();
-    auto first = Hero("1002");
-    auto second = Hero("1002");
+    auto first = Hero("m002");
+    auto second = Hero("m002");
     // Requested as a dependency while downloading: counted when it arrives.
-    auto other = Hero("1001");
+    auto other = Hero("m001");
     int firstDone = -1, secondDone = -1;
     ASSERT_TRUE(StepUntil([&] {
         if (firstDone < 0 && first->IsDone()) firstDone = engine::Time::frameCount();
@@ -87,21 +87,21 @@ TEST_F(BundleManagerTest, TwoRequestsOfOneBundleMakeOneDownload) {
     }));
     EXPECT_EQ(firstDone, secondDone);
     EXPECT_TRUE(first->GetAsset().SameObject(second->GetAsset()));
-    EXPECT_EQ(m_Server.Hits("/Android/hero/herounit/1002_prefab"), 1);
+    EXPECT_EQ(m_Server.Hits("/Android/hero/herounit/m002_prefab"), 1);
     EXPECT_EQ(m_Server.Hits("/Android/hero/herounit/hero_material"), 1);
     EXPECT_EQ(AssetBundleManager::ReferencedCount("hero_material"), 2);
-    EXPECT_EQ(AssetBundleManager::ReferencedCount("1002_prefab"), 1);
+    EXPECT_EQ(AssetBundleManager::ReferencedCount("m002_prefab"), 1);
 }
 
 TEST_F(BundleManagerTest, AFailingBundleIsRetriedEverySixtyFramesThenGivenUpWithAnErrorTheCallerSees) {
     engine::WebRequest::SetCompleteWithinFrame(true);
-    fs::remove(Served("Android/hero/herounit/1001_prefab"));
+    fs::remove(Served("Android/hero/herounit/m001_prefab"));
     auto heroes = Make<HeroGenerator>("hero/herounit", "herounit");
     Run(heroes->LoadTable());
     std::vector<std::pair<std::string, int>> notices;
     AssetBundleManager::d_LoadingRetry() = [&](const std::string& name, int retry) { notices.emplace_back(name, retry); };
 
-    auto item = std::make_shared<RequestItem>("1001", LoadingType::Hero);
+    auto item = std::make_shared<RequestItem>("m001", LoadingType::Hero);
     bool ended = false;
     auto run = [](std::shared_ptr<HeroGenerator> g, std::shared_ptr<RequestItem> i, bool* end) -> engine::Routine {
         co_await g->LoadAssetAsync(i);
@@ -113,7 +113,7 @@ TEST_F(BundleManagerTest, AFailingBundleIsRetriedEverySixtyFramesThenGivenUpWith
     std::vector<int> retries;
     for (int frame = 0; frame < 800 && !ended; ++frame) {
         StepFrames(1);
-        if (firstFailure < 0 && engine::Log::HasCaptured(engine::LogType::Warning, "Bundle 1001_prefab failed: HTTP error 404"))
+        if (firstFailure < 0 && engine::Log::HasCaptured(engine::LogType::Warning, "Bundle m001_prefab failed: HTTP error 404"))
             firstFailure = engine::Time::frameCount();
         int n = engine::Log::CountCaptured(engine::LogType::Warning, "Do Download Retry ");
         if (n > static_cast<int>(retries.size())) retries.push_back(engine::Time::frameCount());
@@ -121,16 +121,16 @@ TEST_F(BundleManagerTest, AFailingBundleIsRetriedEverySixtyFramesThenGivenUpWith
     ASSERT_GT(firstFailure, 0);
     ASSERT_EQ(retries.size(), 10u);
     for (int k = 0; k < 10; ++k) EXPECT_EQ(retries[k], firstFailure + 60 * (k + 1)) << "retry " << k + 1;
-    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Warning, "Do Download Retry 1 : 1001_prefab "));
-    EXPECT_EQ(notices, (std::vector<std::pair<std::string, int>>{{"1001_prefab", 10}}));
-    EXPECT_EQ(m_Server.Hits("/Android/hero/herounit/1001_prefab"), 11);
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Warning, "Do Download Retry 1 : m001_prefab "));
+    EXPECT_EQ(notices, (std::vector<std::pair<std::string, int>>{{"m001_prefab", 10}}));
+    EXPECT_EQ(m_Server.Hits("/Android/hero/herounit/m001_prefab"), 11);
 
     // The eleventh retry is not made: the failure is recorded and the request ends.
     ASSERT_TRUE(ended);
-    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Warning, "DoDownload Abort 1001_prefab"));
-    EXPECT_NE(AssetBundleManager::DownloadingError("1001_prefab").find("Failed downloading bundle"), std::string::npos);
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Warning, "DoDownload Abort m001_prefab"));
+    EXPECT_NE(AssetBundleManager::DownloadingError("m001_prefab").find("Failed downloading bundle"), std::string::npos);
     EXPECT_FALSE(item->asset);
-    EXPECT_EQ(m_Notice->hints.back(), "Error Message|LoadAsset Error! Type:Hero BundleName:1001_prefab Name:1001");
+    EXPECT_EQ(m_Notice->hints.back(), "Error Message|LoadAsset Error! Type:Hero BundleName:m001_prefab Name:m001");
 }
 
 TEST_F(BundleManagerTest, ATamperedBundleIsNeverLoadedNorCached) {
@@ -156,27 +156,27 @@ TEST_F(BundleManagerTest, ATamperedBundleIsNeverLoadedNorCached) {
 
 TEST_F(BundleManagerTest, ADependencyStaysLoadedWhileAnotherLoadedBundleUsesIt) {
     HeroManifest();
-    auto a = Hero("1001");
-    auto b = Hero("1002");
+    auto a = Hero("m001");
+    auto b = Hero("m002");
     ASSERT_TRUE(StepUntil([&] { return a->IsDone() && b->IsDone(); }));
     const int loaded = AssetBundleManager::LoadedCount();
 
-    AssetBundleManager::UnloadAssetBundle("1001_prefab");
-    EXPECT_FALSE(AssetBundleManager::IsAssetBundleLoaded("1001_prefab"));
-    EXPECT_TRUE(AssetBundleManager::IsAssetBundleLoaded("1002_prefab"));
-    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Warning, "hero_material stays loaded: 1002_prefab depends on it"));
+    AssetBundleManager::UnloadAssetBundle("m001_prefab");
+    EXPECT_FALSE(AssetBundleManager::IsAssetBundleLoaded("m001_prefab"));
+    EXPECT_TRUE(AssetBundleManager::IsAssetBundleLoaded("m002_prefab"));
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Warning, "hero_material stays loaded: m002_prefab depends on it"));
     EXPECT_EQ(AssetBundleManager::LoadedCount(), loaded - 1);
 
-    AssetBundleManager::UnloadAssetBundle("1002_prefab");
+    AssetBundleManager::UnloadAssetBundle("m002_prefab");
     EXPECT_EQ(AssetBundleManager::LoadedCount(), loaded - 4);
     EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Warning, "hero_material has been unloaded successfully"));
 }
 
 TEST_F(BundleManagerTest, ALoadRefusedForWantOfAManifestEndsWithAnError) {
-    auto op = Hero("1001");
+    auto op = Hero("m001");
     EXPECT_TRUE(engine::Log::HasCaptured(
         engine::LogType::Error,
-        "Please initialize AssetBundleManifest by calling AssetBundleManager.Initialize() key = hero/herounit,1001_prefab"));
+        "Please initialize AssetBundleManifest by calling AssetBundleManager.Initialize() key = hero/herounit,m001_prefab"));
     StepFrames(1);
     EXPECT_TRUE(op->IsDone());
     EXPECT_FALSE(op->error().empty());
@@ -184,7 +184,7 @@ TEST_F(BundleManagerTest, ALoadRefusedForWantOfAManifestEndsWithAnError) {
     EXPECT_EQ(m_Server.TotalHits(), 0);
     // With the manifest known, a new request starts afresh and loads.
     HeroManifest();
-    auto again = Hero("1001");
+    auto again = Hero("m001");
     ASSERT_TRUE(StepUntil([&] { return again->IsDone(); }));
     EXPECT_TRUE(again->GetAsset());
 }

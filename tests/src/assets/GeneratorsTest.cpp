@@ -76,26 +76,26 @@ protected:
 
 TEST_F(GeneratorsTest, ModelsLoadByIdAndMonstersGetTheirVariantTexture) {
     auto heroes = Ready<HeroGenerator>("hero/herounit", "herounit");
-    auto hero = std::make_shared<RequestItem>("1001$120", LoadingType::Hero);
-    EXPECT_EQ(TemplateName(Load(heroes, hero)), "1001_prefab");
+    auto hero = std::make_shared<RequestItem>("m001$120", LoadingType::Hero);
+    EXPECT_EQ(TemplateName(Load(heroes, hero)), "m001_prefab");
     ObjectTemplatePtr cached;
-    EXPECT_TRUE(heroes->GetLoadedObj("1001", cached));
+    EXPECT_TRUE(heroes->GetLoadedObj("m001", cached));
     // Hero ids are not lower-cased: a capital finds no map entry.
     EXPECT_FALSE(Load(heroes, std::make_shared<RequestItem>("A001", LoadingType::Hero)));
     EXPECT_EQ(m_Notice->hints.back(), "Error Message|LoadAsset Not Find! Type:Hero Name:A001");
 
     auto monsters = Ready<BiologyGenerator>("biology/biologyunit", "biologyunit");
-    auto monster = std::make_shared<RequestItem>("200102", LoadingType::Bio);
+    auto monster = std::make_shared<RequestItem>("m20102", LoadingType::Bio);
     AssetHandle bio = Load(monsters, monster);
-    ASSERT_EQ(TemplateName(bio), "2001_prefab");
+    ASSERT_EQ(TemplateName(bio), "m201_prefab");
     engine::Ref<engine::SceneObject> spawned = monster->InstancePrefab();
     ASSERT_TRUE(spawned);
-    EXPECT_TRUE(monsters->SetBioTexture(spawned, "2001", "02"));
+    EXPECT_TRUE(monsters->SetBioTexture(spawned, "m201", "02"));
     auto renderer = spawned->GetComponent<engine::SkinnedMeshRenderer>();
     ASSERT_TRUE(renderer && renderer->sharedMaterial() && renderer->sharedMaterial()->mainTexture());
-    EXPECT_EQ(renderer->sharedMaterial()->mainTexture()->name(), "200102");
-    EXPECT_FALSE(monsters->SetBioTexture(spawned, "2001", "07"));
-    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "Can't Find Bio :2001 Texture :07"));
+    EXPECT_EQ(renderer->sharedMaterial()->mainTexture()->name(), "m20102");
+    EXPECT_FALSE(monsters->SetBioTexture(spawned, "m201", "07"));
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "Can't Find Bio :m201 Texture :07"));
 }
 
 TEST_F(GeneratorsTest, UiTemplatesAndIconsFromSheetsAndTextures) {
@@ -182,8 +182,8 @@ TEST_F(GeneratorsTest, TemplatesEffectsItemsAudioTutorialAndScenes) {
     ASSERT_TRUE(clip);
     EXPECT_FLOAT_EQ(clip->length(), 92.5f);
     const auto& sounds = AudioGenerator::FbxAnimationDependSound();
-    ASSERT_TRUE(sounds.contains("1001"));
-    EXPECT_EQ(sounds.find("1001")->second, (std::vector<std::string>{"ui_click", "ui_close"}));
+    ASSERT_TRUE(sounds.contains("m001"));
+    EXPECT_EQ(sounds.find("m001")->second, (std::vector<std::string>{"ui_click", "ui_close"}));
 
     auto novice = Ready<NoviceTeachingDataGenerator>("noviceteaching", "noviceteaching");
     Load(novice, std::make_shared<RequestItem>("uinovice_menu", LoadingType::NoviceTeachingData));

@@ -48,8 +48,8 @@ TEST(ResourceLoaderTest, AScreensUiIconsAndEffectsLoadInChunksAndAreFetchedAsClo
     batch->AddEffect("eff_buff01");
     batch->AddPrefab("worlditem_chest");
     batch->AddAudio("ui_click");
-    batch->AddHero("1001");
-    batch->AddBiology("2001");
+    batch->AddHero("m001");
+    batch->AddBiology("m201");
     Seen seen;
     batch->SetCallback(Record(seen));
     ASSERT_TRUE(LoaderRun::StepUntil([&] { return seen.frame >= 0; }));
@@ -66,8 +66,8 @@ TEST(ResourceLoaderTest, AScreensUiIconsAndEffectsLoadInChunksAndAreFetchedAsClo
     EXPECT_TRUE(Loader().FetchPrefab("worlditem_chest"));
     // Templates stay with their generator.
     EXPECT_EQ(Loader().FetchEffect("eff_hit01"), Loader().FetchEffect("eff_hit01"));
-    EXPECT_EQ(TemplateName(Loader().FetchHero("1001")), "1001_prefab");
-    EXPECT_EQ(TemplateName(Loader().FetchBio("200102$80")), "2001_prefab");
+    EXPECT_EQ(TemplateName(Loader().FetchHero("m001")), "m001_prefab");
+    EXPECT_EQ(TemplateName(Loader().FetchBio("m20102$80")), "m201_prefab");
     ASSERT_TRUE(Loader().FetchIcon("icon_item_1"));
     EXPECT_EQ(Loader().FetchIcon("icon_item_1")->name(), "icon_item_1");
     EXPECT_TRUE(Loader().FetchAudio("ui_click"));
@@ -75,15 +75,15 @@ TEST(ResourceLoaderTest, AScreensUiIconsAndEffectsLoadInChunksAndAreFetchedAsClo
     // Misses log their line and give null; fetches never load.
     EXPECT_FALSE(Loader().FetchUI("window_tip"));
     EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "FetchUI: window_tip no find."));
-    EXPECT_FALSE(Loader().FetchHero("1002"));
-    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "FetchHero: 1002 no find."));
-    EXPECT_FALSE(Loader().FetchBio("2002"));
-    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "FetchBio: 2002 no find."));
+    EXPECT_FALSE(Loader().FetchHero("m002"));
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "FetchHero: m002 no find."));
+    EXPECT_FALSE(Loader().FetchBio("m202"));
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "FetchBio: m202 no find."));
     EXPECT_TRUE(Loader().IsReady());
-    EXPECT_TRUE(ResourceLoader::IsHeroDownloaded("1001$120"));
-    EXPECT_FALSE(ResourceLoader::IsHeroDownloaded("1002"));
+    EXPECT_TRUE(ResourceLoader::IsHeroDownloaded("m001$120"));
+    EXPECT_FALSE(ResourceLoader::IsHeroDownloaded("m002"));
     EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error,
-                                         "ResourceLoader.IsHeroDownloaded <B>1002</B> IsHeroDownloaded false"));
+                                         "ResourceLoader.IsHeroDownloaded <B>m002</B> IsHeroDownloaded false"));
 }
 
 // A batch of more than 8 items completes only when its chunks have finished.
@@ -159,16 +159,16 @@ TEST(ResourceLoaderTest, RequestOperationsDeliverThroughTheirCompletions) {
     // named with the model id, comes later.
     engine::Ref<engine::SceneObject> hero;
     const int start = engine::Time::frameCount();
-    run.Run(Loader().RequestHero("1002$90", false, [&](engine::Ref<engine::SceneObject> o) { hero = o; }));
+    run.Run(Loader().RequestHero("m002$90", false, [&](engine::Ref<engine::SceneObject> o) { hero = o; }));
     EXPECT_EQ(engine::Time::frameCount(), start + 1);
     EXPECT_FALSE(hero);
     ASSERT_TRUE(LoaderRun::Settle());
     ASSERT_TRUE(hero);
-    EXPECT_EQ(hero->name(), "1002");
+    EXPECT_EQ(hero->name(), "m002");
     engine::Ref<engine::SceneObject> monster;
-    run.Run(Loader().RequestBiology("2002", true, [&](engine::Ref<engine::SceneObject> o) { monster = o; }));
+    run.Run(Loader().RequestBiology("m202", true, [&](engine::Ref<engine::SceneObject> o) { monster = o; }));
     ASSERT_TRUE(monster);  // waited until the loader was idle
-    EXPECT_EQ(monster->name(), "2002");
+    EXPECT_EQ(monster->name(), "m202");
 
     // A costume item: a clone named as requested; once loaded, a clone at once.
     engine::Ref<engine::SceneObject> item;

@@ -30,8 +30,8 @@ void BattleViewFixture::SetUp() {
     RegisterBattleViewComponents();
     m_Loader = std::make_unique<LoaderRun>(SamplePatch(), kFrame);
     auto batch = ResourceLoader::Adapter()->AsyncRequestLoad(true);
-    batch->Add("1001", LoadingType::Hero);
-    batch->Add("1002", LoadingType::Hero);
+    batch->Add("m001", LoadingType::Hero);
+    batch->Add("m002", LoadingType::Hero);
     batch->Add(HUDText::BATTLE_HUD_TEXT, LoadingType::UI);
     batch->Add(HUDText::BUFF_HUD_TEXT, LoadingType::UI);
     batch->Add("BattleSceneRoot", LoadingType::Prefab);
@@ -62,7 +62,7 @@ SBattlePrePareData::BioList BattleViewFixture::Side(int firstId, int hp) {
     SBattlePrePareData::BioList heroes;
     for (int k = 0; k < 4; ++k) {
         auto hero = std::make_shared<TestHero>(firstId + k, jobs[k], hp, 100, 40 - k * 5);
-        hero->ModelIcon = k % 2 == 0 ? "1001" : "1002";
+        hero->ModelIcon = k % 2 == 0 ? "m001" : "m002";
         heroes.push_back(hero);
     }
     return heroes;

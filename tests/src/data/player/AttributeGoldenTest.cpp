@@ -194,7 +194,7 @@ TEST_F(SampleAttributes, OwnedDefenseHeroAtTwoLevelsAndStars) {
     const HeroData young(9001, 1, 1001, 10, 3, 0u);
     Expect(young, a1);
     EXPECT_EQ(young.NickName, "Veteran");
-    EXPECT_EQ(young.ModelIcon, "m_hero_1001");
+    EXPECT_EQ(young.ModelIcon, "m001");
     EXPECT_EQ(young.HeroIcon, "hero_1001");
 
     // A2: level 25, 5 stars (170 %, energy 120), astrolabe nodes 101 102 103
@@ -263,7 +263,7 @@ TEST_F(SampleAttributes, MeleeHeroCopyWithGemsTrophiesAndTalents) {
     EXPECT_EQ(copy.ID(), 1004 + 70000 + 777);
     EXPECT_EQ(copy.GetHeroID(), 1004);
     EXPECT_EQ(copy.HeroIcon, "hero_1004_v2");
-    EXPECT_EQ(copy.ModelIcon, "m_hero_1004_r2");
+    EXPECT_EQ(copy.ModelIcon, "m102");
     // The spirit's action-point buff 423 is an equipment buff that the
     // pipeline does not bind; the battle applies only the talents' 105.
     std::vector<int> battleBuffs;

@@ -66,14 +66,14 @@ protected:
         StagingFixture::SetUp();
         RegisterActorComponents();
         auto batch = ResourceLoader::Adapter()->AsyncRequestLoad(true);
-        batch->Add("1001", LoadingType::Hero);
-        batch->Add("2001", LoadingType::Bio);
+        batch->Add("m001", LoadingType::Hero);
+        batch->Add("m201", LoadingType::Bio);
         batch->Add("eff_buff01", LoadingType::Effect);
         batch->Add("eff_hit01", LoadingType::Effect);
         ASSERT_TRUE(tztest::LoaderRun::Settle());
     }
 
-    Ref<ProbeActor> MakeActor(const char* model = "1001") {
+    Ref<ProbeActor> MakeActor(const char* model = "m001") {
         Ref<ProbeActor> actor = SceneObject::Create("actor")->AddComponent<ProbeActor>();
         EXPECT_TRUE(actor->LoadActor(EBioType::eBT_Hero, model));
         return actor;
@@ -95,7 +95,7 @@ protected:
 TEST_F(ActorTest, LoadActorSpawnsAPooledModelUnderTheActorAndBindsItsModelData) {
     Ref<ProbeActor> actor = MakeActor();
     ASSERT_TRUE(actor->ModelRoot());
-    EXPECT_EQ(actor->ModelRoot()->name(), "1001");
+    EXPECT_EQ(actor->ModelRoot()->name(), "m001");
     EXPECT_EQ(actor->ModelRoot()->transform()->parent(), actor->transform());
     ASSERT_TRUE(actor->GetActorModelData());
     EXPECT_EQ(actor->GetActorModelData()->m_Actor.get(), actor.get());
@@ -127,13 +127,13 @@ TEST_F(ActorTest, LoadActorSpawnsAPooledModelUnderTheActorAndBindsItsModelData) 
 }
 
 TEST_F(ActorTest, ActorLoadToolSpawnsAModelUnderANewActorNamedByTheRecordAndBindsItsModelData) {
-    Ref<ProbeActor> hero = ActorLoadTool::LoadActor<ProbeActor>(Record(31, EBioType::eBT_Hero, "1001"), {2, 0, -3});
+    Ref<ProbeActor> hero = ActorLoadTool::LoadActor<ProbeActor>(Record(31, EBioType::eBT_Hero, "m001"), {2, 0, -3});
     ASSERT_TRUE(hero);
     EXPECT_EQ(hero->gameObject()->name(), "31");
     EXPECT_TRUE(engine::Vector3::Approximately(hero->transform()->position(), {2, 0, -3}));
     EXPECT_EQ(hero->BioData()->ID(), 31);
     ASSERT_TRUE(hero->ModelRoot());
-    EXPECT_EQ(hero->ModelRoot()->name(), "1001");
+    EXPECT_EQ(hero->ModelRoot()->name(), "m001");
     EXPECT_EQ(hero->ModelRoot()->transform()->parent(), hero->transform());
     EXPECT_TRUE(engine::Vector3::Approximately(hero->ModelRoot()->transform()->position(), {2, 0, -3}));
     ASSERT_TRUE(hero->GetActorModelData());
@@ -141,11 +141,11 @@ TEST_F(ActorTest, ActorLoadToolSpawnsAModelUnderANewActorNamedByTheRecordAndBind
     EXPECT_EQ(hero->hooks, (std::vector<std::string>{"loaded"}));
 
     // A monster: its pre-processed model with its dummies and its own animator.
-    Ref<ProbeActor> monster = ActorLoadTool::LoadActor<ProbeActor>(Record(-5, EBioType::eBT_Monster, "2001"));
+    Ref<ProbeActor> monster = ActorLoadTool::LoadActor<ProbeActor>(Record(-5, EBioType::eBT_Monster, "m201"));
     ASSERT_TRUE(monster);
     EXPECT_EQ(monster->gameObject()->name(), "-5");
     ASSERT_TRUE(monster->ModelRoot());
-    EXPECT_EQ(monster->ModelRoot()->name(), "2001");
+    EXPECT_EQ(monster->ModelRoot()->name(), "m201");
     ASSERT_TRUE(monster->GetActorModelData());
     EXPECT_EQ(monster->GetActorModelData()->m_Actor.get(), monster.get());
     EXPECT_EQ(monster->GetActorModelData()->GetDummyByName("L04"), monster->ModelRoot()->transform()->Find("L04").get());

@@ -53,7 +53,7 @@ TEST(ModelHelperTest, AHeroLoadsStartsHalfWayThroughItsIdleAndIsDestroyedByName)
     auto helper = std::make_shared<ModelHelper>();
     Ref<SceneObject> got;
     float startTime = -1.0f;  // read at delivery: the animator runs on from there
-    run.Run(helper->LoadHeroFunc("1001", [&](Ref<SceneObject> m) {
+    run.Run(helper->LoadHeroFunc("m001", [&](Ref<SceneObject> m) {
         got = m;
         startTime = helper->animator()->GetCurrentAnimatorStateInfo(0).normalizedTime;
     }));
@@ -98,7 +98,7 @@ TEST(ModelHelperTest, ADeliveredModelTakesThePlaceOfTheHeldOneWhichIsDestroyed) 
     LoaderRun run;
     auto helper = std::make_shared<ModelHelper>();
     Ref<SceneObject> hero, character;
-    run.Run(helper->LoadHeroFunc("1001", [&](Ref<SceneObject> m) { hero = m; }));
+    run.Run(helper->LoadHeroFunc("m001", [&](Ref<SceneObject> m) { hero = m; }));
     ASSERT_TRUE(hero);
     run.Run(helper->LoadCharacterFunc(kStyle, [&](Ref<SceneObject> m) { character = m; }));
     ASSERT_TRUE(character);

@@ -262,7 +262,6 @@ void SelectTeam(const std::vector<int>& heroes) {
     int slot = 0;
     for (int id : heroes) {
         auto hero = std::make_shared<HeroData>(1, 0, id, 1, 1, 0u);
-        hero->ModelIcon = std::to_string(id);
         db->HeroDB()->AddHeroData(hero);
         team->SetTeamMember(slot++, id);
     }

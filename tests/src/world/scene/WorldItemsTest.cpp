@@ -520,5 +520,5 @@ TEST(WorldItems, SpawnersQueueTheModelsOfTheTeamsTheNodePlacesOnThem) {
     std::vector<std::string> models;
     for (const auto& item : ResourceLoader::DefaultAssetLoader()->RequestList())
         if (item->loadingType == LoadingType::Bio) models.push_back(item->name);
-    EXPECT_EQ(models, (std::vector<std::string>{"bio_10001", "bio_10002"}));  // once each
+    EXPECT_EQ(models, (std::vector<std::string>{"m20101", "m20201"}));  // once each
 }

@@ -146,8 +146,8 @@ TEST_F(CutscenePlayer, PlayBindsTeamHeroesHidesAvatarWorldAndScreensAndRaisesThe
     EXPECT_TRUE(Current()->isPlaying());
     // Hero1 and Hero2 are the team's heroes by their rank-one icons; the
     // team has two heroes, so the slots 3 and 4 get no actor.
-    EXPECT_EQ(ActorName(1), "m_hero_1001");
-    EXPECT_EQ(ActorName(2), "m_hero_1002");
+    EXPECT_EQ(ActorName(1), "m001");
+    EXPECT_EQ(ActorName(2), "m002");
     EXPECT_EQ(ActorName(3), "-");
     EXPECT_EQ(ActorName(4), "-");
     EXPECT_EQ(Current()->groups()[1]->actor()->transform()->parent()->gameObject(), Current()->gameObject());
