@@ -27,6 +27,8 @@ public:
 
     Type type = Type::Simple;
     float fillAmount = 1.0f;
+    // Where a filled image starts filling: 0 its start, 1 its far end.
+    int fillOrigin = 0;
     bool preserveAspect = false;
 
     // Sizes the rectangle to the sprite's size (nothing without a sprite).

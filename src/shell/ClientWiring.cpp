@@ -56,6 +56,7 @@
 #include "shell/StartGame.h"
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/lists/ListComponents.h"
+#include "ui/screens/battle/BattleUIProvider.h"
 #include "world/scene/ISceneScreens.h"
 #include "world/scene/SceneController.h"
 #include "world/scene/WorldData.h"
@@ -360,6 +361,7 @@ void ClientWiring::WireProviders() {
     Service<ICutsceneScreens>::Wire(std::make_shared<CutsceneScreensLink>());
     CutsceneController::KeepEarlyRequests();
     Service<TzTurnBattle::IBattlePresentation>::Wire(std::make_shared<TzTurnBattle::TurnBattlePresentation>());
+    Service<TzTurnBattle::IBattleUIProvider>::Wire(std::make_shared<TzTurnBattle::BattleUIProvider>());
     SceneController::RegisterScenes();
     WorldData::RegisterAssetType();
 }

@@ -31,6 +31,11 @@ public:
     virtual void SetAllHIDVisible(bool visible) = 0;
     // Resets the skill damage counter to 0 and shows it.
     virtual void ClearSkillDamage() = 0;
+    // What the view asks when it resets and shows the HUD: the per-battle
+    // reset, the area frame of a held hero icon, the skill windows closed.
+    virtual void Reset() {}
+    virtual void AreaFrameSwitch(bool on) { (void)on; }
+    virtual void CloseSkillWindows() {}
 };
 
 }  // namespace TzTurnBattle

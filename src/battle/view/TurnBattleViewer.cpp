@@ -4,7 +4,10 @@
 #include "battle/engine/state/BattleAttrData.h"
 #include "battle/engine/state/TurnBattleDataBase.h"
 #include "battle/engine/state/TurnBattleTeam.h"
+#include "battle/engine/IBattleUI.h"
 #include "battle/view/HUDText.h"
+#include "battle/view/IBattleUIProvider.h"
+#include "core/Service.h"
 #include "battle/view/TrunBattleActor.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
@@ -51,6 +54,7 @@ void TurnBattleViewer::InitBattleStageViewer(engine::Transform* flyDummy, engine
                                              engine::SceneObject* normalCam, engine::SceneObject* battleUIRoot) {
     m_BattleUIRoot = battleUIRoot;
     if (battleUIRoot != nullptr) {
+        m_BattleUI = Service<IBattleUIProvider>::Get().AttachBattleUI(*battleUIRoot, *this);
         m_HudText = battleUIRoot->GetComponentInChildren<HUDText>(true);
         if (!m_HudText) m_HudText = battleUIRoot->AddComponent<HUDText>();
         m_HudText->CanvasParent = battleUIRoot->transform();
@@ -79,7 +83,14 @@ void TurnBattleViewer::SetActiveCam(ECameraType type, bool visible) {
 
 void TurnBattleViewer::SetUIVisible(bool visible) {
     if (m_BattleUIRoot) m_BattleUIRoot->SetActive(visible);
+    if (!visible) return;
+    if (IBattleUI* ui = BattleUI()) {
+        ui->CloseSkillWindows();
+        ui->AreaFrameSwitch(false);
+    }
 }
+
+IBattleUI* TurnBattleViewer::BattleUI() { return dynamic_cast<IBattleUI*>(m_BattleUI.get()); }
 
 void TurnBattleViewer::SetVisible(bool visible) {
     SetActiveCam(m_NowCamType, visible);
@@ -179,6 +190,7 @@ void TurnBattleViewer::Reset() {
     m_ActorMapping.clear();
     m_hudTextQueue.clear();
     RemoveNowUIEffect();
+    if (IBattleUI* ui = BattleUI()) ui->Reset();
 }
 
 // ---- effects ----

@@ -9,9 +9,9 @@
 // full-screen effect of the current attack.
 //
 // The battle manager it serves is the one on its own object. The battle HUD
-// and the cutscene player are not built: there is no HUD (BattleUI is none),
-// the floating-text component is added to the battle UI root when that has
-// none, and no cutscene plays.
+// is attached to the battle UI root at set-up through the HUD's provider; the
+// floating-text component is added to the root when that has none. The
+// cutscene player is not built: no cutscene plays.
 #include <deque>
 #include <map>
 #include <memory>
@@ -56,7 +56,8 @@ public:
     bool HasDeadProcess() override;
     void PushHUDData(const std::shared_ptr<SHUDTextData>& data) override;
     void AddUniqueEffect(BattleAttrData* attr) override;
-    IBattleUI* BattleUI() override { return nullptr; }
+    // The HUD the battle UI root carries (through Service<IBattleUIProvider>).
+    IBattleUI* BattleUI() override;
     void SetCutsceneBattleState(bool inBattle) override { (void)inBattle; }
     bool IsCutscenePlaying() override { return false; }
     void PlayCutSceneAudio(std::string_view name, bool isLoop) override;
@@ -100,6 +101,7 @@ private:
     ECameraType m_NowCamType = eNormalCam;
     engine::Ref<engine::Transform> m_FlyDummy;
     engine::Ref<engine::SceneObject> m_BattleUIRoot;
+    engine::Ref<engine::Component> m_BattleUI;
     engine::Ref<HUDText> m_HudText;
     engine::Ref<TurnUniqueSkillControler> m_UniSkillViewer;
     float m_hudPopTimer = HUD_POP_DELAY;

@@ -1,0 +1,202 @@
+#pragma once
+// TzTurnBattle::TurnBattleUI: the battle HUD root, the component on the
+// battle UI root object ("ui_game"). It binds the HUD's nodes once (Init),
+// makes its pieces (the four hero icons, the reward panel, ...) and is the
+// one entry through which the battle engine and the view show, hide and fill
+// the HUD: per battle Reset, InitRewardData, InitActorData, InitSpeedUp and
+// the mode's set-up. Its own controls are the auto-battle toggle (the
+// setting "SETTING_AUTO_BATTLE"), the speed-up button (cycling the speed-up
+// state, "BATTLE_SPEEDUP" and "SETTING_BATTLE_STATUS"), the free-camera
+// button ("EVENT_SET_FREECAM"), the pause button (the leave window), the skip
+// overlay of unique-skill cutscenes, the skill windows and the skill-name
+// banners.
+#include <map>
+#include <vector>
+
+#include "battle/engine/BattleTypes.h"
+#include "battle/engine/IBattleUI.h"
+#include "core/IMonoObserver.h"
+#include "data/local/ESpeedUpState.h"
+#include "engine/EnumNames.h"
+#include "engine/Ref.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UITweener.h"
+#include "ui/framework/IUI.h"
+#include "ui/screens/battle/IBattleUIPiece.h"
+#include "ui/screens/battle/RewardUI.h"
+#include "ui/screens/battle/TurnHeroIconControler.h"
+
+class SpellQueryRow;
+
+namespace TzTurnBattle {
+
+class BattleAttrData;
+class IBattleViewer;
+class TurnBattleManager;
+
+TZ_ENUM(ETurnBattleUITweener, std::int32_t,
+        (eTBUIT_Skill, 0),
+        (eTBUIT_Rotate, 1),
+        (eTBUIT_Bottom, 2),
+        (eTBUIT_LightSkill, 3),
+        (eTBUIT_LightSkill_Enermy, 4))
+
+TZ_ENUM(EWindowSkillShowState, std::int32_t,
+        (eWSSS_All, 0),
+        (eWSSS_TwoBot, 1))
+
+TZ_ENUM(EWindowSkillSelectState, std::int32_t,
+        (eWSSS_None, 0),
+        (eWSSS_Bot, 1),
+        (eWSSS_Mid, 2),
+        (eWSSS_Top, 3))
+
+class TurnBattleUI : public IMonoObserver, public IBattleUI, public IBattleUIPiece, public TzUI::IUI {
+public:
+    static constexpr const char* EVENT_OFF_CAM = "EVENT_OFF_CAM";
+    static constexpr int HERO_ICON_COUNT = 4;
+
+    TurnBattleUI() = default;
+    TurnBattleUI(const TurnBattleUI&) = delete;
+
+    // The view the HUD serves (set before Init by the view's set-up).
+    void SetViewer(IBattleViewer* viewer);
+    TurnBattleManager* Manager() const;
+
+    // ---- IBattleUIPiece ----
+    void Init(engine::Transform* root) override;
+    void OnEnter(engine::SceneObject* go) override;
+
+    // ---- IDataObserver ----
+    void Notify(ISubject* subject) override { (void)subject; }
+    void ReleaseResource() override {}
+    void OnDestroyTemplateMethod() override;
+
+    // ---- IUI ----
+    engine::Transform* GetTransform() override { return transform(); }
+
+    // ---- IBattleUI ----
+    void Reset() override;
+    void InitRewardData(const SBattlePrePareTeamData* homeTeam, BattleRewardData* rewardData,
+                        EBattleTeamType playerTeam) override;
+    void InitActorData(TurnBattleTeam& homeTeam, TurnBattleTeam& awayTeam) override;
+    void InitSpeedUp() override;
+    void InitBattleCharacter(TrunBattleCharacter* leader) override;
+    void HideTime() override;
+    void PVPMode() override;
+    void SetRoundActive(bool active, EBattleEndType endType) override;
+    void InitCameraButton(bool awayHasBoss) override;
+    IBattleActionBar* ActionBar() override { return nullptr; }
+    void SetCutsceneUI(bool visible, bool useSkipIcon) override;
+    void SetAllHIDVisible(bool visible) override { (void)visible; }
+    void ClearSkillDamage() override;
+    void AreaFrameSwitch(bool on) override;
+    void CloseSkillWindows() override { SetSkillWindows(false, eWSSS_All, eWSSS_None, nullptr, nullptr, nullptr); }
+
+    // ---- during the battle ----
+    bool SkipCutScene = false;
+    void SetSkipCutscene() { SkipCutScene = true; }
+    void SetVisible(bool visible);
+    void UseSkip(bool isActive);
+    void SetSkillDamageText(int damage);
+    void SetRoundText(int add);
+
+    // ---- skill windows and banners ----
+    void SetSkillWindows(bool visible, EWindowSkillShowState showState, EWindowSkillSelectState selectState,
+                         const SpellQueryRow* normal, const SpellQueryRow* unique, const SpellQueryRow* extra);
+    void SetSkillWindows();
+    void SkillUIhow(const SpellQueryRow* skill, bool isEnemy);
+    void SkillUIHide();
+    void AbilitySkillUIhow(const SpellQueryRow* skill);
+    void SetAbilitySkillUIHide();
+
+    // ---- controls ----
+    void OnAutoBtnClick(bool isOn);
+    void OpenBackCheck();
+    void UIEventSpeedUp(engine::SceneObject* go);
+    void UIEventCamera(engine::SceneObject* go);
+    void OffCam();
+
+    // ---- read by the pieces and tests ----
+    const std::vector<engine::Ref<TurnHeroIconControler>>& HeroIcons() const { return m_HeroIconControlerList; }
+    RewardUI* Reward() const { return m_RewardUI.get(); }
+    engine::SceneObject* AreaFrame() const { return m_AreaFrame.get(); }
+    engine::Toggle* AutoBtn() const { return m_AutoBtn.get(); }
+    engine::SceneObject* SpeedButton() const { return m_BtnSpeedUp.get(); }
+    engine::SceneObject* CameraButton() const { return m_BtnCamera.get(); }
+    engine::SceneObject* PauseButton() const { return m_BtnPause.get(); }
+    engine::SceneObject* UIRoot() const { return m_UIROOT.get(); }
+    engine::SceneObject* SkipUI() const { return m_SkipUI.get(); }
+    const std::vector<engine::Ref<engine::SceneObject>>& SpeedUpIcons() const { return m_speedUpIcon; }
+    bool CamOnOff() const { return m_camOnOff; }
+    int RoundTotalNum() const { return m_RoundTotalNum; }
+    int RoundNowNum() const { return m_RoundNowNum; }
+    int TotalDamage() const { return totalDamage; }
+
+    struct SkillWindow {
+        engine::Ref<engine::SceneObject> root;
+        engine::Ref<engine::Text> title, text;
+        engine::Ref<engine::SceneObject> effect;
+        engine::Ref<engine::Image> frame, icon;
+    };
+    const SkillWindow& WindowBot() const { return m_Bot; }
+    const SkillWindow& WindowMid() const { return m_Mid; }
+    const SkillWindow& WindowTop() const { return m_Top; }
+    engine::SceneObject* SkillShowRoot(bool enemy) const {
+        return enemy ? m_SkillShowRootEnermy.get() : m_SkillShowRoot.get();
+    }
+    engine::Text* SkillShowName(bool enemy) const {
+        return enemy ? m_SkillShowNameEnermy.get() : m_SkillShowName.get();
+    }
+    engine::SceneObject* AbilityShowEffect() const { return m_AbilityShowEffect.get(); }
+
+private:
+    void BindSkillWindows(engine::Transform* root);
+    void ShowSpeedIcon(ESpeedUpState state);
+    bool IsNoviceTechBattle() const;
+
+    engine::Component* ViewerComponent() const { return m_ViewerComponent.get(); }
+    engine::Ref<engine::Component> m_ViewerComponent;
+    std::map<ETurnBattleUITweener, engine::Ref<engine::UITweener>> m_UITweener;
+    engine::Ref<engine::UITweener> m_SkillShowTweener, m_SkillShowTweenerEnermy;
+    engine::Ref<engine::SceneObject> m_HIDRoot;
+    engine::Ref<engine::SceneObject> m_UIROOT;
+    engine::Ref<RewardUI> m_RewardUI;
+    engine::Ref<engine::Toggle> m_AutoBtn;
+    engine::Ref<engine::SceneObject> m_HeroIconRoot;
+    std::vector<engine::Ref<TurnHeroIconControler>> m_HeroIconControlerList;
+    engine::Ref<engine::SceneObject> m_AreaFrame;
+    engine::Ref<engine::SceneObject> m_BtnPause;
+    engine::Ref<engine::SceneObject> m_BtnSpeedUp;
+    std::vector<engine::Ref<engine::SceneObject>> m_speedUpIcon;
+    engine::Ref<engine::SceneObject> m_BtnCamera;
+    engine::Ref<engine::Toggle> m_camToggle;
+    // The toggle's check mark (its child "checkmark").
+    engine::Ref<engine::Image> m_camCheck;
+    engine::Ref<engine::SceneObject> m_TimeRoot;
+    engine::Ref<engine::Text> m_TimeText;
+    engine::Ref<engine::SceneObject> m_RoundRoot;
+    engine::Ref<engine::Text> m_RoundText;
+    engine::Ref<engine::SceneObject> m_BlockPlay;
+    SkillWindow m_Bot, m_Mid, m_Top;
+    engine::Ref<engine::SceneObject> m_SkillShowRoot, m_SkillShowRootEnermy;
+    engine::Ref<engine::Image> m_SkillShowImage, m_SkillShowImageEnermy;
+    engine::Ref<engine::Text> m_SkillShowName, m_SkillShowNameEnermy;
+    engine::Ref<engine::SceneObject> m_AbilityEffect, m_AbilityShowEffect;
+    engine::Ref<engine::SceneObject> m_SkipUI;
+    engine::Ref<engine::Text> m_Damage;
+    engine::Ref<engine::SceneObject> m_OfflineHeroUI;
+    engine::Ref<engine::Text> m_OfflineHeroName, m_OfflineHeroForce;
+    float m_twinkleTimer = 0.0f;
+    bool m_camOnOff = false;
+    int m_RoundTotalNum = 0;
+    int m_RoundNowNum = 0;
+    int totalDamage = 0;
+    bool m_Subscribed = false;
+};
+
+}  // namespace TzTurnBattle

@@ -1,0 +1,49 @@
+#pragma once
+// The battle view fixture with the battle HUD: the sample's "ui_game" made
+// from its template as the battle UI root, the HUD's provider wired, a UI
+// event system for taps, heroes of the player's own kind with a normal skill
+// (gaining 200 energy) and a unique skill (costing 600), and the bus keys the
+// HUD raises written to Events().
+#include <string>
+#include <vector>
+
+#include "src/battle/view/BattleViewFixture.h"
+#include "engine/Vector2.h"
+
+namespace TzTurnBattle {
+class TurnBattleUI;
+class TurnHeroIconControler;
+}  // namespace TzTurnBattle
+
+namespace tztest {
+
+class BattleHUDFixture : public BattleViewFixture {
+protected:
+    static constexpr int kNormalSkill = 701;
+    static constexpr int kUniqueSkill = 702;
+
+    void SetUp() override;
+    void AddRows(TestTables& t) override;
+
+    // The sample battle root with "ui_game" as its HUD.
+    TurnBattleManager& MakeHUDManager();
+    // `count` of the player's own heroes (uids 1..count) with both skills.
+    static SBattlePrePareData::BioList OwnHeroes(int count, int hp = 1000);
+    // A wave of the player's heroes against four sample heroes, started.
+    void StartBattle(int heroCount = 4);
+    // One frame for the HUD's layout, then the recorded events cleared.
+    void Settle();
+    TzTurnBattle::TurnBattleUI* HUD();
+    TzTurnBattle::TurnHeroIconControler* Icon(int index);
+    static engine::Vector2 Centre(const engine::SceneObject* node);
+    // Steps one frame for the UI to take the fed pointer events.
+    void Frame() { Step(1); }
+    std::vector<std::string>& HudEvents() { return m_HudEvents; }
+
+    engine::Ref<engine::SceneObject> m_UIRoot;
+
+private:
+    std::vector<std::string> m_HudEvents;
+};
+
+}  // namespace tztest
