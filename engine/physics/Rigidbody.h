@@ -10,6 +10,7 @@
 
 #include "engine/Component.h"
 #include "engine/Vector3.h"
+#include "engine/physics/Collider.h"  // the capsule of a body
 
 namespace engine {
 
@@ -37,14 +38,6 @@ private:
     Vector3 m_Velocity;
     Vector3 m_Pending;
     std::vector<Vector3> m_Forces;
-};
-
-// A capsule collider's shape (recorded only).
-class CapsuleCollider : public Component {
-public:
-    Vector3 center;
-    float radius = 0.5f;
-    float height = 2.0f;
 };
 
 }  // namespace engine

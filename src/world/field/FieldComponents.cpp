@@ -1,6 +1,8 @@
 #include "world/field/FieldComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/Collider.h"
 #include "world/field/BezierSpline.h"
 #include "world/field/HermiteSpline.h"
 #include "world/field/Points.h"
@@ -12,6 +14,9 @@ void RegisterFieldComponents() {
         engine::ComponentRegistry::Register<HermiteSpline>();
         engine::ComponentRegistry::Register<BezierSpline>();
         engine::ComponentRegistry::Register<SceneCamera>();
+        // Field scenes carry walkable ground, obstacles and trigger volumes.
+        engine::NavMesh::RegisterComponents();
+        engine::Physics::RegisterComponents();
         return true;
     }();
     (void)done;
