@@ -11,6 +11,7 @@
 #include "assets/IWaitIndicator.h"
 #include "battle/engine/IBattleHint.h"
 #include "battle/engine/IBattleSettings.h"
+#include "battle/engine/stage/BattleStageLink.h"
 #include "battle/view/TurnBattlePresentation.h"
 #include "core/Service.h"
 #include "data/local/CharacterManager.h"
@@ -362,6 +363,9 @@ void ClientWiring::WireProviders() {
     CutsceneController::KeepEarlyRequests();
     Service<TzTurnBattle::IBattlePresentation>::Wire(std::make_shared<TzTurnBattle::TurnBattlePresentation>());
     Service<TzTurnBattle::IBattleUIProvider>::Wire(std::make_shared<TzTurnBattle::BattleUIProvider>());
+    auto stage = std::make_shared<TzTurnBattle::BattleStageLink>();
+    Service<TzTurnBattle::ITurnBattleStage>::Wire(stage);
+    Service<IBattleStage>::Wire(stage);
     SceneController::RegisterScenes();
     WorldData::RegisterAssetType();
 }

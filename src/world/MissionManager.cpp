@@ -10,6 +10,12 @@ MissionDB* MissionManager::Store() { return DB::instance() != nullptr ? DB::inst
 void MissionManager::ClearCurrentMissionInfo() {
     m_CurrentMissionID = 0;
     m_SceneStars.clear();
+    m_HasMissionComplete = false;
+    m_AllCumulativeScore = 0;
+    m_ClearTime = 0;
+    m_MissionKillMonsterTeam.clear();
+    m_KillMonsterTeams.clear();
+    m_TriggerEvents.clear();
 }
 
 void MissionManager::UpdateMissionData(int missionID, int state) {

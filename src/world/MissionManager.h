@@ -7,15 +7,31 @@
 // The mission conditions of a stage are judged with the field world's
 // mission judger (world/scene/MissionJudger).
 #include <cstdint>
+#include <memory>
+#include <vector>
 
+#include "core/EventNote.h"
 #include "data/tables/ESceneInfoTargetType.h"
 #include "engine/OrderedMap.h"
+#include "world/scene/SceneCommonTool.h"
 
 class MissionDB;
 class MissionQueryRow;
+class SceneQueryRow;
+class SceneStatusData;
+
+namespace TzTurnBattle {
+class BattleGroupData;
+}
 
 class MissionManager {
 public:
+    // Records the stage status raised with "SAVE_SCENE_STATUS" while it lives.
+    MissionManager();
+    ~MissionManager();
+    MissionManager(const MissionManager&) = delete;
+    MissionManager& operator=(const MissionManager&) = delete;
+
     // The mission of the current stage; 0 when none.
     int CurrentMissionID() const { return m_CurrentMissionID; }
     bool IsMissionDataExist() const { return m_CurrentMissionID != 0; }
@@ -41,8 +57,40 @@ public:
     void AddSceneStar(ESceneInfoTargetType type, int value);
     int GetSceneStar(ESceneInfoTargetType type) const;
 
+    // ---- the stage's end (MissionManager_Stage.cpp) ----
+    // True without a current mission. A mission's own rule is judged by the
+    // mission conditions, which are not built: a stage with a mission does
+    // not complete here.
+    bool IsMissionComplete() const;
+    // Whether the stage completion was sent.
+    bool HasMissionComplete() const { return m_HasMissionComplete; }
+    // A beaten monster group: its kill by team type and by generator.
+    void BattleSave(const TzTurnBattle::BattleGroupData& group);
+    // "SAVE_SCENE_STATUS": a world event that ran is counted; with the
+    // mission complete the score is kept for the report.
+    void OnSaveSceneStatus(std::shared_ptr<SceneStatusData> status);
+    // The stage completion the server hears: the damage total alone on
+    // battle-point, time-point and friend-battle scenes; the exit status
+    // with the kills on battle maps (mission 0, no stars or events) and on
+    // field maps (the explore result first on explore scenes, then the
+    // current mission's status when there is one).
+    void SendServerCompleteStage(const SceneQueryRow* scene, EMapType mapType);
+
+    const engine::OrderedMap<int, engine::OrderedMap<int, int>>& MissionKillMonsterTeam() const {
+        return m_MissionKillMonsterTeam;
+    }
+    int CumulativeScore() const { return m_AllCumulativeScore; }
+
 private:
     static MissionDB* Store();
+
+    bool m_HasMissionComplete = false;
+    int m_AllCumulativeScore = 0;
+    int m_ClearTime = 0;
+    engine::OrderedMap<int, engine::OrderedMap<int, int>> m_MissionKillMonsterTeam;
+    engine::OrderedMap<int, engine::OrderedMap<int, std::vector<int>>> m_KillMonsterTeams;
+    engine::OrderedMap<int, int> m_TriggerEvents;
+    EventNote::Message<std::shared_ptr<SceneStatusData>> m_OnSaveSceneStatus;
 
     int m_CurrentMissionID = 0;
     engine::OrderedMap<ESceneInfoTargetType, int> m_SceneStars;

@@ -18,6 +18,15 @@ public:
 
     EBattleSceneStrategyType GetStrategyType() const override { return eBSST_ExpeditionScene; }
 
+    // The battle scene's preload.
+    engine::Routine PreLoadScene(SceneLoader& sceneLoader) override;
+    // Both teams of the current round.
+    void PreLoadActor(SceneLoader& sceneLoader) override;
+    // The battle-only switch.
+    void SwitchScene(TzTurnBattle::BattleStageSubject& stageSubject, bool isEnterBattle) override;
+    // Both sides' hit points kept in the expedition store, the common result, then the expedition report on a win (the leave request on a leave).
+    void BattleResult(TzTurnBattle::BattleStageSubject& stageSubject, TzTurnBattle::EBattleResult battleResult) override;
+
     const std::vector<std::shared_ptr<IBioData>>& PlayerTeamHeroes() const { return m_PlayerTeamHeroes; }
     const std::shared_ptr<BioHeroPlayerData>& EnemyBioHeroPlayer() const { return m_EnemyBioHeroPlayer; }
 

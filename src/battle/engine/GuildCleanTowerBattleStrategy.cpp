@@ -1,5 +1,7 @@
 #include "battle/engine/GuildCleanTowerBattleStrategy.h"
 
+#include "battle/engine/stage/BattleStageSubject.h"
+#include "world/scene/SceneLoader.h"
 #include "battle/engine/record/SBattleStagePrePareData.h"
 #include "data/player/BioHeroPlayerData.h"
 
@@ -14,4 +16,20 @@ GuildCleanTowerBattleStrategy::GuildCleanTowerBattleStrategy(const SceneQueryRow
         if (!defender) defender = std::make_shared<BioHeroPlayerData>();
     m_BattleStagePrePareData =
         TzTurnBattle::SBattleStagePrePareData::GuildStrongholdStage(sceneRow, prePareStr, *m_Attacker, m_DefList);
+}
+
+engine::Routine GuildCleanTowerBattleStrategy::PreLoadScene(SceneLoader& sceneLoader) { co_await sceneLoader.BattleScenePreload(*this); }
+
+void GuildCleanTowerBattleStrategy::PreLoadActor(SceneLoader& sceneLoader) { sceneLoader.LoadAllBattleActors(m_BattleStagePrePareData.get()); }
+
+void GuildCleanTowerBattleStrategy::SwitchScene(TzTurnBattle::BattleStageSubject& stageSubject, bool isEnterBattle) {
+    stageSubject.BattleSceneSwitchBattle(isEnterBattle);
+}
+
+void GuildCleanTowerBattleStrategy::BattleResult(TzTurnBattle::BattleStageSubject& stageSubject,
+                                                 TzTurnBattle::EBattleResult battleResult) {
+    (void)stageSubject;
+    (void)battleResult;
+    AskGuildWarData();
+    EndStageAtOnce();
 }

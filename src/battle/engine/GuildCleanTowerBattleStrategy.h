@@ -21,6 +21,15 @@ public:
 
     EBattleSceneStrategyType GetStrategyType() const override { return eBSST_GuildFight; }
 
+    // The battle scene's preload.
+    engine::Routine PreLoadScene(SceneLoader& sceneLoader) override;
+    // Both teams of every round of the current battle.
+    void PreLoadActor(SceneLoader& sceneLoader) override;
+    // The battle-only switch.
+    void SwitchScene(TzTurnBattle::BattleStageSubject& stageSubject, bool isEnterBattle) override;
+    // The guild war data is asked for (while the guild is at war), then the stage ends.
+    void BattleResult(TzTurnBattle::BattleStageSubject& stageSubject, TzTurnBattle::EBattleResult battleResult) override;
+
     const std::shared_ptr<BioHeroPlayerData>& Attacker() const { return m_Attacker; }
     const std::vector<std::shared_ptr<BioHeroPlayerData>>& Defenders() const { return m_DefList; }
 

@@ -1,5 +1,7 @@
 #include "battle/engine/GuildCystBattleStrategy.h"
 
+#include "battle/engine/stage/BattleStageSubject.h"
+#include "world/scene/SceneLoader.h"
 #include "battle/engine/record/SBattleStagePrePareData.h"
 #include "data/player/BioHeroPlayerData.h"
 
@@ -8,4 +10,20 @@ GuildCystBattleStrategy::GuildCystBattleStrategy(const SceneQueryRow* sceneRow, 
     : IBattleSceneStrategy(sceneRow),
       m_Attacker(attacker ? std::move(attacker) : std::make_shared<BioHeroPlayerData>()) {
     m_BattleStagePrePareData = TzTurnBattle::SBattleStagePrePareData::GuildCrystalStage(sceneRow, prePareStr, *m_Attacker);
+}
+
+engine::Routine GuildCystBattleStrategy::PreLoadScene(SceneLoader& sceneLoader) { co_await sceneLoader.BattleScenePreload(*this); }
+
+void GuildCystBattleStrategy::PreLoadActor(SceneLoader& sceneLoader) { sceneLoader.LoadAllBattleActors(m_BattleStagePrePareData.get()); }
+
+void GuildCystBattleStrategy::SwitchScene(TzTurnBattle::BattleStageSubject& stageSubject, bool isEnterBattle) {
+    stageSubject.BattleSceneSwitchBattle(isEnterBattle);
+}
+
+void GuildCystBattleStrategy::BattleResult(TzTurnBattle::BattleStageSubject& stageSubject,
+                                           TzTurnBattle::EBattleResult battleResult) {
+    (void)stageSubject;
+    (void)battleResult;
+    AskGuildWarData();
+    EndStageAtOnce();
 }

@@ -6,25 +6,29 @@
 //
 // The preload steps are run by the scene controller (world/scene), which
 // hands them the stage's scene loader; the steps queue their requests and
-// record some of them in the preload list. The stage flow's other
-// operations (switching, battle start and results) and the battle
-// preparation come with the stage flow.
+// record some of them in the preload list. The stage controller
+// (stage/BattleStageSubject) calls the switch between map and battle, the
+// start of each battle and the result of each battle.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "assets/RequestItem.h"
+#include "battle/engine/BattleTypes.h"
 #include "battle/engine/ESceneDataType.h"
 #include "data/tables/EBattleTeamType.h"
 #include "data/tables/ESceneType.h"
 #include "engine/OrderedMap.h"
 #include "engine/Routine.h"
+#include "world/scene/SceneCommonTool.h"
 
 class SceneLoader;
 class SceneQueryRow;
 class SceneTransferData;
 
 namespace TzTurnBattle {
+class BattleStageSubject;
 class SBattleStagePrePareData;
 }
 
@@ -64,6 +68,22 @@ public:
     // The stage's cutscenes, then the resources of its buffs.
     virtual engine::Routine PreLoadOthers(SceneLoader& sceneLoader);
 
+    // ---- the stage flow ----
+    // Shows the battle side (true) or leaves it (false).
+    virtual void SwitchScene(TzTurnBattle::BattleStageSubject& stageSubject, bool isEnterBattle) = 0;
+    // What the mode does with the result of a battle.
+    virtual void BattleResult(TzTurnBattle::BattleStageSubject& stageSubject,
+                              TzTurnBattle::EBattleResult battleResult) = 0;
+    // Starts the current round of the current battle (the stage controller's
+    // start); false when there is none or the preparation is invalid.
+    virtual bool StartBattle(TzTurnBattle::BattleStageSubject& stageSubject);
+    // The scene row's music; empty without a row.
+    virtual std::string BGM() const;
+
+    // The map type of the mode's scene type (the opening battle's while it
+    // is registered).
+    EMapType MapType() const;
+
     // The requests the preload recorded, by type.
     engine::OrderedMap<ESceneDataType, std::shared_ptr<RequestItem>> ScenePreloadList;
     template <class T>
@@ -74,6 +94,12 @@ public:
 
 protected:
     explicit IBattleSceneStrategy(const SceneQueryRow* sceneRow);
+
+    // ---- what several modes share ----
+    // The end of a server-computed stage: "STAGE_END" with no delay.
+    static void EndStageAtOnce();
+    // The guild war data, asked for while the player's guild is at war.
+    static void AskGuildWarData();
 
     const SceneQueryRow* m_Scene = nullptr;
     ESceneType m_SceneType = ESceneType::eST_None;

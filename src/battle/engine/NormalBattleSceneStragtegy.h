@@ -15,6 +15,14 @@ public:
 
     // The map preload on a field-map stage, else the battle preload.
     engine::Routine PreLoadScene(SceneLoader& sceneLoader) override;
-    // The selected team's models.
+    // The trial team in place of the selected one (when the scene names
+    // four), the selected team's models, then every monster of every wave.
     void PreLoadActor(SceneLoader& sceneLoader) override;
+    // With an avatar the map switch, else the battle-only switch.
+    void SwitchScene(TzTurnBattle::BattleStageSubject& stageSubject, bool isEnterBattle) override;
+    void BattleResult(TzTurnBattle::BattleStageSubject& stageSubject, TzTurnBattle::EBattleResult battleResult) override;
+
+    // The monsters of the node's waves (monster teams only), registered in
+    // the biology store and requested as actor models.
+    void PreloadBattleActors();
 };

@@ -1,5 +1,7 @@
 #include "battle/engine/PVPBattleSceneStragtegy.h"
 
+#include "battle/engine/stage/BattleStageSubject.h"
+#include "world/scene/SceneLoader.h"
 #include "battle/engine/record/SBattleStagePrePareData.h"
 #include "data/player/BioHeroPlayerData.h"
 
@@ -20,4 +22,19 @@ PVPBattleSceneStragtegy::PVPBattleSceneStragtegy(const std::string& prePareStr,
       m_EnemyBioHeroPlayer(OrEmpty(std::move(EnemyBioHeroPlayer))) {
     m_BattleStagePrePareData = TzTurnBattle::SBattleStagePrePareData::ArenaStage(
         prePareStr, sceneRow, *m_SelfBioHeroPlayer, *m_EnemyBioHeroPlayer);
+}
+
+engine::Routine PVPBattleSceneStragtegy::PreLoadScene(SceneLoader& sceneLoader) { co_await sceneLoader.BattleScenePreload(*this); }
+
+void PVPBattleSceneStragtegy::PreLoadActor(SceneLoader& sceneLoader) { sceneLoader.LoadCurrentBattleActors(m_BattleStagePrePareData.get()); }
+
+void PVPBattleSceneStragtegy::SwitchScene(TzTurnBattle::BattleStageSubject& stageSubject, bool isEnterBattle) {
+    stageSubject.BattleSceneSwitchBattle(isEnterBattle);
+}
+
+void PVPBattleSceneStragtegy::BattleResult(TzTurnBattle::BattleStageSubject& stageSubject,
+                                           TzTurnBattle::EBattleResult battleResult) {
+    (void)stageSubject;
+    (void)battleResult;
+    EndStageAtOnce();
 }

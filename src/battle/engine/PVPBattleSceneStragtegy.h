@@ -20,6 +20,15 @@ public:
 
     EBattleSceneStrategyType GetStrategyType() const override { return eBSST_PVP; }
 
+    // The battle scene's preload.
+    engine::Routine PreLoadScene(SceneLoader& sceneLoader) override;
+    // Both teams of the current round.
+    void PreLoadActor(SceneLoader& sceneLoader) override;
+    // The battle-only switch.
+    void SwitchScene(TzTurnBattle::BattleStageSubject& stageSubject, bool isEnterBattle) override;
+    // The server holds the result: the stage ends at once ("STAGE_END" 0), nothing is sent.
+    void BattleResult(TzTurnBattle::BattleStageSubject& stageSubject, TzTurnBattle::EBattleResult battleResult) override;
+
     const std::shared_ptr<BioHeroPlayerData>& SelfBioHeroPlayer() const { return m_SelfBioHeroPlayer; }
     const std::shared_ptr<BioHeroPlayerData>& EnemyBioHeroPlayer() const { return m_EnemyBioHeroPlayer; }
 

@@ -10,6 +10,11 @@
 #include "data/tables/MonsterTeamQueryTable.h"
 #include "data/tables/QueryDB.h"
 #include "engine/Log.h"
+#include "data/local/IBattleStage.h"
+#include "data/local/IScreenManager.h"
+#include "data/tables/SceneQueryTable.h"
+#include "presentation/staging/audio/AudioMgr.h"
+#include "ui/framework/UIName.h"
 #include "world/IDialogPreload.h"
 
 EMapType SceneCommonTool::GetMapType(ESceneType sceneType) {
@@ -58,3 +63,20 @@ bool SceneCommonTool::ShowDialogUI(int dialogNo, std::function<void()> onEnd) {
     Service<IDialogPreload>::Get().ShowDialog(dialogNo, std::move(onEnd));
     return true;
 }
+
+void SceneCommonTool::ShowRewardUI() {
+    const int sceneID = Service<IBattleStage>::Get().StageSceneID();
+    const SceneQueryTable* scenes = QueryDB::Scene();
+    const SceneQueryRow* row = scenes != nullptr ? scenes->GetDataByID(sceneID) : nullptr;
+    if (row != nullptr && row->IsCoinUI()) {
+        Service<IScreenManager>::Get().OpenWindow(TzUI::UIName::EUI::ui_reward_special, nullptr);
+        return;
+    }
+    AudioMgr::PlayUIAudio("bgm_011", true);
+    Service<IScreenManager>::Get().OpenWindow(TzUI::UIName::EUI::ui_reward, nullptr);
+}
+
+// The end window's page is its own (the battle HUD's): the stage opens it.
+void SceneCommonTool::ShowAbyssFaildWindow() { Service<IScreenManager>::Get().OpenWindow(TzUI::UIName::EUI::window_end, nullptr); }
+
+void SceneCommonTool::ShowDeadWindow() { Service<IScreenManager>::Get().OpenWindow(TzUI::UIName::EUI::window_end, nullptr); }

@@ -24,4 +24,11 @@ public:
     // else the stage shows ("CHANGE_STATE" eSS_InShow) and the dialog opens,
     // `onEnd` called when it ends.
     static bool ShowDialogUI(int dialogNo, std::function<void()> onEnd);
+    // The stage reward screen: the special one on coin scenes, the map
+    // reward screen with the music "bgm_011" elsewhere (the raid-end screen
+    // of guild and friend battles is not built; they get the map one).
+    static void ShowRewardUI();
+    // The battle end window on its abyss-failed and death pages.
+    static void ShowAbyssFaildWindow();
+    static void ShowDeadWindow();
 };

@@ -78,6 +78,8 @@ public:
         (void)loader;
         ++actorPreloads;
     }
+    void SwitchScene(TzTurnBattle::BattleStageSubject&, bool) override {}
+    void BattleResult(TzTurnBattle::BattleStageSubject&, TzTurnBattle::EBattleResult) override {}
     int actorPreloads = 0;
 };
 

@@ -1,0 +1,38 @@
+#pragma once
+// The stage as the battle, the scene flow and the player-local services see
+// it: ITurnBattleStage and IBattleStage answered by the current stage adapter
+// and its controller. The shell wires one link for both.
+#include "battle/engine/ITurnBattleStage.h"
+#include "data/local/IBattleStage.h"
+
+namespace TzTurnBattle {
+
+class BattleStageLink : public ITurnBattleStage, public IBattleStage {
+public:
+    // ---- ITurnBattleStage ----
+    bool HasStageAdapter() override;
+    TurnBattleManager* TurnManager() override;
+    SBattleStagePrePareData* BattleStagePrePareData() override;
+    void SetIsBattle(bool isBattle) override;
+    void AddSceneStar(ESceneInfoTargetType type, int value) override;
+    int SceneID() override;
+    engine::Transform* TransCanvas() override;
+    bool IsExpeditionMode() override;
+    // The adapter added to the root when none exists, initialised again,
+    // then the controller's InitStage.
+    bool InitStage(engine::SceneObject& root, std::shared_ptr<IBattleSceneStrategy> strategy,
+                   bool onlineMode) override;
+    void SeteSceneLoader(SceneLoader* loader) override;
+    void BackToHome() override;
+
+    // ---- IBattleStage ----
+    void Tick(float seconds) override;
+    bool IsActive() override;
+    engine::Ref<engine::Transform> SceneRoot() override;
+    int StageSceneID() override;
+    bool InBattleMode() override;
+    void SetUseTrapItem() override;
+    bool ForEachPlayerMember(const std::function<void(int heroId, int& nowHp)>& visit) override;
+};
+
+}  // namespace TzTurnBattle

@@ -1,0 +1,253 @@
+// The stage flow over the packed sample: a stage loaded through the scene
+// flow with "LOAD_SCENE", the stage adapter's states driven by the bus, the
+// battle modes' results and what they send.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/engine/ExpeditionSceneStragtegy.h"
+#include "battle/engine/IBattleSceneStrategy.h"
+#include "battle/engine/NormalBattleSceneStragtegy.h"
+#include "battle/engine/PVPBattleSceneStragtegy.h"
+#include "battle/engine/TurnBattleManager.h"
+#include "battle/engine/record/BattleGroupData.h"
+#include "battle/engine/record/SBattlePrePareData.h"
+#include "battle/engine/record/SBattleStagePrePareData.h"
+#include "battle/engine/stage/BattleStageAdapt.h"
+#include "battle/engine/stage/BattleStageLink.h"
+#include "battle/engine/stage/BattleStageSubject.h"
+#include "core/EventKeys.h"
+#include "core/EventNote.h"
+#include "core/Service.h"
+#include "data/local/CharacterManager.h"
+#include "data/player/BioHeroPlayerData.h"
+#include "data/player/CharDB.h"
+#include "data/player/CharData.h"
+#include "data/player/DB.h"
+#include "data/player/ExpeditionDB.h"
+#include "data/player/HeroDB.h"
+#include "data/player/HeroData.h"
+#include "data/player/SceneTransferData.h"
+#include "data/player/TeamDB.h"
+#include "data/player/TeamData.h"
+#include "data/tables/QueryDB.h"
+#include "data/tables/SceneQueryTable.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/rendering/Camera.h"
+#include "support/PackedLoader.h"
+#include "support/RequestRecorder.h"
+#include "support/ServiceStandIns.h"
+#include "world/MissionManager.h"
+#include "world/scene/SceneController.h"
+
+using namespace TzTurnBattle;
+
+namespace {
+
+constexpr int kEventBattle = 20002;  // a battle-only node (an event stage)
+constexpr int kArena = 50001;
+constexpr int kAbyss = 9001;
+
+class StageFlow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetCapture(true);
+        engine::Camera::RegisterComponents();
+        m_Loader = std::make_unique<tztest::LoaderRun>();
+        m_Loader->LoadTables();
+        tztest::StartRequestRecorder();
+        auto link = std::make_shared<BattleStageLink>();
+        Service<ITurnBattleStage>::Wire(link);
+        Service<IBattleStage>::Wire(link);
+        tztest::WireStandIn<tztest::FieldWorldStandIn>().newMissionManager = [] {
+            return std::make_shared<MissionManager>();
+        };
+        EventNote::Add(EventKeys::CHANGE_STATE, m_OnState);
+        EventNote::Add(EventKeys::BACK_TO_HOME, m_OnHome);
+        CharacterManager::instance();
+        if (!DB::IsValid()) QueryDB::instance()->gameObject()->AddComponent<DB>();
+        SceneController::RegisterScenes();
+        SelectTeam({1001, 1002});
+        EventNote::Add(EventKeys::CHECK_LOGIN_REWARD, m_OnHomeStarted);
+        engine::SceneManager::LoadScene("Main");
+        ASSERT_TRUE(tztest::LoaderRun::StepUntil([this] { return m_HomeStarted; }));
+    }
+    void TearDown() override {
+        EventNote::Remove(EventKeys::CHANGE_STATE, m_OnState);
+        EventNote::Remove(EventKeys::BACK_TO_HOME, m_OnHome);
+        EventNote::Remove(EventKeys::CHECK_LOGIN_REWARD, m_OnHomeStarted);
+    }
+
+    static bool Idle() { return SceneController::sceneLoadingState() == SceneController::Finish; }
+    static const SceneQueryRow* Row(int id) { return QueryDB::Scene()->GetDataByID(id); }
+    static void SelectTeam(const std::vector<int>& heroes) {
+        DB* db = DB::instance();
+        db->CharDB()->CharData()->SetCharacterStyle("b|2|b2002s01|f|bf001s01|h|bh001s01");
+        std::shared_ptr<TeamData> team = db->TeamDB()->NowSelectTeamData();
+        int slot = 0;
+        for (int id : heroes) {
+            auto hero = std::make_shared<HeroData>(1, 0, id, 1, 1, 0u);
+            db->HeroDB()->AddHeroData(hero);
+            team->SetTeamMember(slot++, id);
+        }
+    }
+    // A node of one monster group (generator 0) with a wave per team.
+    static std::shared_ptr<SceneTransferData> Node(int node, const std::vector<int>& waves) {
+        const SceneQueryRow* row = Row(node);
+        auto record = std::make_shared<SceneTransferData>(node, row->m_sceneType, 1, 0, 0, 0, 0, 0, false,
+                                                          eBBTT_HomeTeam, nullptr);
+        for (int team : waves) record->AddDataDetial(0, SceneTransferDataDetail(team, eMTT_Biology, 0));
+        return record;
+    }
+    // The stage loaded through the scene flow and stepped until `state`.
+    static void Load(std::shared_ptr<IBattleSceneStrategy> strategy, EStageState state) {
+        EventNote::Invoke(EventKeys::LOAD_SCENE, std::move(strategy));
+        ASSERT_TRUE(tztest::LoaderRun::StepUntil(&StageFlow::Idle));
+        ASSERT_TRUE(tztest::LoaderRun::StepUntil([state] { return BattleStageAdapt::StageState() == state; }, 60));
+    }
+    static bool Logged(const std::string& line) { return engine::Log::HasCaptured(engine::LogType::Log, line); }
+    static std::vector<std::string> SentLike(const std::string& prefix) {
+        std::vector<std::string> out;
+        for (const std::string& r : tztest::SentRequests())
+            if (r.rfind(prefix, 0) == 0) out.push_back(r);
+        return out;
+    }
+
+    std::unique_ptr<tztest::LoaderRun> m_Loader;
+    std::vector<EStageState> m_States;
+    int m_Homes = 0;
+    bool m_HomeStarted = false;
+    EventNote::Message<> m_OnHomeStarted = EventNote::Message<>::FromCallable([this] { m_HomeStarted = true; });
+    EventNote::Message<EStageState> m_OnState =
+        EventNote::Message<EStageState>::FromCallable([this](EStageState s) { m_States.push_back(s); });
+    EventNote::Message<> m_OnHome = EventNote::Message<>::FromCallable([this] { ++m_Homes; });
+};
+
+}  // namespace
+
+TEST_F(StageFlow, ANodeOnABattleOnlySceneStartsItsFirstBattleOnTheFrameAfterTheStart) {
+    auto strategy = std::make_shared<NormalBattleSceneStragtegy>(Node(kEventBattle, {30011, 30012}));
+    EventNote::Invoke(EventKeys::LOAD_SCENE, std::shared_ptr<IBattleSceneStrategy>(strategy));
+    ASSERT_TRUE(tztest::LoaderRun::StepUntil(&StageFlow::Idle));
+    // Set up on the stage root: prepared, then started by the scene flow.
+    ASSERT_TRUE(BattleStageAdapt::IsValid());
+    EXPECT_EQ(BattleStageAdapt::instance()->gameObject()->name(), "BattleSceneRoot(Clone)");
+    EXPECT_EQ(m_States, std::vector<EStageState>{eSS_Start});
+    EXPECT_EQ(BattleStageAdapt::StageState(), eSS_Start);
+    EXPECT_TRUE(BattleStageAdapt::TurnManager() != nullptr);
+    EXPECT_FALSE(BattleStageSubject::IsBattle());
+    // The next frame enters the battle of generator 0 at once (no field).
+    ASSERT_TRUE(tztest::LoaderRun::StepUntil([] { return BattleStageAdapt::StageState() == eSS_InBattle; }, 2));
+    EXPECT_TRUE(Logged("Change to State: eSS_Start"));
+    EXPECT_TRUE(Logged("Change to State: eSS_InBattle"));
+    EXPECT_FALSE(Logged("Change to State: eSS_InScene"));
+    EXPECT_TRUE(BattleStageSubject::BattleMode());
+    EXPECT_TRUE(BattleStageSubject::IsBattle());
+    SBattlePrePareData* battle = BattleStageAdapt::StageSubject()->CurrentBattle();
+    ASSERT_NE(battle, nullptr);
+    EXPECT_EQ(battle->CurrentRound(), 1);
+    EXPECT_EQ(battle->TotalRound(), 2);
+    EXPECT_FALSE(engine::Log::HasCaptured(engine::LogType::Error, "SceneData with SceneNo"));
+}
+
+TEST_F(StageFlow, TheSecondWaveStartsThroughTheRestartAndTheWinReportsTheStage) {
+    auto strategy = std::make_shared<NormalBattleSceneStragtegy>(Node(kEventBattle, {30011, 30012}));
+    Load(strategy, eSS_InBattle);
+    SBattlePrePareData* battle = BattleStageAdapt::StageSubject()->CurrentBattle();
+    ASSERT_NE(battle, nullptr);
+    // The exit move has saved the wave and moved on; the restart starts wave 2.
+    battle->ToNextRoundData();
+    EventNote::Invoke(EventKeys::RESTART_TO_BATTLE, false);
+    EXPECT_EQ(battle->CurrentRound(), 2);
+    EXPECT_EQ(BattleStageAdapt::StageState(), eSS_InBattle);
+    EXPECT_TRUE(BattleStageSubject::IsBattle());
+
+    // The beaten groups are kept; the win goes back to the field state, and
+    // with no mission to run the stage is complete: the score is saved, the
+    // completion is sent once and the stage waits for the server.
+    auto group = std::make_shared<BattleGroupData>();
+    group->m_generateID = 0;
+    group->m_battleGroup = 30011;
+    EventNote::Invoke(EventKeys::SAVE_BATTLE_DATA, group);
+    battle->RecordDamge(120);
+    m_States.clear();
+    tztest::StartRequestRecorder();
+    EventNote::Invoke(EventKeys::BATTLE_RESULT, eBR_BattleWin);
+    EXPECT_EQ(m_States, (std::vector<EStageState>{eSS_InScene, eSS_WaitServer}));
+    EXPECT_EQ(BattleStageAdapt::StageState(), eSS_WaitServer);
+    EXPECT_FALSE(BattleStageSubject::BattleMode());
+    const std::shared_ptr<MissionManager>& missions = CharacterManager::instance()->MissionManager();
+    ASSERT_TRUE(missions);
+    EXPECT_TRUE(missions->HasMissionComplete());
+    EXPECT_EQ(missions->MissionKillMonsterTeam().get(eMTT_Biology)->get(30011) != nullptr, true);
+    // A battle map reports mission 0 with its kills and the damage total.
+    EXPECT_EQ(tztest::SentRequests(),
+              std::vector<std::string>{
+                  "UIExitNodeStatus(0, 1, 1, 0, 0, 0, 120) MissionKill={30011=1} KillMonsterTeams={0=30011} SceneStar={}"});
+    // A second result does not send the completion again.
+    EventNote::Invoke(EventKeys::BATTLE_RESULT, eBR_BattleWin);
+    EXPECT_EQ(tztest::SentRequests().size(), 1u);
+}
+
+TEST_F(StageFlow, AnArenaResultEndsTheStageAndGoesHomeWithoutARequest) {
+    BioHeroPlayerData own;
+    BioHeroPlayerData enemy;
+    own.m_BioHeroData.push_back(std::make_shared<HeroData>(1, 0, 1001, 1, 1, 0u));
+    enemy.m_BioHeroData.push_back(std::make_shared<HeroData>(2, 0, 1002, 1, 1, 0u));
+    auto strategy = std::make_shared<PVPBattleSceneStragtegy>("", std::make_shared<BioHeroPlayerData>(own),
+                                                              std::make_shared<BioHeroPlayerData>(enemy), Row(kArena));
+    EventNote::Invoke(EventKeys::LOAD_SCENE, std::shared_ptr<IBattleSceneStrategy>(strategy));
+    ASSERT_TRUE(tztest::LoaderRun::StepUntil(&StageFlow::Idle));
+    ASSERT_TRUE(BattleStageAdapt::IsValid());
+    tztest::StartRequestRecorder();
+    // Whatever the replay does, its result ends the stage at once.
+    EventNote::Invoke(EventKeys::BATTLE_RESULT, eBR_BattleWin);
+    EXPECT_EQ(BattleStageAdapt::StageState(), eSS_End);
+    ASSERT_TRUE(tztest::LoaderRun::StepUntil([this] { return m_Homes > 0; }, 5));
+    ASSERT_TRUE(tztest::LoaderRun::StepUntil(&StageFlow::Idle));
+    EXPECT_TRUE(tztest::SentRequests().empty());
+    EXPECT_FALSE(BattleStageAdapt::IsValid());
+    EXPECT_TRUE(engine::SceneManager::GetSceneByName("s099_1").IsValid());
+    EXPECT_FALSE(BattleStageSubject::BattleMode());
+    EXPECT_FALSE(BattleStageSubject::IsBattle());
+}
+
+TEST_F(StageFlow, AnExpeditionWinKeepsBothSidesHitPointsAndReportsThem) {
+    ExpeditionDB* expedition = DB::instance()->ExpeditionDB();
+    expedition->AttackRivalUID = 0;
+    BioHeroPlayerData enemy;
+    enemy.m_BioHeroData.push_back(std::make_shared<HeroData>(2, 0, 1003, 1, 1, 0u));
+    std::vector<std::shared_ptr<IBioData>> team{DB::instance()->HeroDB()->GetHeroDataByID(1001),
+                                                DB::instance()->HeroDB()->GetHeroDataByID(1002)};
+    auto strategy = std::make_shared<ExpeditionSceneStragtegy>(team, std::make_shared<BioHeroPlayerData>(enemy),
+                                                               Row(kAbyss));
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "Expedition Get Rival is null:0"));
+    Load(strategy, eSS_InBattle);
+    tztest::StartRequestRecorder();
+    EventNote::Invoke(EventKeys::BATTLE_RESULT, eBR_BattleWin);
+    ASSERT_EQ(expedition->MyTeam.size(), 2u);
+    EXPECT_EQ(expedition->MyTeam[0].m_HeroID, 1001);
+    EXPECT_EQ(expedition->MyTeam[1].m_HeroID, 1002);
+    ASSERT_EQ(expedition->EnemyTeam.size(), 1u);
+    EXPECT_EQ(expedition->EnemyTeam[0].m_HeroID, 1003);
+    EXPECT_GT(expedition->MyTeam[0].m_NowHp, 0);
+    EXPECT_EQ(SentLike("UIFightExpeditionEnd").size(), 1u);
+}
+
+TEST_F(StageFlow, AnExpeditionLeaveSendsTheExitRequestOnce) {
+    std::vector<std::shared_ptr<IBioData>> team{DB::instance()->HeroDB()->GetHeroDataByID(1001)};
+    BioHeroPlayerData enemy;
+    enemy.m_BioHeroData.push_back(std::make_shared<HeroData>(2, 0, 1003, 1, 1, 0u));
+    auto strategy = std::make_shared<ExpeditionSceneStragtegy>(team, std::make_shared<BioHeroPlayerData>(enemy),
+                                                               Row(kAbyss));
+    Load(strategy, eSS_InBattle);
+    tztest::StartRequestRecorder();
+    EventNote::Invoke(EventKeys::BATTLE_RESULT, eBR_Leave);
+    EXPECT_EQ(SentLike("UIExitNode(").size(), 1u);
+    EXPECT_TRUE(SentLike("UIFightExpeditionEnd").empty());
+}
