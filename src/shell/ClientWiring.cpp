@@ -12,6 +12,7 @@
 #include "battle/engine/IBattleHint.h"
 #include "battle/engine/IBattleSettings.h"
 #include "battle/engine/stage/BattleStageLink.h"
+#include "battle/engine/stage/StageComponents.h"
 #include "battle/view/TurnBattlePresentation.h"
 #include "core/Service.h"
 #include "data/local/CharacterManager.h"
@@ -338,6 +339,7 @@ void ClientWiring::RegisterComponents() {
     RegisterStagingComponents();
     RegisterFieldComponents();
     TzTurnBattle::RegisterBattleViewComponents();
+    RegisterStageComponents();
     KyImageEffectControler::RegisterShaders();
     engine::ComponentRegistry::Register<StartGame>();
     engine::ComponentRegistry::Register<CvBatteryLevelPlugin>();

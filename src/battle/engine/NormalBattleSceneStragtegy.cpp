@@ -3,7 +3,6 @@
 #include <set>
 
 #include "battle/engine/record/SBattleStagePrePareData.h"
-#include "battle/engine/stage/BattleStageAdapt.h"
 #include "battle/engine/stage/BattleStageSubject.h"
 #include "data/player/BioDB.h"
 #include "data/player/DB.h"
@@ -63,8 +62,7 @@ void NormalBattleSceneStragtegy::PreloadBattleActors() {
 }
 
 void NormalBattleSceneStragtegy::SwitchScene(TzTurnBattle::BattleStageSubject& stageSubject, bool isEnterBattle) {
-    if (TzTurnBattle::BattleStageAdapt::Avatar() == nullptr) stageSubject.BattleSceneSwitchBattle(isEnterBattle);
-    else stageSubject.MapSceneSwitchBattle(isEnterBattle);
+    stageSubject.AvatarSwitchBattle(isEnterBattle);
 }
 
 void NormalBattleSceneStragtegy::BattleResult(TzTurnBattle::BattleStageSubject& stageSubject,

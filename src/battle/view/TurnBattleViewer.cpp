@@ -1,5 +1,6 @@
 #include "battle/view/TurnBattleViewer.h"
 
+#include "battle/engine/ITurnBattleStage.h"
 #include "battle/engine/TurnBattleManager.h"
 #include "battle/engine/state/BattleAttrData.h"
 #include "battle/engine/state/TurnBattleDataBase.h"
@@ -39,7 +40,8 @@ void TurnBattleViewer::Awake() {
 
 void TurnBattleViewer::Update() { DelayPopHUD(); }
 
-TurnBattleManager* TurnBattleViewer::Manager() { return GetComponent<TurnBattleManager>().get(); }
+// The stage's battle root (BattleStageAdapt.TurnManager).
+TurnBattleManager* TurnBattleViewer::Manager() { return Service<ITurnBattleStage>::Get().TurnManager(); }
 
 std::vector<BattleAttrData*> TurnBattleViewer::TeamOf(EBattleTeamType team) {
     TurnBattleManager* manager = Manager();

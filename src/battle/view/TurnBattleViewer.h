@@ -8,7 +8,8 @@
 // engine's death check, and keeps the unique-skill aura and the one
 // full-screen effect of the current attack.
 //
-// The battle manager it serves is the one on its own object. The battle HUD
+// The battle manager it serves is the stage's battle root
+// (BattleStageAdapt.TurnManager, through ITurnBattleStage). The battle HUD
 // is attached to the battle UI root at set-up through the HUD's provider; the
 // floating-text component is added to the root when that has none. The
 // cutscene player is not built: no cutscene plays.

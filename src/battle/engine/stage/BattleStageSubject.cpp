@@ -405,6 +405,11 @@ bool BattleStageSubject::LeaveSendsExitNode() const {
     return !GoesOnToScore() && SceneType() != ESceneType::eST_Abyss;
 }
 
+void BattleStageSubject::AvatarSwitchBattle(bool isEnterBattle) {
+    if (BattleStageAdapt::Avatar() == nullptr) BattleSceneSwitchBattle(isEnterBattle);
+    else MapSceneSwitchBattle(isEnterBattle);
+}
+
 void BattleStageSubject::CommonBattleResult(EBattleResult result) {
     const ESceneType type = SceneType();
     const bool rewardsOnFail = GoesOnToScore();

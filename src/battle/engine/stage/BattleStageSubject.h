@@ -74,6 +74,8 @@ public:
     void RandomPlayVoice12(const std::vector<std::shared_ptr<IBioData>>& bioDataList);
     void MapSceneSwitchBattle(bool isEnterBattle);
     void BattleSceneSwitchBattle(bool isEnterBattle);
+    // With an avatar the map switch, else the battle-only switch.
+    void AvatarSwitchBattle(bool isEnterBattle);
     void CommonBattleResult(EBattleResult result);
     // Whether the common result of a leave sends the exit request itself
     // (not on scenes with fail rewards, friend or guild battles, the abyss).

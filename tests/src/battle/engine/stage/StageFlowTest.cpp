@@ -19,6 +19,11 @@
 #include "battle/engine/stage/BattleStageAdapt.h"
 #include "battle/engine/stage/BattleStageLink.h"
 #include "battle/engine/stage/BattleStageSubject.h"
+#include "battle/engine/stage/FakeBattleLoader.h"
+#include "battle/engine/stage/FakeBattleSceneStragtegy.h"
+#include "core/DataRepository.h"
+#include "engine/Prefs.h"
+#include "native/sdk/SdkDevice.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
 #include "core/Service.h"
@@ -194,6 +199,25 @@ TEST_F(StageFlow, TheSecondWaveStartsThroughTheRestartAndTheWinReportsTheStage) 
     EXPECT_EQ(tztest::SentRequests().size(), 1u);
 }
 
+TEST_F(StageFlow, AShowHoldsStateChangesAndTheBattleResumesAfterIt) {
+    Load(std::make_shared<NormalBattleSceneStragtegy>(Node(kEventBattle, {30011})), eSS_InBattle);
+    BattleStageAdapt* adapter = BattleStageAdapt::instance();
+    // The state it is in changes nothing and logs nothing.
+    engine::Log::ClearCaptured();
+    EventNote::Invoke(EventKeys::CHANGE_STATE, eSS_InBattle);
+    EXPECT_FALSE(Logged("Change to State:"));
+    // During a show a request waits; in battle mode it is dropped and the
+    // battle resumes once the show has run out.
+    adapter->ChangeSceneShowTimer = 0.2f;
+    EventNote::Invoke(EventKeys::CHANGE_STATE, eSS_Pause);
+    EXPECT_EQ(BattleStageAdapt::StageState(), eSS_InShow);
+    EXPECT_FALSE(Logged("Change to State:"));
+    ASSERT_TRUE(tztest::LoaderRun::StepUntil([] { return BattleStageAdapt::StageState() != eSS_InShow; }, 30));
+    EXPECT_EQ(BattleStageAdapt::StageState(), eSS_InBattle);
+    EXPECT_LE(adapter->ChangeSceneShowTimer, 0.0f);
+    EXPECT_FALSE(Logged("Change to State: eSS_Pause"));
+}
+
 TEST_F(StageFlow, AnArenaResultEndsTheStageAndGoesHomeWithoutARequest) {
     BioHeroPlayerData own;
     BioHeroPlayerData enemy;
@@ -250,4 +274,54 @@ TEST_F(StageFlow, AnExpeditionLeaveSendsTheExitRequestOnce) {
     EventNote::Invoke(EventKeys::BATTLE_RESULT, eBR_Leave);
     EXPECT_EQ(SentLike("UIExitNode(").size(), 1u);
     EXPECT_TRUE(SentLike("UIFightExpeditionEnd").empty());
+}
+
+TEST_F(StageFlow, TheOpeningBattleRunsOnTheClientAndEndsAtTheLoginScene) {
+    DataRepository::Add(eDRT_NoviceTechBattle);
+    engine::SceneManager::RegisterBuilder("Login", [](engine::Scene) {});
+    engine::Ref<engine::SceneObject> scene = engine::SceneObject::Create("FakeBattle");
+    engine::Ref<FakeBattleLoader> loader = scene->AddComponent<FakeBattleLoader>();
+    loader->m_NodeID = kEventBattle;
+    loader->m_UsingFakeBattle = true;
+    loader->m_TwoTeamFakeMode = true;
+    // The away side is the player's: it plays as the home side.
+    loader->m_PlayerTeam = eBBTT_AwayTeam;
+    loader->m_FakeTurnBattleData.m_AwayTeam.m_TeamData = {FakeTeamMemberData{0, 0, 1001, 5, 2},
+                                                          FakeTeamMemberData{1, 0, 1002, 5, 2}};
+    loader->m_FakeTurnBattleData.m_HomeTeam.m_TeamData = {FakeTeamMemberData{0, 0, 10001, 1, 1}};
+    // The stage is set up and started, but no battle begins by itself.
+    ASSERT_TRUE(tztest::LoaderRun::StepUntil([] { return BattleStageAdapt::StageState() == eSS_Start; }));
+    ASSERT_TRUE(tztest::LoaderRun::Settle());
+    for (int i = 0; i < 5; ++i) tztest::LoaderRun::StepUntil([] { return false; }, 1);
+    EXPECT_EQ(BattleStageAdapt::StageState(), eSS_Start);
+    EXPECT_EQ(BattleStageAdapt::StageSubject()->MapType(), eEMT_FakeBattle);
+    EXPECT_EQ(CharacterManager::SceneTransferData()->m_NodeID, kEventBattle);
+    EXPECT_EQ(CharacterManager::SceneTransferData()->PlayerTeamType(), eBBTT_HomeTeam);
+    SBattleStagePrePareData* stage = BattleStageAdapt::StageSubject()->BattleStagePrePareData();
+    ASSERT_EQ(stage->StageBattleList().size(), 2u);
+    const SBattlePrePareTeamData* home = stage->GetCurrentBattlePlayerTeam();
+    ASSERT_EQ(home->BioDataList().size(), 2u);
+    EXPECT_EQ(home->BioDataList()[0].ID(), 1001);
+
+    // The content's transfer picks the second battle.
+    EventNote::Invoke(EventKeys::TRANSFER_TO_BATTLE, FakeBattleSceneStragtegy::FAKEBATTLE_GEN_ID);
+    EXPECT_EQ(BattleStageAdapt::StageState(), eSS_InBattle);
+    EXPECT_EQ(stage->CurrentBattle()->ID(), FakeBattleSceneStragtegy::FAKEBATTLE_GEN_ID);
+    EXPECT_TRUE(tztest::SentRequests().empty());
+
+    // Any result ends it, a lost one too.
+    native::SdkDevice::ClearCalls();
+    EventNote::Invoke(EventKeys::BATTLE_RESULT, eBR_BattleFail);
+    const std::vector<native::SdkCall> events = native::SdkDevice::CallsOf("Native_EventLog");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].args, (std::vector<std::optional<std::string>>{"907", "", "1:2:3"}));
+    EXPECT_EQ(engine::Prefs::GetInt("FirstFightTech"), 1);
+    EXPECT_FALSE(DataRepository::ContainsKey(eDRT_NoviceTechBattle));
+    // Mended: the opening battle's marks go with it.
+    EXPECT_FALSE(DataRepository::ContainsKey(eDRT_FakeBattleMode));
+    EXPECT_FALSE(DataRepository::ContainsKey(eDRT_BattleUseBuffInject));
+    ASSERT_TRUE(tztest::LoaderRun::StepUntil([&loader] { return !loader; }));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Login");
+    EXPECT_EQ(DB::instance()->HeroDB()->GetHeroDataByID(1001), nullptr);
+    EXPECT_FALSE(scene);
 }
