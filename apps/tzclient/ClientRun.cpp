@@ -12,10 +12,8 @@
 #include "engine/Prefs.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
-#include "net/bridge/NativeBridge.h"
 #include "net/bridge/NetworkStatus.h"
 #include "net/receive/ReceiveData.h"
-#include "platform/sdk/CvSDKCall.h"
 
 namespace tzclient {
 
@@ -59,17 +57,6 @@ std::string RunSummary() {
     else if (ReceiveData::ms_SelectServer()) login = "logged in to the login server (world servers listed)";
     return "tzclient: " + std::to_string(engine::Time::frameCount()) + " frames run, scene \"" +
            (scene.empty() ? std::string("(none)") : scene) + "\" reached, " + login;
-}
-
-void TapToStartWhenReady() {
-    static bool tapped = false;
-    if (tapped || NativeBridge::luaState() == nullptr) return;
-    if (!engine::SceneManager::GetSceneByName("Login").isLoaded()) return;
-    tapped = true;
-    engine::Log::Info("tzclient: tap to start");
-    NativeBridge::CallLuaScript("CloseAllConnect", {});
-    CvSDKCall::API_Login();
-    CvSDKCall::API_EventLog_TapToStart();
 }
 
 bool SaveAtExit() {

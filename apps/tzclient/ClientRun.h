@@ -14,13 +14,6 @@ bool PrepareDataDir(const std::string& dir, std::string& error);
 // logged in (the world servers listed by the login server, or a world server
 // entered). Read before the world is shut down.
 std::string RunSummary();
-// Until the login screen is built: once the scene "Login" is loaded and the
-// scripts run, the client taps to start as that screen would (the scripts'
-// "CloseAllConnect", the SDK's login, the tap event); the SDK answers with its
-// account and the scripts log in to the login server. Installed as an input
-// hook; it taps once per run.
-void TapToStartWhenReady();
-
 // Saves the preferences at exit; false (with one line saying so, after the
 // preferences' own error) when they could not be written.
 bool SaveAtExit();

@@ -62,7 +62,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::SceneManager::LoadScene(kFirstScene);
-    engine::App::SetInputHook("tzclient.tap-to-start", &tzclient::TapToStartWhenReady);
     std::printf("tzclient: started, data folder %s\n", options.dataDir.c_str());
     std::fflush(stdout);
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 
@@ -46,6 +47,25 @@ void CollectHits(const Transform* t, const Vector2& point, int rootIndex, int& d
     }
     for (const Ref<Transform>& child : t->children())
         if (child) CollectHits(child.get(), point, rootIndex, depth, hits);
+}
+
+// The object itself or its nearest parent with a control that takes clicks.
+SceneObject* NearestControl(SceneObject* go) {
+    for (SceneObject* o = go; o != nullptr;) {
+        if (o->activeInHierarchy())
+            for (const Ref<Selectable>& s : o->GetComponents<Selectable>())
+                if (s && s->isActiveAndEnabled() && dynamic_cast<IPointerClickHandler*>(s.get()) != nullptr) return o;
+        Transform* parent = o->transform()->parent().get();
+        o = parent ? parent->gameObject() : nullptr;
+    }
+    return nullptr;
+}
+
+// `a` is a descendant of `b`.
+bool IsBelow(const SceneObject* a, const SceneObject* b) {
+    for (const Transform* t = a->transform()->parent().get(); t != nullptr; t = t->parent().get())
+        if (t->gameObject() == b) return true;
+    return false;
 }
 
 SceneObject* FindCommonRoot(SceneObject* a, SceneObject* b) {
@@ -154,8 +174,18 @@ void EventSystem::Press(const Vector2& position) {
     d.pressPosition = position;
     d.pointerPressRaycast = d.pointerCurrentRaycast;
 
-    SceneObject* pressed = ExecuteEvents::ExecuteHierarchy(go, d, ExecuteEvents::pointerDownHandler);
-    if (pressed == nullptr) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(go);
+    // A control (button, toggle, ...) handles its own presses: it takes the
+    // press before a pointer-down handler further up, such as a screen-wide
+    // event trigger on the control's parent.
+    SceneObject* pressed = nullptr;
+    SceneObject* control = NearestControl(go);
+    SceneObject* down = ExecuteEvents::GetEventHandler<IPointerDownHandler>(go);
+    if (control != nullptr && (down == nullptr || (control != down && IsBelow(control, down)))) {
+        pressed = control;
+    } else {
+        pressed = ExecuteEvents::ExecuteHierarchy(go, d, ExecuteEvents::pointerDownHandler);
+        if (pressed == nullptr) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(go);
+    }
     const float now = Time::unscaledTime();
     if (pressed != nullptr && pressed == d.lastPress.get() && now - d.clickTime < 0.3f) ++d.clickCount;
     else d.clickCount = 1;

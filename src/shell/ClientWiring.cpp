@@ -57,6 +57,8 @@
 #include "presentation/staging/cutscenes/ICutsceneScreens.h"
 #include "shell/StartGame.h"
 #include "ui/framework/FrameworkComponents.h"
+#include "ui/screens/login/LoginComponents.h"
+#include "ui/screens/login/LoginUI.h"
 #include "ui/lists/ListComponents.h"
 #include "ui/screens/battle/BattleUIProvider.h"
 #include "world/scene/ISceneScreens.h"
@@ -303,14 +305,7 @@ public:
     // (the login screen's DeleteAccountSaveData steps).
     void AccountLoggedOut() override {
         OpenMessageBox(0, "Notify", "The account has logged out. Delete its login data on this device?", true,
-                       [] { DeleteAccountSaveData(); }, {});
-    }
-    static void DeleteAccountSaveData() {
-        if (GlobalPlayerSetting::IsValid()) GlobalPlayerSetting::instance()->ResetBattleSpeed();
-        NativeBridge::luaDeleteAccount();
-        for (const char* key : {"FastIP", "LoginPort", "CGIPort", "char_id", "FirstFightTech", "SkipPlayOPMovie"})
-            engine::Prefs::DeleteKey(key);
-        engine::Prefs::Save();
+                       [] { LoginUI::DeleteAccountSaveData(); }, {});
     }
 };
 
@@ -343,6 +338,7 @@ void ClientWiring::RegisterComponents() {
     KyImageEffectControler::RegisterShaders();
     engine::ComponentRegistry::Register<StartGame>();
     engine::ComponentRegistry::Register<CvBatteryLevelPlugin>();
+    RegisterLoginComponents();
 }
 
 void ClientWiring::WireProviders() {

@@ -224,6 +224,31 @@ TEST_F(UIToolkit, DragOnAnotherObjectThanThePressedOneCancelsTheClick) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(UIToolkit, AControlTakesThePressBeforeAPressHandlerAboveIt) {
+    // A screen whose whole area reacts to presses, with a button on it.
+    Ref<SceneObject> root = Build(CanvasNode(
+        "root", 0,
+        json::array({Node("screen", {0, 0}, {1280, 720}, json::array({ImageC()}),
+                          json::array({Node("button", {0, 0}, {100, 100},
+                                            json::array({ImageC(), {{"type", "engine.Button"}}}))}))})));
+    root->FindChild("screen")->AddComponent<Recorder>();
+    int clicks = 0;
+    root->FindChild("screen/button")->GetComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    Recorder::Log().clear();
+    InputSource::Tap({640, 360});
+    Frame();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Recorder::Log(), (std::vector<std::string>{"screen:enter", "screen:exit"}));
+
+    // Beside the button the screen has the press and the click.
+    Recorder::Log().clear();
+    InputSource::Tap({100, 100});
+    Frame();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Recorder::Log(), (std::vector<std::string>{"screen:enter", "screen:down", "screen:up", "screen:click",
+                                                         "screen:exit"}));
+}
+
 TEST_F(UIToolkit, ToggleChangeListenersRunOnlyWhenTheStateChanges) {
     Ref<SceneObject> root = Build(CanvasNode(
         "root", 0,

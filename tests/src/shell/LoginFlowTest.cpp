@@ -1,0 +1,209 @@
+// The login road as the client runs it: the start-up on the packed sample
+// served by the sample server (bundles, redirect and setup files, login and
+// world server), the scene "Login" with its login screen, the SDK's account,
+// the server window and the hand-over, frame by frame.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "assets/SetupText.h"
+#include "data/tables/VarDefine.h"
+#include "engine/App.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/Prefs.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "engine/assets/Resources.h"
+#include "engine/net/WebRequest.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputSource.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "native/sdk/SdkDevice.h"
+#include "net/bridge/NativeBridge.h"
+#include "net/receive/ReceiveData.h"
+#include "shell/ClientWiring.h"
+#include "support/PackedLoader.h"
+#include "support/SampleServerProcess.h"
+#include "support/TempDir.h"
+#include "ui/framework/MainUI.h"
+#include "ui/framework/WindowUI.h"
+#include "ui/screens/login/LoginUI.h"
+#include "ui/screens/login/OpMovie.h"
+
+using native::SdkDevice;
+
+namespace {
+
+const std::string kResources = TZ_SOURCE_DIR "/content/sample/resources";
+
+class LoginFlow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetCapture(true);
+        engine::Paths::SetPersistentDataPath(m_Dir.File("data"));
+        SampleServerProcess::Options options;
+        options.args = {"--patch-dir", tztest::SamplePatch().string()};
+        std::string error;
+        ASSERT_TRUE(m_Server.Start(options, &error)) << error;
+        const std::string http = "http://127.0.0.1:" + std::to_string(m_Server.HttpPort()) + "/";
+        VarDefine::SetASSETBOUNDLE_DOWNLOADING_PATH(http);
+        SetupText::SetREDIRECT_DEF_ADDRESS(http + "patch/zn_hk.txt");
+        engine::Screen::SetNativeSize(1280, 720);
+        engine::Resources::SetRoot(kResources);
+        engine::SceneManager::SetContentFolder(kResources + "/Scenes");
+        ClientWiring::RegisterComponents();
+        SdkDevice::PowerOn();
+    }
+    void TearDown() override {
+        NativeBridge::LuaClose();
+        engine::App::ResetWorld();
+        m_Server.Stop();
+    }
+
+    // One frame of 1/30 s; the network and the bundle server get a moment of
+    // real time.
+    static void Frame() {
+        engine::WebRequest::WaitForActivity(1);
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+        engine::App::Step(1.0f / 30.0f);
+    }
+    static bool FramesUntil(const std::function<bool()>& done, int frames = 6000) {
+        for (int i = 0; i < frames && !done(); ++i) Frame();
+        return done();
+    }
+    static void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+    static bool SceneIs(const char* name) { return engine::SceneManager::GetActiveScene().name() == name; }
+    static LoginUI* Login() {
+        engine::Ref<engine::SceneObject> root = engine::SceneObject::FindByName("LoginRoot");
+        return root ? root->GetComponent<LoginUI>().get() : nullptr;
+    }
+    static bool WindowShown() {
+        LoginUI* login = Login();
+        return login != nullptr && login->WindowServerSelect() != nullptr &&
+               login->WindowServerSelect()->activeInHierarchy();
+    }
+    static engine::SceneObject* Node(const char* path) {
+        engine::Ref<engine::SceneObject> node = engine::SceneObject::FindByName(path);
+        return node.get();
+    }
+    static bool Tap(const char* path) {
+        engine::SceneObject* node = Node(path);
+        return node != nullptr && engine::InputSource::TapOn(node);
+    }
+    // The yes button of the open message box.
+    static engine::SceneObject* Yes() {
+        TzUI::WindowUI* box = TzUI::MainUI::GetWindowUI("window_default");
+        if (box == nullptr) return nullptr;
+        engine::Ref<engine::SceneObject> yes = box->gameObject()->FindChild("window/buttons/area_proscons/btn_positive");
+        return yes && yes->activeInHierarchy() ? yes.get() : nullptr;
+    }
+    static int LoginClicks() { return engine::Log::CountCaptured(engine::LogType::Log, "OnClick Login"); }
+    // Starts the client from the scene "Start" and runs it to its login screen.
+    void StartToLogin() {
+        engine::SceneManager::LoadScene("Start");
+        ASSERT_TRUE(FramesUntil([] { return SceneIs("Login") && Login() != nullptr; }));
+    }
+    // Confirms the chosen server: the enter-world button, then the box's yes.
+    void ConfirmServer() {
+        ASSERT_TRUE(Tap("LoginRoot/window_serverselect/btn_create"));
+        ASSERT_TRUE(FramesUntil([] { return Yes() != nullptr; }));
+        ASSERT_TRUE(engine::InputSource::TapOn(Yes()));
+    }
+
+    tztest::TempDir m_Dir;
+    SampleServerProcess m_Server;
+};
+
+}  // namespace
+
+TEST_F(LoginFlow, AFirstStartLogsInWithoutATapListsTheServersAndGoesToCreation) {
+    StartToLogin();
+    // No video player in the scene: the movie counts as shown and the login
+    // starts at once.
+    ASSERT_TRUE(FramesUntil(WindowShown));
+    EXPECT_FALSE(OpMovie::ms_bPlayMovie());
+    EXPECT_EQ(LoginClicks(), 1);
+    EXPECT_EQ(SdkDevice::CallsOf("Native_Login").size(), 1u);
+    EXPECT_EQ(SdkDevice::CallsOf("Native_EventLog_ShowServerList").size(), 1u);
+
+    // One row per world server in display order (Cinder without one, then
+    // Borealis 1 and Aurora 2), the first chosen and its arrow alone shown;
+    // the hint label named by the display order.
+    LoginUI* login = Login();
+    ASSERT_EQ(login->ElementList().size(), 3u);
+    EXPECT_EQ(login->SelectIndex(), 0);
+    EXPECT_TRUE(login->ElementList()[0]->isOn());
+    const char* names[] = {"Cinder", "Borealis", "Aurora"};
+    for (int i = 0; i < 3; ++i) {
+        engine::SceneObject* row = login->ElementList()[i]->gameObject();
+        EXPECT_EQ(row->FindChild("txt_text")->GetComponent<engine::Text>()->text(), names[i]);
+        EXPECT_EQ(login->ElementListArrow()[i]->activeSelf(), i == 0);
+        EXPECT_EQ(row->FindChild("area_hints")->activeSelf(), i != 0) << names[i];
+        for (int order = 1; order <= 3; ++order)
+            EXPECT_EQ(row->FindChild("area_hints/txt_hint0" + std::to_string(order))->activeSelf(), order == i)
+                << names[i] << " " << order;
+    }
+    EXPECT_FALSE(login->WindowServerSelect()->FindChild("scrollview/viewport/content/element_button")->activeSelf());
+
+    // Taps on the screen while the window is shown start no new login.
+    ASSERT_TRUE(engine::InputSource::TapOn(Node("LoginRoot/background")));
+    Frames(3);
+    EXPECT_EQ(LoginClicks(), 1);
+
+    // Aurora: its arrow moves; switched off again, the choice stays.
+    login->ElementList()[0]->SetIsOn(false);
+    login->ElementList()[2]->SetIsOn(true);
+    EXPECT_EQ(login->SelectIndex(), 2);
+    login->ElementList()[2]->SetIsOn(false);
+    EXPECT_EQ(login->SelectIndex(), 2);
+    EXPECT_TRUE(login->ElementListArrow()[2]->activeSelf());
+    EXPECT_FALSE(login->ElementListArrow()[0]->activeSelf());
+
+    // The account of the SDK has no character: the creation scene follows.
+    ConfirmServer();
+    ASSERT_TRUE(FramesUntil([] { return SceneIs(LoginUI::kCreateScene); }));
+    EXPECT_TRUE(ReceiveData::ms_NeedCreateNewCharacter());
+    ASSERT_EQ(SdkDevice::CallsOf("Native_EventLog_ClickEnterWorld").size(), 1u);
+    EXPECT_EQ(SdkDevice::CallsOf("Native_EventLog_ClickEnterWorld")[0].args[0], "1");
+}
+
+TEST_F(LoginFlow, AKnownDeviceWaitsForATapAndEntersTheWorld) {
+    engine::Prefs::SetString("char_id", "1001");
+    SdkDevice::SetAccount(native::SdkAccount{"sample", "{\"token\":\"sample-token\"}"});
+    StartToLogin();
+    Frames(30);
+    EXPECT_EQ(LoginClicks(), 0) << "no login before a tap";
+    EXPECT_EQ(engine::Prefs::GetInt(OpMovie::kSkipKey, 0), 1);
+
+    ASSERT_TRUE(engine::InputSource::TapOn(Node("LoginRoot/background")));
+    ASSERT_TRUE(FramesUntil(WindowShown));
+    EXPECT_EQ(LoginClicks(), 1);
+    ConfirmServer();
+    ASSERT_TRUE(FramesUntil([] { return SceneIs("Main"); }));
+    EXPECT_TRUE(ReceiveData::ms_MigrationEnd());
+    EXPECT_FALSE(Login() != nullptr && Login()->Activate());
+    // The login token reaches the scripts, never the log.
+    EXPECT_FALSE(engine::Log::HasCaptured(engine::LogType::Log, "sample-token"));
+    EXPECT_FALSE(engine::Log::HasCaptured(engine::LogType::Warning, "sample-token"));
+    EXPECT_FALSE(engine::Log::HasCaptured(engine::LogType::Error, "sample-token"));
+}
+
+TEST_F(LoginFlow, DeletingTheAccountDataMakesTheNextLoginAFirstOne) {
+    for (const char* key : {"FastIP", "LoginPort", "CGIPort", "char_id", "FirstFightTech", "SkipPlayOPMovie"})
+        engine::Prefs::SetString(key, "x");
+    EXPECT_FALSE(LoginUI::IsFirstLogin());
+    LoginUI::DeleteAccountSaveData();
+    EXPECT_TRUE(LoginUI::IsFirstLogin());
+    for (const char* key : {"FastIP", "LoginPort", "CGIPort", "char_id", "FirstFightTech", "SkipPlayOPMovie"})
+        EXPECT_FALSE(engine::Prefs::HasKey(key)) << key;
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Log, "DeleteAccount"));
+}
