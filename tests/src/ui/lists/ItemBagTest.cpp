@@ -704,8 +704,8 @@ TEST_F(ItemBag, TheDisplayWindowsPartnerPagesGoThroughTheSocialScreensRows) {
     EXPECT_TRUE(w->SelectID(3, true)) << "a friend already chosen stays chosen";
     EXPECT_FALSE(w->SelectID(6, true)) << "a sixth is refused";
     Settle();
-    // The message box is asked for (the sample has no template of it).
-    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "UI template window_default could not be loaded."));
+    // The message box says so.
+    EXPECT_NE(TzUI::MainUI::GetWindowUI("window_default"), nullptr);
     EXPECT_FALSE(w->IsSelect(6));
     EXPECT_FALSE(w->SelectID(2, false));
     EXPECT_FALSE(w->IsSelect(2));
