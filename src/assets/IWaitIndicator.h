@@ -20,6 +20,9 @@ public:
         (void)blackScreen;
         (void)waitSec;
     }
+    // Holds the wait spinner closed for the moment, or lets it show again
+    // (LoadingRoll::TempClose).
+    virtual void TempCloseWaitLoading(bool needTempClose) { (void)needTempClose; }
     // Lifts the blocking wait overlay (WaitScreen::StopWait).
     virtual void StopWaitScreen() {}
     // Shows or closes the connecting indicator (ConnectingRoll::ShowWaitLoading(bool),

@@ -287,6 +287,7 @@ class WaitIndicatorLink : public IWaitIndicator {
 public:
     void ShowWaitLoading(bool show) override { TzUI::LoadingRoll::ShowWaitLoading(show); }
     void CloseWaitLoading() override { TzUI::LoadingRoll::CloseWaitLoading(); }
+    void TempCloseWaitLoading(bool needTempClose) override { TzUI::LoadingRoll::TempClose(needTempClose); }
     void StartWaitScreen(bool blackScreen, float waitSec) override {
         TzUI::WaitScreen::instance()->StartWait(blackScreen, waitSec);
     }

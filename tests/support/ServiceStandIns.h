@@ -108,6 +108,7 @@ struct WaitIndicatorStandIn : IWaitIndicator {
     std::function<void(bool, float)> startWaitScreen;
     std::function<void()> stopWaitScreen;
     std::function<void(bool)> showConnecting;
+    std::function<void(bool)> tempCloseWaitLoading;
     void ShowWaitLoading(bool show) override {
         if (showWaitLoading) showWaitLoading(show);
     }
@@ -122,6 +123,9 @@ struct WaitIndicatorStandIn : IWaitIndicator {
     }
     void ShowConnecting(bool show) override {
         if (showConnecting) showConnecting(show);
+    }
+    void TempCloseWaitLoading(bool needTempClose) override {
+        if (tempCloseWaitLoading) tempCloseWaitLoading(needTempClose);
     }
 };
 

@@ -219,10 +219,12 @@ void BattleStageAdapt::Update() {
         case eSS_InShow:
             if (IsOnShow()) {
                 if (ChangeSceneShowTimer > 0.0f) ChangeSceneShowTimer -= engine::Time::deltaTime();
+                Service<IWaitIndicator>::Get().TempCloseWaitLoading(true);
                 break;
             }
             if (BattleStageSubject::BattleMode()) ChangeState(eSS_InBattle);
             else ChangeState(m_previousState);
+            Service<IWaitIndicator>::Get().TempCloseWaitLoading(false);
             break;
         case eSS_ShowReward: ShowRewardUI(); break;
         case eSS_End:

@@ -208,6 +208,10 @@ TEST_F(StageFlow, AShowHoldsStateChangesAndTheBattleResumesAfterIt) {
     EXPECT_FALSE(Logged("Change to State:"));
     // During a show a request waits; in battle mode it is dropped and the
     // battle resumes once the show has run out.
+    std::vector<bool> tempCloses;
+    tztest::WireStandIn<tztest::WaitIndicatorStandIn>().tempCloseWaitLoading = [&tempCloses](bool close) {
+        tempCloses.push_back(close);
+    };
     adapter->ChangeSceneShowTimer = 0.2f;
     EventNote::Invoke(EventKeys::CHANGE_STATE, eSS_Pause);
     EXPECT_EQ(BattleStageAdapt::StageState(), eSS_InShow);
@@ -216,6 +220,10 @@ TEST_F(StageFlow, AShowHoldsStateChangesAndTheBattleResumesAfterIt) {
     EXPECT_EQ(BattleStageAdapt::StageState(), eSS_InBattle);
     EXPECT_LE(adapter->ChangeSceneShowTimer, 0.0f);
     EXPECT_FALSE(Logged("Change to State: eSS_Pause"));
+    // The wait spinner is held closed while the show runs, then let go.
+    ASSERT_GE(tempCloses.size(), 2u);
+    EXPECT_TRUE(tempCloses.front());
+    EXPECT_FALSE(tempCloses.back());
 }
 
 TEST_F(StageFlow, AnArenaResultEndsTheStageAndGoesHomeWithoutARequest) {
