@@ -7,10 +7,78 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animation.h"
+#include "engine/pool/SpawnPool.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/CameraProjection.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace TzTurnBattle {
+
+namespace {
+
+// The template pools of the floating texts: none made ahead, no limit, idle
+// copies above 4 culled after 3 s, at most 10 a pass.
+std::shared_ptr<engine::PrefabPool> CreatePoolRule(const std::string& name, ObjectTemplatePtr tpl) {
+    auto rule = std::make_shared<engine::PrefabPool>(name, std::move(tpl));
+    rule->preloadAmount = 0;
+    rule->limitInstances = false;
+    rule->cullDespawned = true;
+    rule->cullAbove = 4;
+    rule->cullDelay = 3.0f;
+    rule->cullMaxPerPass = 10;
+    return rule;
+}
+
+void ResetText(engine::Transform* text, const char* child, bool place) {
+    engine::Ref<engine::Transform> node = text->Find(child);
+    if (!node) return;
+    engine::Ref<engine::Text> label = node->GetComponent<engine::Text>();
+    if (!label) return;
+    if (place) node->SetLocalPosition(engine::Vector3(0.0f, 20.0f, 0.0f));
+    label->color = engine::Color::white();
+    label->SetText("");
+    label->SetEnabled(true);
+}
+
+}  // namespace
+
+void HUDText::Awake() { SetUpPool(); }
+
+void HUDText::SetUpPool() {
+    if (!m_HUDPool) m_HUDPool = engine::PoolManager::Find(HUD_POOL);
+    if (!m_HUDPool) {
+        m_HUDPool = engine::PoolManager::Create(HUD_POOL);
+        // The templates themselves (not copies) become the pool's assets, once loaded.
+        if (ILoadAdapter* loader = ResourceLoader::Adapter())
+            for (const char* name : {BATTLE_HUD_TEXT, BUFF_HUD_TEXT})
+                loader->RequestUI(name, [pool = m_HUDPool, key = std::string(name)](ObjectTemplatePtr tpl) {
+                    if (pool && tpl && !pool->HasPrefabPool(key)) pool->CreatePrefabPool(CreatePoolRule(key, tpl));
+                });
+    }
+    if (m_HUDPool && m_HUDPool->group() != nullptr) {
+        m_HUDPool->group()->SetParent(transform(), false);
+        m_poolExist = true;
+    }
+}
+
+void HUDText::OnEnable() {
+    if (!m_HUDCanvas) SetUpCanvas();
+}
+
+void HUDText::SetUpCanvas() {
+    m_HUDCanvas = GetComponent<engine::Canvas>();
+    if (!m_HUDCanvas) m_HUDCanvas = AddComponent<engine::Canvas>();
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(transform())) {
+        rect->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
+        rect->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
+        rect->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+        rect->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+    }
+}
 
 void HUDText::NewText(const std::shared_ptr<SHUDTextData>& data, bool waitPlayMode) {
     if (!data) return;
@@ -22,6 +90,9 @@ void HUDText::NewText(const std::shared_ptr<SHUDTextData>& data, bool waitPlayMo
 }
 
 engine::Ref<engine::SceneObject> HUDText::GetHUDText(std::string_view templateName) {
+    if (m_poolExist && m_HUDPool && m_HUDCanvas && m_HUDPool->HasPrefabPool(templateName))
+        if (engine::Ref<engine::Transform> spawned = m_HUDPool->Spawn(templateName, m_HUDCanvas->transform()))
+            return engine::Ref<engine::SceneObject>(spawned->gameObject());
     ILoadAdapter* loader = ResourceLoader::Adapter();
     engine::Ref<engine::SceneObject> object = loader != nullptr ? loader->FetchUI(templateName) : nullptr;
     if (!object) engine::Log::Error(engine::Format("Can't create HUDText({0})", templateName));
@@ -45,6 +116,7 @@ void HUDText::NewText(const std::string& text, engine::Transform* node, std::str
         controler->m_Transform = node;
         controler->m_isBuffText = isBuffInfo;
         object->transform()->SetParent(transform(), false);
+        SetHUDTextPos(controler.get());
         texts.push_back(controler);
     }
     engine::Ref<engine::Text> label;
@@ -63,8 +135,50 @@ void HUDText::NewText(const std::string& text, engine::Transform* node, std::str
         if (player->GetClip(clip) != nullptr) player->Play(clip);
 }
 
-void HUDText::DestroyHUD(engine::SceneObject* text) {
-    if (text != nullptr) engine::Object::Destroy(text);
+engine::Camera* HUDText::CurrentCamera() {
+    if (engine::Ref<engine::Camera> main = engine::Camera::main()) return main.get();
+    const std::vector<engine::Ref<engine::Camera>> cameras = engine::Camera::allCameras();
+    return cameras.empty() ? nullptr : cameras.front().get();
+}
+
+void HUDText::SetHUDTextPos(HUDTextControler* controler) {
+    engine::Camera* camera = CurrentCamera();
+    if (camera == nullptr || controler == nullptr || !controler->m_Transform) return;
+    auto* rect = dynamic_cast<engine::RectTransform*>(controler->transform());
+    if (rect == nullptr) return;
+    const engine::Vector3 world =
+        controler->m_Transform->position() + engine::Vector3(0.0f, HUDPosOffset.y, 0.0f);
+    const engine::Vector3 view = engine::WorldToViewportPoint(*camera, world);
+    const engine::Vector2 at(view.x, view.y);
+    rect->SetAnchorMin(at);
+    rect->SetAnchorMax(at);
+    rect->SetAnchoredPosition(at);
+}
+
+void HUDText::DestroyHUD(engine::SceneObject* text, bool onDisable) {
+    if (text == nullptr) return;
+    if (m_poolExist && m_HUDPool && m_HUDPool->isActiveAndEnabled() && m_HUDPool->IsSpawned(text->transform())) {
+        if (!onDisable) text->transform()->SetParent(m_HUDPool->group(), false);
+        ResetHUDText(text->transform());
+        m_HUDPool->Despawn(text->transform());
+        return;
+    }
+    engine::Object::Destroy(text);
+}
+
+void HUDText::ResetHUDText(engine::Transform* text) {
+    if (text == nullptr) return;
+    for (const char* child : {"Image", "Image02"}) {
+        engine::Ref<engine::Transform> node = text->Find(child);
+        if (!node) continue;
+        if (engine::Ref<engine::Image> image = node->GetComponent<engine::Image>()) {
+            image->color = engine::Color::white();
+            image->SetEnabled(false);
+        }
+    }
+    ResetText(text, "text", true);
+    ResetText(text, "text_positive", false);
+    ResetText(text, "text_negative", false);
 }
 
 void HUDText::Update() {
@@ -76,6 +190,7 @@ void HUDText::Update() {
 }
 
 void HUDText::LateUpdate() {
+    if (CurrentCamera() == nullptr) return;
     for (auto it = texts.begin(); it != texts.end(); ++it) {
         HUDTextControler* controler = it->get();
         if (controler == nullptr) {
@@ -93,13 +208,16 @@ void HUDText::LateUpdate() {
             texts.erase(it);
             return;
         }
+        SetHUDTextPos(controler);
     }
 }
 
 void HUDText::OnDisable() {
     for (const engine::Ref<HUDTextControler>& text : texts)
-        if (text) engine::Object::Destroy(text->gameObject());
+        if (text) DestroyHUD(text->gameObject(), true);
     texts.clear();
+    if (m_HUDCanvas) engine::Object::Destroy(m_HUDCanvas.get());
+    m_HUDCanvas = nullptr;
 }
 
 }  // namespace TzTurnBattle
