@@ -25,6 +25,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/text/Format.h"
+#include "platform/sdk/CvCrashHandlePlugin.h"
 #include "presentation/actors/ActorColorControler.h"
 #include "presentation/actors/ActorModelData.h"
 #include "presentation/actors/EffectManager.h"
@@ -64,7 +65,10 @@ void TrunBattleActor::Awake() {
 
 void TrunBattleActor::Start() {
     if (!m_ActorModelData) {
+        // A model that did not load is reported to the crash handler; the
+        // actor stays without its model's back-reference.
         engine::Log::Error("ExceptionLog: TurnBattleActor Start");
+        CvCrashHandlePlugin::ExceptionCrash("ExceptionLog", "TurnBattleActor Start", "");
         return;
     }
     m_ActorModelData->m_Actor = engine::Ref<IActor>(this);

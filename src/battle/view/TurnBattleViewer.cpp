@@ -127,7 +127,7 @@ void TurnBattleViewer::ActorRecyle(int uid) {
     if (actor == nullptr) return;
     if (const engine::Ref<ActorModelData>& model = actor->GetActorModelData(); model && model->m_Animator)
         model->m_Animator->cullingMode = engine::AnimatorCullingMode::CullUpdateTransforms;
-    RemoveUniqueEffectByActor(actor);
+    RemoveUniqueEffect(uid);
     actor->RecycleActor();
 }
 
@@ -181,9 +181,15 @@ bool TurnBattleViewer::AllInIdle() {
 }
 
 void TurnBattleViewer::Reset() {
+    // The manager clears its combatant records before it resets the view, so
+    // an actor's record may be gone: the map's uids name the actors, and the
+    // actors let go of their records before they are recycled.
     std::vector<int> uids;
-    for (auto& [uid, actor] : m_ActorMapping)
-        if (actor && actor->AttrData() != nullptr) uids.push_back(actor->AttrData()->UId);
+    for (auto& [uid, actor] : m_ActorMapping) {
+        if (!actor) continue;
+        actor->SetAttrData(nullptr);
+        uids.push_back(uid);
+    }
     TurnBattleManager* manager = Manager();
     for (int uid : uids) {
         if (manager != nullptr) manager->ActorRecyle(uid);
@@ -207,7 +213,11 @@ void TurnBattleViewer::AddUniqueEffect(BattleAttrData* attr) {
 
 void TurnBattleViewer::RemoveUniqueEffectByActor(TrunBattleActor* actor) {
     if (actor == nullptr || actor->AttrData() == nullptr) return;
-    auto it = m_UniueEffectMapping.find(actor->AttrData()->UId);
+    RemoveUniqueEffect(actor->AttrData()->UId);
+}
+
+void TurnBattleViewer::RemoveUniqueEffect(int uid) {
+    auto it = m_UniueEffectMapping.find(uid);
     if (it == m_UniueEffectMapping.end()) return;
     if (EffectManager::IsValid()) EffectManager::instance()->RemoveEffectByInstanceID(it->second);
     m_UniueEffectMapping.erase(it);

@@ -98,6 +98,8 @@ private:
     TurnBattleManager* Manager();
     // The side's combatants in team order (none without a manager).
     std::vector<BattleAttrData*> TeamOf(EBattleTeamType team);
+    // Removes the unique-skill aura recorded under the uid.
+    void RemoveUniqueEffect(int uid);
 
     ECameraType m_NowCamType = eNormalCam;
     engine::Ref<engine::Transform> m_FlyDummy;

@@ -6,22 +6,35 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "BattleViewFixture.h"
+#include "battle/engine/state/AttackDamgeData.h"
 #include "battle/engine/state/BattleAttrData.h"
 #include "battle/engine/state/TurnBattleDataBase.h"
 #include "battle/engine/state/TurnBattleTeam.h"
 #include "battle/view/FightDummyCollection.h"
+#include "battle/view/HUDText.h"
+#include "battle/view/HUDTextControler.h"
 #include "battle/view/TrunBattleActor.h"
 #include "battle/view/TurnBattleViewer.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
 #include "data/local/GlobalPlayerSetting.h"
 #include "engine/App.h"
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/pool/SpawnPool.h"
+#include "engine/rendering/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "native/sdk/SdkDevice.h"
+#include "platform/sdk/CvCrashHandlePlugin.h"
 #include "presentation/actors/ActorModelData.h"
 
 namespace tztest {
@@ -175,6 +188,107 @@ TEST_F(BattleViewTest, AFallenActorPlaysItsDeathAndIsRecycledOnItsDeathEnd) {
     EXPECT_FALSE(model->activeSelf());
     EXPECT_EQ(RealViewer()->GetActor(uid), nullptr);
     EXPECT_EQ(Actors(eBBTT_AwayTeam).size(), 3u);
+}
+
+// A text whose clip has ended goes back to the "HUD" pool with its images off
+// and its texts emptied; the next text over any actor reuses that copy and
+// shows only its own number. Switching the HUD text off takes every text off
+// the screen at once.
+TEST_F(BattleViewTest, FinishedTextsGoBackToTheHudPoolAndAreReusedEmptied) {
+    StartSides(true);
+    engine::Ref<engine::SceneObject> eye = engine::SceneObject::Create("eye");
+    eye->SetTag("MainCamera");
+    eye->AddComponent<engine::Camera>();
+    HUDText* hud = RealViewer()->HudText();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->Pool(), nullptr);
+    EXPECT_EQ(hud->Pool()->transform()->parent(), hud->transform());
+    for (const char* name : {HUDText::BATTLE_HUD_TEXT, HUDText::BUFF_HUD_TEXT}) {
+        std::shared_ptr<engine::PrefabPool> rule = hud->Pool()->GetPrefabPool(name);
+        ASSERT_TRUE(rule) << name;
+        EXPECT_EQ(rule->preloadAmount, 0);
+        EXPECT_TRUE(rule->cullDespawned);
+        EXPECT_EQ(rule->cullAbove, 4);
+        EXPECT_FLOAT_EQ(rule->cullDelay, 3.0f);
+        EXPECT_EQ(rule->cullMaxPerPass, 10);
+    }
+    BattleAttrData* attacker = Attr(eBBTT_AwayTeam, 0);
+    BattleAttrData* target = Attr(eBBTT_HomeTeam, 0);
+    target->NowTurnDirectDamge = 30;
+    RealViewer()->GetActor(target->UId)->DoHurt(true, false, 100, Hit(attacker, target), false);
+    Step(3);
+    ASSERT_EQ(hud->texts.size(), 1u);
+    engine::Ref<engine::SceneObject> first = hud->texts[0]->gameObject();
+    EXPECT_EQ(first->transform()->parent(), hud->transform());
+    engine::Ref<engine::Text> label = first->transform()->Find("text")->GetComponent<engine::Text>();
+    engine::Ref<engine::Image> image = first->transform()->Find("Image")->GetComponent<engine::Image>();
+    EXPECT_EQ(label->text(), "30");
+    image->SetEnabled(true);  // as a clip may show it
+    for (int k = 0; k < 60 && !hud->texts.empty(); ++k) Step();
+    ASSERT_TRUE(hud->texts.empty());  // its clip (0.8 s) ended
+    ASSERT_TRUE(first);               // kept idle in the pool, emptied
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_EQ(first->transform()->parent(), hud->Pool()->transform());
+    EXPECT_EQ(label->text(), "");
+    EXPECT_FALSE(image->enabled());
+
+    BattleAttrData* other = Attr(eBBTT_HomeTeam, 1);
+    other->NowTurnDirectDamge = 12;
+    RealViewer()->GetActor(other->UId)->DoHurt(true, false, 100, Hit(attacker, other), false);
+    Step(3);
+    ASSERT_EQ(hud->texts.size(), 1u);
+    EXPECT_EQ(hud->texts[0]->gameObject(), first.get());
+    EXPECT_TRUE(first->activeSelf());
+    EXPECT_EQ(label->text(), "12");
+
+    hud->SetEnabled(false);
+    EXPECT_TRUE(hud->texts.empty());
+    EXPECT_FALSE(first->activeSelf());
+}
+
+// An actor whose model did not load is reported to the crash handler at its
+// first frame (and logged); it stays on the field without a model.
+TEST_F(BattleViewTest, AnActorWithoutItsModelIsReportedToTheCrashHandler) {
+    engine::SceneObject::Create("MainObj")->AddComponent<CvCrashHandlePlugin>();
+    Step();
+    engine::Ref<TrunBattleActor> actor = engine::SceneObject::Create("BattleActor_9")->AddComponent<TrunBattleActor>();
+    Step();
+    ASSERT_TRUE(actor);
+    const auto reports = native::SdkDevice::CallsOf("com.corvane.plugin.CrashHandler.exceptionCrash");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].args,
+              (std::vector<std::optional<std::string>>{"ExceptionLog", "TurnBattleActor Start", ""}));
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "ExceptionLog: TurnBattleActor Start"));
+}
+
+// A sample hero's unique skill (Shoot51) plays its clip: the cutscene start
+// stays quiet in that state, its two hits and its end reach the bus, and the
+// actor is back in its battle idle afterwards (so the unique-skill command
+// never waits for the battle's guard time).
+TEST_F(BattleViewTest, TheSampleHerosUniqueSkillClipReportsItsHitsAndItsEnd) {
+    StartSides(true);
+    TrunBattleActor* actor = Actors(eBBTT_HomeTeam)[0];
+    std::vector<int> hits;
+    int starts = 0;
+    int ends = 0;
+    EventNote::Message<std::shared_ptr<AttackDamgeData>> onHit =
+        EventNote::Message<std::shared_ptr<AttackDamgeData>>::FromCallable(
+            [&hits](std::shared_ptr<AttackDamgeData> d) { hits.push_back(d->m_DamgePer); });
+    EventNote::Message<> onStart = EventNote::Message<>::FromCallable([&starts] { ++starts; });
+    EventNote::Message<> onEnd = EventNote::Message<>::FromCallable([&ends] { ++ends; });
+    EventNote::Add(EventKeys::EVENT_BATTLE_HIT, onHit);
+    EventNote::Add(EventKeys::EVENT_CUT_SCENE_START, onStart);
+    EventNote::Add(EventKeys::EVENT_CUT_SCENE_END, onEnd);
+    actor->SwitchAnState(IActorAnimState::Shoot51);
+    for (int k = 0; k < 90 && ends == 0; ++k) Step();
+    Step(3);
+    EventNote::Remove(EventKeys::EVENT_BATTLE_HIT, onHit);
+    EventNote::Remove(EventKeys::EVENT_CUT_SCENE_START, onStart);
+    EventNote::Remove(EventKeys::EVENT_CUT_SCENE_END, onEnd);
+    EXPECT_EQ(hits, (std::vector<int>{40, 60}));
+    EXPECT_EQ(starts, 0);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(actor->NowState(), IActorAnimState::Idle);
 }
 
 }  // namespace

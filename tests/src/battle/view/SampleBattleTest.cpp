@@ -1,0 +1,169 @@
+// A whole sample battle through the real battle view: the sample tables, the
+// sample heroes' models against the sample monsters' models, the sample
+// battle root with its stand points, played frame by frame (the actors' own
+// animations reporting the hits, the unique skills and the deaths) until
+// "BATTLE_RESULT".
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "assets/IAsyncRequestLoad.h"
+#include "assets/LoadingType.h"
+#include "assets/ResourceLoader.h"
+#include "battle/engine/IBattlePresentation.h"
+#include "battle/engine/IBattleSettings.h"
+#include "battle/engine/ITurnBattleStage.h"
+#include "battle/engine/TurnBattleManager.h"
+#include "battle/engine/record/SBattlePrePareData.h"
+#include "battle/engine/record/SBattlePreParePassData.h"
+#include "battle/engine/record/SBattleStagePrePareData.h"
+#include "battle/view/HUDText.h"
+#include "battle/view/HUDTextControler.h"
+#include "battle/view/TrunBattleActor.h"
+#include "battle/view/TurnBattlePresentation.h"
+#include "battle/view/TurnBattleViewer.h"
+#include "core/EventKeys.h"
+#include "core/EventNote.h"
+#include "core/Service.h"
+#include "data/player/BioData.h"
+#include "data/player/DB.h"
+#include "data/player/HeroData.h"
+#include "data/tables/QueryDB.h"
+#include "data/tables/SceneQueryTable.h"
+#include "engine/App.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/SceneObject.h"
+#include "engine/rendering/Camera.h"
+#include "engine/ui/UIComponents.h"
+#include "presentation/actors/ActorComponents.h"
+#include "presentation/actors/ActorModelData.h"
+#include "src/battle/engine/BattleDoubles.h"
+#include "support/PackedLoader.h"
+
+namespace tztest {
+namespace {
+
+using namespace TzTurnBattle;
+
+constexpr int kForestScene = 1010;  // a stage of the sample map
+constexpr float kFrame = 1.0f / 30.0f;
+
+// Four sample heroes, one of each job, with the models their rows name.
+SBattlePrePareData::BioList SampleHeroes() {
+    SBattlePrePareData::BioList heroes;
+    const int ids[] = {1001, 1004, 1007, 1010};
+    for (int k = 0; k < 4; ++k) {
+        auto hero = std::make_shared<HeroData>(1, k, ids[k], 30, 4, 0u);
+        heroes.push_back(hero);
+    }
+    return heroes;
+}
+
+SBattlePrePareData::BioList SampleMonsters(int first) {
+    SBattlePrePareData::BioList monsters;
+    for (int k = 0; k < 4; ++k) monsters.push_back(std::make_shared<BioData>(first + k));
+    return monsters;
+}
+
+class SampleBattleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_Loader = std::make_unique<LoaderRun>(SamplePatch(), kFrame);
+        m_Loader->LoadTables();
+        DB::instance();
+        engine::RegisterUIComponents();
+        engine::Camera::RegisterComponents();
+        RegisterActorComponents();
+        RegisterBattleViewComponents();
+        auto batch = ResourceLoader::Adapter()->AsyncRequestLoad(true);
+        for (const auto& bio : SampleHeroes()) batch->Add(bio->ModelIcon, LoadingType::Hero);
+        for (const auto& bio : SampleMonsters(10001)) batch->Add(bio->ModelIcon, LoadingType::Bio);
+        batch->Add(HUDText::BATTLE_HUD_TEXT, LoadingType::UI);
+        batch->Add(HUDText::BUFF_HUD_TEXT, LoadingType::UI);
+        batch->Add("BattleSceneRoot", LoadingType::Prefab);
+        ASSERT_TRUE(LoaderRun::Settle());
+        engine::Random::InitState(7);
+        Service<ITurnBattleStage>::Wire(m_Stage);
+        auto settings = std::make_shared<TestSettings>();
+        settings->autoBattle = true;  // the heroes choose their skills, unique skills included
+        Service<IBattleSettings>::Wire(settings);
+        Service<IBattlePresentation>::Wire(std::make_shared<TurnBattlePresentation>());
+        EventNote::Add(EventKeys::BATTLE_RESULT, m_OnResult);
+    }
+    void TearDown() override { EventNote::Remove(EventKeys::BATTLE_RESULT, m_OnResult); }
+
+    // The battle root of the sample under the battle manager, with the
+    // battle scene's cameras and the HUD root, started on its first wave.
+    void Start(const SBattlePrePareData::BioList& heroes, const SBattlePrePareData::BioList& monsters) {
+        m_Stage->stage = std::make_shared<SBattleStagePrePareData>();
+        auto battle = std::make_shared<SBattlePrePareData>(0);
+        battle->AddPass(std::make_shared<SBattlePreParePassData>(QueryDB::Scene()->GetDataByID(kForestScene), "",
+                                                                 "", heroes, monsters));
+        m_Stage->stage->AddBattle(battle);
+        m_Stage->stage->SetCurrentBattleByIndex(0);
+        engine::Ref<engine::SceneObject> root = ResourceLoader::Adapter()->FetchPrefab("BattleSceneRoot");
+        ASSERT_TRUE(root);
+        engine::Ref<engine::SceneObject> scene = engine::SceneObject::Create("battle_forest01");
+        engine::Ref<engine::SceneObject> cams = engine::SceneObject::Create("CommCam", scene->transform());
+        engine::SceneObject::Create("Camera1", cams->transform())->AddComponent<engine::Camera>();
+        engine::SceneObject::Create("Camera2", cams->transform())->AddComponent<engine::Camera>();
+        engine::Ref<engine::SceneObject> ui = engine::SceneObject::Create("BattleUI");
+        m_Stage->manager = root->AddComponent<TurnBattleManager>();
+        ASSERT_TRUE(m_Stage->manager->SetStageGameObject(scene.get(), ui.get()));
+        m_Stage->manager->InitBattleGame(*battle->GetCurrentRound());
+    }
+
+    TurnBattleViewer* Viewer() {
+        return m_Stage->manager ? dynamic_cast<TurnBattleViewer*>(m_Stage->manager->Viewer()) : nullptr;
+    }
+
+    std::unique_ptr<LoaderRun> m_Loader;
+    std::shared_ptr<TestStage> m_Stage = std::make_shared<TestStage>();
+    std::vector<EBattleResult> m_Results;
+    EventNote::Message<EBattleResult> m_OnResult =
+        EventNote::Message<EBattleResult>::FromCallable([this](EBattleResult r) { m_Results.push_back(r); });
+};
+
+TEST_F(SampleBattleTest, AWholeBattleRunsThroughTheViewToItsResult) {
+    Start(SampleHeroes(), SampleMonsters(10001));
+    TurnBattleViewer* viewer = Viewer();
+    ASSERT_NE(viewer, nullptr);
+    std::set<std::string> models;
+    for (EBattleTeamType side : {eBBTT_HomeTeam, eBBTT_AwayTeam}) {
+        const std::vector<TrunBattleActor*> actors = viewer->BattleActorList(side);
+        ASSERT_EQ(actors.size(), 4u);
+        for (TrunBattleActor* actor : actors) {
+            ASSERT_NE(actor->GetActorModelData(), nullptr);
+            models.insert(actor->GetActorModelData()->gameObject()->name());
+        }
+    }
+    EXPECT_EQ(models, (std::set<std::string>{"m001", "m002", "m201", "m202"}));
+
+    std::set<std::string> texts;
+    int frames = 0;
+    while (m_Results.empty() && frames < 20000) {
+        engine::App::Step(kFrame);
+        ++frames;
+        for (const auto& text : viewer->HudText()->texts)
+            if (text) texts.insert(text->m_text);
+    }
+    if (m_Results.empty()) {  // what the battle last logged, to see where it stood
+        const auto& all = engine::Log::Captured();
+        for (std::size_t i = all.size() > 40 ? all.size() - 40 : 0; i < all.size(); ++i)
+            std::printf("%s\n", all[i].text.c_str());
+    }
+    ASSERT_EQ(m_Results.size(), 1u) << frames << " frames";
+    EXPECT_TRUE(m_Results[0] == eBR_BattleWin || m_Results[0] == eBR_BattleFail);
+    EXPECT_FALSE(texts.empty());  // hit numbers floated over the actors
+    // No command ran into the battle's guard time, and no actor lacked its model.
+    EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Error, "did not end within"), 0);
+    EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Error, "TurnBattleActor Start"), 0);
+}
+
+}  // namespace
+}  // namespace tztest
