@@ -1,0 +1,239 @@
+// A turn battle through the battle view, against the same battle on the
+// engine tests' stand-in view:
+//
+//   BM_ThreeWaveBattleWithView   four sample heroes (one of each job, their
+//                                rows' models) against three waves of four
+//                                sample monsters (their rows' models), the
+//                                real view:
+//                                actors loaded from the model pool, their
+//                                animations reporting hits and deaths, the
+//                                floating texts; one iteration is one whole
+//                                battle. Counters: "turns", "frames",
+//                                "us_per_turn".
+//   BM_ThreeWaveBattleOnDouble   the same battle on the stand-in view (timed
+//                                moves, hits one a frame); counters as above
+//                                and "x_double": the view's time per turn as
+//                                a multiple of the stand-in's (the view's
+//                                cost), when both have run.
+//
+// Frames are 1/30 s. The resource loader reads the packed sample patch of
+// the build (content/sample/patch).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/IAsyncRequestLoad.h"
+#include "assets/LoadingType.h"
+#include "assets/ResourceLoader.h"
+#include "battle/engine/IBattlePresentation.h"
+#include "battle/engine/IBattleSettings.h"
+#include "battle/engine/ITurnBattleStage.h"
+#include "battle/engine/TurnBattleManager.h"
+#include "battle/engine/BattleCommandProcess.h"
+#include "battle/engine/record/SBattlePrePareData.h"
+#include "battle/engine/record/SBattlePreParePassData.h"
+#include "battle/engine/record/SBattleStagePrePareData.h"
+#include "battle/view/HUDText.h"
+#include "battle/view/TurnBattlePresentation.h"
+#include "core/EventKeys.h"
+#include "core/EventNote.h"
+#include "core/Service.h"
+#include "data/player/BioData.h"
+#include "data/player/DB.h"
+#include "data/player/HeroData.h"
+#include "data/tables/QueryDB.h"
+#include "data/tables/SceneQueryTable.h"
+#include "engine/App.h"
+#include "engine/Object.h"
+#include "engine/Random.h"
+#include "engine/SceneObject.h"
+#include "engine/rendering/Camera.h"
+#include "engine/ui/UIComponents.h"
+#include "presentation/actors/ActorComponents.h"
+#include "SamplePatch.h"
+#include "src/battle/engine/BattleDoubles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace TzTurnBattle;
+
+constexpr int kForestScene = 1010;
+constexpr float kFrame = 1.0f / 30.0f;
+
+// One sample hero of each job, with the models their rows name.
+SBattlePrePareData::BioList SampleHeroes() {
+    SBattlePrePareData::BioList heroes;
+    const int ids[] = {1001, 1004, 1007, 1010};
+    for (int k = 0; k < 4; ++k) {
+        auto hero = std::make_shared<HeroData>(1, k, ids[k], 30, 4, 0u);
+        heroes.push_back(hero);
+    }
+    return heroes;
+}
+
+// Four sample monsters of the forest per wave.
+SBattlePrePareData::BioList SampleWave(int wave) {
+    SBattlePrePareData::BioList monsters;
+    for (int k = 0; k < 4; ++k) monsters.push_back(std::make_shared<BioData>(10001 + wave * 4 + k));
+    return monsters;
+}
+
+// The loader over the sample patch with the tables, the models and the
+// battle view's assets loaded; false when something is missing.
+bool LoadSample(const fs::path& cache) {
+    engine::App::ResetWorld();
+    engine::Ref<tzbench::LoaderHost> host = tzbench::StartSampleLoader(cache);
+    if (!host) return false;
+    ILoadAdapter* loader = ResourceLoader::Adapter();
+    tzbench::RunToEnd(host.get(), QueryDB::instance()->InitDB(*loader));
+    if (QueryDB::Scene() == nullptr) return false;
+    DB::instance();
+    engine::RegisterUIComponents();
+    engine::Camera::RegisterComponents();
+    RegisterActorComponents();
+    RegisterBattleViewComponents();
+    auto batch = loader->AsyncRequestLoad(true);
+    for (const auto& hero : SampleHeroes()) batch->Add(hero->ModelIcon, LoadingType::Hero);
+    for (int wave = 0; wave < 3; ++wave)
+        for (const auto& monster : SampleWave(wave)) batch->Add(monster->ModelIcon, LoadingType::Bio);
+    batch->Add(HUDText::BATTLE_HUD_TEXT, LoadingType::UI);
+    batch->Add(HUDText::BUFF_HUD_TEXT, LoadingType::UI);
+    batch->Add("BattleSceneRoot", LoadingType::Prefab);
+    for (int i = 0; i < 3000 && !loader->IsReady(); ++i) engine::App::Step(kFrame);
+    for (const auto& hero : SampleHeroes())
+        if (loader->FetchHero(hero->ModelIcon) == nullptr) return false;
+    return loader->FetchPrefab("BattleSceneRoot") != nullptr;
+}
+
+struct BattleRun {
+    int turns = 0;
+    int frames = 0;
+    bool ended = false;
+};
+
+// Counts the turns of each wave as it ends and notes the battle result.
+class TurnCounter {
+public:
+    // Made before the stage, so a wave's turns are counted before the stage
+    // starts the next one on the same key.
+    TurnCounter() {
+        EventNote::Add(EventKeys::RESTART_TO_BATTLE, EventNote::Message<bool>(this, &TurnCounter::Restart));
+        EventNote::Add(EventKeys::BATTLE_RESULT, EventNote::Message<EBattleResult>(this, &TurnCounter::Result));
+    }
+    ~TurnCounter() {
+        EventNote::Remove(EventKeys::RESTART_TO_BATTLE, EventNote::Message<bool>(this, &TurnCounter::Restart));
+        EventNote::Remove(EventKeys::BATTLE_RESULT, EventNote::Message<EBattleResult>(this, &TurnCounter::Result));
+    }
+    tztest::TestStage* stage = nullptr;
+    int turns = 0;
+    bool ended = false;
+
+private:
+    void Count() {
+        if (BattleCommandProcess* process = stage && stage->manager ? stage->manager->GerProcess() : nullptr)
+            turns += process->m_TotalTurn;
+    }
+    void Restart(bool) { Count(); }
+    void Result(EBattleResult) {
+        Count();
+        ended = true;
+    }
+};
+
+// One battle of three waves.
+BattleRun PlayBattle() {
+    TurnCounter counter;
+    auto stage = std::make_shared<tztest::TestStage>();
+    counter.stage = stage.get();
+    Service<ITurnBattleStage>::Wire(stage);
+    const SBattlePrePareData::BioList heroes = SampleHeroes();
+    stage->stage = std::make_shared<SBattleStagePrePareData>();
+    auto battle = std::make_shared<SBattlePrePareData>(0);
+    battle->HpInher = true;
+    for (int wave = 0; wave < 3; ++wave) {
+        const SBattlePrePareData::BioList monsters = SampleWave(wave);
+        battle->AddPass(std::make_shared<SBattlePreParePassData>(QueryDB::Scene()->GetDataByID(kForestScene), "", "",
+                                                                 heroes, monsters));
+    }
+    stage->stage->AddBattle(battle);
+    stage->stage->SetCurrentBattleByIndex(0);
+    engine::Ref<engine::SceneObject> root = ResourceLoader::Adapter()->FetchPrefab("BattleSceneRoot");
+    engine::Ref<engine::SceneObject> scene = engine::SceneObject::Create("battle_forest01");
+    engine::Ref<engine::SceneObject> cams = engine::SceneObject::Create("CommCam", scene->transform());
+    engine::SceneObject::Create("Camera1", cams->transform())->AddComponent<engine::Camera>();
+    engine::SceneObject::Create("Camera2", cams->transform())->AddComponent<engine::Camera>();
+    engine::Ref<engine::SceneObject> ui = engine::SceneObject::Create("BattleUI");
+    stage->manager = root->AddComponent<TurnBattleManager>();
+    stage->manager->SetStageGameObject(scene.get(), ui.get());
+    stage->manager->InitBattleGame(*battle->GetCurrentRound());
+    BattleRun run;
+    while (!counter.ended && run.frames < 60000) {
+        engine::App::Step(kFrame);
+        ++run.frames;
+    }
+    run.turns = counter.turns;
+    run.ended = counter.ended;
+    engine::Object::Destroy(root.get());
+    engine::Object::Destroy(scene.get());
+    engine::Object::Destroy(ui.get());
+    engine::App::Step(kFrame);
+    Service<ITurnBattleStage>::Wire(nullptr);
+    return run;
+}
+
+double g_ViewPerTurn = 0.0;
+
+void RunBattles(benchmark::State& state, std::shared_ptr<IBattlePresentation> presentation, double* perTurn) {
+    const fs::path cache = fs::temp_directory_path() / ("tz_bench_battle_view_" + std::to_string(::getpid()));
+    if (!LoadSample(cache)) {
+        state.SkipWithError("the packed sample patch (content/sample/patch of the build) did not load");
+        engine::App::ResetWorld();
+        return;
+    }
+    auto settings = std::make_shared<tztest::TestSettings>();
+    settings->autoBattle = true;  // the heroes choose their skills, as in battle_wave
+    Service<IBattleSettings>::Wire(settings);
+    Service<IBattlePresentation>::Wire(std::move(presentation));
+    BattleRun run;
+    long long turns = 0;
+    double seconds = 0.0;
+    for (auto _ : state) {
+        engine::Random::InitState(5);
+        const auto start = std::chrono::steady_clock::now();
+        run = PlayBattle();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        turns += run.turns;
+        if (!run.ended) {
+            state.SkipWithError("the battle did not reach its result");
+            break;
+        }
+    }
+    *perTurn = seconds * 1e6 / static_cast<double>(std::max(1LL, turns));
+    state.counters["turns"] = run.turns;
+    state.counters["frames"] = run.frames;
+    state.counters["us_per_turn"] = *perTurn;
+    engine::App::ResetWorld();
+    std::error_code ignored;
+    fs::remove_all(cache, ignored);
+}
+
+void BM_ThreeWaveBattleWithView(benchmark::State& state) {
+    RunBattles(state, std::make_shared<TurnBattlePresentation>(), &g_ViewPerTurn);
+}
+BENCHMARK(BM_ThreeWaveBattleWithView)->Unit(benchmark::kMillisecond);
+
+void BM_ThreeWaveBattleOnDouble(benchmark::State& state) {
+    double perTurn = 0.0;
+    RunBattles(state, std::make_shared<tztest::TestPresentation>(), &perTurn);
+    if (g_ViewPerTurn > 0.0 && perTurn > 0.0) state.counters["x_double"] = g_ViewPerTurn / perTurn;
+}
+BENCHMARK(BM_ThreeWaveBattleOnDouble)->Unit(benchmark::kMillisecond);
+
+}  // namespace
