@@ -4,6 +4,8 @@
 // counter.
 #include "battle/engine/BattleTypes.h"
 
+class SpellQueryRow;
+
 namespace TzTurnBattle {
 
 class BattleRewardData;
@@ -36,6 +38,10 @@ public:
     virtual void Reset() {}
     virtual void AreaFrameSwitch(bool on) { (void)on; }
     virtual void CloseSkillWindows() {}
+    // The skill-name banner (on the enemy side when enemy) and the leader
+    // ability's display; the HUD shows them.
+    virtual void SkillUIhow(const SpellQueryRow* spell, bool enemy) { (void)spell, (void)enemy; }
+    virtual void AbilitySkillUIhow(const SpellQueryRow* spell) { (void)spell; }
 };
 
 }  // namespace TzTurnBattle

@@ -79,6 +79,10 @@ public:
     // Ends the close-up and puts attacker and targets back; harmless when
     // nothing is staged.
     virtual void EndUniqueSkillStaging() {}
+    // The skill-name banner of a spell, on the enemy side when isEnemy, and
+    // the leader ability's display: shown by the battle HUD when there is one.
+    virtual void SetSkillUiShow(const SpellQueryRow* spell, bool isEnemy) { (void)spell, (void)isEnemy; }
+    virtual void SetAbilitySkillUIShow(const SpellQueryRow* spell) { (void)spell; }
 };
 
 }  // namespace TzTurnBattle

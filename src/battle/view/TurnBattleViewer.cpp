@@ -270,6 +270,14 @@ void TurnBattleViewer::EndUniqueSkillStaging() {
     if (m_UniSkillViewer) m_UniSkillViewer->CutSceneEnd();
 }
 
+void TurnBattleViewer::SetSkillUiShow(const SpellQueryRow* spell, bool isEnemy) {
+    if (IBattleUI* ui = BattleUI()) ui->SkillUIhow(spell, isEnemy);
+}
+
+void TurnBattleViewer::SetAbilitySkillUIShow(const SpellQueryRow* spell) {
+    if (IBattleUI* ui = BattleUI()) ui->AbilitySkillUIhow(spell);
+}
+
 // ---- floating texts ----
 
 void TurnBattleViewer::PushHUDData(const std::shared_ptr<SHUDTextData>& data) {

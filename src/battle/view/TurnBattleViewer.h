@@ -69,6 +69,10 @@ public:
     bool StageUniqueSkill(BattleAttrData* attack, const std::vector<BattleAttrData*>& targets,
                           const SpellQueryRow* spell) override;
     void EndUniqueSkillStaging() override;
+    // The battle HUD's skill-name banner and leader-ability display (nothing
+    // while there is no HUD).
+    void SetSkillUiShow(const SpellQueryRow* spell, bool isEnemy) override;
+    void SetAbilitySkillUIShow(const SpellQueryRow* spell) override;
 
     // ---- the rest of the view ----
     void SetVisible(bool visible);

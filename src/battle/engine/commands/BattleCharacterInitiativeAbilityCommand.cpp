@@ -42,6 +42,8 @@ void BattleCharacterInitiativeAbilityCommand::Enter(const BattleCommandInitData&
         return;
     }
     m_ShowEffectTimer = FloatParam(e397_AbilityEffectTime);
+    TurnBattleManager* manager = m_GenerCommandData.m_Manager.get();
+    if (IBattleViewer* viewer = manager != nullptr ? manager->Viewer() : nullptr) viewer->SetAbilitySkillUIShow(m_spell);
     m_HitDisplay = false;
 }
 

@@ -3,6 +3,7 @@
 #include "battle/engine/BattleCommandProcess.h"
 #include "battle/engine/TurnBattleManager.h"
 #include "battle/engine/IBattleActor.h"
+#include "battle/engine/IBattleViewer.h"
 #include "battle/engine/state/BattleAttrData.h"
 #include "battle/engine/state/BattleSpell.h"
 #include "battle/rules/BattleInstControler.h"
@@ -57,6 +58,7 @@ bool BattleSpellAttackCommand::EnterNextState() {
                 return false;
             }
             m_NowSkillUIShowTime = 0.0f;
+            if (IBattleViewer* viewer = Viewer()) viewer->SetSkillUiShow(row, m_Attack->TeamType == eBBTT_AwayTeam);
             break;
         case EAttackStateFlow::eSkill:
             actor->SetNowState(IActorAnimState::Shoot1);

@@ -109,9 +109,9 @@ public:
     void SetSkillWindows(bool visible, EWindowSkillShowState showState, EWindowSkillSelectState selectState,
                          const SpellQueryRow* normal, const SpellQueryRow* unique, const SpellQueryRow* extra);
     void SetSkillWindows();
-    void SkillUIhow(const SpellQueryRow* skill, bool isEnemy);
+    void SkillUIhow(const SpellQueryRow* skill, bool isEnemy) override;
     void SkillUIHide();
-    void AbilitySkillUIhow(const SpellQueryRow* skill);
+    void AbilitySkillUIhow(const SpellQueryRow* skill) override;
     void SetAbilitySkillUIHide();
 
     // ---- controls ----

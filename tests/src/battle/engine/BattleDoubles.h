@@ -26,6 +26,7 @@
 #include "core/IDataObserver.h"
 #include "data/player/BioHeroData.h"
 #include "data/player/HeroData.h"
+#include "data/tables/SpellQueryTable.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
@@ -179,6 +180,12 @@ public:
         return !failsStaging;
     }
     void EndUniqueSkillStaging() override { Log("StageEnd"); }
+    void SetSkillUiShow(const SpellQueryRow* spell, bool isEnemy) override {
+        Log("Banner " + std::to_string(spell != nullptr ? spell->m_ID : 0) + (isEnemy ? " enemy" : " own"));
+    }
+    void SetAbilitySkillUIShow(const SpellQueryRow* spell) override {
+        Log("Ability " + std::to_string(spell != nullptr ? spell->m_ID : 0));
+    }
 
     void Log(std::string line) { calls.push_back(std::move(line)); }
     bool HasCall(const std::string& line) const;

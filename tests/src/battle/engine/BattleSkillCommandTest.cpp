@@ -159,6 +159,7 @@ TEST_F(BattleSkillCommandTest, AHerosSpellDealsItsPowerAndKeepsTheHerosTurn) {
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->m_AttackerUID, 4);
     EXPECT_EQ(entry->m_TargetUIDList, std::vector<int>{10001});
+    EXPECT_TRUE(Viewer()->HasCall("Banner " + std::to_string(kSpell) + " own"));  // the spell's banner
     EXPECT_EQ(Errors("did not end within"), 0);
 }
 
@@ -237,6 +238,7 @@ TEST_F(BattleSkillCommandTest, TheLeadersAbilityBuffsItsSideAndCoolsDownOverItsS
     ASSERT_NE(command, nullptr);
     EXPECT_TRUE(leader->UseAbilityed);
     ASSERT_EQ(command->AttackTarget().size(), 4u);
+    EXPECT_TRUE(Viewer()->HasCall("Ability " + std::to_string(kAbility)));  // its display
 
     int frames = 0;
     while (!command->HitDisplay() && frames < 50) {
