@@ -24,6 +24,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/rendering/Camera.h"
 #include "engine/text/Format.h"
+#include "engine/ui/RectTransform.h"
 #include "presentation/actors/ActorModelData.h"
 #include "presentation/actors/EffectManager.h"
 #include "presentation/staging/audio/AudioMgr.h"
@@ -58,7 +59,13 @@ void TurnBattleViewer::InitBattleStageViewer(engine::Transform* flyDummy, engine
     if (battleUIRoot != nullptr) {
         m_BattleUI = Service<IBattleUIProvider>::Get().AttachBattleUI(*battleUIRoot, *this);
         m_HudText = battleUIRoot->GetComponentInChildren<HUDText>(true);
-        if (!m_HudText) m_HudText = battleUIRoot->AddComponent<HUDText>();
+        if (!m_HudText) {
+            // A child of its own: the texts' canvas stretches over the HUD's
+            // without touching the HUD root's own layout.
+            engine::Ref<engine::SceneObject> texts = engine::SceneObject::Create("HUDText", battleUIRoot->transform());
+            texts->AddComponent<engine::RectTransform>();
+            m_HudText = texts->AddComponent<HUDText>();
+        }
         m_HudText->CanvasParent = battleUIRoot->transform();
     }
     m_FlyDummy = flyDummy;

@@ -11,8 +11,8 @@
 // The battle manager it serves is the stage's battle root
 // (BattleStageAdapt.TurnManager, through ITurnBattleStage). The battle HUD
 // is attached to the battle UI root at set-up through the HUD's provider; the
-// floating-text component is added to the root when that has none. The
-// cutscene player is not built: no cutscene plays.
+// floating-text component is put on a child "HUDText" of the root when the
+// root has none. The cutscene player is not built: no cutscene plays.
 #include <deque>
 #include <map>
 #include <memory>
