@@ -58,6 +58,7 @@
 #include "presentation/actors/ActorComponents.h"
 #include "SamplePatch.h"
 #include "src/battle/engine/BattleDoubles.h"
+#include "src/battle/view/SampleBattle.h"
 
 namespace {
 
@@ -66,24 +67,6 @@ using namespace TzTurnBattle;
 
 constexpr int kForestScene = 1010;
 constexpr float kFrame = 1.0f / 30.0f;
-
-// One sample hero of each job, with the models their rows name.
-SBattlePrePareData::BioList SampleHeroes() {
-    SBattlePrePareData::BioList heroes;
-    const int ids[] = {1001, 1004, 1007, 1010};
-    for (int k = 0; k < 4; ++k) {
-        auto hero = std::make_shared<HeroData>(1, k, ids[k], 30, 4, 0u);
-        heroes.push_back(hero);
-    }
-    return heroes;
-}
-
-// Four sample monsters of the forest per wave.
-SBattlePrePareData::BioList SampleWave(int wave) {
-    SBattlePrePareData::BioList monsters;
-    for (int k = 0; k < 4; ++k) monsters.push_back(std::make_shared<BioData>(10001 + wave * 4 + k));
-    return monsters;
-}
 
 // The loader over the sample patch with the tables, the models and the
 // battle view's assets loaded; false when something is missing.
@@ -100,14 +83,15 @@ bool LoadSample(const fs::path& cache) {
     RegisterActorComponents();
     RegisterBattleViewComponents();
     auto batch = loader->AsyncRequestLoad(true);
-    for (const auto& hero : SampleHeroes()) batch->Add(hero->ModelIcon, LoadingType::Hero);
+    for (const auto& hero : tztest::SampleHeroes()) batch->Add(hero->ModelIcon, LoadingType::Hero);
     for (int wave = 0; wave < 3; ++wave)
-        for (const auto& monster : SampleWave(wave)) batch->Add(monster->ModelIcon, LoadingType::Bio);
+        for (const auto& monster : tztest::SampleMonsters(10001 + wave * 4))
+            batch->Add(monster->ModelIcon, LoadingType::Bio);
     batch->Add(HUDText::BATTLE_HUD_TEXT, LoadingType::UI);
     batch->Add(HUDText::BUFF_HUD_TEXT, LoadingType::UI);
     batch->Add("BattleSceneRoot", LoadingType::Prefab);
     for (int i = 0; i < 3000 && !loader->IsReady(); ++i) engine::App::Step(kFrame);
-    for (const auto& hero : SampleHeroes())
+    for (const auto& hero : tztest::SampleHeroes())
         if (loader->FetchHero(hero->ModelIcon) == nullptr) return false;
     return loader->FetchPrefab("BattleSceneRoot") != nullptr;
 }
@@ -153,25 +137,20 @@ BattleRun PlayBattle() {
     auto stage = std::make_shared<tztest::TestStage>();
     counter.stage = stage.get();
     Service<ITurnBattleStage>::Wire(stage);
-    const SBattlePrePareData::BioList heroes = SampleHeroes();
+    const SBattlePrePareData::BioList heroes = tztest::SampleHeroes();
     stage->stage = std::make_shared<SBattleStagePrePareData>();
     auto battle = std::make_shared<SBattlePrePareData>(0);
     battle->HpInher = true;
     for (int wave = 0; wave < 3; ++wave) {
-        const SBattlePrePareData::BioList monsters = SampleWave(wave);
+        const SBattlePrePareData::BioList monsters = tztest::SampleMonsters(10001 + wave * 4);
         battle->AddPass(std::make_shared<SBattlePreParePassData>(QueryDB::Scene()->GetDataByID(kForestScene), "", "",
                                                                  heroes, monsters));
     }
     stage->stage->AddBattle(battle);
     stage->stage->SetCurrentBattleByIndex(0);
-    engine::Ref<engine::SceneObject> root = ResourceLoader::Adapter()->FetchPrefab("BattleSceneRoot");
-    engine::Ref<engine::SceneObject> scene = engine::SceneObject::Create("battle_forest01");
-    engine::Ref<engine::SceneObject> cams = engine::SceneObject::Create("CommCam", scene->transform());
-    engine::SceneObject::Create("Camera1", cams->transform())->AddComponent<engine::Camera>();
-    engine::SceneObject::Create("Camera2", cams->transform())->AddComponent<engine::Camera>();
-    engine::Ref<engine::SceneObject> ui = engine::SceneObject::Create("BattleUI");
-    stage->manager = root->AddComponent<TurnBattleManager>();
-    stage->manager->SetStageGameObject(scene.get(), ui.get());
+    const tztest::SampleBattleRoot made = tztest::MakeSampleBattleRoot();
+    stage->manager = made.manager;
+    if (!stage->manager) return BattleRun{};
     stage->manager->InitBattleGame(*battle->GetCurrentRound());
     BattleRun run;
     while (!counter.ended && run.frames < 60000) {
@@ -180,9 +159,9 @@ BattleRun PlayBattle() {
     }
     run.turns = counter.turns;
     run.ended = counter.ended;
-    engine::Object::Destroy(root.get());
-    engine::Object::Destroy(scene.get());
-    engine::Object::Destroy(ui.get());
+    engine::Object::Destroy(made.manager->gameObject());
+    engine::Object::Destroy(made.scene.get());
+    engine::Object::Destroy(made.ui.get());
     engine::App::Step(kFrame);
     Service<ITurnBattleStage>::Wire(nullptr);
     return run;

@@ -1,5 +1,7 @@
 #include "BattleViewFixture.h"
 
+#include "SampleBattle.h"
+
 #include "assets/IAsyncRequestLoad.h"
 #include "assets/LoadingType.h"
 #include "assets/ResourceLoader.h"
@@ -44,15 +46,8 @@ void BattleViewFixture::AddRows(TestTables& t) {
 }
 
 TurnBattleManager& BattleViewFixture::MakeSampleManager() {
-    engine::Ref<engine::SceneObject> root = ResourceLoader::Adapter()->FetchPrefab("BattleSceneRoot");
-    EXPECT_TRUE(root);
-    engine::Ref<engine::SceneObject> scene = engine::SceneObject::Create("battle_forest01");
-    engine::Ref<engine::SceneObject> cams = engine::SceneObject::Create("CommCam", scene->transform());
-    engine::SceneObject::Create("Camera1", cams->transform())->AddComponent<engine::Camera>();
-    engine::SceneObject::Create("Camera2", cams->transform())->AddComponent<engine::Camera>();
-    engine::Ref<engine::SceneObject> ui = engine::SceneObject::Create("BattleUI");
-    m_Manager = root->AddComponent<TurnBattleManager>();
-    EXPECT_TRUE(m_Manager->SetStageGameObject(scene.get(), ui.get()));
+    m_Manager = MakeSampleBattleRoot().manager;
+    EXPECT_TRUE(m_Manager);
     m_Stage->manager = m_Manager;
     return *m_Manager;
 }

@@ -44,6 +44,7 @@
 #include "presentation/actors/ActorModelData.h"
 #include "src/battle/engine/BattleDoubles.h"
 #include "support/PackedLoader.h"
+#include "SampleBattle.h"
 
 namespace tztest {
 namespace {
@@ -52,23 +53,6 @@ using namespace TzTurnBattle;
 
 constexpr int kForestScene = 1010;  // a stage of the sample map
 constexpr float kFrame = 1.0f / 30.0f;
-
-// Four sample heroes, one of each job, with the models their rows name.
-SBattlePrePareData::BioList SampleHeroes() {
-    SBattlePrePareData::BioList heroes;
-    const int ids[] = {1001, 1004, 1007, 1010};
-    for (int k = 0; k < 4; ++k) {
-        auto hero = std::make_shared<HeroData>(1, k, ids[k], 30, 4, 0u);
-        heroes.push_back(hero);
-    }
-    return heroes;
-}
-
-SBattlePrePareData::BioList SampleMonsters(int first) {
-    SBattlePrePareData::BioList monsters;
-    for (int k = 0; k < 4; ++k) monsters.push_back(std::make_shared<BioData>(first + k));
-    return monsters;
-}
 
 class SampleBattleTest : public ::testing::Test {
 protected:
@@ -97,8 +81,7 @@ protected:
     }
     void TearDown() override { EventNote::Remove(EventKeys::BATTLE_RESULT, m_OnResult); }
 
-    // The battle root of the sample under the battle manager, with the
-    // battle scene's cameras and the HUD root, started on its first wave.
+    // The sample battle root under the battle manager, started on its first wave.
     void Start(const SBattlePrePareData::BioList& heroes, const SBattlePrePareData::BioList& monsters) {
         m_Stage->stage = std::make_shared<SBattleStagePrePareData>();
         auto battle = std::make_shared<SBattlePrePareData>(0);
@@ -106,15 +89,8 @@ protected:
                                                                  "", heroes, monsters));
         m_Stage->stage->AddBattle(battle);
         m_Stage->stage->SetCurrentBattleByIndex(0);
-        engine::Ref<engine::SceneObject> root = ResourceLoader::Adapter()->FetchPrefab("BattleSceneRoot");
-        ASSERT_TRUE(root);
-        engine::Ref<engine::SceneObject> scene = engine::SceneObject::Create("battle_forest01");
-        engine::Ref<engine::SceneObject> cams = engine::SceneObject::Create("CommCam", scene->transform());
-        engine::SceneObject::Create("Camera1", cams->transform())->AddComponent<engine::Camera>();
-        engine::SceneObject::Create("Camera2", cams->transform())->AddComponent<engine::Camera>();
-        engine::Ref<engine::SceneObject> ui = engine::SceneObject::Create("BattleUI");
-        m_Stage->manager = root->AddComponent<TurnBattleManager>();
-        ASSERT_TRUE(m_Stage->manager->SetStageGameObject(scene.get(), ui.get()));
+        m_Stage->manager = MakeSampleBattleRoot().manager;
+        ASSERT_TRUE(m_Stage->manager);
         m_Stage->manager->InitBattleGame(*battle->GetCurrentRound());
     }
 
