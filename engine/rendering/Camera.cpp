@@ -1,10 +1,14 @@
 #include "engine/rendering/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <nlohmann/json.hpp>
 
 #include "engine/App.h"
+#include "engine/Mathf.h"
+#include "engine/Transform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
@@ -94,6 +98,15 @@ void Camera::Render() {
     }
     m_LastFrame = std::move(picture);
     m_LastRenderFrame = Time::frameCount();
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
+    const Vector3 p = transform()->InverseTransformPoint(world);
+    const float halfHeight = static_cast<float>(Screen::height()) * 0.5f;
+    const float halfWidth = static_cast<float>(Screen::width()) * 0.5f;
+    if (p.z <= 0.0f) return {halfWidth, halfHeight, p.z};
+    const float focal = halfHeight / std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    return {halfWidth + p.x * focal / p.z, halfHeight + p.y * focal / p.z, p.z};
 }
 
 Ref<Camera> Camera::main() {

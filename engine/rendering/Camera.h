@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Vector3.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/rendering/RenderTexture.h"
 #include "engine/ui/Color.h"
@@ -44,6 +45,10 @@ public:
     int lastRenderFrame() const { return m_LastRenderFrame; }
 
     static Ref<Camera> main();
+    // A world point on the screen: x, y in pixels from the bottom left of the
+    // Screen, z its depth in front of the camera (0 or less: not in front). The
+    // perspective has the camera's vertical field of view over the Screen.
+    Vector3 WorldToScreenPoint(const Vector3& world) const;
     // The cameras that render, in the order they render.
     static std::vector<Ref<Camera>> allCameras();
     // The render stage of a frame: every camera of allCameras() renders.

@@ -131,6 +131,12 @@ Rect RectTransform::worldRect() const {
     return Rect::MinMax(mn, mx);
 }
 
+bool RectTransform::ScreenPointToLocalPoint(const Vector2& screen, Vector2& local) const {
+    const Vector3 p = InverseTransformPoint({screen.x, screen.y, position().z});
+    local = {p.x, p.y};
+    return true;
+}
+
 Rect RectTransform::RectIn(const Transform& space) const {
     const auto c = GetWorldCorners();
     Vector3 first = space.InverseTransformPoint(c[0]);

@@ -65,6 +65,9 @@ public:
     std::array<Vector3, 4> GetWorldCorners() const;
     // Axis-aligned bounds of the world corners (x, y only).
     Rect worldRect() const;
+    // A screen point in this rectangle's local space, on a screen-space
+    // canvas (world x, y are screen pixels).
+    bool ScreenPointToLocalPoint(const Vector2& screen, Vector2& local) const;
     // The rectangle expressed in another node's local space.
     Rect RectIn(const Transform& space) const;
     // Whether a screen (world x, y) point lies inside the rectangle.

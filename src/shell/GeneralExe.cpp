@@ -26,6 +26,7 @@
 #include "presentation/staging/audio/AudioMgr.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/WindowCheck.h"
+#include "ui/screens/battle/WindowContiuneBattle.h"
 
 namespace {
 
@@ -151,8 +152,10 @@ void GeneralExe::BattlePause(bool pause) {
 void GeneralExe::ContinueBattleCheck() {
     std::shared_ptr<CharData> character = CharacterManager::GetCharData();
     if (!character || !character->ContiuneBattle()) return;
-    // The continue-battle window comes with the battle result windows.
-    engine::Log::Warning("GeneralExe: an interrupted battle can be continued, but there is no continue-battle window");
+    TzUI::MainUI::LoadWindowUI<TzUI::WindowContiuneBattle>(TzUI::UIName::EUI::window_default,
+                                                          [](TzUI::WindowContiuneBattle* window) {
+                                                              if (window != nullptr) window->Init();
+                                                          });
 }
 
 void GeneralExe::LoginRewardCheck() {

@@ -31,6 +31,8 @@ public:
     virtual bool InBattleMode() { return false; }
     // Marks the trap item used (BattleStageAdapt.IsUseTrapItem).
     virtual void SetUseTrapItem() {}
+    // Whether the trap item was used in this stage.
+    virtual bool IsUseTrapItem() { return false; }
     // Calls `visit(heroId, nowHp)` for every member of the current player
     // team of the stage's preparation data
     // (SBattleStagePrePareData.GetCurrentBattlePlayerTeam), which may change

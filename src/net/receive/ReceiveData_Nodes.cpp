@@ -9,6 +9,7 @@
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
 #include "core/Service.h"
+#include "data/local/BattleItemSpend.h"
 #include "data/local/CharacterManager.h"
 #include "data/player/ActiviesData.h"
 #include "data/player/BioDataComputer.h"
@@ -225,6 +226,8 @@ void ReceiveData::PlayerAutoPlay(lua_State* L) {
 void ReceiveData::UpdateNodeItem(lua_State* L) {
     const int kind = StackInt(L, 2);
     const bool success = StackInt(L, 3) == 1;
+    // A gem-paid item is reported as spent once the server confirms it.
+    BattleItemSpend::Confirmed(kind, success);
     switch (kind) {
         case eBIK_Win:
             if (success) EventNote::Invoke(EventKeys::BATTLE_RESULT, TzTurnBattle::eBR_BattleWin);

@@ -14,6 +14,8 @@
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Shader.h"
 #include "engine/rendering/SystemInfo.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 
 using namespace engine;
 
@@ -138,3 +140,36 @@ TEST(ObjectDestroyTest, ADelayedDestroyWaitsItsScaledTime) {
     App::Step(0.125f);
     EXPECT_FALSE(o);
 }
+
+namespace camera_test {
+
+// A point straight ahead lands in the middle of the screen, one at the edge
+// of the vertical field of view on the top edge; a point behind has no
+// screen place (depth 0 or less). A screen-space canvas's rectangle takes a
+// screen point as its local point relative to its pivot.
+TEST(CameraProjection, WorldPointsLandOnTheScreenAndInACanvasRectangle) {
+    Screen::SetNativeSize(1280, 720);
+    Screen::SetResolution(1280, 720, true);
+    Ref<SceneObject> go = SceneObject::Create("Cam");
+    Ref<Camera> cam = go->AddComponent<Camera>();
+    cam->fieldOfView = 90.0f;
+    const Vector3 ahead = cam->WorldToScreenPoint({0.0f, 0.0f, 10.0f});
+    EXPECT_NEAR(ahead.x, 640.0f, 1e-3f);
+    EXPECT_NEAR(ahead.y, 360.0f, 1e-3f);
+    EXPECT_NEAR(ahead.z, 10.0f, 1e-4f);
+    const Vector3 top = cam->WorldToScreenPoint({0.0f, 10.0f, 10.0f});
+    EXPECT_NEAR(top.y, 720.0f, 1e-2f);
+    EXPECT_LE(cam->WorldToScreenPoint({0.0f, 0.0f, -5.0f}).z, 0.0f);
+
+    Ref<SceneObject> canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<RectTransform>();
+    auto* rect = dynamic_cast<RectTransform*>(canvas->transform());
+    ASSERT_NE(rect, nullptr);
+    rect->SetPosition({640.0f, 360.0f, 0.0f});
+    Vector2 local;
+    ASSERT_TRUE(rect->ScreenPointToLocalPoint({700.0f, 300.0f}, local));
+    EXPECT_NEAR(local.x, 60.0f, 1e-3f);
+    EXPECT_NEAR(local.y, -60.0f, 1e-3f);
+}
+
+}  // namespace camera_test

@@ -60,6 +60,7 @@ void RewardUI::Refresh(const BattleRewardData& rewardData) {
 void RewardUI::Refresh(const TurnBattleTeam& teamData) {
     float e = teamData.NowEp();
     for (const engine::Ref<engine::Image>& gem : m_EPStarList) {
+        if (!gem) continue;
         gem->fillAmount = e > 0.0f ? std::clamp(e / 200.0f, 0.0f, 1.0f) : 0.0f;
         if (e > 0.0f) e -= 200.0f;
     }
@@ -68,12 +69,12 @@ void RewardUI::Refresh(const TurnBattleTeam& teamData) {
     if (full > 0 && k < static_cast<int>(m_EPStarList.size())) {
         const auto index = static_cast<std::size_t>(k);
         if (k != m_PrevStar) {
-            if (index < m_EPTweener.size()) {
+            if (index < m_EPTweener.size() && m_EPTweener[index]) {
                 m_EPTweener[index]->ResetToBeginning();
                 m_EPTweener[index]->PlayForward();
             }
-            if (index < m_EPEffect.size()) m_EPEffect[index]->SetActive(true);
-        } else if (index < m_EPEffect.size()) {
+            if (index < m_EPEffect.size() && m_EPEffect[index]) m_EPEffect[index]->SetActive(true);
+        } else if (index < m_EPEffect.size() && m_EPEffect[index]) {
             m_EPEffect[index]->SetActive(false);
         }
     }
@@ -90,11 +91,11 @@ void RewardUI::PreviewEP(const TurnBattleTeam& team) {
     float r = now - c;
     for (int i = 0; i < EP_GEM_AMOUNT; ++i) {
         const auto index = static_cast<std::size_t>(i);
-        if (index < m_EPGainStarList.size()) {
+        if (index < m_EPGainStarList.size() && m_EPGainStarList[index]) {
             m_EPGainStarList[index]->fillAmount = g > 0.0f ? std::min(g / 200.0f, 1.0f) : 0.0f;
         }
         if (g > 0.0f) g -= 200.0f;
-        if (index >= m_EPCostStarList.size()) continue;
+        if (index >= m_EPCostStarList.size() || !m_EPCostStarList[index]) continue;
         engine::Image& gem = *m_EPCostStarList[index];
         if (c > 0.0f) {
             if (r > 200.0f) {

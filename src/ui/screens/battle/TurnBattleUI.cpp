@@ -11,6 +11,12 @@
 #include "core/EventNote.h"
 #include "core/ISubject.h"
 #include "core/UtilScene.h"
+#include "battle/engine/IBattleActor.h"
+#include "battle/engine/record/BattleGroupData.h"
+#include "data/player/BioHeroPlayerData.h"
+#include "data/player/CharDB.h"
+#include "data/player/DB.h"
+#include "data/tables/SceneQueryTable.h"
 #include "data/local/GlobalPlayerSetting.h"
 #include "data/tables/ETextIndex.h"
 #include "data/tables/UtilTableText.h"
@@ -18,10 +24,12 @@
 #include "engine/text/Format.h"
 #include "ui/framework/EventTriggerListener.h"
 #include "ui/framework/UGUILongPress.h"
+#include "ui/framework/MainUI.h"
 #include "ui/screens/battle/HUDNodes.h"
 #include "ui/screens/battle/HUDTables.h"
 #include "ui/screens/battle/RewardUI.h"
 #include "ui/screens/battle/TurnHeroIconControler.h"
+#include "ui/screens/battle/WindowEnd.h"
 
 namespace TzTurnBattle {
 
@@ -49,10 +57,25 @@ void TurnBattleUI::Init(engine::Transform* root) {
     m_SkillShowTweener = m_UITweener[eTBUIT_LightSkill];
     m_SkillShowTweenerEnermy = m_UITweener[eTBUIT_LightSkill_Enermy];
     m_HIDRoot = Node(root, "HID_ROOT");
+    if (engine::Ref<engine::SceneObject> bar = Node(root, "HID_ROOT/ui_HID")) {
+        m_BaseTurnBattleHid = bar->AddComponent<TurnBattleHID>();
+        m_BaseTurnBattleHid->Init(bar->transform());
+    }
     m_UIROOT = Node(root, "ui_root");
-
+    if (engine::Ref<engine::SceneObject> boss = Node(root, "ui_root/boss")) {
+        boss->SetActive(true);
+        m_TurnBattleBossHID = AddComponent<TrunBattleBossHID>();
+        m_TurnBattleBossHID->Init(boss->transform());
+    }
+    if (engine::Ref<engine::SceneObject> coin = Node(root, "ui_root/stage_coin")) {
+        coin->SetActive(true);
+        m_TrunBattleStageCoinHID = AddComponent<TrunBattleStageCoinHID>();
+        m_TrunBattleStageCoinHID->Init(coin->transform());
+    }
     m_RewardUI = AddComponent<RewardUI>();
     m_RewardUI->Init(root);
+    m_BattleAbilityUI = AddComponent<TrunBattleAbilityUI>();
+    m_BattleAbilityUI->Init(root);
 
     m_AutoBtn = Get<engine::Toggle>(root, "ui_root/bottom/btn_auto");
     if (m_AutoBtn)
@@ -109,6 +132,11 @@ void TurnBattleUI::Init(engine::Transform* root) {
     m_TimeText = Get<engine::Text>(root, "ui_root/time/num_time");
     m_RoundRoot = Node(root, "ui_root/round");
     m_RoundText = Get<engine::Text>(root, "ui_root/round/num_round");
+    if (engine::Ref<engine::SceneObject> bar = Node(root, "ui_root/area_action")) {
+        bar->SetActive(true);
+        m_ActionBar = bar->AddComponent<TurnBattleUIActionBar>();
+        m_ActionBar->Init(root);
+    }
     m_BlockPlay = Node(root, "ui_root/bottom/block_play");
     if (engine::Ref<engine::SceneObject> sceneBuff = Node(root, "ui_root/area_scenebuff")) sceneBuff->SetActive(false);
     BindSkillWindows(root);
@@ -143,6 +171,11 @@ void TurnBattleUI::OnDestroyTemplateMethod() {
     for (const engine::Ref<TurnHeroIconControler>& icon : m_HeroIconControlerList)
         if (icon) ISubject::RemoveGlobalSubjectRef(icon.get());
     if (m_RewardUI) ISubject::RemoveGlobalSubjectRef(m_RewardUI.get());
+    if (m_BaseTurnBattleHid) ISubject::RemoveGlobalSubjectRef(m_BaseTurnBattleHid.get());
+    if (m_TurnBattleBossHID) ISubject::RemoveGlobalSubjectRef(m_TurnBattleBossHID.get());
+    if (m_TrunBattleStageCoinHID) ISubject::RemoveGlobalSubjectRef(m_TrunBattleStageCoinHID.get());
+    if (m_BattleAbilityUI) ISubject::RemoveGlobalSubjectRef(m_BattleAbilityUI.get());
+    if (m_ActionBar) ISubject::RemoveGlobalSubjectRef(m_ActionBar.get());
     m_HIDRoot = {};
     if (m_Subscribed) {
         EventNote::Remove(EVENT_OFF_CAM, EventNote::Message<>(this, &TurnBattleUI::OffCam));
@@ -153,14 +186,24 @@ void TurnBattleUI::OnDestroyTemplateMethod() {
 bool TurnBattleUI::IsNoviceTechBattle() const { return DataRepository::ContainsKey(eDRT_NoviceTechBattle); }
 
 void TurnBattleUI::Reset() {
+    for (const engine::Ref<TurnBattleHID>& bar : m_TurnBattleHIDList) {
+        if (!bar) continue;
+        if (bar == m_BaseTurnBattleHid) bar->gameObject()->SetActive(false);
+        else engine::Object::Destroy(bar->gameObject());
+    }
+    if (m_TurnBattleBossHID) m_TurnBattleBossHID->SetVisible(false);
+    if (m_TrunBattleStageCoinHID) m_TrunBattleStageCoinHID->SetVisible(false);
+    m_TurnBattleHIDList.clear();
     if (IsNoviceTechBattle()) {
         for (engine::SceneObject* node : {m_AutoBtn ? m_AutoBtn->gameObject() : nullptr, m_BtnPause.get(),
                                           m_BtnSpeedUp.get(), m_BtnCamera.get()})
             if (node != nullptr) node->SetActive(false);
+        if (m_BattleAbilityUI) m_BattleAbilityUI->SetActive(false);
     }
     EventNote::Invoke(EventKeys::BATTLE_SPEEDUP, eSUS_None);
     if (m_AutoBtn)
         if (GlobalPlayerSetting* settings = GlobalPlayerSetting::instance()) m_AutoBtn->SetIsOn(settings->AutoBattle());
+    if (m_BattleAbilityUI) m_BattleAbilityUI->Reset();
     for (const engine::Ref<TurnHeroIconControler>& icon : m_HeroIconControlerList)
         if (icon) icon->ResetSkillComp();
 }
@@ -181,13 +224,74 @@ void TurnBattleUI::InitRewardData(const SBattlePrePareTeamData* homeTeam, Battle
 }
 
 void TurnBattleUI::InitActorData(TurnBattleTeam& homeTeam, TurnBattleTeam& awayTeam) {
-    (void)awayTeam;
+    IBattleViewer* viewer = dynamic_cast<IBattleViewer*>(m_ViewerComponent.get());
+    auto actorOf = [viewer](BattleAttrData* attr) { return viewer != nullptr ? viewer->GetActor(attr->UId) : nullptr; };
     const std::vector<BattleAttrData*>& heroes = homeTeam.TeamActor();
     for (std::size_t i = 0; i < m_HeroIconControlerList.size(); ++i) {
         TurnHeroIconControler* icon = m_HeroIconControlerList[i].get();
         if (icon == nullptr) continue;
-        icon->AddNotify(i < heroes.size() ? heroes[i] : nullptr);
+        if (i < heroes.size()) {
+            icon->AddNotify(heroes[i]);
+            AddActor(heroes[i], actorOf(heroes[i]));
+        } else {
+            icon->AddNotify(nullptr);
+        }
     }
+    for (BattleAttrData* enemy : awayTeam.TeamActor())
+        if (enemy != nullptr) AddActor(enemy, actorOf(enemy));
+}
+
+void TurnBattleUI::AddActor(BattleAttrData* record, IBattleActor* actor) {
+    auto* component = dynamic_cast<engine::Component*>(actor);
+    if (record == nullptr || component == nullptr) return;
+    if (record->GetBioType() != EBioType::eBT_Boss) {
+        if (!m_BaseTurnBattleHid || !m_HIDRoot) return;
+        engine::Ref<TurnBattleHID> bar;
+        if (m_TurnBattleHIDList.empty()) {
+            bar = m_BaseTurnBattleHid;
+            bar->gameObject()->SetActive(true);
+        } else {
+            engine::Ref<engine::SceneObject> copy =
+                engine::Object::Instantiate(m_BaseTurnBattleHid->gameObject(), m_HIDRoot->transform());
+            bar = copy->AddComponent<TurnBattleHID>();
+            bar->Init(copy->transform());
+        }
+        bar->SetHIDActor(record, component->transform(), transform());
+        m_TurnBattleHIDList.push_back(bar);
+        return;
+    }
+    const SceneQueryRow* scene = HUDTables::StageScene();
+    if (scene == nullptr) return;
+    if (scene->IsCoinUI()) {
+        if (!m_TrunBattleStageCoinHID) return;
+        m_TrunBattleStageCoinHID->SetHIDActor(record);
+        m_TrunBattleStageCoinHID->SetVisible(true);
+    } else if (m_TurnBattleBossHID) {
+        m_TurnBattleBossHID->SetHIDActor(record, component->transform());
+        m_TurnBattleBossHID->SetVisible(true);
+    }
+}
+
+void TurnBattleUI::SetAllHIDVisible(bool visible) {
+    for (const engine::Ref<TurnBattleHID>& bar : m_TurnBattleHIDList)
+        if (bar) bar->gameObject()->SetActive(visible);
+}
+
+void TurnBattleUI::SetHIDVisible(int uid, bool visible) {
+    for (const engine::Ref<TurnBattleHID>& bar : m_TurnBattleHIDList)
+        if (bar && bar->UID == uid) bar->gameObject()->SetActive(visible);
+}
+
+engine::SceneObject* TurnBattleUI::ShowOfflineHeroInfo(const BattleGroupData* group) {
+    if (group == nullptr || !m_OfflineHeroUI) return nullptr;
+    std::shared_ptr<BioHeroPlayerData> player;
+    if (CharDB* chars = DB::instance() != nullptr ? DB::instance()->CharDB() : nullptr)
+        if (chars->GetMapBioHeroData(group->m_generateID, player) && player) {
+            if (m_OfflineHeroName) m_OfflineHeroName->SetText(player->m_Name);
+            if (m_OfflineHeroForce) m_OfflineHeroForce->SetText(std::to_string(player->m_Power));
+        }
+    m_OfflineHeroUI->SetActive(true);
+    return m_OfflineHeroUI.get();
 }
 
 void TurnBattleUI::InitSpeedUp() {
@@ -233,9 +337,22 @@ void TurnBattleUI::OnAutoBtnClick(bool isOn) {
     if (GlobalPlayerSetting* settings = GlobalPlayerSetting::instance()) settings->SetAutoBattle(isOn);
 }
 
-void TurnBattleUI::OpenBackCheck() {}
+void TurnBattleUI::OpenBackCheck() {
+    engine::Ref<TurnBattleUI> self(this);
+    TzUI::MainUI::LoadWindowUI<TzUI::WindowEnd>(TzUI::UIName::EUI::window_end, [self](TzUI::WindowEnd* window) {
+        if (window == nullptr) return;
+        if (!self) {
+            window->DestroyWindow();
+            return;
+        }
+        window->EndType = TzUI::WindowEnd::EEndType::eET_BattleLeave;
+        window->Init();
+    });
+}
 
-void TurnBattleUI::InitBattleCharacter(TrunBattleCharacter* leader) { (void)leader; }
+void TurnBattleUI::InitBattleCharacter(TrunBattleCharacter* leader) {
+    if (m_BattleAbilityUI && leader != nullptr) m_BattleAbilityUI->SetCharacter(leader);
+}
 
 void TurnBattleUI::HideTime() {
     if (m_TimeRoot) m_TimeRoot->SetActive(false);
@@ -243,6 +360,7 @@ void TurnBattleUI::HideTime() {
 
 void TurnBattleUI::PVPMode() {
     if (m_AutoBtn) m_AutoBtn->gameObject()->SetActive(false);
+    if (m_BattleAbilityUI) m_BattleAbilityUI->SetActive(false);
     if (m_BlockPlay) m_BlockPlay->SetActive(true);
 }
 

@@ -28,6 +28,11 @@
 #include "ui/framework/IUI.h"
 #include "ui/screens/battle/IBattleUIPiece.h"
 #include "ui/screens/battle/RewardUI.h"
+#include "ui/screens/battle/TrunBattleAbilityUI.h"
+#include "ui/screens/battle/TrunBattleBossHID.h"
+#include "ui/screens/battle/TrunBattleStageCoinHID.h"
+#include "ui/screens/battle/TurnBattleHID.h"
+#include "ui/screens/battle/TurnBattleUIActionBar.h"
 #include "ui/screens/battle/TurnHeroIconControler.h"
 
 class SpellQueryRow;
@@ -35,6 +40,8 @@ class SpellQueryRow;
 namespace TzTurnBattle {
 
 class BattleAttrData;
+class BattleGroupData;
+class IBattleActor;
 class IBattleViewer;
 class TurnBattleManager;
 
@@ -90,9 +97,9 @@ public:
     void PVPMode() override;
     void SetRoundActive(bool active, EBattleEndType endType) override;
     void InitCameraButton(bool awayHasBoss) override;
-    IBattleActionBar* ActionBar() override { return nullptr; }
+    IBattleActionBar* ActionBar() override { return m_ActionBar.get(); }
     void SetCutsceneUI(bool visible, bool useSkipIcon) override;
-    void SetAllHIDVisible(bool visible) override { (void)visible; }
+    void SetAllHIDVisible(bool visible) override;
     void ClearSkillDamage() override;
     void AreaFrameSwitch(bool on) override;
     void CloseSkillWindows() override { SetSkillWindows(false, eWSSS_All, eWSSS_None, nullptr, nullptr, nullptr); }
@@ -104,6 +111,14 @@ public:
     void UseSkip(bool isActive);
     void SetSkillDamageText(int damage);
     void SetRoundText(int add);
+    // Shows or hides the overhead bars of that combatant.
+    void SetHIDVisible(int uid, bool visible);
+    // The combatant's overhead bar (the boss's bar or coin bar instead for a
+    // boss); nothing without an actor.
+    void AddActor(BattleAttrData* record, IBattleActor* actor);
+    // Fills and shows the panel of the other player's team of the battle
+    // group; none without the group or the panel.
+    engine::SceneObject* ShowOfflineHeroInfo(const BattleGroupData* group);
 
     // ---- skill windows and banners ----
     void SetSkillWindows(bool visible, EWindowSkillShowState showState, EWindowSkillSelectState selectState,
@@ -124,6 +139,13 @@ public:
     // ---- read by the pieces and tests ----
     const std::vector<engine::Ref<TurnHeroIconControler>>& HeroIcons() const { return m_HeroIconControlerList; }
     RewardUI* Reward() const { return m_RewardUI.get(); }
+    TrunBattleAbilityUI* BattleAbilityUI() const { return m_BattleAbilityUI.get(); }
+    TrunBattleBossHID* BossHID() const { return m_TurnBattleBossHID.get(); }
+    TrunBattleStageCoinHID* StageCoinHID() const { return m_TrunBattleStageCoinHID.get(); }
+    TurnBattleUIActionBar* ActionOrderBar() const { return m_ActionBar.get(); }
+    const std::vector<engine::Ref<TurnBattleHID>>& HIDList() const { return m_TurnBattleHIDList; }
+    TurnBattleHID* BaseHID() const { return m_BaseTurnBattleHid.get(); }
+    engine::SceneObject* OfflineHeroUI() const { return m_OfflineHeroUI.get(); }
     engine::SceneObject* AreaFrame() const { return m_AreaFrame.get(); }
     engine::Toggle* AutoBtn() const { return m_AutoBtn.get(); }
     engine::SceneObject* SpeedButton() const { return m_BtnSpeedUp.get(); }
@@ -164,8 +186,14 @@ private:
     std::map<ETurnBattleUITweener, engine::Ref<engine::UITweener>> m_UITweener;
     engine::Ref<engine::UITweener> m_SkillShowTweener, m_SkillShowTweenerEnermy;
     engine::Ref<engine::SceneObject> m_HIDRoot;
+    engine::Ref<TurnBattleHID> m_BaseTurnBattleHid;
+    std::vector<engine::Ref<TurnBattleHID>> m_TurnBattleHIDList;
     engine::Ref<engine::SceneObject> m_UIROOT;
+    engine::Ref<TrunBattleBossHID> m_TurnBattleBossHID;
+    engine::Ref<TrunBattleStageCoinHID> m_TrunBattleStageCoinHID;
     engine::Ref<RewardUI> m_RewardUI;
+    engine::Ref<TrunBattleAbilityUI> m_BattleAbilityUI;
+    engine::Ref<TurnBattleUIActionBar> m_ActionBar;
     engine::Ref<engine::Toggle> m_AutoBtn;
     engine::Ref<engine::SceneObject> m_HeroIconRoot;
     std::vector<engine::Ref<TurnHeroIconControler>> m_HeroIconControlerList;

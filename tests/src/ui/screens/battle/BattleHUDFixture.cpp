@@ -1,5 +1,9 @@
 #include "BattleHUDFixture.h"
 
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "assets/IAsyncRequestLoad.h"
 #include "assets/LoadingType.h"
 #include "assets/ResourceLoader.h"
@@ -8,6 +12,12 @@
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
 #include "core/Service.h"
+#include "data/tables/BioQueryTable.h"
+#include "data/tables/SceneQueryTable.h"
+#include "engine/ObjectTemplate.h"
+#include "src/data/player/CreatureRows.h"
+#include "ui/framework/FrameworkComponents.h"
+#include "ui/framework/MainUI.h"
 #include "data/tables/SpellQueryTable.h"
 #include "engine/SceneObject.h"
 #include "engine/rendering/Camera.h"
@@ -26,6 +36,8 @@ void BattleHUDFixture::SetUp() {
     Service<IBattleUIProvider>::Wire(std::make_shared<BattleUIProvider>());
     auto batch = ResourceLoader::Adapter()->AsyncRequestLoad(true);
     batch->Add("ui_game", LoadingType::UI);
+    batch->Add("element_skill", LoadingType::UI);
+    batch->Add("m201", LoadingType::Bio);
     ASSERT_TRUE(LoaderRun::Settle());
     engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     auto& events = m_HudEvents;
@@ -63,6 +75,42 @@ void BattleHUDFixture::AddRows(TestTables& t) {
     unique.m_AddEp = 0;
     unique.m_UseAp = 600;
     t.Row<SpellQueryTable>(unique);
+    BioQueryRow& boss = AddCreature(t, kBoss, EBioType::eBT_Boss, 1, eBJT_Melee);
+    boss.m_Icon = "m201";
+    boss.m_MapIcon = "icon_boss";
+    boss.m_HpLayer = 3;
+    boss.m_AttackSpeed = 30;
+    SceneQueryRow grades;
+    grades.m_ID = kGradeScene;
+    grades.m_sceneType = ESceneType::eST_BattleScene;
+    grades.m_Variable1 = {"1000", "2000", "3000", "4000", "5000"};
+    t.Row<SceneQueryTable>(grades);
+    SceneQueryRow raid;
+    raid.m_ID = kRaidScene;
+    raid.m_sceneType = ESceneType::eST_FamilysBattle;
+    t.Row<SceneQueryTable>(raid);
+    SceneQueryRow items;
+    items.m_ID = kItemScene;
+    items.m_sceneType = ESceneType::eST_BattleScene;
+    items.m_CanUseItem = 1;
+    t.Row<SceneQueryTable>(items);
+    SceneQueryRow war;
+    war.m_ID = kWarScene;
+    war.m_sceneType = ESceneType::eST_FamilysWar;
+    t.Row<SceneQueryTable>(war);
+    t.Parameter(314, "2500000");
+    t.Parameter(315, "5000000");
+    t.Parameter(316, "7500000");
+    t.Parameter(317, "10000000");
+    t.Parameter(204, std::to_string(kRestartCost));
+    t.Parameter(141, std::to_string(kHealCost));
+    SpellQueryRow ability;
+    ability.m_ID = kAbility;
+    ability.m_Name = "Rally";
+    ability.m_SpellType = ESpellType::eST_CharSkill;
+    ability.m_SkillCD = 3;
+    t.Row<SpellQueryTable>(ability);
+    t.Parameter(451, std::to_string(kAbility));
 }
 
 TurnBattleManager& BattleHUDFixture::MakeHUDManager() {
@@ -93,10 +141,20 @@ SBattlePrePareData::BioList BattleHUDFixture::OwnHeroes(int count, int hp) {
     return heroes;
 }
 
-void BattleHUDFixture::StartBattle(int heroCount) {
+void BattleHUDFixture::StartBattle(int heroCount) { StartBattle(heroCount, Side(11)); }
+
+void BattleHUDFixture::StartBattle(int heroCount, const SBattlePrePareData::BioList& away) {
     MakeHUDManager();
-    Stage(OwnHeroes(heroCount), {Side(11)});
+    Stage(OwnHeroes(heroCount), {away});
     StartWave();
+}
+
+void BattleHUDFixture::MakeScreenManager() {
+    TzUI::RegisterFrameworkComponents();
+    std::ifstream in(TZ_SOURCE_DIR "/content/sample/resources/UI/UIManager.json");
+    const nlohmann::json manager = nlohmann::json::parse(in);
+    engine::Ref<engine::SceneObject> ui = engine::ObjectTemplate::Instantiate(manager, nullptr, false);
+    ASSERT_TRUE(ui && TzUI::MainUI::main() != nullptr);
 }
 
 void BattleHUDFixture::Settle() {

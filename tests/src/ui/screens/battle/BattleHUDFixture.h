@@ -21,6 +21,14 @@ class BattleHUDFixture : public BattleViewFixture {
 protected:
     static constexpr int kNormalSkill = 701;
     static constexpr int kUniqueSkill = 702;
+    static constexpr int kBoss = 10016;        // a boss of three hit-point layers on the model m201
+    static constexpr int kGradeScene = 2004;   // a battle scene with five grade thresholds
+    static constexpr int kRaidScene = 2005;    // a guild raid scene
+    static constexpr int kItemScene = 2006;    // a battle scene offering stage items
+    static constexpr int kWarScene = 2007;     // a guild war scene
+    static constexpr int kRestartCost = 50;
+    static constexpr int kHealCost = 20;
+    static constexpr int kAbility = 703;       // the leader's one ability
 
     void SetUp() override;
     void AddRows(TestTables& t) override;
@@ -29,8 +37,12 @@ protected:
     TurnBattleManager& MakeHUDManager();
     // `count` of the player's own heroes (uids 1..count) with both skills.
     static SBattlePrePareData::BioList OwnHeroes(int count, int hp = 1000);
-    // A wave of the player's heroes against four sample heroes, started.
+    // A wave of the player's heroes against four sample heroes (or the
+    // given away side), started.
     void StartBattle(int heroCount = 4);
+    void StartBattle(int heroCount, const SBattlePrePareData::BioList& away);
+    // The screen manager from the sample's "UI/UIManager".
+    void MakeScreenManager();
     // One frame for the HUD's layout, then the recorded events cleared.
     void Settle();
     TzTurnBattle::TurnBattleUI* HUD();

@@ -14,6 +14,7 @@
 #include "engine/Prefs.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/InputSource.h"
+#include "battle/engine/state/TrunBattleCharacter.h"
 #include "ui/screens/battle/RewardUI.h"
 #include "ui/screens/battle/TurnBattleUI.h"
 #include "ui/screens/battle/TurnHeroIconControler.h"
@@ -169,6 +170,47 @@ TEST_F(BattleHUDTest, AStoredSpeedCarriesIntoTheNextBattleAndAutoBattleIsStored)
     Frame();
     EXPECT_FALSE(GlobalPlayerSetting::instance()->AutoBattle());
     EXPECT_EQ(engine::Prefs::GetInt("SETTING_AUTO_BATTLE", -1), 0);
+}
+
+TEST_F(BattleHUDTest, TheLeaderAbilityBarOpensChoosesAndWaitsForTheBattleToUseIt) {
+    StartBattle(4);
+    m_Manager->SetEnabled(false);
+    Settle();
+    TrunBattleCharacter* leader = m_Manager->DataBase()->BattleCharacter();
+    ASSERT_NE(leader, nullptr);
+    ASSERT_EQ(leader->CharInitiativeAbilityList().size(), 1u);
+    TrunBattleAbilityUI* bar = HUD()->BattleAbilityUI();
+    EXPECT_EQ(bar->NowSkillCount(), 1);
+    EXPECT_TRUE(bar->Slots()[0]->Root()->activeSelf());
+    EXPECT_FALSE(bar->Slots()[1]->Root()->activeSelf());
+
+    // Open: time freezes and the button slides one slot (185) to the right.
+    ASSERT_TRUE(InputSource::TapOn(bar->Button()));
+    Frame();
+    EXPECT_TRUE(Has("BATTLE_PAUSE true"));
+    EXPECT_TRUE(bar->Space()->activeSelf());
+    EXPECT_TRUE(HUD()->WindowBot().root->activeSelf());
+    EXPECT_EQ(HUD()->WindowBot().title->text(), "Rally");
+    // A second tap while the slide runs does nothing.
+    ASSERT_TRUE(InputSource::TapOn(bar->Button()));
+    Frame();
+    for (int k = 0; k < 10; ++k) Frame();
+    EXPECT_FLOAT_EQ(bar->ButtonX(), bar->SourcePosX() + 185.0f);
+
+    // Tapping the ready ability chooses it, shows the badge and snaps shut.
+    HudEvents().clear();
+    ASSERT_TRUE(InputSource::TapOn(bar->Slots()[0]->Root()));
+    Frame();
+    EXPECT_EQ(leader->NowUseAbility(), leader->CharInitiativeAbilityList()[0].get());
+    EXPECT_TRUE(bar->WaitUseAbility()->Root()->activeSelf());
+    EXPECT_TRUE(bar->OrderAbility()->enabled());
+    EXPECT_FLOAT_EQ(bar->ButtonX(), bar->SourcePosX());
+    EXPECT_TRUE(Has("BATTLE_PAUSE false"));
+    // The button stays shut while the ability waits.
+    HudEvents().clear();
+    ASSERT_TRUE(InputSource::TapOn(bar->Button()));
+    Frame();
+    EXPECT_FALSE(Has("BATTLE_PAUSE true"));
 }
 
 }  // namespace
