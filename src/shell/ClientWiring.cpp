@@ -14,6 +14,7 @@
 #include "battle/engine/stage/BattleStageLink.h"
 #include "battle/engine/stage/StageComponents.h"
 #include "battle/view/TurnBattlePresentation.h"
+#include "core/DataRepository.h"
 #include "core/Service.h"
 #include "data/local/CharacterManager.h"
 #include "data/local/GlobalPlayerSetting.h"
@@ -44,6 +45,7 @@
 #include "ui/framework/WindowUI.h"
 #include "world/MissionManager.h"
 #include "world/field/FieldComponents.h"
+#include "world/field/PlayerActor.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/audio/Audio.h"
 #include "engine/rendering/Camera.h"
@@ -179,11 +181,15 @@ public:
 };
 
 // The field world: a mission manager for the character manager, whether the
-// scene controller loads. The field avatar comes with the field actors.
+// scene controller loads, the game-master rate for the field avatar.
 class FieldWorldLink : public IFieldWorld {
 public:
     std::shared_ptr<MissionManager> NewMissionManager() override { return std::make_shared<MissionManager>(); }
     bool SceneLoading() override { return SceneController::sceneLoadingState() != SceneController::Finish; }
+    void GMChangeSpeed(float rate) override {
+        if (auto* avatar = DataRepository::GetFirstData<PlayerActor>(EDataRespositoryKey::eDRK_MainPlayerInBattleScene))
+            avatar->GMChangeSpeed(rate);
+    }
 };
 
 // The return to login destroys the scene controller's object.

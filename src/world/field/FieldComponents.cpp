@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "world/field/BezierSpline.h"
 #include "world/field/HermiteSpline.h"
+#include "world/field/Line.h"
 #include "world/field/Points.h"
 #include "world/field/SceneCamera.h"
 
@@ -13,7 +14,9 @@ void RegisterFieldComponents() {
         engine::ComponentRegistry::Register<Points>();
         engine::ComponentRegistry::Register<HermiteSpline>();
         engine::ComponentRegistry::Register<BezierSpline>();
+        engine::ComponentRegistry::Register<Line>();
         engine::ComponentRegistry::Register<SceneCamera>();
+        engine::ComponentRegistry::Register<SceneCameraTrigger>();
         // Field scenes carry walkable ground, obstacles and trigger volumes.
         engine::NavMesh::RegisterComponents();
         engine::Physics::RegisterComponents();

@@ -5,14 +5,17 @@
 // calls Init, which places the camera above and behind the target at once;
 // it passes the avatar's movement on to MoveSignal.
 //
-// What is built here is that binding. The per-frame follow (the default
-// offset, riding camera paths, eased switches and the path triggers) comes
-// with the field world.
+// Each frame after the other updates it follows: on the default offset
+// (target + (0, 8, -6), looking down 50 degrees) or riding the selected camera
+// path at the point nearest the target; "CHANGE_PATH" toggles between the two
+// with an eased switch. SceneCameraTrigger volumes on a path's children raise
+// "CHANGE_PATH" when the avatar passes them.
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
+#include "engine/physics/Collider.h"
 
 namespace engine {
 class Camera;
@@ -38,6 +41,15 @@ public:
     float m_prevProgress = 0.0f;
     int m_progressCounter = 0;
 
+    static constexpr float PROGRESS_DIFF_BOUND = 0.03f;
+    static constexpr const char* CHANGE_PATH = "CHANGE_PATH";
+    float SMOOTH_TIME = 0.0f;
+    bool USING_SMOOTH_QUEUE = false;
+    bool m_pathChange = false;
+    bool m_usePath = false;
+    float m_changePathTimer = 0.0f;
+    float m_changeSpeed = 1.0f;
+
     bool StartFollow() const { return m_startFollow; }
     void SetStartFollow(bool follow) { m_startFollow = follow; }
 
@@ -47,7 +59,38 @@ public:
     void LocateToTarget();
     // The avatar moved by `movement` this frame.
     void MoveSignal(const engine::Vector3& movement);
+    void ReceivePathChangeSignal(int pathNo);
+    void SelectNearestPath();
+    int GetNearestPath(const engine::Vector3& sourcePos);
+    void SetDefault();
+    void CalculateNearestPathProgress();
+    void ProgressSmooth();
+    void EasePathChange();
+    void SetCameraTransformInfo();
+    void CameraMove();
+
+    void Start() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
 
 private:
     bool m_startFollow = true;
+    bool m_subscribed = false;
+    std::vector<engine::Vector3> m_movePoints;
+};
+
+// A trigger volume on a camera path's node: the avatar passing it switches the
+// field camera between its default offset and that path.
+class SceneCameraTrigger : public engine::Component, public engine::TriggerReceiver {
+public:
+    enum class ETriggerType { eTT_Gate = 0, eTT_Box = 1 };
+    engine::Vector3 m_enterPoint;
+    ETriggerType m_triggerType = ETriggerType::eTT_Gate;
+
+    int GetPathNo() const;
+    static bool IsPlayerCollider(const engine::Collider& collider);
+    bool PointsAtSameSide(const engine::Vector3& a, const engine::Vector3& b) const;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+    void Deserialize(const nlohmann::json& fields) override;
 };

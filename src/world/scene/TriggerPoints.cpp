@@ -8,11 +8,24 @@
 #include "engine/Transform.h"
 #include "presentation/actors/EffectManager.h"
 #include "world/DataResourcePreLoader.h"
+#include "world/field/PlayerActor.h"
 #include "world/scene/SceneCommonTool.h"
 
 void TriggerPoints::Init() {
     m_triggerData = std::dynamic_pointer_cast<TriggerPointData>(m_itemData);
-    if (m_triggerData) transform()->SetPosition(m_triggerData->m_objPos());
+    if (!m_triggerData) return;
+    transform()->SetPosition(m_triggerData->m_objPos());
+    engine::Ref<engine::SphereCollider> volume = GetComponent<engine::SphereCollider>();
+    if (!volume) volume = AddComponent<engine::SphereCollider>();
+    volume->isTrigger = true;
+    volume->radius = m_triggerData->m_radius;
+}
+
+void TriggerPoints::OnTriggerEnter(engine::Collider& other) {
+    engine::Ref<PlayerActor> avatar = other.gameObject()->GetComponent<PlayerActor>();
+    if (!avatar || avatar->EnableCollisionShield() || !IsOn() || m_triggerData->m_roadsignNo == 0) return;
+    avatar->SetCurrentRoadSign(m_triggerData->m_roadsignNo + 1);
+    SetSwitch(false);
 }
 
 void TriggerPoints::ChangeObjName(const std::string& name) {

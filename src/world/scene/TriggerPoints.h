@@ -1,13 +1,16 @@
 #pragma once
 // Trigger volumes of a field map (spheres the avatar walks into), which may
 // stand for a roadsign number; and their manager, which keeps the stored
-// numbers (world events name the volumes by them).
+// numbers (world events name the volumes by them). The avatar entering a
+// switched-on volume without its collision shield takes the volume's
+// roadsign number + 1 as its own, and the volume switches off.
 #include <memory>
 #include <string>
 
+#include "engine/physics/Collider.h"
 #include "world/scene/IWorldItemManager.h"
 
-class TriggerPoints : public IWorldItem {
+class TriggerPoints : public IWorldItem, public engine::TriggerReceiver {
 public:
     void Init() override;
     void ChangeObjName(const std::string& name) override;
@@ -20,6 +23,7 @@ public:
     // name) or removes it; nothing without an effect name or a loaded effect.
     void SetEffectActive(bool on);
     int EffectID() const { return m_effectID; }
+    void OnTriggerEnter(engine::Collider& other) override;
 
     std::shared_ptr<TriggerPointData> m_triggerData;
 
