@@ -12,6 +12,9 @@
 #include "battle/engine/IBattleHint.h"
 #include "battle/engine/IBattleSettings.h"
 #include "battle/engine/stage/BattleStageLink.h"
+#include "world/field/IFieldStage.h"
+#include "battle/engine/stage/BattleStageSubject.h"
+#include "battle/engine/stage/BattleStageAdapt.h"
 #include "battle/engine/stage/StageComponents.h"
 #include "battle/view/TurnBattlePresentation.h"
 #include "core/DataRepository.h"
@@ -192,6 +195,18 @@ public:
     }
 };
 
+// The running stage's answers to the field world (the explore event comes
+// with the explore events).
+class FieldStageLink : public IFieldStage {
+public:
+    bool IsAdventure() override {
+        TzTurnBattle::BattleStageSubject* stage = TzTurnBattle::BattleStageAdapt::StageSubject();
+        return stage != nullptr && stage->IsAdventure();
+    }
+    bool IsLockAutoMove() override { return TzTurnBattle::BattleStageSubject::IsLockAutoMove(); }
+    bool IsStageLeaving() override { return TzTurnBattle::BattleStageAdapt::IsStageLeaving(); }
+};
+
 // The return to login destroys the scene controller's object.
 class SceneFlowLink : public ISceneFlow {
 public:
@@ -357,6 +372,7 @@ void ClientWiring::WireProviders() {
     Service<TzTurnBattle::IBattleHint>::Wire(std::make_shared<BattleHintLink>());
     Service<TzTurnBattle::IBattleSettings>::Wire(std::make_shared<BattleSettingsLink>());
     Service<IFieldWorld>::Wire(std::make_shared<FieldWorldLink>());
+    Service<IFieldStage>::Wire(std::make_shared<FieldStageLink>());
     Service<INodeEntryRecord>::Wire(std::make_shared<NodeEntryRecordLink>());
     Service<IWaitIndicator>::Wire(std::make_shared<WaitIndicatorLink>());
     Service<ISdkCallbackLinks>::Wire(std::make_shared<SdkCallbackLinks>());

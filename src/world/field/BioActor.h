@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "battle/engine/record/BattleGroupData.h"
+#include "battle/engine/stage/IStageAvatar.h"
 #include "core/IRepositoryAble.h"
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
@@ -26,7 +27,7 @@
 class AIQueryRow;
 class SpawnBiologyData;
 
-class BioActor : public IActor, public IRepositoryAble {
+class BioActor : public IActor, public IRepositoryAble, public TzTurnBattle::IStageFieldMonster {
 public:
     static constexpr float DISTANCE_DELTA = 0.03f;
 
@@ -94,6 +95,8 @@ public:
     void OnDestroyTemplateMethod() override;
     void IActionEnd() override;
     std::int32_t RepositoryUID() override;
+    engine::Transform* MonsterTransform() override { return transform(); }
+    int BiologyType() override { return static_cast<int>(Kind()); }
 
     void Awake() override;
     void OnEnable() override;

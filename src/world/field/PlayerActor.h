@@ -19,6 +19,7 @@
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "battle/engine/stage/IStageAvatar.h"
 #include "presentation/actors/IActor.h"
 #include "presentation/staging/cutscenes/ICutsceneAvatar.h"
 #include "world/StateMachine.h"
@@ -27,7 +28,10 @@
 
 struct BufferEventData;
 
-class PlayerActor : public IActor, public IRepositoryAble, public ICutsceneAvatar {
+class PlayerActor : public IActor,
+                    public IRepositoryAble,
+                    public ICutsceneAvatar,
+                    public TzTurnBattle::IStageAvatar {
 public:
     static constexpr const char* GOTO_BORN_POINT = "GOTO_BORN_POINT";
     static constexpr const char* ADD_TREASURE_INDICATOR = "ADD_TREASURE_INDICATOR";
@@ -51,8 +55,8 @@ public:
     void UpdateDirection(const engine::Vector3& direction);
     void Moving();
     void LookPos(const engine::Vector3& targetPos);
-    void EnableAutoMove(engine::Transform* target);
-    void DisableAutoMove();
+    void EnableAutoMove(engine::Transform* target) override;
+    void DisableAutoMove() override;
     bool MovingToTarget();
     void ChangeSpeed(float speedChangeRate);
     void GMChangeSpeed(float speedChangeRate);
@@ -64,7 +68,17 @@ public:
     void SetIndicate(engine::Transform* targetTS, bool isBiology);
     void SetPeripheryActive(bool active) override;
     bool PeripherySwitch() const { return m_peripherySwitch; }
-    void SetTreasureIndicatorActive(bool active);
+    void SetTreasureIndicatorActive(bool active) override;
+    void SetJoyStickActive(bool active) override {
+        if (m_joyStick) m_joyStick->SetJoyStickActive(active);
+    }
+    void HideJoyStickImage(bool hide) override {
+        if (m_joyStick) m_joyStick->HideImage(hide);
+    }
+    void SetIndicatorActive(bool active) override {
+        if (m_indicator) m_indicator->SetIndicatorActive(active);
+    }
+    engine::SceneObject* AvatarObject() override { return gameObject(); }
     void SwitchToStand() override;
     void AddTreasureIndicator(engine::Ref<engine::Transform> ts);
     void RemoveTreasureIndicator(engine::Ref<engine::Transform> ts);
@@ -73,14 +87,16 @@ public:
     // ---- flags and properties ----
     engine::Transform* PathTarget() const { return m_PathTarget.get(); }
     bool IsInBattle() const { return m_IsInBattle; }
-    void SetIsInBattle(bool v) { m_IsInBattle = v; }
+    void SetIsInBattle(bool v) override { m_IsInBattle = v; }
     bool IsOpenTreasue() const { return m_IsOpenTreasure; }
     void SetIsOpenTreasue(bool v) { m_IsOpenTreasure = v; }
     bool IsInNPCEvent() const { return m_IsInNPCEvent; }
     void SetIsInNPCEvent(bool v) { m_IsInNPCEvent = v; }
-    bool EnableCollisionShield() const { return m_enableCollisionShield; }
+    // The stage turns the shield on as a battle starts; trigger volumes ignore the avatar meanwhile.
+    void EnableCollisionShield() override { m_enableCollisionShield = true; }
+    bool CollisionShieldOn() const { return m_enableCollisionShield; }
     void SetEnableCollisionShield(bool v) { m_enableCollisionShield = v; }
-    int CurrentRoadSign() const { return m_currentRoadSign; }
+    int CurrentRoadSign() override { return m_currentRoadSign; }
     void SetCurrentRoadSign(int v) { m_currentRoadSign = v; }
     JoyStick* JoyStickVar() { return m_joyStick.get(); }
     Indicator* IndicatorVar() { return m_indicator.get(); }

@@ -247,7 +247,7 @@ bool SceneCameraTrigger::IsPlayerCollider(const engine::Collider& collider) {
     engine::SceneObject* object = collider.gameObject();
     if (object == nullptr || object->tag() != "Player") return false;
     engine::Ref<PlayerActor> avatar = object->GetComponent<PlayerActor>();
-    return !avatar || !avatar->EnableCollisionShield();
+    return !avatar || !avatar->CollisionShieldOn();
 }
 
 bool SceneCameraTrigger::PointsAtSameSide(const engine::Vector3& a, const engine::Vector3& b) const {

@@ -23,7 +23,7 @@ void TriggerPoints::Init() {
 
 void TriggerPoints::OnTriggerEnter(engine::Collider& other) {
     engine::Ref<PlayerActor> avatar = other.gameObject()->GetComponent<PlayerActor>();
-    if (!avatar || avatar->EnableCollisionShield() || !IsOn() || m_triggerData->m_roadsignNo == 0) return;
+    if (!avatar || avatar->CollisionShieldOn() || !IsOn() || m_triggerData->m_roadsignNo == 0) return;
     avatar->SetCurrentRoadSign(m_triggerData->m_roadsignNo + 1);
     SetSwitch(false);
 }

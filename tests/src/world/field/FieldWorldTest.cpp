@@ -33,6 +33,7 @@
 #include "src/data/player/PlayerFixture.h"
 #include "src/data/player/TestTables.h"
 #include "world/EventRequirement.h"
+#include "battle/engine/stage/IStageAvatar.h"
 #include "world/field/BioActor.h"
 #include "world/field/FieldComponents.h"
 #include "world/field/Indicator.h"
@@ -277,6 +278,23 @@ TEST_F(FieldWorld, TheFieldCameraSitsAboveAndBehindTheAvatarAtFiftyDegrees) {
     EXPECT_GT(m_Camera->transform()->position().y - at.y, 8.0f);
     engine::App::StepFrames(600, kFrame);
     EXPECT_TRUE(Vector3::Approximately(m_Camera->transform()->position(), at + Vector3(0, 8, -6), 1e-3f));
+}
+
+TEST_F(FieldWorld, TheStageFindsTheAvatarAndTheMonstersThroughTheirInterfaces) {
+    auto* avatar = DataRepository::GetFirstData<TzTurnBattle::IStageAvatar>(EDataRespositoryKey::eDRK_MainPlayerInBattleScene);
+    ASSERT_NE(avatar, nullptr);
+    EXPECT_EQ(avatar->AvatarObject(), m_Avatar->gameObject());
+    EXPECT_EQ(avatar->CurrentRoadSign(), 1);
+    avatar->EnableCollisionShield();
+    EXPECT_TRUE(m_Avatar->CollisionShieldOn());
+    avatar->SetIsInBattle(true);
+    EXPECT_TRUE(m_Avatar->IsInBattle());
+    Ref<BioActor> chest = Creature(EBioType::eBT_Treasure, Vector3(8, 0, 8), 3.0f, 9, 11);
+    chest->LoadActorTemplateMethod();  // the model attached: bound under eDRK_BioActorInMapScene
+    auto monsters = DataRepository::GetDatList<TzTurnBattle::IStageFieldMonster>(EDataRespositoryKey::eDRK_BioActorInMapScene);
+    ASSERT_EQ(monsters.size(), 1u);
+    EXPECT_EQ(monsters[0]->BiologyType(), 7);
+    EXPECT_EQ(monsters[0]->MonsterTransform(), chest->transform());
 }
 
 TEST_F(FieldWorld, TheGameMasterRateReplacesTheFactorAndIsCapped) {
