@@ -40,12 +40,13 @@ struct ComponentType {
     // cannot be copied (clones then get a fresh one).
     std::function<std::unique_ptr<Component>(const Component&)> copy;
     bool isTransform = false;
-    // Whether the type has its own FixedUpdate, Update, LateUpdate: the frame
-    // runs each stage only over the components whose type has it. A member
-    // the type declares out of reach (private) counts as its own.
+    // Whether the type has its own FixedUpdate, Update, LateUpdate, OnGUI: the
+    // frame runs each stage only over the components whose type has it. A
+    // member the type declares out of reach (private) counts as its own.
     bool hasFixedUpdate = true;
     bool hasUpdate = true;
     bool hasLateUpdate = true;
+    bool hasOnGUI = true;
     FrameList frameList = FrameList::None;
 };
 
@@ -82,6 +83,8 @@ const ComponentType& ComponentRegistry::Of() {
             t.hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), Stage>;
         if constexpr (requires { static_cast<void>(&T::FixedUpdate); })
             t.hasFixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), Stage>;
+        if constexpr (requires { static_cast<void>(&T::OnGUI); })
+            t.hasOnGUI = !std::is_same_v<decltype(&T::OnGUI), Stage>;
         if constexpr (requires { T::kFrameList; }) t.frameList = T::kFrameList;
         t.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
         if constexpr (std::is_copy_constructible_v<T>) {

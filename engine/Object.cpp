@@ -41,7 +41,10 @@ void Object::AdoptHandle(detail::ObjectHandle* handle) {
     handle_ = handle;
 }
 
-void Object::MarkDestroyed() { handle_->object = nullptr; }
+void Object::MarkDestroyed() {
+    handle_->object = nullptr;
+    alive_ = false;
+}
 
 void Object::Destroy(Object* object) { detail::World::Get().QueueDestroy(object); }
 

@@ -31,7 +31,7 @@ public:
     int GetInstanceID() const { return instanceId_; }
     // False once destroyed (a destroyed object's memory is only kept until
     // the end of the frame).
-    bool IsAlive() const { return handle_->object != nullptr; }
+    bool IsAlive() const { return alive_; }
 
     // Destroys the object at the end of the current frame (before the next
     // frame when called between frames). A scene object takes its children
@@ -86,6 +86,9 @@ private:
 
     detail::ObjectHandle* handle_;
     int instanceId_;
+    // Whether the handle still names this object: kept here as well, so that
+    // the frame's walks over components read no other memory to skip a dead one.
+    bool alive_ = true;
 };
 
 }  // namespace engine

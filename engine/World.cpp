@@ -66,6 +66,7 @@ void World::Reset() {
     for (auto& list : w.frameLists) list.clear();
     w.fixedUpdaters.clear();
     w.updaters.clear();
+    w.guiDrawers.clear();
     w.lateUpdaters.clear();
     // Objects go without lifecycle calls; handles read null first so that
     // destructors looking at Refs see the world as gone.
@@ -219,6 +220,7 @@ Component* World::Attach(SceneObject* o, std::unique_ptr<Component> c, const Com
         if (type.hasFixedUpdate) fixedUpdaters.push_back(raw);
         if (type.hasUpdate) updaters.push_back(raw);
         if (type.hasLateUpdate) lateUpdaters.push_back(raw);
+        if (type.hasOnGUI) guiDrawers.push_back(raw);
         pendingStart.push_back(raw);
         raw->startQueued_ = true;
     }
@@ -370,7 +372,7 @@ void World::Compact() {
     if (!dirty) return;
     dirty = false;
     auto dead = [](Component* c) { return !c->IsAlive(); };
-    for (std::vector<Component*>* list : {&fixedUpdaters, &updaters, &lateUpdaters})
+    for (std::vector<Component*>* list : {&fixedUpdaters, &updaters, &lateUpdaters, &guiDrawers})
         list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
     for (auto& list : frameLists) list.erase(std::remove_if(list.begin(), list.end(), dead), list.end());
     pendingStart.erase(std::remove_if(pendingStart.begin(), pendingStart.end(), dead), pendingStart.end());
@@ -542,17 +544,30 @@ void World::RunLateUpdate() {
 
 void World::RunOnGUI() {
     // Objects in creation order, each one's components in order; what a pass
-    // adds is drawn from the next pass on.
-    size_t n = objects.size();
-    for (size_t i = 0; i < n; ++i) {
-        SceneObject* o = objects[i].get();
-        if (o == nullptr) continue;
-        size_t m = o->components_.size();
-        for (size_t j = 0; j < m; ++j) {
-            Component* c = o->components_[j].get();
-            if (c->isTransform_ || !c->started_ || !c->enableCalled_ || !c->IsAlive()) continue;
-            Guarded(c, "OnGUI", [c] { c->OnGUI(); });
-        }
+    // adds is drawn from the next pass on. Only the types with an OnGUI of
+    // their own take part (few: the frame does not walk every component).
+    if (guiDrawers.empty()) return;
+    struct Placed {
+        int object;
+        size_t index;
+        Ref<Component> c;
+    };
+    std::vector<Placed> pass;
+    pass.reserve(guiDrawers.size());
+    for (Component* c : guiDrawers) {
+        if (!c->started_ || !c->enableCalled_ || !c->IsAlive()) continue;
+        const SceneObject* o = c->object_;
+        size_t index = 0;
+        while (index < o->components_.size() && o->components_[index].get() != c) ++index;
+        pass.push_back({o->worldIndex_, index, Ref<Component>(c)});
+    }
+    std::sort(pass.begin(), pass.end(), [](const Placed& a, const Placed& b) {
+        return a.object != b.object ? a.object < b.object : a.index < b.index;
+    });
+    for (const Placed& p : pass) {
+        Component* c = p.c.get();
+        if (c == nullptr || !c->started_ || !c->enableCalled_) continue;
+        Guarded(c, "OnGUI", [c] { c->OnGUI(); });
     }
 }
 

@@ -52,6 +52,7 @@ struct World {
     std::vector<Component*> fixedUpdaters;
     std::vector<Component*> updaters;
     std::vector<Component*> lateUpdaters;
+    std::vector<Component*> guiDrawers;  // whose type has its own OnGUI
     std::vector<Component*> pendingStart;
     std::vector<std::unique_ptr<Object>> graveyard;     // destroyed, freed after the destroy stage
     std::vector<Ref<Object>> pendingDestroy;
