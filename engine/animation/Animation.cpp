@@ -43,7 +43,8 @@ void Animation::Update() {
     if (!m_Playing) return;
     m_Time += Time::deltaTime();
     if (m_Time < m_Length) return;
-    if (m_Loop && m_Length > 0.0f) {
+    const bool loop = wrapMode == WrapMode::Default ? m_Loop : wrapMode == WrapMode::Loop;
+    if (loop && m_Length > 0.0f) {
         while (m_Time >= m_Length) m_Time -= m_Length;
         return;
     }
@@ -64,6 +65,10 @@ void Animation::Deserialize(const nlohmann::json& fields) {
     }
     if (auto it = fields.find("clip"); it != fields.end() && it->is_string()) clip = it->get<std::string>();
     if (auto it = fields.find("playOnAwake"); it != fields.end() && it->is_boolean()) playOnAwake = it->get<bool>();
+    if (auto it = fields.find("wrapMode"); it != fields.end() && it->is_number_integer()) {
+        const int mode = it->get<int>();
+        if (mode >= 0 && mode <= 2) wrapMode = static_cast<WrapMode>(mode);
+    }
 }
 
 void RegisterAnimationComponents() {

@@ -3,7 +3,9 @@
 // no curves), plays one at a time on scaled time and stops at its end unless
 // it loops. Templates list the clips: {"type": "engine.Animation",
 // "clips": [{"name": "BT_AE", "length": 0.8, "loop": false}], "clip": "BT_AE",
-// "playOnAwake": false}.
+// "playOnAwake": false}. The wrap mode, when set, overrides the clips' own
+// loop flags; Sample applies the current clip at the time set without
+// playing (recorded for tests: nothing is drawn).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +13,8 @@
 #include "engine/Component.h"
 
 namespace engine {
+
+enum class WrapMode { Default = 0, Once = 1, Loop = 2 };
 
 struct AnimationClipInfo {
     std::string name;
@@ -23,6 +27,7 @@ public:
     std::vector<AnimationClipInfo> clips;
     std::string clip;  // the clip Play() plays
     bool playOnAwake = false;
+    WrapMode wrapMode = WrapMode::Default;
 
     void AddClip(std::string_view name, float length, bool loop = false);
     const AnimationClipInfo* GetClip(std::string_view name) const;
@@ -33,6 +38,15 @@ public:
     bool isPlaying() const { return m_Playing; }
     // Seconds into the playing clip.
     float time() const { return m_Time; }
+    // Puts the current clip at a time (playing or not).
+    void SetTime(float seconds) { m_Time = seconds; }
+    // Applies the current clip at its time now; every sample is recorded.
+    struct SampleRecord {
+        std::string clip;
+        float time = 0.0f;
+    };
+    void Sample() { m_Samples.push_back({clip, m_Time}); }
+    const std::vector<SampleRecord>& samples() const { return m_Samples; }
     // Every clip started, in order (for tests).
     const std::vector<std::string>& played() const { return m_Played; }
 
@@ -46,6 +60,7 @@ private:
     float m_Length = 0.0f;
     bool m_Loop = false;
     std::vector<std::string> m_Played;
+    std::vector<SampleRecord> m_Samples;
 };
 
 void RegisterAnimationComponents();

@@ -1,5 +1,6 @@
 #include "engine/assets/Resources.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -61,6 +62,27 @@ Asset Resources::Load(std::string_view path, const AssetType& type) {
         return DecodeAsset(type.kind, type.dataType, std::string(path), bytes, nullptr, error);
     }
     return {};
+}
+
+std::vector<Asset> Resources::LoadAll(std::string_view folder, const AssetType& type) {
+    std::vector<Asset> found;
+    if (!SafePath(folder) || type.kind == AssetKind::Any || type.kind == AssetKind::Scene) return found;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path dir = fs::path(Root()) / std::string(folder);
+    if (!fs::is_directory(dir, ec)) return found;
+    std::vector<fs::path> files;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec)) files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string error;
+        const std::string path = std::string(folder) + "/" + file.stem().string();
+        if (Asset a = DecodeAsset(type.kind, type.dataType, path, bytes, nullptr, error)) found.push_back(a);
+    }
+    return found;
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 // or one that is not of the kind gives nothing, without a log.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <memory>
 
@@ -23,6 +24,10 @@ public:
     static void SetRoot(std::string folder);
 
     static Asset Load(std::string_view path, const AssetType& type);
+    // Every asset of the kind in a folder (its own files, not those below),
+    // in file name order, each named by its path without ending; files that
+    // are not of the kind are left out.
+    static std::vector<Asset> LoadAll(std::string_view folder, const AssetType& type);
 
     // The engine's release of assets that nothing uses any more. Assets are
     // held with shared ownership, so what nobody holds is already freed; the

@@ -19,6 +19,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/Vector2.h"
 #include "engine/Vector4.h"
 #include "engine/ui/Color.h"
 
@@ -54,6 +55,12 @@ public:
     // Textures are recorded by the name of the asset set.
     void SetTexture(std::string_view name, std::string textureName) { m_Textures[std::string(name)] = std::move(textureName); }
     std::string GetTexture(std::string_view name) const;
+    // Where a texture is placed: its offset (zero until set).
+    void SetTextureOffset(std::string_view name, const Vector2& offset) { m_TextureOffsets[std::string(name)] = offset; }
+    Vector2 GetTextureOffset(std::string_view name) const {
+        auto it = m_TextureOffsets.find(name);
+        return it != m_TextureOffsets.end() ? it->second : Vector2();
+    }
     bool HasProperty(std::string_view name) const;
 
     // ---- properties by id (Shader::PropertyToID) ----
@@ -88,6 +95,7 @@ private:
     std::map<std::string, float, std::less<>> m_Floats;
     std::map<std::string, Vector4, std::less<>> m_Vectors;
     std::map<std::string, std::string, std::less<>> m_Textures;
+    std::map<std::string, Vector2, std::less<>> m_TextureOffsets;
 };
 
 }  // namespace engine

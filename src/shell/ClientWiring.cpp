@@ -60,6 +60,7 @@
 #include "presentation/staging/cameras/KyImageEffectControler.h"
 #include "presentation/staging/cutscenes/CutsceneController.h"
 #include "presentation/staging/cutscenes/ICutsceneScreens.h"
+#include "presentation/staging/shows/IShowScreens.h"
 #include "shell/StartGame.h"
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/screens/login/LoginComponents.h"
@@ -230,6 +231,17 @@ public:
     }
 };
 
+// The staged shows reach the screen manager; the awakening and gacha result
+// screens and the first-roll tutorial wait for their parts.
+class ShowScreensLink : public IShowScreens {
+public:
+    void HideTopUI() override { MainUI::HideTopUI(); }
+    void ShowTopUI() override { MainUI::ShowTopUI(); }
+    void ReSetNowUI() override { MainUI::ReSetNowUI(); }
+    void RenderTerrainResume() override { MainUI::RenderTerrainResume(); }
+    void DestroyScreen(TzUI::UIName::EUI ui) override { MainUI::DestroyUI(ui); }
+};
+
 class SceneScreensLink : public ISceneScreens {
 public:
     void ShowLoading(bool show) override { TzUI::LoadingUI::Show(show); }
@@ -382,6 +394,7 @@ void ClientWiring::WireProviders() {
     Service<ISceneScreens>::Wire(std::make_shared<SceneScreensLink>());
     Service<ICutsceneScreens>::Wire(std::make_shared<CutsceneScreensLink>());
     CutsceneController::KeepEarlyRequests();
+    Service<IShowScreens>::Wire(std::make_shared<ShowScreensLink>());
     Service<TzTurnBattle::IBattlePresentation>::Wire(std::make_shared<TzTurnBattle::TurnBattlePresentation>());
     Service<TzTurnBattle::IBattleUIProvider>::Wire(std::make_shared<TzTurnBattle::BattleUIProvider>());
     auto stage = std::make_shared<TzTurnBattle::BattleStageLink>();

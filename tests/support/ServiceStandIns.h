@@ -23,7 +23,6 @@
 #include "net/bridge/ISceneFlow.h"
 #include "net/bridge/ITutorialSteps.h"
 #include "net/bridge/IStartUp.h"
-#include "ui/framework/IAwakeStage.h"
 #include "ui/framework/IShopScreen.h"
 #include "assets/IWaitIndicator.h"
 
@@ -135,12 +134,6 @@ struct ShopScreenStandIn : TzUI::IShopScreen {
     void OpenCurrencyShop(engine::Ref<engine::Component> requester) override {
         if (openCurrencyShop) openCurrencyShop(std::move(requester));
     }
-};
-
-struct AwakeStageStandIn : TzUI::IAwakeStage {
-    using Interface = TzUI::IAwakeStage;
-    std::function<bool()> isValid;
-    bool IsValid() override { return isValid ? isValid() : TzUI::IAwakeStage::IsValid(); }
 };
 
 // The boxes and windows of the connection control and the control events are

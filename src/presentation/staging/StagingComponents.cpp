@@ -1,6 +1,7 @@
 #include "presentation/staging/StagingComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/animation/Animation.h"
 #include "engine/audio/Audio.h"
 #include "engine/rendering/Camera.h"
 #include "presentation/staging/audio/AudioMgr.h"
@@ -17,6 +18,9 @@
 #include "presentation/staging/cameras/KyImageEffect_SceneBlack.h"
 #include "presentation/staging/cameras/SplineWalker.h"
 #include "presentation/staging/cutscenes/CutsceneComponents.h"
+#include "presentation/staging/shows/ImageScrollingUVs.h"
+#include "presentation/staging/shows/ScrollingUVs.h"
+#include "presentation/staging/shows/TweenControler.h"
 
 void RegisterStagingComponents() {
     static const bool done = [] {
@@ -36,6 +40,10 @@ void RegisterStagingComponents() {
         engine::ComponentRegistry::Register<KyImageEffect_SceneBlack>();
         engine::ComponentRegistry::Register<KyImageEffect_BlurFocus>();
         RegisterCutsceneTypes();
+        engine::RegisterAnimationComponents();
+        engine::ComponentRegistry::Register<TweenControler>();
+        engine::ComponentRegistry::Register<ImageScrollingUVs>();
+        engine::ComponentRegistry::Register<ScrollingUVs>();
         return true;
     }();
     (void)done;

@@ -1,9 +1,8 @@
 #include "ui/framework/TriggerRotationModel.h"
 
-#include "core/Service.h"
 #include "engine/Quaternion.h"
 #include "engine/ui/EventData.h"
-#include "ui/framework/IAwakeStage.h"
+#include "presentation/staging/shows/AwakeController.h"
 
 namespace TzUI {
 
@@ -12,7 +11,7 @@ void TriggerRotationModel::SetModel(engine::SceneObject* model) {
 }
 
 void TriggerRotationModel::OnDrag(engine::PointerEventData& eventData) {
-    if (Service<IAwakeStage>::Get().IsValid()) return;
+    if (AwakeController::IsValid()) return;
     engine::SceneObject* model = m_Model.get();
     if (model == nullptr) return;
     engine::Transform* t = model->transform();

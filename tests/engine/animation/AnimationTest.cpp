@@ -1,5 +1,6 @@
 // The named-clip player: clips from a template, a clip played to its end on
-// scaled time, a looping clip, an unknown clip refused.
+// scaled time, a looping clip, an unknown clip refused; the wrap mode over
+// the clips' loop flags, a clip put at a time and sampled.
 #include "engine/animation/Animation.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,29 @@ TEST(AnimationTest, PlaysANamedClipToItsEnd) {
     engine::App::StepFrames(5, 0.1f);
     EXPECT_TRUE(player->isPlaying());
     EXPECT_EQ(player->played(), (std::vector<std::string>{"pop", "spin"}));
+}
+
+TEST(AnimationTest, TheWrapModeOverridesTheClipsAndSamplesAreRecordedAtTheTimeSet) {
+    engine::RegisterAnimationComponents();
+    engine::Ref<engine::Animation> player = engine::SceneObject::Create("door")->AddComponent<engine::Animation>();
+    player->AddClip("open", 0.3f, true);
+    player->wrapMode = engine::WrapMode::Once;
+    ASSERT_TRUE(player->Play("open"));
+    engine::App::StepFrames(4, 0.1f);
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_FLOAT_EQ(player->time(), 0.3f);
+    player->SetTime(0.0f);
+    player->Sample();
+    player->SetTime(0.3f);
+    player->Sample();
+    ASSERT_EQ(player->samples().size(), 2u);
+    EXPECT_EQ(player->samples()[0].clip, "open");
+    EXPECT_FLOAT_EQ(player->samples()[0].time, 0.0f);
+    EXPECT_FLOAT_EQ(player->samples()[1].time, 0.3f);
+    player->wrapMode = engine::WrapMode::Default;
+    ASSERT_TRUE(player->Play("open"));
+    engine::App::StepFrames(5, 0.1f);
+    EXPECT_TRUE(player->isPlaying());  // the clip's own loop flag again
 }
 
 }  // namespace

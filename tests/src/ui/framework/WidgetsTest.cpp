@@ -15,6 +15,7 @@
 #include "engine/ui/InputSource.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "presentation/staging/shows/AwakeController.h"
 #include "support/ServiceStandIns.h"
 #include "ui/framework/EventTriggerListener.h"
 #include "ui/framework/IElement.h"
@@ -147,8 +148,7 @@ TEST_F(Widgets, DraggingTurnsTheHeldModelUnlessTheAwakeningStagePlays) {
     engine::InputSource::Drag({600, 360}, {640, 360}, 2);  // 40 px to the right
     Frame();
     EXPECT_NEAR(model->transform()->eulerAngles().y, 360.0f - 40.0f, 0.01f);
-    bool awake = true;
-    tztest::WireStandIn<tztest::AwakeStageStandIn>().isValid = [&] { return awake; };
+    AwakeController::CreateAwakeController(1001);  // the awakening show runs
     engine::InputSource::Drag({600, 360}, {700, 360}, 2);
     Frame();
     EXPECT_NEAR(model->transform()->eulerAngles().y, 320.0f, 0.01f);
