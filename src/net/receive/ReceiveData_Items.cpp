@@ -13,11 +13,11 @@
 #include "engine/Log.h"
 #include "engine/text/Format.h"
 #include "net/bridge/LuaRead.h"
-#include "net/receive/IGachaStage.h"
 #include "net/receive/IHeroScreens.h"
 #include "net/receive/ReceiveData.h"
 #include "net/receive/ReceiveLinks.h"
 #include "net/receive/ScriptTable.h"
+#include "presentation/staging/shows/GachaController.h"
 
 // The receivers of the item containers, the results of item operations, the
 // costume offers and the reward lists.
@@ -187,7 +187,10 @@ void ReceiveData::ItemHandleResp(lua_State* L) {
                 rl::Refresh(ERefresh::eER_Accessory_Change);
             }
             break;
-        case eIRT_GotHero: Service<IGachaStage>::Get().ShowHero(level, amount, false); break;
+        case eIRT_GotHero:
+            GachaController::CreateGachaController(level, amount, false);
+            if (GachaController::IsValid()) GachaController::Controller()->WaitAndStartGacha();
+            break;
         case eIRT_AstrolabeSublimate:
             if (rl::IsExistUI(EUI::ui_galaxy)) Service<IHeroScreens>::Get().SublimateSuccess(level);
             break;

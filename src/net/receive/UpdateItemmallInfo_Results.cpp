@@ -16,12 +16,12 @@
 #include "engine/text/Format.h"
 #include "net/bridge/IControlScreens.h"
 #include "net/bridge/LuaRead.h"
-#include "net/receive/IGachaStage.h"
 #include "net/receive/IMallScreens.h"
 #include "net/receive/MallTableReader.h"
 #include "net/receive/ReceiveLinks.h"
 #include "net/receive/ScriptTable.h"
 #include "net/receive/UpdateItemmallInfo.h"
+#include "presentation/staging/shows/GachaController.h"
 
 // The purchase and status results of the item mall.
 
@@ -187,7 +187,8 @@ void UpdateItemmallInfo::OnBuyGachaSuccess(lua_State* L, bool usedItem) {
                 heroes.push_back(static_cast<int>(r->item_id));
                 stars.push_back(r->hero_star);
             }
-        Service<IGachaStage>::Get().ShowHeroes(std::move(heroes), std::move(stars), again);
+        GachaController::CreateGachaController(std::move(heroes), std::move(stars), again);
+        if (GachaController::IsValid()) GachaController::Controller()->WaitAndStartGacha();
     } else {
         std::vector<int> items, itemStars, wheelItems, wheelStars, wheelCounts;
         bool anyReward = false;
@@ -204,7 +205,8 @@ void UpdateItemmallInfo::OnBuyGachaSuccess(lua_State* L, bool usedItem) {
             }
         }
         if (!items.empty()) {
-            Service<IGachaStage>::Get().ShowItems(std::move(items), std::move(itemStars), again);
+            GachaController::CreateGachaItemController(std::move(items), std::move(itemStars), again);
+            if (GachaController::IsValid()) GachaController::Controller()->WaitAndStartGacha();
         } else if (anyReward) {
             std::vector<SGetRewardData> rewards;
             for (const auto& r : results)

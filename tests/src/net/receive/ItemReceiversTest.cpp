@@ -6,6 +6,7 @@
 #include "data/player/DB.h"
 #include "data/player/ItemDB.h"
 #include "data/player/ItemData.h"
+#include "presentation/staging/shows/GachaController.h"
 
 using namespace receivetest;
 
@@ -119,11 +120,16 @@ TEST_F(ItemReceivers, ComposeHeroAndAstrolabeResults) {
     EXPECT_EQ(screens->rewardWindows[0].list[0].m_RewardID, 22001);
     EXPECT_EQ(screens->rewardWindows[0].list[0].m_RewardAmount, 2);
     EXPECT_EQ(refreshes, (std::vector<int>{18}));
-    Event(23, "29, 1005, 4");
+    Event(23, "29, 1005, 4");  // a hero gained: the gacha show of that hero, no draw again
+    ASSERT_TRUE(GachaController::IsValid());
+    EXPECT_EQ(GachaController::Controller()->NowGachaType(), eGT_Hero);
+    EXPECT_EQ(GachaController::Controller()->GachaItemIDs(), std::vector<int>{1005});
+    EXPECT_EQ(GachaController::Controller()->GachaItemStars(), std::vector<int>{4});
+    EXPECT_FALSE(GachaController::Controller()->GachaAgain);
     Event(23, "30, 12, 0");  // the astrolabe screen is closed
     screens->screens.insert(EUI::ui_galaxy);
     Event(23, "30, 12, 0");
-    EXPECT_EQ(calls->lines, (std::vector<std::string>{"ShowHero 1005 4", "SublimateSuccess 12"}));
+    EXPECT_EQ(calls->lines, (std::vector<std::string>{"SublimateSuccess 12"}));
 }
 
 TEST_F(ItemReceivers, CostumeOffersAreListedAndRefreshedAfterTheLast) {

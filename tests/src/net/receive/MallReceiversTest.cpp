@@ -14,6 +14,7 @@
 #include "data/tables/UtilTableText.h"
 #include "engine/Log.h"
 #include "engine/text/Format.h"
+#include "presentation/staging/shows/GachaController.h"
 #include "support/ServiceStandIns.h"
 
 using namespace receivetest;
@@ -150,17 +151,30 @@ TEST_F(Mall, StatusResultsRefreshAndTellTheBuyer) {
 
 TEST_F(Mall, AGachaShowsItsHeroesItsItemsItsRewardsOrSpinsTheWheel) {
     screens->screens.insert(EUI::ui_gacha);
+    // The gacha show the results start: its kind, ids/stars and the draw-again flag.
+    const auto show = [] {
+        if (!GachaController::IsValid()) return std::string("none");
+        const GachaController* c = GachaController::Controller();
+        std::string s = c->NowGachaType() == eGT_Item ? "items" : "heroes";
+        for (std::size_t k = 0; k < c->GachaItemIDs().size(); ++k)
+            s += " " + std::to_string(c->GachaItemIDs()[k]) + "/" + std::to_string(c->GachaItemStars()[k]);
+        return s + (c->GachaAgain ? " again" : "");
+    };
     ASSERT_EQ(Lua(R"(
         lua_ItemmallStatusResult(8, false, { { itemtype = 2, itemid = 1001, buytype = 3, hero_starlv = 4 },
                                             { itemtype = 2, itemid = 1002, buytype = 1, hero_starlv = 5 },
-                                            { itemtype = 2, itemid = 1003, buytype = 3, hero_starlv = 3 } })
-        lua_ItemmallStatusResult(8, true, { { itemtype = 2, itemid = 1001, buytype = 1 } })
-        lua_ItemmallStatusResult(10, false, { { itemtype = 3, itemid = 30001, buytype = 3, trophy_startlv = 2 } })
+                                            { itemtype = 2, itemid = 1003, buytype = 3, hero_starlv = 3 } }))"), "");
+    EXPECT_EQ(show(), "heroes 1001/4 1003/3 again");
+    ASSERT_EQ(Lua("lua_ItemmallStatusResult(8, true, { { itemtype = 2, itemid = 1001, buytype = 1 } })"), "");
+    EXPECT_EQ(show(), "heroes");  // drawn with an item: no draw again
+    ASSERT_EQ(Lua("lua_ItemmallStatusResult(10, false, { { itemtype = 3, itemid = 30001, buytype = 3, trophy_startlv = 2 } })"), "");
+    EXPECT_EQ(show(), "items 30001/2 again");
+    GachaController::DestroyController();
+    ASSERT_EQ(Lua(R"(
         lua_ItemmallStatusResult(15, false, { { itemtype = 1, itemid = 2, buytype = 2, dropcount = 500 },
                                              { itemtype = 3, itemid = 20001, buytype = 4, dropcount = 1 } }))"), "");
-    EXPECT_EQ(calls->lines, (std::vector<std::string>{"ShowHeroes 1001/4 1003/3 again", "RefreshGacha", "ShowHeroes",
-                                                      "RefreshGacha", "ShowItems 30001/2 again", "RefreshGacha",
-                                                      "RefreshGacha"}));
+    EXPECT_EQ(show(), "none");  // rewards: no show
+    EXPECT_EQ(calls->lines, (std::vector<std::string>{"RefreshGacha", "RefreshGacha", "RefreshGacha", "RefreshGacha"}));
     ASSERT_EQ(screens->rewardWindows.size(), 1u);
     EXPECT_EQ(screens->rewardWindows[0].list.size(), 2u);
 

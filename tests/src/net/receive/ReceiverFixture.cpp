@@ -39,12 +39,6 @@ std::string Prizes(const std::vector<int>& ids, const std::vector<int>& stars, c
 }
 }  // namespace
 
-void Calls::ShowHeroes(std::vector<int> heroes, std::vector<int> stars, bool again) {
-    lines.push_back("ShowHeroes" + Prizes(heroes, stars) + (again ? " again" : ""));
-}
-void Calls::ShowItems(std::vector<int> items, std::vector<int> stars, bool again) {
-    lines.push_back("ShowItems" + Prizes(items, stars) + (again ? " again" : ""));
-}
 void Calls::SpinWheel(std::vector<int> items, std::vector<int> stars, std::vector<int> counts) {
     lines.push_back("SpinWheel" + Prizes(items, stars, &counts));
 }
@@ -86,7 +80,6 @@ void ReceiverFixture::SetUp() {
     Wire<IAdventureScreens>(recorder);
     Wire<ICollectionScreens>(recorder);
     Wire<IHeroScreens>(recorder);
-    Wire<IGachaStage>(recorder);
     Wire<IGuildScreens>(recorder);
     CharacterManager::instance();
 

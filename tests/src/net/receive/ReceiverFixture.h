@@ -24,7 +24,6 @@
 #include "data/player/SGetRewardData.h"
 #include "net/receive/IAdventureScreens.h"
 #include "net/receive/ICollectionScreens.h"
-#include "net/receive/IGachaStage.h"
 #include "net/receive/IGuildScreens.h"
 #include "net/receive/IHeroScreens.h"
 #include "net/receive/IMallScreens.h"
@@ -136,7 +135,7 @@ struct Field : IFieldWorld {
 
 // The screens the receivers call by name, recording each call as a line.
 struct Calls : ISocialScreens, IProfileScreens, IMallScreens, IAdventureScreens, ICollectionScreens, IHeroScreens,
-               IGachaStage, IGuildScreens {
+               IGuildScreens {
     std::vector<std::string> lines;
     void OnFriendInviteAccept(int id) override { lines.push_back("OnFriendInviteAccept " + std::to_string(id)); }
     void RefreshFriendData() override { lines.push_back("RefreshFriendData"); }
@@ -157,15 +156,10 @@ struct Calls : ISocialScreens, IProfileScreens, IMallScreens, IAdventureScreens,
     }
     void ClearSearchGuildData() override { lines.push_back("ClearSearchGuildData"); }
     void SetSearchGuildData(std::shared_ptr<GuildBaseData> guild) override;
-    void ShowHeroes(std::vector<int> heroes, std::vector<int> stars, bool again) override;
-    void ShowItems(std::vector<int> items, std::vector<int> stars, bool again) override;
     void RefreshGacha() override { lines.push_back("RefreshGacha"); }
     void SpinWheel(std::vector<int> items, std::vector<int> stars, std::vector<int> counts) override;
     void OpenWheel(std::vector<int> items, std::vector<int> stars, std::vector<int> counts,
                    std::uint32_t useItemID) override;
-    void ShowHero(int hero, int star, bool again) override {
-        lines.push_back("ShowHero " + std::to_string(hero) + " " + std::to_string(star) + (again ? " again" : ""));
-    }
 };
 
 class ReceiverFixture : public ::testing::Test {
