@@ -92,8 +92,8 @@ TEST_F(AwakeShow, PlaysHeroawakeWithTheHerosRanksOpensTheScreenTwoSecondsInAndRe
     EXPECT_FALSE(CutsceneController::CanSkip());
     engine::Cutscene* cutscene = CutsceneController::Controller()->CurrentCutscene();
     ASSERT_NE(cutscene, nullptr);
-    EXPECT_EQ(cutscene->groups()[1]->actor()->name(), "m_hero_1001");
-    EXPECT_EQ(cutscene->groups()[2]->actor()->name(), "m_hero_1001_r2");
+    EXPECT_EQ(cutscene->groups()[1]->actor()->name(), "m001");
+    EXPECT_EQ(cutscene->groups()[2]->actor()->name(), "m101");
     EXPECT_TRUE(Called("hide top"));
     EXPECT_FALSE(Called("open ui_awake"));
     for (int i = 0; i < 55; ++i) engine::App::Step(1.0f / 30);
