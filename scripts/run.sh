@@ -5,13 +5,19 @@
 # client's bundle server, with the redirect file and the setup file that name
 # these servers. The client starts up from its built-in resources
 # (content/sample/resources), reads the redirect and setup files, patches its
-# bundle cache from the server, loads the scripts from the "luasrc" bundle,
-# loads the scene "Login" and logs in to the login server. When the server
-# cannot listen (a port is taken, say) it stops with the server's error
-# instead of running the client alone.
-# Arguments are passed to the client (try --help); by default it runs 600 frames.
-# The client's last line says how many frames ran, the scene it reached and
-# whether it logged in; its exit status is the script's.
+# bundle cache from the server, loads the scripts from the "luasrc" bundle and
+# plays the sample's main road from content/sample/input/main-road.txt: it
+# logs in, chooses a world server and, on a first run, names, dresses and
+# creates a character; then the main scene and the hub. The server keeps the
+# characters made in build/release/sampleserver/characters.json and the client
+# its preferences in build/release/tzdata, so a second run logs straight in.
+# When the server cannot listen (a port is taken, say) it stops with the
+# server's error instead of running the client alone.
+# Arguments are passed to the client (try --help); by default it runs 1500
+# frames (50 s) and plays the main road (unless --input is given). It prints
+# one line for each scene, screen and server event; its last line says how
+# many frames ran, the scene it reached, whether it logged in, whether it made
+# a character and whether the hub is open. Its exit status is the script's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -23,7 +29,12 @@ if ! scripts/build.sh release >"$build_log" 2>&1; then
   exit 1
 fi
 rm -f "$build_log"
-if [ $# -eq 0 ]; then set -- --frames 600; fi
+if [ $# -eq 0 ]; then set -- --frames 1500; fi
+case " $* " in
+  *" --input "*) ;;
+  *) set -- "$@" --input content/sample/input/main-road.txt ;;
+esac
+mkdir -p build/release/sampleserver
 
 ports=$(mktemp)
 server=""
@@ -38,7 +49,8 @@ trap cleanup EXIT
 # The server and the filter ignore Ctrl-C: it is the client's to handle, and
 # its last lines must still get through.
 ( trap '' INT; exec build/release/tools/sampleserver/sampleserver --login-port 7101 --port-file "$ports" \
-    --patch-dir build/release/content/sample/patch --http-port 7180 </dev/null >/dev/null ) &
+    --patch-dir build/release/content/sample/patch --http-port 7180 \
+    --character-file build/release/sampleserver/characters.json </dev/null >/dev/null ) &
 server=$!
 for _ in $(seq 1 100); do
   [ -s "$ports" ] && break

@@ -6,13 +6,15 @@ namespace tzclient {
 
 const char* ClientUsage() {
     return "usage: tzclient [--frames N] [--data-dir DIR] [--bundle-url URL] [--redirect-url URL]\n"
-           "                [--resources DIR] [--deep-link LINK] [--help]\n"
+           "                [--resources DIR] [--deep-link LINK] [--input FILE] [--help]\n"
            "  --frames N          stop after N frames (default: run until interrupted)\n"
            "  --data-dir DIR      persistent data folder (default: ./tzdata)\n"
            "  --bundle-url URL    the bundle server's address before any redirect (http://, https:// or file://)\n"
            "  --redirect-url URL  the redirect file that names the bundle server\n"
            "  --resources DIR     the built-in resources (default: ./resources)\n"
-           "  --deep-link LINK    the link the client is launched with (corvanetz://...)\n";
+           "  --deep-link LINK    the link the client is launched with (corvanetz://...)\n"
+           "  --input FILE        play the timed taps, drags and keys of FILE (lines \"<seconds> tap <path>\",\n"
+           "                      \"<seconds> drag <path> <dx> <dy>\", \"<seconds> key escape\")\n";
 }
 
 bool ParseClientOptions(int argc, const char* const* argv, ClientOptions& options, std::string& error) {
@@ -66,6 +68,12 @@ bool ParseClientOptions(int argc, const char* const* argv, ClientOptions& option
                 return false;
             }
             options.deepLink = argv[++i];
+        } else if (a == "--input") {
+            if (!hasValue || std::string(argv[i + 1]).empty()) {
+                error = "--input needs a file";
+                return false;
+            }
+            options.inputFile = argv[++i];
         } else {
             error = "unknown argument " + a;
             return false;

@@ -19,6 +19,8 @@ struct ClientOptions {
     std::string resourcesDir;
     // The deep link the client is launched with (scheme "corvanetz").
     std::string deepLink;
+    // The input file played into the client (empty: no input).
+    std::string inputFile;
 };
 
 const char* ClientUsage();

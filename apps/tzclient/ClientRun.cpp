@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "engine/Time.h"
 #include "net/bridge/NetworkStatus.h"
 #include "net/receive/ReceiveData.h"
+#include "ui/framework/MainUI.h"
 
 namespace tzclient {
 
@@ -53,10 +55,17 @@ std::string RunSummary() {
     const std::string scene = engine::SceneManager::GetActiveScene().name();
     const NetworkStatus::ENetStatus status = NetworkStatus::m_eStatus();
     std::string login = "not logged in";
-    if (status == NetworkStatus::ENetStatus::eOnWorldConnected) login = "logged in (world server entered)";
+    if (status == NetworkStatus::ENetStatus::eOnWorldConnected || ReceiveData::ms_MigrationEnd())
+        login = "logged in (world server entered)";
     else if (ReceiveData::ms_SelectServer()) login = "logged in to the login server (world servers listed)";
-    return "tzclient: " + std::to_string(engine::Time::frameCount()) + " frames run, scene \"" +
-           (scene.empty() ? std::string("(none)") : scene) + "\" reached, " + login;
+    std::string line = "tzclient: " + std::to_string(engine::Time::frameCount()) + " frames run, scene \"" +
+                       (scene.empty() ? std::string("(none)") : scene) + "\" reached, " + login;
+    const std::vector<std::string>& loads = engine::SceneManager::LoadHistory();
+    if (std::find(loads.begin(), loads.end(), "CreatePlayer") != loads.end())
+        line += ReceiveData::ms_MigrationEnd() ? ", a character created" : ", in character creation";
+    if (scene == "Main")
+        line += TzUI::MainUI::IsExistUI(TzUI::UIName::EUI::ui_menu) ? ", the hub open" : ", the hub not open";
+    return line;
 }
 
 bool SaveAtExit() {

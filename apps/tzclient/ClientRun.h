@@ -10,9 +10,10 @@ namespace tzclient {
 // it, if any, must be a file. False with `error` saying what is wrong.
 bool PrepareDataDir(const std::string& dir, std::string& error);
 
-// The closing line: the frames run, the scene reached and whether the client
+// The closing line: the frames run, the scene reached, whether the client
 // logged in (the world servers listed by the login server, or a world server
-// entered). Read before the world is shut down.
+// entered), whether it made a character on the way, and in the main scene
+// whether the hub is open. Read before the world is shut down.
 std::string RunSummary();
 // Saves the preferences at exit; false (with one line saying so, after the
 // preferences' own error) when they could not be written.

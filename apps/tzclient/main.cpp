@@ -16,7 +16,9 @@
 #include "engine/SceneObject.h"
 #include "assets/SetupText.h"
 #include "engine/assets/Resources.h"
+#include "engine/ui/InputReplay.h"
 #include "native/sdk/SdkDevice.h"
+#include "shell/ClientEventLog.h"
 #include "shell/ClientWiring.h"
 
 namespace {
@@ -61,6 +63,16 @@ int main(int argc, char** argv) {
                      engine::Resources::root().c_str());
         return 1;
     }
+    if (!options.inputFile.empty() && !engine::InputReplay::Start(options.inputFile, error)) {
+        std::fprintf(stderr, "tzclient: %s\n", error.c_str());
+        return 1;
+    }
+    // One line for each scene, screen and server event (the engine's own
+    // output is turned off by the start-up).
+    ClientEventLog::Install([](const std::string& line) {
+        std::printf("tzclient: %s\n", line.c_str());
+        std::fflush(stdout);
+    });
     engine::SceneManager::LoadScene(kFirstScene);
     std::printf("tzclient: started, data folder %s\n", options.dataDir.c_str());
     std::fflush(stdout);

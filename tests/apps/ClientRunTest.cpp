@@ -80,23 +80,51 @@ TEST(ClientRun, TheLastLineSaysWhatRan) {
 }
 
 // As scripts/run.sh runs it: the sample server with the packed sample as its
-// bundle server; the client patches, loads the scripts, reaches "Login",
-// logs in to the login server and ends cleanly at its frame limit.
-TEST(ClientRun, TheSampleRunReachesTheLoginAndLogsIn) {
+// bundle server and a file for the characters made on it; the client patches,
+// loads the scripts, plays the sample's main road (log in, choose a server,
+// name, dress and create a character, the creation cutscene), reaches the
+// main scene with the hub and ends cleanly at its frame limit, with one line
+// for each scene, screen and server event on the way. A second run on the
+// same data logs straight in.
+TEST(ClientRun, TheSampleRunCreatesACharacterAndASecondRunLogsStraightIn) {
     tztest::TempDir dir;
     SampleServerProcess server;
     std::string error;
     SampleServerProcess::Options options;
-    options.args = {"--patch-dir", std::string(TZ_BINARY_DIR) + "/content/sample/patch"};
+    options.args = {"--patch-dir", std::string(TZ_BINARY_DIR) + "/content/sample/patch", "--character-file",
+                    dir.File("characters.json")};
     ASSERT_TRUE(server.Start(options, &error)) << error;
     const std::string http = "http://127.0.0.1:" + std::to_string(server.HttpPort()) + "/";
-    const Outcome o = RunClient(dir, "--frames 1200 --resources '" + kResources + "' --data-dir '" + dir.File("data") +
-                                         "' --bundle-url " + http + " --redirect-url " + http + "patch/zn_hk.txt");
+    const std::string args = " --resources '" + kResources + "' --data-dir '" + dir.File("data") + "' --bundle-url " +
+                             http + " --redirect-url " + http + "patch/zn_hk.txt --input '" + TZ_SOURCE_DIR +
+                             "/content/sample/input/main-road.txt'";
+    const Outcome first = RunClient(dir, "--frames 1200" + args);
+    EXPECT_EQ(first.status, 0) << first.output;
+    EXPECT_EQ(LastLine(first.output),
+              "tzclient: 1200 frames run, scene \"Main\" reached, logged in (world server entered), a character "
+              "created, the hub open")
+        << first.output;
+    for (const char* line : {"tzclient: scene \"Login\" loaded", "tzclient: server event 6 eGetWorldServerList",
+                             "tzclient: scene \"CreatePlayer\" loaded", "tzclient: screen \"ui_create_ver03\" opened",
+                             "tzclient: server event 15 eWorldServerMirgationEnd", "tzclient: scene \"Main\" loaded",
+                             "tzclient: screen \"ui_menu\" opened"})
+        EXPECT_NE(first.output.find(line), std::string::npos) << line << "\n" << first.output;
+    EXPECT_TRUE(fs::is_regular_file(dir.File("characters.json")));
+
+    // The server started again knows the character: no creation this time.
     server.Stop();
-    EXPECT_EQ(o.status, 0) << o.output;
-    EXPECT_EQ(LastLine(o.output),
-              "tzclient: 1200 frames run, scene \"Login\" reached, logged in to the login server (world servers listed)")
-        << o.output;
+    ASSERT_TRUE(server.Start(options, &error)) << error;
+    const std::string http2 = "http://127.0.0.1:" + std::to_string(server.HttpPort()) + "/";
+    const std::string args2 = " --resources '" + kResources + "' --data-dir '" + dir.File("data") + "' --bundle-url " +
+                              http2 + " --redirect-url " + http2 + "patch/zn_hk.txt --input '" + TZ_SOURCE_DIR +
+                              "/content/sample/input/main-road.txt'";
+    const Outcome second = RunClient(dir, "--frames 600" + args2);
+    server.Stop();
+    EXPECT_EQ(second.status, 0) << second.output;
+    EXPECT_EQ(LastLine(second.output),
+              "tzclient: 600 frames run, scene \"Main\" reached, logged in (world server entered), the hub open")
+        << second.output;
+    EXPECT_EQ(second.output.find("CreatePlayer"), std::string::npos) << second.output;
 }
 
 TEST(ClientRun, APreferenceSaveThatFailsAtExitIsReported) {

@@ -76,6 +76,7 @@ bool SampleServer::Start(const Options& options, std::string& error) {
     m_accounts["sample"] = Account{};
     m_accounts["banned"] = Account{true};
     m_world.AddSampleCharacters();
+    if (!LoadCharacters(error)) return false;
     m_servers = {
         {1, "Aurora", 2, 1, 1, 120},
         {2, "Borealis", 1, 2, 1, 45},
@@ -120,6 +121,31 @@ void SampleServer::SaveTickets() {
     if (!engine::AtomicFile::Write(m_options.ticketFile, doc.dump(), &why))
         std::fprintf(stderr, "sampleserver: cannot write the ticket file %s: %s\n", m_options.ticketFile.c_str(),
                      why.c_str());
+}
+
+bool SampleServer::LoadCharacters(std::string& error) {
+    const std::string& path = m_options.characterFile;
+    if (path.empty()) return true;
+    std::string text, why;
+    bool missing = false;
+    if (!engine::AtomicFile::ReadRegular(path, 4u << 20, text, &why, &missing)) {
+        if (missing) return true;  // no character made yet
+        error = "cannot read the character file " + path + ": " + why;
+        return false;
+    }
+    if (!m_world.LoadCharacters(text, why)) {
+        error = "the character file " + path + " is broken: " + why;
+        return false;
+    }
+    return true;
+}
+
+void SampleServer::SaveCharacters() {
+    if (m_options.characterFile.empty()) return;
+    std::string why;
+    if (!engine::AtomicFile::Write(m_options.characterFile, m_world.SaveCharacters(), &why))
+        std::fprintf(stderr, "sampleserver: cannot write the character file %s: %s\n",
+                     m_options.characterFile.c_str(), why.c_str());
 }
 
 void SampleServer::Log(const std::string& line) const {
@@ -343,6 +369,7 @@ void SampleServer::OnLogin(Client& c, const WireMessage& m) {
         case kDeleteAccount: {
             bool deleted = false;
             if (!c.account.empty() && m_accounts.count(c.account) != 0) deleted = m_world.DeleteCharacter(c.account);
+            if (deleted) SaveCharacters();
             Send(c, {kDeleteAccountResult, {WireValue::Bool(deleted)}});
             return;
         }
@@ -358,6 +385,7 @@ void SampleServer::OnWorld(Client& c, const WireMessage& m) {
         }
         for (WireMessage& reply : m_world.OnRequest({c.account, c.worldServerId, c.worldServerName}, m))
             Send(c, std::move(reply));
+        SaveCharacters();
         return;
     }
     if (m.id != kEnterWorld) {

@@ -32,6 +32,9 @@ public:
         // Where the login server keeps the world tickets it gave, so that a
         // server started again on the same file takes them (empty: memory only).
         std::string ticketFile;
+        // Where the world keeps the characters made on it, so that a server
+        // started again on the same file knows them (empty: memory only).
+        std::string characterFile;
     };
 
     // Most reply bytes waiting for one client: a client that does not read
@@ -85,6 +88,8 @@ private:
     };
 
     void Accept(int listenFd, bool world);
+    bool LoadCharacters(std::string& error);
+    void SaveCharacters();
     void Drop(Client& c, const std::string& why);
     void ReadFrom(Client& c);
     void FlushTo(Client& c);

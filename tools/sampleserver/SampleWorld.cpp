@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "SampleArena.h"
 #include "SampleLoginSync.h"
 #include "SampleProtocol.h"
@@ -75,6 +77,58 @@ void SampleWorld::AddSampleCharacters() {
 bool SampleWorld::HasCharacter(const std::string& account) const { return m_characters.count(account) != 0; }
 
 bool SampleWorld::DeleteCharacter(const std::string& account) { return m_characters.erase(account) != 0; }
+
+std::string SampleWorld::SaveCharacters() const {
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& [account, ch] : m_characters) {
+        if (account == "sample") continue;
+        nlohmann::json currencies = nlohmann::json::object();
+        for (const auto& [slot, amount] : ch.currencies) currencies[std::to_string(slot)] = amount;
+        list.push_back({{"account", account}, {"id", ch.id}, {"name", ch.name}, {"gender", ch.gender},
+                        {"face", ch.face}, {"eyes", ch.eyes}, {"hair", ch.hair}, {"hairColor", ch.hairColor},
+                        {"level", ch.level}, {"exp", ch.exp}, {"icon", ch.icon},
+                        {"changeNameTimes", ch.changeNameTimes}, {"changeStyleTimes", ch.changeStyleTimes},
+                        {"currencies", currencies}});
+    }
+    return nlohmann::json({{"characters", list}}).dump(1);
+}
+
+bool SampleWorld::LoadCharacters(const std::string& text, std::string& error) {
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_object() || !doc.contains("characters") || !doc["characters"].is_array()) {
+        error = "not a character file";
+        return false;
+    }
+    std::map<std::string, Character> loaded;
+    int nextId = m_nextCharacterId;
+    for (const nlohmann::json& e : doc["characters"]) {
+        const bool ok = e.is_object() && e.value("account", nlohmann::json()).is_string() &&
+                        e.value("name", nlohmann::json()).is_string() && e.value("id", nlohmann::json()).is_number_integer();
+        if (!ok || e["account"].get<std::string>().empty() || e["account"] == "sample") {
+            error = "a broken character entry";
+            return false;
+        }
+        Character ch;
+        auto number = [&e](const char* key, int fallback) {
+            const nlohmann::json v = e.value(key, nlohmann::json());
+            return v.is_number_integer() ? v.get<int>() : fallback;
+        };
+        ch.id = e["id"].get<int>();
+        ch.name = e["name"].get<std::string>();
+        ch.gender = number("gender", 0), ch.face = number("face", 1), ch.eyes = number("eyes", 1);
+        ch.hair = number("hair", 1), ch.hairColor = number("hairColor", 1);
+        ch.level = number("level", 1), ch.exp = number("exp", 0), ch.icon = number("icon", 1);
+        ch.changeNameTimes = number("changeNameTimes", 0), ch.changeStyleTimes = number("changeStyleTimes", 0);
+        if (const nlohmann::json c = e.value("currencies", nlohmann::json()); c.is_object())
+            for (const auto& [slot, amount] : c.items())
+                if (amount.is_number_integer()) ch.currencies[std::atoi(slot.c_str())] = amount.get<std::int64_t>();
+        nextId = std::max(nextId, ch.id + 1);
+        loaded[e["account"].get<std::string>()] = std::move(ch);
+    }
+    for (auto& [account, ch] : loaded) m_characters[account] = std::move(ch);
+    m_nextCharacterId = nextId;
+    return true;
+}
 
 SampleWorld::Replies SampleWorld::EnterWorld(const Session& session) const {
     Replies replies;

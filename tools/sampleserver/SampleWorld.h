@@ -43,6 +43,13 @@ public:
     // Removes the account's character; false when it had none.
     bool DeleteCharacter(const std::string& account);
 
+    // The characters made on this server (every account but "sample") as a
+    // JSON text, and read back from one: name, looks, level, experience,
+    // portrait, change counts and currencies. False (with `error`) for a text
+    // that is not such a file; nothing is taken from it then.
+    std::string SaveCharacters() const;
+    bool LoadCharacters(const std::string& text, std::string& error);
+
     // A character enters the world: its sheet, currencies, node states,
     // missions, then the end of the migration.
     Replies EnterWorld(const Session& session) const;

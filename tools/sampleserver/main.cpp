@@ -1,7 +1,7 @@
 // sampleserver: the sample game's loopback login and world server.
 //
 //   sampleserver [--login-port N] [--world-port N] [--port-file FILE]
-//                [--ticket-file FILE] [--control-stdin] [--verbose]
+//                [--ticket-file FILE] [--character-file FILE] [--control-stdin] [--verbose]
 //                [--patch-dir DIR [--http-port N]]
 //
 // Prints "login <port>" and "world <port>" on standard output once it
@@ -12,7 +12,9 @@
 // With --control-stdin it reads the commands "kick login", "kick world" and
 // "quit" from standard input and stops when standard input ends. With
 // --ticket-file it keeps the world tickets it gives in FILE and takes those
-// already there, so a server started again lets its clients back in.
+// already there, so a server started again lets its clients back in. With
+// --character-file it keeps the characters made on it in FILE, so a server
+// started again knows them (a second run of the client logs straight in).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -49,6 +51,7 @@ int main(int argc, char** argv) {
         if (a == "--world-port" && hasValue && ParsePort(argv[i + 1], options.worldPort)) { ++i; continue; }
         if (a == "--port-file" && hasValue) { portFile = argv[++i]; continue; }
         if (a == "--ticket-file" && hasValue) { options.ticketFile = argv[++i]; continue; }
+        if (a == "--character-file" && hasValue) { options.characterFile = argv[++i]; continue; }
         if (a == "--control-stdin") { options.controlStdin = true; continue; }
         if (a == "--verbose") { options.verbose = true; continue; }
         if (a == "--patch-dir" && hasValue) { patchDir = argv[++i]; continue; }

@@ -17,6 +17,7 @@ struct StatusState {
     NetworkStatus::ENetFlow flow = NetworkStatus::ENetFlow::eNone;
     NetworkStatus::delegate_Function createCharacter;
     engine::DelegateChain<void(NetworkStatus::ENetFlow, lua_State*)> updateNetworkData;
+    std::function<void(NetworkStatus::ENetFlow)> observer;
 };
 
 StatusState& State() { return Resettable<StatusState>::Get(); }
@@ -71,7 +72,10 @@ const char* NetworkStatus::ReceiverName(ENetFlow code) {
     return row != nullptr ? row->receiver : "";
 }
 
+std::function<void(NetworkStatus::ENetFlow)>& NetworkStatus::FlowObserver() { return State().observer; }
+
 void NetworkStatus::UpdateNetFlow(ENetFlow code, lua_State* L) {
+    if (const auto observer = State().observer) observer(code);
     FlowScope scope(code);
     switch (code) {
         case ENetFlow::eCheckName:

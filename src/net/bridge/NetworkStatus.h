@@ -4,6 +4,7 @@
 #include <lua.hpp>
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/Delegate.h"
 
@@ -148,6 +149,8 @@ public:
     // Handles one event: codes 1 to 5 here, every other code goes to
     // d_UpdateNetworkData.
     static void UpdateNetFlow(ENetFlow code, lua_State* L);
+    // Told every event before it is handled (the client's event log).
+    static std::function<void(ENetFlow)>& FlowObserver();
 
     // The code's enumerator name ("eGetWorldServerList"), or "" out of range.
     static const char* FlowName(ENetFlow code);

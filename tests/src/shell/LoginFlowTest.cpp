@@ -21,19 +21,24 @@
 #include "engine/assets/Resources.h"
 #include "engine/net/WebRequest.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/InputSource.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "native/sdk/SdkDevice.h"
+#include "engine/Prefs.h"
 #include "net/bridge/NativeBridge.h"
 #include "net/receive/ReceiveData.h"
+#include "shell/ClientEventLog.h"
 #include "shell/ClientWiring.h"
 #include "support/PackedLoader.h"
 #include "support/SampleServerProcess.h"
 #include "support/TempDir.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/WindowUI.h"
+#include "ui/screens/login/CreatePlayer.h"
+#include "ui/screens/login/CreateV3.h"
 #include "ui/screens/login/LoginUI.h"
 #include "ui/screens/login/OpMovie.h"
 
@@ -119,6 +124,33 @@ protected:
         ASSERT_TRUE(engine::InputSource::TapOn(Yes()));
     }
 
+    // The analytics texts sent with an event number, in order.
+    static std::vector<std::string> Events(int id) {
+        std::vector<std::string> out;
+        for (const native::SdkCall& call : SdkDevice::CallsOf("Native_EventLog"))
+            if (call.args.size() >= 2 && call.args[0] == std::to_string(id)) out.push_back(call.args[1].value_or(""));
+        return out;
+    }
+    static TzUI::CreateV3* Creation() {
+        return TzUI::MainUI::GetUI<TzUI::CreateV3>(TzUI::UIName::EUI::ui_create_ver03);
+    }
+    static CreatePlayer* Scene() {
+        engine::Ref<engine::SceneObject> root = engine::SceneObject::FindByName("CreatePlayerRoot");
+        return root ? root->GetComponent<CreatePlayer>().get() : nullptr;
+    }
+    static engine::SceneObject* CreationNode(const std::string& path) {
+        TzUI::CreateV3* screen = Creation();
+        if (screen == nullptr) return nullptr;
+        engine::Ref<engine::SceneObject> node = screen->gameObject()->FindChild(path);
+        return node && node->activeInHierarchy() ? node.get() : nullptr;
+    }
+    static void TapCreation(const std::string& path) {
+        engine::SceneObject* node = CreationNode(path);
+        ASSERT_NE(node, nullptr) << path;
+        engine::InputSource::TapOn(node);
+        Frame();
+    }
+
     tztest::TempDir m_Dir;
     SampleServerProcess m_Server;
 };
@@ -126,6 +158,8 @@ protected:
 }  // namespace
 
 TEST_F(LoginFlow, AFirstStartLogsInWithoutATapListsTheServersAndGoesToCreation) {
+    std::vector<std::string> lines;
+    ClientEventLog::Install([&lines](const std::string& line) { lines.push_back(line); });
     StartToLogin();
     // No video player in the scene: the movie counts as shown and the login
     // starts at once.
@@ -174,6 +208,24 @@ TEST_F(LoginFlow, AFirstStartLogsInWithoutATapListsTheServersAndGoesToCreation) 
     EXPECT_TRUE(ReceiveData::ms_NeedCreateNewCharacter());
     ASSERT_EQ(SdkDevice::CallsOf("Native_EventLog_ClickEnterWorld").size(), 1u);
     EXPECT_EQ(SdkDevice::CallsOf("Native_EventLog_ClickEnterWorld")[0].args[0], "1");
+
+    // One line for each scene, screen, window and server event, in order.
+    ASSERT_TRUE(FramesUntil([] { return Creation() != nullptr; }));
+    Frame();
+    ClientEventLog::Uninstall();
+    std::vector<std::string> wanted = {"scene \"Start\" loaded",
+                                       "scene \"Login\" loaded",
+                                       ClientEventLog::ServerEventLine(6),
+                                       "window \"window_default\" opened",
+                                       "window \"window_default\" closed",
+                                       ClientEventLog::ServerEventLine(2),
+                                       "scene \"CreatePlayer\" loaded",
+                                       "screen \"ui_create_ver03\" opened"};
+    std::size_t at = 0;
+    for (const std::string& line : lines)
+        if (at < wanted.size() && line == wanted[at]) ++at;
+    EXPECT_EQ(at, wanted.size()) << "missing from the log: " << (at < wanted.size() ? wanted[at] : "");
+    EXPECT_EQ(ClientEventLog::ServerEventLine(6), "server event 6 eGetWorldServerList");
 }
 
 TEST_F(LoginFlow, AKnownDeviceWaitsForATapAndEntersTheWorld) {
@@ -206,4 +258,73 @@ TEST_F(LoginFlow, DeletingTheAccountDataMakesTheNextLoginAFirstOne) {
     for (const char* key : {"FastIP", "LoginPort", "CGIPort", "char_id", "FirstFightTech", "SkipPlayOPMovie"})
         EXPECT_FALSE(engine::Prefs::HasKey(key)) << key;
     EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Log, "DeleteAccount"));
+}
+
+TEST_F(LoginFlow, ANewCharacterIsNamedCheckedDressedAndCreatedThenTheMainSceneLoads) {
+    StartToLogin();
+    ASSERT_TRUE(FramesUntil(WindowShown));
+    ConfirmServer();
+    ASSERT_TRUE(FramesUntil([] { return Scene() != nullptr && Scene()->SetUpDone() && Creation() != nullptr; }));
+    CreatePlayer* scene = Scene();
+    TzUI::CreateV3* screen = Creation();
+    ASSERT_NE(scene->BoyObj(), nullptr);
+    ASSERT_NE(scene->GirlObj(), nullptr);
+    EXPECT_EQ(scene->OriGender(), 1);
+    EXPECT_NE(CreationNode("step01/front"), nullptr);
+    EXPECT_EQ(CreationNode("step02"), nullptr);
+
+    // A drawn name, then a typed one with a quote and a backslash: the
+    // analytics texts stay valid JSON, the scripts get the name as it is.
+    TapCreation("step01/front/page_name/btn_random");
+    engine::InputField* input = CreationNode("step01/front/page_name/area_id")->GetComponent<engine::InputField>().get();
+    const std::string drawn = input->text();
+    EXPECT_FALSE(drawn.empty());
+    EXPECT_EQ(Events(220), (std::vector<std::string>{"{\"john\":\"" + drawn + "\"}"}));
+    input->SetText("Ann\"a\\");
+    TapCreation("step01/front/page_name/btn_step02");
+    const std::vector<std::string> named = Events(220);
+    ASSERT_EQ(named.size(), 3u);
+    EXPECT_EQ(named[1], "{\"whoami\":\"Ann\\\"a\\\\\"}");
+    EXPECT_EQ(named[2], "{\"step02\":\"Ann\\\"a\\\\\"}");
+
+    // The connection check (event 81), the name check, the hints, then step two.
+    ASSERT_TRUE(FramesUntil([] { return CreationNode("step01/end") != nullptr; }));
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Warning, "CheckLogin : 1"));
+    ASSERT_TRUE(FramesUntil([] { return CreationNode("step02") != nullptr; }, 600));
+    EXPECT_EQ(CreationNode("step01"), nullptr);
+
+    // Face 3 for the male redresses the model he has; a second click on it
+    // changes nothing.
+    engine::SceneObject* boy = scene->BoyObj();
+    TapCreation("step02/bottom/page_face/btn_face03");
+    EXPECT_EQ(screen->BoyData().m_FaceStyle, 3);
+    EXPECT_EQ(Events(220).back(), "{\"face\":\"003\"}");
+    const std::size_t events = Events(220).size();
+    TapCreation("step02/bottom/page_face/btn_face03");
+    EXPECT_EQ(Events(220).size(), events);
+    Frames(10);
+    EXPECT_EQ(scene->BoyObj(), boy) << "the shown model keeps its place and pose";
+
+    // The female: the camera moves along the path for 3 s; her hair colour 2.
+    const engine::Vector3 before = scene->CameraRig()->transform()->position();
+    TapCreation("step02/bottom/page_gender/btn_female");
+    EXPECT_EQ(screen->Model().m_Gender, 0);
+    EXPECT_EQ(scene->OriGender(), 0);
+    EXPECT_FALSE(CreationNode("step02/bottom/page_gender/btn_male")->GetComponent<engine::Toggle>()->interactable());
+    Frames(100);
+    EXPECT_TRUE(CreationNode("step02/bottom/page_gender/btn_male")->GetComponent<engine::Toggle>()->interactable());
+    EXPECT_NE(scene->CameraRig()->transform()->position(), before);
+    TapCreation("step02/bottom/page_color/btn_color02");
+    EXPECT_EQ(screen->GirlData().m_HairColorStyle, 2);
+    EXPECT_EQ(screen->GirlData().m_FaceStyle, 1);
+    EXPECT_EQ(screen->BoyData().m_FaceStyle, 3) << "the male keeps his choices";
+
+    // Create sends the female's look; world entry plays the cutscene and the
+    // main scene follows.
+    Frames(50);  // the screen's press debounce
+    TapCreation("step02/bottom/btn_create");
+    EXPECT_EQ(Events(221), (std::vector<std::string>{"{\"CreateBtn\":\"1\"}"}));
+    ASSERT_TRUE(FramesUntil([] { return SceneIs("Main"); }, 1200));
+    EXPECT_EQ(Events(222), (std::vector<std::string>{"{\"create\":\"Gender:0,Face:1,Eye:1,Hair:1,HairColor:2\"}"}));
+    EXPECT_TRUE(engine::Prefs::HasKey("char_id"));
 }

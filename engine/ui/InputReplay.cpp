@@ -1,0 +1,164 @@
+#include "engine/ui/InputReplay.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/App.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/ui/InputSource.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kHook = "engine.input-replay";
+
+struct ReplayState {
+    std::vector<InputReplay::Step> steps;
+    std::size_t next = 0;
+    float since = 0.0f;  // unscaled time the previous step was played
+    bool started = false;
+};
+
+ReplayState& State() {
+    static ReplayState state = [] {
+        App::RegisterReset([] { InputReplay::Stop(); });
+        return ReplayState{};
+    }();
+    return state;
+}
+
+// The node a step names: the path from a root, else the path below any
+// object whose name is its first part.
+SceneObject* FindNode(const std::string& path) {
+    if (Ref<SceneObject> o = SceneObject::FindByName(path)) return o.get();
+    const std::size_t slash = path.find('/');
+    if (slash == std::string::npos) return nullptr;
+    Ref<SceneObject> first = SceneObject::FindByName(path.substr(0, slash));
+    Ref<SceneObject> below = first ? first->FindChild(path.substr(slash + 1)) : Ref<SceneObject>();
+    return below.get();
+}
+
+bool Ready(const SceneObject* node) {
+    if (node == nullptr || !node->activeInHierarchy()) return false;
+    for (const Ref<Selectable>& s : node->GetComponents<Selectable>())
+        if (s && (!s->isActiveAndEnabled() || !s->IsInteractable())) return false;
+    return dynamic_cast<const RectTransform*>(node->transform()) != nullptr;
+}
+
+}  // namespace
+
+std::vector<InputReplay::Step> InputReplay::Parse(const std::string& text) {
+    std::vector<Step> steps;
+    std::istringstream in(text);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line[start] == '#') continue;
+        std::istringstream words(line);
+        Step step;
+        step.line = number;
+        std::string kind;
+        auto bad = [&](const std::string& why) {
+            Log::Error("InputReplay: line " + std::to_string(number) + " skipped (" + why + "): " + line);
+        };
+        if (!(words >> step.delay) || step.delay < 0.0f) {
+            bad("no wait in seconds");
+            continue;
+        }
+        if (!(words >> kind)) {
+            bad("no action");
+            continue;
+        }
+        if (kind == "tap" || kind == "drag") {
+            step.kind = kind == "tap" ? Kind::Tap : Kind::Drag;
+            if (!(words >> step.path)) {
+                bad("no path");
+                continue;
+            }
+            if (step.kind == Kind::Drag && !(words >> step.dx >> step.dy)) {
+                bad("a drag needs dx and dy");
+                continue;
+            }
+        } else if (kind == "key") {
+            step.kind = Kind::Key;
+            if (!(words >> step.key) || (step.key != "escape" && step.key != "s")) {
+                bad("the keys are escape and s");
+                continue;
+            }
+        } else {
+            bad("unknown action \"" + kind + "\"");
+            continue;
+        }
+        std::string extra;
+        if (words >> extra) {
+            bad("text after the step");
+            continue;
+        }
+        steps.push_back(std::move(step));
+    }
+    return steps;
+}
+
+bool InputReplay::Start(const std::string& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot read the input file " + file;
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    StartSteps(Parse(text.str()));
+    return true;
+}
+
+void InputReplay::StartSteps(std::vector<Step> steps) {
+    ReplayState& s = State();
+    s.steps = std::move(steps);
+    s.next = 0;
+    s.started = false;
+    App::SetInputHook(kHook, &InputReplay::Tick);
+}
+
+int InputReplay::Played() { return static_cast<int>(State().next); }
+bool InputReplay::Done() { return State().next >= State().steps.size(); }
+
+void InputReplay::Stop() {
+    App::RemoveInputHook(kHook);
+    State() = ReplayState{};
+}
+
+void InputReplay::Tick() {
+    ReplayState& s = State();
+    const float now = Time::unscaledTime();
+    if (!s.started) {
+        s.started = true;
+        s.since = now;
+    }
+    if (s.next >= s.steps.size()) return;
+    const Step& step = s.steps[s.next];
+    if (now - s.since < step.delay) return;
+    if (step.kind == Kind::Key) {
+        InputSource::PressKey(step.key == "escape" ? KeyCode::Escape : KeyCode::S);
+    } else {
+        SceneObject* node = FindNode(step.path);
+        if (!Ready(node)) return;
+        const Vector2 at = static_cast<const RectTransform*>(node->transform())->worldRect().center();
+        if (step.kind == Kind::Tap) InputSource::Tap(at);
+        else InputSource::Drag(at, at + Vector2(step.dx, step.dy));
+    }
+    Log::Info("InputReplay: line " + std::to_string(step.line) + " played (" +
+              (step.kind == Kind::Key ? "key " + step.key : (step.kind == Kind::Tap ? "tap " : "drag ") + step.path) +
+              ")");
+    ++s.next;
+    s.since = now;
+}
+
+}  // namespace engine

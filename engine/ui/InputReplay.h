@@ -1,0 +1,49 @@
+#pragma once
+// engine::InputReplay: plays a file of timed taps, drags and keys into the
+// InputSource, so that a headless session can be played. One step a line:
+//
+//   # a comment; blank lines are skipped
+//   <seconds> tap <path>              tap the centre of the node at <path>
+//   <seconds> drag <path> <dx> <dy>   press there, move by (dx, dy) pixels, release
+//   <seconds> key escape|s            press a device key
+//
+// <seconds> is the wait after the previous step (unscaled time). A tap or a
+// drag then also waits until its node exists, is shown and, when it is a
+// control, can be used, so a step never lands before its screen is there.
+// A path is "Root/child/..." as SceneObject::FindByName reads it; a path
+// whose first part names no root is looked for among every object's
+// descendants (a screen made under a manager object). A line that cannot be
+// read is a logged error naming its line, and is skipped.
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class InputReplay {
+public:
+    enum class Kind { Tap, Drag, Key };
+    struct Step {
+        int line = 0;
+        float delay = 0.0f;
+        Kind kind = Kind::Tap;
+        std::string path;  // tap and drag
+        float dx = 0.0f, dy = 0.0f;
+        std::string key;   // key
+    };
+
+    // Reads the steps of `text` (errors logged, bad lines skipped).
+    static std::vector<Step> Parse(const std::string& text);
+    // Reads the file and installs the replay as an input hook; false (with
+    // `error`) when the file cannot be read.
+    static bool Start(const std::string& file, std::string& error);
+    static void StartSteps(std::vector<Step> steps);
+    // Steps played so far, and whether every step has been played.
+    static int Played();
+    static bool Done();
+    static void Stop();
+
+private:
+    static void Tick();
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "shell/ClientEventLog.h"
+
+#include <algorithm>
+
+#include "engine/App.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "net/bridge/NetworkStatus.h"
+#include "ui/framework/MainUI.h"
+#include "ui/framework/UI.h"
+#include "ui/framework/WindowUI.h"
+
+namespace {
+
+constexpr const char* kHook = "tzclient.event-log";
+
+struct LogState {
+    ClientEventLog::Writer writer;
+    std::size_t scenes = 0;  // entries of the load history written
+    std::vector<std::string> screens;
+    std::vector<std::string> windows;
+    bool observing = false;
+};
+
+LogState& State() {
+    static LogState state = [] {
+        engine::App::RegisterReset([] { ClientEventLog::Uninstall(); });
+        return LogState{};
+    }();
+    return state;
+}
+
+void Write(const std::string& line) {
+    if (State().writer) State().writer(line);
+}
+
+// What was open before and is open now, by name, as opened and closed lines.
+void Compare(std::vector<std::string>& before, std::vector<std::string> now, const char* what) {
+    std::vector<std::string> left = now;
+    for (const std::string& name : before) {
+        auto it = std::find(left.begin(), left.end(), name);
+        if (it != left.end()) left.erase(it);
+        else Write(std::string(what) + " \"" + name + "\" closed");
+    }
+    for (const std::string& name : left) Write(std::string(what) + " \"" + name + "\" opened");
+    before = std::move(now);
+}
+
+}  // namespace
+
+std::string ClientEventLog::ServerEventLine(int code) {
+    return "server event " + std::to_string(code) + " " +
+           NetworkStatus::FlowName(static_cast<NetworkStatus::ENetFlow>(code));
+}
+
+void ClientEventLog::Install(Writer writer) {
+    LogState& s = State();
+    s.writer = std::move(writer);
+    s.scenes = engine::SceneManager::LoadHistory().size();
+    s.screens.clear();
+    s.windows.clear();
+    NetworkStatus::FlowObserver() = [](NetworkStatus::ENetFlow code) { Write(ServerEventLine(static_cast<int>(code))); };
+    engine::App::SetInputHook(kHook, &ClientEventLog::Frame);
+}
+
+void ClientEventLog::Uninstall() {
+    engine::App::RemoveInputHook(kHook);
+    NetworkStatus::FlowObserver() = nullptr;
+    State() = LogState{};
+}
+
+void ClientEventLog::Frame() {
+    LogState& s = State();
+    const std::vector<std::string>& history = engine::SceneManager::LoadHistory();
+    if (history.size() < s.scenes) s.scenes = 0;  // the world was reset
+    for (; s.scenes < history.size(); ++s.scenes) Write("scene \"" + history[s.scenes] + "\" loaded");
+    std::vector<std::string> screens, windows;
+    if (TzUI::MainUI::main() != nullptr) {
+        for (TzUI::UI* screen : TzUI::MainUI::Screens())
+            if (screen != nullptr) screens.push_back(screen->gameObject()->name());
+        for (TzUI::WindowUI* window : TzUI::MainUI::Windows())
+            if (window != nullptr) windows.push_back(window->gameObject()->name());
+    }
+    Compare(s.screens, std::move(screens), "screen");
+    Compare(s.windows, std::move(windows), "window");
+}
