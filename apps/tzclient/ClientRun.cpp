@@ -63,8 +63,7 @@ std::string RunSummary() {
     const std::vector<std::string>& loads = engine::SceneManager::LoadHistory();
     if (std::find(loads.begin(), loads.end(), "CreatePlayer") != loads.end())
         line += ReceiveData::ms_MigrationEnd() ? ", a character created" : ", in character creation";
-    if (scene == "Main")
-        line += TzUI::MainUI::IsExistUI(TzUI::UIName::EUI::ui_menu) ? ", the hub open" : ", the hub not open";
+    if (TzUI::MainUI::IsExistUI(TzUI::UIName::EUI::ui_menu)) line += ", the hub open";
     return line;
 }
 

@@ -24,6 +24,8 @@ struct ReplayState {
     std::size_t next = 0;
     float since = 0.0f;  // unscaled time the previous step was played
     bool started = false;
+    Ref<SceneObject> seen;  // the pending step's node, once found ready
+    int seenFrame = -1;
 };
 
 ReplayState& State() {
@@ -149,7 +151,18 @@ void InputReplay::Tick() {
         InputSource::PressKey(step.key == "escape" ? KeyCode::Escape : KeyCode::S);
     } else {
         SceneObject* node = FindNode(step.path);
-        if (!Ready(node)) return;
+        if (!Ready(node)) {
+            s.seen = nullptr;
+            return;
+        }
+        // A node is tapped from the frame after it was first found ready, so
+        // the screen it belongs to has set itself up.
+        if (s.seen.get() != node) {
+            s.seen = Ref<SceneObject>(node);
+            s.seenFrame = Time::frameCount();
+            return;
+        }
+        if (Time::frameCount() <= s.seenFrame) return;
         const Vector2 at = static_cast<const RectTransform*>(node->transform())->worldRect().center();
         if (step.kind == Kind::Tap) InputSource::Tap(at);
         else InputSource::Drag(at, at + Vector2(step.dx, step.dy));
@@ -159,6 +172,7 @@ void InputReplay::Tick() {
               ")");
     ++s.next;
     s.since = now;
+    s.seen = nullptr;
 }
 
 }  // namespace engine

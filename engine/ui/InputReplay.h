@@ -9,7 +9,8 @@
 //
 // <seconds> is the wait after the previous step (unscaled time). A tap or a
 // drag then also waits until its node exists, is shown and, when it is a
-// control, can be used, so a step never lands before its screen is there.
+// control, can be used, and it lands from the frame after that at the
+// earliest, so a step never lands before its screen has set itself up.
 // A path is "Root/child/..." as SceneObject::FindByName reads it; a path
 // whose first part names no root is looked for among every object's
 // descendants (a screen made under a manager object). A line that cannot be

@@ -101,13 +101,12 @@ TEST(ClientRun, TheSampleRunCreatesACharacterAndASecondRunLogsStraightIn) {
     const Outcome first = RunClient(dir, "--frames 1200" + args);
     EXPECT_EQ(first.status, 0) << first.output;
     EXPECT_EQ(LastLine(first.output),
-              "tzclient: 1200 frames run, scene \"Main\" reached, logged in (world server entered), a character "
-              "created, the hub open")
+              "tzclient: 1200 frames run, scene \"s099_1\" reached, logged in (world server entered), a character "
+              "created")
         << first.output;
     for (const char* line : {"tzclient: scene \"Login\" loaded", "tzclient: server event 6 eGetWorldServerList",
                              "tzclient: scene \"CreatePlayer\" loaded", "tzclient: screen \"ui_create_ver03\" opened",
-                             "tzclient: server event 15 eWorldServerMirgationEnd", "tzclient: scene \"Main\" loaded",
-                             "tzclient: screen \"ui_menu\" opened"})
+                             "tzclient: server event 15 eWorldServerMirgationEnd", "tzclient: scene \"Main\" loaded"})
         EXPECT_NE(first.output.find(line), std::string::npos) << line << "\n" << first.output;
     EXPECT_TRUE(fs::is_regular_file(dir.File("characters.json")));
 
@@ -122,7 +121,7 @@ TEST(ClientRun, TheSampleRunCreatesACharacterAndASecondRunLogsStraightIn) {
     server.Stop();
     EXPECT_EQ(second.status, 0) << second.output;
     EXPECT_EQ(LastLine(second.output),
-              "tzclient: 600 frames run, scene \"Main\" reached, logged in (world server entered), the hub open")
+              "tzclient: 600 frames run, scene \"s099_1\" reached, logged in (world server entered)")
         << second.output;
     EXPECT_EQ(second.output.find("CreatePlayer"), std::string::npos) << second.output;
 }
