@@ -67,6 +67,11 @@
 #include "ui/screens/login/LoginUI.h"
 #include "ui/lists/ListComponents.h"
 #include "ui/screens/battle/BattleUIProvider.h"
+#include "ui/screens/dialog/DialogLinks.h"
+#include "ui/screens/dialog/DialogUI.h"
+#include "ui/screens/mainmenu/MainMenu.h"
+#include "ui/screens/mainmenu/MainMenuComponents.h"
+#include "ui/screens/mainmenu/MainMenuLinks.h"
 #include "world/scene/ISceneScreens.h"
 #include "world/scene/SceneController.h"
 #include "world/scene/WorldData.h"
@@ -217,10 +222,10 @@ public:
     }
 };
 
-// The scene flow's loading pages and the screen manager's side of a scene
-// switch. The hub and the map overlay come with their screens.
-// The cutscene player hides and shows the open screens by their objects;
-// the dialog screen's speaker model waits for the dialog screen.
+// The scene flow's loading pages, the screen manager's side of a scene
+// switch and the hub's home view. The map overlay comes with its screen.
+// The cutscene player hides and shows the open screens by their objects and
+// has the dialog screen place its speaker models again.
 class CutsceneScreensLink : public ICutsceneScreens {
 public:
     bool SetScreenActive(TzUI::UIName::EUI ui, bool active) override {
@@ -228,6 +233,9 @@ public:
         if (screen == nullptr) return false;
         screen->gameObject()->SetActive(active);
         return true;
+    }
+    void RefreshDialogModel() override {
+        if (auto* dialog = MainUI::GetUI<TzUI::DialogUI>(TzUI::UIName::EUI::ui_dialog)) dialog->RefreshModel();
     }
 };
 
@@ -255,6 +263,13 @@ public:
     engine::Transform* EffectLayer() override {
         MainUI* ui = MainUI::main();
         return ui != nullptr && ui->m_effectLayer ? ui->m_effectLayer->transform() : nullptr;
+    }
+    bool MainMenuOpen() override { return TzUI::MainMenu::Hub() != nullptr; }
+    void RefreshHitArea(int index) override {
+        if (TzUI::MainMenu* hub = TzUI::MainMenu::Hub()) hub->RefreshHitArea(index);
+    }
+    void MainMenuChangeScene(int index, bool force) override {
+        if (TzUI::MainMenu* hub = TzUI::MainMenu::Hub()) hub->ChangeScene(index, force);
     }
 };
 
@@ -365,6 +380,7 @@ void ClientWiring::RegisterComponents() {
     engine::RegisterRenderComponents();
     TzUI::RegisterFrameworkComponents();
     TzUI::RegisterListComponents();
+    TzUI::RegisterMainMenuComponents();
     RegisterStagingComponents();
     RegisterFieldComponents();
     TzTurnBattle::RegisterBattleViewComponents();
@@ -392,6 +408,8 @@ void ClientWiring::WireProviders() {
     Service<IGuildScreens>::Wire(std::make_shared<GuildScreensLink>());
     Service<ISceneFlow>::Wire(std::make_shared<SceneFlowLink>());
     Service<ISceneScreens>::Wire(std::make_shared<SceneScreensLink>());
+    Service<IMainMenuEffects>::Wire(std::make_shared<TzUI::MainMenuEffectsLink>());
+    Service<IDialogPreload>::Wire(std::make_shared<TzUI::DialogPreloadLink>());
     Service<ICutsceneScreens>::Wire(std::make_shared<CutsceneScreensLink>());
     CutsceneController::KeepEarlyRequests();
     Service<IShowScreens>::Wire(std::make_shared<ShowScreensLink>());

@@ -7,6 +7,7 @@
 #include "core/UtilText.h"
 #include "data/local/CharacterManager.h"
 #include "data/local/PointManager.h"
+#include "data/player/CharData.h"
 #include "engine/Clock.h"
 #include "engine/text/Format.h"
 #include "engine/text/Numbers.h"
@@ -84,7 +85,11 @@ void GlobalPlayerSetting::LoadResetTime() {
 
 void GlobalPlayerSetting::InitResetTime() {
     LoadResetTime();
-    const double now = static_cast<double>(engine::Clock::UnixMilliseconds());
+    // The notice window's hide moment is a server moment: read against the
+    // server clock once the server time has arrived.
+    std::shared_ptr<CharData> me = CharacterManager::GetCharData();
+    const double now = me && me->ServerTime() > 0.0 ? static_cast<double>(me->CurrentServerTime()) * 1000.0
+                                                    : static_cast<double>(engine::Clock::UnixMilliseconds());
     for (const auto& [type, time] : m_ResetTime) {
         if (type != eRT_Point) continue;
         if (PointManager* points = CharacterManager::instance() ? CharacterManager::instance()->PointMgr() : nullptr)

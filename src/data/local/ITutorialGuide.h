@@ -21,4 +21,12 @@ public:
     virtual bool InTeachingMap() { return false; }
     // Clears the teaching-map flag (m_IsTeachingMap) on a return home.
     virtual void ClearTeachingMap() {}
+    // Sets the teaching-map flag when the hub enters the first tutorial map.
+    virtual void SetTeachingMap() {}
+    // Whether the first tutorial map is due now (CheckEnterTeachingMap).
+    virtual bool CheckEnterTeachingMap() { return false; }
+    // Whether the map-select tutorial is done (IsFinishEnterTeachingMap).
+    virtual bool IsFinishEnterTeachingMap() { return true; }
+    // Starts the tutorial of that type (LoadNoviceTeachingDataByType).
+    virtual void LoadNoviceTeachingDataByType(ENoviceType type) { (void)type; }
 };

@@ -156,13 +156,13 @@ public:
         unnamed_140 = 140,
         content_itemlist1 = 141,
         unnamed_142 = 142,
-        unnamed_143 = 143,
-        unnamed_144 = 144,
-        unnamed_145 = 145,
-        unnamed_146 = 146,
-        unnamed_147 = 147,
-        unnamed_148 = 148,
-        unnamed_149 = 149,
+        market_package01 = 143,
+        market_package02 = 144,
+        market_package03 = 145,
+        market_package04 = 146,
+        market_package05 = 147,
+        market_count = 148,
+        market_wheel = 149,
         unnamed_150 = 150,
     };
     static constexpr int32_t Count = 151;
@@ -222,9 +222,9 @@ private:
         "element_star", "element_stage", "element_member", "element_text",
         "element_user", "element_friend", "element_gstage", "element_tower",
         "element_cositem", "costume_crew", "unnamed_138", "element_arrow",
-        "unnamed_140", "content_itemlist1", "unnamed_142", "unnamed_143",
-        "unnamed_144", "unnamed_145", "unnamed_146", "unnamed_147",
-        "unnamed_148", "unnamed_149", "unnamed_150",
+        "unnamed_140", "content_itemlist1", "unnamed_142", "market_package01",
+        "market_package02", "market_package03", "market_package04", "market_package05",
+        "market_count", "market_wheel", "unnamed_150",
     };
 
 };

@@ -1,0 +1,290 @@
+// The hub "ui_menu" of the sample content on the sample character: its set-up
+// and top bar, the menu flags of the screen on top, the home scene switch and
+// the hit areas, the feature entries, the key offers and the daily reset box.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "HubFixture.h"
+#include "core/EventKeys.h"
+#include "core/EventNote.h"
+#include "data/local/CharacterManager.h"
+#include "data/local/GlobalPlayerSetting.h"
+#include "data/local/LockManager.h"
+#include "data/local/PointManager.h"
+#include "data/player/CharData.h"
+#include "data/tables/EParamIndex.h"
+#include "engine/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputSource.h"
+#include "engine/ui/Toggle.h"
+#include "ui/framework/MainUI.h"
+#include "ui/framework/WindowCheck.h"
+#include "ui/screens/mainmenu/MainMenu.h"
+#include "ui/screens/mainmenu/RunScroll.h"
+
+using hubtest::HubFixture;
+using TzUI::MainMenu;
+using TzUI::MainUI;
+using EUI = TzUI::UIName::EUI;
+
+namespace {
+
+class Hub : public HubFixture {};
+
+TEST_F(Hub, SetsUpItsBarAndTopBarOnTheSampleCharacter) {
+    std::vector<std::string> raised;
+    EventNote::Add(EventKeys::CHECKUINOIVCE, EventNote::Message<std::string>::FromCallable(
+                                                 [&](const std::string& name) { raised.push_back(name); }));
+    MainMenu* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(raised, std::vector<std::string>{"ui_menu"}) << "the hub marks itself as the hub";
+    EXPECT_EQ(TextOf(hub, "top/txt_id"), "Aria");
+    EXPECT_EQ(TextOf(hub, "top/num_level"), "12");
+    EXPECT_EQ(TextOf(hub, "top/coin/num_coin"), "500");
+    EXPECT_EQ(TextOf(hub, "top/diamond/num_diamond"), "0");
+    const MainMenu::Bar& bar = MainMenu::bar();
+    ASSERT_EQ(bar.m_EntergyList.size(), 3u);
+    ASSERT_EQ(bar.m_TimeList.size(), 3u);
+    EXPECT_EQ(bar.m_EntergyList[0]->text(), "3/10");
+    EXPECT_EQ(bar.m_TimeList[0]->text(), "62:05") << "3725 s";
+    EXPECT_EQ(bar.m_TimeList[1]->text(), "00:00") << "activity keys at their maximum";
+    EXPECT_EQ(Me().ActivitiesKeyTime(), 0);
+    EXPECT_EQ(bar.m_TimeList[2]->text(), "00:59");
+    EXPECT_TRUE(bar.m_EntergyList[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(bar.m_EntergyList[1]->gameObject()->activeSelf()) << "only the main scene's keys show";
+    EXPECT_EQ(bar.m_MainToggle.size(), 5u);
+    EXPECT_EQ(bar.m_SecondToggle.size(), 12u);
+    EXPECT_EQ(bar.m_ChangeSceneToggle.size(), 3u);
+    EXPECT_EQ(bar.m_MenuState.size(), 7u);
+    EXPECT_EQ(bar.m_MainSceneItems.size(), 3u);
+    EXPECT_EQ(bar.m_MainSceneKeys.size(), 3u);
+    EXPECT_EQ(bar.m_EffectGainKeys.size(), 3u);
+    EXPECT_EQ(bar.m_StageBtnList.size(), 9u);
+    EXPECT_EQ(bar.m_TopBtnList.size(), 4u);
+    EXPECT_EQ(bar.m_MarketBtnPos.size(), 6u);
+    EXPECT_TRUE(Shown(hub, "top"));
+    EXPECT_FALSE(Shown(hub, "btn_back")) << "the hub's flags: back hidden";
+    EXPECT_TRUE(Shown(hub, "btn_menu"));
+    EXPECT_FALSE(Shown(hub, "area_menu"));
+    EXPECT_TRUE(Shown(hub, "hitArea/mainscene"));
+    EXPECT_FALSE(Shown(hub, "hitArea/towerscene"));
+    EXPECT_TRUE(bar.m_ChangeSceneToggle[0]->isOn());
+    EXPECT_FLOAT_EQ(hub->m_BtnCD, 0.8f);
+    EXPECT_TRUE(hub->ScrollText) << "the ticker sits on scrolltext";
+}
+
+TEST_F(Hub, PlaysTheDayThemeFromFiveOClockAndOneSecond) {
+    struct Case {
+        int64_t second;
+        const char* theme;
+    };
+    const Case cases[] = {
+        {5 * 3600, "bgm_003"},      {5 * 3600 + 1, "bgm_002"}, {17 * 3600 - 1, "bgm_002"},
+        {17 * 3600, "bgm_003"},     {0, "bgm_003"},
+        {86400 + 12 * 3600, "bgm_002"},  // a stay past the next 05:00 wraps round the day
+    };
+    for (const Case& c : cases) EXPECT_STREQ(MainMenu::MusicOfSecond(c.second), c.theme) << c.second;
+}
+
+TEST_F(Hub, AFeatureScreenShowsOnlyWhatItsFlagsAllow) {
+    MainMenu* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    // A screen built on the hub's class with flags (false, false, false, true, true).
+    engine::Ref<engine::SceneObject> go = engine::SceneObject::Create("ui_guild_member");
+    MainMenu* feature = go->AddComponent<MainMenu>().get();
+    feature->SetMenuShow(false, false, false, true, true);
+    feature->SetMenuState();
+    for (const char* hidden : {"top", "scrolltext", "area_scene/btn_main", "area_scene/btn_tower", "area_scene/btn_pvp",
+                               "hitArea", "area_channel", "area_market", "area_function"})
+        EXPECT_FALSE(Shown(hub, hidden)) << hidden;
+    EXPECT_TRUE(Shown(hub, "btn_back"));
+    EXPECT_TRUE(Shown(hub, "btn_menu"));
+    // Hidden for a staged sequence twice, then shown once: the first saved flags come back.
+    hub->TempHideMenu();
+    hub->TempHideMenu();
+    EXPECT_FALSE(Shown(hub, "btn_back"));
+    hub->ResumeHideMenu();
+    EXPECT_TRUE(Shown(hub, "btn_back"));
+    EXPECT_FALSE(Shown(hub, "top"));
+    hub->SetMenuState();
+    EXPECT_TRUE(Shown(hub, "top"));
+}
+
+TEST_F(Hub, ASceneToggleAsksForTheSwitchAndTheControllerMakesItCurrent) {
+    MainMenu* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    std::vector<int> asked;
+    EventNote::Add(EventKeys::CHANGE_HOME, EventNote::Message<int>::FromCallable([&](int k) { asked.push_back(k); }));
+    engine::InputSource::TapOn(hub->gameObject()->FindChild("area_scene/btn_tower").get());
+    Frame();
+    EXPECT_EQ(asked, std::vector<int>{1});
+    EXPECT_EQ(GlobalPlayerSetting::instance()->MainSceneCameraIndex(), 1);
+    EXPECT_EQ(MainMenu::m_nowScene(), MainMenu::eST_Main) << "only the scene controller's call switches";
+    hub->RefreshHitArea(1);
+    EXPECT_EQ(MainMenu::m_nowScene(), MainMenu::eST_Tower);
+    EXPECT_FALSE(Shown(hub, "hitArea/mainscene"));
+    EXPECT_TRUE(Shown(hub, "hitArea/towerscene"));
+    const MainMenu::Bar& bar = MainMenu::bar();
+    EXPECT_TRUE(bar.m_ChangeSceneToggle[1]->isOn());
+    EXPECT_FALSE(bar.m_ChangeSceneToggle[0]->isOn());
+    EXPECT_TRUE(bar.m_EntergyList[1]->gameObject()->activeSelf());
+    EXPECT_TRUE(bar.m_MainSceneKeys[1]->activeSelf());
+    EXPECT_FALSE(bar.m_MainSceneKeys[0]->activeSelf());
+    asked.clear();
+    hub->ChangeScene(1, false);
+    EXPECT_TRUE(asked.empty()) << "already current";
+    hub->ChangeScene(1, true);
+    EXPECT_EQ(asked, std::vector<int>{1});
+    // The key-gain effect restarts on the current scene's icon.
+    bar.m_EffectGainKeys[1]->SetActive(false);
+    hub->ShowGainKeyEffect();
+    EXPECT_TRUE(bar.m_EffectGainKeys[1]->activeSelf());
+}
+
+TEST_F(Hub, HitAreasOpenOnlyInTheirSceneAndGiveTheLockHintWhenLocked) {
+    MainMenu* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    int hints = 0;
+    EventNote::Add(EventKeys::CHECK_LOCK, EventNote::Message<CheckData>::FromCallable([&](const CheckData& c) {
+                       ++hints;
+                       EXPECT_EQ(c.m_target->gameObject()->name(), "btn_gatcha");
+                   }));
+    CoolDown();
+    hub->ClickHitArea("tower");
+    hub->ClickHitArea("nowhere");
+    Settle();
+    EXPECT_EQ(Stack(), std::vector<std::string>{"ui_menu"});
+    EXPECT_EQ(hints, 0) << "another scene's tag does nothing, not even the hint";
+    MainMenu::bar().m_StageBtnList[MainMenu::eSB_BtnGatcha]->SetInteractable(false);
+    hub->ClickHitArea("gatcha");
+    EXPECT_EQ(hints, 1);
+    CoolDown();
+    hub->ClickHitArea("shop");
+    Arrive();
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"ui_menu", "ui_shop"}));
+}
+
+// Each entry opens its screen by name; the sample has none of these screens
+// yet, so the manager logs the missing template and the hub stays alone.
+TEST_F(Hub, EntriesOpenTheirScreensAndClearTheirNoticePoints) {
+    MainMenu* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    struct Case {
+        void (MainMenu::*entry)();
+        const char* screen;
+        int points;  // the notice type cleared, 0 none
+    };
+    const Case cases[] = {
+        {&MainMenu::SelfDataBtnClick, "ui_user", 0},
+        {&MainMenu::GemBtnClick, "ui_gem", eHT_Gem},            {&MainMenu::AccessoryBtnClick, "ui_accessory", eHT_Accessory},
+        {&MainMenu::GachaBtnClick, "ui_gacha", 0},              {&MainMenu::CostumeBtnClick, "ui_costume", 0},
+        {&MainMenu::FriendBtnClick, "ui_friend", 0},            {&MainMenu::AbilityBtnClick, "ui_ability", eHT_Ability},
+        {&MainMenu::RefineBtnClick, "ui_user_refine", eHT_Refine}, {&MainMenu::ActivityBtnClick, "ui_activity", eHT_DailyActivity},
+        {&MainMenu::AchievementBtnClick, "ui_achievement", eHT_Achievement},
+        {&MainMenu::WeekAchievementBtnClick, "ui_achievement", eHT_WeekAchievement},
+        {&MainMenu::MonthAchievementBtnClick, "ui_achievement", eHT_MonthAchievement},
+        {&MainMenu::CollectBtnClick, "ui_collect", 0},          {&MainMenu::MailMsgBtnClick, "ui_mail", eHT_Mail},
+        {&MainMenu::MailGuildBtnClick, "ui_mail", eHT_GuildMail}, {&MainMenu::MailSystemBtnClick, "ui_mail", eHT_SystemMail},
+        {&MainMenu::WorldBtnClick, "ui_map", eHT_MainKey},      {&MainMenu::ClickTowerButton, "ui_map_tower", eHT_ActivityKey},
+        {&MainMenu::ClickMazeButton, "ui_map_maze", eHT_FindTreasure}, {&MainMenu::ClickPVPButton, "ui_pvp_main", eHT_PVPKey},
+        {&MainMenu::ClickRaidButton, "ui_raid", eHT_FriendBattle}, {&MainMenu::OpenAbyssUI, "ui_abyss", 0},
+        {&MainMenu::WheelBtnClick, "ui_wheel", 0},              {&MainMenu::OptionBtnClick, "window_option", 0},
+        {&MainMenu::SigninBtnClick, "window_signin", 0},        {&MainMenu::Package01BtnClick, "window_package01", 0},
+        {&MainMenu::ConsumeCountBtnClick, "window_count", 0},
+    };
+    for (const Case& c : cases) {
+        engine::Log::ClearCaptured();
+        TakeRequests();
+        CoolDown();
+        (hub->*c.entry)();
+        Arrive();
+        EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error,
+                                             std::string("UI template ") + c.screen + " could not be loaded."))
+            << c.screen;
+        EXPECT_EQ(Stack(), std::vector<std::string>{"ui_menu"}) << c.screen;
+    }
+}
+
+TEST_F(Hub, TwoDebouncedPressesWithinTheCoolDownOpenOnlyTheFirst) {
+    MainMenu* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    CoolDown();
+    engine::Log::ClearCaptured();
+    hub->ShopBtnClick();
+    Frame(0.5f);
+    hub->ClickTowerButton();
+    Arrive();
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"ui_menu", "ui_shop"}));
+    EXPECT_FALSE(engine::Log::HasCaptured(engine::LogType::Error, "UI template ui_map_tower could not be loaded."));
+}
+
+TEST_F(Hub, ArrivingScreensGetTheirFieldsAndReplaceTheFeatureScreens) {
+    MainMenu* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    std::vector<std::string> set;
+    TzUI::MainMenuHooks::Get().ShopSort = [&](TzUI::UI& s, int sort) {
+        set.push_back(s.gameObject()->name() + " sort " + std::to_string(sort));
+    };
+    TzUI::MainMenuHooks::Get().ArmyPlainRoster = [&](TzUI::UI& s) { set.push_back(s.gameObject()->name() + " plain"); };
+    hub->ShopCurrencyBtnClick();
+    Arrive();
+    EXPECT_EQ(set, std::vector<std::string>{"ui_shop sort 1"});
+    EXPECT_TRUE(MainMenu::bar().m_SecondToggle[MainMenu::eMT_Shop]->isOn());
+    hub->ShopItemBtnClick();
+    Arrive();
+    EXPECT_EQ(set.size(), 1u) << "the shop is open: nothing happens";
+    hub->ArmyBtnClick();
+    Arrive();
+    EXPECT_EQ(set.back(), "ui_army plain");
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"ui_menu", "ui_army"})) << "the shop was marked and went";
+    EXPECT_TRUE(MainMenu::bar().m_SecondToggle[MainMenu::eMT_Army]->isOn());
+    EXPECT_FALSE(MainMenu::bar().m_SecondToggle[MainMenu::eMT_Shop]->isOn());
+    // Home: the feature screens go at once, the hub is shown again.
+    hub->HomeBtnClick();
+    EXPECT_EQ(Stack(), std::vector<std::string>{"ui_menu"});
+    EXPECT_FALSE(MainMenu::bar().m_SecondToggle[MainMenu::eMT_Army]->isOn());
+}
+
+TEST_F(Hub, TheRaidEntryAsksForTheListEvenWhenOpenAndTheAbyssOnlyAsks) {
+    MainMenu* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    TakeRequests();
+    CoolDown();
+    hub->ClickRaidButton();
+    EXPECT_EQ(TakeRequests(), std::vector<std::string>{"UIGetFriendBattleList()"});
+    CoolDown();
+    hub->ClickAbyssButton();
+    EXPECT_EQ(TakeRequests(), std::vector<std::string>{"UIDoExpedition(0, 0, 0)"});
+}
+
+TEST_F(Hub, TheDailyResetWaitsInFiveSecondStepsForTheHubAndThenAsks) {
+    Me().SetServerSecondOfDay(5 * 3600 - 10);  // 04:59:50
+    Me().SetServerTime(1'700'000'000.0);
+    MainMenu* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    hub->TeamBtnClick();
+    Arrive();
+    ASSERT_EQ(Stack(), (std::vector<std::string>{"ui_menu", "ui_team"}));
+    Frame(11.0f);  // the reset time has come: the team screen is in the way
+    Frame(3.0f);
+    EXPECT_EQ(MainUI::GetWindowUI("window_default"), nullptr);
+    MainUI::OnDestroyTopUI(true, true);
+    Frame(1.0f);
+    EXPECT_EQ(MainUI::GetWindowUI("window_default"), nullptr) << "the next look is 5 s after the last";
+    Frame(1.5f);
+    Arrive();
+    auto* box = dynamic_cast<TzUI::WindowCheck*>(MainUI::GetWindowUI("window_default"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(TextOf(box, "window/txt_content_mid"), "T3159");
+    EXPECT_TRUE(Shown(box, "window/buttons/btn_admit")) << "one button";
+    EXPECT_FALSE(Shown(box, "window/buttons/area_proscons"));
+    // Not asked again while the box is open.
+    MainUI::OnDestroyWindowUI(box->gameObject());
+    Frame(6.0f);
+    Arrive();
+    EXPECT_EQ(MainUI::GetWindowUI("window_default"), nullptr);
+}
+
+}  // namespace
