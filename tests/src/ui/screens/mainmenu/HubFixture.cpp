@@ -1,5 +1,6 @@
 #include "HubFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "src/data/player/TestTables.h"
@@ -24,7 +25,9 @@ void HubFixture::SetUp() {
     const fs::path folder = fs::path(m_Dir.Path()) / "ui";
     fs::create_directories(folder);
     for (const auto& entry : fs::directory_iterator(fs::path(TZ_SOURCE_DIR) / "content/sample/bundles/ui"))
-        if (entry.path().extension() == ".json") fs::copy_file(entry.path(), folder / entry.path().filename());
+        if (entry.path().extension() == ".json" &&
+            std::find(m_LeaveOut.begin(), m_LeaveOut.end(), entry.path().stem().string()) == m_LeaveOut.end())
+            fs::copy_file(entry.path(), folder / entry.path().filename());
     const fs::path fixtures = fs::path(TZ_SOURCE_DIR) / "tests/fixtures/ui";
     for (const char* name : {"ui_team", "ui_army", "ui_hero", "window_default"})
         fs::copy_file(fixtures / (std::string(name) + ".json"), folder / (std::string(name) + ".json"),

@@ -23,6 +23,8 @@ protected:
 
     // Rows a test adds before SetUp (parameters by index, scene costs).
     std::vector<std::pair<int, std::string>> m_Parameters;
+    // Sample templates a test leaves out (set before SetUp).
+    std::vector<std::string> m_LeaveOut;
 
     static CharData& Me();
     // Opens the hub and lets it set up.

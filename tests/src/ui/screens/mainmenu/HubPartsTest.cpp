@@ -304,6 +304,26 @@ TEST_F(HubParts, TheMarketPlacesItsButtonsByParameterAndShowsThoseOnSale) {
     EXPECT_TRUE(bar.m_MarketBtnEffect[0]->activeSelf());
 }
 
+class HubWithoutPackage03 : public HubParts {
+protected:
+    void SetUp() override {
+        m_LeaveOut = {"market_package03"};
+        HubParts::SetUp();
+    }
+};
+
+TEST_F(HubWithoutPackage03, AMissingMarketTemplateOnlyRemovesItsButton) {
+    MainMenu* hub = OpenHub();
+    ASSERT_NE(hub, nullptr) << "the hub sets up without it";
+    const MainMenu::Bar& bar = MainMenu::bar();
+    ASSERT_EQ(bar.m_MarketBtnPrefab.size(), 6u);
+    EXPECT_TRUE(bar.m_MarketBtnPrefab[5]->FindChild("effect_wheel")) << "the wheel moves up to index 5";
+    // Position 6 names button 7, which is not there now; the others stay shown (no sale rules).
+    EXPECT_EQ(bar.m_MarketBtnPrefab[5]->transform()->parent(), nullptr);
+    EXPECT_EQ(bar.m_MarketBtnPrefab[4]->transform()->parent(), bar.m_MarketBtnPos[4]->transform());
+    for (const auto& button : bar.m_MarketBtnPrefab) EXPECT_TRUE(button->activeSelf());
+}
+
 TEST_F(HubParts, TheMenuPanelPopsInOneButtonAFixedStep) {
     MainMenu* hub = OpenHub();
     ASSERT_NE(hub, nullptr);
