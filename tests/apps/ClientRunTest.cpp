@@ -102,7 +102,7 @@ TEST(ClientRun, TheSampleRunCreatesACharacterAndASecondRunLogsStraightIn) {
     EXPECT_EQ(first.status, 0) << first.output;
     EXPECT_EQ(LastLine(first.output),
               "tzclient: 1200 frames run, scene \"s099_1\" reached, logged in (world server entered), a character "
-              "created")
+              "created, the hub open")
         << first.output;
     for (const char* line : {"tzclient: scene \"Login\" loaded", "tzclient: server event 6 eGetWorldServerList",
                              "tzclient: scene \"CreatePlayer\" loaded", "tzclient: screen \"ui_create_ver03\" opened",
@@ -121,7 +121,7 @@ TEST(ClientRun, TheSampleRunCreatesACharacterAndASecondRunLogsStraightIn) {
     server.Stop();
     EXPECT_EQ(second.status, 0) << second.output;
     EXPECT_EQ(LastLine(second.output),
-              "tzclient: 600 frames run, scene \"s099_1\" reached, logged in (world server entered)")
+              "tzclient: 600 frames run, scene \"s099_1\" reached, logged in (world server entered), the hub open")
         << second.output;
     EXPECT_EQ(second.output.find("CreatePlayer"), std::string::npos) << second.output;
 }

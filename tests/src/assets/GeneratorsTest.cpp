@@ -140,7 +140,8 @@ TEST_F(GeneratorsTest, TablesScriptsWorldDataAndCutscenes) {
     LuaGenerator::ProcessLuaFile(scripts, second);
     EXPECT_TRUE(scripts.contains("login.lua"));
     EXPECT_TRUE(scripts.contains("network.lua"));
-    EXPECT_EQ(scripts.size(), 4u);
+    EXPECT_TRUE(scripts.contains("world.lua"));
+    EXPECT_EQ(scripts.size(), 10u);
     EXPECT_TRUE(second.empty());
 
     auto world = Ready<SceneWorldDataGenerator>("scene/world", "world");
