@@ -174,7 +174,6 @@ SBattlePrePareData::BioList SampleHeroes() {
     const int ids[] = {1001, 1004, 1007, 1010};  // one hero of each job
     for (int k = 0; k < 4; ++k) {
         auto hero = std::make_shared<HeroData>(1, k, ids[k], 30, 4, 0u);
-        hero->SetID(k + 1);
         heroes.push_back(hero);
     }
     return heroes;

@@ -13,6 +13,7 @@ std::array<std::string, Layers::Count> Defaults() {
     a[4] = "Water";
     a[5] = "UI";
     a[8] = "CutScene";
+    a[9] = "UnSceneBlack";
     return a;
 }
 std::array<std::string, Layers::Count>& Names() {

@@ -2,7 +2,8 @@
 // engine::Layers: the table of the 32 layer names. Starts with "Default" (0),
 // "TransparentFX" (1), "Ignore Raycast" (2), "Water" (4), "UI" (5) and the
 // render layer "CutScene" (8) that staged sequences and their effects are
-// drawn on; the game names the others with SetName. Reset with the world.
+// drawn on, and "UnSceneBlack" (9) that stays lit while a spell darkens the
+// scene; the game names the others with SetName. Reset with the world.
 #include <initializer_list>
 #include <string>
 #include <string_view>

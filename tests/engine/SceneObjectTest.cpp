@@ -31,16 +31,17 @@ TEST(SceneObjectTest, NameTagLayerAndIds) {
     EXPECT_EQ(a->layer(), 5);
     a->SetLayer("Water");
     EXPECT_EQ(a->layer(), 4);
-    Layers::SetName(9, "Actors");
+    Layers::SetName(10, "Actors");
     a->SetLayer("Actors");
-    EXPECT_EQ(a->layer(), 9);
+    EXPECT_EQ(a->layer(), 10);
     a->SetLayer(32);
     a->SetLayer("NoSuchLayer");
-    EXPECT_EQ(a->layer(), 9);
+    EXPECT_EQ(a->layer(), 10);
     EXPECT_EQ(Log::CountCaptured(LogType::Error), 2);
     EXPECT_EQ(Layers::NameToLayer("UI"), 5);
     EXPECT_EQ(Layers::LayerToName(2), "Ignore Raycast");
     EXPECT_EQ(Layers::NameToLayer("CutScene"), 8);
+    EXPECT_EQ(Layers::NameToLayer("UnSceneBlack"), 9);
     EXPECT_EQ(Layers::GetMask({"Default", "UI", "nope"}), 0b100001);
 }
 

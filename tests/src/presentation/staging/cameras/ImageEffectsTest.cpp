@@ -19,13 +19,13 @@
 
 namespace {
 
-constexpr int kLitLayer = 20;
+// The lit layer comes from the engine's default layer table.
+constexpr int kLitLayer = 9;
 constexpr int kSceneMask = (1 << 0) | (1 << 8) | (1 << kLitLayer);
 
 class ImageEffects : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Layers::SetName(kLitLayer, "UnSceneBlack");
         KyImageEffectControler::RegisterShaders();
         m_Cam = engine::SceneObject::Create("BattleCam")->AddComponent<engine::Camera>();
         m_Cam->cullingMask = kSceneMask;
@@ -111,7 +111,6 @@ TEST_F(ImageEffects, WithoutItsShaderTheDarkeningCopiesThePictureAndStillSwitche
     engine::App::ResetWorld();  // no shaders registered
     engine::Log::SetCapture(true);
     engine::Log::SetSink([](engine::LogType, std::string_view) {});
-    engine::Layers::SetName(kLitLayer, "UnSceneBlack");
     m_Cam = engine::SceneObject::Create("BattleCam")->AddComponent<engine::Camera>();
     m_Cam->cullingMask = kSceneMask;
     m_Effects = m_Cam->gameObject()->AddComponent<KyImageEffectControler>();
