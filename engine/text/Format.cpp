@@ -1,6 +1,7 @@
 #include "engine/text/Format.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -36,6 +37,13 @@ public:
         }
         m_Size += text.size();
     }
+    // Room for `count` more bytes at the end, to be written in place and
+    // then taken with commit().
+    char* tail(size_t count) {
+        if (m_Size + count > m_Capacity) Grow(m_Size + count);
+        return m_Data + m_Size;
+    }
+    void commit(size_t count) { m_Size += count; }
     void append(size_t count, char c) {
         if (m_Size + count > m_Capacity) Grow(m_Size + count);
         std::memset(m_Data + m_Size, c, count);
@@ -641,19 +649,19 @@ char ParseSpecifier(std::string_view spec, int& digits) {
     return ch;
 }
 
-void AppendDecimal(Sink& out, bool negative, uint64_t magnitude, int minDigits) {
-    char tmp[24];
-    char* const end = tmp + sizeof tmp;
-    char* p = end;
-    while (magnitude != 0) {
-        *--p = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    }
-    const int len = static_cast<int>(end - p);
+inline void AppendDecimal(Sink& out, bool negative, uint64_t magnitude, int minDigits) {
     if (negative) out.push_back('-');
-    if (len < minDigits) out.append(static_cast<size_t>(minDigits - len), '0');
-    if (len == 0 && minDigits < 1) out.push_back('0');
-    out.append(std::string_view(p, static_cast<size_t>(len)));
+    // Written in place; zeros in front, when asked for, move the digits on.
+    const size_t width = minDigits > 0 ? static_cast<size_t>(minDigits) : 0;
+    char* to = out.tail(width + 20);
+    const size_t len = static_cast<size_t>(std::to_chars(to, to + 20, magnitude).ptr - to);
+    if (len < width) {
+        std::memmove(to + (width - len), to, len);
+        std::memset(to, '0', width - len);
+        out.commit(width);
+    } else {
+        out.commit(len);
+    }
 }
 
 void AppendHex(Sink& out, uint64_t bits, int minDigits, bool upper) {
@@ -668,10 +676,19 @@ void AppendHex(Sink& out, uint64_t bits, int minDigits, bool upper) {
     while (len > 0) out.push_back(tmp[--len]);
 }
 
-bool AppendInteger(Sink& out, const ArgRef& a, std::string_view spec) {
+inline bool AppendInteger(Sink& out, const ArgRef& a, std::string_view spec) {
     const bool isSigned = a.kind == Kind::Int;
     const bool negative = isSigned && a.i < 0;
     const uint64_t magnitude = isSigned ? (negative ? 0ull - static_cast<uint64_t>(a.i) : static_cast<uint64_t>(a.i)) : a.u;
+    // The usual forms: a plain figure, and "D" with one digit.
+    if (spec.empty()) {
+        AppendDecimal(out, negative, magnitude, -1);
+        return true;
+    }
+    if (spec.size() == 2 && (spec[0] == 'D' || spec[0] == 'd') && spec[1] >= '0' && spec[1] <= '9') {
+        AppendDecimal(out, negative, magnitude, spec[1] - '0');
+        return true;
+    }
     int digits = -1;
     const char letter = ParseSpecifier(spec, digits);
     switch (letter) {
@@ -821,6 +838,23 @@ std::string FormatRefs(std::string_view fmt, const ArgRef* args, size_t count) {
         }
         if (pos >= len) break;
         ++pos;  // '{'
+        // The usual placeholder, "{0}" or "{0:D2}": one digit, then a plain
+        // specifier (no braces, no alignment) or none.
+        if (pos + 1 < len && IsDigit(fmt[pos]) && (fmt[pos + 1] == '}' || fmt[pos + 1] == ':')) {
+            const size_t index = static_cast<size_t>(fmt[pos] - '0');
+            size_t end = pos + 1;
+            if (fmt[end] == ':') {
+                ++end;
+                while (end < len && fmt[end] != '}' && fmt[end] != '{') ++end;
+            }
+            if (end < len && fmt[end] == '}' && (end + 1 >= len || fmt[end + 1] != '}') && index < count) {
+                spec = fmt[pos + 1] == ':' ? fmt.substr(pos + 2, end - pos - 2) : std::string_view();
+                if (AppendArg(out, args[index], spec)) {
+                    pos = end + 1;
+                    continue;
+                }
+            }
+        }
         if (pos >= len || !IsDigit(fmt[pos])) return Fail(fmt, "malformed placeholder");
         size_t index = 0;
         while (pos < len && IsDigit(fmt[pos]) && index < 1000000) index = index * 10 + static_cast<size_t>(fmt[pos++] - '0');

@@ -40,6 +40,9 @@ TEST(EngineTextUtil, WellFormedUtf8) {
         {"\xF4\x90\x80\x80", false},                  // past U+10FFFF
         {"\xE5\xBC", false},                          // cut short
         {"\x80", false},                              // a lone continuation byte
+        {"a longer plain line \xE5\xBC\xB5 and more", true},   // past eight bytes of ASCII
+        {"a longer plain line, then caf\xE9", false},
+        {"sixteen bytes..\xE5\xBC", false},             // cut short after whole words of ASCII
     };
     for (const Case& c : cases) EXPECT_EQ(engine::IsUtf8(c.text), c.ok) << c.text;
 }
