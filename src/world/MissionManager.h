@@ -58,16 +58,18 @@ public:
     int GetSceneStar(ESceneInfoTargetType type) const;
 
     // ---- the stage's end (MissionManager_Stage.cpp) ----
-    // True without a current mission. A mission's own rule is judged by the
-    // mission conditions, which are not built: a stage with a mission does
-    // not complete here.
+    // True without a current mission, or on a time-point scene once the
+    // stage's time is up. A mission's own rule is judged by the mission
+    // conditions, which are not built: another stage with a mission does not
+    // complete here.
     bool IsMissionComplete() const;
     // Whether the stage completion was sent.
     bool HasMissionComplete() const { return m_HasMissionComplete; }
     // A beaten monster group: its kill by team type and by generator.
     void BattleSave(const TzTurnBattle::BattleGroupData& group);
     // "SAVE_SCENE_STATUS": a world event that ran is counted; with the
-    // mission complete the score is kept for the report.
+    // mission complete the stage timer's time (the clear time) and the score
+    // are kept for the report.
     void OnSaveSceneStatus(std::shared_ptr<SceneStatusData> status);
     // The stage completion the server hears: the damage total alone on
     // battle-point, time-point and friend-battle scenes; the exit status

@@ -1,11 +1,24 @@
 // The mission manager at the stage's end: the beaten groups, the status the
 // stage saves and the completion report.
 #include "battle/engine/record/BattleGroupData.h"
+#include "battle/engine/stage/BattleStageAdapt.h"
+#include "battle/engine/stage/BattleStageSubject.h"
 #include "core/EventKeys.h"
 #include "data/tables/SceneQueryTable.h"
 #include "net/bridge/SendData.h"
 #include "world/MissionManager.h"
 #include "world/SceneStatusData.h"
+#include "world/TimeStage.h"
+
+namespace {
+
+// The running stage's timer; none outside a stage.
+TimeStage* StageTimer() {
+    TzTurnBattle::BattleStageSubject* stage = TzTurnBattle::BattleStageAdapt::StageSubject();
+    return stage != nullptr ? stage->GSTimeStage() : nullptr;
+}
+
+}  // namespace
 
 MissionManager::MissionManager() {
     m_OnSaveSceneStatus =
@@ -15,7 +28,15 @@ MissionManager::MissionManager() {
 
 MissionManager::~MissionManager() { EventNote::Remove(EventKeys::SAVE_SCENE_STATUS, m_OnSaveSceneStatus); }
 
-bool MissionManager::IsMissionComplete() const { return m_CurrentMissionID == 0; }
+bool MissionManager::IsMissionComplete() const {
+    if (m_CurrentMissionID == 0) return true;
+    // A time-point scene is complete once its time is up.
+    if (const TimeStage* timer = StageTimer(); timer != nullptr && timer->IsTimeUp()) {
+        const TzTurnBattle::BattleStageSubject* stage = TzTurnBattle::BattleStageAdapt::StageSubject();
+        if (stage->CurrentScene() != nullptr && stage->CurrentScene()->IsTimePointSystem()) return true;
+    }
+    return false;
+}
 
 void MissionManager::BattleSave(const TzTurnBattle::BattleGroupData& group) {
     const int type = static_cast<int>(group.m_battleGroupType);
@@ -26,8 +47,9 @@ void MissionManager::BattleSave(const TzTurnBattle::BattleGroupData& group) {
 void MissionManager::OnSaveSceneStatus(std::shared_ptr<SceneStatusData> status) {
     if (!status) return;
     if (status->m_EventID != 0) m_TriggerEvents[status->m_EventID] += 1;
-    // The stage timer is not built: the clear time stays 0.
-    if (IsMissionComplete()) m_AllCumulativeScore = status->m_CumulativeScore;
+    if (!IsMissionComplete()) return;
+    if (const TimeStage* timer = StageTimer()) m_ClearTime = static_cast<int>(timer->SceneNowTimer());
+    m_AllCumulativeScore = status->m_CumulativeScore;
 }
 
 void MissionManager::SendServerCompleteStage(const SceneQueryRow* scene, EMapType mapType) {

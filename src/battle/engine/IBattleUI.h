@@ -42,6 +42,10 @@ public:
     // ability's display; the HUD shows them.
     virtual void SkillUIhow(const SpellQueryRow* spell, bool enemy) { (void)spell, (void)enemy; }
     virtual void AbilitySkillUIhow(const SpellQueryRow* spell) { (void)spell; }
+    // What the stage timer asks at time-up during a battle: the cutscene
+    // skipped and the skill-name banners hidden.
+    virtual void SetSkipCutscene() {}
+    virtual void SkillUIHide() {}
 };
 
 }  // namespace TzTurnBattle

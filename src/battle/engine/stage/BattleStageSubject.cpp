@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/engine/IBattleSceneStrategy.h"
+#include "battle/engine/IBattleUI.h"
 #include "battle/engine/TurnBattleManager.h"
 #include "battle/engine/record/BattleGroupData.h"
 #include "battle/engine/record/SBattlePrePareBioData.h"
@@ -42,6 +43,7 @@
 #include "ui/framework/UIName.h"
 #include "world/MissionManager.h"
 #include "world/SceneStatusData.h"
+#include "world/TimeStage.h"
 #include "world/scene/SceneLoader.h"
 #include "world/scene/WorldManager.h"
 #include "assets/ILoadAdapter.h"
@@ -153,8 +155,14 @@ int BattleStageSubject::Power(int value, int exp) {
 }
 
 void BattleStageSubject::Tick(float seconds) {
-    // The stage timer and the explore events are not built; nothing ticks.
-    (void)seconds;
+    // The explore events are not built; the stage timer ticks.
+    if (m_timeStage) m_timeStage->Update(seconds);
+}
+
+void BattleStageSubject::SetObserver(EStageFunc func, IDataObserver* observer) {
+    if (observer == nullptr || func != eEF_TimeStage || !m_timeStage) return;
+    m_timeStage->AddObserver(observer);
+    observer->Notify(m_timeStage.get());
 }
 
 // ---------------------------------------------------------------- set-up
@@ -201,6 +209,9 @@ void BattleStageSubject::SetScene() {
     const int sceneID = SceneID();
     m_currentScene = db != nullptr && QueryDB::Scene() != nullptr ? QueryDB::Scene()->GetDataByID(sceneID) : nullptr;
     Flags().lockSceneType = BattleSceneStrategy ? BattleSceneStrategy->SceneType() : ESceneType::eST_None;
+    if (m_timeStage) m_timeStage->Dispose();
+    m_timeStage = std::make_shared<TimeStage>();
+    m_timeStage->Init(m_currentScene);
     CharacterManager::ClearSceneBuffs();
     if (m_currentScene != nullptr) CharacterManager::AddSceneBuff(m_currentScene->m_sceneBuff);
     if (MapType() == eEMT_Scene) InitSceneStar();
@@ -258,6 +269,8 @@ bool BattleStageSubject::SetBattleScene(IBattleSceneStrategy& strategy) {
     if (m_battleManager) {
         m_battleManager->SetStageGameObject(m_BattleSceneObjRoot.get(), ui.get());
         m_battleManager->SetVisible(false);
+        if (IBattleViewer* viewer = m_battleManager->Viewer())
+            SetObserver(eEF_TimeStage, dynamic_cast<IDataObserver*>(viewer->BattleUI()));
     }
     return true;
 }
@@ -465,8 +478,8 @@ int BattleStageSubject::GetScore() {
             return total;
         default:
             if (m_currentScene == nullptr) return 0;
-            // The stage timer is not built: a time-point scene scores 0.
-            if (!m_currentScene->IsBattlePointSystem() && m_currentScene->IsTimePointSystem()) return 0;
+            if (!m_currentScene->IsBattlePointSystem() && m_currentScene->IsTimePointSystem())
+                return m_timeStage ? m_timeStage->TotalScore() : 0;
             return total;
     }
 }
@@ -474,7 +487,7 @@ int BattleStageSubject::GetScore() {
 bool BattleStageSubject::IsMissionComplete() {
     std::shared_ptr<MissionManager> missions = Missions();
     if (!missions || !missions->IsMissionComplete() || missions->HasMissionComplete()) return false;
-    EventNote::Invoke(EventKeys::TIMER_ACTIVE, false);
+    if (m_timeStage) m_timeStage->SetActive(false);
     if (const int finish = missions->GetFinishDialogID(); finish > 0) SceneCommonTool::ShowDialogUI(finish, nullptr);
     missions->SendServerCompleteStage(m_currentScene, MapType());
     return true;
@@ -560,6 +573,8 @@ void BattleStageSubject::Dispose() {
     if (m_disposed) return;
     Subscribe(false);
     SetBattleMode(false);
+    if (m_timeStage) m_timeStage->Dispose();
+    m_timeStage = nullptr;
     Flags().lockSceneType = ESceneType::eST_None;
     if (Service<IScreenManager>::Get().Exists()) {
         if (MapType() == eEMT_Scene && !DataRepository::ContainsKey(eDRT_NoviceTechBattle))

@@ -26,7 +26,9 @@
 
 class IBattleSceneStrategy;
 class IBioData;
+class IDataObserver;
 class SceneQueryRow;
+class TimeStage;
 
 namespace engine {
 class SceneObject;
@@ -98,6 +100,9 @@ public:
     engine::Ref<engine::SceneObject> GetCurrentLight() const;
     // The stage timer and the explore events (not built) by elapsed seconds.
     void Tick(float seconds);
+    // Adds the observer to the stage timer (eEF_TimeStage) and tells it at
+    // once; nothing for another part or without one.
+    void SetObserver(EStageFunc func, IDataObserver* observer);
     static int Power(int value, int exp);
     void Dispose();
 
@@ -111,6 +116,7 @@ public:
     engine::Ref<engine::SceneObject> SceneRoot() const { return m_SceneRoot; }
     engine::Ref<engine::SceneObject> BattleSceneObjRoot() const { return m_BattleSceneObjRoot; }
     TurnBattleManager* BattleManager() const;
+    TimeStage* GSTimeStage() const { return m_timeStage.get(); }
     bool IsAdventure() const { return SceneType() == ESceneType::eST_Explore; }
     bool Disposed() const { return m_disposed; }
 
@@ -130,6 +136,7 @@ private:
 
     const SceneQueryRow* m_currentScene = nullptr;
     bool m_disposed = false;
+    std::shared_ptr<TimeStage> m_timeStage;
     engine::Ref<engine::SceneObject> m_transCanvas;
     engine::Ref<TurnBattleManager> m_battleManager;
     engine::Ref<engine::SceneObject> m_mapLight;
