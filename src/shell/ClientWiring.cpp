@@ -12,7 +12,9 @@
 #include "battle/engine/IBattleHint.h"
 #include "battle/engine/IBattleSettings.h"
 #include "battle/engine/stage/BattleStageLink.h"
+#include "world/field/IFieldScreens.h"
 #include "world/field/IFieldStage.h"
+#include "ui/screens/stage/StageScreens.h"
 #include "battle/engine/stage/BattleStageSubject.h"
 #include "battle/engine/stage/BattleStageAdapt.h"
 #include "battle/engine/stage/StageComponents.h"
@@ -257,6 +259,8 @@ public:
     engine::Routine InitScreens() override { co_await MainUI::Init(); }
     void DestroyAllWindows() override { MainUI::OnAllDestroyWindow(); }
     void HideTopUI() override { MainUI::HideTopUI(); }
+    void ShowTopUI() override { MainUI::ShowTopUI(); }
+    void ReSetNowUI() override { MainUI::ReSetNowUI(); }
     void ResetCullingSetting() override { MainUI::ResetCullingSetting(); }
     void ResumeCullingSetting(engine::Transform* camera) override { MainUI::ResumeCullingSetting(camera); }
     void ChangeCullingSetting(engine::Transform* camera) override { MainUI::ChangeCullingSetting(camera); }
@@ -401,6 +405,7 @@ void ClientWiring::WireProviders() {
     Service<TzTurnBattle::IBattleSettings>::Wire(std::make_shared<BattleSettingsLink>());
     Service<IFieldWorld>::Wire(std::make_shared<FieldWorldLink>());
     Service<IFieldStage>::Wire(std::make_shared<FieldStageLink>());
+    Service<IFieldScreens>::Wire(std::make_shared<TzUI::StageScreens>());
     Service<INodeEntryRecord>::Wire(std::make_shared<NodeEntryRecordLink>());
     Service<IWaitIndicator>::Wire(std::make_shared<WaitIndicatorLink>());
     Service<ISdkCallbackLinks>::Wire(std::make_shared<SdkCallbackLinks>());

@@ -8,6 +8,7 @@
 #include "core/Service.h"
 #include "core/UtilText.h"
 #include "data/local/CharacterManager.h"
+#include "data/local/IScreenManager.h"
 #include "data/player/SceneTransferData.h"
 #include "data/tables/AIQueryTable.h"
 #include "data/tables/VarDefine.h"
@@ -24,12 +25,16 @@
 #include "engine/text/Format.h"
 #include "net/bridge/SendData.h"
 #include "platform/sdk/CvSDKCall.h"
+#include "ui/framework/UIName.h"
 #include "presentation/actors/ActorModelData.h"
 #include "presentation/actors/EffectManager.h"
 #include "presentation/staging/cutscenes/CutsceneController.h"
+#include "world/field/IFieldScreens.h"
 #include "world/field/IFieldStage.h"
 #include "world/field/PlayerActor.h"
+#include "world/scene/TriggerPoints.h"
 #include "world/scene/WorldItemData.h"
+#include "world/scene/WorldManager.h"
 
 namespace {
 bool NearZero(float v) { return std::fabs(v) < 1e-6f; }
@@ -43,7 +48,7 @@ engine::Ref<BioActor> BioActor::Create(engine::Transform* parent, int bioId, con
     object->transform()->SetPosition(position);
     object->SetActive(false);
     engine::Ref<BioActor> actor = object->AddComponent<BioActor>();
-    actor->LoadBioActor(bioId);
+    if (bioId > 0) actor->LoadBioActor(bioId);
     if (!actor->SetData(aiData, spawnData, bioGenIndex, std::move(group))) return actor;
     actor->Init();
     object->SetActive(true);
@@ -148,7 +153,9 @@ void BioActor::OnEnable() {
     m_actorBehaviour.Reset();
     if (m_bornAnimState != IActorAnimState::None) m_bornAnimPlayed = false;
     StartRoutine(ResetNextFrame());
-    if (!CutsceneController::IsPlaying()) EventNote::Invoke(EventKeys::DO_AUTO_PATH_MOVE);
+    // The stage resumes the avatar's auto path, unless a show holds it.
+    if (!CutsceneController::IsPlaying() && !Service<IScreenManager>::Get().IsExistUI(TzUI::UIName::EUI::ui_dialog))
+        EventNote::Invoke(EventKeys::DO_AUTO_PATH_MOVE);
 }
 
 engine::Routine BioActor::ResetNextFrame() {
@@ -217,9 +224,17 @@ void BioActor::AdjustBattleDistanceByNavAgentRadius() {
 // ---------------------------------------------------------------- chests
 
 void BioActor::CheckGemTreasure(int generateID) {
-    // The key-or-gems window belongs to the stage overlay's screens, which
-    // are not built; the request it would send is OpenTreasure.
-    engine::Log::Warning(engine::Format("BioActor: the treasure window for {0} is not handled", generateID));
+    IFieldScreens& screens = Service<IFieldScreens>::Get();
+    if (screens.IsTreasureWindowOpen()) return;
+    engine::Ref<BioActor> self(this);
+    screens.OpenTreasureWindow(
+        generateID,
+        [self](int id, int costGem) {
+            if (BioActor* bio = self.get()) bio->OpenTreasure(id, costGem);
+        },
+        [self] {
+            if (BioActor* bio = self.get()) bio->CloseTreasure();
+        });
 }
 
 void BioActor::OpenTreasure(int generaterID, int costGem) {
@@ -243,18 +258,28 @@ engine::Routine BioActor::ShowTreasure() {
         co_return;
     }
     if (!IsTreasure()) co_return;
+    // The drops of the chest's group, as the node lists them.
+    SceneTransferDataDetail drops;
+    if (m_battleGroupData->m_first)
+        if (std::shared_ptr<SceneTransferData> record = CharacterManager::SceneTransferData()) {
+            SceneTransferData::DetailList details;
+            if (record->GetSceneTransferDataDetails(m_battleGroupData->m_generateID, details) && !details.empty())
+                drops = details.front();
+        }
     EventNote::Invoke(EventKeys::SAVE_BATTLE_DATA, m_battleGroupData);
     co_await engine::EndOfFrame();
     if (m_stateMachine) m_stateMachine->ChangeState(DeadBioAIStates::Instance());
     co_await engine::WaitForSeconds(0.5f);
     PlayerActor* avatar = DataRepository::GetFirstData<PlayerActor>(EDataRespositoryKey::eDRK_MainPlayerInBattleScene);
     if (avatar == nullptr || !avatar->IsAutoMove()) {
-        // The reward window belongs to the stage overlay's screens, not built yet.
-        engine::Log::Warning("BioActor: the treasure reward window is not handled");
+        Service<IFieldScreens>::Get().ShowTreasureReward(drops);
         co_return;
     }
-    engine::Object::Destroy(gameObject());
-    EventNote::Invoke(EventKeys::DO_AUTO_PATH_MOVE);
+    // On auto path the chest goes at once, through its spawn area.
+    if (!WorldManager::IsValid() || !CharacterManager::IsValid()) co_return;
+    const CharacterManager* ch = CharacterManager::instance();
+    if (engine::Ref<SpawnBiologies> spawn = WorldManager::Instance()->GetSpawnByNo(ch->m_battleSpawnNo))
+        spawn->DestroyBioByNo(ch->m_battleSpanwBioIndex);
 }
 
 // ---------------------------------------------------------------- hooks

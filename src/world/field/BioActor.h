@@ -36,7 +36,8 @@ public:
 
     // The creation a spawn area makes: a new inactive object named after the
     // creature number under `parent` at `position`, the actor loaded by its
-    // number, SetData, Init, then activated (left inactive when SetData fails).
+    // number (no model for number 0), SetData, Init, then activated (left
+    // inactive when SetData fails).
     static engine::Ref<BioActor> Create(engine::Transform* parent, int bioId, const engine::Vector3& position,
                                         const AIQueryRow* aiData, std::shared_ptr<SpawnBiologyData> spawnData,
                                         int bioGenIndex, std::shared_ptr<TzTurnBattle::BattleGroupData> group);

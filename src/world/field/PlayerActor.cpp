@@ -9,7 +9,9 @@
 #include "core/Service.h"
 #include "data/local/CharacterManager.h"
 #include "data/player/CharData.h"
+#include "data/tables/BuffQueryTable.h"
 #include "data/tables/EParamIndex.h"
+#include "data/tables/QueryDB.h"
 #include "data/tables/VarDefine.h"
 #include "engine/Log.h"
 #include "engine/Mathf.h"
@@ -431,3 +433,24 @@ IdlePlayerAIStates* IdlePlayerAIStates::Instance() {
     return &instance;
 }
 void IdlePlayerAIStates::Enter(PlayerActor& actor) { actor.SwitchAnState(IActorAnimState::Stand); }
+
+BuffActionPlayerAIStates* BuffActionPlayerAIStates::Instance() {
+    static BuffActionPlayerAIStates instance;
+    return &instance;
+}
+void BuffActionPlayerAIStates::Enter(PlayerActor& actor) {
+    const BuffQueryTable* buffs = QueryDB::Buff();
+    const BuffQueryRow* row = buffs != nullptr ? buffs->GetDataByID(actor.BuffActionBuffID()) : nullptr;
+    if (row == nullptr) {
+        actor.FSM()->ChangeState(StandPlayerAIStates::Instance());
+        return;
+    }
+    const IActorAnimState action = IActor::TransActionStringToState(row->m_BuffAction);
+    if (action == IActorAnimState::None) return;
+    actor.SetActionLoop(true);
+    actor.SwitchAnState(action);
+}
+void BuffActionPlayerAIStates::Execute(PlayerActor& actor) {
+    if (actor.BuffActionBuffID() == 0) actor.FSM()->ChangeState(StandPlayerAIStates::Instance());
+}
+void BuffActionPlayerAIStates::Exit(PlayerActor& actor) { actor.SetActionLoop(false); }

@@ -169,3 +169,12 @@ public:
     static IdlePlayerAIStates* Instance();
     void Enter(PlayerActor& actor) override;
 };
+// Plays the action of the buff BuffActionBuffID names, looping, until the
+// buff goes (the id back to 0); without its buff row the avatar stands.
+class BuffActionPlayerAIStates : public IState<PlayerActor> {
+public:
+    static BuffActionPlayerAIStates* Instance();
+    void Enter(PlayerActor& actor) override;
+    void Execute(PlayerActor& actor) override;
+    void Exit(PlayerActor& actor) override;
+};

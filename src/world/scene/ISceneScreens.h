@@ -10,14 +10,17 @@
 
 #include "engine/Routine.h"
 
+class IDataObserver;
+
 namespace engine {
+class SceneObject;
 class Transform;
 }
 
 class ISceneScreens {
 public:
     static constexpr std::string_view kProvider =
-        "LoadingUI and MainUI (src/ui/framework), MainMenu and MapSceneUI (src/ui/screens), wired by the shell";
+        "LoadingUI and MainUI (src/ui/framework), MainMenu, MapSceneUI and BeFallUI (src/ui/screens), wired by the shell";
     virtual ~ISceneScreens() = default;
 
     // The loading window's connect page (LoadingUI.Show).
@@ -31,8 +34,12 @@ public:
     virtual engine::Routine InitScreens() { co_return; }
     // Closes every open pop-up window (MainUI.OnAllDestroyWindow).
     virtual void DestroyAllWindows() {}
-    // Hides the top screen and the menu bar (MainUI.HideTopUI).
+    // Hides the top screen and the menu bar (MainUI.HideTopUI), shows them
+    // again (MainUI.ShowTopUI); re-enables, refreshes and brings forward the
+    // top screen (MainUI.ReSetNowUI).
     virtual void HideTopUI() {}
+    virtual void ShowTopUI() {}
+    virtual void ReSetNowUI() {}
     // The scene cameras' culling (MainUI.ResetCullingSetting, ResumeCullingSetting, ChangeCullingSetting).
     virtual void ResetCullingSetting() {}
     virtual void ResumeCullingSetting(engine::Transform* camera) { (void)camera; }
@@ -56,4 +63,12 @@ public:
         (void)isExplore;
         (void)stillWanted;
     }
+    // The open map overlay's object and its observer side (it observes the
+    // stage); none while it is not open.
+    virtual engine::SceneObject* MapSceneObject() { return nullptr; }
+    virtual IDataObserver* MapSceneObserver() { return nullptr; }
+
+    // The raid end screen (BeFallUI, "ui_befall") on its raid end page, for a
+    // guild raid (`familyBattle`) or a friend raid.
+    virtual void ShowRaidEnd(bool familyBattle) { (void)familyBattle; }
 };

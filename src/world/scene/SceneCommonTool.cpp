@@ -16,6 +16,7 @@
 #include "presentation/staging/audio/AudioMgr.h"
 #include "ui/framework/UIName.h"
 #include "world/IDialogPreload.h"
+#include "world/scene/ISceneScreens.h"
 
 EMapType SceneCommonTool::GetMapType(ESceneType sceneType) {
     if (DataRepository::ContainsKey(eDRT_FakeBattleMode)) return eEMT_FakeBattle;
@@ -70,6 +71,11 @@ void SceneCommonTool::ShowRewardUI() {
     const SceneQueryRow* row = scenes != nullptr ? scenes->GetDataByID(sceneID) : nullptr;
     if (row != nullptr && row->IsCoinUI()) {
         Service<IScreenManager>::Get().OpenWindow(TzUI::UIName::EUI::ui_reward_special, nullptr);
+        return;
+    }
+    const ESceneType type = row != nullptr ? row->m_sceneType : ESceneType::eST_None;
+    if (type == ESceneType::eST_FamilysBattle || type == ESceneType::eST_FriendBattle) {
+        Service<ISceneScreens>::Get().ShowRaidEnd(type == ESceneType::eST_FamilysBattle);
         return;
     }
     AudioMgr::PlayUIAudio("bgm_011", true);

@@ -40,8 +40,10 @@ public:
     engine::Ref<TriggerPoints> GetByRoadsign(int roadsignNo) const;
 };
 
+class SceneTransferData;
+
 // A spawner of field creatures: the parent of its creatures (its child
-// objects). The creatures themselves come with the field creature actor.
+// objects), made from the node's monster teams filed under its number.
 class SpawnBiologies : public IWorldItem {
 public:
     void Init() override;
@@ -56,12 +58,23 @@ public:
     void SetGenSwitch(bool on, bool clear);
     // The live creatures of the spawner.
     int BioCount() const;
+    // Creates the spawner's creature when it is switched on and the node
+    // files waves under its number: the first wave's leader (its boss, its
+    // elite when the node has it born, else its first monster) stands for
+    // the battle group of the spawner's number, at the spawner (a spawner of
+    // path type 1 puts it on its first free point).
+    void GenerateBiology(const SceneTransferData& record);
+    // Removes the creature of that index and raises "DO_AUTO_PATH_MOVE".
+    void DestroyBioByNo(int index);
 
     std::shared_ptr<SpawnBiologyData> m_spawnBioData;
 };
 
 class SpawnManager : public IWorldItemManager {
 public:
+    // Every spawner creates its creatures from the node's record; false
+    // without a record to take them from.
+    bool GenerateBiologies(const std::shared_ptr<SceneTransferData>& record);
     void LoadResource() override;
     void RemoveDataOnWorldManagerList(int index) override;
 };

@@ -1,6 +1,8 @@
 #include "world/scene/WorldManager.h"
 
 #include "core/Resettable.h"
+#include "data/local/CharacterManager.h"
+#include "data/player/SceneTransferData.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "world/scene/BornPoints.h"
@@ -97,6 +99,17 @@ engine::Ref<SpawnBiologies> WorldManager::GetSpawnByNo(int n) const {
 
 engine::Ref<TriggerPoints> WorldManager::GetTriggerPointByNo(int n) const {
     return m_TriggerPoints ? m_TriggerPoints->GetControllerCompByNo<TriggerPoints>(n) : engine::Ref<TriggerPoints>();
+}
+
+bool WorldManager::AfterInit(bool onlineMode) {
+    std::shared_ptr<SceneTransferData> record = CharacterManager::SceneTransferData();
+    if (!m_Spawns || (onlineMode && !record)) return false;
+    if (record) m_Spawns->GenerateBiologies(record);
+    if (m_TriggerPoints)
+        m_TriggerPoints->ForEachItem<TriggerPoints>([](TriggerPoints& volume) {
+            if (volume.IsOn()) volume.SetEffectActive(true);
+        });
+    return true;
 }
 
 int WorldManager::BornPointCount() const { return m_BornPoints ? m_BornPoints->GetControllerAmount() : 0; }

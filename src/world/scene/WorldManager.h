@@ -42,6 +42,11 @@ public:
     void GenerateWorldItems();
     // The spawners, trigger volumes and world events queue their resources.
     void ResourceLoading();
+    // The stage's set-up is done: the spawners create their creatures from
+    // the node's record and the switched-on trigger volumes show their
+    // effects. False when the spawners cannot take the node's record (none
+    // in an online stage).
+    bool AfterInit(bool onlineMode);
 
     WorldEventManager* GetWorldEventManager() const;
     SpawnManager* GetSpawnManager() const;

@@ -53,6 +53,11 @@
 #include "data/tables/EBioType.h"
 #include "assets/RequestItem.h"
 #include "assets/ResourceLoader.h"
+#include "presentation/actors/ActorModelData.h"
+#include "presentation/actors/IActor.h"
+#include "presentation/actors/ModelPool.h"
+#include "presentation/actors/ResourceUtil.h"
+#include "world/field/PlayerActor.h"
 
 namespace TzTurnBattle {
 
@@ -285,11 +290,8 @@ bool BattleStageSubject::InitMapStage(IBattleSceneStrategy& strategy, bool onlin
     const SceneQueryRow* row = strategy.Scene();
     engine::Scene map = engine::SceneManager::GetSceneByName(row != nullptr ? row->m_sceneMap : std::string());
     if (map.IsValid()) engine::SceneManager::SetActiveScene(map);
-    // The world's spawning and trigger effects start with the field
-    // creatures, which are not built: the world only has to exist.
-    (void)onlineMode;
     WorldManager* world = WorldManager::IsValid() ? WorldManager::Instance() : nullptr;
-    if (world == nullptr) {
+    if (world == nullptr || !world->AfterInit(onlineMode)) {
         engine::Log::Error("WorldManager AfterInit failed while init map stage!!");
         return false;
     }
@@ -319,6 +321,17 @@ bool BattleStageSubject::InitMapStage(IBattleSceneStrategy& strategy, bool onlin
         engine::Log::Error("Init main actor failed while init map stage!!");
         return false;
     }
+    // The open map overlay observes the stage.
+    ISceneScreens& screens = Service<ISceneScreens>::Get();
+    if (engine::SceneObject* overlay = screens.MapSceneObject()) {
+        m_sceneUI = engine::Ref<engine::SceneObject>(overlay);
+        if (IDataObserver* observer = screens.MapSceneObserver()) {
+            AddObserver(observer);
+            observer->Notify(this);
+            SetObserver(eEF_Adventure, observer);
+            SetObserver(eEF_TimeStage, observer);
+        }
+    }
     EventNote::Invoke(EventKeys::ACTIVE_CAMERA, std::string("SceneCamera"));
     return true;
 }
@@ -333,10 +346,50 @@ bool BattleStageSubject::InitBattleStage(IBattleSceneStrategy& strategy) {
 }
 
 bool BattleStageSubject::InitMainActor(int bornPointNo) {
-    // The field avatar component is the field world's; until it binds itself
-    // under eDRK_MainPlayerInBattleScene the stage runs without an avatar.
-    (void)bornPointNo;
+    // The player's character on an actor of its own.
+    engine::Ref<engine::SceneObject> charObject = engine::SceneObject::Create("S_MainChar");
+    charObject->SetTag("Player");
+    engine::Ref<IActor> character = charObject->AddComponent<IActor>();
+    if (!ResourceUtil::CreateChar(character.get())) {
+        engine::Log::Error("Create character failed while init main actor!!");
+        engine::Object::DestroyImmediate(charObject.get());
+        return false;
+    }
+    engine::Ref<PlayerActor> avatar;
+    if (IsAdventure()) {
+        // Explore stages: the character rides the carrier, which walks.
+        engine::Ref<engine::SceneObject> carrier =
+            ModelPool::SpawnModel(kExploreCarrier, PoolSpwanType::ePT_Bio, true, nullptr);
+        if (!carrier) {
+            engine::Log::Error("Fetch carrier failed while init main actor!!");
+            return false;
+        }
+        avatar = carrier->AddComponent<PlayerActor>();
+        avatar->Init(bornPointNo);
+        BindAvatar(avatar.get());
+        avatar->SetActorData(carrier.get(), EBioType::eBT_Monster);
+        avatar->SetPassengerActor(character);
+        character->SwitchAnState(IActorAnimState::Society10);
+        const engine::Ref<ActorModelData>& model = avatar->GetActorModelData();
+        if (engine::Transform* seat = model ? model->GetDummyByName("L17") : nullptr) {
+            charObject->transform()->SetParent(seat);
+            charObject->transform()->SetLocalPosition(engine::Vector3::zero());
+            charObject->transform()->SetLocalRotation(engine::Quaternion::Euler(90.0f, -90.0f, -90.0f));
+        }
+        SwitchAutoPathMoveMode();
+    } else {
+        avatar = charObject->AddComponent<PlayerActor>();
+        avatar->Init(bornPointNo);
+        BindAvatar(avatar.get());
+        avatar->SetActorData(character->ModelRoot().get(), EBioType::eBT_Char);
+    }
+    EventNote::Invoke(EventKeys::REGISTER_SCENE_CAMERA,
+                      SceneCamRegisterQuery("SceneCamera", engine::Ref<engine::SceneObject>(avatar->gameObject())));
     return true;
+}
+
+void BattleStageSubject::BindAvatar(PlayerActor* avatar) {
+    DataRepository::BindData(eDRK_MainPlayerInBattleScene, static_cast<IRepositoryAble*>(avatar));
 }
 
 // ---------------------------------------------------------------- battles
@@ -577,8 +630,17 @@ void BattleStageSubject::Dispose() {
     m_timeStage = nullptr;
     Flags().lockSceneType = ESceneType::eST_None;
     if (Service<IScreenManager>::Get().Exists()) {
-        if (MapType() == eEMT_Scene && !DataRepository::ContainsKey(eDRT_NoviceTechBattle))
+        if (MapType() != eEMT_Scene) {
+            // The screen the battle stage was entered from comes back (reset
+            // unless the player goes on in its raid, guild or arena screens).
+            const ESceneType type = SceneType();
+            if (type != ESceneType::eST_FriendBattle && type != ESceneType::eST_FamilysBattle &&
+                type != ESceneType::eST_Colosseum && type != ESceneType::eST_FamilysWar)
+                Service<ISceneScreens>::Get().ReSetNowUI();
+            Service<ISceneScreens>::Get().ShowTopUI();
+        } else if (!DataRepository::ContainsKey(eDRT_NoviceTechBattle)) {
             Service<IScreenManager>::Get().DestroyTopUI(false, false);
+        }
     }
     m_currentScene = nullptr;
     m_SceneRoot = nullptr;

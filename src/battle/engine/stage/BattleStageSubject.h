@@ -27,6 +27,7 @@
 class IBattleSceneStrategy;
 class IBioData;
 class IDataObserver;
+class PlayerActor;
 class SceneQueryRow;
 class TimeStage;
 
@@ -56,6 +57,8 @@ public:
     // The scene whose stage switches automatic path finding off.
     static constexpr int kNoAutoPathScene = 1010;
     static constexpr const char* kDefaultBattleMusic = "h000";
+    // The model the character rides in explore stages.
+    static constexpr const char* kExploreCarrier = "m477";
 
     // Subscribes the automatic path moves and the battle saves; finds the
     // canvas.
@@ -131,6 +134,7 @@ public:
 
 private:
     void Subscribe(bool add);
+    static void BindAvatar(PlayerActor* avatar);
     void ScoreStep();
     bool GoesOnToScore() const;
 

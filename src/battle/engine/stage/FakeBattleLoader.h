@@ -39,6 +39,8 @@ public:
     // The opening sequence from the first frame.
     void Start() override;
     void OnDestroy() override;
+    // The configured fields below, as the scene's template gives them.
+    void Deserialize(const nlohmann::json& fields) override;
 
     // The end of the opening battle, whatever the result.
     void SwitchToStartScene(EBattleResult battleResult);

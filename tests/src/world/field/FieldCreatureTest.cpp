@@ -9,6 +9,8 @@
 
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
+#include "core/Service.h"
+#include "data/local/IScreenManager.h"
 #include "data/tables/AIQueryTable.h"
 #include "engine/App.h"
 #include "engine/SceneObject.h"
@@ -215,3 +217,28 @@ TEST_F(FieldCreature, TheEncounterDistanceCoversBothBodiesAndMeetsAtItsEdge) {
 }
 
 }  // namespace
+
+// The screen manager with the story dialog open or not.
+struct DialogScreens : IScreenManager {
+    bool dialogOpen = false;
+    bool IsExistUI(EUI ui) override { return dialogOpen && ui == EUI::ui_dialog; }
+};
+
+TEST_F(FieldCreature, EnablingResumesTheAutoPathUnlessTheStoryDialogIsShowing) {
+    auto screens = std::make_shared<DialogScreens>();
+    Service<IScreenManager>::Wire(screens);
+    int resumes = 0;
+    EventNote::Message<> onResume = EventNote::Message<>::FromCallable([&resumes] { ++resumes; });
+    EventNote::Add(EventKeys::DO_AUTO_PATH_MOVE, onResume);
+    Ref<BioActor> bio = Make(Spawn(0), nullptr);
+    EXPECT_EQ(resumes, 1);
+    screens->dialogOpen = true;
+    bio->gameObject()->SetActive(false);
+    bio->gameObject()->SetActive(true);
+    EXPECT_EQ(resumes, 1);
+    screens->dialogOpen = false;
+    bio->gameObject()->SetActive(false);
+    bio->gameObject()->SetActive(true);
+    EXPECT_EQ(resumes, 2);
+    EventNote::Remove(EventKeys::DO_AUTO_PATH_MOVE, onResume);
+}

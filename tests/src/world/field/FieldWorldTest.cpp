@@ -41,6 +41,9 @@
 #include "world/field/SceneCamera.h"
 #include "core/Service.h"
 #include "world/field/IFieldStage.h"
+#include "world/field/IFieldScreens.h"
+#include "data/player/SceneTransferData.h"
+#include "support/RequestRecorder.h"
 #include "world/scene/TriggerPoints.h"
 #include "world/scene/WorldData.h"
 #include "world/scene/WorldItemData.h"
@@ -149,6 +152,12 @@ protected:
     Ref<PlayerActor> m_Avatar;
 };
 
+TEST_F(FieldWorld, TheBuffActionStateWithoutItsBuffRowStandsAgain) {
+    EXPECT_EQ(m_Avatar->BuffActionBuffID(), 0);
+    m_Avatar->FSM()->ChangeState(BuffActionPlayerAIStates::Instance());
+    EXPECT_TRUE(m_Avatar->FSM()->IsInState(StandPlayerAIStates::Instance()));
+}
+
 TEST_F(FieldWorld, TheAvatarWalksByADragRelativeToTheCameraAtItsSpeed) {
     const Vector3 start = m_Avatar->transform()->position();
     EXPECT_EQ(m_Avatar->gameObject()->tag(), "Player");
@@ -244,6 +253,62 @@ TEST_F(FieldWorld, AnNpcRaisesItsWorldEventAndAChestAWin) {
     EXPECT_EQ(results, std::vector<int>{static_cast<int>(TzTurnBattle::eBR_BattleWin)});
     EXPECT_TRUE(m_Avatar->IsOpenTreasue());
     ASSERT_EQ(m_Avatar->TreasureArrows().size(), 1u);  // the chest announced itself
+}
+
+// The stage overlay's windows: the gem chest's window held open until the
+// test answers, the reward windows shown.
+struct ChestWindows : IFieldScreens {
+    int opened = 0;
+    int openGenerateID = 0;
+    std::function<void(int, int)> ok;
+    std::function<void()> close;
+    std::vector<int> rewardGold;
+    bool IsTreasureWindowOpen() override { return static_cast<bool>(ok); }
+    void OpenTreasureWindow(int generateID, std::function<void(int, int)> onOk, std::function<void()> onClose) override {
+        ++opened;
+        openGenerateID = generateID;
+        ok = std::move(onOk);
+        close = std::move(onClose);
+    }
+    void ShowTreasureReward(const SceneTransferDataDetail& drops) override { rewardGold.push_back(drops.GetDropGold()); }
+};
+
+TEST_F(FieldWorld, AGemChestAsksItsWindowAndOpensOrShutsByTheAnswer) {
+    auto windows = std::make_shared<ChestWindows>();
+    Service<IFieldScreens>::Wire(windows);
+    tztest::StartRequestRecorder();
+    const Vector3 at = m_Avatar->transform()->position();
+    Ref<BioActor> chest = Creature(EBioType::eBT_GemTreasure, at + Vector3(1, 0, 0), 3.0f, 9, 12);
+    engine::App::StepFrames(3, kFrame);
+    EXPECT_EQ(windows->opened, 1);
+    EXPECT_EQ(windows->openGenerateID, 12);
+    EXPECT_TRUE(m_Avatar->IsOpenTreasue());
+    // A second meeting while the window is open asks nothing more.
+    chest->CheckGemTreasure(12);
+    EXPECT_EQ(windows->opened, 1);
+    // OK sends the open request; the gems spent go to the analytics.
+    windows->ok(12, 30);
+    EXPECT_EQ(tztest::SentRequests(), std::vector<std::string>{"UIOpenTreasure(12)"});
+    // Closing shuts the chest again and lets the avatar go.
+    windows->close();
+    EXPECT_FALSE(m_Avatar->IsOpenTreasue());
+}
+
+TEST_F(FieldWorld, AnOpenedChestShowsItsDropsUnlessTheAvatarWalksByAutoPath) {
+    auto windows = std::make_shared<ChestWindows>();
+    Service<IFieldScreens>::Wire(windows);
+    // The node lists the chest's group (generate id 11) with 20 gold.
+    auto record = std::make_shared<SceneTransferData>(1010, ESceneType::eST_Normal, 1, 0, 0, 0, 0, 0, false,
+                                                      eBBTT_HomeTeam, nullptr);
+    SceneTransferDataDetail drops(30011, eMTT_Biology, 0);
+    drops.m_DropGold = std::vector<int>{20};
+    record->AddDataDetial(11, drops);
+    CharacterManager::SetSceneTransferData(record);
+    Ref<BioActor> chest = Creature(EBioType::eBT_Treasure, Vector3(8, 0, 8), 3.0f, 9, 11);
+    chest->GroupData()->m_first = true;
+    chest->StartRoutine(chest->ShowTreasure());
+    engine::App::StepFrames(30, kFrame);
+    EXPECT_EQ(windows->rewardGold, std::vector<int>{20});
 }
 
 TEST_F(FieldWorld, OnlyTheAvatarItselfIsNoticedAndNotWhileItIsHeld) {

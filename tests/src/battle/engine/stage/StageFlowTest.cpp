@@ -40,6 +40,8 @@
 #include "data/player/TeamData.h"
 #include "data/tables/QueryDB.h"
 #include "data/tables/SceneQueryTable.h"
+#include "engine/App.h"
+#include "engine/ui/UIComponents.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -49,14 +51,60 @@
 #include "support/ServiceStandIns.h"
 #include "world/MissionManager.h"
 #include "world/scene/SceneController.h"
+#include "world/scene/ISceneScreens.h"
+#include "world/scene/SceneCommonTool.h"
+#include "data/local/IBattleStage.h"
+#include "core/ISubject.h"
+#include "data/local/IScreenManager.h"
+#include "battle/engine/stage/IStageAvatar.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/ui/InputSource.h"
+#include "world/field/BioActor.h"
+#include "world/field/FieldComponents.h"
+#include "presentation/actors/ActorModelData.h"
+#include "world/field/PlayerActor.h"
+#include "world/field/SceneCamera.h"
+#include "world/scene/BornPoints.h"
+#include "world/scene/TriggerPoints.h"
+#include "world/scene/WorldManager.h"
 
 using namespace TzTurnBattle;
 
 namespace {
 
 constexpr int kEventBattle = 20002;  // a battle-only node (an event stage)
+constexpr int kFieldMap = 1010;      // the forest map: born points, roadsigns, three spawners
 constexpr int kArena = 50001;
 constexpr int kAbyss = 9001;
+
+// The screens around a stage: a screen manager that exists, and the top
+// screen's hide, show and reset counted.
+struct OpenScreens : IScreenManager {
+    bool Exists() override { return true; }
+};
+struct TopScreens : ISceneScreens {
+    int shown = 0;
+    int reset = 0;
+    std::vector<bool> raidEnds;  // family battle or not
+    engine::Ref<engine::SceneObject> overlay;
+    struct Overlay : IDataObserver {
+        std::vector<ISubject*> told;
+        void Notify(ISubject* data) override { told.push_back(data); }
+        void OnDestroy() override {}
+        void ReleaseResource() override {}
+    } observer;
+    void ShowTopUI() override { ++shown; }
+    void ReSetNowUI() override { ++reset; }
+    void ShowRaidEnd(bool familyBattle) override { raidEnds.push_back(familyBattle); }
+    engine::SceneObject* MapSceneObject() override { return overlay.get(); }
+    IDataObserver* MapSceneObserver() override { return overlay ? &observer : nullptr; }
+};
+
+// A stage of one scene id, as the reward step reads it.
+struct SceneOf : IBattleStage {
+    int id = 0;
+    int StageSceneID() override { return id; }
+};
 
 class StageFlow : public ::testing::Test {
 protected:
@@ -77,6 +125,8 @@ protected:
         CharacterManager::instance();
         if (!DB::IsValid()) QueryDB::instance()->gameObject()->AddComponent<DB>();
         SceneController::RegisterScenes();
+        RegisterFieldComponents();
+        engine::RegisterUIComponents();  // the field scene's stick and arrow
         SelectTeam({1001, 1002});
         EventNote::Add(EventKeys::CHECK_LOGIN_REWARD, m_OnHomeStarted);
         engine::SceneManager::LoadScene("Main");
@@ -101,12 +151,12 @@ protected:
             team->SetTeamMember(slot++, id);
         }
     }
-    // A node of one monster group (generator 0) with a wave per team.
-    static std::shared_ptr<SceneTransferData> Node(int node, const std::vector<int>& waves) {
+    // A node of one monster group (generator 0 unless given) with a wave per team.
+    static std::shared_ptr<SceneTransferData> Node(int node, const std::vector<int>& waves, int generator = 0) {
         const SceneQueryRow* row = Row(node);
         auto record = std::make_shared<SceneTransferData>(node, row->m_sceneType, 1, 0, 0, 0, 0, 0, false,
                                                           eBBTT_HomeTeam, nullptr);
-        for (int team : waves) record->AddDataDetial(0, SceneTransferDataDetail(team, eMTT_Biology, 0));
+        for (int team : waves) record->AddDataDetial(generator, SceneTransferDataDetail(team, eMTT_Biology, 0));
         return record;
     }
     // The stage loaded through the scene flow and stepped until `state`.
@@ -114,6 +164,9 @@ protected:
         EventNote::Invoke(EventKeys::LOAD_SCENE, std::move(strategy));
         ASSERT_TRUE(tztest::LoaderRun::StepUntil(&StageFlow::Idle));
         ASSERT_TRUE(tztest::LoaderRun::StepUntil([state] { return BattleStageAdapt::StageState() == state; }, 60));
+    }
+    static void Frames(int count) {
+        for (int i = 0; i < count; ++i) engine::App::Step(1.0f / 30.0f);
     }
     static bool Logged(const std::string& line) { return engine::Log::HasCaptured(engine::LogType::Log, line); }
     static std::vector<std::string> SentLike(const std::string& prefix) {
@@ -233,6 +286,9 @@ TEST_F(StageFlow, AnArenaResultEndsTheStageAndGoesHomeWithoutARequest) {
     enemy.m_BioHeroData.push_back(std::make_shared<HeroData>(2, 0, 1002, 1, 1, 0u));
     auto strategy = std::make_shared<PVPBattleSceneStragtegy>("", std::make_shared<BioHeroPlayerData>(own),
                                                               std::make_shared<BioHeroPlayerData>(enemy), Row(kArena));
+    Service<IScreenManager>::Wire(std::make_shared<OpenScreens>());
+    auto screens = std::make_shared<TopScreens>();
+    Service<ISceneScreens>::Wire(screens);
     EventNote::Invoke(EventKeys::LOAD_SCENE, std::shared_ptr<IBattleSceneStrategy>(strategy));
     ASSERT_TRUE(tztest::LoaderRun::StepUntil(&StageFlow::Idle));
     ASSERT_TRUE(BattleStageAdapt::IsValid());
@@ -247,6 +303,23 @@ TEST_F(StageFlow, AnArenaResultEndsTheStageAndGoesHomeWithoutARequest) {
     EXPECT_TRUE(engine::SceneManager::GetSceneByName("s099_1").IsValid());
     EXPECT_FALSE(BattleStageSubject::BattleMode());
     EXPECT_FALSE(BattleStageSubject::IsBattle());
+    // The arena screen comes back as it was left: shown, not reset.
+    EXPECT_EQ(screens->shown, 1);
+    EXPECT_EQ(screens->reset, 0);
+}
+
+TEST_F(StageFlow, TheEndOfABattleStageShowsTheTopScreenAgainReset) {
+    Service<IScreenManager>::Wire(std::make_shared<OpenScreens>());
+    auto screens = std::make_shared<TopScreens>();
+    Service<ISceneScreens>::Wire(screens);
+    Load(std::make_shared<NormalBattleSceneStragtegy>(Node(kEventBattle, {30011})), eSS_InBattle);
+    EXPECT_EQ(screens->shown, 0);
+    BattleStageAdapt::instance()->BackToHome();
+    ASSERT_TRUE(tztest::LoaderRun::StepUntil([this] { return m_Homes > 0; }, 5));
+    ASSERT_TRUE(tztest::LoaderRun::StepUntil(&StageFlow::Idle));
+    EXPECT_FALSE(BattleStageAdapt::IsValid());
+    EXPECT_EQ(screens->reset, 1);
+    EXPECT_EQ(screens->shown, 1);
 }
 
 TEST_F(StageFlow, AnExpeditionWinKeepsBothSidesHitPointsAndReportsThem) {
@@ -332,4 +405,92 @@ TEST_F(StageFlow, TheOpeningBattleRunsOnTheClientAndEndsAtTheLoginScene) {
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Login");
     EXPECT_EQ(DB::instance()->HeroDB()->GetHeroDataByID(1001), nullptr);
     EXPECT_FALSE(scene);
+}
+
+TEST_F(StageFlow, AFieldMapStageEndsWithTheAvatarStandingAtItsBornPointAndWalkable) {
+    // The map overlay is open: it observes the stage.
+    auto screens = std::make_shared<TopScreens>();
+    screens->overlay = engine::SceneObject::Create("ui_map_scene");
+    engine::Object::DontDestroyOnLoad(screens->overlay.get());
+    Service<ISceneScreens>::Wire(screens);
+    // The node files its monster group under spawner 1 of the forest map.
+    Load(std::make_shared<NormalBattleSceneStragtegy>(Node(kFieldMap, {30011, 30012}, 1)), eSS_InScene);
+    EXPECT_FALSE(engine::Log::HasCaptured(engine::LogType::Error, "while init"));
+
+    // The avatar: the player's character, bound for the stage, at born point 1.
+    IStageAvatar* stageAvatar = BattleStageAdapt::Avatar();
+    ASSERT_NE(stageAvatar, nullptr);
+    auto* avatar = dynamic_cast<PlayerActor*>(stageAvatar);
+    ASSERT_NE(avatar, nullptr);
+    EXPECT_EQ(avatar->gameObject()->name(), "S_MainChar");
+    EXPECT_EQ(avatar->gameObject()->tag(), "Player");
+    // The character's model hangs below it, bound to the avatar.
+    ASSERT_TRUE(avatar->GetActorModelData());
+    EXPECT_EQ(avatar->GetActorModelData()->transform()->parent(), avatar->transform());
+    EXPECT_EQ(avatar->GetActorModelData()->m_Actor.get(), avatar);
+    ASSERT_TRUE(WorldManager::Instance()->GetBornPointByNo(1));
+    const engine::Vector3 born = WorldManager::Instance()->GetBornPointByNo(1)->transform()->position();
+    const engine::Vector3 start = avatar->transform()->position();
+    EXPECT_LE(engine::Vector3::Distance(start, born), 1.0f + 1e-4f);
+    EXPECT_TRUE(engine::NavMesh::IsWalkable(start));
+    // Scene 1010 walks by hand only: the avatar stands, followed by the field camera.
+    ASSERT_NE(avatar->FSM(), nullptr);
+    EXPECT_TRUE(avatar->FSM()->IsInState(StandPlayerAIStates::Instance()));
+    engine::Ref<engine::SceneObject> follow = engine::SceneObject::FindByName("SceneCam");
+    ASSERT_TRUE(follow);
+    ASSERT_TRUE(follow->GetComponent<SceneCamera>());
+    EXPECT_EQ(follow->GetComponent<SceneCamera>()->m_target.get(), avatar->gameObject());
+
+    // A drag to the right walks it right on the ground.
+    engine::InputSource::PointerDown(engine::Vector2(100, 100));
+    Frames(1);
+    engine::InputSource::PointerMove(engine::Vector2(300, 100));
+    Frames(15);
+    engine::InputSource::PointerUp(engine::Vector2(300, 100));
+    const engine::Vector3 walked = avatar->transform()->position();
+    EXPECT_GT(walked.x, start.x + 0.5f);
+    EXPECT_TRUE(engine::NavMesh::IsWalkable(walked));
+
+    // Spawner 1's creature stands for the node's group: the team's first
+    // monster on the spawner's first point; the others have nothing filed.
+    engine::Ref<SpawnBiologies> spawner = WorldManager::Instance()->GetSpawnByNo(1);
+    ASSERT_TRUE(spawner);
+    ASSERT_EQ(spawner->BioCount(), 1);
+    engine::Ref<BioActor> bio = spawner->transform()->GetChild(0)->gameObject()->GetComponent<BioActor>();
+    ASSERT_TRUE(bio);
+    EXPECT_EQ(bio->gameObject()->name(), "10001");
+    EXPECT_TRUE(bio->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(bio->IsBattleMonster());
+    ASSERT_TRUE(bio->GroupData());
+    EXPECT_EQ(bio->GroupData()->m_generateID, 1);
+    EXPECT_EQ(bio->GroupData()->m_battleGroup, 30011);
+    EXPECT_TRUE(bio->GroupData()->m_first);
+    EXPECT_EQ(WorldManager::Instance()->GetSpawnByNo(2)->BioCount(), 0);
+    EXPECT_EQ(WorldManager::Instance()->GetSpawnByNo(3)->BioCount(), 0);
+    EXPECT_EQ(DataRepository::GetDatList<IStageFieldMonster>(eDRK_BioActorInMapScene).size(), 1u);
+
+    // The overlay was told at set-up and at every auto path request; the
+    // stage hides and shows it.
+    BattleStageSubject* stage = BattleStageAdapt::StageSubject();
+    ASSERT_GE(screens->observer.told.size(), 2u);
+    EXPECT_EQ(screens->observer.told.front(), stage);
+    const std::size_t told = screens->observer.told.size();
+    EventNote::Invoke(EventKeys::DO_AUTO_PATH_MOVE);
+    EXPECT_EQ(screens->observer.told.size(), told + 1);
+    stage->SetSceneUIActive(false);
+    EXPECT_FALSE(screens->overlay->activeSelf());
+    stage->SetSceneUIActive(true);
+    EXPECT_TRUE(screens->overlay->activeSelf());
+}
+
+TEST_F(StageFlow, TheRewardStepOfARaidShowsTheRaidEndScreen) {
+    auto screens = std::make_shared<TopScreens>();
+    Service<ISceneScreens>::Wire(screens);
+    auto stage = std::make_shared<SceneOf>();
+    Service<IBattleStage>::Wire(stage);
+    for (int id : {60001, 21, kEventBattle}) {  // guild raid, friend battle, an event stage
+        stage->id = id;
+        SceneCommonTool::ShowRewardUI();
+    }
+    EXPECT_EQ(screens->raidEnds, (std::vector<bool>{true, false}));
 }
