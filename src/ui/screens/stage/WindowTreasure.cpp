@@ -3,8 +3,6 @@
 #include "assets/IAsyncRequestLoad.h"
 #include "assets/ILoadAdapter.h"
 #include "assets/ResourceLoader.h"
-#include "data/local/CharacterManager.h"
-#include "data/player/CharData.h"
 #include "data/player/DB.h"
 #include "data/player/ItemDB.h"
 #include "data/player/ItemData.h"
@@ -18,6 +16,7 @@
 #include "engine/text/Format.h"
 #include "ui/framework/UIName.h"
 #include "ui/lists/ElementItem.h"
+#include "ui/screens/battle/StageItems.h"
 
 namespace TzUI {
 
@@ -37,11 +36,6 @@ int IntParameter(EParamIndex index) {
     if (const ParameterQueryTable* parameters = QueryDB::Parameter())
         if (!parameters->GetIntValue(index, value)) value = 0;
     return value;
-}
-
-int Gems() {
-    std::shared_ptr<CharData> me = CharacterManager::GetCharData();
-    return me ? me->Diamond() : 0;
 }
 
 }  // namespace
@@ -80,13 +74,13 @@ WindowTreasure::ECostType WindowTreasure::GetCostType() {
     DB* db = DB::instance();
     std::shared_ptr<ItemData> key = db != nullptr && db->ItemDB() ? db->ItemDB()->GetItem(kTreasureKey) : nullptr;
     if (key && key->Amount() >= IntParameter(EParamIndex::e140_OpenTreasureKey)) return ECostType::eCT_Key;
-    if (Gems() >= IntParameter(EParamIndex::e101_OpenTreasureGem)) return ECostType::eCT_Gem;
+    if (StageItems::Gems() >= IntParameter(EParamIndex::e101_OpenTreasureGem)) return ECostType::eCT_Gem;
     return ECostType::eCT_None;
 }
 
 void WindowTreasure::ShowContent(ECostType type) {
     m_CostGemNum = IntParameter(EParamIndex::e101_OpenTreasureGem);
-    const int gems = Gems();
+    const int gems = StageItems::Gems();
     ShowOf(m_Nodes.contentTop, true);
     if (m_Nodes.txtMoney)
         m_Nodes.txtMoney->SetText(engine::Format(Util::GetTextIndex(eTI_2_ColorTxt1), m_CostGemNum, gems));
