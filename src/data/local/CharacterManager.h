@@ -210,6 +210,12 @@ public:
     static void SetPushByMazeMap();
     static void SetPushByGuildBattle();
     static void SetPushByEventBeginTime();
+    // Cancels the reminders of that kind scheduled since the last full
+    // rescheduling: the kind's own id, and the ids of their own that the hero
+    // assignment and event reminders take.
+    static void ClearPush(EPushContent kind);
+    // The reminder ids scheduled since the last full rescheduling, by kind.
+    std::vector<std::vector<int>>& ScheduledPushIds() { return m_ScheduledPush; }
 
 protected:
     void OnInitialize() override;
@@ -232,4 +238,6 @@ private:
     std::vector<std::shared_ptr<ItemData>> m_dropItemList;
     int m_dropGold = 0;
     bool m_ReKey = false;
+    // The reminder ids scheduled, by kind (EPushContent).
+    std::vector<std::vector<int>> m_ScheduledPush;
 };

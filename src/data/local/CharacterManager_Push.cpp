@@ -1,5 +1,6 @@
 #include "data/local/CharacterManager.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -59,8 +60,21 @@ PushMoment FromNow(std::int64_t seconds) {
     return MomentOf(engine::Clock::ToCivil(engine::Clock::LocalNowTicks() + seconds * engine::Clock::TicksPerSecond));
 }
 
-void Schedule(int pushID, ETextIndex title, const std::string& content, const PushMoment& m, bool daily) {
+// The ids scheduled of each kind, kept by the character manager (none
+// without it).
+std::vector<std::vector<int>>* Scheduled() {
+    CharacterManager* manager = CharacterManager::instance();
+    return manager != nullptr ? &manager->ScheduledPushIds() : nullptr;
+}
+
+void Schedule(EPushContent kind, int pushID, ETextIndex title, const std::string& content, const PushMoment& m,
+              bool daily) {
     CvSDKCall::API_LocalPushAdd(pushID, Util::GetTextIndex(title), content, m.date, m.hour, m.minute, daily);
+    if (std::vector<std::vector<int>>* scheduled = Scheduled()) {
+        if (scheduled->size() < static_cast<size_t>(ePC_Max)) scheduled->resize(ePC_Max);
+        std::vector<int>& ids = (*scheduled)[static_cast<size_t>(kind)];
+        if (std::find(ids.begin(), ids.end(), pushID) == ids.end()) ids.push_back(pushID);
+    }
 }
 
 void ScheduleFreeAp(int pushID, EParamIndex timeFrame, EParamIndex amount, bool log) {
@@ -71,7 +85,7 @@ void ScheduleFreeAp(int pushID, EParamIndex timeFrame, EParamIndex amount, bool 
     const PushMoment m = TodayAt(p);
     if (log) engine::Log::Warning(engine::Format("ePC_GetFreeApA Time Day{0} Hour{1} , Min{2}", m.date, m.hour, m.minute));
     const std::string content = engine::Format(Util::GetTextIndex(eTI_1318_GetFreeAp), p, Util::IntParameter(amount));
-    Schedule(pushID, eTI_1310_GetAp, content, m, true);
+    Schedule(static_cast<EPushContent>(pushID), pushID, eTI_1310_GetAp, content, m, true);
 }
 
 void ScheduleKeyFull(int pushID, int keys, int maxKeys, int keyTime, EParamIndex period, ETextIndex title,
@@ -83,7 +97,7 @@ void ScheduleKeyFull(int pushID, int keys, int maxKeys, int keyTime, EParamIndex
     if (!found) return;
     const std::int64_t seconds =
         static_cast<std::int64_t>(keyTime) + static_cast<std::int64_t>(engine::SaturateToInt(recover)) * (maxKeys - keys - 1);
-    Schedule(pushID, title, Util::GetTextIndex(content), FromNow(seconds + 60), false);
+    Schedule(static_cast<EPushContent>(pushID), pushID, title, Util::GetTextIndex(content), FromNow(seconds + 60), false);
 }
 
 // The switch that governs a reminder kind.
@@ -98,6 +112,7 @@ int SwitchOf(int kind) {
 
 void CharacterManager::InitPush() {
     CvSDKCall::API_LocalPushClearAll();
+    if (std::vector<std::vector<int>>* scheduled = Scheduled()) scheduled->clear();
     GlobalPlayerSetting* settings = GlobalPlayerSetting::instance();
     for (int kind = 0; kind < ePC_Max; ++kind) {
         if (settings == nullptr || !settings->GetPush(SwitchOf(kind))) continue;
@@ -158,7 +173,7 @@ void CharacterManager::SetPushByMazeMap() {
         const int pushID = m.day * 10000 + m.hourValue * 100 + m.minuteValue + ePC_MazeMap;
         engine::Log::Warning(
             engine::Format("ePC_MazeMap id{0} Time Day{1} Hour{2} , Min{3}", pushID, m.date, m.hour, m.minute));
-        Schedule(pushID, eTI_1314_MapMazeBack, Util::GetTextIndex(eTI_1322_MapMazeFinish), m, false);
+        Schedule(ePC_MazeMap, pushID, eTI_1314_MapMazeBack, Util::GetTextIndex(eTI_1322_MapMazeFinish), m, false);
     }
 }
 
@@ -167,7 +182,7 @@ void CharacterManager::SetPushByGuildBattle() {
     bool found = false;
     const int p = Util::IntParameter(e454_PushGuildBattleTime, &found);
     if (!found) return;
-    Schedule(ePC_GuildBattle, eTI_1316_GuildBattleOpen, Util::GetTextIndex(eTI_1317_GuildBattleContent), TodayAt(p),
+    Schedule(ePC_GuildBattle, ePC_GuildBattle, eTI_1316_GuildBattleOpen, Util::GetTextIndex(eTI_1317_GuildBattleContent), TodayAt(p),
              true);
 }
 
@@ -192,6 +207,14 @@ void CharacterManager::SetPushByEventBeginTime() {
         m.hour = digits.substr(8, 2);
         m.minute = digits.substr(10, 2);
         const std::string content = engine::Format(Util::GetTextIndex(eTI_1389_EventOpenContent), row->m_Name);
-        Schedule(EVENT_PUSH_ID_BASE + row->m_ID, eTI_1388_EventOpenTitle, content, m, false);
+        Schedule(ePC_EventOpen, EVENT_PUSH_ID_BASE + row->m_ID, eTI_1388_EventOpenTitle, content, m, false);
     }
+}
+
+void CharacterManager::ClearPush(EPushContent kind) {
+    std::vector<std::vector<int>>* scheduled = Scheduled();
+    if (scheduled == nullptr || kind < 0 || static_cast<size_t>(kind) >= scheduled->size()) return;
+    std::vector<int>& ids = (*scheduled)[static_cast<size_t>(kind)];
+    for (int id : ids) CvSDKCall::API_LocalPushClear(id);
+    ids.clear();
 }

@@ -1,4 +1,4 @@
 #pragma once
 // Enters the component types of the login and character creation scenes and
-// screens for templates.
+// screens, the options and portrait windows and the profiles for templates.
 void RegisterLoginComponents();
