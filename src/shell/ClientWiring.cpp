@@ -69,6 +69,7 @@
 #include "ui/screens/login/LoginUI.h"
 #include "ui/lists/ListComponents.h"
 #include "ui/screens/battle/BattleUIProvider.h"
+#include "ui/screens/profile/ProfileScreensLink.h"
 #include "ui/screens/dialog/DialogLinks.h"
 #include "ui/screens/dialog/DialogUI.h"
 #include "ui/screens/mainmenu/MainMenu.h"
@@ -415,6 +416,7 @@ void ClientWiring::WireProviders() {
     Service<ISceneScreens>::Wire(std::make_shared<SceneScreensLink>());
     Service<IMainMenuEffects>::Wire(std::make_shared<TzUI::MainMenuEffectsLink>());
     Service<IDialogPreload>::Wire(std::make_shared<TzUI::DialogPreloadLink>());
+    Service<IProfileScreens>::Wire(std::make_shared<TzUI::ProfileScreensLink>());
     Service<ICutsceneScreens>::Wire(std::make_shared<CutsceneScreensLink>());
     CutsceneController::KeepEarlyRequests();
     Service<IShowScreens>::Wire(std::make_shared<ShowScreensLink>());

@@ -171,6 +171,10 @@ SampleWorld::Replies SampleWorld::OnRequest(const Session& session, const WireMe
             ++ch->changeStyleTimes;
             return {Sheet(*ch)};
         }
+        if (function == "UIChangeCloset") {
+            for (int slot = 0; slot < 4; ++slot) ch->closet[static_cast<std::size_t>(slot)] = IntAt(values, slot);
+            return {Sheet(*ch)};
+        }
         if (function == "UIChangeCharIcon") {
             ch->icon = IntAt(values, 0);
             return {Sheet(*ch)};

@@ -8,7 +8,8 @@ class FriendData;
 
 class IProfileScreens {
 public:
-    static constexpr std::string_view kProvider = "WindowUser, the player profile (src/ui/screens/login)";
+    static constexpr std::string_view kProvider =
+        "WindowUser, the player profile (src/ui/screens/profile), wired by the shell";
     virtual ~IProfileScreens() = default;
 
     // Opens the profile window; once it has loaded and is alive it takes the

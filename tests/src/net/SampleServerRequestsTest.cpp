@@ -128,8 +128,8 @@ TEST_F(SampleRequests, EveryRequestReachesTheServerWithItsValues) {
     const std::set<std::string> login = {"UILogin", "UIDeleteAccount", "UIConfirmEnterWorld"};
     // Answered with server events of their own rather than acknowledged.
     const std::set<std::string> answered = {"UICheckName", "UIChangeCharacterName", "UIChangeStyle",
-                                            "UIChangeCharIcon", "UISelectMainHero", "UIEnterNode",
-                                            "UIExitNodeStatus"};
+                                            "UIChangeCloset", "UIChangeCharIcon", "UISelectMainHero",
+                                            "UIEnterNode", "UIExitNodeStatus"};
     std::set<std::string> acknowledged;
     for (const tztest::Case& c : tztest::AllRequests()) {
         const std::string function = c.calls.at(0).substr(0, c.calls.at(0).find('('));
@@ -212,14 +212,16 @@ TEST_F(SampleRequests, ANewCharacterIsNamedCreatedAndEntersTheWorld) {
     SendData::luaChangeCharIcon(4);
     DB::instance()->CharDB()->CharData()->SetMainHero(1007);
     SendData::luaSelectMainHero();
-    ASSERT_TRUE(Answered(4));
-    EXPECT_EQ(events, (std::vector<std::string>{"8", "8", "8", "8"}));
+    SendData::luaChangeCloset({0, 0, 25033, 0});
+    ASSERT_TRUE(Answered(5));
+    EXPECT_EQ(events, (std::vector<std::string>{"8", "8", "8", "8", "8"}));
     EXPECT_EQ(hints.back(), "CharacterNameRepeat");
     EXPECT_EQ(LuaGlobal("PlayerInfoData.SModelModifier.FaceStyle"), "6");
     EXPECT_EQ(LuaGlobal("PlayerInfoData.PlayerName"), "Nova II");
     EXPECT_EQ(LuaGlobal("PlayerInfoData.ChangeNameTimes"), "1");
     EXPECT_EQ(LuaGlobal("PlayerInfoData.Icon"), "4");
     EXPECT_EQ(LuaGlobal("PlayerInfoData.MainHero"), "1007");
+    EXPECT_EQ(LuaGlobal("PlayerInfoData.closet_id_2"), "25033");
 }
 
 TEST_F(SampleRequests, TheHubDataComesWithTheCharacter) {

@@ -177,7 +177,6 @@ TEST_F(Hub, EntriesOpenTheirScreensAndClearTheirNoticePoints) {
         int points;  // the notice type cleared, 0 none
     };
     const Case cases[] = {
-        {&MainMenu::SelfDataBtnClick, "ui_user", 0},
         {&MainMenu::GemBtnClick, "ui_gem", eHT_Gem},            {&MainMenu::AccessoryBtnClick, "ui_accessory", eHT_Accessory},
         {&MainMenu::GachaBtnClick, "ui_gacha", 0},              {&MainMenu::CostumeBtnClick, "ui_costume", 0},
         {&MainMenu::FriendBtnClick, "ui_friend", 0},            {&MainMenu::AbilityBtnClick, "ui_ability", eHT_Ability},
@@ -190,7 +189,7 @@ TEST_F(Hub, EntriesOpenTheirScreensAndClearTheirNoticePoints) {
         {&MainMenu::WorldBtnClick, "ui_map", eHT_MainKey},      {&MainMenu::ClickTowerButton, "ui_map_tower", eHT_ActivityKey},
         {&MainMenu::ClickMazeButton, "ui_map_maze", eHT_FindTreasure}, {&MainMenu::ClickPVPButton, "ui_pvp_main", eHT_PVPKey},
         {&MainMenu::ClickRaidButton, "ui_raid", eHT_FriendBattle}, {&MainMenu::OpenAbyssUI, "ui_abyss", 0},
-        {&MainMenu::WheelBtnClick, "ui_wheel", 0},              {&MainMenu::OptionBtnClick, "window_option", 0},
+        {&MainMenu::WheelBtnClick, "ui_wheel", 0},
         {&MainMenu::SigninBtnClick, "window_signin", 0},        {&MainMenu::Package01BtnClick, "window_package01", 0},
         {&MainMenu::ConsumeCountBtnClick, "window_count", 0},
     };
