@@ -183,11 +183,19 @@ TEST_F(SampleLogin, AScriptThatFailsOnAnEventIsLoggedAndTheClientGoesOn) {
     ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_SelectServer(); }));
 }
 
-TEST_F(SampleLogin, ARefusedLoginIsLogged) {
+TEST_F(SampleLogin, ARefusedLoginIsLoggedAndToldAtOnce) {
     tztest::TaggedLog log;
+    auto& screens = tztest::WireStandIn<tztest::ControlScreensStandIn>();
+    auto& wait = tztest::WireStandIn<tztest::WaitIndicatorStandIn>();
+    int stopped = 0;
+    wait.stopWaitScreen = [&] { ++stopped; };
     Login("banned");
     ASSERT_TRUE(pump.Until([&] { return log.Has("OnServerLoginFail! ErrorCode:5 nIsEnCrypt:0"); }));
     EXPECT_FALSE(ReceiveData::ms_SelectServer());
+    // The wait screen closes and a one-button box says so.
+    EXPECT_EQ(stopped, 1);
+    ASSERT_EQ(screens.boxes.size(), 1u);
+    EXPECT_FALSE(screens.boxes[0].yesOrNo);
 }
 
 TEST_F(SampleLogin, ALoginServerThatIsDownIsAConnectionState) {
