@@ -1,6 +1,7 @@
 #include "ui/screens/profile/UserUI.h"
 
 #include "assets/IAsyncRequestLoad.h"
+#include "core/UtilScene.h"
 #include "assets/ILoadAdapter.h"
 #include "data/local/CharacterManager.h"
 #include "data/player/CharData.h"
@@ -64,11 +65,8 @@ void UserUI::GetChilds() {
     }
     m_Diamond = Find<engine::Text>(root, "bottom/spend_diamond/num_diamond");
     m_ElementCrewPrefab = root->FindChild("clone_gameobj/element_crew");
-    engine::Ref<engine::SceneObject> avatar = root->FindChild("clone_gameobj/element_avatar");
-    engine::Ref<engine::SceneObject> avatar2 = root->FindChild("clone_gameobj/element_avatar_v2");
-    if (avatar && avatar2) avatar->SetActive(false);
-    m_ElementAvatarPrefab = avatar2 ? avatar2 : avatar;
-    if (m_ElementAvatarPrefab) m_ElementAvatarPrefab->SetActive(true);
+    // The redesigned avatar template when the window has both.
+    m_ElementAvatarPrefab = Util::GetNowGameObject(root->transform(), "clone_gameobj/element_avatar", true);
 }
 
 void UserUI::OnPreLoad(IAsyncRequestLoad& request) {

@@ -3,6 +3,7 @@
 #include <any>
 
 #include "assets/IAsyncRequestLoad.h"
+#include "core/UtilScene.h"
 #include "assets/ILoadAdapter.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
@@ -95,11 +96,8 @@ void WindowUser::GetChilds() {
     if (m_BtnMail) m_BtnMail->onClick.AddListener(L(this, &WindowUser::ClickSendMailBtn));
     if (m_BtnGiveLike) m_BtnGiveLike->onClick.AddListener(L(this, &WindowUser::ClickLikeBtn));
     m_ElementCrewPrefab = root->FindChild("clone_gameobj/element_crew");
-    engine::Ref<engine::SceneObject> avatar = root->FindChild("clone_gameobj/element_avatar");
-    engine::Ref<engine::SceneObject> avatar2 = root->FindChild("clone_gameobj/element_avatar_v2");
-    if (avatar && avatar2) avatar->SetActive(false);
-    m_ElementAvatarPrefab = avatar2 ? avatar2 : avatar;
-    if (m_ElementAvatarPrefab) m_ElementAvatarPrefab->SetActive(true);
+    // The redesigned avatar template when the window has both.
+    m_ElementAvatarPrefab = Util::GetNowGameObject(root->transform(), "clone_gameobj/element_avatar", true);
 }
 
 void WindowUser::OnPreLoad(IAsyncRequestLoad& request) {
