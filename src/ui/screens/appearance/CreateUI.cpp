@@ -362,6 +362,9 @@ void CreateUI::Refresh(ERefresh refreshType) {
             if (WaitScreen* wait = WaitScreen::instance()) wait->StopWait();
             if (m_SpentCredits >= 1) CvSDKCall::API_EventLog_SpentCredits(m_SpentCredits, "eCI_FreeGem", "eBSL_ChangeStyle");
             Close();
+            // The screen it returns to (the profile) missed the new data while
+            // this one was on top.
+            if (UI* top = MainUI::GetTopUI(); top != nullptr && top != this) top->Refresh(ERefresh::eER_PlayerDataUpdate);
             break;
         case ERefresh::eER_MigrationEnd:
             if (m_CreateType != ECreateType::eET_Create || !ReceiveData::ms_MigrationEnd()) break;

@@ -183,11 +183,15 @@ TEST_F(LookChange, StartsFromTheOwnLookAndSendsOnlyWhatChanged) {
     EXPECT_TRUE(create->WaitingForAnswer());
     EXPECT_FALSE(Usable(create, "bottom/btn_create"));
     EXPECT_TRUE(MainUI::IsExistUI(EUI::ui_create));
-    // The server's new player data closes the screen.
+    // The server's new player data closes the screen; the profile it returns
+    // to shows the new price.
+    Me().SetChangeStyleTimes(1);
     MainUI::OnRefresh(TzUI::ERefresh::eER_PlayerDataUpdate);
     Arrive();
     EXPECT_FALSE(MainUI::IsExistUI(EUI::ui_create));
-    EXPECT_TRUE(MainUI::IsExistUI(EUI::ui_user));
+    UserUI* user = MainUI::GetUI<UserUI>(EUI::ui_user);
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(TextOf(user, "bottom/spend_diamond/num_diamond"), "300");
 }
 
 TEST_F(LookChange, AnUnansweredChangeCanBeSentAgainAfterTheTimeOut) {
