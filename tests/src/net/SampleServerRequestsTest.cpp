@@ -170,8 +170,6 @@ TEST_F(SampleRequests, EveryRequestReachesTheServerWithItsValues) {
         {"NetSession.acks.UIAchievementRewards[1][2]", "9"},
         {"NetSession.acks.UIChangePuzzle[3][2]", "7"},
         {"NetSession.acks.UIChat[4]", "hello there"},
-        {"NetSession.acks.UIChangeCloset[3]", "21003"},
-        {"#NetSession.acks.UIChangeCloset", "4"},
         {"NetSession.acks.UIGetFamilyJoin[1]", ""},
         {"NetSession.acks.UIGetFamilyJoin[3][1]", "1"},
     };
@@ -212,7 +210,7 @@ TEST_F(SampleRequests, ANewCharacterIsNamedCreatedAndEntersTheWorld) {
     SendData::luaChangeCharIcon(4);
     DB::instance()->CharDB()->CharData()->SetMainHero(1007);
     SendData::luaSelectMainHero();
-    SendData::luaChangeCloset({0, 0, 25033, 0});
+    SendData::luaChangeCloset({21001, 0, 25033, 21004});
     ASSERT_TRUE(Answered(5));
     EXPECT_EQ(events, (std::vector<std::string>{"8", "8", "8", "8", "8"}));
     EXPECT_EQ(hints.back(), "CharacterNameRepeat");
@@ -221,7 +219,9 @@ TEST_F(SampleRequests, ANewCharacterIsNamedCreatedAndEntersTheWorld) {
     EXPECT_EQ(LuaGlobal("PlayerInfoData.ChangeNameTimes"), "1");
     EXPECT_EQ(LuaGlobal("PlayerInfoData.Icon"), "4");
     EXPECT_EQ(LuaGlobal("PlayerInfoData.MainHero"), "1007");
+    EXPECT_EQ(LuaGlobal("PlayerInfoData.closet_id_0"), "21001");
     EXPECT_EQ(LuaGlobal("PlayerInfoData.closet_id_2"), "25033");
+    EXPECT_EQ(LuaGlobal("PlayerInfoData.closet_id_3"), "21004");
 }
 
 TEST_F(SampleRequests, TheHubDataComesWithTheCharacter) {
