@@ -9,8 +9,6 @@
 #include "assets/ResourceLoader.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
-#include "data/local/CharacterManager.h"
-#include "data/player/CharData.h"
 #include "data/player/DB.h"
 #include "data/player/HeroDB.h"
 #include "data/player/HeroData.h"
@@ -27,7 +25,6 @@
 #include "engine/ui/RectTransform.h"
 #include "presentation/actors/ActorModelData.h"
 #include "presentation/actors/IActor.h"
-#include "presentation/actors/ModelHelper.h"
 #include "presentation/actors/ModelPool.h"
 #include "presentation/actors/ResourceUtil.h"
 #include "presentation/staging/cutscenes/CutsceneHelper.h"
@@ -71,6 +68,13 @@ void CutsceneController::LoadCutsceneActorsAndObjects() {
         for (std::size_t i = 1; i < mains.size(); ++i) {
             const CutsceneActorData& actor = mains[i];
             if (actor.m_actorType == eCADT_Effect) continue;
+            // The character kind loads the player's own model, whatever the
+            // entry is called: its name is not used, and data that leaves it
+            // empty must not go without the model it binds.
+            if (actor.m_actorType == eCADT_Char) {
+                LoadByNameActorType(actor.m_actorName, eCADT_Char);
+                continue;
+            }
             if (Contains(actor.m_actorName, "Hero") || Contains(actor.m_actorName, "TurnEgg")) continue;
             std::string name = actor.m_actorName;
             if (Contains(name, "Awake")) name = GetAwakeHeroIcon(name);
@@ -129,15 +133,8 @@ void CutsceneController::SetCutsceneActors(CutsceneInfo& currentInfo) {
                     engine::Ref<engine::SceneObject> object = engine::SceneObject::Create("CS_MainChar");
                     object->SetTag("Player");
                     engine::Ref<IActor> actor = object->AddComponent<IActor>();
-                    std::shared_ptr<CharData> me = CharacterManager::GetCharData();
-                    const bool made =
-                        me && actor->GetCharActor(ModelHelper::ApplyCharacterItemRule(me->CharacterStyle()));
-                    if (made) {
-                        actor->SetCharActorData();
-                        m_mainActor = object;
-                    } else {
-                        engine::Object::Destroy(object.get());
-                    }
+                    if (ResourceUtil::CreateChar(actor.get())) m_mainActor = object;
+                    else engine::Object::Destroy(object.get());
                 }
                 if (!m_mainActor) continue;
                 built = m_mainActor;

@@ -1,7 +1,8 @@
 // The cutscene player over the packed sample cutscenes: play by name with
 // the team's heroes bound to the placeholders, what it hides and shows
 // again, taps to the next pause clip, the world events raised at the end,
-// requests kept until the player exists, and the battle state.
+// requests kept until the player exists, the battle state, and the
+// player's own character as an actor.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -26,10 +27,13 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "engine/animation/Animator.h"
 #include "engine/cutscene/Cutscene.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputSource.h"
+#include "presentation/actors/IActor.h"
+#include "presentation/actors/ModelHelper.h"
 #include "presentation/staging/CutsceneNameData.h"
 #include "presentation/staging/audio/AudioMgr.h"
 #include "presentation/staging/cutscenes/CutsceneController.h"
@@ -301,4 +305,35 @@ TEST_F(CutscenePlayer, AnUnknownNameOnlyLogsTheLoadersMiss) {
     EXPECT_FALSE(CutsceneController::IsPlaying());
     EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "FetchPrefab: nosuchcutscene no find."));
     EXPECT_TRUE(m_States.empty());
+}
+
+TEST_F(CutscenePlayer, ACharacterActorIsThePlayersCostumedModelBuiltOnceAndKept) {
+    std::shared_ptr<CharData> me = DB::instance()->CharDB()->CharData();
+    me->SetCharacterStyle("b|2|b2002s01|f|bf001s01|h|bh001s01");
+    Load("cs_mainchar");
+    Play("cs_mainchar");
+    ASSERT_TRUE(CutsceneController::IsPlaying());
+    engine::SceneObject* actor = Current()->groups()[1]->actor();
+    ASSERT_NE(actor, nullptr);
+    EXPECT_EQ(actor->name(), "CS_MainChar");
+    EXPECT_EQ(actor->tag(), "Player");
+    engine::Ref<IActor> ia = actor->GetComponent<IActor>();
+    ASSERT_TRUE(ia);
+    engine::Ref<engine::SceneObject> model = ia->ModelRoot();
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->name(), ModelHelper::ApplyCharacterItemRule(me->CharacterStyle()));
+    engine::Ref<engine::Animator> animator = model->GetComponent<engine::Animator>();
+    ASSERT_TRUE(animator);
+    EXPECT_TRUE(animator->applyRootMotion);
+    EXPECT_EQ(actor->transform()->position(), engine::Vector3(0, 0, 2));
+    engine::App::StepFrames(90, 1.0f / 30);
+    EXPECT_FALSE(CutsceneController::IsPlaying());
+    // The shared model stays for later cutscenes, switched off.
+    engine::Ref<engine::SceneObject> kept = engine::SceneObject::FindByName("CS_MainChar");
+    EXPECT_FALSE(kept);  // not found among the active objects
+    Load("cs_mainchar");
+    Play("cs_mainchar");
+    ASSERT_TRUE(CutsceneController::IsPlaying());
+    EXPECT_EQ(Current()->groups()[1]->actor(), actor);
+    EXPECT_TRUE(actor->activeSelf());
 }

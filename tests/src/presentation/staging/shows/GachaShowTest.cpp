@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/ILoadAdapter.h"
+#include "assets/ResourceLoader.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
 #include "core/Service.h"
@@ -261,6 +263,22 @@ TEST_F(GachaShow, CreationKeepsOneControllerWithTheDrawsKindListsAndRarity) {
     GachaController::CreateGachaController(std::vector<int>{0, 1002}, std::vector<int>{4, 2}, false);
     EXPECT_EQ(show->Rarity(), 2);
     EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Error, "heroDB not find"), 1);  // an id of 0 is no hero
+}
+
+// The sample packs what a hero draw's preload asks for: the result screen's
+// template and each drawn hero's stand picture.
+TEST_F(GachaShow, AHeroDrawsPreloadFindsTheResultScreenAndTheStandPicturesInTheSample) {
+    engine::Log::SetCapture(true);
+    GachaController::CreateGachaController(std::vector<int>{1001, 1012}, std::vector<int>{1, 2}, false);
+    ASSERT_TRUE(tztest::LoaderRun::Settle());
+    EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Error, "LoadAsset Not Find!"), 0);
+    ILoadAdapter* loader = ResourceLoader::Adapter();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_TRUE(loader->FetchIcon("stand_1001_0"));
+    EXPECT_TRUE(loader->FetchIcon("stand_1012_0"));
+    engine::Ref<engine::SceneObject> result = loader->FetchUI("ui_shift");
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->FindChild("btn_back"));
 }
 
 TEST_F(GachaShow, TheRarityEffectsFollowTheDrawsHighestRarity) {
