@@ -83,6 +83,8 @@ public:
     // the leader ability's display: shown by the battle HUD when there is one.
     virtual void SetSkillUiShow(const SpellQueryRow* spell, bool isEnemy) { (void)spell, (void)isEnemy; }
     virtual void SetAbilitySkillUIShow(const SpellQueryRow* spell) { (void)spell; }
+    // Hides (or shows again) the images of the view's free-camera stick.
+    virtual void HideJoyStickImage(bool hide) { (void)hide; }
 };
 
 }  // namespace TzTurnBattle

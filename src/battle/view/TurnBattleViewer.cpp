@@ -70,6 +70,7 @@ void TurnBattleViewer::InitBattleStageViewer(engine::Transform* flyDummy, engine
     }
     m_FlyDummy = flyDummy;
     if (!m_UniSkillViewer) m_UniSkillViewer = AddComponent<TurnUniqueSkillControler>();
+    m_joyStick.emplace(EJoyStickType::eJST_FreeCam);
     auto cameraOf = [](engine::SceneObject* object) {
         return object != nullptr ? object->GetComponent<engine::Camera>() : engine::Ref<engine::Camera>();
     };
@@ -97,6 +98,10 @@ void TurnBattleViewer::SetUIVisible(bool visible) {
         ui->CloseSkillWindows();
         ui->AreaFrameSwitch(false);
     }
+}
+
+void TurnBattleViewer::HideJoyStickImage(bool hide) {
+    if (m_joyStick) m_joyStick->HideImage(hide);
 }
 
 IBattleUI* TurnBattleViewer::BattleUI() { return dynamic_cast<IBattleUI*>(m_BattleUI.get()); }

@@ -12,10 +12,15 @@
 // (BattleStageAdapt.TurnManager, through ITurnBattleStage). The battle HUD
 // is attached to the battle UI root at set-up through the HUD's provider; the
 // floating-text component is put on a child "HUDText" of the root when the
-// root has none. The cutscene player is not built: no cutscene plays.
+// root has none. The set-up also makes the free-camera stick from the scene's
+// "Joystick" and "Stick" objects; its images are hidden and shown through the
+// view, and nothing turns its reading into camera moves (the free camera
+// moves by the HUD's camera button). The cutscene player is not built: no
+// cutscene plays.
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +31,7 @@
 #include "battle/view/TurnUniqueSkillControler.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "world/field/JoyStick.h"
 
 namespace TzTurnBattle {
 
@@ -73,6 +79,8 @@ public:
     // while there is no HUD).
     void SetSkillUiShow(const SpellQueryRow* spell, bool isEnemy) override;
     void SetAbilitySkillUIShow(const SpellQueryRow* spell) override;
+    // The free-camera stick's images (nothing before set-up).
+    void HideJoyStickImage(bool hide) override;
 
     // ---- the rest of the view ----
     void SetVisible(bool visible);
@@ -95,6 +103,8 @@ public:
     engine::Transform* FlyDummy() const { return m_FlyDummy.get(); }
     HUDText* HudText() const { return m_HudText.get(); }
     TurnUniqueSkillControler* UniSkillViewer() const { return m_UniSkillViewer.get(); }
+    // The free-camera stick, made at set-up (none before).
+    const JoyStick* FreeCamJoyStick() const { return m_joyStick ? &*m_joyStick : nullptr; }
     std::size_t QueuedTexts() const { return m_hudTextQueue.size(); }
     int UIEffectID() const { return m_UIEffectID; }
 
@@ -111,6 +121,7 @@ private:
     engine::Ref<engine::Component> m_BattleUI;
     engine::Ref<HUDText> m_HudText;
     engine::Ref<TurnUniqueSkillControler> m_UniSkillViewer;
+    std::optional<JoyStick> m_joyStick;
     float m_hudPopTimer = HUD_POP_DELAY;
     std::deque<std::shared_ptr<SHUDTextData>> m_hudTextQueue;
     std::string m_BattleTextAniList[7];

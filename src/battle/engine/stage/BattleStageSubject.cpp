@@ -341,6 +341,7 @@ bool BattleStageSubject::InitBattleStage(IBattleSceneStrategy& strategy) {
     const SceneQueryRow* row = strategy.Scene();
     engine::Scene battle = engine::SceneManager::GetSceneByName(row != nullptr ? row->m_battleScene : std::string());
     if (battle.IsValid()) engine::SceneManager::SetActiveScene(battle);
+    if (IBattleViewer* viewer = m_battleManager ? m_battleManager->Viewer() : nullptr) viewer->HideJoyStickImage(true);
     if (engine::Ref<engine::SceneObject> arrow = engine::SceneObject::FindByName("Arrow")) arrow->SetActive(false);
     return true;
 }

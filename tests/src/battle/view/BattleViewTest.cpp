@@ -1,16 +1,19 @@
 // The battle view over the sample: both sides placed on the stand points of
 // "Dummy/NormalFight" and walking there, hit shares shown as floating
 // numbers that add up to the damage and keep their real-time gap at every
-// battle speed, the push-back cap of a turn, and a fallen actor's death
-// played and recycled on its death-end event.
+// battle speed, the push-back cap of a turn, a fallen actor's death
+// played and recycled on its death-end event, the free-camera stick, and
+// skill banners reaching the HUD that the view's provider attached.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BattleViewFixture.h"
+#include "src/battle/engine/BattleDoubles.h"
 #include "battle/engine/state/AttackDamgeData.h"
 #include "battle/engine/state/BattleAttrData.h"
 #include "battle/engine/state/TurnBattleDataBase.h"
@@ -18,10 +21,13 @@
 #include "battle/view/FightDummyCollection.h"
 #include "battle/view/HUDText.h"
 #include "battle/view/HUDTextControler.h"
+#include "battle/view/IBattleUIProvider.h"
 #include "battle/view/TrunBattleActor.h"
 #include "battle/view/TurnBattleViewer.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
+#include "core/Service.h"
+#include "data/tables/SpellQueryTable.h"
 #include "data/local/GlobalPlayerSetting.h"
 #include "engine/App.h"
 #include "engine/Log.h"
@@ -32,10 +38,12 @@
 #include "engine/pool/SpawnPool.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "native/sdk/SdkDevice.h"
 #include "platform/sdk/CvCrashHandlePlugin.h"
 #include "presentation/actors/ActorModelData.h"
+#include "world/field/JoyStick.h"
 
 namespace tztest {
 namespace {
@@ -289,6 +297,77 @@ TEST_F(BattleViewTest, TheSampleHerosUniqueSkillClipReportsItsHitsAndItsEnd) {
     EXPECT_EQ(starts, 0);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(actor->NowState(), IActorAnimState::Idle);
+}
+
+// The view's set-up makes the free-camera stick of the scene's "Joystick"
+// and "Stick"; hiding its images through the view clears their alpha and
+// showing them puts it back, the objects staying as they were.
+TEST_F(BattleViewTest, TheViewMakesTheFreeCameraStickAndHidesItsImages) {
+    engine::Ref<engine::SceneObject> base = engine::SceneObject::Create("Joystick");
+    base->AddComponent<engine::RectTransform>();
+    engine::Ref<engine::Image> baseImage = base->AddComponent<engine::Image>();
+    engine::Ref<engine::SceneObject> knob = engine::SceneObject::Create("Stick", base->transform());
+    knob->AddComponent<engine::RectTransform>();
+    engine::Ref<engine::Image> knobImage = knob->AddComponent<engine::Image>();
+    baseImage->color = engine::Color(0.5f, 0.5f, 0.5f, 0.8f);
+    StartSides(true);
+    TurnBattleViewer* viewer = RealViewer();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_NE(viewer->FreeCamJoyStick(), nullptr);
+    EXPECT_EQ(viewer->FreeCamJoyStick()->JoyStickType(), EJoyStickType::eJST_FreeCam);
+    EXPECT_TRUE(viewer->FreeCamJoyStick()->IsJoyStickValid());
+    EXPECT_FLOAT_EQ(baseImage->color.a, 0.8f) << "a free-camera stick keeps its images as they are";
+    static_cast<IBattleViewer*>(viewer)->HideJoyStickImage(true);
+    EXPECT_FLOAT_EQ(baseImage->color.a, 0.0f);
+    EXPECT_FLOAT_EQ(knobImage->color.a, 0.0f);
+    EXPECT_FLOAT_EQ(baseImage->color.r, 0.5f);
+    EXPECT_TRUE(base->activeSelf());
+    viewer->HideJoyStickImage(false);
+    EXPECT_FLOAT_EQ(baseImage->color.a, 1.0f);
+    EXPECT_FLOAT_EQ(knobImage->color.a, 1.0f);
+}
+
+// The battle HUD as the view's provider attaches it to the battle UI root:
+// records the skill-name banners and leader abilities it is asked to show.
+class BannerRecordingHUD : public engine::Component, public TestBattleUI {
+public:
+    void SkillUIhow(const SpellQueryRow* spell, bool enemy) override {
+        shown.push_back((enemy ? "enemy " : "own ") + std::to_string(spell != nullptr ? spell->m_ID : 0));
+    }
+    void AbilitySkillUIhow(const SpellQueryRow* spell) override {
+        shown.push_back("ability " + std::to_string(spell != nullptr ? spell->m_ID : 0));
+    }
+    std::vector<std::string> shown;
+};
+
+struct BannerRecordingProvider : IBattleUIProvider {
+    engine::Component* AttachBattleUI(engine::SceneObject& uiRoot, IBattleViewer&) override {
+        hud = uiRoot.AddComponent<BannerRecordingHUD>();
+        return hud.get();
+    }
+    engine::Ref<BannerRecordingHUD> hud;
+};
+
+// What the battle asks the view to show as banners reaches the HUD that the
+// view's provider put on the battle UI root, with its side.
+TEST_F(BattleViewTest, SkillBannersReachTheHudTheProviderAttached) {
+    SpellQueryRow spell;
+    spell.m_ID = 611;
+    spell.m_SkillShoIcon = "banner_611";
+    SpellQueryRow ability;
+    ability.m_ID = 701;
+    auto provider = std::make_shared<BannerRecordingProvider>();
+    Service<IBattleUIProvider>::Wire(provider);
+    StartSides(true);
+    ASSERT_TRUE(provider->hud);
+    IBattleViewer* viewer = RealViewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->BattleUI(), static_cast<IBattleUI*>(provider->hud.get()));
+    EXPECT_EQ(provider->hud->gameObject()->name(), "BattleUI");
+    viewer->SetSkillUiShow(&spell, false);
+    viewer->SetSkillUiShow(&spell, true);
+    viewer->SetAbilitySkillUIShow(&ability);
+    EXPECT_EQ(provider->hud->shown, (std::vector<std::string>{"own 611", "enemy 611", "ability 701"}));
 }
 
 }  // namespace
