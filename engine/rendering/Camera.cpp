@@ -8,6 +8,7 @@
 #include "engine/App.h"
 #include "engine/Mathf.h"
 #include "engine/Transform.h"
+#include "engine/rendering/Light.h"
 #include "engine/ui/Screen.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Layers.h"
@@ -45,6 +46,12 @@ RenderState& State() {
 
 void Camera::Deserialize(const nlohmann::json& fields) {
     if (auto it = fields.find("fieldOfView"); it != fields.end() && it->is_number()) fieldOfView = it->get<float>();
+    if (auto it = fields.find("orthographic"); it != fields.end() && it->is_boolean()) orthographic = it->get<bool>();
+    if (auto it = fields.find("orthographicSize"); it != fields.end() && it->is_number())
+        orthographicSize = it->get<float>();
+    if (auto it = fields.find("nearClipPlane"); it != fields.end() && it->is_number())
+        nearClipPlane = it->get<float>();
+    if (auto it = fields.find("farClipPlane"); it != fields.end() && it->is_number()) farClipPlane = it->get<float>();
     if (auto it = fields.find("depth"); it != fields.end() && it->is_number()) depth = it->get<float>();
     if (auto it = fields.find("cullingMask"); it != fields.end()) {
         if (it->is_number_integer()) {
@@ -104,6 +111,10 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
     const Vector3 p = transform()->InverseTransformPoint(world);
     const float halfHeight = static_cast<float>(Screen::height()) * 0.5f;
     const float halfWidth = static_cast<float>(Screen::width()) * 0.5f;
+    if (orthographic) {
+        const float scale = orthographicSize > 0.0f ? halfHeight / orthographicSize : 0.0f;
+        return {halfWidth + p.x * scale, halfHeight + p.y * scale, p.z};
+    }
     if (p.z <= 0.0f) return {halfWidth, halfHeight, p.z};
     const float focal = halfHeight / std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
     return {halfWidth + p.x * focal / p.z, halfHeight + p.y * focal / p.z, p.z};
@@ -133,6 +144,7 @@ void Camera::RenderAll() {
 void Camera::RegisterComponents() {
     ComponentRegistry::Register<Camera>();
     ComponentRegistry::Register<Animator>();
+    ComponentRegistry::Register<Light>();
 }
 
 // ---------------------------------------------------------------- shaders, materials, blits

@@ -8,7 +8,11 @@
 // (engine/rendering/ImageEffect.h) and the result is kept as lastFrame().
 // main() is the first such camera whose object is tagged "MainCamera".
 //
-// Template fields: "fieldOfView", "cullingMask" (a number, or a list of
+// A camera is perspective (its vertical field of view) or orthographic (a
+// view orthographicSize units high from the centre to the top edge).
+//
+// Template fields: "fieldOfView", "orthographic", "orthographicSize",
+// "nearClipPlane", "farClipPlane", "cullingMask" (a number, or a list of
 // layer names), "depth", "clearFlags" ("Skybox", "SolidColor", "Depth",
 // "Nothing"), "backgroundColor" ([r, g, b, a]).
 #include <vector>
@@ -30,6 +34,9 @@ public:
 
     float fieldOfView = 60.0f;
     float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+    bool orthographic = false;
+    float orthographicSize = 5.0f;
     int cullingMask = kEverything;
     float depth = 0.0f;
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
@@ -47,13 +54,15 @@ public:
     static Ref<Camera> main();
     // A world point on the screen: x, y in pixels from the bottom left of the
     // Screen, z its depth in front of the camera (0 or less: not in front). The
-    // perspective has the camera's vertical field of view over the Screen.
+    // perspective has the camera's vertical field of view over the Screen; an
+    // orthographic camera maps its size to half the Screen's height.
     Vector3 WorldToScreenPoint(const Vector3& world) const;
     // The cameras that render, in the order they render.
     static std::vector<Ref<Camera>> allCameras();
     // The render stage of a frame: every camera of allCameras() renders.
     static void RenderAll();
-    // The component types for object templates: engine.Camera, engine.Animator.
+    // The component types for object templates: engine.Camera, engine.Animator,
+    // engine.Light.
     static void RegisterComponents();
 
 private:

@@ -3,7 +3,8 @@
 // at the bottom-left and (1, 1) at the top-right of the picture, z the distance
 // in front of the camera along its view axis (negative behind it). The camera
 // looks along its object's forward axis with its vertical field of view, over
-// the screen's aspect ratio.
+// the screen's aspect ratio; an orthographic camera sees its size above and
+// below the centre at every distance.
 #include "engine/Vector3.h"
 
 namespace engine {

@@ -39,3 +39,36 @@ TEST(CameraProjectionTest, WorldPointsFallInTheViewportByFieldOfViewAndAspect) {
     EXPECT_NEAR(v.y, 0.5f, 1e-5f);
     EXPECT_NEAR(v.z, 10.0f, 1e-4f);
 }
+
+// An orthographic camera of size 5 over a 2:1 screen: the view is 10 units
+// high and 20 wide at every distance, so depth moves nothing but z; switched
+// back to perspective, the same point moves with its depth again.
+TEST(CameraProjectionTest, AnOrthographicCameraSeesItsSizeAtEveryDistance) {
+    Screen::SetResolution(200, 100, false);
+    Ref<Camera> camera = SceneObject::Create("cam")->AddComponent<Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 5.0f;
+    struct Case {
+        Vector3 world;
+        Vector3 view;
+        Vector3 screen;
+    } cases[] = {
+        {{0, 0, 2}, {0.5f, 0.5f, 2}, {100, 50, 2}},
+        {{0, 5, 2}, {0.5f, 1.0f, 2}, {100, 100, 2}},       // the top edge
+        {{0, 5, 40}, {0.5f, 1.0f, 40}, {100, 100, 40}},    // as far off, still the top edge
+        {{10, -2.5f, 7}, {1.0f, 0.25f, 7}, {200, 25, 7}},  // the right edge: twice as wide
+    };
+    for (const Case& c : cases) {
+        const Vector3 v = WorldToViewportPoint(*camera, c.world);
+        EXPECT_NEAR(v.x, c.view.x, 1e-5f);
+        EXPECT_NEAR(v.y, c.view.y, 1e-5f);
+        EXPECT_NEAR(v.z, c.view.z, 1e-4f);
+        const Vector3 s = camera->WorldToScreenPoint(c.world);
+        EXPECT_NEAR(s.x, c.screen.x, 1e-3f);
+        EXPECT_NEAR(s.y, c.screen.y, 1e-3f);
+        EXPECT_NEAR(s.z, c.screen.z, 1e-4f);
+    }
+    camera->orthographic = false;
+    camera->fieldOfView = 90.0f;
+    EXPECT_NEAR(WorldToViewportPoint(*camera, {0, 5, 40}).y, 0.5f + 0.5f * 5.0f / 40.0f, 1e-5f);
+}

@@ -11,6 +11,7 @@
 #include "engine/Time.h"
 #include "engine/rendering/Graphics.h"
 #include "engine/rendering/ImageEffect.h"
+#include "engine/rendering/Light.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Shader.h"
 #include "engine/rendering/SystemInfo.h"
@@ -61,10 +62,38 @@ TEST(CameraTest, SettingsComeFromTheTemplate) {
     EXPECT_FALSE(cam->DrawsLayer(5));
     EXPECT_EQ(cam->backgroundColor, Color::black());
 
+    auto ortho = nlohmann::json::parse(R"({"name": "Ortho", "components": [{"type": "engine.Camera",
+        "orthographic": true, "orthographicSize": 2.5, "nearClipPlane": 0.1, "farClipPlane": 50}]})");
+    Ref<Camera> flat = ObjectTemplate::Instantiate(ortho)->GetComponent<Camera>();
+    ASSERT_TRUE(flat);
+    EXPECT_TRUE(flat->orthographic);
+    EXPECT_FLOAT_EQ(flat->orthographicSize, 2.5f);
+    EXPECT_FLOAT_EQ(flat->nearClipPlane, 0.1f);
+    EXPECT_FLOAT_EQ(flat->farClipPlane, 50.0f);
+
     Ref<Camera> plain = SceneObject::Create("Plain")->AddComponent<Camera>();
+    EXPECT_FALSE(plain->orthographic);
+    EXPECT_FLOAT_EQ(plain->farClipPlane, 1000.0f);
     EXPECT_FLOAT_EQ(plain->fieldOfView, 60.0f);
     EXPECT_EQ(plain->cullingMask, Camera::kEverything);
     EXPECT_TRUE(plain->DrawsLayer(31));
+}
+
+TEST(CameraTest, ALightsColourAndIntensityComeFromTheTemplate) {
+    Camera::RegisterComponents();
+    auto tpl = nlohmann::json::parse(R"({"name": "Sun", "components": [{"type": "engine.Light",
+        "color": [1, 0.5, 0], "intensity": 0.8}]})");
+    Ref<Light> sun = ObjectTemplate::Instantiate(tpl)->GetComponent<Light>();
+    ASSERT_TRUE(sun);
+    EXPECT_EQ(sun->color, Color(1.0f, 0.5f, 0.0f, 1.0f));
+    EXPECT_FLOAT_EQ(sun->intensity, 0.8f);
+    // A colour that is not numbers leaves the white default.
+    auto bad = nlohmann::json::parse(R"({"name": "Bad", "components": [{"type": "engine.Light",
+        "color": ["red", 0, 0]}]})");
+    Ref<Light> plain = ObjectTemplate::Instantiate(bad)->GetComponent<Light>();
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->color, Color(1.0f, 1.0f, 1.0f, 1.0f));
+    EXPECT_FLOAT_EQ(plain->intensity, 1.0f);
 }
 
 TEST(CameraTest, CamerasRenderByDepthAndMainIsTheTaggedOne) {

@@ -28,6 +28,8 @@
 #include "presentation/staging/cutscenes/CutsceneController.h"
 #include "ui/framework/MainUI.h"
 #include "world/EventRequirement.h"
+#include "world/field/JoyStick.h"
+#include "world/field/PlayerActor.h"
 
 namespace TzUI {
 
@@ -154,8 +156,8 @@ void DialogUI::SetSpeed() {
 // ---- showing ----
 
 void DialogUI::ShowDialog(bool _endReleaseModel) {
-    // The field avatar's stick is switched off by the avatar itself when it
-    // comes (the field actors); the auto path stops through the bus.
+    if (PlayerActor* avatar = DataRepository::GetFirstData<PlayerActor>(EDataRespositoryKey::eDRK_MainPlayerInBattleScene))
+        if (JoyStick* stick = avatar->JoyStickVar()) stick->SetJoyStickActive(false);
     EventNote::Invoke(EventKeys::STOP_AUTO_PATH_MOVE);
     DialogShow = true;
     SetNowDialog(m_nowIndex);

@@ -18,6 +18,7 @@
 #include "presentation/actors/ModelHelper.h"
 #include "presentation/actors/ModelPool.h"
 #include "presentation/actors/ResourceUtil.h"
+#include "presentation/staging/UtilSpecular.h"
 #include "core/UtilText.h"
 #include "ui/screens/dialog/DialogUI.h"
 #include "ui/screens/dialog/HeroDialogAction.h"
@@ -32,19 +33,31 @@ engine::Animator* AnimatorOf(HeroDialogAction* actor) {
     return model != nullptr ? model->m_Animator.get() : nullptr;
 }
 
-// Puts the actor in front of the model camera: under it, turned, at its
-// position pushed 2.8 into the picture, at the size factor.
-void SetDialogHero(HeroDialogAction& actor, engine::Transform* camera, const engine::Vector3& rotation,
-                   const engine::Vector3& position, float size) {
+}  // namespace
+
+}  // namespace TzUI
+
+// With no camera on the node: "Set Camera To DialHero No Cam" and nothing.
+void Util::SetDialogHero(TzUI::HeroDialogAction& actor, engine::Transform* camera, const engine::Vector3& rotation,
+                         const engine::Vector3& position, float size) {
+    engine::Camera* cam = camera != nullptr ? camera->GetComponent<engine::Camera>().get() : nullptr;
+    if (cam == nullptr) {
+        engine::Log::Error("Set Camera To DialHero No Cam");
+        return;
+    }
+    if (cam->orthographic) {
+        cam->orthographic = false;
+        cam->nearClipPlane = 0.3f;
+        cam->farClipPlane = 5.0f;
+    }
     engine::Transform* ts = actor.transform();
     ts->SetParent(camera, false);
-    ts->SetLocalRotation(engine::Quaternion::Euler(rotation));
+    ts->SetRotation(engine::Quaternion::Euler(rotation));
     ts->SetLocalPosition(engine::Vector3(position.x, position.y, position.z + 2.8f));
     ts->SetLocalScale(engine::Vector3(size, size, size));
-    if (engine::Camera* cam = camera != nullptr ? camera->GetComponent<engine::Camera>().get() : nullptr)
-        cam->nearClipPlane = 0.3f;
 }
-}  // namespace
+
+namespace TzUI {
 
 float DialogUI::ParseModelName(std::string& modelName) {
     const std::vector<std::string> parts = engine::Split(modelName, "$");
@@ -87,7 +100,10 @@ void DialogUI::LoadModel(const DialogQueryRow& row) {
         engine::Ref<HeroDialogAction> actor = holder->AddComponent<HeroDialogAction>();
         const bool loaded = kind == ModelType::eChar ? ResourceUtil::CreateChar(actor.get()) : actor->LoadActor(asset);
         if (!loaded) {
-            if (kind != ModelType::eChar && actor && actor->ModelRoot()) ModelPool::DespawnModel(actor->ModelRoot().get());
+            if (kind != ModelType::eChar && actor) {
+                Util::ResetModelSpecular(holder.get());
+                if (actor->ModelRoot()) ModelPool::DespawnModel(actor->ModelRoot().get());
+            }
             engine::Object::Destroy(holder.get());
             return;
         }
@@ -124,8 +140,9 @@ void DialogUI::SetModel(const DialogQueryRow& row) {
             actor->SwitchAnState(IActor::TransActionStringToState(slot.m_Animation), false);
             animator->Update(0.0f);
         }
-        SetDialogHero(*actor, m_CameraModel ? m_CameraModel->transform() : nullptr, slot.m_Rotation, slot.m_Position,
-                      size);
+        Util::SetDialogHero(*actor, m_CameraModel ? m_CameraModel->transform() : nullptr, slot.m_Rotation,
+                            slot.m_Position, size);
+        Util::AutoAdjustModelSpecular(actor->gameObject());
         SetEffect(&slot, actor);
         if (engine::SceneObject* camera = m_CameraModel.get()) {
             camera->transform()->SetParent(nullptr, false);
@@ -156,6 +173,7 @@ void DialogUI::ReleaseModels() {
     for (DialogModelData& entry : m_actorPool) {
         engine::Transform* holder = entry.m_modelTs.get();
         if (entry.m_modelType != ModelType::eChar && holder != nullptr) {
+            Util::ResetModelSpecular(holder->gameObject());
             engine::Ref<ActorModelData> model = holder->gameObject()->GetComponentInChildren<ActorModelData>();
             if (!model) {
                 engine::Log::Error(engine::Format("Can't find ActorModelData in dialog model({0})!!", entry.m_modelName));

@@ -19,3 +19,19 @@ public:
 };
 
 }  // namespace TzUI
+
+namespace engine {
+class Transform;
+struct Vector3;
+}  // namespace engine
+
+namespace Util {
+
+// Puts a speaker model in front of the dialog's model camera: under the
+// camera node (local placement kept), turned to the Euler angles in world
+// space, at the position pushed 2.8 further into the picture, at a uniform
+// size. An orthographic camera is made perspective with clip planes 0.3 and 5.
+void SetDialogHero(TzUI::HeroDialogAction& actor, engine::Transform* camera, const engine::Vector3& rotation,
+                   const engine::Vector3& position, float size);
+
+}  // namespace Util

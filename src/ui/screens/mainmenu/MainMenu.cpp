@@ -37,6 +37,8 @@
 #include "ui/framework/MainUI.h"
 #include "ui/framework/ReadTextIndex.h"
 #include "ui/framework/WindowCheck.h"
+#include "ui/screens/chat/AutoChannel.h"
+#include "ui/screens/chat/AutoUpdateChat.h"
 #include "ui/screens/chat/WindowChat.h"
 #include "ui/screens/mainmenu/MenuAnimation.h"
 #include "ui/screens/mainmenu/RunScroll.h"
@@ -440,9 +442,9 @@ bool MainMenu::GetChatHint() const {
 }
 
 void MainMenu::ChannelPushMsg(std::shared_ptr<ChatData> chatData) {
-    (void)chatData;
-    // The chat strip component of "area_channel" comes with the social
-    // screens; until then there is nothing to push the line into.
+    if (gameObject() == nullptr || !gameObject()->IsAlive() || !bar().m_AreaChannel) return;
+    if (engine::Ref<AutoChannel> strip = bar().m_AreaChannel->GetComponent<AutoChannel>())
+        strip->PushMsg(std::move(chatData));
 }
 
 // ---- tutorial, daily reset ----
@@ -539,6 +541,7 @@ void MainMenu::FindMenu() {
     b.m_AreaMarket = root->FindChild("area_market");
     b.m_TweenerPoint = root->FindChild("tweener_point");
     b.m_AreaChannel = root->FindChild("area_channel");
+    if (b.m_AreaChannel && !b.m_AreaChannel->GetComponent<AutoChannel>()) b.m_AreaChannel->AddComponent<AutoChannel>();
     b.m_BtnPoint = root->FindChild("hitArea/btn_point");
     b.m_BtnPointTop = root->FindChild("hitArea/btn_point/btn_shop");
     b.m_PointAP = root->FindChild("hitArea/btn_point/ap");
@@ -624,7 +627,7 @@ void MainMenu::FindButtonEvent() {
             trigger->AddListener([self, pressed](engine::BaseEventData&) {
                 if (MainMenu* menu = self.get()) menu->ChatBtnClick(pressed.get());
             });
-        // The chat updater component of the button comes with the social screens.
+        if (!chat->GetComponent<AutoUpdateChat>()) chat->AddComponent<AutoUpdateChat>();
     }
     FindChatIconPoint();
 }

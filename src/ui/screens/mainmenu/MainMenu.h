@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "ui/framework/UI.h"
 
@@ -222,6 +223,11 @@ public:
     void GuildBattleBtnClick();
     void GuildWarBtnClick();
     void GuildDonateBtnClick();
+    // The guild's member list: once the guild main screen is open and
+    // initialised, its member entry (GuildMainUI.GuildMember). While the guild
+    // screens are not built (their hook is empty) the member screen
+    // "ui_guild_member" is opened by name.
+    void OpenGuildMember();
     void GoMap(int difficultType, int transportID);
     void ClickEventButton(int id);
     void OpenAbyssUI();
@@ -294,6 +300,7 @@ private:
     void MailEntry(int tab, int points);
     void GachaEntry(int tab);
     void PackageWindow(UIName::EUI ui);
+    engine::Routine WaitGuildMain();
 };
 
 // What the hub's entries set on the screens they open, for the feature
@@ -307,6 +314,7 @@ struct MainMenuHooks {
     std::function<void(UI&, int gachaTab)> GachaTab;                    // GachaUI.m_GachaTabType
     std::function<void(UI&, bool allowJoin)> GuildAllowJoin;            // GuildJoinUI.m_AllowJoin
     std::function<void(UI&, int linkPos)> GuildPointShowType;           // GuildMainUI.PointShowType
+    std::function<void(UI&)> GuildMember;                               // GuildMainUI.GuildMember()
     std::function<void(UI&, int level, int transportID)> MapSet;        // MapUI.m_MapLevel, SetNowMap
     std::function<void(UI&, int id)> MapEventActivity;                  // MapEventUI.NowActivity
     std::function<void(UI&, int activityID, int endTime, int page)> BeFall;  // BeFallUI fields

@@ -325,6 +325,22 @@ void MainMenu::GuildDonateBtnClick() {
     GuildScreenEntry([](UI& s) { Set(Hooks().GuildPointShowType, s, static_cast<int>(eHT_GuildDonate)); }, false);
 }
 
+void MainMenu::OpenGuildMember() {
+    if (!Hooks().GuildMember) {
+        OpenScreen(EUI::ui_guild_member, nullptr);
+        return;
+    }
+    StartRoutine(WaitGuildMain());
+}
+
+engine::Routine MainMenu::WaitGuildMain() {
+    co_await engine::WaitUntil([] {
+        UI* main = MainUI::GetUI<UI>(EUI::ui_guild_main);
+        return main != nullptr && main->IsInitialised();
+    });
+    if (UI* main = MainUI::GetUI<UI>(EUI::ui_guild_main); main != nullptr && Hooks().GuildMember) Hooks().GuildMember(*main);
+}
+
 void MainMenu::GoMap(int difficultType, int transportID) {
     if (transportID < 1 || MainUI::IsExistUI(EUI::ui_map)) return;
     CallOtherUI();

@@ -2,7 +2,9 @@
 // typed out frame by frame, going on by itself 1.5 s after the last
 // character, a tap, a skip on line 3 raising the events of lines 3 to 5 and
 // "STOP_CUTSCENE", the speeds kept in the preferences, the placeholders, the
-// preload of a group's assets and cutscenes, and the model name helpers.
+// preload of a group's assets and cutscenes, the model name helpers, the
+// field avatar's stick switched off, and a speaker placed before the model
+// camera.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +13,7 @@
 
 #include "../mainmenu/HubFixture.h"
 #include "src/data/player/TestTables.h"
+#include "core/DataRepository.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
 #include "data/local/GlobalPlayerSetting.h"
@@ -18,11 +21,19 @@
 #include "data/tables/DialogQueryTable.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/Quaternion.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "engine/rendering/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/InputSource.h"
 #include "presentation/staging/CutsceneNameData.h"
 #include "ui/framework/MainUI.h"
 #include "ui/screens/dialog/DialogUI.h"
+#include "ui/screens/dialog/HeroDialogAction.h"
 #include "world/EventRequirement.h"
+#include "world/field/JoyStick.h"
+#include "world/field/PlayerActor.h"
 
 using TzUI::DialogUI;
 using TzUI::MainUI;
@@ -194,6 +205,62 @@ TEST_F(Dialog, ModelNamesCarryTheirSizeAndBattleActionsTheirStance) {
     for (const char* other : {"100", "", "idle"}) EXPECT_EQ(DialogUI::GetBattleValue(other), 0.0f) << other;
     Me().SetCharacterStyle("g|001|s01|001|s01");
     EXPECT_EQ(DialogUI::ChangeContext("%s% %n%"), "Princess Aria");
+}
+
+TEST_F(Dialog, ShowingADialogSwitchesTheFieldAvatarsStickOffAndStopsItsAutoPath) {
+    // The scene's stick and the avatar bound as the main player.
+    engine::Ref<engine::SceneObject> base = engine::SceneObject::Create("Joystick");
+    base->AddComponent<engine::RectTransform>();
+    engine::Ref<engine::SceneObject> knob = engine::SceneObject::Create("Stick", base->transform());
+    knob->AddComponent<engine::RectTransform>();
+    engine::Ref<PlayerActor> avatar = engine::SceneObject::Create("Avatar")->AddComponent<PlayerActor>();
+    avatar->Init(0);
+    DataRepository::Add(EDataRespositoryKey::eDRK_MainPlayerInBattleScene);
+    DataRepository::BindData(EDataRespositoryKey::eDRK_MainPlayerInBattleScene, avatar.get());
+    ASSERT_NE(avatar->JoyStickVar(), nullptr);
+    avatar->JoyStickVar()->SetJoyStickActive(true);
+    ASSERT_TRUE(base->activeSelf());
+    int stops = 0;
+    EventNote::Add(EventKeys::STOP_AUTO_PATH_MOVE, EventNote::Message<>::FromCallable([&stops] { ++stops; }));
+    ASSERT_NE(Open(7), nullptr);
+    EXPECT_FALSE(avatar->JoyStickVar()->IsOn());
+    EXPECT_FALSE(base->activeSelf());
+    EXPECT_FALSE(knob->activeSelf());
+    EXPECT_EQ(stops, 1);
+}
+
+TEST_F(Dialog, ASpeakerStandsBeforeTheModelCameraMadePerspective) {
+    engine::Ref<engine::SceneObject> cameraNode = engine::SceneObject::Create("camera_model");
+    engine::Ref<engine::Camera> camera = cameraNode->AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->nearClipPlane = -10.0f;
+    camera->farClipPlane = 100.0f;
+    cameraNode->transform()->SetRotation(engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));
+    engine::Ref<TzUI::HeroDialogAction> actor = engine::SceneObject::Create("m1001")->AddComponent<TzUI::HeroDialogAction>();
+    Util::SetDialogHero(*actor, cameraNode->transform(), engine::Vector3(0.0f, 180.0f, 0.0f),
+                        engine::Vector3(1.0f, -0.5f, 0.2f), 1.5f);
+    EXPECT_FALSE(camera->orthographic);
+    EXPECT_FLOAT_EQ(camera->nearClipPlane, 0.3f);
+    EXPECT_FLOAT_EQ(camera->farClipPlane, 5.0f);
+    engine::Transform* ts = actor->transform();
+    EXPECT_EQ(ts->parent(), cameraNode->transform());
+    EXPECT_NEAR(ts->localPosition().x, 1.0f, 1e-5f);
+    EXPECT_NEAR(ts->localPosition().y, -0.5f, 1e-5f);
+    EXPECT_NEAR(ts->localPosition().z, 3.0f, 1e-5f) << "2.8 further into the picture";
+    EXPECT_NEAR(ts->rotation().eulerAngles().y, 180.0f, 1e-3f) << "the angles are the world rotation";
+    EXPECT_NEAR(ts->localScale().x, 1.5f, 1e-6f);
+    // A perspective camera keeps its clip planes.
+    camera->nearClipPlane = 1.0f;
+    Util::SetDialogHero(*actor, cameraNode->transform(), engine::Vector3(), engine::Vector3(), 1.0f);
+    EXPECT_FLOAT_EQ(camera->nearClipPlane, 1.0f);
+    // Without a camera on the node nothing moves.
+    engine::Ref<engine::SceneObject> bare = engine::SceneObject::Create("bare");
+    engine::Log::SetCapture(true);
+    engine::Log::ClearCaptured();
+    Util::SetDialogHero(*actor, bare->transform(), engine::Vector3(), engine::Vector3(), 2.0f);
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "Set Camera To DialHero No Cam"));
+    EXPECT_EQ(ts->parent(), cameraNode->transform());
+    EXPECT_NEAR(ts->localScale().x, 1.0f, 1e-6f);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the hit areas, the feature entries, the key offers and the daily reset box.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -284,6 +285,40 @@ TEST_F(Hub, TheDailyResetWaitsInFiveSecondStepsForTheHubAndThenAsks) {
     Frame(6.0f);
     Arrive();
     EXPECT_EQ(MainUI::GetWindowUI("window_default"), nullptr);
+}
+
+// The member link: without the guild screens it opens the member screen by
+// name (no template in the sample: logged, the hub stays); with them it
+// waits for the guild main screen to be open and initialised.
+// A hub with a guild main screen to open (a fixture screen under its name).
+class HubWithGuildMain : public HubFixture {
+protected:
+    void SetUp() override {
+        const std::filesystem::path folder = std::filesystem::path(m_Dir.Path()) / "ui";
+        std::filesystem::create_directories(folder);
+        std::filesystem::copy_file(std::filesystem::path(TZ_SOURCE_DIR) / "tests/fixtures/ui/ui_hero.json",
+                                   folder / "ui_guild_main.json");
+        HubFixture::SetUp();
+    }
+};
+
+TEST_F(HubWithGuildMain, TheGuildMemberLinkOpensByNameOrWaitsForTheGuildMainScreen) {
+    MainMenu* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    engine::Log::ClearCaptured();
+    hub->OpenGuildMember();
+    Arrive();
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "UI template ui_guild_member could not be loaded."));
+    EXPECT_EQ(Stack(), std::vector<std::string>{"ui_menu"});
+
+    std::vector<std::string> members;
+    TzUI::MainMenuHooks::Get().GuildMember = [&](TzUI::UI& main) { members.push_back(main.gameObject()->name()); };
+    hub->OpenGuildMember();
+    Arrive();
+    EXPECT_TRUE(members.empty()) << "no guild main screen yet";
+    MainUI::LoadUI<TzUI::UI>(EUI::ui_guild_main, true);
+    Arrive();
+    EXPECT_EQ(members, std::vector<std::string>{"ui_guild_main"});
 }
 
 }  // namespace
