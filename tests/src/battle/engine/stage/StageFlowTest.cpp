@@ -481,6 +481,14 @@ TEST_F(StageFlow, AFieldMapStageEndsWithTheAvatarStandingAtItsBornPointAndWalkab
     EXPECT_FALSE(screens->overlay->activeSelf());
     stage->SetSceneUIActive(true);
     EXPECT_TRUE(screens->overlay->activeSelf());
+
+    // A settled encounter removes the creature through its spawner, which
+    // asks for the avatar's auto path again (the overlay is told).
+    spawner->DestroyBioByNo(0);
+    EXPECT_EQ(screens->observer.told.size(), told + 2);
+    Frames(1);
+    EXPECT_EQ(spawner->BioCount(), 0);
+    EXPECT_TRUE(DataRepository::GetDatList<IStageFieldMonster>(eDRK_BioActorInMapScene).empty());
 }
 
 TEST_F(StageFlow, TheRewardStepOfARaidShowsTheRaidEndScreen) {
