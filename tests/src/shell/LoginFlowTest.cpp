@@ -21,6 +21,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/net/WebRequest.h"
 #include "engine/ui/Button.h"
+#include "ui/framework/HintUI.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/InputSource.h"
 #include "engine/ui/Screen.h"
@@ -319,11 +320,28 @@ TEST_F(LoginFlow, ANewCharacterIsNamedCheckedDressedAndCreatedThenTheMainSceneLo
     EXPECT_EQ(screen->GirlData().m_FaceStyle, 1);
     EXPECT_EQ(screen->BoyData().m_FaceStyle, 3) << "the male keeps his choices";
 
-    // Create sends the female's look; world entry plays the cutscene and the
-    // main scene follows.
+    // A name taken by then: the server refuses the create, the system hint
+    // says so, and create can be pressed again.
+    auto createUsable = [] {
+        return CreationNode("step02/bottom/btn_create")->GetComponent<engine::Button>()->interactable();
+    };
+    const std::string typed = input->text();
+    input->SetText("Sampler");
     Frames(50);  // the screen's press debounce
     TapCreation("step02/bottom/btn_create");
-    EXPECT_EQ(Events(221), (std::vector<std::string>{"{\"CreateBtn\":\"1\"}"}));
+    ASSERT_TRUE(FramesUntil([&] { return !createUsable(); }, 100));
+    ASSERT_TRUE(FramesUntil(createUsable, 200));
+    EXPECT_FALSE(SceneIs("Main"));
+    ASSERT_TRUE(TzUI::HintUI::IsVisible());
+    engine::InputSource::TapOn(TzUI::HintUI::main()->gameObject()->FindChild("window/btn_confirm").get());
+    ASSERT_TRUE(FramesUntil([] { return !TzUI::HintUI::IsVisible(); }, 100));
+
+    // Create sends the female's look; world entry plays the cutscene and the
+    // main scene follows.
+    input->SetText(typed);
+    Frames(50);
+    TapCreation("step02/bottom/btn_create");
+    EXPECT_EQ(Events(221), (std::vector<std::string>(2, "{\"CreateBtn\":\"1\"}")));
     ASSERT_TRUE(FramesUntil([] { return SceneIs("Main"); }, 1200));
     EXPECT_EQ(Events(222), (std::vector<std::string>{"{\"create\":\"Gender:0,Face:1,Eye:1,Hair:1,HairColor:2\"}"}));
     EXPECT_TRUE(engine::Prefs::HasKey("char_id"));

@@ -173,6 +173,13 @@ void CreateV3::Refresh(ERefresh refreshType) {
     switch (refreshType) {
         case ERefresh::eER_Check_Name: StartRoutine(ToNext()); break;
         case ERefresh::eER_Check_Login: LoginCheckDone(); break;
+        case ERefresh::eER_Create_Name:
+            // A system hint (a name refused at creation, say) answers the
+            // create request: create can be pressed again.
+            if (!m_Create || !Shown(m_Step2) || m_Create->interactable() || ReceiveData::ms_MigrationEnd()) break;
+            ++m_CreateRequest;
+            m_Create->SetInteractable(true);
+            break;
         case ERefresh::eER_MigrationEnd:
             if (!ReceiveData::ms_MigrationEnd()) break;
             CvSDKCall::API_EventLog(kCreatedEventID,
@@ -231,8 +238,17 @@ void CreateV3::LoginCheckDone() {
     SendData::luaCreateCharacter(name, m_model.m_Gender, m_model.m_FaceStyle, m_model.m_FaceColorStyle,
                                  m_model.m_HairStyle, m_model.m_HairColorStyle);
     CvSDKCall::API_EventLog_ClickCreateCharacter();
-    if (WaitScreen* wait = WaitScreen::instance()) wait->StartWait(true, 10.0f);
+    if (WaitScreen* wait = WaitScreen::instance()) wait->StartWait(true, kCreateAnswerSeconds);
     m_Create->SetInteractable(false);
+    StartRoutine(CreateTimeOut(++m_CreateRequest));
+}
+
+engine::Routine CreateV3::CreateTimeOut(int request) {
+    co_await engine::WaitForSecondsRealtime(kCreateAnswerSeconds);
+    if (request != m_CreateRequest || ReceiveData::ms_MigrationEnd() || !m_Create) co_return;
+    m_Create->SetInteractable(true);
+    engine::Log::Warning(engine::Format(
+        "CreateV3: the create request got no answer within {0} s; create can be pressed again", kCreateAnswerSeconds));
 }
 
 engine::Routine CreateV3::ToNext() {

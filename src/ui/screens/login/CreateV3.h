@@ -35,6 +35,9 @@ public:
     static constexpr const char* kCutscene = "charcreate01";
     // How long the gender and tab controls stay locked after a gender change.
     static constexpr float kGenderLockSeconds = 3.0f;
+    // How long a create request may go unanswered before create can be
+    // pressed again (the wait screen's time).
+    static constexpr float kCreateAnswerSeconds = 10.0f;
 
     CreateV3() = default;
     CreateV3(const CreateV3& other) : UI(other) {}
@@ -78,6 +81,9 @@ private:
     engine::Routine WaitLoaderIdle();
     engine::Routine CreateCutscene();
     engine::Routine GenderLock();
+    // Gives the create control back when the create request `request` got
+    // no answer within kCreateAnswerSeconds.
+    engine::Routine CreateTimeOut(int request);
     void SendEvent(int id, const std::string& key, const std::string& value);
     void OnPointerClick(engine::SceneObject* control, std::function<void()> handler);
     bool Shown(const engine::Ref<engine::SceneObject>& node) const;
@@ -100,6 +106,8 @@ private:
     PlayerModelData m_modelBoyData;
     PlayerModelData m_modelGirlData;
     bool m_isEnd = false;
+    // The create requests sent; a later one or an answer ends the earlier's time-out.
+    int m_CreateRequest = 0;
     std::optional<std::string> m_SDK_RandomName;
 };
 
