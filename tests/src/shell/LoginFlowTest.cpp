@@ -329,10 +329,10 @@ TEST_F(LoginFlow, ANewCharacterIsNamedCheckedDressedAndCreatedThenTheMainSceneLo
     input->SetText("Sampler");
     Frames(50);  // the screen's press debounce
     TapCreation("step02/bottom/btn_create");
-    ASSERT_TRUE(FramesUntil([&] { return !createUsable(); }, 100));
-    ASSERT_TRUE(FramesUntil(createUsable, 200));
+    ASSERT_TRUE(FramesUntil([] { return TzUI::HintUI::IsVisible(); }, 200));
+    EXPECT_TRUE(createUsable());
+    EXPECT_EQ(Events(221).size(), 1u);
     EXPECT_FALSE(SceneIs("Main"));
-    ASSERT_TRUE(TzUI::HintUI::IsVisible());
     engine::InputSource::TapOn(TzUI::HintUI::main()->gameObject()->FindChild("window/btn_confirm").get());
     ASSERT_TRUE(FramesUntil([] { return !TzUI::HintUI::IsVisible(); }, 100));
 
