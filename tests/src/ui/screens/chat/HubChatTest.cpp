@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,10 +38,7 @@ class HubChat : public HubFixture {
 protected:
     // A chat window: any window template under the name "window_chat".
     void SetUp() override {
-        const std::filesystem::path folder = std::filesystem::path(m_Dir.Path()) / "ui";
-        std::filesystem::create_directories(folder);
-        std::filesystem::copy_file(std::filesystem::path(TZ_SOURCE_DIR) / "tests/fixtures/ui/window_tip.json",
-                                   folder / "window_chat.json");
+        m_FixturesAs.emplace_back("window_tip", "window_chat");
         HubFixture::SetUp();
     }
     // Steps frames until the condition holds (at most `seconds`); the time it

@@ -32,6 +32,8 @@ void HubFixture::SetUp() {
     for (const char* name : {"ui_team", "ui_army", "ui_hero", "window_default"})
         fs::copy_file(fixtures / (std::string(name) + ".json"), folder / (std::string(name) + ".json"),
                       fs::copy_options::overwrite_existing);
+    for (const auto& [file, name] : m_FixturesAs)
+        fs::copy_file(fixtures / (file + ".json"), folder / (name + ".json"), fs::copy_options::overwrite_existing);
     // A store that sets up (the framework fixtures' store refuses its Init).
     fs::copy_file(fixtures / "ui_hero.json", folder / "ui_shop.json", fs::copy_options::overwrite_existing);
     m_UITemplates = folder.string();

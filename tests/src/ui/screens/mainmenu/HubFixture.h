@@ -6,6 +6,7 @@
 // place of the protocol scripts.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../framework/UIFixture.h"
@@ -25,6 +26,9 @@ protected:
     std::vector<std::pair<int, std::string>> m_Parameters;
     // Sample templates a test leaves out (set before SetUp).
     std::vector<std::string> m_LeaveOut;
+    // Framework fixture templates a test adds under another screen's name
+    // (fixture file name, screen name; set before SetUp).
+    std::vector<std::pair<std::string, std::string>> m_FixturesAs;
 
     static CharData& Me();
     // Opens the hub and lets it set up.

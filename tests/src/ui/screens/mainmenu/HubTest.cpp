@@ -3,7 +3,6 @@
 // the hit areas, the feature entries, the key offers and the daily reset box.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -294,10 +293,7 @@ TEST_F(Hub, TheDailyResetWaitsInFiveSecondStepsForTheHubAndThenAsks) {
 class HubWithGuildMain : public HubFixture {
 protected:
     void SetUp() override {
-        const std::filesystem::path folder = std::filesystem::path(m_Dir.Path()) / "ui";
-        std::filesystem::create_directories(folder);
-        std::filesystem::copy_file(std::filesystem::path(TZ_SOURCE_DIR) / "tests/fixtures/ui/ui_hero.json",
-                                   folder / "ui_guild_main.json");
+        m_FixturesAs.emplace_back("ui_hero", "ui_guild_main");
         HubFixture::SetUp();
     }
 };
