@@ -73,7 +73,7 @@ constexpr float kFrame = 1.0f / 30.0f;
 bool LoadSample(const fs::path& cache) {
     engine::App::ResetWorld();
     engine::Ref<tzbench::LoaderHost> host = tzbench::StartSampleLoader(cache);
-    if (!host) return false;
+    if (!host || !tzbench::RunToEnd(host.get(), ResourceLoader::LoadTable())) return false;
     ILoadAdapter* loader = ResourceLoader::Adapter();
     tzbench::RunToEnd(host.get(), QueryDB::instance()->InitDB(*loader));
     if (QueryDB::Scene() == nullptr) return false;
