@@ -68,6 +68,7 @@
 #include "ui/screens/login/LoginComponents.h"
 #include "ui/screens/login/LoginUI.h"
 #include "ui/lists/ListComponents.h"
+#include "ui/screens/battle/BattleEndWindowLink.h"
 #include "ui/screens/battle/BattleUIProvider.h"
 #include "ui/screens/profile/ProfileScreensLink.h"
 #include "ui/screens/dialog/DialogLinks.h"
@@ -422,6 +423,7 @@ void ClientWiring::WireProviders() {
     Service<IShowScreens>::Wire(std::make_shared<ShowScreensLink>());
     Service<TzTurnBattle::IBattlePresentation>::Wire(std::make_shared<TzTurnBattle::TurnBattlePresentation>());
     Service<TzTurnBattle::IBattleUIProvider>::Wire(std::make_shared<TzTurnBattle::BattleUIProvider>());
+    Service<IBattleEndWindow>::Wire(std::make_shared<TzUI::BattleEndWindowLink>());
     auto stage = std::make_shared<TzTurnBattle::BattleStageLink>();
     Service<TzTurnBattle::ITurnBattleStage>::Wire(stage);
     Service<IBattleStage>::Wire(stage);

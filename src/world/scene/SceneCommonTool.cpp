@@ -10,6 +10,7 @@
 #include "data/tables/MonsterTeamQueryTable.h"
 #include "data/tables/QueryDB.h"
 #include "engine/Log.h"
+#include "data/local/IBattleEndWindow.h"
 #include "data/local/IBattleStage.h"
 #include "data/local/IScreenManager.h"
 #include "data/tables/SceneQueryTable.h"
@@ -82,7 +83,10 @@ void SceneCommonTool::ShowRewardUI() {
     Service<IScreenManager>::Get().OpenWindow(TzUI::UIName::EUI::ui_reward, nullptr);
 }
 
-// The end window's page is its own (the battle HUD's): the stage opens it.
-void SceneCommonTool::ShowAbyssFaildWindow() { Service<IScreenManager>::Get().OpenWindow(TzUI::UIName::EUI::window_end, nullptr); }
+void SceneCommonTool::ShowAbyssFaildWindow() { Service<IBattleEndWindow>::Get().OpenEndWindow(EWindowEndType::eET_ExpedtiionFaild); }
 
-void SceneCommonTool::ShowDeadWindow() { Service<IScreenManager>::Get().OpenWindow(TzUI::UIName::EUI::window_end, nullptr); }
+void SceneCommonTool::ShowExpedtitionFaildWindow() {
+    Service<IBattleEndWindow>::Get().OpenEndWindow(EWindowEndType::eET_ExpedtiionFaild);
+}
+
+void SceneCommonTool::ShowDeadWindow() { Service<IBattleEndWindow>::Get().OpenEndWindow(EWindowEndType::eET_Dead); }

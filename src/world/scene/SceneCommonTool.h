@@ -28,7 +28,9 @@ public:
     // reward screen with the music "bgm_011" elsewhere (the raid-end screen
     // of guild and friend battles is not built; they get the map one).
     static void ShowRewardUI();
-    // The battle end window on its abyss-failed and death pages.
+    // The battle end window on its failed-fight page (a lost abyss or
+    // expedition fight) and on its defeat page.
     static void ShowAbyssFaildWindow();
+    static void ShowExpedtitionFaildWindow();
     static void ShowDeadWindow();
 };

@@ -11,6 +11,7 @@
 #include "core/DataRepository.h"
 #include "core/Service.h"
 #include "data/local/CharacterManager.h"
+#include "data/local/IBattleEndWindow.h"
 #include "data/local/IScreenManager.h"
 #include "data/player/CharData.h"
 #include "data/player/DB.h"
@@ -348,8 +349,7 @@ void BattleStageAdapt::PauseApp() {
     EventNote::Invoke(EventKeys::BATTLE_PAUSE, true);
     IScreenManager& screens = Service<IScreenManager>::Get();
     if (screens.IsExistWindowUI(EUI::window_end)) return;
-    // The end window's leave page is the battle HUD's to set.
-    screens.OpenWindow(EUI::window_end, nullptr);
+    Service<IBattleEndWindow>::Get().OpenEndWindow(EWindowEndType::eET_BattleLeave);
 }
 
 }  // namespace TzTurnBattle

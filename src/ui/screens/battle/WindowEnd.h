@@ -6,6 +6,7 @@
 // cancel ignore presses within 2 s of real time of the last accepted one.
 #include <cstdint>
 
+#include "data/local/IBattleEndWindow.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -18,7 +19,8 @@ class ListItemTableViewController;
 
 class WindowEnd : public WindowUI {
 public:
-    enum class EEndType : std::int32_t { eET_Leave = 0, eET_BattleLeave = 1, eET_Dead = 2, eET_ExpedtiionFaild = 3 };
+    // The pages, shared with the stage flow that opens them.
+    using EEndType = EWindowEndType;
 
     WindowEnd();
     WindowEnd(const WindowEnd&) = delete;

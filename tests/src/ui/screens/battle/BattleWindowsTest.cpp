@@ -11,6 +11,7 @@
 #include "core/EventNote.h"
 #include "core/Service.h"
 #include "data/local/BattleItemSpend.h"
+#include "data/local/IBattleEndWindow.h"
 #include "data/local/IBattleStage.h"
 #include "data/player/CharDB.h"
 #include "data/player/CharData.h"
@@ -27,10 +28,12 @@
 #include "support/RequestRecorder.h"
 #include "shell/GeneralExe.h"
 #include "ui/framework/MainUI.h"
+#include "ui/screens/battle/BattleEndWindowLink.h"
 #include "ui/screens/battle/TurnBattleUI.h"
 #include "ui/screens/battle/WindowBattleItem.h"
 #include "ui/screens/battle/WindowContiuneBattle.h"
 #include "ui/screens/battle/WindowEnd.h"
+#include "world/scene/SceneCommonTool.h"
 
 namespace tztest {
 namespace {
@@ -173,6 +176,47 @@ TEST_F(BattleWindowsTest, ASceneWithoutItemsOffersOnlyTheAcknowledgeButtonWhichL
     ASSERT_TRUE(InputSource::TapOn(window->BtnAdmit()->gameObject()));
     Step();
     EXPECT_TRUE(HasEvent("BATTLE_RESULT eBR_Leave"));
+}
+
+TEST_F(BattleWindowsTest, TheStagesOpenersShowTheEndWindowOnTheirPages) {
+    m_Stage->sceneID = kItemScene;
+    SetGems(0, 500);
+    // Unwired, the stage's openers open nothing.
+    SceneCommonTool::ShowDeadWindow();
+    for (int k = 0; k < 5; ++k) Step();
+    EXPECT_EQ(MainUI::GetWindowUI<WindowEnd>(TzUI::UIName::EUI::window_end), nullptr);
+
+    Service<IBattleEndWindow>::Wire(std::make_shared<TzUI::BattleEndWindowLink>());
+    struct Case {
+        void (*open)();
+        WindowEnd::EEndType page;
+        ETextIndex title;
+        bool pair, admit;
+    };
+    const Case cases[] = {
+        {&SceneCommonTool::ShowDeadWindow, WindowEnd::EEndType::eET_Dead, eTI_965_DeathHint, true, false},
+        {&SceneCommonTool::ShowAbyssFaildWindow, WindowEnd::EEndType::eET_ExpedtiionFaild, eTI_965_DeathHint, false,
+         true},
+        {&SceneCommonTool::ShowExpedtitionFaildWindow, WindowEnd::EEndType::eET_ExpedtiionFaild, eTI_965_DeathHint,
+         false, true},
+    };
+    for (const Case& c : cases) {
+        HudEvents().clear();
+        c.open();
+        for (int k = 0; k < 10 && MainUI::GetWindowUI<WindowEnd>(TzUI::UIName::EUI::window_end) == nullptr; ++k) Step();
+        WindowEnd* window = MainUI::GetWindowUI<WindowEnd>(TzUI::UIName::EUI::window_end);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->EndType, c.page);
+        EXPECT_EQ(window->Title()->text(), Util::GetTextIndex(c.title));
+        EXPECT_TRUE(window->Death()->gameObject()->activeSelf());
+        EXPECT_EQ(window->Proscons()->activeSelf(), c.pair);
+        EXPECT_EQ(window->BtnAdmit()->gameObject()->activeSelf(), c.admit);
+        // The battle holds while the window asks.
+        EXPECT_TRUE(Has("BATTLE_PAUSE true"));
+        MainUI::OnDestroyWindowUI(window->gameObject());
+        for (int k = 0; k < 3; ++k) Step();
+        ASSERT_EQ(MainUI::GetWindowUI<WindowEnd>(TzUI::UIName::EUI::window_end), nullptr);
+    }
 }
 
 TEST_F(BattleWindowsTest, AGuildWarLeaveWindowReadsSkipAndContinue) {
