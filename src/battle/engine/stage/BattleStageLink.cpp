@@ -82,6 +82,8 @@ void BattleStageLink::SetUseTrapItem() {
     if (BattleStageAdapt::IsValid()) BattleStageAdapt::instance()->IsUseTrapItem = true;
 }
 
+bool BattleStageLink::IsUseTrapItem() { return BattleStageAdapt::IsValid() && BattleStageAdapt::instance()->IsUseTrapItem; }
+
 bool BattleStageLink::ForEachPlayerMember(const std::function<void(int heroId, int& nowHp)>& visit) {
     SBattleStagePrePareData* stage = BattleStagePrePareData();
     SBattlePrePareTeamData* team = stage != nullptr ? stage->GetCurrentBattlePlayerTeam() : nullptr;

@@ -32,6 +32,7 @@ public:
     int StageSceneID() override;
     bool InBattleMode() override;
     void SetUseTrapItem() override;
+    bool IsUseTrapItem() override;
     bool ForEachPlayerMember(const std::function<void(int heroId, int& nowHp)>& visit) override;
 };
 
