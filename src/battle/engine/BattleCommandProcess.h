@@ -129,6 +129,9 @@ public:
     std::size_t WaitingCount() const { return m_BattleCommandList.size(); }
     // The waiting kinds, head first.
     std::vector<EBattleCommandName> WaitingNames() const;
+    // The waiting entries, the head last (the arena action bar lists the
+    // next attacks of a replay from them).
+    const std::vector<BattleCommandProcessData>& WaitingCommands() const { return m_BattleCommandList; }
 
     // ---- modes ----
     // Takes over the record's draws, pre-battle buffs and commands (behind

@@ -135,6 +135,7 @@ void TurnBattleUI::Init(engine::Transform* root) {
     if (engine::Ref<engine::SceneObject> bar = Node(root, "ui_root/area_action")) {
         bar->SetActive(true);
         m_ActionBar = bar->AddComponent<TurnBattleUIActionBar>();
+        m_ActionBar->SetBattleUI(this);
         m_ActionBar->Init(root);
     }
     m_BlockPlay = Node(root, "ui_root/bottom/block_play");

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
 #include "battle/engine/IBattleViewer.h"
 #include "battle/engine/TurnBattleManager.h"
 #include "battle/engine/commands/BattleSpellAttackCommand.h"
 #include "battle/engine/commands/BattleUniqueSkillCommand.h"
+#include "battle/engine/record/BattleAttackResultData.h"
 #include "battle/engine/state/BattleAttrData.h"
 #include "battle/engine/state/SpellUseInfo.h"
 #include "battle/engine/state/TurnBattleDataBase.h"
@@ -16,10 +18,12 @@
 #include "data/tables/BioQueryTable.h"
 #include "data/tables/QueryDB.h"
 #include "engine/Mathf.h"
+#include "engine/Time.h"
 #include "engine/text/Format.h"
 #include "presentation/actors/EffectManager.h"
 #include "ui/screens/battle/HUDNodes.h"
 #include "ui/screens/battle/HUDTables.h"
+#include "ui/screens/battle/TurnBattleUI.h"
 
 namespace TzTurnBattle {
 
@@ -48,6 +52,8 @@ const engine::Ref<T>* At(const std::vector<engine::Ref<T>>& list, std::size_t i)
 }  // namespace
 
 void TurnBattleUIActionBar::Awake() { m_Ts = transform(); }
+
+void TurnBattleUIActionBar::SetBattleUI(TurnBattleUI* ui) { m_BattleUI = engine::Ref<TurnBattleUI>(ui); }
 
 void TurnBattleUIActionBar::Init(engine::Transform* root) {
     (void)root;
@@ -127,8 +133,133 @@ void TurnBattleUIActionBar::Update() {
     if (m_barType == eBAB_Normal) {
         UpdateTeam(m_homeTeamActors, m_PlayerTsList, false);
         UpdateTeam(m_awayTeamActors, m_MonsterTsList, true);
+    } else if (m_barType == eBAB_PVP) {
+        UpdatePvp();
     }
     SkillShowTop();
+}
+
+BattleCommandProcess* TurnBattleUIActionBar::Process() const {
+    TurnBattleManager* manager = m_BattleUI ? m_BattleUI->Manager() : nullptr;
+    return manager != nullptr ? manager->GerProcess() : nullptr;
+}
+
+void TurnBattleUIActionBar::UpdatePvp() {
+    BattleCommandProcess* process = Process();
+    if (process == nullptr || process->WaitingCommands().empty()) return;
+    if (m_PvpMoveEnd) {
+        SetPvpMove();
+        return;
+    }
+    const int count = static_cast<int>(process->WaitingCommands().size());
+    if (count == m_PvpCommandCount) return;
+    m_PvpCommandCount = count;
+    PvpPosCompute();
+    if (m_PvpNewCommand) SetPvpPos();
+}
+
+void TurnBattleUIActionBar::PvpPosCompute() {
+    m_PvpposDataList.clear();
+    BattleCommandProcess* process = Process();
+    TurnBattleManager* manager = process != nullptr ? process->GetManager() : nullptr;
+    TurnBattleDataBase* database = manager != nullptr ? manager->DataBase() : nullptr;
+    if (database == nullptr) return;
+    // The waiting entries hold the head last.
+    const std::vector<BattleCommandProcessData>& waiting = process->WaitingCommands();
+    if (m_PvpFirstCommand != nullptr && !waiting.empty() && waiting.back().m_BattleCommand.get() == m_PvpFirstCommand) {
+        m_PvpNewCommand = false;
+        return;
+    }
+    for (auto it = waiting.rbegin(); it != waiting.rend() && m_PvpposDataList.size() < HERO_AMOUNT; ++it) {
+        const auto* result = std::get_if<BattleAttackResultData>(&it->m_BattleCommandResultData);
+        const EBattleCommandName name = it->m_BattleCommandName;
+        if (!it->m_BattleCommand || result == nullptr ||
+            (name != eBCN_BattleNormalAttack && name != eBCN_BattleSpellAttack && name != eBCN_BattleUniqueSkill))
+            continue;
+        if (m_PvpposDataList.empty()) {
+            m_PvpNewCommand = true;
+            m_PvpFirstCommand = it->m_BattleCommand.get();
+        }
+        BattleAttrData* attacker = database->GetBattleBioAttr(result->m_AttackerUID);
+        if (attacker == nullptr) continue;
+        const float k = static_cast<float>(m_PvpposDataList.size());
+        const float start = std::min((k + 1.0f) / TOTAL_AMOUT, 1.0f) * m_BarTotalHeight + BAR_DOWN;
+        const float end = k / TOTAL_AMOUT * m_BarTotalHeight + BAR_DOWN;
+        const std::vector<engine::Ref<TrunBattleActor>>& actors =
+            attacker->TeamType == eBBTT_HomeTeam ? m_homeTeamActors : m_awayTeamActors;
+        for (std::size_t i = 0; i < actors.size(); ++i) {
+            BattleAttrData* attr = actors[i] ? actors[i]->AttrData() : nullptr;
+            if (attr == nullptr || attr->UId != attacker->UId) continue;
+            m_PvpposDataList.emplace_back(static_cast<int>(i), start, end, false, attacker->TeamType,
+                                          name != eBCN_BattleNormalAttack);
+            break;
+        }
+    }
+}
+
+engine::SceneObject* TurnBattleUIActionBar::PvpSlot(const ActionPosData& entry, std::size_t& home,
+                                                    std::size_t& away) const {
+    const bool awaySide = entry.m_teamType == eBBTT_AwayTeam;
+    const std::vector<engine::Ref<engine::SceneObject>>& slots = awaySide ? m_MonsterTsList : m_PlayerTsList;
+    std::size_t& next = awaySide ? away : home;
+    const std::size_t at = next++;
+    return at < slots.size() ? slots[at].get() : nullptr;
+}
+
+BattleAttrData* TurnBattleUIActionBar::EntryActor(const ActionPosData& entry) const {
+    const std::vector<engine::Ref<TrunBattleActor>>& actors =
+        entry.m_teamType == eBBTT_AwayTeam ? m_awayTeamActors : m_homeTeamActors;
+    const auto i = static_cast<std::size_t>(entry.m_index);
+    return i < actors.size() && actors[i] ? actors[i]->AttrData() : nullptr;
+}
+
+void TurnBattleUIActionBar::SetPvpPos() {
+    RemoveAllEffect();
+    m_effectInstanceID.clear();
+    std::size_t home = 0;
+    std::size_t away = 0;
+    for (std::size_t n = 0; n < m_PvpposDataList.size(); ++n) {
+        const ActionPosData& entry = m_PvpposDataList[n];
+        engine::SceneObject* slot = PvpSlot(entry, home, away);
+        if (slot == nullptr) continue;
+        BattleAttrData* attr = EntryActor(entry);
+        if (attr != nullptr && IsHeroType(attr->GetBioType()))
+            if (const BioHeroData* hero = HeroRecord(attr))
+                HUDTables::RequestIcon(hero->HeroIcon, Get<engine::Image>(slot->transform(),
+                                                                          entry.m_teamType == eBBTT_AwayTeam
+                                                                              ? "icon_monster"
+                                                                              : "icon_hero"));
+        slot->SetActive(true);
+        engine::Vector3 place = slot->transform()->localPosition();
+        place.y = entry.m_pos;
+        slot->transform()->SetLocalPosition(place);
+        if (n == 0) {
+            if (entry.m_isSkill) AddSkillEffect(slot->transform(), 0);
+            else if (m_BattleUI) m_BattleUI->SetRoundText(1);
+        }
+        slot->transform()->SetAsLastSibling();
+    }
+    for (std::size_t i = home; i < m_PlayerTsList.size(); ++i) m_PlayerTsList[i]->SetActive(false);
+    for (std::size_t i = away; i < m_MonsterTsList.size(); ++i) m_MonsterTsList[i]->SetActive(false);
+    m_PvpTimer = 0.0f;
+    m_PvpMoveEnd = true;
+}
+
+void TurnBattleUIActionBar::SetPvpMove() {
+    if (m_PvpTimer > PVP_MOVE_TIME) {
+        m_PvpMoveEnd = false;
+        return;
+    }
+    std::size_t home = 0;
+    std::size_t away = 0;
+    for (const ActionPosData& entry : m_PvpposDataList) {
+        engine::SceneObject* slot = PvpSlot(entry, home, away);
+        if (slot == nullptr) continue;
+        engine::Vector3 place = slot->transform()->localPosition();
+        place.y = engine::Mathf::Lerp(place.y, entry.m_pos2, PVP_MOVE_LERP);
+        slot->transform()->SetLocalPosition(place);
+    }
+    m_PvpTimer += engine::Time::deltaTime();
 }
 
 void TurnBattleUIActionBar::UpdateTeam(const std::vector<engine::Ref<TrunBattleActor>>& actors,

@@ -5,7 +5,9 @@
 // action value has climbed towards its limit (the lowest acts next, drawn
 // over the others). Combatants whose skills are queued or running wear a
 // looping highlight ("s70062"); the acting side and the skill user are drawn
-// on top. It observes the command queue.
+// on top. It observes the command queue. On the arena layout (replayed
+// battles) it lists instead the next seven attacks waiting in the command
+// queue in fixed slots, sliding them down whenever the head attack changes.
 #include <map>
 #include <vector>
 
@@ -19,7 +21,10 @@
 
 namespace TzTurnBattle {
 
+class BattleCommandProcess;
+class IBattleCommand;
 class TrunBattleActor;
+class TurnBattleUI;
 
 // One icon's place on the bar: its index in its team's actor list, its
 // height (and, on the arena layout, the end height of its slide), its side.
@@ -66,6 +71,9 @@ public:
     void SkillEnd(BattleAttrData* attr) override;
     IDataObserver* QueueObserver() override { return this; }
 
+    // The HUD root whose round counter the arena layout counts (set before Init).
+    void SetBattleUI(TurnBattleUI* ui);
+
     void RemoveShowTop() { m_showTop = {}; }
     void AddSkillEffect(BattleAttrData* record);
     void AddSkillEffect(engine::Transform* slot, int uid);
@@ -85,8 +93,26 @@ public:
     engine::SceneObject* BossSlot() const { return m_BossTs.get(); }
     engine::SceneObject* ShowTop() const { return m_showTop.get(); }
     const std::map<int, int>& EffectInstanceID() const { return m_effectInstanceID; }
+    const std::vector<ActionPosData>& PvpPosDataList() const { return m_PvpposDataList; }
+    bool PvpMoving() const { return m_PvpMoveEnd; }
+
+    // ---- arena layout ----
+    static constexpr float PVP_MOVE_TIME = 1.0f;  // seconds of a slide
+    static constexpr float PVP_MOVE_LERP = 0.1f;  // part of the way a frame
+    // The entries of the next attacks waiting, head first (at most seven).
+    void PvpPosCompute();
+    // The entries on their slots at their start heights; the slide starts.
+    void SetPvpPos();
+    // One frame of the slide.
+    void SetPvpMove();
 
 private:
+    void UpdatePvp();
+    BattleCommandProcess* Process() const;
+    // The slot an entry of the arena layout takes, by the running counter of
+    // its side; none past the side's slots.
+    engine::SceneObject* PvpSlot(const ActionPosData& entry, std::size_t& home, std::size_t& away) const;
+    BattleAttrData* EntryActor(const ActionPosData& entry) const;
     void UpdateTeam(const std::vector<engine::Ref<TrunBattleActor>>& actors,
                     const std::vector<engine::Ref<engine::SceneObject>>& slots, bool awaySide);
 
@@ -104,6 +130,14 @@ private:
     engine::Ref<engine::SceneObject> m_showTop;
     EBattleActionBarType m_barType = eBAB_Normal;
     std::vector<ActionPosData> m_PosDataList;
+    engine::Ref<TurnBattleUI> m_BattleUI;
+    std::vector<ActionPosData> m_PvpposDataList;
+    bool m_PvpMoveEnd = false;
+    bool m_PvpNewCommand = true;
+    float m_PvpTimer = 0.0f;
+    int m_PvpCommandCount = 0;
+    // The head attack at the last rebuild, compared by identity only.
+    const IBattleCommand* m_PvpFirstCommand = nullptr;
 };
 
 }  // namespace TzTurnBattle

@@ -8,6 +8,8 @@
 #include <cmath>
 
 #include "BattleHUDFixture.h"
+#include "battle/engine/BattleCommandProcess.h"
+#include "battle/engine/record/BattleAttackResultData.h"
 #include "battle/engine/state/BattleAttrData.h"
 #include "battle/engine/state/TurnBattleDataBase.h"
 #include "battle/engine/state/TurnBattleTeam.h"
@@ -40,6 +42,23 @@ protected:
         for (BattleAttrData* attr : Away().TeamActor())
             if (attr->GetBioType() == EBioType::eBT_Boss) return attr;
         return nullptr;
+    }
+    // An attack of a replay waiting at the tail of the command queue.
+    void QueueAttack(BattleAttrData* attacker, EBattleCommandName kind) {
+        BattleCommandProcessData entry(kind);
+        BattleAttackResultData result;
+        result.m_AttackerUID = attacker->UId;
+        entry.m_BattleCommandResultData = result;
+        m_Manager->GerProcess()->AddCommand(std::move(entry), false);
+    }
+    // The started battle with its action bar on the arena layout.
+    TurnBattleUIActionBar* ArenaBar() {
+        StartBattle(4);
+        m_Manager->SetEnabled(false);
+        TurnBattleUIActionBar* bar = HUD()->ActionOrderBar();
+        bar->SetBarType(eBAB_PVP);
+        bar->SetActionBarInfo(RealViewer());
+        return bar;
     }
     std::vector<float> Layers() {
         std::vector<float> values;
@@ -167,6 +186,65 @@ TEST_F(BattleHUDBarsTest, AQueuedSkillHighlightsItsHeroOnceUntilItsCommandEnds) 
     EXPECT_TRUE(bar->ConstainsEffect(hero->UId));
     bar->SkillEnd(hero);
     EXPECT_FALSE(bar->ConstainsEffect(hero->UId));
+}
+
+TEST_F(BattleHUDBarsTest, TheArenaLayoutListsTheNextSevenAttacksAndSlidesThemOneSlotDown) {
+    TurnBattleUIActionBar* bar = ArenaBar();
+    const int rounds = HUD()->RoundNowNum();
+    // Eight attacks, home and away in turn; the head is a normal attack.
+    for (int k = 0; k < 8; ++k) {
+        BattleAttrData* attacker = (k % 2 == 0 ? Home() : Away()).TeamActor()[static_cast<std::size_t>(k / 2)];
+        QueueAttack(attacker, k == 0 ? eBCN_BattleNormalAttack : eBCN_BattleSpellAttack);
+    }
+    Step();
+    const std::vector<ActionPosData>& entries = bar->PvpPosDataList();
+    ASSERT_EQ(entries.size(), 7u);
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        EXPECT_EQ(entries[k].m_teamType, k % 2 == 0 ? eBBTT_HomeTeam : eBBTT_AwayTeam);
+        EXPECT_EQ(entries[k].m_index, static_cast<int>(k / 2));
+        EXPECT_NEAR(entries[k].m_pos2, -310.0f + 85.0f * static_cast<float>(k), 1e-3f);
+        EXPECT_NEAR(entries[k].m_pos, -225.0f + 85.0f * static_cast<float>(k), 1e-3f);
+        EXPECT_EQ(entries[k].m_isSkill, k != 0);
+    }
+    // Four own slots and three other-side slots in use, the rest hidden.
+    const auto& own = bar->PlayerSlots();
+    const auto& other = bar->MonsterSlots();
+    for (std::size_t i = 0; i < own.size(); ++i) EXPECT_EQ(own[i]->activeSelf(), i < 4) << i;
+    for (std::size_t i = 0; i < other.size(); ++i) EXPECT_EQ(other[i]->activeSelf(), i < 3) << i;
+    // The head is a normal attack: one round counted, no highlight.
+    EXPECT_EQ(HUD()->RoundNowNum(), rounds + 1);
+    EXPECT_TRUE(bar->EffectInstanceID().empty());
+
+    // The slide moves each slot towards its end for a second, then stops.
+    EXPECT_TRUE(bar->PvpMoving());
+    Step(15);
+    EXPECT_FALSE(bar->PvpMoving());
+    const float head = own[0]->transform()->localPosition().y;
+    EXPECT_LT(head, -225.0f - 40.0f);
+    EXPECT_GT(head, -310.0f);
+    // More attacks behind the same head: nothing moves, no round counted.
+    QueueAttack(Home().TeamActor()[0], eBCN_BattleNormalAttack);
+    Step(3);
+    EXPECT_FALSE(bar->PvpMoving());
+    EXPECT_FLOAT_EQ(own[0]->transform()->localPosition().y, head);
+    EXPECT_EQ(HUD()->RoundNowNum(), rounds + 1);
+}
+
+TEST_F(BattleHUDBarsTest, AnArenaHeadThatIsASkillLightsItsSlotInsteadOfCountingARound) {
+    TurnBattleUIActionBar* bar = ArenaBar();
+    const int rounds = HUD()->RoundNowNum();
+    QueueAttack(Away().TeamActor()[2], eBCN_BattleUniqueSkill);
+    QueueAttack(Home().TeamActor()[1], eBCN_BattleNormalAttack);
+    Step();
+    ASSERT_EQ(bar->PvpPosDataList().size(), 2u);
+    EXPECT_EQ(HUD()->RoundNowNum(), rounds);
+    EXPECT_EQ(bar->EffectInstanceID().size(), 1u);
+    EXPECT_TRUE(bar->ConstainsEffect(0));
+    // The away attacker takes the first other-side slot, the hero the first own slot.
+    EXPECT_TRUE(bar->MonsterSlots()[0]->activeSelf());
+    EXPECT_FALSE(bar->MonsterSlots()[1]->activeSelf());
+    EXPECT_TRUE(bar->PlayerSlots()[0]->activeSelf());
+    EXPECT_FALSE(bar->PlayerSlots()[1]->activeSelf());
 }
 
 }  // namespace
