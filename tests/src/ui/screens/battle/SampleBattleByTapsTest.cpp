@@ -5,10 +5,14 @@
 // speed up by tapping, orders the heroes' unique skills by pressing a hero
 // icon, sliding onto its unique button and releasing there, and the battle
 // runs to its result: a win sends the stage's completion and waits for the
-// server, a defeat opens the end window on its defeat page.
+// server (the stage's reward screen comes with the server's answer), a
+// defeat opens the end window on its defeat page.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,8 +29,10 @@
 #include "battle/view/TurnBattleViewer.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
+#include "core/Service.h"
 #include "data/local/CharacterManager.h"
 #include "data/local/GlobalPlayerSetting.h"
+#include "data/local/IBattleStage.h"
 #include "data/player/CharDB.h"
 #include "data/player/CharData.h"
 #include "data/player/DB.h"
@@ -51,11 +57,10 @@
 #include "support/RequestRecorder.h"
 #include "ui/framework/MainUI.h"
 #include "ui/screens/battle/TurnBattleUI.h"
+#include "ui/screens/battle/WindowBattleInfo.h"
+#include "ui/screens/battle/WindowEnd.h"
 #include "ui/screens/battle/TurnHeroIconControler.h"
 #include "world/scene/SceneController.h"
-
-#include <fstream>
-#include <nlohmann/json.hpp>
 
 namespace tztest {
 namespace {
@@ -78,9 +83,16 @@ protected:
         GlobalPlayerSetting::instance();
         std::ifstream in(TZ_SOURCE_DIR "/content/sample/resources/UI/UIManager.json");
         const nlohmann::json manager = nlohmann::json::parse(in);
-        ASSERT_TRUE(engine::ObjectTemplate::Instantiate(manager, nullptr, false));
+        // The screen manager lives for the run, as the start-up makes it.
+        engine::Ref<engine::SceneObject> screens = engine::ObjectTemplate::Instantiate(manager, nullptr, false);
+        ASSERT_TRUE(screens);
+        screens->SetName("UIManager");
+        engine::Object::DontDestroyOnLoad(screens.get());
         ASSERT_NE(TzUI::MainUI::main(), nullptr);
-        engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        // The taps' event system, kept across the stage's scene loads.
+        engine::Ref<engine::SceneObject> events = engine::SceneObject::Create("EventSystem");
+        events->AddComponent<engine::EventSystem>();
+        engine::Object::DontDestroyOnLoad(events.get());
         CharacterManager::instance();
         if (!DB::IsValid()) QueryDB::instance()->gameObject()->AddComponent<DB>();
         EventNote::Add(EventKeys::BATTLE_RESULT, m_OnResult);
@@ -235,6 +247,45 @@ TEST_F(SampleBattleByTaps, TheSampleNodeIsWonByTapsAndTheStageReportsItsCompleti
     EXPECT_EQ(SentLike("UIExitNodeStatus(").size(), 1u);
     EXPECT_EQ(BattleStageAdapt::StageState(), eSS_WaitServer);
     EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Error, "did not end within"), 0);
+}
+
+TEST_F(SampleBattleByTaps, ALostBattleOpensTheEndWindowOnItsDefeatPage) {
+    SelectTeam(1, 1);
+    EnterNode({30012});
+    // The battle's final command reports the defeat.
+    EventNote::Invoke(EventKeys::BATTLE_RESULT, eBR_BattleFail);
+    LoaderRun::StepUntil([] { return TzUI::MainUI::GetWindowUI<TzUI::WindowEnd>(TzUI::UIName::EUI::window_end) != nullptr; }, 90);
+    TzUI::WindowEnd* window = TzUI::MainUI::GetWindowUI<TzUI::WindowEnd>(TzUI::UIName::EUI::window_end);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->EndType, TzUI::WindowEnd::EEndType::eET_Dead);
+    // The sample's event scene offers stage items: the restart for gems
+    // and the leave; cancel leaves the battle.
+    EXPECT_TRUE(window->Death()->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(window->Proscons()->activeInHierarchy());
+    EXPECT_FALSE(window->BtnAdmit()->gameObject()->activeInHierarchy());
+    m_Results.clear();
+    for (int k = 0; k < 70; ++k) Frame();  // past the window's press debounce
+    ASSERT_TRUE(InputSource::TapOn(window->BtnCancel()->gameObject()));
+    Frame();
+    EXPECT_EQ(m_Results, (std::vector<EBattleResult>{eBR_Leave}));
+}
+
+TEST_F(SampleBattleByTaps, ATrapItemUsedInTheStageLeavesTheBagsTrapActionUnusable) {
+    SelectTeam(30, 4);
+    EnterNode({30011});
+    IBattleStage& stage = Service<IBattleStage>::Get();
+    EXPECT_FALSE(stage.IsUseTrapItem());
+    stage.SetUseTrapItem();
+    EXPECT_TRUE(stage.IsUseTrapItem());
+    TzUI::MainUI::LoadWindowUI<TzUI::WindowBattleInfo>(TzUI::UIName::EUI::window_list, [](TzUI::WindowBattleInfo* w) {
+        if (w != nullptr) w->Init();
+    });
+    LoaderRun::StepUntil(
+        [] { return TzUI::MainUI::GetWindowUI<TzUI::WindowBattleInfo>(TzUI::UIName::EUI::window_list) != nullptr; }, 90);
+    TzUI::WindowBattleInfo* bag = TzUI::MainUI::GetWindowUI<TzUI::WindowBattleInfo>(TzUI::UIName::EUI::window_list);
+    ASSERT_NE(bag, nullptr);
+    ASSERT_NE(bag->BtnTrap(), nullptr);
+    EXPECT_FALSE(bag->BtnTrap()->interactable());
 }
 
 }  // namespace tztest
