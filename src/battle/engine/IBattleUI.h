@@ -6,8 +6,13 @@
 
 class SpellQueryRow;
 
+namespace engine {
+class SceneObject;
+}
+
 namespace TzTurnBattle {
 
+class BattleGroupData;
 class BattleRewardData;
 class IBattleActionBar;
 class SBattlePrePareTeamData;
@@ -46,6 +51,12 @@ public:
     // skipped and the skill-name banners hidden.
     virtual void SetSkipCutscene() {}
     virtual void SkillUIHide() {}
+    // The panel of the other player's team of the battle group, filled and
+    // shown (the offline battle's banner); none without one.
+    virtual engine::SceneObject* ShowOfflineHeroInfo(const BattleGroupData* group) {
+        (void)group;
+        return nullptr;
+    }
 };
 
 }  // namespace TzTurnBattle

@@ -45,6 +45,7 @@
 #include "world/SceneStatusData.h"
 #include "world/TimeStage.h"
 #include "world/scene/SceneLoader.h"
+#include "world/scene/SceneTip.h"
 #include "world/scene/WorldManager.h"
 #include "assets/ILoadAdapter.h"
 #include "assets/IWaitIndicator.h"
@@ -195,6 +196,7 @@ bool BattleStageSubject::InitStage(std::shared_ptr<IBattleSceneStrategy> strateg
         engine::Log::Error("Set battle scene failed while init stage!!");
         return false;
     }
+    if (!DataRepository::ContainsKey(eDRT_NoviceTechBattle)) m_SceneTip = std::make_unique<SceneTip>(TransCanvas());
     if (MapType() != eEMT_Scene) {
         InitBattleStage(*BattleSceneStrategy);
     } else if (!InitMapStage(*BattleSceneStrategy, onlineMode)) {
@@ -649,6 +651,8 @@ void BattleStageSubject::Dispose() {
     m_mapLight = nullptr;
     m_battleLight = nullptr;
     m_sceneUI = nullptr;
+    if (m_SceneTip) m_SceneTip->Dispose();
+    m_SceneTip.reset();
     m_disposed = true;
 }
 

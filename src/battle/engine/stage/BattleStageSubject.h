@@ -29,6 +29,7 @@ class IBioData;
 class IDataObserver;
 class PlayerActor;
 class SceneQueryRow;
+class SceneTip;
 class TimeStage;
 
 namespace engine {
@@ -122,6 +123,8 @@ public:
     TimeStage* GSTimeStage() const { return m_timeStage.get(); }
     bool IsAdventure() const { return SceneType() == ESceneType::eST_Explore; }
     bool Disposed() const { return m_disposed; }
+    // The stage's banners (none in the tutorial battle or once disposed).
+    SceneTip* Tip() const { return m_SceneTip.get(); }
 
     static bool IsLockAutoMove();
     static bool BattleMode();
@@ -141,6 +144,7 @@ private:
     const SceneQueryRow* m_currentScene = nullptr;
     bool m_disposed = false;
     std::shared_ptr<TimeStage> m_timeStage;
+    std::unique_ptr<SceneTip> m_SceneTip;
     engine::Ref<engine::SceneObject> m_transCanvas;
     engine::Ref<TurnBattleManager> m_battleManager;
     engine::Ref<engine::SceneObject> m_mapLight;
