@@ -1,5 +1,7 @@
 #include "ui/screens/battle/TurnBattleUI.h"
 
+#include <cmath>
+
 #include "battle/engine/IBattleViewer.h"
 #include "battle/engine/TurnBattleManager.h"
 #include "battle/engine/state/BattleAttrData.h"
@@ -11,6 +13,7 @@
 #include "core/EventNote.h"
 #include "core/ISubject.h"
 #include "core/UtilScene.h"
+#include "core/UtilTime.h"
 #include "battle/engine/IBattleActor.h"
 #include "battle/engine/record/BattleGroupData.h"
 #include "data/player/BioHeroPlayerData.h"
@@ -21,6 +24,7 @@
 #include "data/tables/ETextIndex.h"
 #include "data/tables/UtilTableText.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/text/Format.h"
 #include "ui/framework/EventTriggerListener.h"
 #include "ui/framework/UGUILongPress.h"
@@ -30,6 +34,7 @@
 #include "ui/screens/battle/RewardUI.h"
 #include "ui/screens/battle/TurnHeroIconControler.h"
 #include "ui/screens/battle/WindowEnd.h"
+#include "world/TimeStage.h"
 
 namespace TzTurnBattle {
 
@@ -353,6 +358,22 @@ void TurnBattleUI::OpenBackCheck() {
 
 void TurnBattleUI::InitBattleCharacter(TrunBattleCharacter* leader) {
     if (m_BattleAbilityUI && leader != nullptr) m_BattleAbilityUI->SetCharacter(leader);
+}
+
+void TurnBattleUI::Notify(ISubject* subject) {
+    auto* timer = dynamic_cast<TimeStage*>(subject);
+    if (timer == nullptr) return;
+    const float left = Util::UpdateSceneTimerUI(timer->TimerType(), timer->SceneNowTimer(), timer->SceneMaxTimer(),
+                                                m_TimeRoot.get(), m_TimeText.get());
+    if (left <= TIME_TWINKLE_FROM) m_twinkleTimer = left;
+}
+
+void TurnBattleUI::Update() {
+    if (m_twinkleTimer <= 0.0f || engine::Time::timeScale() == 0.0f) return;
+    m_twinkleTimer -= engine::Time::unscaledDeltaTime();
+    if (!m_TimeText) return;
+    const float fraction = m_twinkleTimer - std::floor(m_twinkleTimer);
+    m_TimeText->color = m_twinkleTimer < 0.0f || fraction < 0.5f ? engine::Color::red() : engine::Color::white();
 }
 
 void TurnBattleUI::HideTime() {

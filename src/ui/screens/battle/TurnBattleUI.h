@@ -66,6 +66,7 @@ class TurnBattleUI : public IMonoObserver, public IBattleUI, public IBattleUIPie
 public:
     static constexpr const char* EVENT_OFF_CAM = "EVENT_OFF_CAM";
     static constexpr int HERO_ICON_COUNT = 4;
+    static constexpr float TIME_TWINKLE_FROM = 30.0f;  // seconds left from which the time blinks
 
     TurnBattleUI() = default;
     TurnBattleUI(const TurnBattleUI&) = delete;
@@ -79,7 +80,11 @@ public:
     void OnEnter(engine::SceneObject* go) override;
 
     // ---- IDataObserver ----
-    void Notify(ISubject* subject) override { (void)subject; }
+    // The stage timer's notification: the time display (minutes and seconds,
+    // hidden for a timer of no kind) and, from 30 s left, its blinking.
+    void Notify(ISubject* subject) override;
+    // The time display's blinking, in real time while battle time runs.
+    void Update() override;
     void ReleaseResource() override {}
     void OnDestroyTemplateMethod() override;
 
@@ -118,7 +123,7 @@ public:
     void AddActor(BattleAttrData* record, IBattleActor* actor);
     // Fills and shows the panel of the other player's team of the battle
     // group; none without the group or the panel.
-    engine::SceneObject* ShowOfflineHeroInfo(const BattleGroupData* group);
+    engine::SceneObject* ShowOfflineHeroInfo(const BattleGroupData* group) override;
 
     // ---- skill windows and banners ----
     void SetSkillWindows(bool visible, EWindowSkillShowState showState, EWindowSkillSelectState selectState,
@@ -158,6 +163,9 @@ public:
     int RoundTotalNum() const { return m_RoundTotalNum; }
     int RoundNowNum() const { return m_RoundNowNum; }
     int TotalDamage() const { return totalDamage; }
+    engine::SceneObject* TimeRoot() const { return m_TimeRoot.get(); }
+    engine::Text* TimeText() const { return m_TimeText.get(); }
+    float TwinkleTimer() const { return m_twinkleTimer; }
 
     struct SkillWindow {
         engine::Ref<engine::SceneObject> root;

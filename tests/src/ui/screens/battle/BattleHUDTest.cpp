@@ -12,12 +12,16 @@
 #include "battle/view/TurnBattleViewer.h"
 #include "data/local/GlobalPlayerSetting.h"
 #include "engine/Prefs.h"
+#include "data/tables/SceneQueryTable.h"
+#include "engine/Time.h"
+#include "engine/ui/Color.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/InputSource.h"
 #include "battle/engine/state/TrunBattleCharacter.h"
 #include "ui/screens/battle/RewardUI.h"
 #include "ui/screens/battle/TurnBattleUI.h"
 #include "ui/screens/battle/TurnHeroIconControler.h"
+#include "world/TimeStage.h"
 
 namespace tztest {
 namespace {
@@ -211,6 +215,38 @@ TEST_F(BattleHUDTest, TheLeaderAbilityBarOpensChoosesAndWaitsForTheBattleToUseIt
     ASSERT_TRUE(InputSource::TapOn(bar->Button()));
     Frame();
     EXPECT_FALSE(Has("BATTLE_PAUSE true"));
+}
+
+TEST_F(BattleHUDTest, TheStageTimerShowsOnTheTimeDisplayAndBlinksFromThirtySecondsLeft) {
+    StartBattle(4);
+    m_Manager->SetEnabled(false);
+    SceneQueryRow row;
+    row.m_LimitTimeItem = eTCT_NegCount;
+    row.m_LimitTimer = 60;
+    TimeStage timer;
+    timer.Init(&row);
+    timer.AddObserver(HUD());
+    timer.Update(29.0f);
+    ASSERT_NE(HUD()->TimeText(), nullptr);
+    EXPECT_TRUE(HUD()->TimeRoot()->activeSelf());
+    EXPECT_EQ(HUD()->TimeText()->text(), "00:31");
+    EXPECT_LE(HUD()->TwinkleTimer(), 0.0f);  // 31 s left: no blinking
+    timer.Update(1.0f);
+    EXPECT_EQ(HUD()->TimeText()->text(), "00:30");
+    EXPECT_FLOAT_EQ(HUD()->TwinkleTimer(), 30.0f);
+    // Real time: white for the first half of each second, red for the second.
+    Step(3);  // 29.7 s
+    EXPECT_EQ(HUD()->TimeText()->color, engine::Color::white());
+    Step(3);  // 29.4 s
+    EXPECT_EQ(HUD()->TimeText()->color, engine::Color::red());
+    // While battle time stands still the blinking waits.
+    const float held = HUD()->TwinkleTimer();
+    engine::Time::SetTimeScale(0.0f);
+    Step(5);
+    EXPECT_FLOAT_EQ(HUD()->TwinkleTimer(), held);
+    engine::Time::SetTimeScale(1.0f);
+    timer.RemoveObserver(HUD());
+    timer.Dispose();
 }
 
 }  // namespace
