@@ -5,6 +5,7 @@
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
 #include "core/Service.h"
+#include "core/UtilScene.h"
 #include "data/local/CharacterManager.h"
 #include "data/local/IBattleStage.h"
 #include "data/player/BioDataComputer.h"
@@ -13,6 +14,7 @@
 #include "data/tables/ETextIndex.h"
 #include "data/tables/UtilTableText.h"
 #include "engine/Log.h"
+#include "engine/Object.h"
 #include "engine/text/Format.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/ReadTextIndex.h"
@@ -50,6 +52,8 @@ void WindowBattleInfo::GetChilds() {
     m_AreaEmpty = root->FindChild("window/scrollview/area_empty");
     m_Money = ChildOf<engine::Text>(root, "window/num_money");
     m_TeamPos = root->FindChild("window/team_pos");
+    m_ElementCrewPrefab = root->FindChild("window/clone_gameobj/element_crew");
+    m_ElementAvatarPrefab = Util::GetNowGameObject(root->transform(), "window/clone_gameobj/element_avatar", true);
     Show(root->FindChild("window/area_bag").get(), true);
     m_btnTrap = ChildOf<engine::Button>(root, "window/area_bag/btn_trap");
     m_btnRecover = ChildOf<engine::Button>(root, "window/area_bag/btn_recover");
@@ -90,6 +94,17 @@ void WindowBattleInfo::SetButtonInteractable() {
 }
 
 void WindowBattleInfo::Init() {
+    if (m_ElementCrewPrefab && m_TeamPos) {
+        if (engine::Ref<engine::SceneObject> row = engine::Object::Instantiate(m_ElementCrewPrefab.get(), m_TeamPos->transform())) {
+            row->SetActive(true);
+            m_erlementCrew = row->AddComponent<ElementCrew>();
+            m_erlementCrew->TeamID = CharacterManager::GetNowTeamIndex();
+            m_erlementCrew->ElementAvatarPrefab = m_ElementAvatarPrefab;
+            m_erlementCrew->AvatarShowType = EAvatarShowType::eAST_Hp;
+            m_erlementCrew->TeamShowType = ETeamShowType::eTST_Self;
+            m_erlementCrew->Init();
+        }
+    }
     if (m_Money) {
         engine::Ref<ReadTextIndex> index = m_Money->gameObject()->GetComponent<ReadTextIndex>();
         const std::string format = index ? Util::GetTextIndex(static_cast<ETextIndex>(index->id)) : std::string("{0}");
@@ -102,6 +117,9 @@ void WindowBattleInfo::Init() {
 }
 
 void WindowBattleInfo::Refresh(ERefresh refreshType) {
+    if ((refreshType == ERefresh::eER_BattleItem_Recover || refreshType == ERefresh::eER_BattleItem_Revival) &&
+        m_erlementCrew)
+        m_erlementCrew->RefreshElement();
     if (refreshType == ERefresh::eER_BattleItem_ShowTrap) CloseBtnClick();
     SetButtonInteractable();
 }

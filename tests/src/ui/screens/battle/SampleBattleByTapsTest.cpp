@@ -38,6 +38,7 @@
 #include "data/player/DB.h"
 #include "data/player/HeroDB.h"
 #include "data/player/HeroData.h"
+#include "data/player/BioDataComputer.h"
 #include "data/player/SceneTransferData.h"
 #include "data/player/TeamDB.h"
 #include "data/player/TeamData.h"
@@ -59,8 +60,10 @@
 #include "ui/screens/battle/TurnBattleUI.h"
 #include "ui/screens/battle/WindowBattleInfo.h"
 #include "ui/screens/battle/WindowEnd.h"
+#include "ui/screens/hero/ElementCrew.h"
 #include "ui/screens/battle/TurnHeroIconControler.h"
 #include "world/scene/SceneController.h"
+#include "world/scene/SceneTip.h"
 
 namespace tztest {
 namespace {
@@ -182,6 +185,8 @@ protected:
             }
             Frame();
             ++frames;
+            if (SceneTip* tip = BattleStageAdapt::StageSubject() ? BattleStageAdapt::StageSubject()->Tip() : nullptr)
+                if (tip->Part(2) != nullptr && tip->Part(2)->gameObject()->activeInHierarchy()) m_BattleBanner = true;
         }
         if (m_Results.empty()) {  // where the battle last stood
             const auto& all = engine::Log::Captured();
@@ -201,6 +206,7 @@ protected:
     std::vector<EBattleResult> m_Results;
     std::vector<std::string> m_Orders;
     int m_UniqueOrders = 0;
+    bool m_BattleBanner = false;
     EventNote::Message<> m_OnHomeStarted = EventNote::Message<>::FromCallable([this] { m_HomeStarted = true; });
     EventNote::Message<EBattleResult> m_OnResult =
         EventNote::Message<EBattleResult>::FromCallable([this](EBattleResult r) { m_Results.push_back(r); });
@@ -240,6 +246,8 @@ TEST_F(SampleBattleByTaps, TheSampleNodeIsWonByTapsAndTheStageReportsItsCompleti
     PlayByHand();
     ASSERT_EQ(m_Results.size(), 1u);
     EXPECT_EQ(m_Results[0], eBR_BattleWin);
+    // The stage's battle banner showed at the wave's start.
+    EXPECT_TRUE(m_BattleBanner);
     // The unique skills were ordered by hand (class 2, the unique skill).
     EXPECT_GE(m_UniqueOrders, 1);
     for (const std::string& order : m_Orders) EXPECT_EQ(order.substr(order.size() - 2), " 2");
@@ -270,13 +278,22 @@ TEST_F(SampleBattleByTaps, ALostBattleOpensTheEndWindowOnItsDefeatPage) {
     EXPECT_EQ(m_Results, (std::vector<EBattleResult>{eBR_Leave}));
 }
 
-TEST_F(SampleBattleByTaps, ATrapItemUsedInTheStageLeavesTheBagsTrapActionUnusable) {
+TEST_F(SampleBattleByTaps, TheBagShowsTheStageTeamsHitPointsAndKnowsTheTrapItemWasUsed) {
     SelectTeam(30, 4);
     EnterNode({30011});
     IBattleStage& stage = Service<IBattleStage>::Get();
     EXPECT_FALSE(stage.IsUseTrapItem());
     stage.SetUseTrapItem();
     EXPECT_TRUE(stage.IsUseTrapItem());
+    // The stage's team at full hit points.
+    HeroDB* heroes = DB::instance()->HeroDB();
+    auto setHp = [&](int only, float share) {
+        stage.ForEachPlayerMember([&](int heroId, int& nowHp) {
+            const int max = BioDataComputer::GetBioMaxHP(heroes->GetHeroDataByID(heroId).get(), nullptr, 0);
+            if (only == 0 || heroId == only) nowHp = static_cast<int>(static_cast<float>(max) * share);
+        });
+    };
+    setHp(0, 1.0f);
     TzUI::MainUI::LoadWindowUI<TzUI::WindowBattleInfo>(TzUI::UIName::EUI::window_list, [](TzUI::WindowBattleInfo* w) {
         if (w != nullptr) w->Init();
     });
@@ -286,6 +303,26 @@ TEST_F(SampleBattleByTaps, ATrapItemUsedInTheStageLeavesTheBagsTrapActionUnusabl
     ASSERT_NE(bag, nullptr);
     ASSERT_NE(bag->BtnTrap(), nullptr);
     EXPECT_FALSE(bag->BtnTrap()->interactable());
+    EXPECT_FALSE(bag->BtnRecover()->interactable());
+    // The team row: the four heroes in slot order with their hit points.
+    ASSERT_NE(bag->Crew(), nullptr);
+    const auto& avatars = bag->Crew()->Avatars();
+    ASSERT_EQ(avatars.size(), 4u);
+    const int ids[] = {1001, 1004, 1007, 1010};
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(avatars[k]->Data().m_HeroID, ids[k]);
+        EXPECT_EQ(avatars[k]->transform()->parent(), bag->Crew()->transform());
+        ASSERT_NE(avatars[k]->Hp(), nullptr);
+        EXPECT_TRUE(avatars[k]->Hp()->gameObject()->activeSelf());
+        EXPECT_FLOAT_EQ(avatars[k]->Hp()->value(), 1.0f);
+        EXPECT_EQ(avatars[k]->Level()->text(), "30");
+    }
+    // A hurt hero: the row redraws on the heal refresh, and healing is offered.
+    setHp(1004, 0.5f);
+    bag->Refresh(TzUI::ERefresh::eER_BattleItem_Recover);
+    EXPECT_NEAR(avatars[1]->Hp()->value(), 0.5f, 0.01f);
+    EXPECT_FLOAT_EQ(avatars[0]->Hp()->value(), 1.0f);
+    EXPECT_TRUE(bag->BtnRecover()->interactable());
 }
 
 }  // namespace tztest
