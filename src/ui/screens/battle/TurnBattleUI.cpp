@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets/ResourceLoader.h"
 #include "battle/engine/IBattleViewer.h"
 #include "battle/engine/TurnBattleManager.h"
 #include "battle/engine/state/BattleAttrData.h"
@@ -164,6 +165,8 @@ void TurnBattleUI::Init(engine::Transform* root) {
     if (m_OfflineHeroUI) {
         m_OfflineHeroName = Get<engine::Text>(root, "ui_root/user_battle/user_info/name/txt_name");
         m_OfflineHeroForce = Get<engine::Text>(root, "ui_root/user_battle/user_info/force/num_force");
+        if (engine::Ref<engine::SceneObject> user = Node(root, "ui_root/user_battle/user_info/element_user"))
+            m_OfflineElementUser = user->AddComponent<TzUI::ElementUser>();
         m_OfflineHeroUI->SetActive(false);
     }
     if (!m_Subscribed) {
@@ -290,13 +293,21 @@ void TurnBattleUI::SetHIDVisible(int uid, bool visible) {
 
 engine::SceneObject* TurnBattleUI::ShowOfflineHeroInfo(const BattleGroupData* group) {
     if (group == nullptr || !m_OfflineHeroUI) return nullptr;
+    // Shown first, so that the avatar's nodes are bound when it is drawn.
+    m_OfflineHeroUI->SetActive(true);
     std::shared_ptr<BioHeroPlayerData> player;
     if (CharDB* chars = DB::instance() != nullptr ? DB::instance()->CharDB() : nullptr)
         if (chars->GetMapBioHeroData(group->m_generateID, player) && player) {
             if (m_OfflineHeroName) m_OfflineHeroName->SetText(player->m_Name);
             if (m_OfflineHeroForce) m_OfflineHeroForce->SetText(std::to_string(player->m_Power));
+            if (m_OfflineElementUser) {
+                m_OfflineElementUser->UserType = TzUI::SlotUser::EUserType::eET_Normal;
+                m_OfflineElementUser->Gender = player->m_Gender;
+                m_OfflineElementUser->Icon = player->m_Icon;
+                m_OfflineElementUser->Lv = player->m_Level;
+                m_OfflineElementUser->Init(ResourceLoader::Adapter());
+            }
         }
-    m_OfflineHeroUI->SetActive(true);
     return m_OfflineHeroUI.get();
 }
 

@@ -34,6 +34,7 @@
 #include "ui/screens/battle/TurnBattleHID.h"
 #include "ui/screens/battle/TurnBattleUIActionBar.h"
 #include "ui/screens/battle/TurnHeroIconControler.h"
+#include "ui/screens/profile/ElementUser.h"
 
 class SpellQueryRow;
 
@@ -151,6 +152,7 @@ public:
     const std::vector<engine::Ref<TurnBattleHID>>& HIDList() const { return m_TurnBattleHIDList; }
     TurnBattleHID* BaseHID() const { return m_BaseTurnBattleHid.get(); }
     engine::SceneObject* OfflineHeroUI() const { return m_OfflineHeroUI.get(); }
+    TzUI::ElementUser* OfflineElementUser() const { return m_OfflineElementUser.get(); }
     engine::SceneObject* AreaFrame() const { return m_AreaFrame.get(); }
     engine::Toggle* AutoBtn() const { return m_AutoBtn.get(); }
     engine::SceneObject* SpeedButton() const { return m_BtnSpeedUp.get(); }
@@ -227,6 +229,7 @@ private:
     engine::Ref<engine::Text> m_Damage;
     engine::Ref<engine::SceneObject> m_OfflineHeroUI;
     engine::Ref<engine::Text> m_OfflineHeroName, m_OfflineHeroForce;
+    engine::Ref<TzUI::ElementUser> m_OfflineElementUser;
     float m_twinkleTimer = 0.0f;
     bool m_camOnOff = false;
     int m_RoundTotalNum = 0;

@@ -11,6 +11,11 @@
 #include "battle/engine/state/TurnBattleTeam.h"
 #include "battle/view/TurnBattleViewer.h"
 #include "data/local/GlobalPlayerSetting.h"
+#include "battle/engine/record/BattleGroupData.h"
+#include "data/player/BioHeroPlayerData.h"
+#include "data/player/CharDB.h"
+#include "data/player/DB.h"
+#include "ui/screens/profile/ElementUser.h"
 #include "engine/Prefs.h"
 #include "data/tables/SceneQueryTable.h"
 #include "engine/Time.h"
@@ -247,6 +252,36 @@ TEST_F(BattleHUDTest, TheStageTimerShowsOnTheTimeDisplayAndBlinksFromThirtySecon
     engine::Time::SetTimeScale(1.0f);
     timer.RemoveObserver(HUD());
     timer.Dispose();
+}
+
+TEST_F(BattleHUDTest, TheOfflineBattlePanelShowsTheOtherPlayersNamePowerAndAvatar) {
+    StartBattle(4);
+    m_Manager->SetEnabled(false);
+    auto player = std::make_shared<BioHeroPlayerData>();
+    player->m_GenIndex = 7;
+    player->m_Name = "Rival";
+    player->m_Power = 4321;
+    player->m_Level = 42;
+    player->m_Gender = 1;
+    player->m_Icon = 3;
+    DB::instance()->CharDB()->AddMapBioHeroData(player);
+    BattleGroupData group;
+    group.m_generateID = 7;
+    engine::SceneObject* panel = HUD()->ShowOfflineHeroInfo(&group);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(panel->FindChild("user_info/name/txt_name")->GetComponent<engine::Text>()->text(), "Rival");
+    EXPECT_EQ(panel->FindChild("user_info/force/num_force")->GetComponent<engine::Text>()->text(), "4321");
+    TzUI::ElementUser* avatar = HUD()->OfflineElementUser();
+    ASSERT_NE(avatar, nullptr);
+    EXPECT_EQ(avatar->UserType, TzUI::SlotUser::EUserType::eET_Normal);
+    EXPECT_EQ(avatar->Lv, 42);
+    EXPECT_EQ(avatar->Gender, 1);
+    EXPECT_EQ(avatar->Icon, 3);
+    EXPECT_TRUE(avatar->m_NumLevel);  // its nodes bound on the shown panel
+    // Without the other player's record the panel still shows.
+    group.m_generateID = 8;
+    EXPECT_EQ(HUD()->ShowOfflineHeroInfo(&group), panel);
 }
 
 }  // namespace
