@@ -242,6 +242,9 @@ TEST_F(SampleBattleByTaps, TheSampleNodeIsWonByTapsAndTheStageReportsItsCompleti
     EXPECT_EQ(GlobalPlayerSetting::SpeedUpState(), eSUS_Speed2x);
     EXPECT_EQ(engine::Prefs::GetInt("SETTING_BATTLE_STATUS", -1), static_cast<int>(eSUS_Speed2x));
 
+    // The team's energy full from the start, so that unique skills can be
+    // ordered before the sample's short battle is over.
+    Manager()->DataBase()->HomeTeam().SetNowEp(1000.0f);
     StartRequestRecorder();
     PlayByHand();
     ASSERT_EQ(m_Results.size(), 1u);
