@@ -20,6 +20,7 @@
 #include "data/tables/UtilTableText.h"
 #include "engine/SceneObject.h"
 #include "ui/framework/MainUI.h"
+#include "ui/framework/WindowCheck.h"
 #include "ui/lists/WindowDisplay.h"
 #include "ui/screens/stage/StageScreens.h"
 #include "ui/screens/stage/WindowTreasure.h"
@@ -107,6 +108,9 @@ TEST_F(StageWindowsTest, TheWindowShowsThePriceAndAnswersOkOrClose) {
     EXPECT_FALSE(screens.IsTreasureWindowOpen());
     WindowTreasure* gems = Open(screens, 12);
     ASSERT_NE(gems, nullptr);
+    // The shared window template carries no window of its own, so only the
+    // chest's window answers its buttons (no message box's confirm or cancel).
+    EXPECT_FALSE(gems->gameObject()->GetComponent<TzUI::WindowCheck>());
     EXPECT_TRUE(screens.IsTreasureWindowOpen());
     EXPECT_EQ(gems->Nodes().title->text(), Util::GetTextIndex(eTI_3000_SystemTitle));
     EXPECT_EQ(gems->Nodes().contentTop->text(), "Open it for 30 gems?");
