@@ -155,7 +155,13 @@ public:
     int cutsceneFrames = 0;
 
     engine::Component* ViewerComponent() override { return this; }
-    void Reset() override { Log("Reset"); }
+    // The battle frees its combatant records before it resets the view, so the
+    // actors kept for the test to inspect drop theirs.
+    void Reset() override {
+        Log("Reset");
+        for (auto& entry : actors)
+            if (entry.second) entry.second->SetAttrData(nullptr);
+    }
     void SetUIVisible(bool visible) override { uiVisible = visible; }
     void SetActiveCam(ECameraType type, bool visible) override;
     ECameraType NowCamType() override { return m_Cam; }
