@@ -22,7 +22,8 @@ struct Listener {
     void OnValue(int v) { sum += v; }
 };
 
-constexpr std::string_view kKey = "BENCH_KEY";
+// A key as the bus's callers name theirs (an EventKeys constant).
+constexpr EventKey kKey = "BENCH_KEY";
 
 // The limits: the same handlers as a plain list of std::function.
 std::vector<std::function<void()>> NoteFunctions(std::vector<Listener>& listeners) {

@@ -31,7 +31,7 @@ void EventNote::EmptyHandler(const char* op, std::string_view key) {
     engine::Log::Error(std::string("EventNote.") + op + ": empty handler for key " + std::string(key));
 }
 
-void EventNote::Add(std::string_view key, const Message<>& handler) {
+void EventNote::Add(const EventKey& key, const Message<>& handler) {
     if (!handler) {
         EmptyHandler("Add", key);
         return;
@@ -41,7 +41,7 @@ void EventNote::Add(std::string_view key, const Message<>& handler) {
     else map.Insert(key, engine::DelegateChain<void()>(handler));
 }
 
-void EventNote::Remove(std::string_view key, const Message<>& handler) {
+void EventNote::Remove(const EventKey& key, const Message<>& handler) {
     auto& map = State().noValue;
     engine::DelegateChain<void()>* chain = map.Find(key);
     if (chain == nullptr) return;
@@ -49,7 +49,7 @@ void EventNote::Remove(std::string_view key, const Message<>& handler) {
     if (chain->Empty()) map.Erase(key);
 }
 
-bool EventNote::Invoke(std::string_view key) {
+bool EventNote::Invoke(const EventKey& key) {
     const engine::DelegateChain<void()>* found = State().noValue.Find(key);
     if (found == nullptr) return false;
     // The call takes the chain as it stands now (one shared copy of its list);
@@ -58,12 +58,12 @@ bool EventNote::Invoke(std::string_view key) {
     return true;
 }
 
-std::size_t EventNote::HandlerCount(std::string_view key) {
+std::size_t EventNote::HandlerCount(const EventKey& key) {
     const engine::DelegateChain<void()>* chain = State().noValue.Find(key);
     return chain == nullptr ? 0 : chain->Count();
 }
 
-std::size_t EventNote::ValueHandlerCount(std::string_view key) {
+std::size_t EventNote::ValueHandlerCount(const EventKey& key) {
     ValueEntry* entry = State().oneValue.Find(key);
     return entry == nullptr ? 0 : entry->count(entry->chain);
 }

@@ -30,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/EventKey.h"
 #include "engine/Delegate.h"
 
 class EventNoteTypeMismatch : public std::logic_error {
@@ -70,39 +71,6 @@ struct RaisedType<char[N]> {
     using type = std::string;
 };
 
-// The keys' hash: eight bytes at a time, inline (keys are short texts).
-inline std::uint64_t HashKey(std::string_view key) {
-    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ key.size();
-    const char* p = key.data();
-    std::size_t n = key.size();
-    while (n >= 8) {
-        std::uint64_t w;
-        std::memcpy(&w, p, 8);
-        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
-        h ^= h >> 32;
-        p += 8;
-        n -= 8;
-    }
-    if (n != 0) {
-        // The last bytes, read in whole words (overlapping what came before).
-        std::uint64_t w;
-        if (key.size() >= 8) {
-            std::memcpy(&w, key.data() + key.size() - 8, 8);
-        } else if (n >= 4) {
-            std::uint32_t a, b;
-            std::memcpy(&a, p, 4);
-            std::memcpy(&b, p + n - 4, 4);
-            w = (static_cast<std::uint64_t>(a) << 32) | b;
-        } else {
-            w = (static_cast<std::uint64_t>(static_cast<unsigned char>(p[0])) << 16) |
-                (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8) |
-                static_cast<unsigned char>(p[n - 1]);
-        }
-        h = (h ^ w) * 0xC4CEB9FE1A85EC53ull;
-    }
-    return h ^ (h >> 29);
-}
-
 // Equal texts, compared a word at a time.
 inline bool SameKey(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -123,32 +91,39 @@ inline bool SameKey(std::string_view a, std::string_view b) {
 }
 
 // Key text -> V, open addressing over a power-of-two table (a lookup is one
-// hash and, nearly always, one key comparison). Never enumerated.
+// probe and, nearly always, one key comparison; none for a constant key seen
+// before). Never enumerated.
 template <class V>
 class KeyMap {
 public:
-    V* Find(std::string_view key) {
+    V* Find(const EventKey& key) {
         if (m_Count == 0) return nullptr;
-        const std::uint64_t h = HashKey(key);
+        const std::uint64_t h = key.hash();
         for (std::size_t i = h & m_Mask;; i = (i + 1) & m_Mask) {
             Slot& s = m_Slots[i];
             if (!s.used) return nullptr;
-            if (s.hash == h && SameKey(s.key, key)) return &s.value;
+            if (s.hash != h) continue;
+            if (s.constant == key.data() && s.key.size() == key.size()) return &s.value;
+            if (SameKey(s.key, key.text())) {
+                // A constant key's text never changes: its address stands for it from now on.
+                if (key.constant()) s.constant = key.data();
+                return &s.value;
+            }
         }
     }
     // For a key not in the map.
-    V& Insert(std::string_view key, V value) {
+    V& Insert(const EventKey& key, V value) {
         if ((m_Count + 1) * 2 > m_Slots.size()) Grow();
         ++m_Count;
-        return Place(HashKey(key), std::string(key), std::move(value));
+        return Place(key.hash(), std::string(key.text()), std::move(value), key.constant() ? key.data() : nullptr);
     }
-    void Erase(std::string_view key) {
+    void Erase(const EventKey& key) {
         if (m_Count == 0) return;
-        const std::uint64_t h = HashKey(key);
+        const std::uint64_t h = key.hash();
         std::size_t i = h & m_Mask;
         for (;; i = (i + 1) & m_Mask) {
             if (!m_Slots[i].used) return;
-            if (m_Slots[i].hash == h && SameKey(m_Slots[i].key, key)) break;
+            if (m_Slots[i].hash == h && SameKey(m_Slots[i].key, key.text())) break;
         }
         // Backward shift: later entries of the run move up into the gap.
         for (std::size_t j = i;;) {
@@ -168,15 +143,17 @@ private:
     struct Slot {
         std::uint64_t hash = 0;
         bool used = false;
+        const char* constant = nullptr;  // the text of a constant key equal to `key`, once one was seen
         std::string key;
         V value{};
     };
-    V& Place(std::uint64_t h, std::string key, V value) {
+    V& Place(std::uint64_t h, std::string key, V value, const char* constant) {
         std::size_t i = h & m_Mask;
         while (m_Slots[i].used) i = (i + 1) & m_Mask;
         Slot& s = m_Slots[i];
         s.hash = h;
         s.used = true;
+        s.constant = constant;
         s.key = std::move(key);
         s.value = std::move(value);
         return s.value;
@@ -187,7 +164,7 @@ private:
         m_Slots = std::vector<Slot>(size);
         m_Mask = size - 1;
         for (Slot& s : old)
-            if (s.used) Place(s.hash, std::move(s.key), std::move(s.value));
+            if (s.used) Place(s.hash, std::move(s.key), std::move(s.value), s.constant);
     }
 
     std::vector<Slot> m_Slots;
@@ -203,13 +180,13 @@ public:
     template <class T = void>
     using Message = typename eventnote_detail::MessageOf<T>::type;
 
-    static void Add(std::string_view key, const Message<>& handler);
-    static void Remove(std::string_view key, const Message<>& handler);
+    static void Add(const EventKey& key, const Message<>& handler);
+    static void Remove(const EventKey& key, const Message<>& handler);
     // True when the key had handlers and they were called.
-    static bool Invoke(std::string_view key);
+    static bool Invoke(const EventKey& key);
 
     template <class T>
-    static void Add(std::string_view key, const engine::Delegate<void(T)>& handler) {
+    static void Add(const EventKey& key, const engine::Delegate<void(T)>& handler) {
         if (!handler) {
             EmptyHandler("Add", key);
             return;
@@ -224,7 +201,7 @@ public:
     }
 
     template <class T>
-    static void Remove(std::string_view key, const engine::Delegate<void(T)>& handler) {
+    static void Remove(const EventKey& key, const engine::Delegate<void(T)>& handler) {
         auto& map = State().oneValue;
         ValueEntry* entry = map.Find(key);
         if (entry == nullptr) return;
@@ -234,7 +211,7 @@ public:
     }
 
     template <class V>
-    static bool Invoke(std::string_view key, const V& value) {
+    static bool Invoke(const EventKey& key, const V& value) {
         using T = typename eventnote_detail::RaisedType<V>::type;
         ValueEntry* entry = State().oneValue.Find(key);
         if (entry == nullptr) return false;
@@ -247,9 +224,9 @@ public:
     }
 
     // Number of handlers under a key of the no-value map, 0 when the key is absent.
-    static std::size_t HandlerCount(std::string_view key);
+    static std::size_t HandlerCount(const EventKey& key);
     // Number of handlers under a key of the one-value map, 0 when the key is absent.
-    static std::size_t ValueHandlerCount(std::string_view key);
+    static std::size_t ValueHandlerCount(const EventKey& key);
 
 private:
     struct ValueEntry {
@@ -274,7 +251,7 @@ private:
     }
 
     template <class T>
-    static engine::DelegateChain<void(T)>& ChainOf(ValueEntry& entry, std::string_view key) {
+    static engine::DelegateChain<void(T)>& ChainOf(ValueEntry& entry, const EventKey& key) {
         auto* chain = std::any_cast<engine::DelegateChain<void(T)>>(&entry.chain);
         if (chain == nullptr) Mismatch(key, *entry.type, typeid(T));
         return *chain;

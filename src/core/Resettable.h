@@ -23,13 +23,8 @@ template <class T>
 class Resettable {
 public:
     static T& Get() {
-        static T value;
-        static const bool registered = [] {
-            engine::App::RegisterReset([] { Reset(); });
-            return true;
-        }();
-        (void)registered;
-        return value;
+        static Holder holder;  // one guard to read per call
+        return holder.value;
     }
 
     // Back to a fresh T now (ResetWorld does it for every registered value).
@@ -39,4 +34,10 @@ public:
         [[maybe_unused]] T old = std::move(value);  // destroyed last, after the fresh value is in place
         value = T{};
     }
+
+private:
+    struct Holder {
+        T value;
+        Holder() { engine::App::RegisterReset([] { Reset(); }); }
+    };
 };
