@@ -8,7 +8,8 @@
 //   BM_ResumeRoutinesWaitingNextFrame/<n>
 //                               one frame of n routines each waiting a frame;
 //                               x_limit against resuming n bare coroutines
-//                               (one suspend point, no scheduler) in a loop
+//                               (one suspend point, no scheduler, the same
+//                               body) in a loop
 #include <benchmark/benchmark.h>
 
 #include <coroutine>
@@ -27,9 +28,10 @@ struct Ticker : engine::Component {
     void Update() override { ++ticks; }
 };
 
+// The routine and the bare coroutine have the same body: count the resumes
+// in one shared counter.
 struct Waiter : engine::Component {
-    int resumed = 0;
-    engine::Routine Loop() {
+    engine::Routine Loop(int& resumed) {
         for (;;) {
             co_await engine::NextFrame();
             ++resumed;
@@ -85,9 +87,10 @@ void BM_ResumeRoutinesWaitingNextFrame(benchmark::State& state) {
     engine::App::ResetWorld();
     const int n = static_cast<int>(state.range(0));
     engine::Ref<engine::SceneObject> o = engine::SceneObject::Create("Waiters");
+    int resumes = 0;
     for (int i = 0; i < n; ++i) {
         engine::Ref<Waiter> w = o->AddComponent<Waiter>();
-        w->StartRoutine(w->Loop());
+        w->StartRoutine(w->Loop(resumes));
     }
     engine::App::Step(0.016f);
     for (auto _ : state) engine::App::Step(0.016f);
@@ -104,6 +107,7 @@ void BM_ResumeRoutinesWaitingNextFrame(benchmark::State& state) {
         21);
     for (Bare& b : bare) b.h.destroy();
     benchmark::DoNotOptimize(resumed);
+    benchmark::DoNotOptimize(resumes);
     engine::App::ResetWorld();
 }
 BENCHMARK(BM_ResumeRoutinesWaitingNextFrame)->Arg(1000)->Arg(100000);

@@ -14,29 +14,38 @@ namespace engine {
 
 namespace detail {
 
+// A started routine's own record; what each frame's pass reads of it is in
+// its entry of the pass list (Entry), the rest here.
 struct RoutineTask {
-    // What every frame's pass reads comes first (one cache line).
     uint64_t id = 0;
-    Ref<Component> owner;
-    Component* ownerRaw = nullptr;  // for the owner's routine count, valid while owner lives
+    Component* ownerRaw = nullptr;  // for the owner's routine count, valid while the owner lives
     Routine::Handle top;
-    std::coroutine_handle<> leaf;
-    double until = 0.0;   // for timed waits
-    int frame = 0;        // frame count when the wait began (end of frame: the frame it is due)
-    bool running = false;
-    bool stopped = false;
-    bool failed = false;
-    WaitSpec wait;
+    uint32_t slot = 0;     // its entry in the pass list
+    double until = 0.0;    // for timed waits
+    WaitSpec wait;         // what a wait holds beyond its kind and frame (those are the entry's)
     std::string error;
 };
 
 namespace {
+
+// One started routine in the pass list, in start order: the frame to resume,
+// what it waits for and its state, densely, so that a pass over routines
+// waiting a frame reads little more than their frames.
+struct Entry : WaitState {
+    Ref<Component> owner;
+    std::unique_ptr<RoutineTask> task;
+
+    WaitKind kind() const { return static_cast<WaitKind>(WaitState::kind); }
+    void setKind(WaitKind k) { WaitState::kind = static_cast<uint8_t>(k); }
+};
+static_assert(sizeof(Entry) <= 32, "an entry of the pass list stays within half a cache line");
+
 struct Scheduler {
     ~Scheduler() {
-        for (auto& t : tasks)
-            if (t->top) t->top.destroy();
+        for (Entry& e : entries)
+            if (e.task && e.task->top) e.task->top.destroy();
     }
-    std::vector<std::unique_ptr<RoutineTask>> tasks;
+    std::vector<Entry> entries;
     std::unordered_map<uint64_t, RoutineTask*> byId;
     uint64_t nextId = 1;
     int finished = 0;  // tasks ended since ended tasks were last dropped
@@ -44,11 +53,16 @@ struct Scheduler {
     // without any, the end-of-frame pass and the search for waiters are skipped.
     int endOfFrameWaits = 0;
     int routineEndWaits = 0;
+    // The entry of the routine being resumed (g_resuming), so that its wait
+    // is recorded without reading its task.
+    size_t currentSlot = 0;
 };
 Scheduler& S() {
     static Scheduler s;
     return s;
 }
+
+Entry& EntryOf(RoutineTask* t) { return S().entries[t->slot]; }
 
 RoutineTask* TaskOf(std::coroutine_handle<> h) {
     return Routine::Handle::from_address(h.address()).promise().task;
@@ -60,20 +74,22 @@ void CountWait(WaitKind kind, int delta) {
 }
 
 // The task waits for nothing (what the wait held is let go).
-void ClearWait(RoutineTask* t) {
+void ClearWait(RoutineTask* t, Entry& e) {
+    const WaitKind kind = e.kind();
+    if (kind == WaitKind::None) return;
+    CountWait(kind, -1);
+    e.setKind(WaitKind::None);
+    if (kind == WaitKind::NextFrame || kind == WaitKind::EndOfFrame || kind == WaitKind::Forever) return;
     WaitSpec& w = t->wait;
-    if (w.kind == WaitKind::None) return;
-    CountWait(w.kind, -1);
-    w.kind = WaitKind::None;
     w.seconds = 0.0;
     if (w.predicate) w.predicate = nullptr;
     if (w.operation) w.operation.reset();
     w.routineId = 0;
 }
 
-void Forget(RoutineTask* t) {
+void Forget(RoutineTask* t, Entry& e) {
     // A destroyed owner's count no longer matters (and its memory may be gone).
-    if (t->ownerRaw && t->owner) World::CountRoutine(t->ownerRaw, -1);
+    if (t->ownerRaw && e.owner) World::CountRoutine(t->ownerRaw, -1);
     t->ownerRaw = nullptr;
     S().byId.erase(t->id);
 }
@@ -85,51 +101,71 @@ void Finish(RoutineTask* t) {
         t->top = {};
         h.destroy();
     }
-    t->leaf = {};
-    ClearWait(t);
-    Forget(t);
-    t->stopped = true;
+    Entry& e = EntryOf(t);
+    e.leaf = {};
+    ClearWait(t, e);
+    Forget(t, e);
+    e.stopped = true;
     ++S().finished;
 }
 
-void Resume(RoutineTask* t) {
-    if (t->stopped || t->running || !t->leaf) return;
-    ClearWait(t);
-    t->running = true;
-    std::coroutine_handle<> leaf = t->leaf;
-    leaf.resume();
-    t->running = false;
-    if (t->failed) {
-        std::string owner = t->owner ? t->owner->GetTypeName() : std::string("(destroyed component)");
+// After a routine ran to its next wait: ends it when it failed, was stopped
+// or ran to its end.
+void AfterRun(RoutineTask* t, Entry& e) {
+    e.running = false;
+    if (e.failed) {
+        std::string owner = e.owner ? e.owner->GetTypeName() : std::string("(destroyed component)");
         Log::Exception(owner + " routine: " + t->error);
         Finish(t);
         return;
     }
-    if (t->stopped || (t->top && t->top.done())) Finish(t);
+    if (e.stopped || e.ended) Finish(t);
 }
 
-bool Due(RoutineTask* t, bool endOfFrame, int frame) {
-    const WaitSpec& w = t->wait;
-    if (endOfFrame) return w.kind == WaitKind::EndOfFrame && frame >= t->frame;
-    switch (w.kind) {
-        case WaitKind::NextFrame: return frame > t->frame;
-        case WaitKind::Seconds: return frame > t->frame && Time::timeAsDouble() >= t->until;
-        case WaitKind::RealSeconds: return frame > t->frame && Time::realtimeSinceStartupAsDouble() >= t->until;
+// Resumes the routine of the entry at `slot` (its task is `t`) in frame `frame`.
+void Resume(size_t slot, RoutineTask* t, int frame) {
+    Scheduler& s = S();
+    {
+        Entry& e = s.entries[slot];
+        if (e.stopped || e.running || !e.leaf) return;
+        ClearWait(t, e);
+        e.running = true;
+        const Resuming outer = g_resuming;  // a routine that started this one
+        const size_t outerSlot = s.currentSlot;
+        g_resuming = Resuming{t, &e, frame};
+        s.currentSlot = slot;
+        std::coroutine_handle<> leaf = e.leaf;
+        leaf.resume();  // may start routines: the list may move, `e` is not used again
+        g_resuming = outer;
+        s.currentSlot = outerSlot;
+        if (outer.task) g_resuming.wait = &s.entries[outerSlot];
+    }
+    if (slot >= s.entries.size() || s.entries[slot].task.get() != t) return;  // the world was reset
+    AfterRun(t, s.entries[slot]);
+}
+
+bool Due(const Entry& e, bool endOfFrame, int frame) {
+    if (endOfFrame) return e.kind() == WaitKind::EndOfFrame && frame >= e.frame;
+    switch (e.kind()) {
+        case WaitKind::NextFrame: return frame > e.frame;
+        case WaitKind::Seconds: return frame > e.frame && Time::timeAsDouble() >= e.task->until;
+        case WaitKind::RealSeconds: return frame > e.frame && Time::realtimeSinceStartupAsDouble() >= e.task->until;
         case WaitKind::Until: {
-            if (frame <= t->frame || !w.predicate) return false;
+            RoutineTask* t = e.task.get();
+            if (frame <= e.frame || !t->wait.predicate) return false;
             try {
-                return w.predicate();
-            } catch (const std::exception& e) {
-                t->failed = true;
-                t->error = e.what();
+                return t->wait.predicate();
+            } catch (const std::exception& ex) {
+                EntryOf(t).failed = true;
+                t->error = ex.what();
             } catch (...) {
-                t->failed = true;
+                EntryOf(t).failed = true;
                 t->error = "unknown exception";
             }
             return false;
         }
-        case WaitKind::Async: return !w.operation || w.operation->isDone();
-        case WaitKind::RoutineEnd: return !RoutineControl::IsRunning(w.routineId);
+        case WaitKind::Async: return !e.task->wait.operation || e.task->wait.operation->isDone();
+        case WaitKind::RoutineEnd: return !RoutineControl::IsRunning(e.task->wait.routineId);
         default: return false;
     }
 }
@@ -137,34 +173,38 @@ bool Due(RoutineTask* t, bool endOfFrame, int frame) {
 void WakeWaitersOf(uint64_t id, bool endOfFrame) {
     Scheduler& s = S();
     if (s.routineEndWaits == 0) return;
-    for (size_t i = 0; i < s.tasks.size(); ++i) {
-        RoutineTask* w = s.tasks[i].get();
-        if (w->stopped || w->running || w->wait.kind != WaitKind::RoutineEnd || w->wait.routineId != id) continue;
-        if (!w->owner) continue;
-        uint64_t wid = w->id;
-        Resume(w);
-        if (w->stopped) WakeWaitersOf(wid, endOfFrame);
+    for (size_t i = 0; i < s.entries.size(); ++i) {
+        Entry& w = s.entries[i];
+        if (w.stopped || w.running || w.kind() != WaitKind::RoutineEnd || w.task->wait.routineId != id) continue;
+        if (!w.owner) continue;
+        RoutineTask* t = w.task.get();
+        Resume(i, t, Time::frameCount());
+        if (s.entries[i].stopped) WakeWaitersOf(t->id, endOfFrame);
     }
 }
-}  // namespace
 
-namespace {
+// The entry of the routine that suspends: the one being resumed, as a rule.
+Entry& SuspendingEntry(RoutineTask* t) {
+    Scheduler& s = S();
+    return t == g_resuming.task ? s.entries[s.currentSlot] : EntryOf(t);
+}
+
 // Records the wait's frame and due time; the kind and what it holds are set by the caller.
-void BeginWait(RoutineTask* t, WaitKind kind, double seconds) {
+void BeginWait(RoutineTask* t, Entry& e, WaitKind kind, double seconds) {
     int frame = Time::frameCount();
     switch (kind) {
         case WaitKind::EndOfFrame: {
             FrameStage st = App::stage();
             bool before = st != FrameStage::Idle && st != FrameStage::EndOfFrame && st != FrameStage::Destroy;
-            t->frame = before ? frame : frame + 1;
+            e.frame = before ? frame : frame + 1;
             break;
         }
-        case WaitKind::Seconds: t->frame = frame; t->until = Time::timeAsDouble() + seconds; break;
+        case WaitKind::Seconds: e.frame = frame; t->until = Time::timeAsDouble() + seconds; break;
         case WaitKind::RealSeconds:
-            t->frame = frame;
+            e.frame = frame;
             t->until = Time::realtimeSinceStartupAsDouble() + seconds;
             break;
-        default: t->frame = frame; break;
+        default: e.frame = frame; break;
     }
     CountWait(kind, 1);
 }
@@ -173,25 +213,27 @@ void BeginWait(RoutineTask* t, WaitKind kind, double seconds) {
 void SuspendRoutine(std::coroutine_handle<> h, WaitSpec wait) {
     RoutineTask* t = TaskOf(h);
     if (!t) return;
-    t->leaf = h;
-    ClearWait(t);
-    BeginWait(t, wait.kind, wait.seconds);
+    Entry& e = SuspendingEntry(t);
+    e.leaf = h;
+    ClearWait(t, e);
+    BeginWait(t, e, wait.kind, wait.seconds);
+    e.setKind(wait.kind);
     t->wait = std::move(wait);
 }
 
 void SuspendRoutine(std::coroutine_handle<> h, WaitKind kind, double seconds) {
     RoutineTask* t = TaskOf(h);
     if (!t) return;
-    t->leaf = h;
-    ClearWait(t);
+    Entry& e = SuspendingEntry(t);
+    e.leaf = h;
+    ClearWait(t, e);
     if (kind == WaitKind::NextFrame) {  // the most common wait, in short
-        t->frame = Time::frameCount();
-        t->wait.kind = kind;
-        t->wait.seconds = 0.0;
+        e.frame = Time::frameCount();
+        e.setKind(kind);
         return;
     }
-    BeginWait(t, kind, seconds);
-    t->wait.kind = kind;
+    BeginWait(t, e, kind, seconds);
+    e.setKind(kind);
     t->wait.seconds = seconds;
 }
 
@@ -208,16 +250,20 @@ RoutineHandle RoutineControl::Start(Component* owner, Routine routine) {
     auto task = std::make_unique<RoutineTask>();
     RoutineTask* t = task.get();
     t->id = s.nextId++;
-    t->owner = Ref<Component>(owner);
     t->ownerRaw = owner;
     t->top = routine.release();
     t->top.promise().task = t;
-    t->leaf = t->top;
+    t->slot = static_cast<uint32_t>(s.entries.size());
+    Entry e;
+    e.leaf = t->top;
+    e.owner = Ref<Component>(owner);
+    e.task = std::move(task);
+    s.entries.push_back(std::move(e));
+    if (g_resuming.task) g_resuming.wait = &s.entries[s.currentSlot];  // the list may have moved
     World::CountRoutine(owner, 1);
     s.byId.emplace(t->id, t);
-    s.tasks.push_back(std::move(task));
     uint64_t id = t->id;
-    Resume(t);  // runs to its first wait
+    Resume(t->slot, t, Time::frameCount());  // runs to its first wait
     return RoutineHandle(id);
 }
 
@@ -225,9 +271,10 @@ void RoutineControl::Stop(uint64_t id) {
     auto it = S().byId.find(id);
     if (it == S().byId.end()) return;
     RoutineTask* t = it->second;
-    if (t->running) {
-        t->stopped = true;  // ends when it next waits
-        Forget(t);
+    Entry& e = EntryOf(t);
+    if (e.running) {
+        e.stopped = true;  // ends when it next waits
+        Forget(t, e);
     } else {
         Finish(t);
     }
@@ -251,44 +298,77 @@ void RoutineControl::RunStage(bool endOfFrame) {
     // what the pass would tidy up is tidied by the next frame's pass.
     if (endOfFrame && s.endOfFrameWaits == 0) return;
     const int frame = Time::frameCount();
-    for (size_t i = 0; i < s.tasks.size(); ++i) {
-        RoutineTask* t = s.tasks[i].get();
-        if (t->stopped || t->running) continue;
-        if (!t->owner) {
+    for (size_t i = 0; i < s.entries.size(); ++i) {
+        const Entry& e = s.entries[i];
+        if (e.stopped || e.running) continue;
+        RoutineTask* t = e.task.get();
+        if (!e.owner) {
             Finish(t);
             continue;
         }
-        if (Due(t, endOfFrame, frame)) {
-            uint64_t id = t->id;
-            Resume(t);
-            if (t->stopped) WakeWaitersOf(id, endOfFrame);
-        } else if (t->failed) {
-            Log::Exception(t->owner->GetTypeName() + " routine: " + t->error);
+        if (!endOfFrame && e.kind() == WaitKind::NextFrame) {
+            // The usual case, in short: a routine waiting a frame, resumed
+            // here (no routine is being resumed around the pass).
+            if (frame <= e.frame) continue;
+            Entry& w = s.entries[i];
+            w.setKind(WaitKind::None);
+            w.running = true;
+            g_resuming = Resuming{t, &w, frame};
+            s.currentSlot = i;
+            const std::coroutine_handle<> leaf = w.leaf;
+            leaf.resume();  // may start routines: the list may move
+            g_resuming = Resuming{};
+            if (i >= s.entries.size() || s.entries[i].task.get() != t) return;  // the world was reset
+            Entry& after = s.entries[i];
+            if (!(after.failed || after.stopped || after.ended)) {
+                after.running = false;
+                continue;
+            }
+            AfterRun(t, after);
+            if (s.entries[i].stopped) WakeWaitersOf(t->id, endOfFrame);  // the task lives until the list is tidied
+            continue;
+        }
+        // A predicate may start routines (the list may move): the entry is read again after.
+        if (Due(e, endOfFrame, frame)) {
+            Resume(i, t, frame);
+            if (s.entries[i].stopped) WakeWaitersOf(t->id, endOfFrame);  // the task lives until the list is tidied
+        } else if (s.entries[i].failed) {
+            Log::Exception(s.entries[i].owner->GetTypeName() + " routine: " + t->error);
             Finish(t);
         }
     }
     // Drop ended tasks (none of them is running at this point).
     if (s.finished == 0) return;
     s.finished = 0;
-    s.tasks.erase(std::remove_if(s.tasks.begin(), s.tasks.end(),
-                                 [](const std::unique_ptr<RoutineTask>& t) { return t->stopped && !t->running; }),
-                  s.tasks.end());
+    size_t kept = 0;
+    for (size_t i = 0; i < s.entries.size(); ++i) {
+        Entry& e = s.entries[i];
+        if (e.stopped && !e.running) continue;
+        if (kept != i) {
+            s.entries[kept] = std::move(e);
+            s.entries[kept].task->slot = static_cast<uint32_t>(kept);
+        }
+        ++kept;
+    }
+    s.entries.erase(s.entries.begin() + static_cast<std::ptrdiff_t>(kept), s.entries.end());
 }
 
 void RoutineControl::Reset() {
     Scheduler& s = S();
-    for (auto& t : s.tasks)
-        if (t->top) {
-            Routine::Handle h = t->top;
-            t->top = {};
+    for (Entry& e : s.entries)
+        if (e.task && e.task->top) {
+            Routine::Handle h = e.task->top;
+            e.task->top = {};
             h.destroy();
         }
-    s.tasks.clear();
+    s.entries.clear();
     s.byId.clear();
     s.nextId = 1;
     s.endOfFrameWaits = 0;
     s.routineEndWaits = 0;
     s.finished = 0;
+    s.currentSlot = 0;
+    g_resuming = Resuming{};
 }
 
 }  // namespace detail
@@ -324,7 +404,7 @@ void Routine::promise_type::unhandled_exception() {
         what = "unknown exception";
     }
     if (task) {
-        task->failed = true;
+        detail::EntryOf(task).failed = true;
         task->error = std::move(what);
     } else {
         Log::Exception("routine: " + what);
@@ -333,11 +413,15 @@ void Routine::promise_type::unhandled_exception() {
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) const noexcept {
     promise_type& p = h.promise();
-    if (p.parent && p.task && !p.task->failed) {
-        p.task->leaf = p.parent;
-        return p.parent;
+    if (!p.task) return std::noop_coroutine();
+    detail::Entry& e = detail::SuspendingEntry(p.task);
+    if (!p.parent) {
+        e.ended = true;  // the routine itself ran to its end
+        return std::noop_coroutine();
     }
-    return std::noop_coroutine();
+    if (e.failed) return std::noop_coroutine();
+    e.leaf = p.parent;
+    return p.parent;
 }
 
 std::coroutine_handle<> Routine::NestedAwaiter::await_suspend(std::coroutine_handle<> parent) {
@@ -345,7 +429,7 @@ std::coroutine_handle<> Routine::NestedAwaiter::await_suspend(std::coroutine_han
     promise_type& p = child.h_.promise();
     p.task = t;
     p.parent = parent;
-    if (t) t->leaf = child.h_;
+    if (t) detail::SuspendingEntry(t).leaf = child.h_;
     return child.h_;
 }
 

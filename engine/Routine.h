@@ -73,11 +73,31 @@ struct WaitSpec {
 void SuspendRoutine(std::coroutine_handle<> h, WaitSpec wait);
 // The same for the waits that need nothing but their kind and seconds.
 void SuspendRoutine(std::coroutine_handle<> h, WaitKind kind, double seconds = 0.0);
+
+// What the scheduler reads of a started routine each frame (its list of
+// routines keeps one per routine, in start order).
+struct WaitState {
+    std::coroutine_handle<> leaf;  // the frame to resume
+    int frame = 0;                 // frame count when the wait began (end of frame: the frame it is due)
+    uint8_t kind = 0;              // a WaitKind
+    bool running : 1 = false;
+    bool stopped : 1 = false;
+    bool failed : 1 = false;
+    bool ended : 1 = false;  // the routine ran to its end
+};
+// The routine being resumed, so that a wait for the next frame, the most
+// common one, is recorded in place without a call.
+struct Resuming {
+    RoutineTask* task = nullptr;
+    WaitState* wait = nullptr;
+    int frame = 0;  // the frame count it was resumed in
+};
+inline Resuming g_resuming;
 }  // namespace detail
 
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) const { detail::SuspendRoutine(h, detail::WaitKind::NextFrame); }
+    inline void await_suspend(std::coroutine_handle<> h) const;
     void await_resume() const noexcept {}
 };
 struct EndOfFrame {
@@ -210,5 +230,17 @@ struct Routine::NestedAwaiter {
 };
 
 inline Routine::NestedAwaiter Routine::operator co_await() && { return NestedAwaiter{std::move(*this)}; }
+
+inline void NextFrame::await_suspend(std::coroutine_handle<> h) const {
+    detail::Resuming& r = detail::g_resuming;
+    if (r.task != nullptr && Routine::Handle::from_address(h.address()).promise().task == r.task &&
+        r.wait->kind == static_cast<uint8_t>(detail::WaitKind::None)) {
+        r.wait->leaf = h;
+        r.wait->frame = r.frame;
+        r.wait->kind = static_cast<uint8_t>(detail::WaitKind::NextFrame);
+        return;
+    }
+    detail::SuspendRoutine(h, detail::WaitKind::NextFrame);
+}
 
 }  // namespace engine
