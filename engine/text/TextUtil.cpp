@@ -43,6 +43,9 @@ bool IsWhiteSpace(int cp) {
     return cp == 0x2028 || cp == 0x2029 || cp == 0x202F || cp == 0x205F || cp == 0x3000;
 }
 
+// The white space of plain ASCII (a byte below 0x80 is a character of its own).
+bool IsAsciiWhiteSpace(unsigned char c) { return (c >= 0x09 && c <= 0x0D) || c == 0x20; }
+
 // Start of the character that ends just before `end` (for trimming from the back).
 size_t PrevCharStart(std::string_view s, size_t end) {
     size_t p = end - 1;
@@ -179,6 +182,12 @@ std::string Join(const std::vector<std::string_view>& parts, std::string_view se
 std::string_view TrimStart(std::string_view text) {
     size_t pos = 0;
     while (pos < text.size()) {
+        const unsigned char b = static_cast<unsigned char>(text[pos]);
+        if (b < 0x80) {  // plain ASCII: no decoding
+            if (!IsAsciiWhiteSpace(b)) break;
+            ++pos;
+            continue;
+        }
         const Decoded d = DecodeAt(text, pos);
         if (!IsWhiteSpace(d.codePoint)) break;
         pos += d.bytes;
@@ -189,6 +198,12 @@ std::string_view TrimStart(std::string_view text) {
 std::string_view TrimEnd(std::string_view text) {
     size_t end = text.size();
     while (end > 0) {
+        const unsigned char b = static_cast<unsigned char>(text[end - 1]);
+        if (b < 0x80) {  // plain ASCII ends a character of its own
+            if (!IsAsciiWhiteSpace(b)) break;
+            --end;
+            continue;
+        }
         const size_t p = PrevCharStart(text, end);
         if (!IsWhiteSpace(DecodeAt(text, p).codePoint)) break;
         end = p;

@@ -1,11 +1,47 @@
 #include "data/tables/TabSheet.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/text/TextUtil.h"
 
 namespace {
 bool IsCellEnd(char c) { return c == '\t' || c == '\n' || c == '\r'; }
+
+// Bytes of `w` equal to `c`: the high bit set in the lowest such byte (bytes
+// above it may be marked too).
+constexpr uint64_t kOnes = 0x0101010101010101ull;
+constexpr uint64_t kHighs = 0x8080808080808080ull;
+uint64_t BytesEqual(uint64_t w, unsigned char c) {
+    const uint64_t x = w ^ (kOnes * c);
+    return (x - kOnes) & ~x & kHighs;
+}
+
+// The end of the cell text that starts at `i` (the next tab or line end, or
+// the text's end), eight bytes at a time; ORs the bytes before it into `high`.
+size_t CellEnd(std::string_view text, size_t i, unsigned char& high) {
+    const size_t n = text.size();
+    uint64_t seen = 0;
+    while (n - i >= 8) {
+        uint64_t w;
+        std::memcpy(&w, text.data() + i, 8);
+        const uint64_t ends = BytesEqual(w, '\t') | BytesEqual(w, '\n') | BytesEqual(w, '\r');
+        if (ends != 0) {
+            const int bytes = std::countr_zero(ends) / 8;  // before the first end
+            if (bytes > 0) seen |= w & (~0ull >> (64 - 8 * bytes));
+            i += static_cast<size_t>(bytes);
+            high |= (seen & kHighs) != 0 ? 0x80 : 0;
+            return i;
+        }
+        seen |= w;
+        i += 8;
+    }
+    high |= (seen & kHighs) != 0 ? 0x80 : 0;
+    while (i < n && !IsCellEnd(text[i])) high |= static_cast<unsigned char>(text[i++]);
+    return i;
+}
 }  // namespace
 
 TabSheetReader::TabSheetReader(std::string_view text, std::vector<TabSheetIssue>* issues)
@@ -61,9 +97,8 @@ bool TabSheetReader::Next(TabSheetRow& row) {
         }
         // An unquoted cell, or what follows a closing quote up to the next
         // separator, belongs to the cell as written.
-        size_t end = i;
-        while (end < n && !IsCellEnd(text[end])) ++end;
-        takeRun(i, end);
+        const size_t end = CellEnd(text, i, high);
+        cell.append(text.data() + i, end - i);
         i = end;
         if (m_Issues != nullptr && (high & 0x80) != 0 && !engine::IsUtf8(cell))
             m_Issues->push_back({cellLine, cellIndex, "bytes that are not UTF-8"});

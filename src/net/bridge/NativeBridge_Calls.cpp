@@ -21,7 +21,10 @@ bool NativeBridge::CallLuaScript(std::string_view functionName, const std::vecto
     // event and still reads that event's values from the stack: the call
     // works above them and leaves the stack as it found it.
     const int base = lua_gettop(L);
-    if (!lua_checkstack(L, static_cast<int>(args.size()) + 2)) {
+    // The handler, the function and the arguments: within the LUA_MINSTACK
+    // slots a C caller always has, no check is needed.
+    const std::size_t need = args.size() + 2;
+    if (static_cast<std::size_t>(base) + need > LUA_MINSTACK && !lua_checkstack(L, static_cast<int>(need))) {
         LOG::logE(engine::Format("CallLuaScript:({0}) too many arguments: {1}", functionName, args.size()));
         return false;
     }

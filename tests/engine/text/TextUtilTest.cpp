@@ -76,6 +76,7 @@ TEST(EngineTextUtil, SplitKeepsEmptyPartsAndJoinRestores) {
 TEST(EngineTextUtil, TrimCaseAffixesReplace) {
     EXPECT_EQ(Trim("  x y \t\r\n"), "x y");
     EXPECT_EQ(Trim("\xE3\x80\x80x\xC2\xA0"), "x");  // ideographic and no-break spaces
+    EXPECT_EQ(Trim(" \t\xE3\x80\x80 x\xC2\xA0 \xC2\xA0\n"), "x");  // ASCII and other spaces mixed
     EXPECT_EQ(Trim("   "), "");
     EXPECT_EQ(Trim(kNi), kNi);
     EXPECT_EQ(TrimStart("  a "), "a ");
