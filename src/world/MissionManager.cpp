@@ -16,6 +16,8 @@ void MissionManager::ClearCurrentMissionInfo() {
     m_MissionKillMonsterTeam.clear();
     m_KillMonsterTeams.clear();
     m_TriggerEvents.clear();
+    m_EnteredAreas.clear();
+    m_TargetCompleteAmount = 0;
 }
 
 void MissionManager::UpdateMissionData(int missionID, int state) {

@@ -13,6 +13,8 @@
 #include "core/EventNote.h"
 #include "data/tables/ESceneInfoTargetType.h"
 #include "engine/OrderedMap.h"
+#include "data/tables/ETextIndex.h"
+#include "world/scene/MissionJudger.h"
 #include "world/scene/SceneCommonTool.h"
 
 class MissionDB;
@@ -57,11 +59,32 @@ public:
     void AddSceneStar(ESceneInfoTargetType type, int value);
     int GetSceneStar(ESceneInfoTargetType type) const;
 
+    // ---- judged states (MissionManager_Judge.cpp) ----
+    // A mission's status: the stored one, else eMS_Open when its accept
+    // conditions hold, else eMS_Invalid (also for a mission without a row).
+    int CheckSceneShow(int missionID) const;
+    // Whether one of the scene's missions is complete; false without missions.
+    bool CheckStageComplete(int sceneID) const;
+    // False when one of the scene's missions is invalid; true otherwise.
+    bool CheckStageMission(int sceneID) const;
+    // The current mission's targets, one per completion condition: their
+    // texts and amounts; how many hold now.
+    std::vector<ETextIndex> GetMissionTargetTextIndex();
+    std::vector<int> GetMaxMissionTargetAmount();
+    int GetTargetCompleteAmount() const;
+    // When the count of targets that hold has changed, the map overlay shows
+    // it ("Couldn't find map scene UI!!" without one).
+    void UpdateUIMissionTargetAmount();
+    // The avatar has entered a trigger volume of the stage.
+    void EnterArea(int triggerPointNo);
+    bool HasEnteredArea(int triggerPointNo) const;
+    // How often the stage has run a world event.
+    int TriggerEventTimes(int eventNo) const;
+
     // ---- the stage's end (MissionManager_Stage.cpp) ----
     // True without a current mission, or on a time-point scene once the
-    // stage's time is up. A mission's own rule is judged by the mission
-    // conditions, which are not built: another stage with a mission does not
-    // complete here.
+    // stage's time is up; else when every completion condition of the
+    // current mission holds (never for a mission without a row).
     bool IsMissionComplete() const;
     // Whether the stage completion was sent.
     bool HasMissionComplete() const { return m_HasMissionComplete; }
@@ -85,6 +108,11 @@ public:
 
 private:
     static MissionDB* Store();
+    bool CurrentMissionConditionsHold() const;
+
+    MissionJudger m_Judger;
+    engine::OrderedMap<int, bool> m_EnteredAreas;
+    int m_TargetCompleteAmount = 0;
 
     bool m_HasMissionComplete = false;
     int m_AllCumulativeScore = 0;

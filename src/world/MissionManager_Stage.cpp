@@ -35,18 +35,22 @@ bool MissionManager::IsMissionComplete() const {
         const TzTurnBattle::BattleStageSubject* stage = TzTurnBattle::BattleStageAdapt::StageSubject();
         if (stage->CurrentScene() != nullptr && stage->CurrentScene()->IsTimePointSystem()) return true;
     }
-    return false;
+    return CurrentMissionConditionsHold();
 }
 
 void MissionManager::BattleSave(const TzTurnBattle::BattleGroupData& group) {
     const int type = static_cast<int>(group.m_battleGroupType);
     m_MissionKillMonsterTeam[type][group.m_battleGroup] += 1;
     m_KillMonsterTeams[group.m_generateID][type].push_back(group.m_battleGroup);
+    UpdateUIMissionTargetAmount();
 }
 
 void MissionManager::OnSaveSceneStatus(std::shared_ptr<SceneStatusData> status) {
     if (!status) return;
-    if (status->m_EventID != 0) m_TriggerEvents[status->m_EventID] += 1;
+    if (status->m_EventID != 0) {
+        m_TriggerEvents[status->m_EventID] += 1;
+        UpdateUIMissionTargetAmount();
+    }
     if (!IsMissionComplete()) return;
     if (const TimeStage* timer = StageTimer()) m_ClearTime = static_cast<int>(timer->SceneNowTimer());
     m_AllCumulativeScore = status->m_CumulativeScore;

@@ -58,6 +58,12 @@ public:
     // The map overlay (MapSceneUI, "ui_map_scene"): its content set when it
     // is open (and it shown), else it is loaded and, when it arrives, set
     // unless `stillWanted` says the stage load is gone (then destroyed).
+    // The open map overlay shows the count of mission targets that hold
+    // (MapSceneUI.UpdateMissionNum); false when no overlay is open.
+    virtual bool UpdateMissionNum(int count) {
+        (void)count;
+        return false;
+    }
     virtual void ShowMapSceneUI(const std::string& sceneName, bool isExplore, std::function<bool()> stillWanted) {
         (void)sceneName;
         (void)isExplore;

@@ -1,10 +1,25 @@
 #include "world/scene/MissionJudger.h"
 
+#include "data/tables/EAcceptCondition.h"
+#include "data/tables/ECompleteCondition.h"
 #include "data/tables/ERewardCommand.h"
 #include "engine/Log.h"
 #include "engine/text/Format.h"
+#include "world/scene/MissionConditions.h"
 
 MissionJudger::MissionJudger() {
+    m_AcceptConditions[eAC_AcceptLevel] = std::make_unique<AcceptLevel>();
+    m_AcceptConditions[eAC_FamilyLevel] = std::make_unique<AcceptFamilyLevel>();
+    m_AcceptConditions[eAC_MissionNeed] = std::make_unique<AcceptMissionNeed>();
+    m_AcceptConditions[eAC_AcceptSex] = std::make_unique<AcceptSex>();
+    m_AcceptConditions[eAC_BuffCheck] = std::make_unique<AcceptBuffCheck>();
+    m_AcceptConditions[eAC_AcceptDay] = std::make_unique<AcceptDay>();
+    m_CompleteConditions[eCC_MonsterKill] = std::make_unique<CompleteMonsterKill>();
+    m_CompleteConditions[eCC_SendMessage] = std::make_unique<CompleteSendMessage>();
+    m_CompleteConditions[eCC_EnterArea] = std::make_unique<CompleteEnterArea>();
+    m_CompleteConditions[eCC_GetBuff] = std::make_unique<CompleteGetBuff>();
+    m_CompleteConditions[eCC_CompleteEvent] = std::make_unique<CompleteEvent>();
+    m_CompleteConditions[eCC_BattleWin] = std::make_unique<CompleteBattleWin>();
     m_RewardCommands[eRC_FamilyExp] = std::make_unique<RewardFamilyExp>();
     m_RewardCommands[eRC_GiveItem] = std::make_unique<RewardGiveItem>();
     m_RewardCommands[eRC_GiveBuff] = std::make_unique<RewardGiveBuff>();
@@ -12,21 +27,54 @@ MissionJudger::MissionJudger() {
     m_RewardCommands[eRC_OpenMission] = std::make_unique<RewardOpenMission>();
 }
 
-bool MissionJudger::ExecuteRewardCommand(const std::vector<int>& entry) {
+template <class T>
+T* MissionJudger::Find(const std::unordered_map<int, std::unique_ptr<T>>& map, const std::vector<int>& entry,
+                       const char* what) {
     if (entry.empty()) {
-        engine::Log::Error("MissionJudger: a reward command without numbers");
-        return false;
+        engine::Log::Error(engine::Format("MissionJudger: a {0} without numbers", what));
+        return nullptr;
     }
-    auto it = m_RewardCommands.find(entry[0]);
-    if (it == m_RewardCommands.end()) {
-        engine::Log::Error(engine::Format("MissionJudger: no reward command of kind {0}", entry[0]));
-        return false;
+    auto it = map.find(entry[0]);
+    if (it == map.end()) {
+        engine::Log::Error(engine::Format("MissionJudger: no {0} of kind {1}", what, entry[0]));
+        return nullptr;
     }
-    return it->second->ExecuteRewardCommand(entry);
+    return it->second.get();
 }
 
-bool MissionJudger::ExecuteRewardCommands(const std::vector<ComplexData>& commands) {
+bool MissionJudger::ExecuteRewardCommand(const std::vector<int>& entry) const {
+    IRewardCommand* command = Find(m_RewardCommands, entry, "reward command");
+    return command != nullptr && command->ExecuteRewardCommand(entry);
+}
+
+bool MissionJudger::ExecuteRewardCommands(const std::vector<ComplexData>& commands) const {
     bool all = true;
     for (const ComplexData& command : commands) all = ExecuteRewardCommand(command.parameters) && all;
     return all;
+}
+
+bool MissionJudger::CheckAcceptCondition(const std::vector<int>& entry) const {
+    IAcceptCondition* condition = Find(m_AcceptConditions, entry, "accept condition");
+    return condition != nullptr && condition->CheckAcceptCondition(entry);
+}
+
+bool MissionJudger::CheckAcceptConditions(const std::vector<ComplexData>& conditions) const {
+    for (const ComplexData& condition : conditions)
+        if (!CheckAcceptCondition(condition.parameters)) return false;
+    return true;
+}
+
+bool MissionJudger::CheckComplete(const std::vector<int>& entry) const {
+    ICompleteCondition* condition = Find(m_CompleteConditions, entry, "completion condition");
+    return condition != nullptr && condition->CheckComplete(entry);
+}
+
+ETextIndex MissionJudger::GetTargetTextIndex(const std::vector<int>& entry) const {
+    ICompleteCondition* condition = Find(m_CompleteConditions, entry, "completion condition");
+    return condition != nullptr ? condition->GetTargetTextIndex(entry) : static_cast<ETextIndex>(0);
+}
+
+int MissionJudger::GetTargetMaxAmount(const std::vector<int>& entry) const {
+    ICompleteCondition* condition = Find(m_CompleteConditions, entry, "completion condition");
+    return condition != nullptr ? condition->GetTargetMaxAmount(entry) : 0;
 }

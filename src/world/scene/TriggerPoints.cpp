@@ -8,6 +8,7 @@
 #include "engine/Transform.h"
 #include "presentation/actors/EffectManager.h"
 #include "world/DataResourcePreLoader.h"
+#include "world/MissionManager.h"
 #include "world/field/PlayerActor.h"
 #include "world/scene/SceneCommonTool.h"
 
@@ -23,7 +24,11 @@ void TriggerPoints::Init() {
 
 void TriggerPoints::OnTriggerEnter(engine::Collider& other) {
     engine::Ref<PlayerActor> avatar = other.gameObject()->GetComponent<PlayerActor>();
-    if (!avatar || avatar->CollisionShieldOn() || !IsOn() || m_triggerData->m_roadsignNo == 0) return;
+    if (!avatar || avatar->CollisionShieldOn() || !IsOn()) return;
+    if (CharacterManager::IsValid())
+        if (const std::shared_ptr<MissionManager>& missions = CharacterManager::instance()->MissionManager())
+            missions->EnterArea(GetObjNo());
+    if (m_triggerData->m_roadsignNo == 0) return;
     avatar->SetCurrentRoadSign(m_triggerData->m_roadsignNo + 1);
     SetSwitch(false);
 }
