@@ -13,6 +13,7 @@
 #include "battle/engine/IBattleSettings.h"
 #include "battle/engine/stage/BattleStageLink.h"
 #include "world/field/IFieldScreens.h"
+#include "world/Adventure.h"
 #include "world/field/IFieldStage.h"
 #include "ui/screens/stage/StageScreens.h"
 #include "battle/engine/stage/BattleStageSubject.h"
@@ -205,8 +206,7 @@ public:
     }
 };
 
-// The running stage's answers to the field world (the explore event comes
-// with the explore events).
+// The running stage's answers to the field world.
 class FieldStageLink : public IFieldStage {
 public:
     bool IsAdventure() override {
@@ -214,6 +214,10 @@ public:
         return stage != nullptr && stage->IsAdventure();
     }
     bool IsLockAutoMove() override { return TzTurnBattle::BattleStageSubject::IsLockAutoMove(); }
+    bool IsInAdvEvent() override {
+        TzTurnBattle::BattleStageSubject* stage = TzTurnBattle::BattleStageAdapt::StageSubject();
+        return stage != nullptr && stage->Adv() != nullptr && stage->Adv()->IsInAdvEvent();
+    }
     bool IsStageLeaving() override { return TzTurnBattle::BattleStageAdapt::IsStageLeaving(); }
 };
 

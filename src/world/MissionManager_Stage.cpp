@@ -8,9 +8,16 @@
 #include "net/bridge/SendData.h"
 #include "world/MissionManager.h"
 #include "world/SceneStatusData.h"
+#include "world/Adventure.h"
 #include "world/TimeStage.h"
 
 namespace {
+
+// The running stage's explore events; none outside a stage.
+Adventure* StageAdventure() {
+    TzTurnBattle::BattleStageSubject* stage = TzTurnBattle::BattleStageAdapt::StageSubject();
+    return stage != nullptr ? stage->Adv() : nullptr;
+}
 
 // The running stage's timer; none outside a stage.
 TimeStage* StageTimer() {
@@ -70,8 +77,9 @@ void MissionManager::SendServerCompleteStage(const SceneQueryRow* scene, EMapTyp
         return;
     }
     if (mapType == eEMT_Scene) {
-        // The explore result comes with the explore events, which are not
-        // built.
+        const Adventure* adventure = StageAdventure();
+        if (scene->m_sceneType == ESceneType::eST_Explore && adventure != nullptr)
+            SendData::luaSendExploreResult(adventure->AdvPrestige(), adventure->AdvRecordSelected());
         if (m_CurrentMissionID != 0)
             SendData::luaExitNodeStatus(m_CurrentMissionID, m_MissionKillMonsterTeam, m_KillMonsterTeams,
                                         &m_SceneStars, &m_TriggerEvents, m_ClearTime, m_AllCumulativeScore);

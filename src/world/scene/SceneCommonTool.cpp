@@ -1,5 +1,10 @@
 #include "world/scene/SceneCommonTool.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/text/Numbers.h"
+
 #include "battle/engine/EStageState.h"
 #include "core/DataRepository.h"
 #include "core/EventKeys.h"
@@ -90,3 +95,16 @@ void SceneCommonTool::ShowExpedtitionFaildWindow() {
 }
 
 void SceneCommonTool::ShowDeadWindow() { Service<IBattleEndWindow>::Get().OpenEndWindow(EWindowEndType::eET_Dead); }
+
+bool SceneCommonTool::GetExploreResultLevel(const SceneQueryRow* scene, int count, int& level) {
+    level = 0;
+    if (scene == nullptr || count <= 0) {
+        engine::Log::Error("GetExploreResultLevel: no scene row or no trigger values");
+        return false;
+    }
+    const std::string first = scene->m_Variable2.empty() ? std::string() : scene->m_Variable2.front();
+    int value = 1;
+    if (!first.empty() && !engine::TryParseInt(first, value)) return false;
+    level = std::clamp(value - 1, 0, count - 1);
+    return true;
+}

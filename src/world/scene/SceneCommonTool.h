@@ -7,6 +7,7 @@
 #include "data/tables/ESceneType.h"
 #include "engine/EnumNames.h"
 
+class SceneQueryRow;
 class SceneTransferDataDetail;
 
 TZ_ENUM(EMapType, std::int32_t, (eEMT_Scene, 0), (eEMT_Battle, 1), (eEMT_PVP, 2), (eEMT_FakeBattle, 3), (eEMT_None, 4))
@@ -33,4 +34,8 @@ public:
     static void ShowAbyssFaildWindow();
     static void ShowExpedtitionFaildWindow();
     static void ShowDeadWindow();
+    // The explore result level of a scene: its first second-variable entry
+    // minus 1 (0 for an empty entry), at most count - 1. False, logged, without
+    // a row or with no trigger values; false when the entry is no integer.
+    static bool GetExploreResultLevel(const SceneQueryRow* scene, int count, int& level);
 };

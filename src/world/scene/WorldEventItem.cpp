@@ -4,6 +4,8 @@
 
 #include "assets/IAsyncRequestLoad.h"
 #include "assets/ResourceLoader.h"
+#include "battle/engine/stage/BattleStageAdapt.h"
+#include "battle/engine/stage/BattleStageSubject.h"
 #include "battle/rules/BuffHelper.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
@@ -21,6 +23,7 @@
 #include "presentation/staging/CutsceneNameData.h"
 #include "world/DataResourcePreLoader.h"
 #include "world/EventRequirement.h"
+#include "world/Adventure.h"
 #include "world/MissionManager.h"
 #include "world/scene/BornPoints.h"
 #include "world/scene/SceneCommonTool.h"
@@ -115,9 +118,14 @@ bool WorldEventItem::Check(WEDData& check) {
             return complete == check.m_AchievementCheckCondition;
         }
         case eWED_TriggerTimes: return m_triggerTimes < check.m_VarConditionNum;
-        case eWED_PrestigeCheck:
+        case eWED_PrestigeCheck: {
+            // The running stage's explore prestige; none outside a stage.
+            TzTurnBattle::BattleStageSubject* stage = TzTurnBattle::BattleStageAdapt::StageSubject();
+            const Adventure* adventure = stage != nullptr ? stage->Adv() : nullptr;
+            return adventure != nullptr &&
+                   CompareCondition(check.m_condition, adventure->AdvPrestige(), check.m_VarConditionNum);
+        }
         default:
-            // The explore prestige comes with the explore events.
             engine::Log::Warning(engine::Format("WorldEvent {0}: check {1} is not handled here; it does not hold",
                                                 GetObjNo(), engine::EnumName(check.m_WEDState)));
             return false;

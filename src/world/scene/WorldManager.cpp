@@ -5,6 +5,7 @@
 #include "data/player/SceneTransferData.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "world/field/BioActor.h"
 #include "world/scene/BornPoints.h"
 #include "world/scene/TriggerPoints.h"
 #include "world/scene/WorldEventItem.h"
@@ -110,6 +111,26 @@ bool WorldManager::AfterInit(bool onlineMode) {
             if (volume.IsOn()) volume.SetEffectActive(true);
         });
     return true;
+}
+
+void WorldManager::DestroyMeetBiology() {
+    if (!IsValid() || !CharacterManager::IsValid()) return;
+    CharacterManager* ch = CharacterManager::instance();
+    engine::Ref<SpawnBiologies> spawn = Instance()->GetSpawnByNo(ch->m_battleSpawnNo);
+    if (!spawn) return;
+    engine::Transform* t = spawn->transform();
+    for (int i = 0; i < t->childCount(); ++i) {
+        engine::Ref<BioActor> bio = t->GetChild(i)->gameObject()->GetComponent<BioActor>();
+        if (!bio || bio->GenIndex() != ch->m_battleSpanwBioIndex) continue;
+        if (bio->IsTreasure()) {
+            // On the chest itself, so the show stops if the chest goes first.
+            bio->StartRoutine(bio->ShowTreasure());
+            return;
+        }
+        spawn->DestroyBioByNo(ch->m_battleSpanwBioIndex);
+        ch->m_battleSpawnNo = 0;
+        return;
+    }
 }
 
 int WorldManager::BornPointCount() const { return m_BornPoints ? m_BornPoints->GetControllerAmount() : 0; }

@@ -48,6 +48,12 @@ public:
     // in an online stage).
     bool AfterInit(bool onlineMode);
 
+    // The creature the last encounter recorded (the character manager's
+    // spawn number and creature index): a chest shows its reward (its own
+    // routine), any other creature leaves its spawner. Nothing without a
+    // world or without that creature.
+    static void DestroyMeetBiology();
+
     WorldEventManager* GetWorldEventManager() const;
     SpawnManager* GetSpawnManager() const;
     // The trigger volume standing for roadsign n, else the roadsign of index n; none without.

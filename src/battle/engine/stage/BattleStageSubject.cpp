@@ -43,6 +43,7 @@
 #include "ui/framework/UIName.h"
 #include "world/MissionManager.h"
 #include "world/SceneStatusData.h"
+#include "world/Adventure.h"
 #include "world/TimeStage.h"
 #include "world/scene/SceneLoader.h"
 #include "world/scene/SceneTip.h"
@@ -161,14 +162,17 @@ int BattleStageSubject::Power(int value, int exp) {
 }
 
 void BattleStageSubject::Tick(float seconds) {
-    // The explore events are not built; the stage timer ticks.
     if (m_timeStage) m_timeStage->Update(seconds);
+    if (m_adv) m_adv->Update(seconds);
 }
 
 void BattleStageSubject::SetObserver(EStageFunc func, IDataObserver* observer) {
-    if (observer == nullptr || func != eEF_TimeStage || !m_timeStage) return;
-    m_timeStage->AddObserver(observer);
-    observer->Notify(m_timeStage.get());
+    ISubject* part = func == eEF_TimeStage ? static_cast<ISubject*>(m_timeStage.get())
+                     : func == eEF_Adventure ? static_cast<ISubject*>(m_adv.get())
+                                             : nullptr;
+    if (observer == nullptr || part == nullptr) return;
+    part->AddObserver(observer);
+    observer->Notify(part);
 }
 
 // ---------------------------------------------------------------- set-up
@@ -216,6 +220,9 @@ void BattleStageSubject::SetScene() {
     const int sceneID = SceneID();
     m_currentScene = db != nullptr && QueryDB::Scene() != nullptr ? QueryDB::Scene()->GetDataByID(sceneID) : nullptr;
     Flags().lockSceneType = BattleSceneStrategy ? BattleSceneStrategy->SceneType() : ESceneType::eST_None;
+    if (m_adv) m_adv->Dispose();
+    m_adv = std::make_shared<Adventure>();
+    m_adv->Init();
     if (m_timeStage) m_timeStage->Dispose();
     m_timeStage = std::make_shared<TimeStage>();
     m_timeStage->Init(m_currentScene);
@@ -485,8 +492,7 @@ void BattleStageSubject::CommonBattleResult(EBattleResult result) {
     switch (result) {
         case eBR_BattleWin:
             EventNote::Invoke(EventKeys::CHANGE_STATE, eSS_InScene);
-            // The monster group just met leaves the map with the field
-            // creatures, which are not built.
+            if (WorldManager::IsValid()) WorldManager::DestroyMeetBiology();
             ScoreStep();
             return;
         case eBR_BattleFail:
@@ -588,8 +594,7 @@ void BattleStageSubject::StopAutoPathMove() {
 }
 
 bool BattleStageSubject::CanAutoMove() const {
-    // The explore events are not built: none is ever in progress.
-    return !BattleStageAdapt::IsOnShow();
+    return !BattleStageAdapt::IsOnShow() && !(m_adv && m_adv->IsInAdvEvent());
 }
 
 engine::Transform* BattleStageSubject::FindShortestTarget(IStageAvatar* player) {
@@ -629,6 +634,8 @@ void BattleStageSubject::Dispose() {
     if (m_disposed) return;
     Subscribe(false);
     SetBattleMode(false);
+    if (m_adv) m_adv->Dispose();
+    m_adv = nullptr;
     if (m_timeStage) m_timeStage->Dispose();
     m_timeStage = nullptr;
     Flags().lockSceneType = ESceneType::eST_None;

@@ -25,6 +25,7 @@
 #include "world/scene/SceneCommonTool.h"
 
 class IBattleSceneStrategy;
+class Adventure;
 class IBioData;
 class IDataObserver;
 class PlayerActor;
@@ -102,10 +103,11 @@ public:
     // ---- the rest ----
     void SetSceneUIActive(bool active);
     engine::Ref<engine::SceneObject> GetCurrentLight() const;
-    // The stage timer and the explore events (not built) by elapsed seconds.
+    // The stage timer, then the explore events, by elapsed seconds.
     void Tick(float seconds);
-    // Adds the observer to the stage timer (eEF_TimeStage) and tells it at
-    // once; nothing for another part or without one.
+    // Adds the observer to the explore events (eEF_Adventure) or the stage
+    // timer (eEF_TimeStage) and tells it at once; nothing for another part
+    // or without one.
     void SetObserver(EStageFunc func, IDataObserver* observer);
     static int Power(int value, int exp);
     void Dispose();
@@ -121,6 +123,7 @@ public:
     engine::Ref<engine::SceneObject> BattleSceneObjRoot() const { return m_BattleSceneObjRoot; }
     TurnBattleManager* BattleManager() const;
     TimeStage* GSTimeStage() const { return m_timeStage.get(); }
+    Adventure* Adv() const { return m_adv.get(); }
     bool IsAdventure() const { return SceneType() == ESceneType::eST_Explore; }
     bool Disposed() const { return m_disposed; }
     // The stage's banners (none in the tutorial battle or once disposed).
@@ -145,6 +148,7 @@ private:
     bool m_disposed = false;
     std::shared_ptr<TimeStage> m_timeStage;
     std::unique_ptr<SceneTip> m_SceneTip;
+    std::shared_ptr<Adventure> m_adv;
     engine::Ref<engine::SceneObject> m_transCanvas;
     engine::Ref<TurnBattleManager> m_battleManager;
     engine::Ref<engine::SceneObject> m_mapLight;

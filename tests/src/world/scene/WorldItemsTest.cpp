@@ -473,7 +473,7 @@ TEST(WorldEvents, ChecksReadSpawnersThePlayerTheStoresAndTheSceneBuffs) {
         {R"({"m_WEDState": 9, "m_AchievementIDCheck": 9, "m_AchievementCheckCondition": 1})", true},
         {R"({"m_WEDState": 9, "m_AchievementIDCheck": 10, "m_AchievementCheckCondition": 0})", true},
         {R"({"m_WEDState": 9, "m_AchievementIDCheck": 0, "m_AchievementCheckCondition": 0})", false},  // 0: never
-        {R"({"m_WEDState": 10, "m_condition": 1, "m_VarConditionNum": 1})", false},  // no explore prestige yet
+        {R"({"m_WEDState": 10, "m_condition": 1, "m_VarConditionNum": 1})", false},  // no stage: no prestige
     };
     json data = json::parse(R"({"m_spawnBioData": [{"m_objNo": 1}], "m_worldEventData": []})");
     int no = 1;
@@ -489,7 +489,7 @@ TEST(WorldEvents, ChecksReadSpawnersThePlayerTheStoresAndTheSceneBuffs) {
         EXPECT_EQ(!bus.seen.empty(), c.holds) << c.check;
         ++no;
     }
-    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Warning, "check eWED_PrestigeCheck is not handled here"));
+    EXPECT_FALSE(engine::Log::HasCaptured(engine::LogType::Warning, "is not handled here"));
 }
 
 TEST(WorldItems, SpawnersQueueTheModelsOfTheTeamsTheNodePlacesOnThem) {
