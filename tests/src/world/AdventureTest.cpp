@@ -232,7 +232,9 @@ TEST(ExploreResultLevel, ComesFromTheScenesSecondVariable) {
         row.m_Variable2 = c.variable;
         int level = -5;
         EXPECT_EQ(SceneCommonTool::GetExploreResultLevel(&row, c.count, level), c.found);
-        if (c.found) EXPECT_EQ(level, c.level);
+        if (c.found) {
+            EXPECT_EQ(level, c.level);
+        }
     }
     int level = 0;
     EXPECT_FALSE(SceneCommonTool::GetExploreResultLevel(nullptr, 3, level));
