@@ -26,6 +26,7 @@
 #include "battle/rules/BattleInstControler.h"
 #include "battle/rules/IBattleCommandProcess.h"
 #include "battle/rules/PreBattleBuffData.h"
+#include "core/EventKey.h"
 #include "core/ISubject.h"
 #include "engine/EnumNames.h"
 #include "engine/Ref.h"
@@ -51,7 +52,7 @@ public:
 
 class BattleCommandProcess : public ISubject, public IBattleCommandProcess {
 public:
-    static constexpr std::string_view EVENT_NOVICE_BATTLE_END = "EVENT_NOVICE_BATTLE_END";
+    static constexpr EventKey EVENT_NOVICE_BATTLE_END = "EVENT_NOVICE_BATTLE_END";
     // Most steps of a pre-computation.
     static constexpr int kPreComputerStepLimit = 500;
 

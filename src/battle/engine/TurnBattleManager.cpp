@@ -84,7 +84,7 @@ void TurnBattleManager::Subscribe(bool subscribe) {
     const EventNote::Message<std::shared_ptr<BattleSpell>> spellReady(this, &TurnBattleManager::ReciveSpellReady);
     const EventNote::Message<> epChange(this, &TurnBattleManager::ReciveEPChange);
     const EventNote::Message<> win(this, &TurnBattleManager::OnWinBattle);
-    auto route = [subscribe](std::string_view key, const auto& handler) {
+    auto route = [subscribe](const EventKey& key, const auto& handler) {
         if (subscribe) EventNote::Add(key, handler);
         else EventNote::Remove(key, handler);
     };

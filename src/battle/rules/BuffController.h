@@ -13,6 +13,7 @@
 
 #include "battle/rules/BuffCommand.h"
 #include "battle/rules/ERemoveInstType.h"
+#include "core/EventKey.h"
 #include "core/ISubject.h"
 #include "data/tables/EBuffType.h"
 
@@ -27,7 +28,7 @@ class BuffController : public ISubject {
 public:
     using BuffCommandList = std::vector<std::shared_ptr<BuffCommand>>;
 
-    static constexpr std::string_view EVENT_BUFFER_REMOVE = "EVENT_BUFFER_REMOVE";
+    static constexpr EventKey EVENT_BUFFER_REMOVE = "EVENT_BUFFER_REMOVE";
 
     explicit BuffController(IInstAble* owner);
     // Runs ClearBuffControler.

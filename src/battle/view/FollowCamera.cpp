@@ -40,7 +40,7 @@ void FollowCamera::OnDestroy() { Subscribe(false); }
 
 void FollowCamera::Subscribe(bool add) {
     using F = FollowCamera;
-    auto one = [&](std::string_view key, auto handler) {
+    auto one = [&](const EventKey& key, auto handler) {
         if (add) EventNote::Add(key, handler);
         else EventNote::Remove(key, handler);
     };

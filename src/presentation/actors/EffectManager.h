@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/EventKey.h"
 #include "core/MonoSingleton.h"
 #include "engine/Quaternion.h"
 #include "engine/Ref.h"
@@ -43,8 +44,8 @@ public:
 
 class EffectManager : public MonoSingleton<EffectManager> {
 public:
-    static constexpr const char* EFFECT_DESTROY = "EFFECT_DESTROY";
-    static constexpr const char* REMOVE_EFFECT_BY_ID = "REMOVE_EFFECT_BY_ID";
+    static constexpr EventKey EFFECT_DESTROY = "EFFECT_DESTROY";
+    static constexpr EventKey REMOVE_EFFECT_BY_ID = "REMOVE_EFFECT_BY_ID";
     static constexpr const char* EFFECT = "Effect";
 
     std::string NowEffectLayer = "Default";

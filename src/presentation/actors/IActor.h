@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/EventKey.h"
 #include "data/tables/EBioType.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -35,8 +36,8 @@ class IInstAble;
 
 class IActor : public engine::Component {
 public:
-    static constexpr const char* EVENT_UI_EFFECT_START = "EVENT_UI_EFFECT_START";
-    static constexpr const char* EVENT_UI_EFFECT_END = "EVENT_UI_EFFECT_END";
+    static constexpr EventKey EVENT_UI_EFFECT_START = "EVENT_UI_EFFECT_START";
+    static constexpr EventKey EVENT_UI_EFFECT_END = "EVENT_UI_EFFECT_END";
 
     // ---- properties ----
     const engine::Ref<engine::SceneObject>& ModelRoot() const { return m_ModelRoot; }

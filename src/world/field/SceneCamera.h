@@ -12,6 +12,7 @@
 // "CHANGE_PATH" when the avatar passes them.
 #include <vector>
 
+#include "core/EventKey.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
@@ -42,7 +43,7 @@ public:
     int m_progressCounter = 0;
 
     static constexpr float PROGRESS_DIFF_BOUND = 0.03f;
-    static constexpr const char* CHANGE_PATH = "CHANGE_PATH";
+    static constexpr EventKey CHANGE_PATH = "CHANGE_PATH";
     float SMOOTH_TIME = 0.0f;
     bool USING_SMOOTH_QUEUE = false;
     bool m_pathChange = false;

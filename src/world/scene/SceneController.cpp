@@ -83,7 +83,7 @@ void SceneController::OnDestroy() {
 
 void SceneController::Subscribe(bool add) {
     using C = SceneController;
-    auto one = [&](std::string_view key, auto handler) {
+    auto one = [&](const EventKey& key, auto handler) {
         if (add) EventNote::Add(key, handler);
         else EventNote::Remove(key, handler);
     };

@@ -25,12 +25,12 @@ class SceneShowHeros;
 
 class SceneController : public engine::Component {
 public:
-    static constexpr std::string_view ENTER_BATTLE_SCENE = "ENTER_BATTLE_SCENE";
-    static constexpr std::string_view ENTER_MAIN_SCENE = EventKeys::ENTER_MAIN_SCENE;
-    static constexpr std::string_view LOAD_SCENE = EventKeys::LOAD_SCENE;
-    static constexpr std::string_view BACK_TO_HOME = EventKeys::BACK_TO_HOME;
-    static constexpr std::string_view CHANGE_HOME = EventKeys::CHANGE_HOME;
-    static constexpr std::string_view ACTIVE_CURRENT_CAMERA = EventKeys::ACTIVE_CURRENT_CAMERA;
+    static constexpr EventKey ENTER_BATTLE_SCENE = "ENTER_BATTLE_SCENE";
+    static constexpr EventKey ENTER_MAIN_SCENE = EventKeys::ENTER_MAIN_SCENE;
+    static constexpr EventKey LOAD_SCENE = EventKeys::LOAD_SCENE;
+    static constexpr EventKey BACK_TO_HOME = EventKeys::BACK_TO_HOME;
+    static constexpr EventKey CHANGE_HOME = EventKeys::CHANGE_HOME;
+    static constexpr EventKey ACTIVE_CURRENT_CAMERA = EventKeys::ACTIVE_CURRENT_CAMERA;
     static constexpr const char* MAIN_SCENENAME = "s099_1";
     static constexpr const char* kObjectName = "SceneController";
     static constexpr const char* kHomeChangeEffect = "s90471";

@@ -73,7 +73,7 @@ void SceneLoader::Awake() {
 void SceneLoader::OnDestroy() { Subscribe(false); }
 
 void SceneLoader::Subscribe(bool add) {
-    auto one = [&](std::string_view key, auto handler) {
+    auto one = [&](const EventKey& key, auto handler) {
         if (add) EventNote::Add(key, handler);
         else EventNote::Remove(key, handler);
     };

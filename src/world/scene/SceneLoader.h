@@ -27,9 +27,9 @@ class SceneLoader : public engine::Component {
 public:
     static constexpr const char* RESOURCE_BATTLE_SCENE_ROOT_NAME = "BattleSceneRoot";
     static constexpr const char* RESOURCE_BATTLE_UI_GAME = "ui_game";
-    static constexpr std::string_view USE_ACTOR = EventKeys::USE_ACTOR;
-    static constexpr std::string_view ADD_DIALOG_ACTOR = EventKeys::ADD_DIALOG_ACTOR;
-    static constexpr std::string_view ADD_CUTSCENE_ACTOR = EventKeys::ADD_CUTSCENE_ACTOR;
+    static constexpr EventKey USE_ACTOR = EventKeys::USE_ACTOR;
+    static constexpr EventKey ADD_DIALOG_ACTOR = EventKeys::ADD_DIALOG_ACTOR;
+    static constexpr EventKey ADD_CUTSCENE_ACTOR = EventKeys::ADD_CUTSCENE_ACTOR;
 
     void Awake() override;
     void OnDestroy() override;

@@ -20,11 +20,11 @@
 
 class SceneTip {
 public:
-    static constexpr std::string_view TIP_STAGE_START = "TIP_STAGE_START";
-    static constexpr std::string_view TIP_BATTLE_ENTER = "TIP_BATTLE_ENTER";
-    static constexpr std::string_view TIP_OFFLINE_BATTLE_ENTER = "TIP_OFFLINE_BATTLE_ENTER";
-    static constexpr std::string_view TIP_CONTINUE_BATTLE = "TIP_CONTINUE_BATTLE";
-    static constexpr std::string_view TIP_TIME_UP = "TIP_TIME_UP";
+    static constexpr EventKey TIP_STAGE_START = "TIP_STAGE_START";
+    static constexpr EventKey TIP_BATTLE_ENTER = "TIP_BATTLE_ENTER";
+    static constexpr EventKey TIP_OFFLINE_BATTLE_ENTER = "TIP_OFFLINE_BATTLE_ENTER";
+    static constexpr EventKey TIP_CONTINUE_BATTLE = "TIP_CONTINUE_BATTLE";
+    static constexpr EventKey TIP_TIME_UP = "TIP_TIME_UP";
     static constexpr float TIP_REMOVE_TIME = 4.0f;
     static constexpr std::string_view EFFECT = "s70043";
 

@@ -29,13 +29,13 @@ class TurnBattleManager;
 
 class BattleStageAdapt : public MonoSingleton<BattleStageAdapt> {
 public:
-    static constexpr std::string_view STAGE_END = EventKeys::STAGE_END;
-    static constexpr std::string_view CHANGE_STATE = EventKeys::CHANGE_STATE;
-    static constexpr std::string_view PREVIOUS_STATE = EventKeys::PREVIOUS_STATE;
-    static constexpr std::string_view TRANSFER_TO_BATTLE = EventKeys::TRANSFER_TO_BATTLE;
-    static constexpr std::string_view RESTART_TO_BATTLE = EventKeys::RESTART_TO_BATTLE;
-    static constexpr std::string_view BATTLE_RESULT = EventKeys::BATTLE_RESULT;
-    static constexpr std::string_view EVENT_RESULT = EventKeys::EVENT_RESULT;
+    static constexpr EventKey STAGE_END = EventKeys::STAGE_END;
+    static constexpr EventKey CHANGE_STATE = EventKeys::CHANGE_STATE;
+    static constexpr EventKey PREVIOUS_STATE = EventKeys::PREVIOUS_STATE;
+    static constexpr EventKey TRANSFER_TO_BATTLE = EventKeys::TRANSFER_TO_BATTLE;
+    static constexpr EventKey RESTART_TO_BATTLE = EventKeys::RESTART_TO_BATTLE;
+    static constexpr EventKey BATTLE_RESULT = EventKeys::BATTLE_RESULT;
+    static constexpr EventKey EVENT_RESULT = EventKeys::EVENT_RESULT;
     // The scene-change effect and sound of a field battle, and how long it
     // counts as a show.
     static constexpr const char* kTransferEffect = "s90471";

@@ -51,11 +51,11 @@ enum EStageFunc : std::int32_t { eEF_Adventure = 0, eEF_TimeStage = 1 };
 
 class BattleStageSubject : public ISubject {
 public:
-    static constexpr std::string_view SWITCH_AUTO_PATH_MOVE = EventKeys::SWITCH_AUTO_PATH_MOVE;
-    static constexpr std::string_view DO_AUTO_PATH_MOVE = EventKeys::DO_AUTO_PATH_MOVE;
-    static constexpr std::string_view STOP_AUTO_PATH_MOVE = EventKeys::STOP_AUTO_PATH_MOVE;
-    static constexpr std::string_view PERFORM_END = "PERFORM_END";
-    static constexpr std::string_view SAVE_BATTLE_DATA = EventKeys::SAVE_BATTLE_DATA;
+    static constexpr EventKey SWITCH_AUTO_PATH_MOVE = EventKeys::SWITCH_AUTO_PATH_MOVE;
+    static constexpr EventKey DO_AUTO_PATH_MOVE = EventKeys::DO_AUTO_PATH_MOVE;
+    static constexpr EventKey STOP_AUTO_PATH_MOVE = EventKeys::STOP_AUTO_PATH_MOVE;
+    static constexpr EventKey PERFORM_END = "PERFORM_END";
+    static constexpr EventKey SAVE_BATTLE_DATA = EventKeys::SAVE_BATTLE_DATA;
     // The scene whose stage switches automatic path finding off.
     static constexpr int kNoAutoPathScene = 1010;
     static constexpr const char* kDefaultBattleMusic = "h000";

@@ -27,7 +27,7 @@ void CameraManager::OnDestroy() {
 
 void CameraManager::Subscribe(bool add) {
     using M = CameraManager;
-    auto one = [&](std::string_view key, auto handler) {
+    auto one = [&](const EventKey& key, auto handler) {
         if (add) EventNote::Add(key, handler);
         else EventNote::Remove(key, handler);
     };

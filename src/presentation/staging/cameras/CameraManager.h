@@ -32,23 +32,23 @@ class SpellQueryRow;
 
 class CameraManager : public engine::Component {
 public:
-    static constexpr std::string_view ADD_CAMERA_INFO = EventKeys::ADD_CAMERA_INFO;
-    static constexpr std::string_view ACTIVE_CAMERA = EventKeys::ACTIVE_CAMERA;
-    static constexpr std::string_view INACTIVE_CAMERA = EventKeys::INACTIVE_CAMERA;
-    static constexpr std::string_view USE_BATTLECAMCTRL = EventKeys::USE_BATTLECAMCTRL;
-    static constexpr std::string_view USE_FREECAM = EventKeys::USE_FREECAM;
-    static constexpr std::string_view EVENT_CAMERA_SHAKE = EventKeys::EVENT_CAMERA_SHAKE;
-    static constexpr std::string_view EVENT_ZOOM_IN = EventKeys::EVENT_ZOOM_IN;
-    static constexpr std::string_view EVENT_ZOOM_OUT = EventKeys::EVENT_ZOOM_OUT;
-    static constexpr std::string_view EVENT_SET_FREECAM_PATH = EventKeys::EVENT_SET_FREECAM_PATH;
-    static constexpr std::string_view EVENT_FREECAM_WALK = EventKeys::EVENT_FREECAM_WALK;
-    static constexpr std::string_view EVENT_SET_FREECAM = EventKeys::EVENT_SET_FREECAM;
-    static constexpr std::string_view EVENT_SPELL_CAMERA = EventKeys::EVENT_SPELL_CAMERA;
-    static constexpr std::string_view EVENT_RESUME_SPELL_CAMERA = EventKeys::EVENT_RESUME_SPELL_CAMERA;
-    static constexpr std::string_view EVENT_SIGNAL_SCENECAMERA = EventKeys::EVENT_SIGNAL_SCENECAMERA;
-    static constexpr std::string_view EVENT_ACTIVE_CONTROL_CAMERA = EventKeys::EVENT_ACTIVE_CONTROL_CAMERA;
-    static constexpr std::string_view IMAGE_EFFECT = EventKeys::IMAGE_EFFECT;
-    static constexpr std::string_view REGISTER_SCENE_CAMERA = EventKeys::REGISTER_SCENE_CAMERA;
+    static constexpr EventKey ADD_CAMERA_INFO = EventKeys::ADD_CAMERA_INFO;
+    static constexpr EventKey ACTIVE_CAMERA = EventKeys::ACTIVE_CAMERA;
+    static constexpr EventKey INACTIVE_CAMERA = EventKeys::INACTIVE_CAMERA;
+    static constexpr EventKey USE_BATTLECAMCTRL = EventKeys::USE_BATTLECAMCTRL;
+    static constexpr EventKey USE_FREECAM = EventKeys::USE_FREECAM;
+    static constexpr EventKey EVENT_CAMERA_SHAKE = EventKeys::EVENT_CAMERA_SHAKE;
+    static constexpr EventKey EVENT_ZOOM_IN = EventKeys::EVENT_ZOOM_IN;
+    static constexpr EventKey EVENT_ZOOM_OUT = EventKeys::EVENT_ZOOM_OUT;
+    static constexpr EventKey EVENT_SET_FREECAM_PATH = EventKeys::EVENT_SET_FREECAM_PATH;
+    static constexpr EventKey EVENT_FREECAM_WALK = EventKeys::EVENT_FREECAM_WALK;
+    static constexpr EventKey EVENT_SET_FREECAM = EventKeys::EVENT_SET_FREECAM;
+    static constexpr EventKey EVENT_SPELL_CAMERA = EventKeys::EVENT_SPELL_CAMERA;
+    static constexpr EventKey EVENT_RESUME_SPELL_CAMERA = EventKeys::EVENT_RESUME_SPELL_CAMERA;
+    static constexpr EventKey EVENT_SIGNAL_SCENECAMERA = EventKeys::EVENT_SIGNAL_SCENECAMERA;
+    static constexpr EventKey EVENT_ACTIVE_CONTROL_CAMERA = EventKeys::EVENT_ACTIVE_CONTROL_CAMERA;
+    static constexpr EventKey IMAGE_EFFECT = EventKeys::IMAGE_EFFECT;
+    static constexpr EventKey REGISTER_SCENE_CAMERA = EventKeys::REGISTER_SCENE_CAMERA;
 
     static constexpr float HOME_TEAM_FOV = 55.0f;
     static constexpr float AWAY_TEAM_FOV = 55.0f;

@@ -15,6 +15,7 @@
 
 #include "battle/engine/BattleTypes.h"
 #include "battle/engine/IBattleUI.h"
+#include "core/EventKey.h"
 #include "core/IMonoObserver.h"
 #include "data/local/ESpeedUpState.h"
 #include "engine/EnumNames.h"
@@ -65,7 +66,7 @@ TZ_ENUM(EWindowSkillSelectState, std::int32_t,
 
 class TurnBattleUI : public IMonoObserver, public IBattleUI, public IBattleUIPiece, public TzUI::IUI {
 public:
-    static constexpr const char* EVENT_OFF_CAM = "EVENT_OFF_CAM";
+    static constexpr EventKey EVENT_OFF_CAM = "EVENT_OFF_CAM";
     static constexpr int HERO_ICON_COUNT = 4;
     static constexpr float TIME_TWINKLE_FROM = 30.0f;  // seconds left from which the time blinks
 
