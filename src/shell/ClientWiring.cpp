@@ -281,6 +281,16 @@ public:
     void MainMenuChangeScene(int index, bool force) override {
         if (TzUI::MainMenu* hub = TzUI::MainMenu::Hub()) hub->ChangeScene(index, force);
     }
+    bool TriggerFriendBattle() override {
+        TzUI::MainMenu* hub = TzUI::MainMenu::Hub();
+        return hub != nullptr && hub->TriggerFriendBattle();
+    }
+    // The stage reward screen is not built: it is opened by name, its map
+    // type has nowhere to go yet.
+    void ShowMapReward(EMapType mapType) override {
+        (void)mapType;
+        Service<IScreenManager>::Get().OpenWindow(TzUI::UIName::EUI::ui_reward, nullptr);
+    }
 };
 
 // The boxes of the connection control and the control events, the reward

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string_view>
 
+#include "data/tables/ESceneType.h"
 #include "engine/Ref.h"
 
 namespace engine {
@@ -27,6 +28,8 @@ public:
     virtual engine::Ref<engine::Transform> SceneRoot() { return {}; }
     // The scene id of the running stage (BattleStageAdapt.StageSubject.SceneID); 0 when none.
     virtual int StageSceneID() { return 0; }
+    // The scene type of the running stage's mode (BattleStageSubject.SceneType); eST_None when none.
+    virtual ESceneType StageSceneType() { return ESceneType::eST_None; }
     // Whether the stage shows its battle scene (BattleStageSubject.BattleMode 1).
     virtual bool InBattleMode() { return false; }
     // Marks the trap item used (BattleStageAdapt.IsUseTrapItem).

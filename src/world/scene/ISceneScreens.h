@@ -1,7 +1,8 @@
 #pragma once
 // What the scene flow asks of the screens above it: the loading window's
 // pages, the screen manager's start-up, windows, top screen and camera
-// culling, the hub's home view and the map overlay. Reached through
+// culling, the hub's home view and the map overlay, the raid end and the
+// stage reward screens. Reached through
 // Service<ISceneScreens>; the shell wires the screen manager's side.
 // Unwired: nothing is shown, no screen is open, the start-up does nothing.
 #include <functional>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "engine/Routine.h"
+#include "world/scene/SceneCommonTool.h"
 
 class IDataObserver;
 
@@ -54,6 +56,9 @@ public:
         (void)index;
         (void)force;
     }
+    // The open hub shows a pending friend raid notice in place of the stage
+    // reward (MainMenu.TriggerFriendBattle); false when nothing is pending.
+    virtual bool TriggerFriendBattle() { return false; }
 
     // The map overlay (MapSceneUI, "ui_map_scene"): its content set when it
     // is open (and it shown), else it is loaded and, when it arrives, set
@@ -77,4 +82,6 @@ public:
     // The raid end screen (BeFallUI, "ui_befall") on its raid end page, for a
     // guild raid (`familyBattle`) or a friend raid.
     virtual void ShowRaidEnd(bool familyBattle) { (void)familyBattle; }
+    // The stage reward screen (MapRewardUI, "ui_reward") set to the stage's map type.
+    virtual void ShowMapReward(EMapType mapType) { (void)mapType; }
 };

@@ -72,20 +72,25 @@ bool SceneCommonTool::ShowDialogUI(int dialogNo, std::function<void()> onEnd) {
 }
 
 void SceneCommonTool::ShowRewardUI() {
-    const int sceneID = Service<IBattleStage>::Get().StageSceneID();
+    IBattleStage& stage = Service<IBattleStage>::Get();
+    if (!stage.IsActive()) return;
     const SceneQueryTable* scenes = QueryDB::Scene();
-    const SceneQueryRow* row = scenes != nullptr ? scenes->GetDataByID(sceneID) : nullptr;
-    if (row != nullptr && row->IsCoinUI()) {
+    const SceneQueryRow* row = scenes != nullptr ? scenes->GetDataByID(stage.StageSceneID()) : nullptr;
+    if (row == nullptr) return;
+    ISceneScreens& screens = Service<ISceneScreens>::Get();
+    if (row->IsCoinUI()) {
         Service<IScreenManager>::Get().OpenWindow(TzUI::UIName::EUI::ui_reward_special, nullptr);
         return;
     }
-    const ESceneType type = row != nullptr ? row->m_sceneType : ESceneType::eST_None;
+    const ESceneType type = stage.StageSceneType();
     if (type == ESceneType::eST_FamilysBattle || type == ESceneType::eST_FriendBattle) {
-        Service<ISceneScreens>::Get().ShowRaidEnd(type == ESceneType::eST_FamilysBattle);
+        screens.ShowRaidEnd(type == ESceneType::eST_FamilysBattle);
         return;
     }
     AudioMgr::PlayUIAudio("bgm_011", true);
-    Service<IScreenManager>::Get().OpenWindow(TzUI::UIName::EUI::ui_reward, nullptr);
+    AudioMgr::StatusChange(EAudioMgrStatusName::UI, false, kRewardAudioSeconds);
+    if (screens.MainMenuOpen() && screens.TriggerFriendBattle()) return;
+    screens.ShowMapReward(GetMapType(type));
 }
 
 void SceneCommonTool::ShowAbyssFaildWindow() { Service<IBattleEndWindow>::Get().OpenEndWindow(EWindowEndType::eET_ExpedtiionFaild); }

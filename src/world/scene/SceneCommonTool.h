@@ -25,10 +25,13 @@ public:
     // else the stage shows ("CHANGE_STATE" eSS_InShow) and the dialog opens,
     // `onEnd` called when it ends.
     static bool ShowDialogUI(int dialogNo, std::function<void()> onEnd);
-    // The stage reward screen: the special one on coin scenes, the map
-    // reward screen with the music "bgm_011" elsewhere (the raid-end screen
-    // of guild and friend battles is not built; they get the map one).
+    // The stage reward screen of the running stage (nothing without a stage
+    // or its scene row): the special one on coin scenes, the raid end screen
+    // after guild and friend raids; elsewhere the UI music "bgm_011" with the
+    // audio moved to its UI state in 0.3 s, then a pending friend raid notice
+    // on the open hub, or else the map reward screen of the stage's map type.
     static void ShowRewardUI();
+    static constexpr float kRewardAudioSeconds = 0.3f;
     // The battle end window on its failed-fight page (a lost abyss or
     // expedition fight) and on its defeat page.
     static void ShowAbyssFaildWindow();

@@ -22,6 +22,7 @@
 #include "data/tables/DialogQueryTable.h"
 #include "data/tables/QueryDB.h"
 #include "data/tables/SceneQueryTable.h"
+#include "data/tables/VarDefine.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/text/Format.h"
@@ -110,14 +111,18 @@ engine::Routine SceneLoader::MapScenePreload(IBattleSceneStrategy& strategy) {
         ErrorReturnHome();
         co_return;
     }
+    // The avatar of an explore stage rides the carrier, so an explore stage
+    // needs it even when its node lists no explore events.
+    bool carrier = strategy.SceneType() == ESceneType::eST_Explore;
     if (record->m_ExploreEvent && !record->m_ExploreEvent->empty()) {
         if (!DataResourcePreLoader::LoadExploreResource(&*record->m_ExploreEvent)) {
             engine::Log::Error("Load explore resource failed!!");
             ErrorReturnHome();
             co_return;
         }
-        batch->AddBiology("m477");
+        carrier = true;
     }
+    if (carrier) batch->AddBiology(VarDefine::CARRIER_ICON);
     batch->AddBiology("m479");
     DataResourcePreLoader::LoadBattleResource();
     co_await loader->WaitLoading();

@@ -76,6 +76,11 @@ engine::Ref<engine::Transform> BattleStageLink::SceneRoot() {
 
 int BattleStageLink::StageSceneID() { return SceneID(); }
 
+ESceneType BattleStageLink::StageSceneType() {
+    BattleStageSubject* subject = BattleStageAdapt::StageSubject();
+    return subject != nullptr && subject->BattleSceneStrategy ? subject->SceneType() : ESceneType::eST_None;
+}
+
 bool BattleStageLink::InBattleMode() { return BattleStageSubject::BattleMode(); }
 
 void BattleStageLink::SetUseTrapItem() {

@@ -30,6 +30,7 @@ public:
     bool IsActive() override;
     engine::Ref<engine::Transform> SceneRoot() override;
     int StageSceneID() override;
+    ESceneType StageSceneType() override;
     bool InBattleMode() override;
     void SetUseTrapItem() override;
     bool IsUseTrapItem() override;

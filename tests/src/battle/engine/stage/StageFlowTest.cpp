@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/engine/ExpeditionSceneStragtegy.h"
@@ -28,6 +32,7 @@
 #include "core/EventNote.h"
 #include "core/Service.h"
 #include "data/local/CharacterManager.h"
+#include "data/local/GlobalPlayerSetting.h"
 #include "data/player/BioHeroPlayerData.h"
 #include "data/player/CharDB.h"
 #include "data/player/CharData.h"
@@ -35,12 +40,18 @@
 #include "data/player/ExpeditionDB.h"
 #include "data/player/HeroDB.h"
 #include "data/player/HeroData.h"
+#include "data/player/ItemData.h"
 #include "data/player/SceneTransferData.h"
 #include "data/player/TeamDB.h"
 #include "data/player/TeamData.h"
 #include "data/tables/QueryDB.h"
 #include "data/tables/SceneQueryTable.h"
 #include "engine/App.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioMixer.h"
+#include "presentation/staging/StagingComponents.h"
+#include "presentation/staging/audio/AudioMgr.h"
 #include "engine/ui/UIComponents.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -74,6 +85,7 @@ namespace {
 
 constexpr int kEventBattle = 20002;  // a battle-only node (an event stage)
 constexpr int kFieldMap = 1010;      // the forest map: born points, roadsigns, three spawners
+constexpr int kExplore = 13001;      // an explore trail: one born point, three roadsigns
 constexpr int kArena = 50001;
 constexpr int kAbyss = 9001;
 
@@ -86,6 +98,9 @@ struct TopScreens : ISceneScreens {
     int shown = 0;
     int reset = 0;
     std::vector<bool> raidEnds;  // family battle or not
+    std::vector<EMapType> mapRewards;
+    bool hubOpen = false;
+    bool raidNotice = false;  // a friend raid notice is pending on the hub
     engine::Ref<engine::SceneObject> overlay;
     struct Overlay : IDataObserver {
         std::vector<ISubject*> told;
@@ -96,14 +111,31 @@ struct TopScreens : ISceneScreens {
     void ShowTopUI() override { ++shown; }
     void ReSetNowUI() override { ++reset; }
     void ShowRaidEnd(bool familyBattle) override { raidEnds.push_back(familyBattle); }
+    void ShowMapReward(EMapType mapType) override { mapRewards.push_back(mapType); }
+    bool MainMenuOpen() override { return hubOpen; }
+    bool TriggerFriendBattle() override { return std::exchange(raidNotice, false); }
     engine::SceneObject* MapSceneObject() override { return overlay.get(); }
     IDataObserver* MapSceneObserver() override { return overlay ? &observer : nullptr; }
 };
 
-// A stage of one scene id, as the reward step reads it.
+// A resource template of the sample.
+nlohmann::json SampleJson(const std::string& name) {
+    std::ifstream in(std::string(TZ_SOURCE_DIR) + "/content/sample/resources/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return nlohmann::json::parse(text.str());
+}
+
+// A stage of one scene id and its row's type, as the reward step reads it.
 struct SceneOf : IBattleStage {
     int id = 0;
+    bool active = true;
+    bool IsActive() override { return active; }
     int StageSceneID() override { return id; }
+    ESceneType StageSceneType() override {
+        const SceneQueryRow* row = QueryDB::Scene()->GetDataByID(id);
+        return row != nullptr ? row->m_sceneType : ESceneType::eST_None;
+    }
 };
 
 class StageFlow : public ::testing::Test {
@@ -501,4 +533,111 @@ TEST_F(StageFlow, TheRewardStepOfARaidShowsTheRaidEndScreen) {
         SceneCommonTool::ShowRewardUI();
     }
     EXPECT_EQ(screens->raidEnds, (std::vector<bool>{true, false}));
+}
+
+// The reward step of an ordinary stage: the UI music "bgm_011", the audio
+// moved to its UI state in 0.3 s without a restart, then the map reward
+// screen of the stage's map type; 3 s later when a treasure drop is pending.
+TEST_F(StageFlow, TheRewardStepPlaysTheRewardMusicAndWaitsForAPendingTreasure) {
+    RegisterStagingComponents();
+    std::string error;
+    std::shared_ptr<engine::AudioMixer> mixer =
+        engine::AudioMixer::FromJson(SampleJson("AudioMgrMixer.json"), error);
+    ASSERT_TRUE(mixer) << error;
+    engine::AudioMixer::Register(mixer);
+    engine::Ref<engine::SceneObject> audio = engine::ObjectTemplate::Instantiate(
+        SampleJson("AudioMgr.json"), nullptr, false);
+    ASSERT_TRUE(AudioMgr::isValid());
+    auto screens = std::make_shared<TopScreens>();
+    Service<ISceneScreens>::Wire(screens);
+    Service<IScreenManager>::Wire(std::make_shared<OpenScreens>());
+
+    Load(std::make_shared<NormalBattleSceneStragtegy>(Node(kEventBattle, {30011})), eSS_InBattle);
+    CharacterManager::instance()->m_pkTreasureDrop = std::make_shared<ItemData>(1, 18026, 0, 0);
+    const std::size_t transitions = mixer->Transitions().size();
+    EventNote::Invoke(EventKeys::CHANGE_STATE, eSS_ShowReward);
+    Frames(2);
+    EXPECT_EQ(BattleStageAdapt::StageState(), eSS_End);
+    Frames(80);  // 2.7 s
+    EXPECT_TRUE(screens->mapRewards.empty());
+    EXPECT_EQ(mixer->Transitions().size(), transitions);
+    Frames(12);
+    ASSERT_EQ(screens->mapRewards, (std::vector<EMapType>{eEMT_Battle}));
+    ASSERT_GT(mixer->Transitions().size(), transitions);
+    EXPECT_EQ(mixer->Transitions().back().snapshot, "UI");
+    EXPECT_FLOAT_EQ(mixer->Transitions().back().seconds, 0.3f);
+    EXPECT_EQ(AudioMgr::getInstance()->Status(), EAudioMgrStatusName::UI);
+    tztest::LoaderRun::Settle();
+    bool played = false;
+    for (const engine::AudioEvent& e : engine::Audio::EventsOfClip("bgm_011"))
+        played = played || (e.kind == engine::AudioEvent::Kind::Play && e.object == "UI");
+    EXPECT_TRUE(played);
+
+    // Without the treasure it opens at once; the hub's pending friend raid
+    // notice takes its place.
+    CharacterManager::instance()->m_pkTreasureDrop = nullptr;
+    BattleStageAdapt::instance()->ShowRewardUI();
+    EXPECT_EQ(screens->mapRewards.size(), 2u);
+    screens->hubOpen = screens->raidNotice = true;
+    BattleStageAdapt::instance()->ShowRewardUI();
+    EXPECT_EQ(screens->mapRewards.size(), 2u);
+    EXPECT_FALSE(screens->raidNotice);
+}
+
+TEST_F(StageFlow, TheRewardStepWithoutAStageOrItsSceneRowShowsNothing) {
+    auto screens = std::make_shared<TopScreens>();
+    Service<ISceneScreens>::Wire(screens);
+    auto stage = std::make_shared<SceneOf>();
+    Service<IBattleStage>::Wire(stage);
+    stage->id = 424242;  // no such scene
+    SceneCommonTool::ShowRewardUI();
+    stage->id = kEventBattle;
+    stage->active = false;
+    SceneCommonTool::ShowRewardUI();
+    EXPECT_TRUE(screens->mapRewards.empty());
+    EXPECT_TRUE(screens->raidEnds.empty());
+    stage->active = true;
+    SceneCommonTool::ShowRewardUI();
+    EXPECT_EQ(screens->mapRewards, (std::vector<EMapType>{eEMT_Battle}));
+}
+
+// An explore stage whose node lists no explore events: the carrier is
+// preloaded with the map and the avatar is the carrier, with the character
+// seated on its dummy "L17".
+TEST_F(StageFlow, AnExploreStageSeatsTheCharacterOnItsWalkingCarrier) {
+    Service<ISceneScreens>::Wire(std::make_shared<TopScreens>());
+    Load(std::make_shared<NormalBattleSceneStragtegy>(Node(kExplore, {})), eSS_InScene);
+    EXPECT_FALSE(engine::Log::HasCaptured(engine::LogType::Error, "Fetch carrier failed"));
+    EXPECT_FALSE(engine::Log::HasCaptured(engine::LogType::Error, "while init"));
+
+    auto* avatar = dynamic_cast<PlayerActor*>(BattleStageAdapt::Avatar());
+    ASSERT_NE(avatar, nullptr);
+    EXPECT_NE(avatar->gameObject()->name(), "S_MainChar");
+    ASSERT_TRUE(avatar->GetActorModelData());
+    EXPECT_EQ(avatar->GetActorModelData()->m_Actor.get(), avatar);
+    // The character rides as its passenger, seated on the carrier's dummy.
+    engine::Ref<engine::SceneObject> character = engine::SceneObject::FindByName("S_MainChar");
+    ASSERT_TRUE(character);
+    ASSERT_TRUE(avatar->PassengerActor());
+    EXPECT_EQ(avatar->PassengerActor()->gameObject(), character.get());
+    engine::Transform* seat = avatar->GetActorModelData()->GetDummyByName("L17");
+    ASSERT_NE(seat, nullptr);
+    EXPECT_EQ(character->transform()->parent(), seat);
+    EXPECT_LT(engine::Vector3::Distance(character->transform()->localPosition(), engine::Vector3::zero()), 1e-4f);
+
+    // Outside a tutorial an explore stage does not walk on its own: the
+    // carrier stands until a drag walks it, the character riding along.
+    EXPECT_FALSE(GlobalPlayerSetting::instance()->AutoPathFind());
+    ASSERT_NE(avatar->FSM(), nullptr);
+    EXPECT_TRUE(avatar->FSM()->IsInState(StandPlayerAIStates::Instance()));
+    const engine::Vector3 start = avatar->transform()->position();
+    engine::InputSource::PointerDown(engine::Vector2(100, 100));
+    Frames(1);
+    engine::InputSource::PointerMove(engine::Vector2(300, 100));
+    Frames(15);
+    engine::InputSource::PointerUp(engine::Vector2(300, 100));
+    const engine::Vector3 walked = avatar->transform()->position();
+    EXPECT_GT(walked.x, start.x + 0.5f);
+    EXPECT_TRUE(engine::NavMesh::IsWalkable(walked));
+    EXPECT_LT(engine::Vector3::Distance(character->transform()->position(), seat->position()), 1e-4f);
 }
