@@ -47,6 +47,8 @@ public:
     // Puts the actor into an animation state (refused while dead, and while a
     // buff action plays unless it is a condition or death state).
     virtual void SwitchAnState(IActorAnimState state) = 0;
+    // Interrupts the model's animator (a skipped unique skill's clip).
+    virtual void AnimatorInterrupt() {}
     // The model animates also off screen.
     virtual void SetAnimateAlways() = 0;
 

@@ -38,6 +38,8 @@ public:
     virtual void SetAllHIDVisible(bool visible) = 0;
     // Resets the skill damage counter to 0 and shows it.
     virtual void ClearSkillDamage() = 0;
+    // Adds a unique skill's shown hit to the counter and shows the sum.
+    virtual void SetSkillDamageText(int damage) { (void)damage; }
     // What the view asks when it resets and shows the HUD: the per-battle
     // reset, the area frame of a held hero icon, the skill windows closed.
     virtual void Reset() {}
@@ -47,9 +49,17 @@ public:
     // ability's display; the HUD shows them.
     virtual void SkillUIhow(const SpellQueryRow* spell, bool enemy) { (void)spell, (void)enemy; }
     virtual void AbilitySkillUIhow(const SpellQueryRow* spell) { (void)spell; }
+    // Hides the leader ability's display (its effect object destroyed).
+    virtual void SetAbilitySkillUIHide() {}
+    // The player's request to skip the running unique-skill cutscene (the
+    // skip overlay, or the stage timer at time-up): read by the unique-skill
+    // command every frame, cleared by it once it has skipped.
+    virtual bool SkipCutScene() { return false; }
+    virtual void SetSkipCutScene(bool skip) { (void)skip; }
     // What the stage timer asks at time-up during a battle: the cutscene
-    // skipped and the skill-name banners hidden.
-    virtual void SetSkipCutscene() {}
+    // skipped and the skill-name banners hidden. The attack commands hide
+    // the banners too, at each state they enter and at a unique skill's end.
+    virtual void SetSkipCutscene() { SetSkipCutScene(true); }
     virtual void SkillUIHide() {}
     // The panel of the other player's team of the battle group, filled and
     // shown (the offline battle's banner); none without one.

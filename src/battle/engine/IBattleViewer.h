@@ -64,6 +64,8 @@ public:
     virtual void PlayCutSceneAudio(std::string_view name, bool isLoop) = 0;
     // The death line "h{0}_4" of a hero (id at least three digits).
     virtual void PlayHeroVoice_4(int heroID) = 0;
+    // Stops the voice playing (a skipped unique skill's lines).
+    virtual void StopVoice() {}
     virtual int AddEffectOnDummy(std::string_view name, engine::Transform* dummy, float existTime, bool isLoop,
                                  bool cutSceneLayer, bool keepRotate) = 0;
 

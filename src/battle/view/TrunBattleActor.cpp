@@ -154,6 +154,10 @@ void TrunBattleActor::SwitchAnState(IActorAnimState state) {
     m_NowState = state;
 }
 
+void TrunBattleActor::AnimatorInterrupt() {
+    if (m_ActorModelData) m_ActorModelData->AnimatorInterrupt();
+}
+
 void TrunBattleActor::SetAnimateAlways() {
     if (m_ActorModelData && m_ActorModelData->m_Animator)
         m_ActorModelData->m_Animator->cullingMode = engine::AnimatorCullingMode::AlwaysAnimate;

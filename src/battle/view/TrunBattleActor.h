@@ -79,6 +79,8 @@ public:
     IActorAnimState BuffAction() override { return m_BuffAction; }
     // The base's switch; an accepted switch is also the state now.
     void SwitchAnState(IActorAnimState state) override;
+    // The model's animator interrupt (nothing without a model).
+    void AnimatorInterrupt() override;
     void SetAnimateAlways() override;
     void SetStandDummy(engine::Transform* point) override;
     void SetExitDummy(engine::Transform* point) override { m_ExitDummy = point; }

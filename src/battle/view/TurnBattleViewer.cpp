@@ -29,6 +29,7 @@
 #include "presentation/actors/EffectManager.h"
 #include "presentation/staging/audio/AudioMgr.h"
 #include "presentation/staging/cameras/CameraEventData.h"
+#include "presentation/staging/cutscenes/CutsceneController.h"
 #include "world/field/HermiteSpline.h"
 
 namespace TzTurnBattle {
@@ -265,12 +266,20 @@ int TurnBattleViewer::AddEffectOnDummy(std::string_view name, engine::Transform*
     return EffectManager::instance()->AddEffectOnDummy(name, dummy, existTime, isLoop, cutSceneLayer, keepRotate);
 }
 
+void TurnBattleViewer::SetCutsceneBattleState(bool inBattle) { CutsceneController::SetIsBattleState(inBattle); }
+
+bool TurnBattleViewer::IsCutscenePlaying() { return CutsceneController::IsPlaying(); }
+
 void TurnBattleViewer::PlayCutSceneAudio(std::string_view name, bool isLoop) {
     if (AudioMgr::getInstance() != nullptr) AudioMgr::PlayCutSceneAudio(name, isLoop);
 }
 
 void TurnBattleViewer::PlayHeroVoice_4(int heroID) {
     if (AudioMgr::getInstance() != nullptr) AudioMgr::PlayVoice(engine::Format("h{0:D3}_4", heroID));
+}
+
+void TurnBattleViewer::StopVoice() {
+    if (AudioMgr::getInstance() != nullptr) AudioMgr::StopVoice();
 }
 
 bool TurnBattleViewer::StageUniqueSkill(BattleAttrData* attack, const std::vector<BattleAttrData*>& targets,

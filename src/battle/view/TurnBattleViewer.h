@@ -15,8 +15,9 @@
 // root has none. The set-up also makes the free-camera stick from the scene's
 // "Joystick" and "Stick" objects; its images are hidden and shown through the
 // view, and nothing turns its reading into camera moves (the free camera
-// moves by the HUD's camera button). The cutscene player is not built: no
-// cutscene plays.
+// moves by the HUD's camera button). The battle's cutscene commands ask the
+// cutscene player through the view: its battle state is set while they play
+// one, and they wait while it plays.
 #include <deque>
 #include <map>
 #include <memory>
@@ -65,10 +66,13 @@ public:
     void AddUniqueEffect(BattleAttrData* attr) override;
     // The HUD the battle UI root carries (through Service<IBattleUIProvider>).
     IBattleUI* BattleUI() override;
-    void SetCutsceneBattleState(bool inBattle) override { (void)inBattle; }
-    bool IsCutscenePlaying() override { return false; }
+    // The cutscene player's battle state, and whether it plays (false while
+    // there is no player).
+    void SetCutsceneBattleState(bool inBattle) override;
+    bool IsCutscenePlaying() override;
     void PlayCutSceneAudio(std::string_view name, bool isLoop) override;
     void PlayHeroVoice_4(int heroID) override;
+    void StopVoice() override;
     int AddEffectOnDummy(std::string_view name, engine::Transform* dummy, float existTime, bool isLoop,
                          bool cutSceneLayer, bool keepRotate) override;
     // Through UniSkillViewer (false without one).

@@ -3,6 +3,7 @@
 #include "battle/engine/BattleCommandProcess.h"
 #include "battle/engine/BattleParams.h"
 #include "battle/engine/IBattleActor.h"
+#include "battle/engine/IBattleUI.h"
 #include "battle/engine/IBattleViewer.h"
 #include "battle/engine/TurnBattleManager.h"
 #include "battle/engine/state/BattleAttrData.h"
@@ -60,13 +61,15 @@ void BattleCharacterInitiativeAbilityCommand::Execute(float deltaTime) {
 }
 
 void BattleCharacterInitiativeAbilityCommand::PlayHitDisplay() {
+    TurnBattleManager* manager = m_GenerCommandData.m_Manager.get();
+    IBattleViewer* viewer = manager != nullptr ? manager->Viewer() : nullptr;
+    if (viewer != nullptr)
+        if (IBattleUI* ui = viewer->BattleUI()) ui->SetAbilitySkillUIHide();
     m_HitDisplay = true;
     if (m_AttackTarget.empty()) return;
     BattleAttrData* first = m_AttackTarget.front();
     const std::vector<IBattleAttrData*> targets(m_AttackTarget.begin(), m_AttackTarget.end());
     BuffProcessStrategy::AddSpellBuff(first, m_spell, &targets, true);
-    TurnBattleManager* manager = m_GenerCommandData.m_Manager.get();
-    IBattleViewer* viewer = manager != nullptr ? manager->Viewer() : nullptr;
     if (viewer == nullptr || first->TeamType == eBBTT_HomeTeam) return;
     for (BattleAttrData* target : m_AttackTarget)
         if (IBattleActor* actor = viewer->GetActor(target->UId)) actor->SwitchAnState(IActorAnimState::Hurt01);

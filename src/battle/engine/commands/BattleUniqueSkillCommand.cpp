@@ -1,5 +1,7 @@
 #include "battle/engine/commands/BattleUniqueSkillCommand.h"
 
+#include <string>
+
 #include "battle/engine/BattleCommandProcess.h"
 #include "battle/engine/BattleParams.h"
 #include "battle/engine/IBattleActionBar.h"
@@ -17,6 +19,7 @@
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
 #include "core/Service.h"
+#include "core/UtilText.h"
 #include "data/player/BioHeroData.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -73,6 +76,14 @@ bool BattleUniqueSkillCommand::ExecuteTemplateMethod(float) {
         if (m_Attack->GetHp() > 0) engine::Log::Error("Actor View Can't Get:" + std::to_string(m_UID));
         return false;
     }
+    IBattleViewer* viewer = Viewer();
+    IBattleUI* ui = viewer != nullptr ? viewer->BattleUI() : nullptr;
+    if (ui != nullptr && ui->SkipCutScene()) {
+        InterruptCutScene();
+        ui->SetSkipCutScene(false);
+        viewer->StopVoice();
+        return true;
+    }
     if (m_NowState == EAttackStateFlow::eSkillUIShow) {
         if (m_NowSkillUIShowTime >= SKILL_UI_TOTAL_SHOW_TIME) {
             actor->SwitchAnState(IActorAnimState::Shoot51);
@@ -83,6 +94,7 @@ bool BattleUniqueSkillCommand::ExecuteTemplateMethod(float) {
         return true;
     }
     if (actor->NowState() == IActorAnimState::Shoot51 || m_CutSceneing) return true;
+    if (ui != nullptr) ui->SkillUIHide();
     if (!m_ComputerDamgeEnd) DoDamgeProcess(actor);
     if (m_Finished) return true;
     if (!Process()->HasDeadAttrProcess(Manager())) HandOn();
@@ -90,7 +102,9 @@ bool BattleUniqueSkillCommand::ExecuteTemplateMethod(float) {
 }
 
 void BattleUniqueSkillCommand::StartCutScene() {
-    if (!m_HasData || m_Finished) return;
+    // A cutscene skipped before its clip began is not staged any more (its
+    // end would not put the staging back).
+    if (!m_HasData || m_Finished || !m_CutSceneing) return;
     EventNote::Invoke(EventKeys::TEMPCANCEL_SPEEDUP, true);
     // A close-up that cannot be staged is logged; the skill goes on without it.
     if (IBattleViewer* viewer = Viewer())
@@ -106,7 +120,10 @@ void BattleUniqueSkillCommand::EndCutScene() {
 }
 
 void BattleUniqueSkillCommand::InterruptCutScene() {
-    if (IBattleActor* actor = AttackerActor()) actor->SwitchAnState(IActorAnimState::Idle);
+    if (IBattleActor* actor = AttackerActor()) {
+        actor->SwitchAnState(IActorAnimState::Idle);
+        actor->AnimatorInterrupt();
+    }
     EndCutScene();
 }
 
@@ -116,9 +133,12 @@ void BattleUniqueSkillCommand::HitProcess(const AttackDamgeData& damge) {
     IBattleUI* ui = viewer != nullptr ? viewer->BattleUI() : nullptr;
     if (m_DamgeResult.m_NowTotalDamge >= 100 && ui != nullptr) ui->ClearSkillDamage();
     const int share = m_DamgeResult.m_NowTotalDamge < 100 ? damge.m_DamgePer : 100;
-    for (BattleAttrData* target : m_AttackTarget)
-        if (IBattleActor* actor = ActorOf(target))
-            actor->DoHurt(true, true, share, m_DamgeResult.FindDamgeData(m_UID, target->UId), true);
+    for (BattleAttrData* target : m_AttackTarget) {
+        IBattleActor* actor = ActorOf(target);
+        if (actor == nullptr) continue;
+        const std::string shown = actor->DoHurt(true, true, share, m_DamgeResult.FindDamgeData(m_UID, target->UId), true);
+        if (ui != nullptr) ui->SetSkillDamageText(Util::ToInt(shown));
+    }
 }
 
 void BattleUniqueSkillCommand::DoDamgeProcess(IBattleActor* attackActor) {

@@ -304,6 +304,8 @@ bool IBattleAttackCommand::EnterState() {
         UDebug::LogWarning("State Empty:" + std::to_string(static_cast<int>(m_NowState)));
         return false;
     }
+    if (IBattleViewer* viewer = Viewer())
+        if (IBattleUI* ui = viewer->BattleUI()) ui->SkillUIHide();
     m_NowState = m_StateFlow.front();
     m_StateFlow.erase(m_StateFlow.begin());
     return true;

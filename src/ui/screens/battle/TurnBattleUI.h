@@ -112,11 +112,13 @@ public:
     void CloseSkillWindows() override { SetSkillWindows(false, eWSSS_All, eWSSS_None, nullptr, nullptr, nullptr); }
 
     // ---- during the battle ----
-    bool SkipCutScene = false;
-    void SetSkipCutscene() { SkipCutScene = true; }
+    // The skip request of the running unique-skill cutscene.
+    bool SkipCutScene() override { return m_SkipCutScene; }
+    void SetSkipCutScene(bool skip) override { m_SkipCutScene = skip; }
+    void SetSkipCutscene() override { m_SkipCutScene = true; }
     void SetVisible(bool visible);
     void UseSkip(bool isActive);
-    void SetSkillDamageText(int damage);
+    void SetSkillDamageText(int damage) override;
     void SetRoundText(int add);
     // Shows or hides the overhead bars of that combatant.
     void SetHIDVisible(int uid, bool visible);
@@ -132,9 +134,9 @@ public:
                          const SpellQueryRow* normal, const SpellQueryRow* unique, const SpellQueryRow* extra);
     void SetSkillWindows();
     void SkillUIhow(const SpellQueryRow* skill, bool isEnemy) override;
-    void SkillUIHide();
+    void SkillUIHide() override;
     void AbilitySkillUIhow(const SpellQueryRow* skill) override;
-    void SetAbilitySkillUIHide();
+    void SetAbilitySkillUIHide() override;
 
     // ---- controls ----
     void OnAutoBtnClick(bool isOn);
@@ -232,6 +234,7 @@ private:
     engine::Ref<engine::Text> m_OfflineHeroName, m_OfflineHeroForce;
     engine::Ref<TzUI::ElementUser> m_OfflineElementUser;
     float m_twinkleTimer = 0.0f;
+    bool m_SkipCutScene = false;
     bool m_camOnOff = false;
     int m_RoundTotalNum = 0;
     int m_RoundNowNum = 0;

@@ -69,6 +69,13 @@ void TestBattleActor::SwitchAnState(IActorAnimState state) {
     }
 }
 
+void TestBattleActor::AnimatorInterrupt() {
+    ++interrupts;
+    m_PendingHits.clear();
+    m_PendingPreludes = 0;
+    m_CutsceneAction = false;
+}
+
 void TestBattleActor::Update() {
     using RefComponent = engine::Ref<engine::Component>;
     if (m_PendingPreludes > 0) {

@@ -67,6 +67,12 @@ public:
     void SetNowState(IActorAnimState state) override { m_State = state; }
     IActorAnimState BuffAction() override { return IActorAnimState::None; }
     void SwitchAnState(IActorAnimState state) override;
+    // Ends the clip: no further cutscene events or hits.
+    void AnimatorInterrupt() override;
+    // The number a hit shows: its share.
+    std::string DoHurt(bool, bool, int damgePer, const STurnDamageData&, bool) override {
+        return std::to_string(damgePer);
+    }
     void SetAnimateAlways() override { m_AnimateAlways = true; }
     void SetStandDummy(engine::Transform*) override {}
     void SetExitDummy(engine::Transform*) override {}
@@ -89,6 +95,7 @@ public:
     bool AnimateAlways() const { return m_AnimateAlways; }
     int Forward() const { return m_Forward; }
     int effectsRemoved = 0;
+    int interrupts = 0;
     std::vector<IActorAnimState> states;  // every state switched to
 
 private:
@@ -140,8 +147,19 @@ public:
     void SetCutsceneUI(bool visible, bool) override { Log(visible ? "CutsceneUI on" : "CutsceneUI off"); }
     void SetAllHIDVisible(bool visible) override { Log(visible ? "Bars on" : "Bars off"); }
     void ClearSkillDamage() override { Log("ClearSkillDamage"); }
+    void SetSkillDamageText(int damage) override { Log("SkillDamage " + std::to_string(damage)); }
+    void SkillUIHide() override { Log("SkillUIHide"); }
+    void SetAbilitySkillUIHide() override { Log("AbilityHide"); }
+    bool SkipCutScene() override { return skipCutScene; }
+    void SetSkipCutScene(bool skip) override { skipCutScene = skip; }
+    bool skipCutScene = false;
 
     void Log(std::string line) { calls.push_back(std::move(line)); }
+    bool HasCall(const std::string& line) const {
+        for (const std::string& call : calls)
+            if (call == line) return true;
+        return false;
+    }
     TestActionBar bar;
     std::vector<std::string> calls;
 };
@@ -180,6 +198,7 @@ public:
     bool IsCutscenePlaying() override;
     void PlayCutSceneAudio(std::string_view name, bool) override { Log("Audio " + std::string(name)); }
     void PlayHeroVoice_4(int heroID) override { Log("Voice " + std::to_string(heroID)); }
+    void StopVoice() override { Log("StopVoice"); }
     int AddEffectOnDummy(std::string_view name, engine::Transform*, float existTime, bool, bool, bool) override;
     bool StageUniqueSkill(BattleAttrData*, const std::vector<BattleAttrData*>& targets, const SpellQueryRow*) override {
         Log("Stage " + std::to_string(targets.size()));

@@ -193,8 +193,24 @@ TEST_F(BattleSkillCommandTest, AUniqueSkillAppliesItsResultOnceAfterItsCutscene)
     EXPECT_EQ(home.UnUseEp(1), 0);
     EXPECT_EQ(m_Stage->uniqueStars, 1);
     EXPECT_EQ(hero->NowActionValue, actionValue);
-    EXPECT_TRUE(std::find(Viewer()->ui.calls.begin(), Viewer()->ui.calls.end(), "ClearSkillDamage") !=
-                Viewer()->ui.calls.end());
+    // The skill damage counter: cleared when the skill is queued and when it
+    // starts, each shown hit added
+    // (the stand-in shows the share; the share that completes 100 shows
+    // 100), cleared again when the total reaches 100; the banners hidden
+    // once the cutscene is over.
+    const std::vector<std::string>& ui = Viewer()->ui.calls;
+    std::vector<std::string> counter;
+    bool started = false;
+    for (const std::string& call : ui) {
+        started = started || call == "ClearSkillDamage";
+        if (!started) continue;
+        if (call.rfind("SkillDamage", 0) == 0 || call == "ClearSkillDamage") counter.push_back(call);
+        if (call != "SkillUIHide") continue;
+        counter.push_back(call);
+        break;
+    }
+    EXPECT_EQ(counter, (std::vector<std::string>{"ClearSkillDamage", "ClearSkillDamage", "SkillDamage 30", "SkillDamage 30",
+                                                 "ClearSkillDamage", "SkillDamage 100", "SkillUIHide"}));
     const std::vector<IActorAnimState>& states = Viewer()->GetActor(1)->states;
     EXPECT_NE(std::find(states.begin(), states.end(), IActorAnimState::Shoot51), states.end());
     EXPECT_EQ(Errors("did not end within"), 0);
@@ -202,6 +218,38 @@ TEST_F(BattleSkillCommandTest, AUniqueSkillAppliesItsResultOnceAfterItsCutscene)
     EXPECT_TRUE(Viewer()->HasCall("Stage 1"));
     EXPECT_TRUE(Viewer()->HasCall("StageEnd"));
     EXPECT_EQ(Errors("Start cutscene failed"), 0);
+}
+
+// The player skips the cutscene after its first hit: the clip is
+// interrupted, the close-up put back, the voice stopped and the request
+// cleared; the whole result still lands once.
+TEST_F(BattleSkillCommandTest, ASkippedUniqueSkillEndsItsCutsceneAndStillLands) {
+    Wave();
+    m_Manager->DataBase()->HomeTeam().SetNowEp(1400.0f);
+    BattleAttrData* monster = Attr(10001);
+    TestBattleActor* actor = Viewer()->GetActor(1);
+    actor->hitShares = {30, 30, 40};
+    m_Manager->UseSkill(Attr(1), eSC_UniqueSkill);
+    auto* unique = StepUntil<BattleUniqueSkillCommand>(eBCN_BattleUniqueSkill);
+    ASSERT_NE(unique, nullptr);
+    const int before = monster->GetHp();
+    const bool critical = unique->DamgeResult().FindDamgeData(1, 10001).m_OutCirt;
+    int frames = 0;
+    while (!Viewer()->ui.HasCall("SkillDamage 30") && frames++ < 200) Step();
+    ASSERT_TRUE(Viewer()->HasCall("Stage 1"));
+    EXPECT_FALSE(Viewer()->HasCall("StageEnd"));
+    Viewer()->ui.SetSkipCutscene();
+    Step();
+    EXPECT_FALSE(Viewer()->ui.skipCutScene);
+    EXPECT_EQ(actor->interrupts, 1);
+    EXPECT_EQ(actor->NowState(), IActorAnimState::Idle);
+    EXPECT_TRUE(Viewer()->HasCall("StageEnd"));
+    EXPECT_TRUE(Viewer()->HasCall("StopVoice"));
+    StepWhile(unique);
+    EXPECT_EQ(before - monster->GetHp(), critical ? 300 : 200);
+    EXPECT_FALSE(Viewer()->ui.HasCall("SkillDamage 100"));  // no hit shown after the skip
+    EXPECT_EQ(m_SpeedUps.back().first, false);              // the speed-up given back
+    EXPECT_EQ(Errors("did not end within"), 0);
 }
 
 TEST_F(BattleSkillCommandTest, AUniqueSkillWhoseCloseUpCannotBeStagedGoesOn) {
@@ -248,6 +296,7 @@ TEST_F(BattleSkillCommandTest, TheLeadersAbilityBuffsItsSideAndCoolsDownOverItsS
     }
     EXPECT_EQ(frames, 10);  // 1 s of 0.1 s frames
     for (int uid : {1, 2, 3, 4}) EXPECT_EQ(BuffCount(uid, kSurvivorBuff), 1) << uid;
+    EXPECT_TRUE(Viewer()->ui.HasCall("AbilityHide"));  // the display hidden with the hit
 
     // A target still hurting holds the command past the 2 s.
     Step(20);

@@ -42,6 +42,8 @@
 #include "engine/ui/UIComponents.h"
 #include "presentation/actors/ActorComponents.h"
 #include "presentation/actors/ActorModelData.h"
+#include "presentation/staging/StagingComponents.h"
+#include "presentation/staging/cutscenes/CutsceneController.h"
 #include "src/battle/engine/BattleDoubles.h"
 #include "support/PackedLoader.h"
 #include "SampleBattle.h"
@@ -139,6 +141,69 @@ TEST_F(SampleBattleTest, AWholeBattleRunsThroughTheViewToItsResult) {
     // No command ran into the battle's guard time, and no actor lacked its model.
     EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Error, "did not end within"), 0);
     EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Error, "TurnBattleActor Start"), 0);
+}
+
+// The battle's final cutscene, loaded by the cutscene player as a stage's
+// loader does: the battle waits while it plays (the player in its battle
+// state), each of its pauses resumed as the dialog would resume it, and the
+// result comes only once it has ended.
+TEST_F(SampleBattleTest, TheFinalCutsceneHoldsTheResultUntilItHasPlayed) {
+    engine::Ref<engine::SceneObject> camera = engine::SceneObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<engine::Camera>();
+    RegisterStagingComponents();
+    for (const char* name : {"battlewin", "battlefail", "battleeven"})
+        m_Loader->Run(CutsceneController::Controller()->LoadCutscene(name, false, true));
+    ASSERT_NE(CutsceneController::Controller()->GetCutsceneInfo("battlewin"), nullptr);
+    int pauses = 0;
+    bool playingAtResult = true;
+    auto onDialog = EventNote::Message<bool>::FromCallable([&pauses](bool show) { pauses += show ? 1 : 0; });
+    auto onResult = EventNote::Message<EBattleResult>::FromCallable(
+        [&playingAtResult](EBattleResult) { playingAtResult = CutsceneController::IsPlaying(); });
+    EventNote::Add(EventKeys::SHOW_DIALOG, onDialog);
+    EventNote::Add(EventKeys::BATTLE_RESULT, onResult);
+    Start(SampleHeroes(), SampleMonsters(10001));
+    int frames = 0;
+    int played = 0;
+    int resumed = 0;
+    bool battleState = true;
+    while (m_Results.empty() && frames < 20000) {
+        if (pauses > resumed) {
+            ++resumed;
+            EventNote::Invoke(EventKeys::RESUME_FROM_PAUSE);
+        }
+        engine::App::Step(kFrame);
+        ++frames;
+        if (!CutsceneController::IsPlaying()) continue;
+        ++played;
+        battleState = battleState && CutsceneController::IsBattleState();
+    }
+    EventNote::Remove(EventKeys::SHOW_DIALOG, onDialog);
+    EventNote::Remove(EventKeys::BATTLE_RESULT, onResult);
+    ASSERT_EQ(m_Results.size(), 1u) << frames << " frames";
+    const bool won = m_Results[0] == eBR_BattleWin;
+    EXPECT_EQ(pauses, won ? 2 : 1);                      // "battlewin" pauses twice, "battlefail" once
+    EXPECT_GE(played, static_cast<int>((won ? 4.0f : 3.0f) / kFrame) - 2);  // its whole length played
+    EXPECT_TRUE(battleState);
+    EXPECT_FALSE(playingAtResult);
+    EXPECT_FALSE(CutsceneController::IsBattleState());
+    EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Error, "did not end within"), 0);
+}
+
+// A final cutscene the player cannot set up plays nothing: the battle goes on
+// to its result.
+TEST_F(SampleBattleTest, AFinalCutsceneThatIsNotLoadedDoesNotHoldTheBattle) {
+    CutsceneController::Controller();
+    Start(SampleHeroes(), SampleMonsters(10001));
+    int frames = 0;
+    while (m_Results.empty() && frames < 20000) {
+        engine::App::Step(kFrame);
+        ++frames;
+    }
+    ASSERT_EQ(m_Results.size(), 1u) << frames << " frames";
+    EXPECT_FALSE(CutsceneController::IsPlaying());
+    EXPECT_FALSE(CutsceneController::IsBattleState());
+    EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Error, "did not end within"), 0);
 }
 
 }  // namespace
