@@ -8,13 +8,19 @@
 //                                actors loaded from the model pool, their
 //                                animations reporting hits and deaths, the
 //                                floating texts; one iteration is one whole
-//                                battle. Counters: "turns", "frames",
-//                                "us_per_turn".
+//                                battle. Counters: "attacks" (the attack
+//                                commands the battle entered: plain attacks,
+//                                spells, unique skills), "frames",
+//                                "us_per_attack".
 //   BM_ThreeWaveBattleOnDouble   the same battle on the stand-in view (timed
 //                                moves, hits one a frame); counters as above
-//                                and "x_double": the view's time per turn as
-//                                a multiple of the stand-in's (the view's
+//                                and "x_double": the view's time per attack
+//                                as a multiple of the stand-in's (the view's
 //                                cost), when both have run.
+//
+// The attacks are counted rather than the turns: a hero's spell acts ahead
+// of the turn order and ends no turn, and the sample battle is decided by
+// the heroes' spells before a turn ends.
 //
 // Frames are 1/30 s. The resource loader reads the packed sample patch of
 // the build (content/sample/patch).
@@ -97,15 +103,15 @@ bool LoadSample(const fs::path& cache) {
 }
 
 struct BattleRun {
-    int turns = 0;
+    int attacks = 0;
     int frames = 0;
     bool ended = false;
 };
 
-// Counts the turns of each wave as it ends and notes the battle result.
+// Counts the attacks of each wave as it ends and notes the battle result.
 class TurnCounter {
 public:
-    // Made before the stage, so a wave's turns are counted before the stage
+    // Made before the stage, so a wave's attacks are counted before the stage
     // starts the next one on the same key.
     TurnCounter() {
         EventNote::Add(EventKeys::RESTART_TO_BATTLE, EventNote::Message<bool>(this, &TurnCounter::Restart));
@@ -116,13 +122,13 @@ public:
         EventNote::Remove(EventKeys::BATTLE_RESULT, EventNote::Message<EBattleResult>(this, &TurnCounter::Result));
     }
     tztest::TestStage* stage = nullptr;
-    int turns = 0;
+    int attacks = 0;
     bool ended = false;
 
 private:
     void Count() {
         if (BattleCommandProcess* process = stage && stage->manager ? stage->manager->GerProcess() : nullptr)
-            turns += process->m_TotalTurn;
+            attacks += process->EnterAttackCount;
     }
     void Restart(bool) { Count(); }
     void Result(EBattleResult) {
@@ -157,7 +163,7 @@ BattleRun PlayBattle() {
         engine::App::Step(kFrame);
         ++run.frames;
     }
-    run.turns = counter.turns;
+    run.attacks = counter.attacks;
     run.ended = counter.ended;
     engine::Object::Destroy(made.manager->gameObject());
     engine::Object::Destroy(made.scene.get());
@@ -167,9 +173,9 @@ BattleRun PlayBattle() {
     return run;
 }
 
-double g_ViewPerTurn = 0.0;
+double g_ViewPerAttack = 0.0;
 
-void RunBattles(benchmark::State& state, std::shared_ptr<IBattlePresentation> presentation, double* perTurn) {
+void RunBattles(benchmark::State& state, std::shared_ptr<IBattlePresentation> presentation, double* perAttack) {
     const fs::path cache = fs::temp_directory_path() / ("tz_bench_battle_view_" + std::to_string(::getpid()));
     if (!LoadSample(cache)) {
         state.SkipWithError("the packed sample patch (content/sample/patch of the build) did not load");
@@ -181,37 +187,37 @@ void RunBattles(benchmark::State& state, std::shared_ptr<IBattlePresentation> pr
     Service<IBattleSettings>::Wire(settings);
     Service<IBattlePresentation>::Wire(std::move(presentation));
     BattleRun run;
-    long long turns = 0;
+    long long attacks = 0;
     double seconds = 0.0;
     for (auto _ : state) {
         engine::Random::InitState(5);
         const auto start = std::chrono::steady_clock::now();
         run = PlayBattle();
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        turns += run.turns;
+        attacks += run.attacks;
         if (!run.ended) {
             state.SkipWithError("the battle did not reach its result");
             break;
         }
     }
-    *perTurn = seconds * 1e6 / static_cast<double>(std::max(1LL, turns));
-    state.counters["turns"] = run.turns;
+    *perAttack = seconds * 1e6 / static_cast<double>(std::max(1LL, attacks));
+    state.counters["attacks"] = run.attacks;
     state.counters["frames"] = run.frames;
-    state.counters["us_per_turn"] = *perTurn;
+    state.counters["us_per_attack"] = *perAttack;
     engine::App::ResetWorld();
     std::error_code ignored;
     fs::remove_all(cache, ignored);
 }
 
 void BM_ThreeWaveBattleWithView(benchmark::State& state) {
-    RunBattles(state, std::make_shared<TurnBattlePresentation>(), &g_ViewPerTurn);
+    RunBattles(state, std::make_shared<TurnBattlePresentation>(), &g_ViewPerAttack);
 }
 BENCHMARK(BM_ThreeWaveBattleWithView)->Unit(benchmark::kMillisecond);
 
 void BM_ThreeWaveBattleOnDouble(benchmark::State& state) {
-    double perTurn = 0.0;
-    RunBattles(state, std::make_shared<tztest::TestPresentation>(), &perTurn);
-    if (g_ViewPerTurn > 0.0 && perTurn > 0.0) state.counters["x_double"] = g_ViewPerTurn / perTurn;
+    double perAttack = 0.0;
+    RunBattles(state, std::make_shared<tztest::TestPresentation>(), &perAttack);
+    if (g_ViewPerAttack > 0.0 && perAttack > 0.0) state.counters["x_double"] = g_ViewPerAttack / perAttack;
 }
 BENCHMARK(BM_ThreeWaveBattleOnDouble)->Unit(benchmark::kMillisecond);
 
