@@ -175,6 +175,67 @@ TEST_F(BattleViewTest, PushBackStopsAboveTheTurnCap) {
     }
 }
 
+// The camera switch raises the camera manager's keys; a type other than the
+// two raises nothing and keeps the current one.
+TEST_F(BattleViewTest, TheCameraSwitchRaisesTheCameraManagersKeys) {
+    StartSides(true);
+    std::vector<std::string> raised;
+    auto onTag = [&raised](const char* key) {
+        return EventNote::Message<std::string>::FromCallable(
+            [&raised, key](std::string tag) { raised.push_back(std::string(key) + " " + tag); });
+    };
+    auto onFlag = [&raised](const char* key) {
+        return EventNote::Message<bool>::FromCallable(
+            [&raised, key](bool on) { raised.push_back(std::string(key) + (on ? " true" : " false")); });
+    };
+    const auto active = onTag("ACTIVE_CAMERA"), inactive = onTag("INACTIVE_CAMERA");
+    const auto freeCam = onFlag("USE_FREECAM"), battleCam = onFlag("USE_BATTLECAMCTRL");
+    EventNote::Add(EventKeys::ACTIVE_CAMERA, active);
+    EventNote::Add(EventKeys::INACTIVE_CAMERA, inactive);
+    EventNote::Add(EventKeys::USE_FREECAM, freeCam);
+    EventNote::Add(EventKeys::USE_BATTLECAMCTRL, battleCam);
+    TurnBattleViewer* viewer = RealViewer();
+    viewer->SetActiveCam(eBossCam, true);
+    viewer->SetActiveCam(eNormalCam, false);
+    viewer->SetActiveCam(static_cast<ECameraType>(2), true);
+    EventNote::Remove(EventKeys::ACTIVE_CAMERA, active);
+    EventNote::Remove(EventKeys::INACTIVE_CAMERA, inactive);
+    EventNote::Remove(EventKeys::USE_FREECAM, freeCam);
+    EventNote::Remove(EventKeys::USE_BATTLECAMCTRL, battleCam);
+    EXPECT_EQ(raised, (std::vector<std::string>{"ACTIVE_CAMERA BossCamera", "USE_FREECAM false",
+                                                "USE_BATTLECAMCTRL true", "INACTIVE_CAMERA NormalCamera",
+                                                "USE_FREECAM false", "USE_BATTLECAMCTRL false"}));
+    EXPECT_EQ(viewer->NowCamType(), eNormalCam);
+}
+
+// The uid map: a second actor under a uid replaces the first, a uid never
+// added has none and its recycling does nothing; two fallen combatants die
+// one a call, the away side first.
+TEST_F(BattleViewTest, TheActorMapAndTheDeathsOneACallAwayFirst) {
+    StartSides(false);
+    Step(12);
+    m_Manager->SetEnabled(false);
+    TurnBattleViewer* viewer = RealViewer();
+    EXPECT_EQ(viewer->GetActor(999), nullptr);
+    viewer->ActorRecyle(999);
+    EXPECT_EQ(Actors(eBBTT_HomeTeam).size(), 4u);
+    BattleAttrData* home = Attr(eBBTT_HomeTeam, 1);
+    BattleAttrData* away = Attr(eBBTT_AwayTeam, 3);
+    TrunBattleActor* second = viewer->GetActor(Attr(eBBTT_HomeTeam, 2)->UId);
+    TrunBattleActor* first = viewer->GetActor(home->UId);
+    viewer->AddActor(home->UId, second);
+    EXPECT_EQ(viewer->GetActor(home->UId), second);
+    viewer->AddActor(home->UId, first);
+    home->SetHp(0);
+    away->SetHp(0);
+    EXPECT_TRUE(viewer->HasDeadProcess());
+    EXPECT_EQ(viewer->GetActor(away->UId)->NowState(), IActorAnimState::Dead);
+    EXPECT_NE(viewer->GetActor(home->UId)->NowState(), IActorAnimState::Dead);
+    EXPECT_TRUE(viewer->HasDeadProcess());
+    EXPECT_EQ(viewer->GetActor(home->UId)->NowState(), IActorAnimState::Dead);
+    EXPECT_FALSE(viewer->HasDeadProcess());
+}
+
 TEST_F(BattleViewTest, AFallenActorPlaysItsDeathAndIsRecycledOnItsDeathEnd) {
     StartSides(false);
     Step(12);  // on the field
