@@ -95,6 +95,8 @@ int StartUpToLogin(bool keepCache) {
     }
     fs::create_directories(f.data);
     engine::Paths::SetPersistentDataPath(f.data.string());
+    // A device that has played the opening battle: the start-up goes straight to "Login".
+    engine::Prefs::SetInt("FirstFightTech", 1);
     SetupText::SetREDIRECT_DEF_ADDRESS("file://" + f.patch.string() + "/patch/zn_hk.txt");
     engine::Resources::SetRoot(kResources);
     engine::SceneManager::SetContentFolder(kResources + "/Scenes");

@@ -5,10 +5,12 @@
 # client's bundle server, with the redirect file and the setup file that name
 # these servers. The client starts up from its built-in resources
 # (content/sample/resources), reads the redirect and setup files, patches its
-# bundle cache from the server, loads the scripts from the "luasrc" bundle and
-# plays the sample's main road from content/sample/input/main-road.txt: it
-# logs in, chooses a world server and, on a first run, names, dresses and
-# creates a character; then the main scene and the hub. The server keeps the
+# bundle cache from the server and loads the scripts from the "luasrc" bundle.
+# On a first run it plays the opening battle (the scene "FakeBattle", a battle
+# on the client alone that plays itself) and then loads "Login". It plays the
+# sample's main road from content/sample/input/main-road.txt: it logs in,
+# chooses a world server and, on a first run, names, dresses and creates a
+# character; then the main scene and the hub. The server keeps the
 # characters made in build/release/sampleserver/characters.json and the client
 # its preferences in build/release/tzdata, so a second run logs straight in.
 # When the server cannot listen (a port is taken, say) it stops with the
@@ -16,8 +18,9 @@
 # Arguments are passed to the client (try --help); by default it runs 1500
 # frames (50 s) and plays the main road (unless --input is given). It prints
 # one line for each scene, screen and server event; its last line says how
-# many frames ran, the scene it reached, whether it logged in, whether it made
-# a character and whether the hub is open. Its exit status is the script's.
+# many frames ran, the scene it reached, whether the opening battle was played,
+# whether it logged in, whether it made a character and whether the hub is
+# open. Its exit status is the script's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh

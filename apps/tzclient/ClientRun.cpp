@@ -59,8 +59,12 @@ std::string RunSummary() {
         login = "logged in (world server entered)";
     else if (ReceiveData::ms_SelectServer()) login = "logged in to the login server (world servers listed)";
     std::string line = "tzclient: " + std::to_string(engine::Time::frameCount()) + " frames run, scene \"" +
-                       (scene.empty() ? std::string("(none)") : scene) + "\" reached, " + login;
+                       (scene.empty() ? std::string("(none)") : scene) + "\" reached, ";
     const std::vector<std::string>& loads = engine::SceneManager::LoadHistory();
+    // A first start plays the opening battle before the login.
+    if (std::find(loads.begin(), loads.end(), "FakeBattle") != loads.end())
+        line += engine::Prefs::GetInt("FirstFightTech") == 1 ? "the opening battle played, " : "in the opening battle, ";
+    line += login;
     if (std::find(loads.begin(), loads.end(), "CreatePlayer") != loads.end())
         line += ReceiveData::ms_MigrationEnd() ? ", a character created" : ", in character creation";
     if (TzUI::MainUI::IsExistUI(TzUI::UIName::EUI::ui_menu)) line += ", the hub open";

@@ -10,7 +10,8 @@ namespace tzclient {
 // it, if any, must be a file. False with `error` saying what is wrong.
 bool PrepareDataDir(const std::string& dir, std::string& error);
 
-// The closing line: the frames run, the scene reached, whether the client
+// The closing line: the frames run, the scene reached, on a first start
+// whether the opening battle was played to its end, whether the client
 // logged in (the world servers listed by the login server, or a world server
 // entered), whether it made a character on the way, and in the main scene
 // whether the hub is open. Read before the world is shut down.

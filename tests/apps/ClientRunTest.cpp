@@ -81,11 +81,13 @@ TEST(ClientRun, TheLastLineSaysWhatRan) {
 
 // As scripts/run.sh runs it: the sample server with the packed sample as its
 // bundle server and a file for the characters made on it; the client patches,
-// loads the scripts, plays the sample's main road (log in, choose a server,
-// name, dress and create a character, the creation cutscene), reaches the
-// main scene with the hub and ends cleanly at its frame limit, with one line
-// for each scene, screen and server event on the way. A second run on the
-// same data logs straight in.
+// loads the scripts, plays the opening battle of a fresh device (the scene
+// "FakeBattle", its stage and battle, then "Login" with the first fight
+// recorded), then the sample's main road (log in, choose a server, name,
+// dress and create a character, the creation cutscene), reaches the main
+// scene with the hub and ends cleanly at its frame limit, with one line for
+// each scene, screen and server event on the way. A second run on the same
+// data logs straight in.
 TEST(ClientRun, TheSampleRunCreatesACharacterAndASecondRunLogsStraightIn) {
     tztest::TempDir dir;
     SampleServerProcess server;
@@ -98,17 +100,28 @@ TEST(ClientRun, TheSampleRunCreatesACharacterAndASecondRunLogsStraightIn) {
     const std::string args = " --resources '" + kResources + "' --data-dir '" + dir.File("data") + "' --bundle-url " +
                              http + " --redirect-url " + http + "patch/zn_hk.txt --input '" + TZ_SOURCE_DIR +
                              "/content/sample/input/main-road.txt'";
-    const Outcome first = RunClient(dir, "--frames 1200" + args);
+    const Outcome first = RunClient(dir, "--frames 1500" + args);
     EXPECT_EQ(first.status, 0) << first.output;
     EXPECT_EQ(LastLine(first.output),
-              "tzclient: 1200 frames run, scene \"s099_1\" reached, logged in (world server entered), a character "
-              "created, the hub open")
+              "tzclient: 1500 frames run, scene \"s099_1\" reached, the opening battle played, logged in (world "
+              "server entered), a character created, the hub open")
         << first.output;
-    for (const char* line : {"tzclient: scene \"Login\" loaded", "tzclient: server event 6 eGetWorldServerList",
+    // In this order.
+    std::size_t at = 0;
+    for (const char* line : {"tzclient: scene \"FakeBattle\" loaded", "tzclient: scene \"battle_forest01\" loaded",
+                             "tzclient: scene \"Login\" loaded", "tzclient: server event 6 eGetWorldServerList",
                              "tzclient: scene \"CreatePlayer\" loaded", "tzclient: screen \"ui_create_ver03\" opened",
-                             "tzclient: server event 15 eWorldServerMirgationEnd", "tzclient: scene \"Main\" loaded"})
-        EXPECT_NE(first.output.find(line), std::string::npos) << line << "\n" << first.output;
+                             "tzclient: server event 15 eWorldServerMirgationEnd", "tzclient: scene \"Main\" loaded"}) {
+        const std::size_t found = first.output.find(line, at);
+        EXPECT_NE(found, std::string::npos) << line << "\n" << first.output;
+        if (found != std::string::npos) at = found;
+    }
     EXPECT_TRUE(fs::is_regular_file(dir.File("characters.json")));
+    // The first fight is recorded on the device.
+    std::ifstream prefs(dir.File("data/prefs.json"));
+    std::stringstream saved;
+    saved << prefs.rdbuf();
+    EXPECT_NE(saved.str().find("\"FirstFightTech\""), std::string::npos) << saved.str();
 
     // The server started again knows the character: no creation this time.
     server.Stop();
@@ -124,6 +137,7 @@ TEST(ClientRun, TheSampleRunCreatesACharacterAndASecondRunLogsStraightIn) {
               "tzclient: 600 frames run, scene \"s099_1\" reached, logged in (world server entered), the hub open")
         << second.output;
     EXPECT_EQ(second.output.find("CreatePlayer"), std::string::npos) << second.output;
+    EXPECT_EQ(second.output.find("FakeBattle"), std::string::npos) << second.output;
 }
 
 TEST(ClientRun, APreferenceSaveThatFailsAtExitIsReported) {

@@ -66,6 +66,9 @@ protected:
         engine::SceneManager::SetContentFolder(kResources + "/Scenes");
         ClientWiring::RegisterComponents();
         SdkDevice::PowerOn();
+        // The opening battle of a fresh device is played already
+        // (OpeningBattleTest): these starts go to the login at once.
+        engine::Prefs::SetInt("FirstFightTech", 1);
     }
     void TearDown() override {
         NativeBridge::LuaClose();

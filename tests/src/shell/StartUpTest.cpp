@@ -76,6 +76,8 @@ protected:
         engine::WebRequest::SetCompleteWithinFrame(true);
         ClientWiring::RegisterComponents();
         SdkDevice::PowerOn();
+        // The device has played the opening battle (its own test below).
+        engine::Prefs::SetInt("FirstFightTech", 1);
     }
     void TearDown() override {
         NativeBridge::LuaClose();
@@ -314,10 +316,31 @@ TEST_F(StartUp, TheLoginServerComesFromTheRedirectThePreferencesOrTheScripts) {
     }
 }
 
-TEST_F(StartUp, AFirstLoginWithoutTheOpeningBattleSceneGoesToTheLogin) {
+TEST_F(StartUp, AFirstLoginGoesToTheOpeningBattleOrWithoutItsSceneToTheLogin) {
+    // A fresh device: no character, no opening battle played.
+    engine::Prefs::DeleteKey("FirstFightTech");
     HandOverTarget();
+    GlobalPlayerSetting::instance()->SetAutoBattle(true);
     auto loader = std::make_shared<Lualoader>(&NativeBridge::RegisterLuaCallback);
     loader->OnScriptsLoaded(tztest::SampleScripts());
+    engine::App::Step(kFrame);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "FakeBattle");
+    EXPECT_TRUE(DataRepository::ContainsKey(EDataRespositoryKey::eDRT_NoviceTechBattle));
+    EXPECT_FALSE(GlobalPlayerSetting::instance()->AutoBattle());
+    NativeBridge::LuaClose();
+
+    // A client whose built-in scenes lack it goes to the login instead.
+    engine::App::ResetWorld();
+    engine::Log::SetCapture(true);
+    engine::Paths::SetPersistentDataPath(m_Dir.File("data-without"));
+    fs::create_directories(m_Dir.File("scenes"));
+    for (const char* scene : {"Start.json", "Login.json"})
+        fs::copy_file(kResources + "/Scenes/" + scene, m_Dir.File(std::string("scenes/") + scene));
+    engine::SceneManager::SetContentFolder(m_Dir.File("scenes"));
+    engine::Resources::SetRoot(kResources);
+    HandOverTarget();
+    auto again = std::make_shared<Lualoader>(&NativeBridge::RegisterLuaCallback);
+    again->OnScriptsLoaded(tztest::SampleScripts());
     engine::App::Step(kFrame);
     EXPECT_TRUE(LoginLoaded());
     EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "\"FakeBattle\" is missing"));

@@ -42,7 +42,15 @@ void FakeBattleLoader::Awake() {
 
 void FakeBattleLoader::Start() { StartRoutine(Opening()); }
 
-void FakeBattleLoader::OnDestroy() { Subscribe(false); }
+void FakeBattleLoader::OnDestroy() {
+    Subscribe(false);
+    // The opening battle's own registrations end with its loader: later
+    // stages are ordinary stages and later spells keep their own buffs. Not
+    // in the result's handler: the stage's own handler of the same result
+    // still reads the fake-battle mode (a stage in it reports nothing).
+    DataRepository::Remove(eDRT_FakeBattleMode);
+    DataRepository::Remove(eDRT_BattleUseBuffInject);
+}
 
 void FakeBattleLoader::Subscribe(bool add) {
     if (add == m_Subscribed) return;
@@ -104,10 +112,6 @@ void FakeBattleLoader::SwitchToStartScene(EBattleResult battleResult) {
             if (auto* requests = dynamic_cast<IRequestLoad*>(batch.get())) requests->Reset(0);
     engine::SceneManager::LoadScene("Login");
     DataRepository::Remove(eDRT_NoviceTechBattle);
-    // The opening battle's own registrations end with it: later stages are
-    // ordinary stages and later spells keep their own buffs.
-    DataRepository::Remove(eDRT_FakeBattleMode);
-    DataRepository::Remove(eDRT_BattleUseBuffInject);
     if (DB* db = DB::instance()) {
         if (db->BioDB() != nullptr) db->BioDB()->Clear();
         if (db->HeroDB() != nullptr) db->HeroDB()->Clear();

@@ -430,10 +430,10 @@ TEST_F(StageFlow, TheOpeningBattleRunsOnTheClientAndEndsAtTheLoginScene) {
     EXPECT_EQ(events[0].args, (std::vector<std::optional<std::string>>{"907", "", "1:2:3"}));
     EXPECT_EQ(engine::Prefs::GetInt("FirstFightTech"), 1);
     EXPECT_FALSE(DataRepository::ContainsKey(eDRT_NoviceTechBattle));
-    // Mended: the opening battle's marks go with it.
+    ASSERT_TRUE(tztest::LoaderRun::StepUntil([&loader] { return !loader; }));
+    // Mended: the opening battle's marks go with its loader.
     EXPECT_FALSE(DataRepository::ContainsKey(eDRT_FakeBattleMode));
     EXPECT_FALSE(DataRepository::ContainsKey(eDRT_BattleUseBuffInject));
-    ASSERT_TRUE(tztest::LoaderRun::StepUntil([&loader] { return !loader; }));
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Login");
     EXPECT_EQ(DB::instance()->HeroDB()->GetHeroDataByID(1001), nullptr);
     EXPECT_FALSE(scene);
