@@ -5,6 +5,8 @@
 #include "assets/ILoadAdapter.h"
 #include "data/local/CharacterManager.h"
 #include "data/player/CharData.h"
+#include "data/player/HeroDB.h"
+#include "data/player/HeroData.h"
 #include "data/player/GuildDB.h"
 #include "data/player/GuildData.h"
 #include "data/player/UtilParameter.h"
@@ -20,6 +22,10 @@
 #include "ui/framework/TriggerRotationModel.h"
 #include "ui/framework/WindowCheck.h"
 #include "ui/screens/appearance/CreateUI.h"
+#include "ui/screens/hero/ElementAvatar.h"
+#include "ui/screens/hero/ElementCrew.h"
+#include "ui/screens/hero/TriggerAvaterMainHero.h"
+#include "ui/screens/mall/BannerLoopTableViewController.h"
 #include "world/scene/SceneShowHeros.h"
 
 namespace TzUI {
@@ -67,6 +73,17 @@ void UserUI::GetChilds() {
     m_ElementCrewPrefab = root->FindChild("clone_gameobj/element_crew");
     // The redesigned avatar template when the window has both.
     m_ElementAvatarPrefab = Util::GetNowGameObject(root->transform(), "clone_gameobj/element_avatar", true);
+    if (engine::Ref<engine::SceneObject> list = root->FindChild("top/element_banner/scroll_banner")) {
+        m_BannerLoop = list->GetComponent<BannerLoopTableViewController>();
+        if (!m_BannerLoop) m_BannerLoop = list->AddComponent<BannerLoopTableViewController>();
+    }
+    m_BannerLoopCell = root->FindChild("top/element_banner/scroll_banner/container/cell");
+    if (m_BannerLoopCell) {
+        if (!m_BannerLoopCell->GetComponent<ElementBanner>()) m_BannerLoopCell->AddComponent<ElementBanner>();
+        if (!m_BannerLoopCell->GetComponent<BannerLoopTableViewCell>())
+            m_BannerLoopCell->AddComponent<BannerLoopTableViewCell>();
+        if (m_BannerLoop) m_BannerLoop->m_CellBase = m_BannerLoopCell;
+    }
 }
 
 void UserUI::OnPreLoad(IAsyncRequestLoad& request) {
@@ -76,11 +93,13 @@ void UserUI::OnPreLoad(IAsyncRequestLoad& request) {
 
 bool UserUI::Init(IRequestAsset& request) {
     (void)request;
-    // The shop offers' banner list belongs to the item mall's screens; the
-    // main hero's avatar and the first team's row to the hero avatar
-    // widgets: without them those areas stay as the template has them.
+    if (m_BannerLoop) {
+        m_BannerLoop->m_HideGachaAdElement = false;
+        m_BannerLoop->Init();
+    }
     SetData();
-    UpdateMainHero();
+    SetMainHero();
+    SetMainTeam();
     return true;
 }
 
@@ -131,7 +150,41 @@ void UserUI::SetDiamond() {
     if (m_Diamond) m_Diamond->SetText(std::to_string(Price()));
 }
 
-void UserUI::UpdateMainHero() {}
+void UserUI::SetMainHero() {
+    if (!m_ElementAvatarPrefab || !m_Avatar) return;
+    engine::Ref<engine::SceneObject> copy = engine::Object::Instantiate(m_ElementAvatarPrefab.get(), m_Avatar->transform());
+    if (!copy) return;
+    copy->SetActive(true);
+    m_mainHero = copy->GetComponent<ElementAvatar>();
+    if (!m_mainHero) m_mainHero = copy->AddComponent<ElementAvatar>();
+    UpdateMainHero();
+    if (!copy->GetComponent<TriggerAvaterMainHero>()) copy->AddComponent<TriggerAvaterMainHero>();
+}
+
+void UserUI::SetMainTeam() {
+    if (!m_ElementCrewPrefab || !m_TeamPos) return;
+    engine::Ref<engine::SceneObject> row = engine::Object::Instantiate(m_ElementCrewPrefab.get(), m_TeamPos->transform());
+    if (!row) return;
+    row->SetActive(true);
+    m_Crew = row->GetComponent<ElementCrew>();
+    if (!m_Crew) m_Crew = row->AddComponent<ElementCrew>();
+    m_Crew->TeamID = 0;
+    m_Crew->ElementAvatarPrefab = m_ElementAvatarPrefab;
+    m_Crew->AvatarShowType = EAvatarShowType::eAST_None;
+    m_Crew->TeamShowType = ETeamShowType::eTST_Self;
+    m_Crew->Init();
+}
+
+void UserUI::UpdateMainHero() {
+    std::shared_ptr<CharData> me = CharacterManager::GetCharData();
+    if (!m_mainHero || !me) return;
+    HeroDB* heroes = CharacterManager::GetHeroDB();
+    std::shared_ptr<HeroData> hero = heroes != nullptr ? heroes->GetHeroDataByID(me->MainHero()) : nullptr;
+    SlotHero slot;
+    if (hero) slot = SlotHero::From(*hero);
+    slot.m_HeroID = me->MainHero();
+    m_mainHero->SetData(slot, EAvatarShowType::eAST_None);
+}
 
 engine::Routine UserUI::LoadModel(std::string styles) {
     ++m_loadTimes;

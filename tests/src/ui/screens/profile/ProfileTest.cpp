@@ -15,6 +15,12 @@
 #include "data/player/FriendData.h"
 #include "data/player/GuildDB.h"
 #include "data/player/GuildData.h"
+#include "data/player/HeroDB.h"
+#include "data/player/HeroData.h"
+#include "data/player/ItemmallData.h"
+#include "data/player/SShelvesInfoData.h"
+#include "data/player/TeamDB.h"
+#include "data/player/TeamData.h"
 #include "data/player/SimpleGuildData.h"
 #include "data/player/SystemLockData.h"
 #include "data/tables/ESystemType.h"
@@ -29,6 +35,10 @@
 #include "ui/framework/MainUI.h"
 #include "ui/framework/WindowCheck.h"
 #include "ui/screens/appearance/CreateUI.h"
+#include "ui/screens/hero/ElementAvatar.h"
+#include "ui/screens/hero/ElementCrew.h"
+#include "ui/screens/hero/TriggerAvaterMainHero.h"
+#include "ui/screens/mall/BannerLoopTableViewController.h"
 #include "ui/screens/login/LoginComponents.h"
 #include "ui/screens/profile/ElementUser.h"
 #include "ui/screens/profile/ProfileScreensLink.h"
@@ -101,6 +111,78 @@ TEST_F(Profile, OwnProfileShowsNameHeartsGuildHintAndThePrice) {
     Me().SetTodayHeart(7);
     MainUI::OnRefresh(TzUI::ERefresh::eER_PlayerDataUpdate);
     EXPECT_EQ(TextOf(user, "bottom/spend_diamond/num_diamond"), "300");
+}
+
+TEST_F(Profile, OwnProfileShowsTheShopBannersTheMainHeroAndTheFirstTeam) {
+    SetGuild(4);
+    // Shelves with a banner picture, gacha shelves and gem packs too, by
+    // their place on the shelf; one without a picture gets no banner.
+    auto shelf = [](uint32_t id, int index, EShelvesGachaType kind, EShelvesGoodsType goods, const char* picture) {
+        auto s = std::make_shared<SShelvesInfoData>();
+        s->m_nGoods_id = id;
+        s->m_nGoods_index = index;
+        s->m_nGacha_type = kind;
+        s->m_nGoods_Type = goods;
+        s->m_nScrollImage = picture;
+        DB::instance()->ItemmellDB()->GetAllShelvesInfo().insert_or_assign(id, s);
+        return s;
+    };
+    std::shared_ptr<SShelvesInfoData> gems = shelf(11, 3, eSHGT_BuyGem, eSHT_PayGem, "banner_gem.png");
+    shelf(12, 1, eSHGT_BuyGacha, eSHT_HeroGacha, "banner_hero");
+    shelf(13, 2, eSHGT_BuyFukubukuro, eSHT_LimitedFukubukuro, "");
+    // The main hero and the first team (two heroes and an empty slot).
+    HeroDB* heroes = DB::instance()->HeroDB();
+    heroes->AddHeroData(std::make_shared<HeroData>(1, 0, 1004, 12, 3, 0u));
+    heroes->AddHeroData(std::make_shared<HeroData>(1, 1, 1007, 20, 2, 0u));
+    Me().SetMainHero(1004);
+    std::shared_ptr<TeamData> team = DB::instance()->TeamDB()->GetTeamData(0);
+    ASSERT_TRUE(team);
+    team->SetTeamMember(0, 1007);
+    team->SetTeamMember(1, 0);
+    team->SetTeamMember(2, 1004);
+
+    UserUI* user = OpenProfile();
+    ASSERT_NE(user, nullptr);
+    ASSERT_NE(user->BannerLoop(), nullptr);
+    EXPECT_FALSE(user->BannerLoop()->m_HideGachaAdElement);
+    const auto& banners = user->BannerLoop()->Datas();
+    ASSERT_EQ(banners.size(), 2u);
+    EXPECT_EQ(banners[0]->m_nGoods_id, 12u);
+    EXPECT_EQ(banners[1]->m_nGoods_id, 11u);
+    EXPECT_EQ(gems->m_nScrollImage, "banner_gem") << "the picture is asked for without its ending";
+
+    TzUI::ElementAvatar* avatar = user->MainHeroAvatar();
+    ASSERT_NE(avatar, nullptr);
+    EXPECT_EQ(avatar->transform()->parent()->gameObject()->name(), "avatar");
+    EXPECT_EQ(avatar->Data().m_HeroID, 1004);
+    EXPECT_EQ(avatar->Level()->text(), "12");
+    EXPECT_FALSE(avatar->Hp()->gameObject()->activeSelf());
+    ASSERT_NE(user->Crew(), nullptr);
+    const auto& row = user->Crew()->Avatars();
+    ASSERT_EQ(row.size(), 2u);
+    EXPECT_EQ(row[0]->Data().m_HeroID, 1007);
+    EXPECT_EQ(row[1]->Data().m_HeroID, 1004);
+    EXPECT_EQ(user->Crew()->transform()->parent()->gameObject()->name(), "pos");
+
+    // The roster's main-hero choice redraws the avatar.
+    Me().SetMainHero(1007);
+    user->UpdateMainHero();
+    EXPECT_EQ(avatar->Data().m_HeroID, 1007);
+    EXPECT_EQ(avatar->Level()->text(), "20");
+
+    // A press on the avatar opens the hero roster as the main-hero picker.
+    engine::Ref<TzUI::TriggerAvaterMainHero> trigger = avatar->GetComponent<TzUI::TriggerAvaterMainHero>();
+    ASSERT_TRUE(trigger);
+    trigger->AvaterMainHeroClick();
+    Arrive();
+    EXPECT_EQ(Stack().back(), "ui_army");
+    // Not while the profile is closed.
+    MainUI::OnAllDestroyUI(true);
+    Arrive();
+    ASSERT_FALSE(MainUI::IsExistUI(EUI::ui_army));
+    engine::SceneObject::Create("avatar")->AddComponent<TzUI::TriggerAvaterMainHero>()->AvaterMainHeroClick();
+    Arrive();
+    EXPECT_FALSE(MainUI::IsExistUI(EUI::ui_army));
 }
 
 TEST_F(Profile, TheLookChangeAsksFreePricedOrOffersTheShop) {
