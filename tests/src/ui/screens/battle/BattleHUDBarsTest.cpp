@@ -18,6 +18,7 @@
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
 #include "data/player/BioData.h"
+#include "data/tables/SceneQueryTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "ui/screens/battle/TurnBattleUI.h"
@@ -245,6 +246,48 @@ TEST_F(BattleHUDBarsTest, AnArenaHeadThatIsASkillLightsItsSlotInsteadOfCountingA
     EXPECT_FALSE(bar->MonsterSlots()[1]->activeSelf());
     EXPECT_TRUE(bar->PlayerSlots()[0]->activeSelf());
     EXPECT_FALSE(bar->PlayerSlots()[1]->activeSelf());
+}
+
+
+// A score battle whose target ends it (an activity battle with the score and
+// end flags and four thresholds): the boss bar tells the win once, when the
+// target is first reached, not on every later redraw.
+class BattleHUDScoreTest : public BattleHUDBarsTest {
+protected:
+    void AddRows(TestTables& t) override {
+        BattleHUDBarsTest::AddRows(t);
+        for (SceneQueryRow& row : t.Table<SceneQueryTable>().m_TableData) {
+            if (row.m_ID != kScene) continue;
+            row.m_sceneType = ESceneType::eST_ActivityBattle;
+            row.m_sceneFlag = {1, 5};
+            row.m_Variable1 = {"0", "100", "200", "300", "400"};
+        }
+    }
+};
+
+TEST_F(BattleHUDScoreTest, TheScoreTargetTellsTheWinOnce) {
+    m_Stage->sceneID = kScene;
+    StartBattle(4, BossSide());
+    m_Manager->SetEnabled(false);
+    ASSERT_TRUE(m_Manager->TotalDamgeMode);
+    BattleAttrData* boss = Boss();
+    ASSERT_NE(boss, nullptr);
+    int wins = 0;
+    const auto onWin = EventNote::Message<>::FromCallable([&wins] { ++wins; });
+    EventNote::Add(EventKeys::EVENT_WIN_BATTLE, onWin);
+    // Each hit shown on the boss redraws its bar (a score boss keeps its
+    // hit points).
+    int shown = 0;
+    m_Manager->m_TotalDamge = 399;  // below the last threshold
+    boss->SetNowTurnViewDamge(++shown);
+    EXPECT_EQ(wins, 0);
+    m_Manager->m_TotalDamge = 400;
+    boss->SetNowTurnViewDamge(++shown);
+    boss->SetNowTurnViewDamge(++shown);
+    m_Manager->m_TotalDamge = 800;
+    boss->SetNowTurnViewDamge(++shown);
+    EventNote::Remove(EventKeys::EVENT_WIN_BATTLE, onWin);
+    EXPECT_EQ(wins, 1);
 }
 
 }  // namespace
