@@ -14,8 +14,10 @@
 #include "battle/engine/state/BattleRewardData.h"
 #include "battle/engine/state/TurnBattleDataBase.h"
 #include "battle/engine/state/TurnBattleTeam.h"
+#include "data/tables/ParameterQueryTable.h"
 #include "data/tables/QueryDB.h"
 #include "data/tables/SpellQueryTable.h"
+#include "core/DataRepository.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/InputSource.h"
@@ -43,6 +45,11 @@ protected:
         ability.m_SpellType = ESpellType::eST_CharSkill;
         ability.m_SkillShoIcon = "s70049";
         t.Row<SpellQueryTable>(ability);
+        for (ParameterQueryRow& row : t.Table<ParameterQueryTable>().m_TableData) {
+            if (row.m_ID == 435) row.m_Text = "30";  // normal attacks of an arena battle
+            if (row.m_ID == 436) row.m_Text = "40";  // of a guild battle
+        }
+        t.Text(432, "{0}/{1}");
     }
     TurnBattleTeam& Home() { return m_Manager->DataBase()->HomeTeam(); }
     std::vector<float> Fills(const std::vector<engine::Ref<engine::Image>>& gems) {
@@ -183,6 +190,40 @@ TEST_F(BattleHUDPanelsTest, TheBannersShowTheCastersSideAndTheAbilityEffectGoesO
     EXPECT_FALSE(effect->transform()->parent()->gameObject()->activeSelf());
     Step(1);
     EXPECT_FALSE(effect);
+}
+
+// The round counter: an arena or guild battle sets its limit and counts from
+// 0; another end type only shows or hides it. In the tutorial battle the
+// auto, pause, speed and camera controls stay hidden after every reset.
+TEST_F(BattleHUDPanelsTest, TheRoundCounterAndTheTutorialBattlesHiddenControls) {
+    StartBattle(4);
+    m_Manager->SetEnabled(false);
+    TurnBattleUI* hud = HUD();
+    hud->SetRoundActive(true, eBET_PVP);
+    hud->SetRoundText(1);
+    hud->SetRoundText(1);
+    EXPECT_EQ(hud->RoundTotalNum(), 30);
+    EXPECT_EQ(hud->RoundNowNum(), 2);
+    engine::Transform* round = hud->UIRoot()->transform()->Find("round/num_round");
+    ASSERT_NE(round, nullptr);
+    EXPECT_EQ(round->gameObject()->GetComponent<engine::Text>()->text(), "2/30");
+    hud->SetRoundActive(true, eBET_Normal);
+    EXPECT_EQ(hud->RoundTotalNum(), 30);
+    EXPECT_EQ(hud->RoundNowNum(), 2);
+    hud->SetRoundActive(false, eBET_GuildFight);
+    EXPECT_EQ(hud->RoundTotalNum(), 40);
+    EXPECT_EQ(hud->RoundNowNum(), 0);
+    EXPECT_FALSE(round->parent()->gameObject()->activeSelf());
+
+    EXPECT_TRUE(hud->SpeedButton()->activeSelf());
+    DataRepository::Add(EDataRespositoryKey::eDRT_NoviceTechBattle);
+    for (int k = 0; k < 2; ++k) {
+        hud->Reset();
+        EXPECT_FALSE(hud->AutoBtn()->gameObject()->activeSelf()) << k;
+        EXPECT_FALSE(hud->PauseButton()->activeSelf()) << k;
+        EXPECT_FALSE(hud->SpeedButton()->activeSelf()) << k;
+        EXPECT_FALSE(hud->CameraButton()->activeSelf()) << k;
+    }
 }
 
 }  // namespace
