@@ -71,7 +71,7 @@ WireMessage Hero(int k) {
 }
 
 // A player card as the friend lists carry it.
-WireValue Player(int id, int level) {
+WireValue Player(int id, int level, int hearts = 0) {
     const int k = id % 12;
     return WireValue::Map({
         Entry("ID", Int(id)),                      Entry("Name", Text("Friend" + std::to_string(id))),
@@ -81,8 +81,8 @@ WireValue Player(int id, int level) {
         Entry("HairColor", Int(1 + id % 3)),       Entry("ClosetHand", Int(0)),
         Entry("ClosetHead", Int(0)),               Entry("ClosetBody", Int(id % 5 == 0 ? 21003 : 0)),
         Entry("ClosetBack", Int(0)),               Entry("TimeofLastLogin", Int(1700000000 - id)),
-        Entry("TimeofLastUse", Int(1700000000)),   Entry("AllGetHeart", Int(id % 50)),
-        Entry("DayHeart", Int(id % 3)),            Entry("Power", Int(1000 + 10 * id % 997)),
+        Entry("TimeofLastUse", Int(1700000000)),   Entry("AllGetHeart", Int(id % 50 + hearts)),
+        Entry("DayHeart", Int(id % 3 + hearts)),            Entry("Power", Int(1000 + 10 * id % 997)),
         Entry("WorldID", Int(1)),                  Entry("MainHeroID", Int(1001 + k)),
         Entry("MainHeroLv", Int(level)),           Entry("MainHeroStar", Int(1 + k % 5)),
         Entry("Hero1ID", Int(1001 + (k + 1) % 12)), Entry("Hero1Lv", Int(level)), Entry("Hero1Star", Int(2)),
@@ -129,9 +129,8 @@ SampleLoginSync::Replies SampleLoginSync::Messages(int characterId) {
         for (int c = 0; c < 4; ++c) m.values.push_back(Int(c == row ? 601 + row : 0));
         replies.push_back(std::move(m));
     }
-    for (int f = 0; f < kFriends; ++f)
-        replies.push_back({kFriendList, {Int(0), WireValue::List({Player(2001 + f, 10 + f)})}});
-    for (int i = 0; i < kInvitations; ++i) replies.push_back({kInvitation, {Int(1700000100 + i), Player(3001 + i, 5)}});
+    for (int f = 0; f < kFriends; ++f) replies.push_back({kFriendList, {Int(0), WireValue::List({*PlayerCard(2001 + f)})}});
+    for (int i = 0; i < kInvitations; ++i) replies.push_back({kInvitation, {Int(1700000100 + i), *PlayerCard(3001 + i)}});
     for (int m = 1; m <= kMails; ++m) replies.push_back(Mail(m));
     replies.push_back({kMailSyncEnd, {}});
     replies.push_back({kNotifications, {Int(1), WireValue::List({Notification(1, {1, 2, 3}), Notification(2, {10011, 10012})})}});
@@ -157,6 +156,12 @@ WireMessage SampleLoginSync::BagItem(std::uint16_t messageId, int slot, int amou
     WireMessage m = ContainerItem(kBag, kBagItems, slot - 1, amount);
     m.id = messageId;
     return m;
+}
+
+std::optional<WireValue> SampleLoginSync::PlayerCard(int id, int hearts) {
+    if (id >= kFirstFriend && id < kFirstFriend + kFriends) return Player(id, 10 + id - kFirstFriend, hearts);
+    if (id >= kFirstInviter && id < kFirstInviter + kInvitations) return Player(id, 5, hearts);
+    return std::nullopt;
 }
 
 }  // namespace sampleserver

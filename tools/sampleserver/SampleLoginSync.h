@@ -7,6 +7,7 @@
 // sample character "Sampler" (id 1001) has this content; a new character
 // starts with none.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "native/scripthost/WireCodec.h"
@@ -22,7 +23,9 @@ public:
     static constexpr int kItems = 300;
     static constexpr int kHeroes = 12;   // every hero of the sample game
     static constexpr int kFriends = 30;
+    static constexpr int kFirstFriend = 2001;   // friends 2001 to 2030
     static constexpr int kInvitations = 5;
+    static constexpr int kFirstInviter = 3001;  // inviters 3001 to 3005
     static constexpr int kMails = 100;
 
     // The sync of a character; empty for one without sync content.
@@ -34,6 +37,10 @@ public:
     static constexpr int kBagItems = 80;
     static int BagAmount(int slot);
     static native::WireMessage BagItem(std::uint16_t messageId, int slot, int amount);
+
+    // The card of a sample player (a friend or an inviter of the sync) with
+    // `hearts` more hearts received; none for another id.
+    static std::optional<native::WireValue> PlayerCard(int id, int hearts = 0);
 };
 
 }  // namespace sampleserver

@@ -51,7 +51,17 @@ enum MessageId : std::uint16_t {
     kPvpRanking = 129,        // S->C data type, total, index, the 16 values of a ranking record
     kPvpRound = 130,          // S->C first-part flag, round, battle kind, failure text index, preparation text
     kPvpHistory = 131,        // S->C part kind, entry count, entry index, the part's values
+    // the player cards
+    kPlayerCard = 132,        // S->C kind (kCardAsked, kCardGivenHeart), one player map as the friend lists carry it
+    kHearts = 133,            // S->C hearts left to give, hearts received in all and today, ids given a heart today
 };
+
+// Kinds of kPlayerCard: the card asked for ("UIChatGetOtherPlayerData"), the
+// card of the player just given a heart ("UISendHeart").
+inline constexpr int kCardAsked = 0;
+inline constexpr int kCardGivenHeart = 1;
+// Hearts a character may give a day in the sample world.
+inline constexpr int kHeartsADay = 5;
 
 // Item handling results the sample world gives (EItemRespType).
 inline constexpr int kItemSellSuccess = 3;  // eIRT_SellSucess

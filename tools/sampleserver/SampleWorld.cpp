@@ -143,6 +143,7 @@ SampleWorld::Replies SampleWorld::EnterWorld(const Session& session) const {
     for (const auto& [node, state] : ch.nodes) replies.push_back(NodeStateOf(ch, node));
     for (WireMessage& m : Missions(ch)) replies.push_back(std::move(m));
     for (WireMessage& m : SampleLoginSync::Messages(ch.id)) replies.push_back(std::move(m));
+    replies.push_back(Hearts(ch));
     replies.push_back({kMigrationEnd, {WireValue::String(session.account), Int(ch.id), Int(session.serverId),
                                        WireValue::String(session.serverName)}});
     return replies;
@@ -182,6 +183,20 @@ SampleWorld::Replies SampleWorld::OnRequest(const Session& session, const WireMe
         if (function == "UISelectMainHero") {
             ch->mainHero = IntAt(values, 0);
             return {Sheet(*ch)};
+        }
+        // Another player's card, and a heart for one: only the sample's
+        // players have cards; a heart goes once a day, while any are left.
+        if (function == "UIChatGetOtherPlayerData")
+            if (std::optional<WireValue> card = SampleLoginSync::PlayerCard(IntAt(values, 0)))
+                return {{kPlayerCard, {Int(kCardAsked), std::move(*card)}}};
+        if (function == "UISendHeart") {
+            const int id = IntAt(values, 0);
+            std::optional<WireValue> card = SampleLoginSync::PlayerCard(id, 1);
+            if (card && !ch->heartsGiven.count(id) && static_cast<int>(ch->heartsGiven.size()) < kHeartsADay) {
+                ch->heartsGiven.insert(id);
+                return {Hearts(*ch), {kPlayerCard, {Int(kCardGivenHeart), std::move(*card)}}};
+            }
+            return {Hearts(*ch)};
         }
         if (function == "UIHandleItem" && IntAt(values, 0) == 0) {
             Replies replies = SellItem(*ch, IntAt(values, 1), IntAt(values, 2), IntAt(values, 3));
@@ -381,6 +396,12 @@ WireMessage SampleWorld::Sheet(const Character& ch) const {
                 Entry("LastTimeGotFreeAP", Int(0)),
                 Entry("Comment", Int(0)),
             })}};
+}
+
+WireMessage SampleWorld::Hearts(const Character& ch) const {
+    WireValue given = WireValue::List();
+    for (int id : ch.heartsGiven) given.list.push_back(Int(id));
+    return {kHearts, {Int(kHeartsADay - static_cast<int>(ch.heartsGiven.size())), Int(0), Int(0), std::move(given)}};
 }
 
 WireMessage SampleWorld::Currencies(const Character& ch) const {

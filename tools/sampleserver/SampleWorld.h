@@ -89,6 +89,7 @@ private:
         std::set<int> clearedMissions;
         std::optional<Visit> visit;
         std::map<int, int> bagLeft;  // bag slot -> amount left after sales (the sample character)
+        std::set<int> heartsGiven;   // the players given a heart since the server started (its day)
     };
     // A stage of the sample map road, in the order the road opens them.
     struct Stage {
@@ -118,6 +119,8 @@ private:
                                          native::WireValue detail);
     native::WireMessage Sheet(const Character& ch) const;
     native::WireMessage Currencies(const Character& ch) const;
+    // The hearts the character has left to give today and those it has given.
+    native::WireMessage Hearts(const Character& ch) const;
     native::WireMessage NodeStateOf(const Character& ch, int node) const;
     native::WireMessage MissionState(int mission, int state) const;
     // Missions with their state: cleared (1) and the next one open (2).

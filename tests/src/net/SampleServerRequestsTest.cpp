@@ -129,7 +129,8 @@ TEST_F(SampleRequests, EveryRequestReachesTheServerWithItsValues) {
     // Answered with server events of their own rather than acknowledged.
     const std::set<std::string> answered = {"UICheckName", "UIChangeCharacterName", "UIChangeStyle",
                                             "UIChangeCloset", "UIChangeCharIcon", "UISelectMainHero",
-                                            "UIEnterNode", "UIExitNodeStatus"};
+                                            "UIEnterNode", "UIExitNodeStatus", "UISendHeart",
+                                            "UIChatGetOtherPlayerData"};
     std::set<std::string> acknowledged;
     for (const tztest::Case& c : tztest::AllRequests()) {
         const std::string function = c.calls.at(0).substr(0, c.calls.at(0).find('('));
@@ -195,7 +196,8 @@ TEST_F(SampleRequests, ANewCharacterIsNamedCreatedAndEntersTheWorld) {
     events.clear();
     SendData::luaCreateCharacter("Nova", 1, 2, 3, 4, 5);
     ASSERT_TRUE(pump.Until([&] { return Saw("15"); }));
-    EXPECT_EQ(events, (std::vector<std::string>{"8", "7", "14:4001,2", "15:newcomer,2001,1,Aurora", "75:true"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"8", "7", "14:4001,2", "40:0,5,0,0", "15:newcomer,2001,1,Aurora", "75:true"}));
     EXPECT_EQ(LuaGlobal("PlayerInfoData.PlayerName"), "Nova");
     EXPECT_EQ(LuaGlobal("PlayerInfoData.PLayerID"), "2001");
     EXPECT_EQ(LuaGlobal("PlayerInfoData.SModelModifier.Gender"), "1");
@@ -230,13 +232,41 @@ TEST_F(SampleRequests, TheHubDataComesWithTheCharacter) {
     ASSERT_GT(sync.size(), 10u);
     EXPECT_EQ(std::vector<std::string>(sync.begin(), sync.begin() + 7),
               (std::vector<std::string>{"8", "7", "9:1010,3,4,5", "9:1011,2,1,2", "14:4001,1", "14:4002,1", "14:4003,2"}));
-    // The login sync follows (its own test), then the capital, the end of the migration and the probe.
+    // The login sync follows (its own test), then the capital, the hearts left to give, the end of
+    // the migration and the probe.
     EXPECT_EQ(sync[7].substr(0, 5), "13:2,");
-    EXPECT_EQ(std::vector<std::string>(sync.end() - 3, sync.end()),
-              (std::vector<std::string>{"12", "15:sample,1001,1,Aurora", "75:true"}));
+    EXPECT_EQ(std::vector<std::string>(sync.end() - 4, sync.end()),
+              (std::vector<std::string>{"12", "40:0,5,0,0", "15:sample,1001,1,Aurora", "75:true"}));
     EXPECT_EQ(LuaGlobal("PlayerInfoData.CurrencyList[1]"), "12000");
     EXPECT_EQ(LuaGlobal("PlayerInfoData.CurrencyList[3]"), "150");
     EXPECT_EQ(LuaGlobal("PlayerInfoData.FirstDepositCompleted"), "0");
+}
+
+TEST_F(SampleRequests, AnotherPlayersCardIsAskedForAndGivenAHeartOnce) {
+    ASSERT_TRUE(EnterWorld("sample"));
+    // The card of a friend opens the player window (the chat's event 2).
+    events.clear();
+    SendData::luaChatGetOtherPlayerData(2003);
+    ASSERT_TRUE(Answered(1));
+    EXPECT_EQ(events, (std::vector<std::string>{"41:2"}));
+    EXPECT_EQ(LuaGlobal("FriendMgr.FriendData[1].ID"), "2003");
+    EXPECT_EQ(LuaGlobal("FriendMgr.FriendData[1].Name"), "Friend2003");
+    EXPECT_EQ(LuaGlobal("FriendMgr.FriendData[1].DayHeart"), "2");
+
+    // A heart: one fewer to give, the friend listed, its card with one more.
+    events.clear();
+    SendData::luaSendHeart(2003);
+    ASSERT_TRUE(Answered(3));
+    EXPECT_EQ(events, (std::vector<std::string>{"40:0,4,0,0", "40:1,2003", "40:2"}));
+    EXPECT_EQ(LuaGlobal("FriendMgr.FriendData[1].DayHeart"), "3");
+    EXPECT_EQ(LuaGlobal("FriendMgr.FriendData[1].AllGetHeart"), "4");
+    // Not twice a day; a player without a card gets none and no card opens.
+    events.clear();
+    SendData::luaSendHeart(2003);
+    SendData::luaChatGetOtherPlayerData(9999);
+    SendData::luaSendHeart(9999);
+    ASSERT_TRUE(Answered(4));
+    EXPECT_EQ(events, (std::vector<std::string>{"40:0,4,0,0", "40:1,2003", "40:0,4,0,0", "40:1,2003"}));
 }
 
 TEST_F(SampleRequests, AStageIsEnteredWonAndLeft) {

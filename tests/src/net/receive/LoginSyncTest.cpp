@@ -78,8 +78,8 @@ TEST_F(LoginSync, TheSampleCharactersSyncFillsTheDataModel) {
     ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_SelectServer(); }));
     ASSERT_TRUE(NativeBridge::CallLuaScript("UIConfirmEnterWorld", {1}));
     ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_MigrationEnd(); }));
-    // 463 server events (and twelve hero records handed over by script function).
-    EXPECT_EQ(events, 463);
+    // 464 server events (and twelve hero records handed over by script function).
+    EXPECT_EQ(events, 464);
 
     // The character sheet and currencies.
     auto me = Me();
@@ -144,9 +144,11 @@ TEST_F(LoginSync, TheSampleCharactersSyncFillsTheDataModel) {
     EXPECT_EQ(me->ThisWeekLoginTimes(), 3);
 
     // The refresh codes, in order: sheet, currencies, talents with their
-    // power change, the buff grid, achievements, then the world's welcome
-    // (eER_MigrationEnd).
-    EXPECT_EQ(refreshes, (std::vector<int>{6, 2, 6, 26, 86, 61, 24, 10}));
+    // power change, the buff grid, achievements, the hearts, then the
+    // world's welcome (eER_MigrationEnd).
+    EXPECT_EQ(refreshes, (std::vector<int>{6, 2, 6, 26, 86, 61, 24, 53, 10}));
+    EXPECT_EQ(me->HeartPoint(), 5);
+    EXPECT_EQ(me->TodayHeart(), 0);
 
     // The capital the character stands in.
     ASSERT_EQ(loads.values.size(), 1u);
