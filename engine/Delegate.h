@@ -157,6 +157,13 @@ public:
     // The target's identity (its most-derived address), or null for a free function.
     const void* Target() const { return m_Target; }
 
+    // The plain function a call goes through, given the delegate, for an
+    // object and a member function or a free function; null for any other
+    // callable. It reads all it needs of the delegate before it calls the
+    // target, so the delegate may be destroyed by the call itself.
+    using Thunk = R (*)(const Delegate&, Args...);
+    Thunk DirectThunk() const { return m_Thunk; }
+
     friend bool operator==(const Delegate& a, const Delegate& b) {
         if (a.m_KeyType == nullptr || b.m_KeyType == nullptr) return a.m_KeyType == b.m_KeyType;
         return a.m_Target == b.m_Target && *a.m_KeyType == *b.m_KeyType &&
@@ -223,12 +230,27 @@ public:
 
     DelegateChain() = default;
     explicit DelegateChain(Handler first) { Append(std::move(first)); }
+    // Copies share the list (and the handler it names, if one).
+    DelegateChain(const DelegateChain&) = default;
+    DelegateChain& operator=(const DelegateChain&) = default;
+    DelegateChain(DelegateChain&& other) noexcept
+        : m_List(std::move(other.m_List)),
+          m_OneThunk(std::exchange(other.m_OneThunk, nullptr)),
+          m_One(std::exchange(other.m_One, nullptr)) {}
+    DelegateChain& operator=(DelegateChain&& other) noexcept {
+        if (this != &other) {
+            m_List = std::move(other.m_List);
+            m_OneThunk = std::exchange(other.m_OneThunk, nullptr);
+            m_One = std::exchange(other.m_One, nullptr);
+        }
+        return *this;
+    }
 
     // Adds a handler at the end; one that is already there is added again.
     void Append(Handler handler) {
         ListRef next = ListRef::Make(m_List ? m_List->handlers : std::vector<Handler>());
         next->handlers.push_back(std::move(handler));
-        m_List = std::move(next);
+        SetList(std::move(next));
     }
 
     // Drops the last handler equal to `handler`; false when there is none.
@@ -237,11 +259,11 @@ public:
         for (std::size_t i = m_List->handlers.size(); i-- > 0;) {
             if (m_List->handlers[i] == handler) {
                 if (m_List->handlers.size() == 1) {
-                    m_List = ListRef();
+                    SetList(ListRef());
                 } else {
                     ListRef next = ListRef::Make(m_List->handlers);
                     next->handlers.erase(next->handlers.begin() + static_cast<std::ptrdiff_t>(i));
-                    m_List = std::move(next);
+                    SetList(std::move(next));
                 }
                 return true;
             }
@@ -270,12 +292,21 @@ public:
     // a handler may change it, or destroy it. A handler that throws stops the
     // call; the exception reaches the caller.
     void operator()(Args... args) const {
-        const ListRef snapshot = m_List;
-        if (!snapshot) return;
-        for (const Handler& h : snapshot->handlers) h(args...);
+        // One handler that reads all it needs of itself before it calls its
+        // target: called without holding the list (the call may replace it).
+        if (m_OneThunk != nullptr) [[likely]] {
+            m_OneThunk(*m_One, args...);
+            return;
+        }
+        if (m_List) CallEach(args...);
     }
 
 private:
+    [[gnu::noinline]] void CallEach(Args... args) const {
+        const ListRef snapshot = m_List;
+        for (const Handler& h : snapshot->handlers) h(args...);
+    }
+
     // The list, shared by the chain's copies and the calls running over it,
     // never changed once shared. Counted like engine::Ref, without atomics:
     // a chain and its copies live on the main thread.
@@ -304,11 +335,24 @@ private:
         }
         explicit operator bool() const { return p_ != nullptr; }
         List* operator->() const { return p_; }
+        List* get() const { return p_; }
 
     private:
         List* p_ = nullptr;
     };
+    // A new list (complete: it is not changed again).
+    void SetList(ListRef list) {
+        m_List = std::move(list);
+        const bool one = m_List && m_List->handlers.size() == 1 && m_List->handlers[0].DirectThunk() != nullptr;
+        m_OneThunk = one ? m_List->handlers[0].DirectThunk() : nullptr;
+        m_One = one ? &m_List->handlers[0] : nullptr;
+    }
+
     ListRef m_List;
+    // The only handler, when the list holds one handler with a thunk, and its
+    // thunk: what a call reads.
+    typename Handler::Thunk m_OneThunk = nullptr;
+    const Handler* m_One = nullptr;
 };
 
 }  // namespace engine

@@ -20,8 +20,6 @@ std::string TypeName(const std::type_info& type) {
 
 }  // namespace
 
-EventNote::Maps& EventNote::State() { return Resettable<Maps>::Get(); }
-
 void EventNote::Mismatch(std::string_view key, const std::type_info& stored, const std::type_info& used) {
     throw EventNoteTypeMismatch("EventNote key \"" + std::string(key) + "\" carries " + TypeName(stored) +
                                 ", not " + TypeName(used));
@@ -47,15 +45,6 @@ void EventNote::Remove(const EventKey& key, const Message<>& handler) {
     if (chain == nullptr) return;
     chain->RemoveLast(handler);
     if (chain->Empty()) map.Erase(key);
-}
-
-bool EventNote::Invoke(const EventKey& key) {
-    const engine::DelegateChain<void()>* found = State().noValue.Find(key);
-    if (found == nullptr) return false;
-    // The call takes the chain as it stands now (one shared copy of its list);
-    // changes made by the handlers apply next time.
-    (*found)();
-    return true;
 }
 
 std::size_t EventNote::HandlerCount(const EventKey& key) {

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "core/EventKey.h"
+#include "core/Resettable.h"
 #include "engine/Delegate.h"
 
 class EventNoteTypeMismatch : public std::logic_error {
@@ -96,20 +97,28 @@ inline bool SameKey(std::string_view a, std::string_view b) {
 template <class V>
 class KeyMap {
 public:
-    V* Find(const EventKey& key) {
-        if (m_Count == 0) return nullptr;
-        const std::uint64_t h = key.hash();
-        for (std::size_t i = h & m_Mask;; i = (i + 1) & m_Mask) {
-            Slot& s = m_Slots[i];
-            if (!s.used) return nullptr;
-            if (s.hash != h) continue;
-            if (s.constant == key.data() && s.key.size() == key.size()) return &s.value;
-            if (SameKey(s.key, key.text())) {
-                // A constant key's text never changes: its address stands for it from now on.
-                if (key.constant()) s.constant = key.data();
-                return &s.value;
-            }
+    KeyMap() = default;
+    KeyMap(KeyMap&& other) noexcept { *this = std::move(other); }
+    KeyMap& operator=(KeyMap&& other) noexcept {
+        if (this != &other) {
+            m_Slots = std::move(other.m_Slots);
+            m_Mask = std::exchange(other.m_Mask, 0);
+            m_Count = std::exchange(other.m_Count, 0);
+            m_Data = m_Slots.empty() ? None() : m_Slots.data();
+            other.m_Data = None();
         }
+        return *this;
+    }
+
+    V* Find(const EventKey& key) {
+        // A constant key seen before, in its home slot: found by the address
+        // of its text (a slot names a constant text only while it is used).
+        Slot& home = m_Data[key.hash() & m_Mask];
+        if (__builtin_expect(key.constant() && key.data() != nullptr && home.constant == key.data() &&
+                                 home.size == key.size(),
+                             1))
+            return &home.value;
+        return Probe(key);
     }
     // For a key not in the map.
     V& Insert(const EventKey& key, V value) {
@@ -142,11 +151,32 @@ public:
 private:
     struct Slot {
         std::uint64_t hash = 0;
-        bool used = false;
         const char* constant = nullptr;  // the text of a constant key equal to `key`, once one was seen
+        std::size_t size = 0;            // of the key
+        bool used = false;
         std::string key;
         V value{};
     };
+    // What an empty map looks in: one unused slot.
+    static Slot* None() {
+        static Slot none;
+        return &none;
+    }
+    [[gnu::noinline]] V* Probe(const EventKey& key) {
+        if (m_Count == 0) return nullptr;
+        const std::uint64_t h = key.hash();
+        for (std::size_t i = h & m_Mask;; i = (i + 1) & m_Mask) {
+            Slot& s = m_Slots[i];
+            if (!s.used) return nullptr;
+            if (s.hash != h) continue;
+            if (s.constant == key.data() && s.size == key.size() && s.constant != nullptr) return &s.value;
+            if (SameKey(s.key, key.text())) {
+                // A constant key's text never changes: its address stands for it from now on.
+                if (key.constant()) s.constant = key.data();
+                return &s.value;
+            }
+        }
+    }
     V& Place(std::uint64_t h, std::string key, V value, const char* constant) {
         std::size_t i = h & m_Mask;
         while (m_Slots[i].used) i = (i + 1) & m_Mask;
@@ -154,6 +184,7 @@ private:
         s.hash = h;
         s.used = true;
         s.constant = constant;
+        s.size = key.size();
         s.key = std::move(key);
         s.value = std::move(value);
         return s.value;
@@ -162,12 +193,14 @@ private:
         std::vector<Slot> old = std::move(m_Slots);
         const std::size_t size = old.empty() ? 64 : old.size() * 2;
         m_Slots = std::vector<Slot>(size);
+        m_Data = m_Slots.data();
         m_Mask = size - 1;
         for (Slot& s : old)
             if (s.used) Place(s.hash, std::move(s.key), std::move(s.value), s.constant);
     }
 
     std::vector<Slot> m_Slots;
+    Slot* m_Data = None();  // m_Slots' slots, or None()
     std::size_t m_Mask = 0;
     std::size_t m_Count = 0;
 };
@@ -183,7 +216,14 @@ public:
     static void Add(const EventKey& key, const Message<>& handler);
     static void Remove(const EventKey& key, const Message<>& handler);
     // True when the key had handlers and they were called.
-    static bool Invoke(const EventKey& key);
+    static bool Invoke(const EventKey& key) {
+        const engine::DelegateChain<void()>* chain = State().noValue.Find(key);
+        if (chain == nullptr) [[unlikely]] return false;
+        // The call takes the chain as it stands now (its list, shared); changes
+        // made by the handlers apply next time.
+        (*chain)();
+        return true;
+    }
 
     template <class T>
     static void Add(const EventKey& key, const engine::Delegate<void(T)>& handler) {
@@ -241,7 +281,7 @@ private:
         OneValueMap oneValue;
     };
 
-    static Maps& State();
+    static Maps& State() { return Resettable<Maps>::Get(); }
     [[noreturn]] static void Mismatch(std::string_view key, const std::type_info& stored, const std::type_info& used);
     static void EmptyHandler(const char* op, std::string_view key);
 
