@@ -158,9 +158,9 @@ private:
     };
     void AddMethod(std::string name, MethodThunk thunk, const void* member, size_t size);
 
-    SceneObject* object_ = nullptr;
-    const ComponentType* type_ = nullptr;
-    std::vector<Method> methods_;
+    // The state the frame's stages read of every component first, next to
+    // the object's own alive flag (and its vtable), so that a stage reads one
+    // place per component.
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableCalled_ = false;
@@ -169,6 +169,9 @@ private:
     bool isTransform_ = false;
     int routineCount_ = 0;
     int invokeCount_ = 0;
+    SceneObject* object_ = nullptr;
+    const ComponentType* type_ = nullptr;
+    std::vector<Method> methods_;
 };
 
 template <class T>

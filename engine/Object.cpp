@@ -28,7 +28,10 @@ Object::Object() : handle_(new detail::ObjectHandle{}), instanceId_(detail::Worl
 Object::Object(const Object&) : Object() {}
 
 Object::~Object() {
-    if (handle_->object == this) handle_->object = nullptr;
+    if (handle_->object == this) {
+        handle_->object = nullptr;
+        ++detail::g_objectsGone;
+    }
     handle_->Release();
 }
 
@@ -39,10 +42,12 @@ void Object::AdoptHandle(detail::ObjectHandle* handle) {
     if (handle_->object == this) handle_->object = nullptr;
     handle_->Release();
     handle_ = handle;
+    ++detail::g_objectsGone;
 }
 
 void Object::MarkDestroyed() {
     handle_->object = nullptr;
+    ++detail::g_objectsGone;
     alive_ = false;
 }
 

@@ -6,6 +6,7 @@
 // by type.
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ class Component;
 namespace detail {
 struct World;
 struct CloneContext;
+// How many times an object stopped being what its handle names (destroyed,
+// freed, or its handle taken over): while it stays the same, every Ref that
+// read an object before still reads it.
+inline uint64_t g_objectsGone = 0;
 }
 
 class Object {

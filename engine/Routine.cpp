@@ -56,6 +56,9 @@ struct Scheduler {
     // The entry of the routine being resumed (g_resuming), so that its wait
     // is recorded without reading its task.
     size_t currentSlot = 0;
+    // g_objectsGone when the frame pass last began: every owner it did not
+    // find gone was alive then (entries started later had theirs alive).
+    uint64_t ownersSeenAt = ~uint64_t{0};
 };
 Scheduler& S() {
     static Scheduler s;
@@ -298,15 +301,21 @@ void RoutineControl::RunStage(bool endOfFrame) {
     // what the pass would tidy up is tidied by the next frame's pass.
     if (endOfFrame && s.endOfFrameWaits == 0) return;
     const int frame = Time::frameCount();
+    // The owners are read only when an object may have gone since the last
+    // pass that read them all (or since this pass began): until then every
+    // owner the pass saw alive still is.
+    const uint64_t goneAtStart = g_objectsGone;
+    const bool readOwners = endOfFrame || s.ownersSeenAt != goneAtStart;
+    if (!endOfFrame) s.ownersSeenAt = goneAtStart;
     for (size_t i = 0; i < s.entries.size(); ++i) {
         const Entry& e = s.entries[i];
-        if (e.stopped || e.running) continue;
+        if (e.stopped | e.running) continue;
         RoutineTask* t = e.task.get();
-        if (!e.owner) {
+        if (__builtin_expect(readOwners || g_objectsGone != goneAtStart, 0) && !e.owner) {
             Finish(t);
             continue;
         }
-        if (!endOfFrame && e.kind() == WaitKind::NextFrame) {
+        if (__builtin_expect(!endOfFrame && e.kind() == WaitKind::NextFrame, 1)) {
             // The usual case, in short: a routine waiting a frame, resumed
             // here (no routine is being resumed around the pass).
             if (frame <= e.frame) continue;
@@ -320,7 +329,7 @@ void RoutineControl::RunStage(bool endOfFrame) {
             g_resuming = Resuming{};
             if (i >= s.entries.size() || s.entries[i].task.get() != t) return;  // the world was reset
             Entry& after = s.entries[i];
-            if (!(after.failed || after.stopped || after.ended)) {
+            if (__builtin_expect(!(after.failed | after.stopped | after.ended), 1)) {
                 after.running = false;
                 continue;
             }
@@ -368,6 +377,7 @@ void RoutineControl::Reset() {
     s.routineEndWaits = 0;
     s.finished = 0;
     s.currentSlot = 0;
+    s.ownersSeenAt = ~uint64_t{0};
     g_resuming = Resuming{};
 }
 
@@ -392,6 +402,82 @@ void AsyncAwaiter::await_suspend(std::coroutine_handle<> h) const {
     w.kind = detail::WaitKind::Async;
     w.operation = operation;
     detail::SuspendRoutine(h, std::move(w));
+}
+
+namespace {
+
+// Where routine frames come from: blocks cut from large chunks in the order
+// they are asked for, a freed block kept for the next frame of its size. One
+// pool per thread; the chunks are kept for the life of the program (a frame
+// may be freed on another thread than the one that made it). The sanitizer
+// build takes each frame from the heap, to keep its checks on frames.
+#if defined(__SANITIZE_ADDRESS__)
+#define TZ_ROUTINE_FRAMES_FROM_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TZ_ROUTINE_FRAMES_FROM_HEAP 1
+#endif
+#endif
+
+#ifndef TZ_ROUTINE_FRAMES_FROM_HEAP
+class FramePool {
+public:
+    static constexpr std::size_t kGrain = 16;
+    static constexpr std::size_t kLargest = 1024;  // larger frames come from the heap
+    static constexpr std::size_t kChunk = 64 * 1024;
+
+    static std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain; }
+
+    void* Take(std::size_t size) {
+        const std::size_t c = ClassOf(size);
+        if (FreeBlock* b = free_[c]) {
+            free_[c] = b->next;
+            return b;
+        }
+        const std::size_t bytes = c * kGrain;
+        if (static_cast<std::size_t>(end_ - next_) < bytes) {
+            next_ = static_cast<char*>(::operator new(kChunk));
+            end_ = next_ + kChunk;
+        }
+        void* p = next_;
+        next_ += bytes;
+        return p;
+    }
+    void Give(void* p, std::size_t size) noexcept {
+        const std::size_t c = ClassOf(size);
+        auto* b = static_cast<FreeBlock*>(p);
+        b->next = free_[c];
+        free_[c] = b;
+    }
+
+private:
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+    FreeBlock* free_[kLargest / kGrain + 1] = {};
+    char* next_ = nullptr;
+    char* end_ = nullptr;
+};
+thread_local FramePool t_framePool;
+#endif
+
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+#ifndef TZ_ROUTINE_FRAMES_FROM_HEAP
+    if (size <= FramePool::kLargest) return t_framePool.Take(size);
+#endif
+    return ::operator new(size);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+#ifndef TZ_ROUTINE_FRAMES_FROM_HEAP
+    if (size <= FramePool::kLargest) {
+        t_framePool.Give(frame, size);
+        return;
+    }
+#endif
+    ::operator delete(frame);
 }
 
 void Routine::promise_type::unhandled_exception() {

@@ -20,6 +20,7 @@
 // is logged with the type name of the component that started it.
 #include <any>
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -166,6 +167,12 @@ public:
     };
 
     struct promise_type {
+        // Frames come from a pool of their own, in the order they are made,
+        // so that a pass over routines started together reads their frames
+        // one after another.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
+
         detail::RoutineTask* task = nullptr;
         std::coroutine_handle<> parent;
         std::any lastValue;
