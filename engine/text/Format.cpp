@@ -801,9 +801,107 @@ std::string Fail(std::string_view fmt, std::string_view reason) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The usual short formats in one pass over the format: literal text without
+// braces, and "{i}", "{i:Dn}" or "{i:N0}" (one digit each) of whole numbers,
+// texts (which ignore the specifier). Written into `buf` (room for `room` bytes); Short::Other for any other
+// format (the general path formats it), Short::Longer when the result does
+// not fit.
+enum class Short { Done, Other, Longer };
+// The `len` digits of `magnitude` in groups of three from the right, ","
+// between them; gives the bytes written.
+[[gnu::noinline]] size_t WriteGrouped(char* to, uint64_t magnitude, size_t len) {
+    char digits[20];
+    std::to_chars(digits, digits + len, magnitude);
+    size_t n = 0;
+    for (size_t d = 0; d < len; ++d) {
+        if (d > 0 && (len - d) % 3 == 0) to[n++] = ',';
+        to[n++] = digits[d];
+    }
+    return n;
+}
+Short FormatShort(std::string_view fmt, const ArgRef* args, size_t count, char* buf, size_t room, size_t& size) {
+    const char* p = fmt.data();
+    const char* const end = p + fmt.size();
+    size_t n = 0;
+    bool longer = false;
+    while (p != end) {
+        const char ch = *p;
+        if (ch == '}') return Short::Other;
+        if (ch != '{') {
+            if (n < room) buf[n] = ch;
+            ++n;
+            ++p;
+            continue;
+        }
+        // "{i}" or "{i:Dn}", not followed by a brace.
+        if (end - p < 3 || !IsDigit(p[1])) return Short::Other;
+        const size_t index = static_cast<size_t>(p[1] - '0');
+        if (index >= count) return Short::Other;
+        int width = 0;
+        bool grouped = false;  // "N0"
+        if (p[2] == '}') {
+            p += 3;
+        } else if (p[2] == ':' && end - p >= 6 && IsDigit(p[4]) && p[5] == '}') {
+            if (p[3] == 'D' || p[3] == 'd') width = p[4] - '0';
+            else if ((p[3] == 'N' || p[3] == 'n') && p[4] == '0') grouped = true;
+            else return Short::Other;
+            p += 6;
+        } else {
+            return Short::Other;
+        }
+        if (p != end && *p == '}') return Short::Other;
+        const ArgRef& a = args[index];
+        if (a.kind == Kind::Text) {  // a text ignores the specifier
+            if (n + a.text.size() > room) {
+                longer = true;
+                n += a.text.size();
+            } else {
+                for (char c : a.text) buf[n++] = c;  // short: no call
+            }
+            continue;
+        }
+        if (a.kind != Kind::Int && a.kind != Kind::UInt) return Short::Other;
+        const bool negative = a.kind == Kind::Int && a.i < 0;
+        const uint64_t magnitude =
+            a.kind == Kind::UInt ? a.u : (negative ? 0ull - static_cast<uint64_t>(a.i) : static_cast<uint64_t>(a.i));
+        size_t len = 1;
+        for (uint64_t m = magnitude; m >= 10; m /= 10) ++len;
+        const size_t zeros = len < static_cast<size_t>(width) ? static_cast<size_t>(width) - len : 0;
+        const size_t commas = grouped ? (len - 1) / 3 : 0;
+        const size_t total = (negative ? 1 : 0) + zeros + len + commas;
+        if (n + total > room) {
+            longer = true;
+            n += total;
+            continue;
+        }
+        if (negative) buf[n++] = '-';
+        for (size_t z = 0; z < zeros; ++z) buf[n++] = '0';
+        if (__builtin_expect(commas == 0, 1)) {
+            std::to_chars(buf + n, buf + n + len, magnitude);
+            n += len;
+        } else {
+            n += WriteGrouped(buf + n, magnitude, len);
+        }
+    }
+    size = n;
+    return longer || n > room ? Short::Longer : Short::Done;
+}
+
 }  // namespace
 
 std::string FormatRefs(std::string_view fmt, const ArgRef* args, size_t count) {
+    // Every return gives `result`, made in place. The usual short forms are
+    // written straight into it while they fit the string's own room (a short
+    // string needs no heap).
+    constexpr size_t kInPlace = 15;
+    std::string result(kInPlace, '\0');
+    size_t size = 0;
+    const Short form = FormatShort(fmt, args, count, result.data(), result.size(), size);
+    if (form != Short::Other) {
+        result.resize(size);
+        if (form == Short::Longer) FormatShort(fmt, args, count, result.data(), result.size(), size);
+        return result;
+    }
     Sink out;
     std::string_view spec;
     std::string unescaped;  // a specifier with doubled braces, as it reads
@@ -824,7 +922,10 @@ std::string FormatRefs(std::string_view fmt, const ArgRef* args, size_t count) {
                 if (pos < len && fmt[pos] == '}') {
                     ++pos;
                 } else {
-                    return Fail(fmt, "unmatched '}'");
+                    {
+            result = Fail(fmt, "unmatched '}'");
+            return result;
+        }
                 }
             } else if (ch == '{') {
                 if (pos < len && fmt[pos] == '{') {
@@ -855,7 +956,10 @@ std::string FormatRefs(std::string_view fmt, const ArgRef* args, size_t count) {
                 }
             }
         }
-        if (pos >= len || !IsDigit(fmt[pos])) return Fail(fmt, "malformed placeholder");
+        if (pos >= len || !IsDigit(fmt[pos])) {
+            result = Fail(fmt, "malformed placeholder");
+            return result;
+        }
         size_t index = 0;
         while (pos < len && IsDigit(fmt[pos]) && index < 1000000) index = index * 10 + static_cast<size_t>(fmt[pos++] - '0');
         while (pos < len && fmt[pos] == ' ') ++pos;
@@ -868,7 +972,10 @@ std::string FormatRefs(std::string_view fmt, const ArgRef* args, size_t count) {
                 leftAlign = true;
                 ++pos;
             }
-            if (pos >= len || !IsDigit(fmt[pos])) return Fail(fmt, "malformed alignment");
+            if (pos >= len || !IsDigit(fmt[pos])) {
+            result = Fail(fmt, "malformed alignment");
+            return result;
+        }
             while (pos < len && IsDigit(fmt[pos]) && width < 1000000) width = width * 10 + (fmt[pos++] - '0');
             while (pos < len && fmt[pos] == ' ') ++pos;
         }
@@ -879,7 +986,10 @@ std::string FormatRefs(std::string_view fmt, const ArgRef* args, size_t count) {
             bool escaped = false;
             unescaped.clear();
             while (true) {
-                if (pos >= len) return Fail(fmt, "unterminated placeholder");
+                if (pos >= len) {
+            result = Fail(fmt, "unterminated placeholder");
+            return result;
+        }
                 const size_t at = pos;
                 const char ch = fmt[pos++];
                 const bool brace = ch == '{' || ch == '}';
@@ -889,7 +999,10 @@ std::string FormatRefs(std::string_view fmt, const ArgRef* args, size_t count) {
                     escaped = true;
                     ++pos;
                 } else if (ch == '{') {
-                    return Fail(fmt, "'{' inside a format specifier");
+                    {
+            result = Fail(fmt, "'{' inside a format specifier");
+            return result;
+        }
                 } else if (ch == '}') {
                     --pos;
                     break;
@@ -898,15 +1011,24 @@ std::string FormatRefs(std::string_view fmt, const ArgRef* args, size_t count) {
             }
             spec = escaped ? std::string_view(unescaped) : fmt.substr(specStart, pos - specStart);
         }
-        if (pos >= len || fmt[pos] != '}') return Fail(fmt, "malformed placeholder");
+        if (pos >= len || fmt[pos] != '}') {
+            result = Fail(fmt, "malformed placeholder");
+            return result;
+        }
         ++pos;
         if (index >= count) {
-            return Fail(fmt, "argument index " + std::to_string(index) + " is past the " + std::to_string(count) +
+            {
+            result = Fail(fmt, "argument index " + std::to_string(index) + " is past the " + std::to_string(count) +
                                  " argument(s)");
+            return result;
+        }
         }
         const size_t start = out.size();
         if (!AppendArg(out, args[index], spec))
-            return Fail(fmt, "unknown format specifier \"" + std::string(spec) + "\"");
+            {
+            result = Fail(fmt, "unknown format specifier \"" + std::string(spec) + "\"");
+            return result;
+        }
         if (width > 0) {
             const int units = Utf16Length(out.view().substr(start));
             if (units < width) {
@@ -916,7 +1038,8 @@ std::string FormatRefs(std::string_view fmt, const ArgRef* args, size_t count) {
             }
         }
     }
-    return out.str();
+    result.assign(out.view());
+    return result;
 }
 
 std::string FormatOne(const ArgRef& arg, std::string_view spec) {
