@@ -103,8 +103,12 @@ void SceneCommonTool::ShowDeadWindow() { Service<IBattleEndWindow>::Get().OpenEn
 
 bool SceneCommonTool::GetExploreResultLevel(const SceneQueryRow* scene, int count, int& level) {
     level = 0;
-    if (scene == nullptr || count <= 0) {
-        engine::Log::Error("GetExploreResultLevel: no scene row or no trigger values");
+    if (scene == nullptr) {
+        engine::Log::Error("SceneData is null while getting explore result level!");
+        return false;
+    }
+    if (count <= 0) {
+        engine::Log::Error("TriggerVarCount is 0 while getting explore result level!");
         return false;
     }
     const std::string first = scene->m_Variable2.empty() ? std::string() : scene->m_Variable2.front();

@@ -236,9 +236,12 @@ TEST(ExploreResultLevel, ComesFromTheScenesSecondVariable) {
             EXPECT_EQ(level, c.level);
         }
     }
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error,
+                                         "TriggerVarCount is 0 while getting explore result level!"));
     int level = 0;
     EXPECT_FALSE(SceneCommonTool::GetExploreResultLevel(nullptr, 3, level));
-    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "GetExploreResultLevel"));
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error,
+                                         "SceneData is null while getting explore result level!"));
 }
 
 TEST(ExploreWindowsClosing, TheFieldBagAndTheLeaveWindowCloseWhenOpen) {
