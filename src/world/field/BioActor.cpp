@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "battle/rules/BuffHelper.h"
+#include "battle/rules/BuffQuery.h"
 #include "core/DataRepository.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
@@ -9,8 +11,10 @@
 #include "core/UtilText.h"
 #include "data/local/CharacterManager.h"
 #include "data/local/IScreenManager.h"
+#include "data/player/BioData.h"
 #include "data/player/SceneTransferData.h"
 #include "data/tables/AIQueryTable.h"
+#include "data/tables/BioQueryTable.h"
 #include "data/tables/VarDefine.h"
 #include "engine/Log.h"
 #include "engine/Mathf.h"
@@ -119,6 +123,19 @@ bool BioActor::SetData(const AIQueryRow* aiData, const std::shared_ptr<SpawnBiol
 
 void BioActor::Init() {
     if (IsTreasure()) EventNote::Invoke(EventKeys::ADD_TREASURE_INDICATOR, engine::Ref<engine::Transform>(transform()));
+}
+
+void BioActor::AddFixedBuffEffects() {
+    const auto* bio = dynamic_cast<const ::BioData*>(BioData().get());
+    const BioQueryRow* row = bio != nullptr ? bio->BioQueryData : nullptr;
+    if (row == nullptr) return;
+    for (int buffID : {row->m_FixedBuff1, row->m_FixedBuff2, row->m_FixedBuff3}) {
+        if (buffID == 0) continue;
+        const BuffQueryRow* buff = BuffHelper::GetBuffDataFromQueryRowAndTempData(buffID);
+        if (buff == nullptr) continue;
+        const int id = AddBuffEffect(BuffQuery(buffID, BuffQuery::ETERNAL_TIME, false), buff, false);
+        if (id != 0) m_effectInstanceIDs.push_back(id);
+    }
 }
 
 void BioActor::ResetModelLocalTransform() {
@@ -296,6 +313,10 @@ void BioActor::OnDestroyTemplateMethod() {
         DataRepository::UnBindData(EDataRespositoryKey::eDRK_BioActorInMapScene, this);
     for (int id : m_effectInstanceIDs) EventNote::Invoke(EventKeys::REMOVE_EFFECT_BY_ID, id);
     m_effectInstanceIDs.clear();
+    // Its spawn point is free for the spawner's next creature.
+    if (engine::Transform* parent = transform()->parent())
+        if (engine::Ref<SpawnBiologies> spawner = parent->gameObject()->GetComponent<SpawnBiologies>())
+            spawner->ReleaseGenPoint(m_genIndex);
     if (IsTreasure() && !Service<IFieldStage>::Get().IsStageLeaving()) {
         EventNote::Invoke(EventKeys::TREASURE_SHOW, transform()->position());
         CloseTreasure();

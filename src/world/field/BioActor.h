@@ -51,6 +51,8 @@ public:
     float GetTargetRadius() const;
     void ResetModelLocalTransform();
     bool IsModelExist() const { return static_cast<bool>(m_ModelRoot); }
+    // The effects of the creature's fixed buffs, kept on it until it goes.
+    void AddFixedBuffEffects();
     void CheckGemTreasure(int generateID);
     void OpenTreasure(int generaterID, int costGem);
     void CloseTreasure();

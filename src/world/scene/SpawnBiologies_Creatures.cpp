@@ -1,8 +1,10 @@
 // The spawners' creatures: made from the node's record when the stage is set
 // up, removed one by one once their encounter is settled.
+#include <cstddef>
 #include <memory>
 
 #include "battle/engine/record/BattleGroupData.h"
+#include "core/DataRepository.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
 #include "data/player/BioDB.h"
@@ -11,11 +13,14 @@
 #include "data/player/SceneTransferData.h"
 #include "data/tables/MonsterTeamQueryTable.h"
 #include "data/tables/QueryDB.h"
+#include "data/tables/VarDefine.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/text/Format.h"
+#include "presentation/actors/EffectManager.h"
 #include "world/field/BioActor.h"
+#include "world/field/PlayerActor.h"
 #include "world/scene/TriggerPoints.h"
 #include "world/scene/WorldItemData.h"
 
@@ -65,15 +70,37 @@ void SpawnBiologies::GenerateBiology(const SceneTransferData& record) {
     }
 
     engine::Vector3 at = m_spawnBioData->m_objPos();
-    if (m_spawnBioData->m_biologyMode == 1)
-        for (GenPointData& point : m_spawnBioData->m_genPoints)
-            if (!point.m_accupy) {
-                point.m_accupy = true;
-                at = at + point.m_pos();
-                break;
-            }
     const int index = BioCount();
-    BioActor::Create(transform(), bioId, at, ai, m_spawnBioData, index, std::move(group));
+    if (m_spawnBioData->m_biologyMode == 1)
+        for (std::size_t i = 0; i < m_spawnBioData->m_genPoints.size(); ++i) {
+            GenPointData& point = m_spawnBioData->m_genPoints[i];
+            if (point.m_accupy) continue;
+            point.m_accupy = true;
+            m_takenPoints.emplace_back(index, i);
+            at = at + point.m_pos();
+            break;
+        }
+    engine::Ref<BioActor> actor = BioActor::Create(transform(), bioId, at, ai, m_spawnBioData, index, std::move(group));
+    if (!actor || !actor->gameObject()->activeSelf()) return;  // its data was refused
+    actor->AddFixedBuffEffects();
+    if (!m_spawnBioData->m_bornEffect.empty() && EffectManager::IsValid())
+        EffectManager::instance()->AddEffectOnDummy(m_spawnBioData->m_bornEffect, actor->transform(),
+                                                    VarDefine::NORMAL_EFFECT_EXIST_TIME, false, false, true);
+    if (m_spawnBioData->m_bornAnimState != IActorAnimState::None) {
+        actor->LoopBorn = m_spawnBioData->m_loopBorn;
+        actor->SetBornAnimState(m_spawnBioData->m_bornAnimState);
+        actor->SetBornAnimPlayed(false);
+    }
+}
+
+void SpawnBiologies::ReleaseGenPoint(int index) {
+    for (auto it = m_takenPoints.begin(); it != m_takenPoints.end(); ++it) {
+        if (it->first != index) continue;
+        if (m_spawnBioData && it->second < m_spawnBioData->m_genPoints.size())
+            m_spawnBioData->m_genPoints[it->second].m_accupy = false;
+        m_takenPoints.erase(it);
+        return;
+    }
 }
 
 void SpawnBiologies::DestroyBioByNo(int index) {
@@ -85,6 +112,19 @@ void SpawnBiologies::DestroyBioByNo(int index) {
         break;
     }
     EventNote::Invoke(EventKeys::DO_AUTO_PATH_MOVE);
+}
+
+void SpawnBiologies::SetAllGenMonstersTarget() {
+    PlayerActor* avatar = DataRepository::GetFirstData<PlayerActor>(EDataRespositoryKey::eDRK_MainPlayerInBattleScene);
+    if (avatar == nullptr) return;
+    engine::Transform* t = transform();
+    for (int i = 0; i < t->childCount(); ++i) {
+        engine::Ref<BioActor> bio = t->GetChild(i)->gameObject()->GetComponent<BioActor>();
+        if (!bio || bio->Target() != nullptr || bio->FSM() == nullptr) continue;
+        bio->SetTarget(avatar->gameObject());
+        bio->SetHatredChase(true);
+        bio->FSM()->ChangeState(ChaseBioAIStates::Instance());
+    }
 }
 
 bool SpawnManager::GenerateBiologies(const std::shared_ptr<SceneTransferData>& record) {

@@ -78,6 +78,9 @@ void SpawnBiologies::ChangeObjName(const std::string& name) {
 }
 
 void SpawnBiologies::LoadResource() {
+    if (m_spawnBioData && !m_spawnBioData->m_bornEffect.empty())
+        if (ILoadAdapter* loader = ResourceLoader::Adapter())
+            loader->AsyncRequestLoad(false)->AddEffect(m_spawnBioData->m_bornEffect);
     std::shared_ptr<SceneTransferData> record = CharacterManager::SceneTransferData();
     if (!record || !record->m_Detail) return;
     const std::vector<SceneTransferDataDetail>* details = record->m_Detail->get(GetObjNo());

@@ -4,8 +4,11 @@
 // numbers (world events name the volumes by them). The avatar entering a
 // switched-on volume without its collision shield takes the volume's
 // roadsign number + 1 as its own, and the volume switches off.
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/physics/Collider.h"
 #include "world/scene/IWorldItemManager.h"
@@ -66,8 +69,17 @@ public:
     void GenerateBiology(const SceneTransferData& record);
     // Removes the creature of that index and raises "DO_AUTO_PATH_MOVE".
     void DestroyBioByNo(int index);
+    // Every creature of the spawner without a target takes the avatar and
+    // pursues it without giving up.
+    void SetAllGenMonstersTarget();
+    // The spawn point the creature of that index took is free again.
+    void ReleaseGenPoint(int index);
 
     std::shared_ptr<SpawnBiologyData> m_spawnBioData;
+
+private:
+    // The spawn point each creature index took.
+    std::vector<std::pair<int, std::size_t>> m_takenPoints;
 };
 
 class SpawnManager : public IWorldItemManager {

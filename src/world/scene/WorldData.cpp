@@ -176,6 +176,9 @@ void Read(FieldReader& r, SpawnBiologyData& d) {
     r.Float("m_moveProb", d.m_moveProb);
     r.Int("m_genSwitch", d.m_genSwitch);
     r.Int("m_NPCEventNo", d.m_NPCEventNo);
+    r.Text("m_bornEffect", d.m_bornEffect);
+    r.Enum("m_bornAnimState", d.m_bornAnimState);
+    r.Bool("m_loopBorn", d.m_loopBorn);
     std::string error;
     if (const json* points = r.List("m_genPoints")) {
         for (const json& e : *points) {

@@ -7,6 +7,7 @@
 #include "battle/engine/stage/BattleStageAdapt.h"
 #include "battle/engine/stage/BattleStageSubject.h"
 #include "battle/rules/BuffHelper.h"
+#include "core/DataRepository.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
 #include "data/local/CharacterManager.h"
@@ -25,6 +26,7 @@
 #include "world/EventRequirement.h"
 #include "world/Adventure.h"
 #include "world/MissionManager.h"
+#include "world/field/PlayerActor.h"
 #include "world/scene/BornPoints.h"
 #include "world/scene/SceneCommonTool.h"
 #include "world/scene/TriggerPoints.h"
@@ -170,6 +172,34 @@ void WorldEventItem::Execute(const WEAData& action) {
             spawn->SetGenSwitch(action.m_genSwitch == 1, action.m_monsterClear == 1);
             return;
         }
+        case eWEA_AttackPlayer:
+        case eWEA_ShowDirSpawnBiology: {
+            engine::Ref<SpawnBiologies> spawn = world != nullptr ? world->GetSpawnByNo(action.m_genNo) : nullptr;
+            if (!spawn) {
+                engine::Log::Error(engine::Format("WorldEvent {0}: the map has no spawner {1}", GetObjNo(), action.m_genNo));
+                return;
+            }
+            if (action.m_WEAState == eWEA_AttackPlayer) {
+                spawn->SetAllGenMonstersTarget();
+                return;
+            }
+            // The avatar's arrow points at the spawner's first creature.
+            PlayerActor* avatar = DataRepository::GetFirstData<PlayerActor>(eDRK_MainPlayerInBattleScene);
+            if (avatar != nullptr && spawn->transform()->childCount() > 0)
+                avatar->SetIndicate(spawn->transform()->GetChild(0), true);
+            return;
+        }
+        case eWEA_ShowDirTriggerPoint: {
+            engine::Ref<TriggerPoints> volume = world != nullptr ? world->GetTriggerPointByNo(action.m_triggerPointNo) : nullptr;
+            if (!volume) {
+                engine::Log::Error(engine::Format("WorldEvent {0}: the map has no trigger volume {1}", GetObjNo(),
+                                                  action.m_triggerPointNo));
+                return;
+            }
+            if (PlayerActor* avatar = DataRepository::GetFirstData<PlayerActor>(eDRK_MainPlayerInBattleScene))
+                avatar->SetIndicate(volume->transform(), false);
+            return;
+        }
         case eWEA_EventSwitch: {
             engine::Ref<WorldEventItem> other = events != nullptr ? events->GetEvent(action.m_eventNo) : nullptr;
             if (other && other->m_eventData) other->m_eventData->m_eventSwitch = action.m_eventSwitch;
@@ -249,10 +279,9 @@ void WorldEventItem::Execute(const WEAData& action) {
             if (action.m_CompleteAchievementID == 0) return;
             [[fallthrough]];
         default:
-            // The camera cutscene, the black text window, the avatar's
-            // direction arrows and the creatures' attack come with the
-            // cutscene player and the field actors; achievements and
-            // missions are completed by the server.
+            // The camera cutscene and the black text window are not
+            // handled here; achievements and missions are completed by the
+            // server.
             engine::Log::Warning(engine::Format("WorldEvent {0}: action {1} is not handled here", GetObjNo(),
                                                 engine::EnumName(action.m_WEAState)));
             return;

@@ -12,6 +12,7 @@
 #include "core/SerialVector3.h"
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"
+#include "presentation/actors/IActorAnimState.h"
 
 class IWorldItemData {
 public:
@@ -96,6 +97,11 @@ public:
     float m_moveProb = 0.0f;
     int m_genSwitch = 1;  // 1 on
     int m_NPCEventNo = 0;
+    // What a creature does when it is born here: an effect shown where it
+    // stands, and an animation played in its born state (looping or once).
+    std::string m_bornEffect;
+    IActorAnimState m_bornAnimState = IActorAnimState::None;
+    bool m_loopBorn = false;
     std::vector<GenPointData> m_genPoints;
     std::vector<GenTeamData> m_genTeams;
 };

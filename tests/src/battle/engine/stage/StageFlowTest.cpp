@@ -60,6 +60,7 @@
 #include "support/PackedLoader.h"
 #include "support/RequestRecorder.h"
 #include "support/ServiceStandIns.h"
+#include "world/EventRequirement.h"
 #include "world/MissionManager.h"
 #include "world/scene/SceneController.h"
 #include "world/scene/ISceneScreens.h"
@@ -73,6 +74,9 @@
 #include "world/field/BioActor.h"
 #include "world/field/FieldComponents.h"
 #include "presentation/actors/ActorModelData.h"
+#include "presentation/actors/EffectManager.h"
+#include "world/field/Indicator.h"
+#include "world/scene/WorldItemData.h"
 #include "world/field/PlayerActor.h"
 #include "world/field/SceneCamera.h"
 #include "world/scene/BornPoints.h"
@@ -85,7 +89,8 @@ namespace {
 
 constexpr int kEventBattle = 20002;  // a battle-only node (an event stage)
 constexpr int kFieldMap = 1010;      // the forest map: born points, roadsigns, three spawners
-constexpr int kExplore = 13001;      // an explore trail: one born point, three roadsigns
+constexpr int kExplore = 13001;      // an explore trail: one born point, three roadsigns, a spawner
+constexpr int kMistTeam = 30903;     // one creature with a fixed buff
 constexpr int kArena = 50001;
 constexpr int kAbyss = 9001;
 
@@ -640,4 +645,75 @@ TEST_F(StageFlow, AnExploreStageSeatsTheCharacterOnItsWalkingCarrier) {
     EXPECT_GT(walked.x, start.x + 0.5f);
     EXPECT_TRUE(engine::NavMesh::IsWalkable(walked));
     EXPECT_LT(engine::Vector3::Distance(character->transform()->position(), seat->position()), 1e-4f);
+}
+
+// The explore trail's spawner makes its creature on its first free point,
+// with the creature's fixed buff effect (kept until it goes), the spawner's
+// born effect and its looping born animation; the world events point the
+// avatar's arrow at it and set it on the avatar; when it goes, its point is
+// free again.
+TEST_F(StageFlow, ASpawnersCreatureIsBornWithItsEffectsChasesOnOrderAndFreesItsPoint) {
+    Service<ISceneScreens>::Wire(std::make_shared<TopScreens>());
+    Load(std::make_shared<NormalBattleSceneStragtegy>(Node(kExplore, {kMistTeam}, 1)), eSS_InScene);
+    engine::Ref<SpawnBiologies> spawner = WorldManager::Instance()->GetSpawnByNo(1);
+    ASSERT_TRUE(spawner);
+    ASSERT_EQ(spawner->BioCount(), 1);
+    engine::Ref<BioActor> bio = spawner->transform()->GetChild(0)->gameObject()->GetComponent<BioActor>();
+    ASSERT_TRUE(bio);
+    EXPECT_EQ(bio->gameObject()->name(), "10031");
+    const std::vector<GenPointData>& points = spawner->m_spawnBioData->m_genPoints;
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_TRUE(points[0].m_accupy);
+    EXPECT_FALSE(points[1].m_accupy);
+
+    // Its fixed buff's effect "eff_buff01" and the born effect "eff_hit01".
+    EffectManager* effects = EffectManager::instance();
+    ASSERT_NE(effects, nullptr);
+    ASSERT_EQ(bio->EffectInstanceIDs().size(), 1u);
+    const int aura = bio->EffectInstanceIDs().front();
+    ASSERT_TRUE(effects->GetEffectObject(aura));
+    EXPECT_NE(effects->GetEffectObject(aura)->name().find("eff_buff01"), std::string::npos);
+    const auto named = [effects](const std::string& name) {
+        return std::any_of(effects->effects().begin(), effects->effects().end(),
+                           [&name](const auto& e) { return e && e->Name().find(name) != std::string::npos; });
+    };
+    EXPECT_TRUE(named("eff_hit01"));
+
+    // The born animation loops: the creature stays in its born state.
+    EXPECT_EQ(bio->BornAnimState(), IActorAnimState::Society01);
+    EXPECT_TRUE(bio->LoopBorn);
+    Frames(3);
+    ASSERT_NE(bio->FSM(), nullptr);
+    EXPECT_TRUE(bio->FSM()->IsInState(BornBioAIStates::Instance()));
+    EXPECT_TRUE(bio->BornAnimPlayed());
+    Frames(30);
+    EXPECT_TRUE(bio->FSM()->IsInState(BornBioAIStates::Instance()));
+
+    // World event 2 points the avatar's arrow at it, world event 1 sets it
+    // on the avatar, far outside its seek range (the trail's mission is
+    // current, so the events do not end the stage).
+    CharacterManager::instance()->MissionManager()->SetCurrentMissionInfo(Row(kExplore)->m_missionNo);
+    auto* avatar = dynamic_cast<PlayerActor*>(BattleStageAdapt::Avatar());
+    ASSERT_NE(avatar, nullptr);
+    EventNote::Invoke(EventKeys::EVENT_TRIGGER, std::make_shared<EventRequirement>(2));
+    ASSERT_NE(avatar->IndicatorVar(), nullptr);
+    Frames(30);  // the arrow fades over to its new target
+    EXPECT_EQ(avatar->IndicatorVar()->TargetTS(), bio->transform());
+    EXPECT_EQ(bio->Target(), nullptr);
+    EventNote::Invoke(EventKeys::EVENT_TRIGGER, std::make_shared<EventRequirement>(1));
+    EXPECT_EQ(bio->Target(), avatar->gameObject());
+    EXPECT_TRUE(bio->HatredChase());
+    EXPECT_TRUE(bio->FSM()->IsInState(ChaseBioAIStates::Instance()));
+    const float before = engine::Vector3::Distance(bio->transform()->position(), avatar->transform()->position());
+    Frames(60);
+    EXPECT_EQ(BattleStageAdapt::StageState(), eSS_InScene);
+    EXPECT_TRUE(bio->FSM()->IsInState(ChaseBioAIStates::Instance()));
+    EXPECT_LT(engine::Vector3::Distance(bio->transform()->position(), avatar->transform()->position()), before - 1.0f);
+
+    // It goes: its effect is removed and its point is free.
+    spawner->DestroyBioByNo(0);
+    Frames(1);
+    EXPECT_EQ(spawner->BioCount(), 0);
+    EXPECT_FALSE(points[0].m_accupy);
+    EXPECT_FALSE(effects->GetEffectObject(aura));
 }
