@@ -4,9 +4,15 @@
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
 #include "data/local/CharacterManager.h"
+#include "core/Resettable.h"
+#include "data/player/CharData.h"
 #include "data/player/GuildData.h"
+#include "data/player/GuildSkillData.h"
 #include "data/player/GuildDB.h"
+#include "data/tables/GuildSkillQueryTable.h"
+#include "data/tables/QueryDB.h"
 #include "data/tables/SceneQueryTable.h"
+#include "data/tables/SpellQueryTable.h"
 #include "net/bridge/SendData.h"
 #include "engine/Log.h"
 #include "world/scene/SceneCommonTool.h"
@@ -46,4 +52,41 @@ void IBattleSceneStrategy::EndStageAtOnce() { EventNote::Invoke(EventKeys::STAGE
 void IBattleSceneStrategy::AskGuildWarData() {
     GuildDB* guilds = CharacterManager::GetGuildDB();
     if (guilds != nullptr && guilds->GuildData() && guilds->GuildData()->WarID() != 0) SendData::luaGetFamilyWarData();
+}
+
+// ---------------------------------------------------------------- guild skills
+
+namespace {
+struct GuildSpells {
+    std::vector<const SpellQueryRow*> list;
+};
+}  // namespace
+
+std::vector<const SpellQueryRow*>& IBattleSceneStrategy::m_GuildSpellList() { return Resettable<GuildSpells>::Get().list; }
+
+const std::vector<const SpellQueryRow*>& IBattleSceneStrategy::GetFamilySkillList(const GuildData* guild,
+                                                                                 const SceneQueryRow* scene) {
+    std::vector<const SpellQueryRow*>& spells = m_GuildSpellList();
+    spells.clear();
+    if (guild == nullptr || guild->ID() == 0) return spells;
+    if (scene == nullptr) {
+        engine::Log::Error("No Scene Data");
+        return spells;
+    }
+    const GuildSkillQueryTable* skills = QueryDB::GuildSkill();
+    const SpellQueryTable* spellTable = QueryDB::Spell();
+    const auto add = [&](int group, int level, bool technologyOnly) {
+        const GuildSkillQueryRow* skill =
+            skills != nullptr ? skills->GetDataByID(skills->GetGuildSkillIDByIDLevel(group, level)) : nullptr;
+        if (skill == nullptr || (technologyOnly && static_cast<int>(skill->m_SkillType) != 2)) return;
+        if (const SpellQueryRow* spell = spellTable != nullptr ? spellTable->GetDataByID(skill->m_SkillID) : nullptr)
+            spells.push_back(spell);
+    };
+    std::shared_ptr<CharData> me = CharacterManager::GetCharData();
+    if (scene->IsFamilyDecree() && me && me->CurrentServerTime() < guild->UseSkillTime())
+        add(guild->UseSkillGroup(), guild->UseSkillLevel(), false);
+    if (scene->IsFamilyTech())
+        for (const auto& [group, technology] : guild->Technology())
+            if (technology) add(technology->GroupID(), technology->Lv(), true);
+    return spells;
 }

@@ -23,8 +23,10 @@
 #include "engine/Routine.h"
 #include "world/scene/SceneCommonTool.h"
 
+class GuildData;
 class SceneLoader;
 class SceneQueryRow;
+class SpellQueryRow;
 class SceneTransferData;
 
 namespace TzTurnBattle {
@@ -83,6 +85,14 @@ public:
     // The map type of the mode's scene type (the opening battle's while it
     // is registered).
     EMapType MapType() const;
+
+    // The spells the player's guild lends in a scene: the decree's skill
+    // while the decree lasts (scenes that allow decrees), and every
+    // technology of skill type 2 (scenes that allow technology). Kept as
+    // the last result in m_GuildSpellList; none without a guild, and none,
+    // logged, without a scene row.
+    static const std::vector<const SpellQueryRow*>& GetFamilySkillList(const GuildData* guild, const SceneQueryRow* scene);
+    static std::vector<const SpellQueryRow*>& m_GuildSpellList();
 
     // The requests the preload recorded, by type.
     engine::OrderedMap<ESceneDataType, std::shared_ptr<RequestItem>> ScenePreloadList;

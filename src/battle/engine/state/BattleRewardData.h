@@ -9,6 +9,11 @@ class BattleRewardData : public ISubject {
 public:
     int Money() const { return m_Money; }
     int Bouns() const { return m_Bouns; }
+    // What the counter shows: the gold and the number of items dropped so
+    // far in the stage (the character manager's node drops) plus the stored
+    // values.
+    int NowMoney() const;
+    int NowBouns() const;
     // Store and notify.
     void SetMoney(int value) {
         m_Money = value;

@@ -53,8 +53,8 @@ void RewardUI::OnDestroyTemplateMethod() {
 }
 
 void RewardUI::Refresh(const BattleRewardData& rewardData) {
-    if (m_NowMoney) m_NowMoney->SetText(std::to_string(rewardData.Money()));
-    if (m_NowGetBouns) m_NowGetBouns->SetText(std::to_string(rewardData.Bouns()));
+    if (m_NowMoney) m_NowMoney->SetText(std::to_string(rewardData.NowMoney()));
+    if (m_NowGetBouns) m_NowGetBouns->SetText(std::to_string(rewardData.NowBouns()));
 }
 
 void RewardUI::Refresh(const TurnBattleTeam& teamData) {

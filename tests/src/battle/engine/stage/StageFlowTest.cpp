@@ -40,12 +40,16 @@
 #include "data/player/ExpeditionDB.h"
 #include "data/player/HeroDB.h"
 #include "data/player/HeroData.h"
+#include "data/player/GuildData.h"
+#include "data/player/GuildSkillData.h"
 #include "data/player/ItemData.h"
 #include "data/player/SceneTransferData.h"
 #include "data/player/TeamDB.h"
 #include "data/player/TeamData.h"
 #include "data/tables/QueryDB.h"
 #include "data/tables/SceneQueryTable.h"
+#include "data/tables/SpellQueryTable.h"
+#include "battle/engine/state/BattleRewardData.h"
 #include "engine/App.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/audio/Audio.h"
@@ -716,4 +720,53 @@ TEST_F(StageFlow, ASpawnersCreatureIsBornWithItsEffectsChasesOnOrderAndFreesItsP
     EXPECT_EQ(spawner->BioCount(), 0);
     EXPECT_FALSE(points[0].m_accupy);
     EXPECT_FALSE(effects->GetEffectObject(aura));
+}
+
+// The spells a guild lends in a scene: the decree's skill while the decree
+// lasts, and the technologies of skill type 2, each only where the scene row
+// allows it.
+TEST_F(StageFlow, AGuildLendsItsDecreeAndItsTechnologySpellsWhereTheSceneAllowsThem) {
+    GuildData guild;
+    guild.SetID(7);
+    guild.SetUseSkillGroup(1);  // Rally
+    guild.SetUseSkillLevel(2);
+    std::shared_ptr<CharData> me = CharacterManager::GetCharData();
+    ASSERT_TRUE(me);
+    guild.SetUseSkillTime(me->CurrentServerTime() + 100);
+    for (const auto& [group, level] : std::vector<std::pair<int, int>>{{2, 1}, {1, 3}, {3, 3}}) {
+        auto technology = std::make_shared<GuildSkillData>();
+        technology->SetGroupID(group);
+        technology->SetLv(level);
+        guild.AddTechnologyData(technology);
+    }
+    const auto ids = [](const std::vector<const SpellQueryRow*>& spells) {
+        std::vector<int> out;
+        for (const SpellQueryRow* spell : spells) out.push_back(spell->m_ID);
+        return out;
+    };
+    const SceneQueryRow* raid = Row(60001);  // allows decrees and technology
+    EXPECT_EQ(ids(IBattleSceneStrategy::GetFamilySkillList(&guild, raid)), (std::vector<int>{3212, 3221}));
+    EXPECT_EQ(IBattleSceneStrategy::m_GuildSpellList().size(), 2u);
+    EXPECT_TRUE(IBattleSceneStrategy::GetFamilySkillList(&guild, Row(kFieldMap)).empty());
+    guild.SetUseSkillTime(me->CurrentServerTime());  // the decree has run out
+    EXPECT_EQ(ids(IBattleSceneStrategy::GetFamilySkillList(&guild, raid)), (std::vector<int>{3221}));
+    EXPECT_TRUE(IBattleSceneStrategy::GetFamilySkillList(nullptr, raid).empty());
+    EXPECT_TRUE(IBattleSceneStrategy::GetFamilySkillList(&guild, nullptr).empty());
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "No Scene Data"));
+}
+
+// The battle HUD's reward counter counts the stage's drops so far besides
+// what was stored.
+TEST_F(StageFlow, TheRewardCounterAddsTheStagesDropsSoFar) {
+    BattleRewardData reward;
+    reward.SetMoney(30);
+    reward.SetBouns(1);
+    CharacterManager::ClearNodeDrop();
+    EXPECT_EQ(reward.NowMoney(), 30);
+    EXPECT_EQ(reward.NowBouns(), 1);
+    CharacterManager::AddDropGold(120);
+    CharacterManager::SetItemDropList(18026, 2);
+    CharacterManager::SetItemDropList(2001, 1);
+    EXPECT_EQ(reward.NowMoney(), 150);
+    EXPECT_EQ(reward.NowBouns(), 3);
 }
