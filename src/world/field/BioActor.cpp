@@ -138,6 +138,11 @@ void BioActor::AddFixedBuffEffects() {
     }
 }
 
+BuffController& BioActor::BioBuff() {
+    if (!m_BioBuffControler) m_BioBuffControler = std::make_unique<BuffController>(this);
+    return *m_BioBuffControler;
+}
+
 void BioActor::ResetModelLocalTransform() {
     if (!m_ModelRoot) return;
     m_ModelRoot->transform()->SetLocalPosition(engine::Vector3::zero());

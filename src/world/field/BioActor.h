@@ -14,6 +14,8 @@
 
 #include "battle/engine/record/BattleGroupData.h"
 #include "battle/engine/stage/IStageAvatar.h"
+#include "battle/rules/BuffController.h"
+#include "battle/rules/IInstAble.h"
 #include "core/IRepositoryAble.h"
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
@@ -27,7 +29,7 @@
 class AIQueryRow;
 class SpawnBiologyData;
 
-class BioActor : public IActor, public IRepositoryAble, public TzTurnBattle::IStageFieldMonster {
+class BioActor : public IActor, public IRepositoryAble, public IInstAble, public TzTurnBattle::IStageFieldMonster {
 public:
     static constexpr float DISTANCE_DELTA = 0.03f;
 
@@ -93,6 +95,16 @@ public:
     float ChaseRange() const { return m_chaseRange; }
     const std::vector<int>& EffectInstanceIDs() const { return m_effectInstanceIDs; }
 
+    // The creature's buff controller, made on first use with the creature
+    // as its owner.
+    BuffController& BioBuff();
+
+    // ---- IInstAble: a field creature is no battle combatant ----
+    int GetInstAbleID() override { return RepositoryUID(); }
+    bool IsBattleInster() override { return false; }
+    IBaseAttr* GetAttrData() override { return nullptr; }
+    ShowBuffData* GetShowBuffData() override { return nullptr; }
+
     // ---- actor hooks ----
     void LoadActorTemplateMethod() override;
     void OnDestroyTemplateMethod() override;
@@ -123,6 +135,7 @@ private:
     IActorAnimState m_bornAnimState = IActorAnimState::None;
     bool m_bornAnimPlayed = true;
     std::vector<int> m_effectInstanceIDs;
+    std::unique_ptr<BuffController> m_BioBuffControler;
     float m_moveSpeed = 0.0f;
     float m_chaseSpeed = 0.0f;
     float m_moveProb = 0.0f;

@@ -96,6 +96,18 @@ TEST_F(FieldCreature, ValuesComeFromTheSpawnRecordElseTheAiRowElseFixedOnes) {
     EXPECT_FALSE(object->AddComponent<BioActor>()->SetData(&ai, Spawn(0), 0, nullptr));
 }
 
+// A field creature is no battle combatant: its buff controller, made once on
+// first use, has it as its owner.
+TEST_F(FieldCreature, ItsBuffControllerIsMadeOnceWithTheCreatureAsOwner) {
+    Ref<BioActor> a = Make(Spawn(0), nullptr);
+    BuffController& buffs = a->BioBuff();
+    EXPECT_EQ(&a->BioBuff(), &buffs);
+    EXPECT_EQ(buffs.GetBuffControllerOwner(), static_cast<IInstAble*>(a.get()));
+    EXPECT_FALSE(a->IsBattleInster());
+    EXPECT_EQ(a->GetAttrData(), nullptr);
+    EXPECT_EQ(a->GetInstAbleID(), a->RepositoryUID());
+}
+
 TEST_F(FieldCreature, PathsOfTheThreeKindsAreWalkedInTheirOrderAtAQuarterOfTheSpeedValue) {
     const std::vector<Vector3> abc = {{2, 0, 0}, {2, 0, 2}, {0, 0, 2}};
     struct Case {

@@ -209,6 +209,22 @@ protected:
     static void Frames(int count) {
         for (int i = 0; i < count; ++i) engine::App::Step(1.0f / 30.0f);
     }
+    // A drag to the right on the move stick, held for half a second.
+    static void DragRight() {
+        engine::InputSource::PointerDown(engine::Vector2(100, 100));
+        Frames(1);
+        engine::InputSource::PointerMove(engine::Vector2(300, 100));
+        Frames(15);
+        engine::InputSource::PointerUp(engine::Vector2(300, 100));
+    }
+    // The creature of a spawner that holds exactly one; none otherwise.
+    static engine::Ref<BioActor> OnlyCreatureOf(const engine::Ref<SpawnBiologies>& spawner) {
+        if (!spawner || spawner->BioCount() != 1) {
+            ADD_FAILURE() << "the spawner does not hold exactly one creature";
+            return {};
+        }
+        return spawner->transform()->GetChild(0)->gameObject()->GetComponent<BioActor>();
+    }
     static bool Logged(const std::string& line) { return engine::Log::HasCaptured(engine::LogType::Log, line); }
     static std::vector<std::string> SentLike(const std::string& prefix) {
         std::vector<std::string> out;
@@ -483,11 +499,7 @@ TEST_F(StageFlow, AFieldMapStageEndsWithTheAvatarStandingAtItsBornPointAndWalkab
     EXPECT_EQ(follow->GetComponent<SceneCamera>()->m_target.get(), avatar->gameObject());
 
     // A drag to the right walks it right on the ground.
-    engine::InputSource::PointerDown(engine::Vector2(100, 100));
-    Frames(1);
-    engine::InputSource::PointerMove(engine::Vector2(300, 100));
-    Frames(15);
-    engine::InputSource::PointerUp(engine::Vector2(300, 100));
+    DragRight();
     const engine::Vector3 walked = avatar->transform()->position();
     EXPECT_GT(walked.x, start.x + 0.5f);
     EXPECT_TRUE(engine::NavMesh::IsWalkable(walked));
@@ -495,9 +507,7 @@ TEST_F(StageFlow, AFieldMapStageEndsWithTheAvatarStandingAtItsBornPointAndWalkab
     // Spawner 1's creature stands for the node's group: the team's first
     // monster on the spawner's first point; the others have nothing filed.
     engine::Ref<SpawnBiologies> spawner = WorldManager::Instance()->GetSpawnByNo(1);
-    ASSERT_TRUE(spawner);
-    ASSERT_EQ(spawner->BioCount(), 1);
-    engine::Ref<BioActor> bio = spawner->transform()->GetChild(0)->gameObject()->GetComponent<BioActor>();
+    engine::Ref<BioActor> bio = OnlyCreatureOf(spawner);
     ASSERT_TRUE(bio);
     EXPECT_EQ(bio->gameObject()->name(), "10001");
     EXPECT_TRUE(bio->gameObject()->activeInHierarchy());
@@ -640,11 +650,7 @@ TEST_F(StageFlow, AnExploreStageSeatsTheCharacterOnItsWalkingCarrier) {
     ASSERT_NE(avatar->FSM(), nullptr);
     EXPECT_TRUE(avatar->FSM()->IsInState(StandPlayerAIStates::Instance()));
     const engine::Vector3 start = avatar->transform()->position();
-    engine::InputSource::PointerDown(engine::Vector2(100, 100));
-    Frames(1);
-    engine::InputSource::PointerMove(engine::Vector2(300, 100));
-    Frames(15);
-    engine::InputSource::PointerUp(engine::Vector2(300, 100));
+    DragRight();
     const engine::Vector3 walked = avatar->transform()->position();
     EXPECT_GT(walked.x, start.x + 0.5f);
     EXPECT_TRUE(engine::NavMesh::IsWalkable(walked));
@@ -660,9 +666,7 @@ TEST_F(StageFlow, ASpawnersCreatureIsBornWithItsEffectsChasesOnOrderAndFreesItsP
     Service<ISceneScreens>::Wire(std::make_shared<TopScreens>());
     Load(std::make_shared<NormalBattleSceneStragtegy>(Node(kExplore, {kMistTeam}, 1)), eSS_InScene);
     engine::Ref<SpawnBiologies> spawner = WorldManager::Instance()->GetSpawnByNo(1);
-    ASSERT_TRUE(spawner);
-    ASSERT_EQ(spawner->BioCount(), 1);
-    engine::Ref<BioActor> bio = spawner->transform()->GetChild(0)->gameObject()->GetComponent<BioActor>();
+    engine::Ref<BioActor> bio = OnlyCreatureOf(spawner);
     ASSERT_TRUE(bio);
     EXPECT_EQ(bio->gameObject()->name(), "10031");
     const std::vector<GenPointData>& points = spawner->m_spawnBioData->m_genPoints;
