@@ -11,7 +11,10 @@
 #include "assets/IAsyncRequestLoad.h"
 #include "assets/LoadingType.h"
 #include "assets/ResourceLoader.h"
+#include "battle/engine/TurnBattleManager.h"
+#include "battle/engine/state/BattleAttrData.h"
 #include "battle/engine/state/BattleRewardData.h"
+#include "battle/engine/state/BattleSpell.h"
 #include "battle/engine/state/TurnBattleDataBase.h"
 #include "battle/engine/state/TurnBattleTeam.h"
 #include "data/tables/ParameterQueryTable.h"
@@ -24,7 +27,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweener.h"
 #include "support/PackedLoader.h"
+#include "ui/screens/battle/HeroSpellUI.h"
 #include "ui/screens/battle/RewardUI.h"
+#include "ui/screens/battle/TurnHeroIconControler.h"
 #include "ui/screens/battle/TurnBattleUI.h"
 
 namespace tztest {
@@ -50,6 +55,8 @@ protected:
             if (row.m_ID == 436) row.m_Text = "40";  // of a guild battle
         }
         t.Text(432, "{0}/{1}");
+        for (SpellQueryRow& row : t.Table<SpellQueryTable>().m_TableData)
+            if (row.m_ID == kNormalSkill) row.m_SkillCD = 3;  // a normal skill that cools down
     }
     TurnBattleTeam& Home() { return m_Manager->DataBase()->HomeTeam(); }
     std::vector<float> Fills(const std::vector<engine::Ref<engine::Image>>& gems) {
@@ -225,6 +232,44 @@ TEST_F(BattleHUDPanelsTest, TheRoundCounterAndTheTutorialBattlesHiddenControls) 
         EXPECT_FALSE(hud->CameraButton()->activeSelf()) << k;
     }
 }
+
+// A hero icon's normal skill cooling down shows its rounds left; queued, it
+// shows its place; a fallen hero's icon goes grey and its skill views stop
+// following their spells.
+TEST_F(BattleHUDPanelsTest, AHeroIconShowsItsCooldownItsQueuePlaceAndItsFall) {
+    StartBattle(4);
+    m_Manager->SetEnabled(false);
+    TurnHeroIconControler* icon = Icon(0);
+    BattleAttrData* hero = Home().TeamActor()[0];
+    BattleSpell* normal = hero->GetBattleSpellByClass(eSC_NormalSkill1);
+    ASSERT_NE(normal, nullptr);
+    HeroSpellUI& view = icon->NormalSpell();
+    normal->SetNowCountDownTurn(3);
+    normal->NotifyAll();
+    ASSERT_TRUE(view.m_SpellCDTxt);
+    EXPECT_TRUE(view.m_SpellCDTxt->gameObject()->activeSelf());
+    EXPECT_EQ(view.m_SpellCDTxt->text(), "3");
+    if (view.m_SpellReadyTs) {
+        EXPECT_FALSE(view.m_SpellReadyTs->activeSelf());
+    }
+    normal->SetNowCountDownTurn(0);
+    m_Manager->UseSkill(hero, eSC_NormalSkill1);
+    ASSERT_EQ(m_Manager->GetSpellReserveNum(normal), 1);
+    normal->NotifyAll();
+    EXPECT_FALSE(view.m_SpellCDTxt->gameObject()->activeSelf());
+    ASSERT_TRUE(view.m_ReserveTxt);
+    EXPECT_TRUE(view.m_ReserveTxt->gameObject()->activeSelf());
+    EXPECT_EQ(view.m_ReserveTxt->text(), "1");
+
+    hero->SetHp(0);
+    EXPECT_TRUE(icon->DeadMode());
+    EXPECT_FLOAT_EQ(icon->Avatar()->color.r, 0.5f);
+    // The views ignore their spells from then on.
+    normal->SetNowCountDownTurn(3);
+    normal->NotifyAll();
+    EXPECT_FALSE(view.m_SpellCDTxt->gameObject()->activeSelf());
+}
+
 
 }  // namespace
 }  // namespace tztest
