@@ -15,6 +15,7 @@
 //                           timed beside it
 //   BM_AllHeldMemory/<N>    x_limit: the heap the loaded tables hold against
 //                           their asset bytes
+//   BM_HeldMemory/<i>       the same for one table of the 100x set
 //   BM_ImportAll/<N>        every held table's sheet imported into asset bytes
 //                           (the import tool's work); x_limit against copying
 //                           the sheets' text
@@ -231,6 +232,26 @@ void BM_AllHeldMemory(benchmark::State& state) {
     state.counters["asset_MB"] = static_cast<double>(set.totalBytes) / (1024.0 * 1024.0);
     state.counters["x_limit"] = set.totalBytes ? static_cast<double>(heldBytes) / static_cast<double>(set.totalBytes) : 0.0;
 }
+// One table of the 100x set: the heap it holds against its asset bytes.
+void BM_HeldMemory(benchmark::State& state) {
+    const ContentSet& set = Set(100);
+    const size_t i = static_cast<size_t>(state.range(0));
+    const QueryTableType& type = QueryTableTypes::Held()[i];
+    state.SetLabel(std::string(type.className));
+    size_t held = 0;
+    for (auto _ : state) {
+        const size_t before = HeapInUse();
+        std::shared_ptr<IQueryTableInfo> table = LoadAndIndex(set.assets[i], type.assetName);
+        const size_t after = HeapInUse();
+        benchmark::DoNotOptimize(table);
+        held = after > before ? after - before : 0;
+    }
+    const double asset = static_cast<double>(std::filesystem::file_size(set.assets[i]));
+    state.counters["held_kB"] = static_cast<double>(held) / 1024.0;
+    state.counters["asset_kB"] = asset / 1024.0;
+    state.counters["x_limit"] = asset > 0 ? static_cast<double>(held) / asset : 0.0;
+}
+
 void BM_ImportAll(benchmark::State& state) {
     const ContentSet& set = Set(static_cast<int>(state.range(0)));
     const auto held = QueryTableTypes::Held();
@@ -259,4 +280,5 @@ BENCHMARK(BM_LoadAndIndex)->DenseRange(0, 47)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AllReadBytes)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllLoadAndIndex)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllHeldMemory)->Arg(10)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeldMemory)->DenseRange(0, 47)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportAll)->Arg(100)->Unit(benchmark::kMillisecond);

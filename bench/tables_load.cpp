@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -89,10 +90,15 @@ size_t PlainWalk(const std::vector<uint8_t>& bytes) {
     r.I64();
     r.Take(r.U32());
     const uint32_t count = r.U32();
+    const uint32_t poolSize = r.U32();
+    std::string_view pool = r.Take(poolSize);
     size_t sum = 0;
     for (uint32_t i = 0; i < count; ++i) {
         sum += static_cast<size_t>(r.I32());
-        sum += r.StrView().size();
+        const uint32_t text = r.U32();  // the text's offset in the text buffer
+        uint32_t size = 0;
+        if (text >= 4 && text <= pool.size()) std::memcpy(&size, pool.data() + text - 4, 4);
+        sum += size;
     }
     return r.Ok() ? sum : 0;
 }

@@ -212,7 +212,7 @@ bool DataResourcePreLoader::LoadResource(const SpellQueryRow* spell) {
             batch->AddIcon(spell->m_SkillShoIcon);
         }
     }
-    for (const std::string* effect : {&spell->m_ChargeEffect, &spell->m_ShootEffect1, &spell->m_ShootEffect2,
+    for (const TableText* effect : {&spell->m_ChargeEffect, &spell->m_ShootEffect1, &spell->m_ShootEffect2,
                                       &spell->m_FlyEffect, &spell->m_HitEffect, &spell->m_SpellUIIcon})
         batch->AddEffect(*effect);
     SeenBuffs seen;

@@ -50,7 +50,7 @@ ExpeditionSceneStragtegy::ExpeditionSceneStragtegy(std::vector<std::shared_ptr<I
     m_TransData->m_NodeID = sceneRow != nullptr ? sceneRow->m_ID : 0;
     CharacterManager::ClearNodeDrop();
     m_BattleStagePrePareData = TzTurnBattle::SBattleStagePrePareData::ExpeditionStage(
-        sceneRow, std::string(), sceneRow != nullptr ? sceneRow->m_sceneBGM : std::string(), m_PlayerTeamHeroes,
+        sceneRow, std::string(), sceneRow != nullptr ? std::string(sceneRow->m_sceneBGM) : std::string(), m_PlayerTeamHeroes,
         *m_EnemyBioHeroPlayer);
     TzTurnBattle::SBattlePrePareData* battle = m_BattleStagePrePareData->CurrentBattle();
     TzTurnBattle::SBattlePreParePassData* round = battle != nullptr ? battle->GetCurrentRound() : nullptr;

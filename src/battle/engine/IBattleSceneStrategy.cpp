@@ -43,7 +43,7 @@ bool IBattleSceneStrategy::StartBattle(TzTurnBattle::BattleStageSubject& stageSu
     return stageSubject.StartBattle(*this);
 }
 
-std::string IBattleSceneStrategy::BGM() const { return m_Scene != nullptr ? m_Scene->m_sceneBGM : std::string(); }
+std::string IBattleSceneStrategy::BGM() const { return m_Scene != nullptr ? std::string(m_Scene->m_sceneBGM) : std::string(); }
 
 EMapType IBattleSceneStrategy::MapType() const { return SceneCommonTool::GetMapType(m_SceneType); }
 

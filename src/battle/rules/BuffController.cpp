@@ -355,7 +355,7 @@ void BuffController::RefreshBattleBuffPerform() {
     const BuffCommandData& data = *best->buffCommandData();
     const BuffQueryRow* row = BuffHelper::GetBuffDataFromQueryRowAndTempData(data.buffID);
     if (row == nullptr) return;
-    const std::string action = data.isTransferBuff ? std::to_string(row->m_TransBuffAction) : row->m_BuffAction;
+    const std::string action = data.isTransferBuff ? std::to_string(row->m_TransBuffAction) : std::string(row->m_BuffAction);
     BuffProcessStrategy::RefreshBuffPlayToAttrData(combatant, row, data.buffID, action, data.isTransferBuff);
 }
 

@@ -77,7 +77,7 @@ IBattleUseBuffInject* Injector() {
 std::string Text(ETextIndex index) {
     const TextQueryTable* table = QueryDB::IsValid() ? QueryDB::Text() : nullptr;
     const TextQueryRow* row = table != nullptr ? table->GetDataByID(index) : nullptr;
-    return row != nullptr ? row->m_Text : std::string();
+    return row != nullptr ? std::string(row->m_Text) : std::string();
 }
 
 }  // namespace
@@ -315,7 +315,7 @@ void BuffProcessStrategy::AddBuffAction(IBattleAttrData* combatant, int buffID, 
         return;
     }
     if (GetBuffCommandData(combatant, buffID, isTransBuff) == nullptr) return;
-    const std::string action = isTransBuff ? std::to_string(row->m_TransBuffAction) : row->m_BuffAction;
+    const std::string action = isTransBuff ? std::to_string(row->m_TransBuffAction) : std::string(row->m_BuffAction);
     if (IsActionState(action)) combatant->SetBuffActionId(buffID);
     combatant->AddBuffIconID(buffID);
     RefreshBuffPlayToAttrData(combatant, row, buffID, action, isTransBuff);

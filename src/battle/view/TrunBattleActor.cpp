@@ -365,7 +365,7 @@ void TrunBattleActor::RefreshBuffAction() {
             m_Attr->BuffIntegrate ? m_Attr->BuffIntegrate->GetBuffCommandData(buffID, false) : nullptr;
         const BuffQueryRow* row = BuffHelper::GetBuffDataFromQueryRowAndTempData(buffID);
         if (!data || row == nullptr) return;
-        const std::string code = data->isTransferBuff ? std::to_string(row->m_TransBuffAction) : row->m_BuffAction;
+        const std::string code = data->isTransferBuff ? std::to_string(row->m_TransBuffAction) : std::string(row->m_BuffAction);
         const IActorAnimState state = TransActionStringToState(code);
         if (state != IActorAnimState::None) SwitchAnState(state);
         return;

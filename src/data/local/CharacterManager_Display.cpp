@@ -59,7 +59,7 @@ std::string CharacterManager::GetCharCloset(int type) {
     if (itemID == 0) return std::string();
     const ItemQueryTable* items = QueryDB::Item();
     const ItemQueryRow* row = items != nullptr ? items->GetDataByID(itemID) : nullptr;
-    return row != nullptr ? row->m_LookIcon : std::string();
+    return row != nullptr ? std::string(row->m_LookIcon) : std::string();
 }
 
 bool CharacterManager::IsSlayerMode() {

@@ -175,8 +175,8 @@ HeroDataProcessor::PowerParameters HeroDataProcessor::PowerParameters::Read() {
     return p;
 }
 
-const std::string& HeroDataProcessor::GetHeroIcon(int star, const HeroQueryRow* row) {
-    static const std::string none;
+const TableText& HeroDataProcessor::GetHeroIcon(int star, const HeroQueryRow* row) {
+    static const TableText none;
     if (row == nullptr) return none;
     return star < 6 ? row->m_RankOneHeroIcon : row->m_RankTwoHeroIcon;
 }

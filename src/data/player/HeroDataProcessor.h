@@ -9,6 +9,7 @@
 
 #include "data/player/SBaseAttr.h"
 #include "data/tables/EBioJobType.h"
+#include "data/tables/TableText.h"
 
 class BioHeroData;
 class HeroData;
@@ -51,7 +52,7 @@ public:
         static PowerParameters Read();
     };
     // The model icon of a star count: rank one below 6 stars, else rank two.
-    static const std::string& GetHeroIcon(int star, const HeroQueryRow* row);
+    static const TableText& GetHeroIcon(int star, const HeroQueryRow* row);
     // The rank list of a hero's six spell classes, in place (made from the
     // learning table when `spellLearnRankList` is empty: rank 1 for a free
     // rank-0 row the level has reached), appending the learning rows at each

@@ -140,5 +140,5 @@ std::string ItemData::GetBuffTipText() const {
     if (m_Buff.empty()) return {};
     const BuffQueryTable* buffs = QueryDB::Buff();
     const BuffQueryRow* row = buffs != nullptr ? buffs->GetDataByID(m_Buff[0]) : nullptr;
-    return row != nullptr ? row->m_Tip : std::string();
+    return row != nullptr ? std::string(row->m_Tip) : std::string();
 }

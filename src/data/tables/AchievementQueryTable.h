@@ -17,9 +17,9 @@ public:
     static constexpr int RewardIndex = 9;
 
     int m_ID = 0;
-    std::string m_Icon;
-    std::string m_achievementName;
-    std::string m_content;
+    TableText m_Icon;
+    TableText m_achievementName;
+    TableText m_content;
     int m_preConditionID = 0;
     EAchievementFlag m_achievementFlag = eAF_None;
     EAchievementType m_achievementType = EAchievementType::eAT_None;

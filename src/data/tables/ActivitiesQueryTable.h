@@ -16,9 +16,9 @@ public:
     static constexpr int EndTimeIndex = 12;
 
     int m_ID = 0;
-    std::string m_Name;
+    TableText m_Name;
     EActiviesType m_Type = EActiviesType::eAT_ActiviesTypeNone;
-    std::string m_Icon;
+    TableText m_Icon;
     int m_SceneID1 = 0;
     int m_SceneID2 = 0;
     int m_SceneID3 = 0;
@@ -28,7 +28,7 @@ public:
     std::vector<int> m_Days;
     uint64_t m_BeginTime = 0;  // the digits yyyymmddhhmm; 0: none
     uint64_t m_EndTime = 0;
-    std::string m_Tip;
+    TableText m_Tip;
     int m_ExtraInfo1 = 0;
     int m_ExtraInfo2 = 0;
     float m_ModelOffsetY = 0.0f;

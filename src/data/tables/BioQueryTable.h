@@ -17,18 +17,18 @@ public:
     static constexpr int OptionInstCount = 8;
 
     int m_ID = 0;
-    std::string m_Icon;
-    std::string m_HintIcon;
-    std::string m_MapIcon;
+    TableText m_Icon;
+    TableText m_HintIcon;
+    TableText m_MapIcon;
     int m_Star = 0;
-    std::string m_Name;
+    TableText m_Name;
     EBioType m_BioType = EBioType::eBT_None;
     int m_Lv = 0;  // key into the per-level creature values
     EBioCampType m_CampType = EBioCampType::eBCT_None;
     EBioJobType m_JobType = eBJT_None;
     EBioSpecialFlag m_BioSpecialFlag = eBSF_None;
     int m_AttackRange = 0;
-    std::string m_ShootEffect;
+    TableText m_ShootEffect;
     int m_AttackSpeed = 0;
     int m_HpLayer = 0;
     int m_Hp = 0;       // percent of the level's base value for the creature's kind
@@ -46,8 +46,8 @@ public:
     std::vector<int> m_OptionInstList;
     int m_ScopeRestrict = 0;
     int m_DropIndex = 0;
-    std::string m_HitEffect;
-    std::string m_AppearCutscene;
+    TableText m_HitEffect;
+    TableText m_AppearCutscene;
 
     BioQueryRow() { m_SpecialProcessRowIndex = {OptionInstIndex}; }
 

@@ -16,12 +16,12 @@ public:
     static constexpr int InstSlotCount = 4;
 
     int m_BuffID = 0;
-    std::string m_Icon;
-    std::string m_BuffAction;
-    std::string m_BuffEndAction;
-    std::string m_BuffEffect;
-    std::string m_BuffLoc;
-    std::string m_Name;
+    TableText m_Icon;
+    TableText m_BuffAction;
+    TableText m_BuffEndAction;
+    TableText m_BuffEffect;
+    TableText m_BuffLoc;
+    TableText m_Name;
     EBuffType m_BuffType = eBFT_None;
     EBuffFlag m_BuffFlag = eBF_None;
     std::vector<InstVariables> m_InstList;  // at most 4, in slot order
@@ -34,21 +34,21 @@ public:
     int m_TransProb = 0;
     int m_TransTIme = 0;
     int m_TransGap = 0;
-    std::string m_TransIcon;
+    TableText m_TransIcon;
     EBuffType m_BuffTransType = eBFT_None;
     EBuffFlag m_BuffTransFlag = eBF_None;
     int m_TransBuffAction = 0;
-    std::string m_TransEffect;
-    std::string m_TransLoc;
+    TableText m_TransEffect;
+    TableText m_TransLoc;
     int m_TransCD = 0;
     int m_TransHigh = 0;
     int m_TransLow = 0;
     int m_TransStackLimit = 0;
-    std::string m_Tip;
-    std::string m_infoText;
-    std::string m_transInfoText;
-    std::string m_HeroEffectIcon;
-    std::string m_TransHeroEffectIcon;
+    TableText m_Tip;
+    TableText m_infoText;
+    TableText m_transInfoText;
+    TableText m_HeroEffectIcon;
+    TableText m_TransHeroEffectIcon;
 
     BuffQueryRow() { m_SpecialProcessRowIndex = {InstListIndex}; }
 

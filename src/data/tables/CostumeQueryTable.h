@@ -30,7 +30,7 @@ public:
     int m_ID = 0;
     ECostumeType m_CostumeType = ECostumeType::eCT_None;
     int m_ShowSort = 0;
-    std::string m_Name;
+    TableText m_Name;
     SubTimeData m_BeginTime;
     SubTimeData m_EndTime;
     bool m_IsShow = false;

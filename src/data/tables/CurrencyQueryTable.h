@@ -8,8 +8,8 @@ class CurrencyQueryRow : public IQueryData {
 public:
     int m_ID = 0;  // the currency kind
     int m_CurrencyTextID = 0;
-    std::string m_CurrencyIcon;
-    std::string m_CurrencySmallIcon;
+    TableText m_CurrencyIcon;
+    TableText m_CurrencySmallIcon;
     // A gain is allowed while the cap is at least the amount plus the gain.
     int m_CurrencyLimit = 0;
     int m_CurrencyContentID = 0;

@@ -14,13 +14,13 @@ public:
     static constexpr int AppearDayIndex = 4;
 
     int m_ID = 0;
-    std::string m_Icon;
+    TableText m_Icon;
     int m_levelUpperBound = 0;
     int m_levelLowerBound = 0;
     std::vector<int> m_appearDay;
-    std::string m_activityName;
-    std::string m_content;
-    std::string m_activitytarget;
+    TableText m_activityName;
+    TableText m_content;
+    TableText m_activitytarget;
     EDailyActivityType m_activityType = eDAT_None;
     int m_activityTypeValue1 = 0;
     int m_activityTypeValue2 = 0;  // progress that earns one award of points

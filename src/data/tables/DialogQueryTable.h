@@ -13,11 +13,11 @@
 // One model on stage.
 class SubDialogData {
 public:
-    std::string m_Model;
+    TableText m_Model;
     engine::Vector3 m_Position;
     engine::Vector3 m_Rotation;  // (0, 0, 0) in the sheet is stored as (0, -180, 0)
-    std::string m_Animation;
-    std::string m_Effect;
+    TableText m_Animation;
+    TableText m_Effect;
 
     TZ_QUERY_COLUMNS(SubDialogData, m_Model, m_Position, m_Rotation, m_Animation, m_Effect)
 };
@@ -28,22 +28,22 @@ public:
     static constexpr int SubDialogCount = 2;
 
     int m_ID = 0;
-    std::string m_Name;
+    TableText m_Name;
     int m_DialogGroupID = 0;
     int m_Sequence = 0;
-    std::string m_Background;
-    std::string m_BGM;
+    TableText m_Background;
+    TableText m_BGM;
     std::vector<SubDialogData> m_SubDialogData;  // the two models on stage
-    std::string m_ChangeEffect;
-    std::string m_CharName;
-    std::string m_Context;
+    TableText m_ChangeEffect;
+    TableText m_CharName;
+    TableText m_Context;
     int m_BigFont = 0;
     int m_Skip = 0;
-    std::string m_SoundEffect;
+    TableText m_SoundEffect;
     int m_eventNo = 0;  // world event started by the line (0: none)
-    std::string m_cutsceneName;
+    TableText m_cutsceneName;
     int m_cutsceneFlag = 0;
-    std::string m_IconName;
+    TableText m_IconName;
 
     DialogQueryRow() { m_SpecialProcessRowIndex = {SubDialogDataIndex}; }
 

@@ -9,7 +9,7 @@
 class DropData {
 public:
     int m_ID = 0;  // item id
-    std::string m_Name;
+    TableText m_Name;
     int m_Count = 0;
     float m_Prob = 0.0f;
 
@@ -23,8 +23,8 @@ public:
     static constexpr int ExtDropCount = 5;
 
     int m_ID = 0;
-    std::string m_NameTip;
-    std::string m_LvTip;
+    TableText m_NameTip;
+    TableText m_LvTip;
     int m_DropMoneyProb = 0;
     int m_AvgMoney = 0;
     int m_DomainMoney = 0;

@@ -30,6 +30,11 @@ struct ColumnCodec<engine::Vector2> {
         ColumnCodec<float>::Read(r, v.x);
         ColumnCodec<float>::Read(r, v.y);
     }
+    static constexpr bool Fixed = true;
+    static void ReadAt(const uint8_t*& p, TableAssetReader& r, engine::Vector2& v) {
+        ColumnCodec<float>::ReadAt(p, r, v.x);
+        ColumnCodec<float>::ReadAt(p, r, v.y);
+    }
 };
 
 template <>
@@ -54,5 +59,11 @@ struct ColumnCodec<engine::Vector3> {
         ColumnCodec<float>::Read(r, v.x);
         ColumnCodec<float>::Read(r, v.y);
         ColumnCodec<float>::Read(r, v.z);
+    }
+    static constexpr bool Fixed = true;
+    static void ReadAt(const uint8_t*& p, TableAssetReader& r, engine::Vector3& v) {
+        ColumnCodec<float>::ReadAt(p, r, v.x);
+        ColumnCodec<float>::ReadAt(p, r, v.y);
+        ColumnCodec<float>::ReadAt(p, r, v.z);
     }
 };

@@ -9,14 +9,14 @@
 class GuildBuildingQueryRow : public IQueryData, public GuildWarSides<GuildBuildingQueryRow> {
 public:
     int m_ID = 0;
-    std::string m_MyBuildingName;
-    std::string m_MyNormalImg;
-    std::string m_MyBrokenImg;
+    TableText m_MyBuildingName;
+    TableText m_MyNormalImg;
+    TableText m_MyBrokenImg;
     int m_MyPosX = 0;
     int m_MyPosY = 0;
-    std::string m_EnemyBuildingName;
-    std::string m_EnemyNormalImg;
-    std::string m_EnemyBrokenImg;
+    TableText m_EnemyBuildingName;
+    TableText m_EnemyNormalImg;
+    TableText m_EnemyBrokenImg;
     int m_EnemyPosX = 0;
     int m_EnemyPosY = 0;
     int m_BrokenPoint = 0;  // war points for breaking it

@@ -10,7 +10,7 @@
 class GuildSkillQueryRow : public IQueryData {
 public:
     int m_ID = 0;
-    std::string m_Name;
+    TableText m_Name;
     EGuildSkillType m_SkillType = EGK_None;
     int m_SkillID = 0;  // the battle skill (spell) it grants
     int m_Group = 0;

@@ -6,17 +6,18 @@
 #include <string>
 
 #include "data/tables/EGWarPageType.h"
+#include "data/tables/TableText.h"
 
 template <class Row>
 class GuildWarSides {
 public:
-    const std::string& BuildName(EGWarPageType page) const {
+    const TableText& BuildName(EGWarPageType page) const {
         return page == eGPT_Army ? row().m_MyBuildingName : row().m_EnemyBuildingName;
     }
-    const std::string& NormalImg(EGWarPageType page, bool isLog) const {
+    const TableText& NormalImg(EGWarPageType page, bool isLog) const {
         return (page == eGPT_Army) != isLog ? row().m_MyNormalImg : row().m_EnemyNormalImg;
     }
-    const std::string& BrokenImg(EGWarPageType page, bool isLog) const {
+    const TableText& BrokenImg(EGWarPageType page, bool isLog) const {
         return (page == eGPT_Army) != isLog ? row().m_MyBrokenImg : row().m_EnemyBrokenImg;
     }
     int PosX(EGWarPageType page) const { return page == eGPT_Army ? row().m_MyPosX : row().m_EnemyPosX; }

@@ -15,7 +15,7 @@ public:
     int m_HeroID = 0;
     ECollectBelong m_BelongGroup = ECB_None;
     int m_BelongName = 0;  // text id of the group's title
-    std::string m_BelongImg;
+    TableText m_BelongImg;
     int m_Sort = 0;  // order within the group, ascending
     ECollectRank m_HPRank = ECR_None;
     ECollectRank m_AtkRank = ECR_None;

@@ -14,27 +14,27 @@ public:
     static constexpr int HeroTwoStandPicIndex = 19;
 
     int m_Id = 0;
-    std::string m_HeroIcon;
-    std::string m_RankOneHeroIcon;
-    std::string m_HeroTwoIcon;
-    std::string m_RankTwoHeroIcon;
-    std::string m_HeroName;
+    TableText m_HeroIcon;
+    TableText m_RankOneHeroIcon;
+    TableText m_HeroTwoIcon;
+    TableText m_RankTwoHeroIcon;
+    TableText m_HeroName;
     EBioJobType m_JobType = eBJT_None;
     int m_MaxLv = 0;
-    std::string m_HeroRivew;
-    std::string m_HeroTip;
+    TableText m_HeroRivew;
+    TableText m_HeroTip;
     int m_ShootRange = 0;
     int m_AttackSpeed = 0;
-    std::string m_ShootEffect;
-    std::string m_EnterBattleVoice;
-    std::string m_WinnerVoice;
+    TableText m_ShootEffect;
+    TableText m_EnterBattleVoice;
+    TableText m_WinnerVoice;
     int m_HeroAI = 0;
     int m_RandomVoice = 0;
     int m_ShootSpeed = 0;  // hundredths of a second per unit of distance
-    std::string m_HeroStandPic;
-    std::string m_HeroStandPicTwo;
-    std::string m_HitEffect;
-    std::string m_HeroFeatures;
+    TableText m_HeroStandPic;
+    TableText m_HeroStandPicTwo;
+    TableText m_HitEffect;
+    TableText m_HeroFeatures;
 
     HeroQueryRow() { m_SpecialProcessRowIndex = {HeroTwoIconIndex, HeroTwoStandPicIndex}; }
 

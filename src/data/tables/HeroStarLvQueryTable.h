@@ -27,7 +27,7 @@ public:
     int m_ID = 0;
     int m_HeroIndex = 0;  // hero id
     int m_Star = 0;
-    std::string m_NickName;
+    TableText m_NickName;
     int m_HpGrow = 0;  // percentages of the growth table's values
     int m_AtkGrow = 0;
     int m_DefGrow = 0;

@@ -18,7 +18,7 @@ public:
     int m_Buff1 = 0;
     int m_Buff2 = 0;
     int m_Buff3 = 0;
-    std::string m_Bgm;
+    TableText m_Bgm;
     int m_DropIndex = 0;
 
     int ID() const override { return m_ID; }

@@ -15,9 +15,8 @@
 #include "engine/EnumNames.h"
 #include "engine/Log.h"
 
-// The cell positions a row type imports itself, held in the row without a
-// heap block: every row is made with them, loaded rows included, which never
-// read them. At most kMost positions; more are dropped with an error.
+// The cell positions a row type imports itself, without a heap block. At
+// most kMost positions; more are dropped with an error.
 class SpecialRowIndex {
 public:
     static constexpr std::size_t kMost = 8;
@@ -64,10 +63,17 @@ public:
     IQueryData& operator=(IQueryData&&) = default;
     virtual ~IQueryData() = default;
 
+    // The import state of the row being imported, which only its import
+    // reads: kept once per thread, not in every row (a loaded row never
+    // reads it). A row type's constructor sets the cell positions it imports
+    // itself, and FillQueryRow clears them and makes one row of the type
+    // before it walks the cells, so each row's walk starts from its type's
+    // positions.
+    //
     // Cell positions that the row type imports itself (not stored).
-    SpecialRowIndex m_SpecialProcessRowIndex;
+    static inline thread_local SpecialRowIndex m_SpecialProcessRowIndex;
     // Sheet version of the row while it is imported (not stored).
-    float Version = 0.0f;
+    static inline thread_local float Version = 0.0f;
 
     virtual int ID() const = 0;
     // Called once at the end of a row's import.
@@ -97,6 +103,9 @@ template <class T>
 bool IQueryData::FillQueryRow(float version, const std::vector<std::string>& cells) {
     static_assert(std::is_base_of_v<IQueryData, T>);
     T& row = static_cast<T&>(*this);
+    // The import state of the row type: none, then what its constructor sets.
+    m_SpecialProcessRowIndex.clear();
+    { [[maybe_unused]] T fresh; }
     row.Version = version;
     int p = 0;
     bool ended = false;
@@ -129,7 +138,7 @@ bool IQueryData::FillQueryRow(float version, const std::vector<std::string>& cel
         } else if constexpr (std::is_same_v<F, float>) {
             if (!QueryDataTool::ToFloat(cell, field, true))
                 ExcelParserDebugTool::LogError(" 欄位字串錯誤(float)");
-        } else if constexpr (std::is_same_v<F, std::string>) {
+        } else if constexpr (std::is_same_v<F, std::string> || std::is_same_v<F, TableText>) {
             field = cell;
         } else {
             // Columns of other types (bool, lists, records) keep what the

@@ -7,6 +7,8 @@
 // of their own override RuntimeInitQueryTable, call the base first, build
 // their indexes and return the base's result.
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +28,13 @@ public:
 
     float m_Version = 0.0f;
     int64_t m_VerTimeStamp = 0;
+
+private:
+    // The loaded rows' texts, which their text columns view (4-byte
+    // aligned); made before the rows and freed after them.
+    std::unique_ptr<uint32_t[]> m_TextPool;
+
+public:
     // Every row in sheet order, rows with a repeated id included.
     std::vector<T> m_TableData;
     // Id to the first row with that id; built by RuntimeInitQueryTable.
@@ -102,7 +111,12 @@ public:
         w.U32(static_cast<uint32_t>(layout.size()));
         w.Raw(layout.data(), layout.size());
         w.U32(static_cast<uint32_t>(m_TableData.size()));
-        for (const T& row : m_TableData) ColumnCodec<T>::Write(w, row);
+        // The rows' texts go to one text buffer written before the rows.
+        TableAssetWriter rows;
+        for (const T& row : m_TableData) ColumnCodec<T>::Write(rows, row);
+        w.U32(static_cast<uint32_t>(rows.Pool().size()));
+        w.Raw(rows.Pool().data(), rows.Pool().size());
+        w.Raw(rows.Bytes().data(), rows.Bytes().size());
     }
 
     bool ReadAssetBody(TableAssetReader& r, std::string& error) override {
@@ -123,18 +137,44 @@ public:
         }
         const uint32_t count = r.Count(ColumnCodec<T>::MinBytes);
         m_TableData.clear();
-        m_TableData.resize(count);
-        for (T& row : m_TableData) {
-            ColumnCodec<T>::Read(r, row);
-            if (!r.Ok()) break;
+        // The text buffer: copied once, viewed by the rows' texts.
+        const uint32_t poolSize = r.U32();
+        std::string_view pool = r.Take(poolSize);
+        m_TextPool.reset();
+        if (r.Ok() && poolSize > 0) {
+            m_TextPool = std::make_unique_for_overwrite<uint32_t[]>(poolSize / 4 + 1);
+            std::memcpy(m_TextPool.get(), pool.data(), poolSize);
+        }
+        r.SetTextPool(reinterpret_cast<const char*>(m_TextPool.get()), r.Ok() ? poolSize : 0);
+        if (r.Ok()) {
+            m_TableData.resize(count);
+            bool read = false;
+            if constexpr (FixedColumn<T>) {
+                // Rows of fixed size: one bounds check for all of them.
+                const size_t bytes = static_cast<size_t>(count) * ColumnCodec<T>::MinBytes;
+                if (bytes <= r.Remaining()) {
+                    const uint8_t* p = r.Position();
+                    for (T& row : m_TableData) ColumnCodec<T>::ReadAt(p, r, row);
+                    if (r.Ok()) r.Skip(bytes);
+                    read = true;
+                }
+            }
+            if (!read) {
+                for (T& row : m_TableData) {
+                    ColumnCodec<T>::Read(r, row);
+                    if (!r.Ok()) break;
+                }
+            }
         }
         if (!r.Ok()) {
             m_TableData.clear();
+            m_TextPool.reset();
             error = r.Why() != nullptr ? std::string("its rows hold ") + r.Why() : std::string("its rows are cut short");
             return false;
         }
         if (r.Remaining() != 0) {
             m_TableData.clear();
+            m_TextPool.reset();
             error = "it has bytes after its last row";
             return false;
         }

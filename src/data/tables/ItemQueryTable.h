@@ -19,9 +19,9 @@ public:
     static constexpr int ExtVar1Index = 16;
 
     int m_ID = 0;
-    std::string m_Icon;
-    std::string m_LookIcon;
-    std::string m_Name;
+    TableText m_Icon;
+    TableText m_LookIcon;
+    TableText m_Name;
     EItemType m_ItemType = EItemType::eIT_None;
     EItemEquipFlag m_ItemEquipFlag = eIEF_None;
     EItemOpFlag m_ItemOpFlag = eIOF_None;
@@ -33,7 +33,7 @@ public:
     int m_StackLimit = 0;
     EItemPrice m_PriceUnit = eIP_None;
     int m_SystemPrice = 0;
-    std::string m_Tip;
+    TableText m_Tip;
     int m_ExtVar1 = 0;  // by kind: the drop row of a lucky bag; never 0 for a gacha ticket
     int m_ExtVar2 = 0;  // gems: combination groups of the four random buff slots
     int m_ExtVar3 = 0;

@@ -20,7 +20,7 @@ public:
     static constexpr int FirstRewardCommandsIndex = 8;
 
     int m_ID = 0;
-    std::string m_missionName;
+    TableText m_missionName;
     EMissionType m_missionType = EMissionType::eMT_None;
     EMissionFlag m_missionFlag = eMF_None;
     std::vector<ComplexData> m_acceptCondition;  // empty: accepted at once

@@ -24,7 +24,7 @@ public:
     int m_EliteProb = 0;
     int m_EliteLoc = 0;  // 1-based team position of the elite
     std::vector<int> m_NormalFightMonster;  // 5 entries, 0 = empty
-    std::string m_MonsterBGM;
+    TableText m_MonsterBGM;
     std::vector<int> m_BossFightMonster;  // 3 entries, 0 = empty
     std::vector<int> m_OtherMonster;      // 4 entries, 0 = empty
 

@@ -59,7 +59,7 @@ bool ParameterQueryTable::GetFloatValue(EParamIndex index, float& value) const {
     return QueryDataTool::ParseFloat(QueryDataTool::Trim(row.m_Text), value);
 }
 
-const std::string& ParameterQueryTable::GetString(EParamIndex index) const { return RowOrError(index).m_Text; }
+const TableText& ParameterQueryTable::GetString(EParamIndex index) const { return RowOrError(index).m_Text; }
 
 float ParameterQueryTable::GetDataByHeroPolygonType(int type) const {
     if (type < 0 || static_cast<size_t>(type) >= m_HeroPolygonParameter.size()) return 0.0f;

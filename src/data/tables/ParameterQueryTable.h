@@ -10,7 +10,7 @@
 class ParameterQueryRow : public IQueryData {
 public:
     int m_ID = 0;        // an EParamIndex value
-    std::string m_Text;  // the value as text
+    TableText m_Text;  // the value as text
 
     int ID() const override { return m_ID; }
     TZ_QUERY_COLUMNS(ParameterQueryRow, m_ID, m_Text)
@@ -35,7 +35,7 @@ public:
     // The row's text as a decimal number; false with 0 when missing or not one.
     bool GetFloatValue(EParamIndex index, float& value) const;
     // The row's raw text; empty when missing.
-    const std::string& GetString(EParamIndex index) const;
+    const TableText& GetString(EParamIndex index) const;
     // Entry `type` of the hero chart scales; 0 outside the list.
     float GetDataByHeroPolygonType(int type) const;
 

@@ -10,7 +10,7 @@
 class PointQueryRow : public IQueryData {
 public:
     int m_ID = 0;
-    std::string m_Icon;
+    TableText m_Icon;
     int m_Type = 0;       // point type
     int m_TextIndex = 0;  // text of the hint
     int m_LinkPos = 0;    // where the hint's button leads

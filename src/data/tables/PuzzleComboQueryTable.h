@@ -11,8 +11,8 @@ public:
     int m_Group = 0;
     int m_ItemID = 0;  // the piece item
     float m_Probability = 0.0f;
-    std::string m_Tip;
-    std::string m_GuildTip;
+    TableText m_Tip;
+    TableText m_GuildTip;
     PuzzleComboGuildType m_Type = ePCGT_None;  // where the piece is found
     int m_Var = 0;  // the value of that place, such as a scene id
 

@@ -10,21 +10,21 @@
 class PuzzleQueryRow : public IQueryData {
 public:
     int m_ID = 0;
-    std::string m_Name;
+    TableText m_Name;
     PuzzleType m_Type = PuzzleType::ePT_Hero;
     int m_Group = 0;         // the altar board
     int m_ComboGroupID = 0;  // group of the piece's combination rows
     int m_PuzzleIndex = 0;   // slot on the board
     int m_Number = 0;        // pieces needed to fill the slot
     int m_Cost = 0;
-    std::string m_Tip;
+    TableText m_Tip;
     int m_ItemID = 0;  // reward item
     int m_HeroStar = 0;
     int m_ItemStar = 0;
     int m_Amount = 0;
     int m_Times = 0;  // how often the board can be completed; -1: no limit
-    std::string m_BeginTime;  // yyyymmddhhmm; empty: none
-    std::string m_EndTime;
+    TableText m_BeginTime;  // yyyymmddhhmm; empty: none
+    TableText m_EndTime;
 
     int ID() const override { return m_ID; }
 

@@ -26,7 +26,7 @@ int PvpQueryTable::GetRankScaleSCore(EPvpRankType rank) const {
 
 bool PvpQueryTable::GetRankIcon(EPvpRankType rank, int star, std::string& icon, int& textIndex) const {
     const PvpQueryRow* row = GetPvpQueryRow(rank, star);
-    icon = row ? row->m_Image : std::string();
+    icon = row ? std::string(row->m_Image) : std::string();
     textIndex = row ? row->m_Name : 0;
     return row != nullptr;
 }

@@ -12,7 +12,7 @@
 class PvpQueryRow : public IQueryData {
 public:
     int m_ID = 0;
-    std::string m_Image;
+    TableText m_Image;
     int m_Name = 0;  // text index of the tier name
     EPvpType m_Type = EPvpType::ePT_None;
     EPvpRankType m_Rank = ePR_None;

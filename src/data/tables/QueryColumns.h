@@ -27,6 +27,7 @@
 
 #include "data/tables/TableAssetReader.h"
 #include "data/tables/TableAssetWriter.h"
+#include "data/tables/TableText.h"
 #include "engine/EnumNames.h"
 
 template <class Row, class Field>
@@ -87,14 +88,27 @@ enum class EColumnTag : uint8_t {
 template <class T, class Enable = void>
 struct ColumnCodec;  // no layout for this type: add a specialisation
 
+// A column type of a fixed size (Fixed, MinBytes the exact size) also reads
+// with ReadAt from bytes the caller has bounds-checked for the whole row:
+// a row of such columns only is read without a check per column.
+template <class T>
+concept FixedColumn = requires {
+    requires ColumnCodec<T>::Fixed;
+};
+
 template <class T, EColumnTag TagV, size_t Bytes>
 struct PodColumnCodec {
     static constexpr size_t MinBytes = Bytes;
+    static constexpr bool Fixed = true;
     static void Layout(TableAssetWriter& w) { w.U8(static_cast<uint8_t>(TagV)); }
     static void Write(TableAssetWriter& w, const T& v) { w.Raw(&v, sizeof v); }
     static void Read(TableAssetReader& r, T& v) {
         std::string_view b = r.Take(sizeof v);
         if (b.size() == sizeof v) std::memcpy(&v, b.data(), sizeof v);
+    }
+    static void ReadAt(const uint8_t*& p, TableAssetReader&, T& v) {
+        std::memcpy(&v, p, sizeof v);
+        p += sizeof v;
     }
 };
 
@@ -114,6 +128,12 @@ struct ColumnCodec<bool> {
         if (b > 1) r.Fail("a bool byte other than 0 or 1");
         v = b == 1;
     }
+    static constexpr bool Fixed = true;
+    static void ReadAt(const uint8_t*& p, TableAssetReader& r, bool& v) {
+        const uint8_t b = *p++;
+        if (b > 1) r.Fail("a bool byte other than 0 or 1");
+        v = b == 1;
+    }
 };
 
 template <>
@@ -122,6 +142,22 @@ struct ColumnCodec<std::string> {
     static void Layout(TableAssetWriter& w) { w.U8(static_cast<uint8_t>(EColumnTag::Text)); }
     static void Write(TableAssetWriter& w, const std::string& v) { w.Str(v); }
     static void Read(TableAssetReader& r, std::string& v) { r.Str(v); }
+};
+
+template <>
+struct ColumnCodec<TableText> {
+    static constexpr size_t MinBytes = 4;
+    static void Layout(TableAssetWriter& w) { w.U8(static_cast<uint8_t>(EColumnTag::Text)); }
+    static constexpr bool Fixed = true;
+    // The offset of the text in the table's text buffer.
+    static void Write(TableAssetWriter& w, const TableText& v) { w.U32(w.PoolText(v)); }
+    static void Read(TableAssetReader& r, TableText& v) { v = r.PoolText(r.U32()); }
+    static void ReadAt(const uint8_t*& p, TableAssetReader& r, TableText& v) {
+        uint32_t offset;
+        std::memcpy(&offset, p, sizeof offset);
+        p += sizeof offset;
+        v = r.PoolText(offset);
+    }
 };
 
 template <class E>
@@ -134,6 +170,15 @@ struct ColumnCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
         v = static_cast<E>(r.I32());
         if constexpr (engine::NamedEnum<E>) {
             if (r.Ok() && !engine::EnumIsValid(v)) r.Fail("an enumeration value that is not defined");
+        }
+    }    static constexpr bool Fixed = true;
+    static void ReadAt(const uint8_t*& p, TableAssetReader& r, E& v) {
+        int32_t raw;
+        std::memcpy(&raw, p, sizeof raw);
+        p += sizeof raw;
+        v = static_cast<E>(raw);
+        if constexpr (engine::NamedEnum<E>) {
+            if (!engine::EnumIsValid(v)) r.Fail("an enumeration value that is not defined");
         }
     }
 };
@@ -171,6 +216,15 @@ struct ColumnCodec<Rec, std::enable_if_t<HasQueryColumns<Rec>>> {
         return n > 0 ? n : 1;
     }
     static constexpr size_t MinBytes = ComputeMinBytes();
+    static constexpr bool ComputeFixed() {
+        bool fixed = true;
+        ForEachQueryColumn<Rec>([&](const auto& col) {
+            using F = typename std::decay_t<decltype(col)>::FieldType;
+            fixed = fixed && FixedColumn<F>;
+        });
+        return fixed && std::tuple_size_v<decltype(Rec::QueryColumns())> > 0;
+    }
+    static constexpr bool Fixed = ComputeFixed();
 
     static void Layout(TableAssetWriter& w) {
         w.U8(static_cast<uint8_t>(EColumnTag::Record));
@@ -191,6 +245,13 @@ struct ColumnCodec<Rec, std::enable_if_t<HasQueryColumns<Rec>>> {
         ForEachQueryColumn<Rec>([&](const auto& col) {
             using F = typename std::decay_t<decltype(col)>::FieldType;
             ColumnCodec<F>::Read(r, rec.*(col.member));
+        });
+    }    static void ReadAt(const uint8_t*& p, TableAssetReader& r, Rec& rec)
+        requires Fixed
+    {
+        ForEachQueryColumn<Rec>([&](const auto& col) {
+            using F = typename std::decay_t<decltype(col)>::FieldType;
+            ColumnCodec<F>::ReadAt(p, r, rec.*(col.member));
         });
     }
 };

@@ -1,8 +1,8 @@
 #pragma once
 // Dictionary from row id to row, as every table builds it at load. The
 // entries (id, row pointer) sit densely in the order they were added; a
-// power-of-two array of 32-bit slots, at most half full, finds them by
-// linear probing. Entries are only added (tables never change after load),
+// power-of-two array of 32-bit slots, at most three quarters full, finds
+// them by linear probing. Entries are only added (tables never change after load),
 // so there is no removal.
 //
 // Lookups read like a standard map: find(id) gives an entry pointer (with
@@ -26,13 +26,13 @@ public:
 
     void reserve(size_t count) {
         m_Entries.reserve(count);
-        if (count * 2 > m_Slots.size()) Rehash(Capacity(count));
+        if (count * 4 > m_Slots.size() * 3) Rehash(Capacity(count));
     }
 
     // Adds id -> value unless the id is there; the entry of the id, and
     // whether it was added.
     std::pair<const Entry*, bool> try_emplace(int id, V value) {
-        if ((m_Entries.size() + 1) * 2 > m_Slots.size()) Rehash(Capacity(m_Entries.size() + 1));
+        if ((m_Entries.size() + 1) * 4 > m_Slots.size() * 3) Rehash(Capacity(m_Entries.size() + 1));
         uint32_t& slot = Probe(id);
         if (slot != 0) return {&m_Entries[slot - 1], false};
         if (value == V{}) return {nullptr, false};
@@ -71,7 +71,7 @@ private:
     }
     static size_t Capacity(size_t count) {
         size_t n = 16;
-        while (n < count * 2) n *= 2;
+        while (n * 3 < count * 4) n *= 2;
         return n;
     }
     // The slot of the id, or the free slot where it would go.

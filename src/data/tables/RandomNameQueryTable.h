@@ -18,7 +18,7 @@ enum ERandomNameType : std::int32_t {
 class RandomNameQueryRow : public IQueryData {
 public:
     int m_ID = 0;
-    std::string m_Text;                  // one name part
+    TableText m_Text;                  // one name part
     ERandomNameType m_Type = eRN_None;  // which part it is
 
     int ID() const override { return m_ID; }

@@ -10,9 +10,9 @@ class RunScrollQueryRow : public IQueryData {
 public:
     int m_ID = 0;
     RunScrollType m_Type = eRST_System;
-    std::string m_Content;
-    std::string m_BeginTime;
-    std::string m_EndTime;
+    TableText m_Content;
+    TableText m_BeginTime;
+    TableText m_EndTime;
 
     int ID() const override { return m_ID; }
 

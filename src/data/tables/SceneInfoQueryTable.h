@@ -9,7 +9,7 @@
 // One star goal of a stage.
 class SceneInfoStar {
 public:
-    std::string m_Tip;
+    TableText m_Tip;
     int m_Type = 0;  // an ESceneInfoTargetType
     int m_Var1 = 0;
     int m_Var2 = 0;

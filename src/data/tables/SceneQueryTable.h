@@ -21,14 +21,14 @@ public:
     static constexpr int DisplaceHerosIndex = 33;
 
     int m_ID = 0;
-    std::string m_sceneName;
+    TableText m_sceneName;
     ESceneType m_sceneType = ESceneType::eST_None;
-    std::string m_sceneMap;
+    TableText m_sceneMap;
     int m_scenePrefab = 0;
-    std::string m_battleScene;
+    TableText m_battleScene;
     int m_monsterTeam = 0;
     int m_HeroTeamID = 0;
-    std::string m_sceneBGM;
+    TableText m_sceneBGM;
     int m_sceneBuff = 0;
     int m_instanceTimes = 0;  // the first row of a group gives the group's limit
     int m_instanceGroupID = 0;

@@ -10,9 +10,9 @@
 class SendItemData {
 public:
     int m_ID = 0;  // item id
-    std::string m_Name;
+    TableText m_Name;
     int m_Count = 0;
-    std::string m_Message;
+    TableText m_Message;
 
     TZ_QUERY_COLUMNS(SendItemData, m_ID, m_Name, m_Count, m_Message)
 };
@@ -23,8 +23,8 @@ public:
     static constexpr int SendItemCount = 4;
 
     int m_ID = 0;
-    std::string m_Monster;
-    std::string m_ActiveTitle;
+    TableText m_Monster;
+    TableText m_ActiveTitle;
     int m_ActiveLv = 0;
     int m_LvFloor = 0;
     int m_LvCeil = 0;

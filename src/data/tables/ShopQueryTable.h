@@ -7,7 +7,7 @@
 class ShopQueryRow : public IQueryData {
 public:
     int m_ID = 0;
-    std::string m_NPCName;
+    TableText m_NPCName;
 
     int ID() const override { return m_ID; }
 

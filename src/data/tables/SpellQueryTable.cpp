@@ -13,8 +13,8 @@ std::string SpellQueryRow::Icon() const {
     return name;
 }
 
-const std::string& SpellQueryRow::GetSpellEffect(ESpellEffectType type) const {
-    static const std::string kEmpty;
+const TableText& SpellQueryRow::GetSpellEffect(ESpellEffectType type) const {
+    static const TableText kEmpty;
     switch (type) {
         case eChargeEffect: return m_ChargeEffect;
         case eShootEffect1: return m_ShootEffect1;

@@ -15,19 +15,19 @@
 class SpellQueryRow : public IQueryData {
 public:
     int m_ID = 0;
-    std::string m_Icon;  // with its ".png" ending
-    std::string m_ChargeAction;
-    std::string m_ShootAction;
-    std::string m_ChargeEffect;
-    std::string m_ShootEffect1;
-    std::string m_ShootEffect2;
-    std::string m_FlyEffect;
-    std::string m_FlyLoc;
-    std::string m_FlySpeed;
-    std::string m_HitEffect;
-    std::string m_HitPos;
-    std::string m_CutScene;
-    std::string m_Name;
+    TableText m_Icon;  // with its ".png" ending
+    TableText m_ChargeAction;
+    TableText m_ShootAction;
+    TableText m_ChargeEffect;
+    TableText m_ShootEffect1;
+    TableText m_ShootEffect2;
+    TableText m_FlyEffect;
+    TableText m_FlyLoc;
+    TableText m_FlySpeed;
+    TableText m_HitEffect;
+    TableText m_HitPos;
+    TableText m_CutScene;
+    TableText m_Name;
     ESpellType m_SpellType = ESpellType::eST_None;
     ESpellDetailType m_SpellDetailType = ESpellDetailType::eSDT_None;
     // 4: no floating hit text for the spell's hits; 8: its buff is not added after its hit.
@@ -42,7 +42,7 @@ public:
     int m_ColScope = 0;
     int m_MaxActionTarget = 0;
     int m_ExtendSpellID = 0;
-    std::string m_SpellSound;
+    TableText m_SpellSound;
     int m_PowerAdd = 0;
     int m_SpellDamgeRange = 0;
     int m_SpellCirtFixed = 0;
@@ -52,17 +52,17 @@ public:
     int m_SkillGroup1 = 0;
     int m_SkillGroup2 = 0;
     int m_SkillGroup3 = 0;
-    std::string m_SkillTip;
+    TableText m_SkillTip;
     int m_SelfAddBuffID = 0;
     int m_SelfAddBuffProb = 0;
     int m_SelfAddBuffTime = 0;
     EAutoMaxPriorityType m_AutoMaxPriority = eAMPT_None;
-    std::string m_SkillShoIcon;
-    std::string m_spellTake;
+    TableText m_SkillShoIcon;
+    TableText m_spellTake;
     // 0: attacks from its place; 1: moves to the first target; above 1: to the field's centre.
     int m_IsForward = 0;
-    std::string m_LevelUpTip;
-    std::string m_SpellUIIcon;
+    TableText m_LevelUpTip;
+    TableText m_SpellUIIcon;
 
     int ID() const override { return m_ID; }
 
@@ -70,7 +70,7 @@ public:
     std::string Icon() const;
     int SkillCD() const { return m_SkillCD; }
     // The effect of a kind; empty for any other value.
-    const std::string& GetSpellEffect(ESpellEffectType type) const;
+    const TableText& GetSpellEffect(ESpellEffectType type) const;
     // The three skill groups in column order, zeros included.
     std::vector<int> GetSkillGroups() const { return {m_SkillGroup1, m_SkillGroup2, m_SkillGroup3}; }
 

@@ -2,7 +2,7 @@
 // The table asset form: one file per table, little-endian.
 //
 //   offset 0   "TZTB"                     magic
-//          4   u16 format version (1)
+//          4   u16 format version (2)
 //          6   u16 0
 //          8   u64 XXH64 (seed 0) of every byte from offset 24 on
 //         16   u64 number of bytes from offset 24 on
@@ -10,7 +10,11 @@
 //              f32   m_Version
 //              i64   m_VerTimeStamp
 //              u32 + bytes  column layout of the row type
-//              u32   row count, then the rows, column after column
+//              u32   row count
+//              u32 + bytes  text buffer: every text of the rows (u32 byte
+//                    count at a 4-byte boundary, UTF-8 bytes, a 0 byte)
+//              the rows, column after column (a text column: the offset of
+//                    its bytes in the text buffer, 0 for the empty text)
 //
 // docs/CONTENT.md ("Tables") describes the layout in full.
 #include <cstdint>
@@ -24,7 +28,7 @@ class IQueryTableInfo;
 
 class TableAsset {
 public:
-    static constexpr uint16_t kFormatVersion = 1;
+    static constexpr uint16_t kFormatVersion = 2;
     static constexpr size_t kHeaderBytes = 24;
 
     // The asset bytes of a table.

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/tables/TableText.h"
+
 class TableAssetReader {
 public:
     TableAssetReader() = default;
@@ -54,6 +56,34 @@ public:
     }
     void Str(std::string& out) { out.assign(StrView()); }
 
+    // Passes over `size` bytes; fails when fewer remain.
+    void Skip(size_t size) {
+        if (size > Remaining()) {
+            Fail();
+            return;
+        }
+        m_Pos += size;
+    }
+
+    // The text buffer that the table's text columns view (see
+    // TableAssetWriter::PoolText): `size` bytes, 4-byte aligned, kept by the
+    // table for as long as its rows.
+    void SetTextPool(const char* pool, uint32_t size) {
+        m_Pool = pool;
+        m_PoolSize = size;
+    }
+    // The text of the buffer at `offset` (0: the empty text); fails, and
+    // gives the empty text, for an offset that names no whole text of the
+    // buffer.
+    TableText PoolText(uint32_t offset) {
+        if (offset == 0) return {};
+        if (offset % TableText::kCountBytes != 0 || offset > m_PoolSize) return BadText();
+        uint32_t n;
+        std::memcpy(&n, m_Pool + offset - TableText::kCountBytes, sizeof n);
+        if (n >= m_PoolSize - offset || m_Pool[offset + n] != '\0') return BadText();
+        return TableText::View(m_Pool + offset);
+    }
+
     // Takes `size` bytes in place; empty view (and failure) when fewer remain.
     std::string_view Take(size_t size) {
         if (size > Remaining()) {
@@ -94,8 +124,15 @@ private:
         m_Pos += size;
     }
 
+    TableText BadText() {
+        Fail("a text outside its text buffer");
+        return {};
+    }
+
     const uint8_t* m_Pos = nullptr;
     const uint8_t* m_End = nullptr;
     bool m_Ok = true;
     const char* m_Why = nullptr;
+    const char* m_Pool = nullptr;
+    uint32_t m_PoolSize = 0;
 };

@@ -10,7 +10,7 @@
 class TextLimitQueryRow : public IQueryData {
 public:
     int m_ID = 0;
-    std::string m_Text;         // the banned word
+    TableText m_Text;         // the banned word
     bool m_IsNamyOnly = false;  // banned in names only, not masked in chat
 
     // The plain row walk passes over bool columns, so the third cell (the

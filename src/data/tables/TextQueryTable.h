@@ -8,7 +8,7 @@
 class TextQueryRow : public IQueryData {
 public:
     int m_ID = 0;        // an ETextIndex value
-    std::string m_Text;  // the text
+    TableText m_Text;  // the text
 
     int ID() const override { return m_ID; }
     TZ_QUERY_COLUMNS(TextQueryRow, m_ID, m_Text)

@@ -16,9 +16,9 @@ public:
     // A scene id in normal areas, an exploration id in exploration areas, an
     // activity id in activity areas; 0: empty entry.
     int subsceneNo = 0;
-    std::string subsceneButton;
+    TableText subsceneButton;
     engine::Vector2 position;
-    std::string subsceneTypeIcon;
+    TableText subsceneTypeIcon;
 
     TZ_QUERY_COLUMNS(SubSceneData, subsceneNo, subsceneButton, position, subsceneTypeIcon)
 };
@@ -31,9 +31,9 @@ public:
 
     int m_ID = 0;
     ETransportSceneType m_areaType = ETransportSceneType::eTST_None;
-    std::string m_areaName;
-    std::string m_buttonIcon;
-    std::string m_areaMapIcon;
+    TableText m_areaName;
+    TableText m_buttonIcon;
+    TableText m_areaMapIcon;
     engine::Vector2 m_worldMapPos;
     std::vector<SubSceneData> m_subSceneData;  // 6 entries
     int m_showMissionDetermine = 0;

@@ -9,8 +9,8 @@
 class UINoviceQueryRow : public IQueryData {
 public:
     int m_ID = 0;              // the tutorial type id
-    std::string m_UIName;      // the screen name
-    std::string m_NoviceName;  // the tutorial asset to play on that screen
+    TableText m_UIName;      // the screen name
+    TableText m_NoviceName;  // the tutorial asset to play on that screen
 
     int ID() const override { return m_ID; }
     TZ_QUERY_COLUMNS(UINoviceQueryRow, m_ID, m_UIName, m_NoviceName)

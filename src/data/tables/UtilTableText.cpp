@@ -26,7 +26,7 @@ std::string GetTextIndex(ETextIndex textIndex) {
     const TextQueryTable* table = QueryDB::Text();
     if (table == nullptr) return {};
     const TextQueryRow* row = table->GetDataByID(textIndex);
-    return row != nullptr ? row->m_Text : std::string();
+    return row != nullptr ? std::string(row->m_Text) : std::string();
 }
 
 engine::Text* SetTextIndex(engine::Transform* transform, ETextIndex textIndex) {

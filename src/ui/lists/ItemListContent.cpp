@@ -42,8 +42,8 @@ int Key(const ItemData& item, int sortType) {
 void ItemListContent::Sort(std::vector<std::shared_ptr<ItemData>>& items, int sortType, int sequence) {
     auto less = [sortType](const std::shared_ptr<ItemData>& a, const std::shared_ptr<ItemData>& b) {
         if (sortType == 2) {
-            const std::string na = a->m_ItemQueryRow ? a->m_ItemQueryRow->m_Name : std::string();
-            const std::string nb = b->m_ItemQueryRow ? b->m_ItemQueryRow->m_Name : std::string();
+            const std::string na = a->m_ItemQueryRow ? std::string(a->m_ItemQueryRow->m_Name) : std::string();
+            const std::string nb = b->m_ItemQueryRow ? std::string(b->m_ItemQueryRow->m_Name) : std::string();
             return na < nb;
         }
         if (sortType == 3) return a->GetTime < b->GetTime;

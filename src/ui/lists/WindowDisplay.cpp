@@ -157,7 +157,7 @@ void WindowDisplay::ShowPartners(EDisplayCotentType type) {
         case EDisplayCotentType::eDCT_Rank: {
             const SceneQueryTable* scenes = QueryDB::Scene();
             const SceneQueryRow* scene = scenes ? scenes->GetDataByID(DisplayID) : nullptr;
-            if (title) title->SetText(scene ? scene->m_sceneName : std::string());
+            if (title) title->SetText(scene ? std::string(scene->m_sceneName) : std::string());
             int towerStart = 0;
             const ParameterQueryTable* parameters = QueryDB::Parameter();
             if (parameters == nullptr || !parameters->GetIntValue(EParamIndex::e225_TowerStart, towerStart)) towerStart = 0;

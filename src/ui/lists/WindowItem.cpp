@@ -73,8 +73,8 @@ void WindowItem::SetData(int itemID, int iD, int uID) {
         return;
     }
     const ItemQueryRow* row = ItemData->m_ItemQueryRow;
-    if (m_TxtName) m_TxtName->SetText(row ? row->m_Name : std::string());
-    if (m_TxtTip) m_TxtTip->SetText(row ? row->m_Tip : std::string());
+    if (m_TxtName) m_TxtName->SetText(row ? std::string(row->m_Name) : std::string());
+    if (m_TxtTip) m_TxtTip->SetText(row ? std::string(row->m_Tip) : std::string());
     if (engine::Slider* s = m_Slider.get()) {
         s->SetWholeNumbers(true);
         s->SetMinValue(0.0f);

@@ -297,7 +297,7 @@ bool BattleStageSubject::InitMapStage(IBattleSceneStrategy& strategy, bool onlin
         return false;
     }
     const SceneQueryRow* row = strategy.Scene();
-    engine::Scene map = engine::SceneManager::GetSceneByName(row != nullptr ? row->m_sceneMap : std::string());
+    engine::Scene map = engine::SceneManager::GetSceneByName(row != nullptr ? std::string(row->m_sceneMap) : std::string());
     if (map.IsValid()) engine::SceneManager::SetActiveScene(map);
     WorldManager* world = WorldManager::IsValid() ? WorldManager::Instance() : nullptr;
     if (world == nullptr || !world->AfterInit(onlineMode)) {
@@ -348,7 +348,7 @@ bool BattleStageSubject::InitMapStage(IBattleSceneStrategy& strategy, bool onlin
 bool BattleStageSubject::InitBattleStage(IBattleSceneStrategy& strategy) {
     Service<ISceneScreens>::Get().HideTopUI();
     const SceneQueryRow* row = strategy.Scene();
-    engine::Scene battle = engine::SceneManager::GetSceneByName(row != nullptr ? row->m_battleScene : std::string());
+    engine::Scene battle = engine::SceneManager::GetSceneByName(row != nullptr ? std::string(row->m_battleScene) : std::string());
     if (battle.IsValid()) engine::SceneManager::SetActiveScene(battle);
     if (IBattleViewer* viewer = m_battleManager ? m_battleManager->Viewer() : nullptr) viewer->HideJoyStickImage(true);
     if (engine::Ref<engine::SceneObject> arrow = engine::SceneObject::FindByName("Arrow")) arrow->SetActive(false);
@@ -448,7 +448,7 @@ void BattleStageSubject::MapSceneSwitchBattle(bool isEnterBattle) {
             avatar->EnableCollisionShield();
             avatar->SetJoyStickActive(false);
         }
-        engine::Scene battle = engine::SceneManager::GetSceneByName(row != nullptr ? row->m_battleScene : std::string());
+        engine::Scene battle = engine::SceneManager::GetSceneByName(row != nullptr ? std::string(row->m_battleScene) : std::string());
         if (battle.IsValid()) engine::SceneManager::SetActiveScene(battle);
         return;
     }
@@ -457,7 +457,7 @@ void BattleStageSubject::MapSceneSwitchBattle(bool isEnterBattle) {
         avatar->SetIsInBattle(false);
         avatar->SwitchToStand();
     }
-    engine::Scene mapScene = engine::SceneManager::GetSceneByName(row != nullptr ? row->m_sceneMap : std::string());
+    engine::Scene mapScene = engine::SceneManager::GetSceneByName(row != nullptr ? std::string(row->m_sceneMap) : std::string());
     if (mapScene.IsValid()) engine::SceneManager::SetActiveScene(mapScene);
     EventNote::Invoke(EventKeys::ACTIVE_CAMERA, std::string("SceneCamera"));
     EventNote::Invoke(DO_AUTO_PATH_MOVE);

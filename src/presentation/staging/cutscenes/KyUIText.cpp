@@ -50,7 +50,7 @@ void KyUIText::Update(float t, float previousTime) {
     if (m_textContent.empty()) {
         const TextQueryTable* texts = QueryDB::Text();
         const TextQueryRow* row = texts != nullptr ? texts->GetDataByID(m_textIndex) : nullptr;
-        m_textContent = row != nullptr ? row->m_Text : std::string();
+        m_textContent = row != nullptr ? std::string(row->m_Text) : std::string();
         if (m_textMode == eTM_Normal) m_text->SetText(m_textContent);
     }
     if (m_textMode == eTM_Verbatim) {

@@ -41,7 +41,7 @@ const BioHeroData* HeroRecord(BattleAttrData* attr) {
 std::string MapIcon(BattleAttrData* attr) {
     const BioQueryTable* creatures = QueryDB::Biology();
     const BioQueryRow* row = creatures != nullptr ? creatures->GetDataByID(attr->BioQueryID) : nullptr;
-    return row != nullptr ? row->m_MapIcon : std::string();
+    return row != nullptr ? std::string(row->m_MapIcon) : std::string();
 }
 
 template <class T>

@@ -42,7 +42,7 @@ std::string SkillText(const SpellQueryRow* skill) {
 }
 
 void Fill(const TurnBattleUI::SkillWindow& w, const SpellQueryRow* skill, const char* frame) {
-    SetText(w.title, skill != nullptr ? skill->m_Name : std::string());
+    SetText(w.title, skill != nullptr ? std::string(skill->m_Name) : std::string());
     SetText(w.text, SkillText(skill));
     HUDTables::RequestIcon(frame, w.frame);
     if (skill != nullptr) HUDTables::FetchIcon(skill->Icon(), w.icon);
@@ -86,7 +86,7 @@ void TurnBattleUI::SetSkillWindows(bool visible, EWindowSkillShowState showState
         return;
     }
     if (showState == eWSSS_TwoBot) {
-        SetText(m_Mid.title, normal != nullptr ? normal->m_Name : std::string());
+        SetText(m_Mid.title, normal != nullptr ? std::string(normal->m_Name) : std::string());
         SetText(m_Mid.text, SkillText(normal));
         HUDTables::RequestIcon("frame_sknormal", m_Mid.frame);
         if (normal != nullptr) HUDTables::FetchIcon(normal->Icon(), m_Mid.icon);

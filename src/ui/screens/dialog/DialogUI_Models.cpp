@@ -156,7 +156,7 @@ void DialogUI::SetEffect(const SubDialogData* subDialogData, HeroDialogAction* d
     ActorModelData* model = dialogAction->GetActorModelData().get();
     if (model == nullptr) return;
     const std::vector<std::string> parts = engine::Split(subDialogData->m_Effect, "$");
-    const std::string effect = parts.size() == 2 ? parts[0] : subDialogData->m_Effect;
+    const std::string effect = parts.size() == 2 ? parts[0] : std::string(subDialogData->m_Effect);
     const std::string dummy = parts.size() == 2 ? "L" + parts[1] : std::string("L11");
     EffectManager::instance()->AddEffect(effect, model->GetDummyPos(dummy), dialogAction->transform()->rotation(), 2.0f,
                                          false);

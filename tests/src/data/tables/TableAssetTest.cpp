@@ -223,6 +223,52 @@ TEST(TableAssetForm, ValuesAColumnCannotHoldAreRefused) {
     }
 }
 
+TEST(TableAssetForm, TextColumnsNameWholeTextsOfTheBuffer) {
+    const std::vector<uint8_t> good = TextAsset();
+    uint32_t last = 0;  // the last row's text: the asset's last four bytes
+    std::memcpy(&last, good.data() + good.size() - 4, 4);
+    struct Case {
+        const char* what;
+        uint32_t offset;
+        const char* text;  // null: refused
+    };
+    const Case cases[] = {
+        {"the text", last, "文字 3"},
+        {"the empty text", 0, ""},
+        {"not at a count's end", last + 1, nullptr},
+        {"past the buffer", 0x100000, nullptr},
+        {"inside a text", last + 4, nullptr},
+    };
+    for (const Case& c : cases) {
+        engine::Log::ClearCaptured();
+        std::vector<uint8_t> bytes = good;
+        std::memcpy(bytes.data() + bytes.size() - 4, &c.offset, 4);
+        const uint64_t body = bytes.size() - TableAsset::kHeaderBytes;
+        const uint64_t hash = XXH64(bytes.data() + TableAsset::kHeaderBytes, body, 0);
+        std::memcpy(bytes.data() + 8, &hash, 8);
+        auto table = TableAsset::Decode(bytes, "C_Text");
+        if (c.text == nullptr) {
+            EXPECT_EQ(table, nullptr) << c.what;
+            EXPECT_EQ(Errors("Table asset C_Text not loaded: its rows hold a text outside its text buffer"), 1) << c.what;
+            continue;
+        }
+        ASSERT_NE(table, nullptr) << c.what;
+        EXPECT_EQ(static_cast<TextQueryTable&>(*table).m_TableData[2].m_Text, c.text) << c.what;
+        EXPECT_EQ(Errors(), 0) << c.what;
+    }
+}
+
+TEST(TableAssetForm, ARowCopiedOutOfItsTableKeepsItsText) {
+    TextQueryRow copy;
+    {
+        auto table = TableAsset::Decode(TextAsset(), "C_Text");
+        ASSERT_NE(table, nullptr);
+        copy = static_cast<TextQueryTable&>(*table).m_TableData[1];
+    }
+    EXPECT_EQ(copy.m_Text, "文字 2");
+    EXPECT_EQ(std::string(copy.m_Text.c_str()), "文字 2");
+}
+
 TEST(TableAssetForm, UnknownTableClassIsRefused) {
     OtherQueryTable t;
     const std::vector<uint8_t> bytes = TableAsset::Encode(t);
