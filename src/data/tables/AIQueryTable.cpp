@@ -3,7 +3,7 @@
 #include "data/tables/QueryDataTool.h"
 #include "data/tables/SheetCells.h"
 
-void AIQueryRow::ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) {
+void AIQueryRow::ProcessSpecialRowData(SheetCells::Cells cells, int& position) {
     if (position != NormalAttackSeqIndex) return;
     int p = position;
     // Attack types separated by ";"; pieces that are no number are skipped.

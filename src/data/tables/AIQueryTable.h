@@ -49,7 +49,7 @@ public:
     AIQueryRow() { m_SpecialProcessRowIndex = {NormalAttackSeqIndex}; }
 
     int ID() const override { return m_ID; }
-    void ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) override;
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
 
     TZ_QUERY_COLUMNS(AIQueryRow, m_ID, m_moveProb, m_moveScope, m_moveSpeed, m_AttackProb, m_DetectScope,
                      m_FollowSpeed, m_FollowScope, m_NormalAttackSeq, m_SwitchAttackSeqCountList,

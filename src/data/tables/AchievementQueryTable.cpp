@@ -24,7 +24,7 @@ int DayNumber(int time) {
 }
 }  // namespace
 
-void AchievementQueryRow::ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) {
+void AchievementQueryRow::ProcessSpecialRowData(SheetCells::Cells cells, int& position) {
     if (position != RewardIndex) return;
     m_achivementReward = ComplexData::ParseCell(SheetCells::Text(cells, position));
     ++position;

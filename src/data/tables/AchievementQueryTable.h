@@ -40,7 +40,7 @@ public:
     AchievementQueryRow() { m_SpecialProcessRowIndex = {RewardIndex}; }
 
     int ID() const override { return m_ID; }
-    void ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) override;
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
 
     // For an intimacy step: the hero and the intimacy level.
     int HeroID() const { return m_achievementTypeValue1; }

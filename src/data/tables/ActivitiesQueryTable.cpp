@@ -2,7 +2,7 @@
 
 #include "data/tables/SheetCells.h"
 
-void ActivitiesQueryRow::ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) {
+void ActivitiesQueryRow::ProcessSpecialRowData(SheetCells::Cells cells, int& position) {
     switch (position) {
         case DaysIndex: m_Days = SheetCells::IntPieces(SheetCells::Text(cells, position), ';'); break;
         case BeginTimeIndex: m_BeginTime = SheetCells::UInt64(cells, position); break;

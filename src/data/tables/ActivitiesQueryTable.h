@@ -39,7 +39,7 @@ public:
     ActivitiesQueryRow() { m_SpecialProcessRowIndex = {DaysIndex, BeginTimeIndex, EndTimeIndex}; }
 
     int ID() const override { return m_ID; }
-    void ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) override;
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
 
     TZ_QUERY_COLUMNS(ActivitiesQueryRow, m_ID, m_Name, m_Type, m_Icon, m_SceneID1, m_SceneID2, m_SceneID3, m_SceneID4,
                      m_MinLevel, m_MaxLevel, m_Days, m_BeginTime, m_EndTime, m_Tip, m_ExtraInfo1, m_ExtraInfo2,

@@ -2,7 +2,7 @@
 
 #include "data/tables/SheetCells.h"
 
-void BioQueryRow::ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) {
+void BioQueryRow::ProcessSpecialRowData(SheetCells::Cells cells, int& position) {
     if (position != OptionInstIndex) return;
     for (int i = 0; i < OptionInstCount; ++i) m_OptionInstList.push_back(SheetCells::Int(cells, position + i));
     position += OptionInstCount;

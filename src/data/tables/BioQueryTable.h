@@ -52,7 +52,7 @@ public:
     BioQueryRow() { m_SpecialProcessRowIndex = {OptionInstIndex}; }
 
     int ID() const override { return m_ID; }
-    void ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) override;
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
 
     TZ_QUERY_COLUMNS(BioQueryRow, m_ID, m_Icon, m_HintIcon, m_MapIcon, m_Star, m_Name, m_BioType, m_Lv, m_CampType,
                      m_JobType, m_BioSpecialFlag, m_AttackRange, m_ShootEffect, m_AttackSpeed, m_HpLayer, m_Hp,

@@ -3,7 +3,7 @@
 #include "data/tables/QueryDataTool.h"
 #include "data/tables/SheetCells.h"
 
-void BuffQueryRow::ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) {
+void BuffQueryRow::ProcessSpecialRowData(SheetCells::Cells cells, int& position) {
     if (position != InstListIndex) return;
     int p = position;
     for (int slot = 0; slot < InstSlotCount; ++slot) {

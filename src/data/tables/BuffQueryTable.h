@@ -53,7 +53,7 @@ public:
     BuffQueryRow() { m_SpecialProcessRowIndex = {InstListIndex}; }
 
     int ID() const override { return m_BuffID; }
-    void ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) override;
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
 
     TZ_QUERY_COLUMNS(BuffQueryRow, m_BuffID, m_Icon, m_BuffAction, m_BuffEndAction, m_BuffEffect, m_BuffLoc, m_Name,
                      m_BuffType, m_BuffFlag, m_InstList, m_EffectRange, m_HighQuaity, m_LowQuaity, m_StackLimit,

@@ -18,7 +18,7 @@ SubTimeData SubTimeData::Parse(std::string_view digits) {
     return t;
 }
 
-void CostumeQueryRow::ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) {
+void CostumeQueryRow::ProcessSpecialRowData(SheetCells::Cells cells, int& position) {
     if (position == BeginTimeDataIndex) {
         m_BeginTime = SubTimeData::Parse(SheetCells::Text(cells, position));
         ++position;

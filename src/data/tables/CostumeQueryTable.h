@@ -39,7 +39,7 @@ public:
     CostumeQueryRow() { m_SpecialProcessRowIndex = {BeginTimeDataIndex, EndTimekDataIndex}; }
 
     int ID() const override { return m_ID; }
-    void ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) override;
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
 
     TZ_QUERY_COLUMNS(CostumeQueryRow, m_ID, m_CostumeType, m_ShowSort, m_Name, m_BeginTime, m_EndTime, m_IsShow,
                      m_LocalLimit)

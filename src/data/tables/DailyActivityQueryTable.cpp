@@ -2,7 +2,7 @@
 
 #include "data/tables/SheetCells.h"
 
-void DailyActivityQueryRow::ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) {
+void DailyActivityQueryRow::ProcessSpecialRowData(SheetCells::Cells cells, int& position) {
     if (position != AppearDayIndex) return;
     m_appearDay = SheetCells::IntPieces(SheetCells::Text(cells, position), ';');
     ++position;

@@ -32,7 +32,7 @@ public:
     DailyActivityQueryRow() { m_SpecialProcessRowIndex = {AppearDayIndex}; }
 
     int ID() const override { return m_ID; }
-    void ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) override;
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
 
     TZ_QUERY_COLUMNS(DailyActivityQueryRow, m_ID, m_Icon, m_levelUpperBound, m_levelLowerBound, m_appearDay,
                      m_activityName, m_content, m_activitytarget, m_activityType, m_activityTypeValue1,

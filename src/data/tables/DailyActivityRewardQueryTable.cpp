@@ -2,7 +2,7 @@
 
 #include "data/tables/SheetCells.h"
 
-void DailyActivityRewardQueryRow::ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) {
+void DailyActivityRewardQueryRow::ProcessSpecialRowData(SheetCells::Cells cells, int& position) {
     if (position != RewardDataIndex) return;
     int p = position;
     for (int i = 0; i < RewardDataCount; ++i) {

@@ -26,7 +26,7 @@ public:
     DailyActivityRewardQueryRow() { m_SpecialProcessRowIndex = {RewardDataIndex}; }
 
     int ID() const override { return m_ID; }
-    void ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) override;
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
 
     // The reward of a player of that level: the first entry whose level is at
     // least the player's; null when none is.

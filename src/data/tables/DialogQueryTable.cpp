@@ -3,7 +3,7 @@
 #include "data/tables/SheetCells.h"
 #include "engine/Log.h"
 
-void DialogQueryRow::ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) {
+void DialogQueryRow::ProcessSpecialRowData(SheetCells::Cells cells, int& position) {
     if (position != SubDialogDataIndex) return;
     int p = position;
     for (int i = 0; i < SubDialogCount; ++i) {

@@ -48,7 +48,7 @@ public:
     DialogQueryRow() { m_SpecialProcessRowIndex = {SubDialogDataIndex}; }
 
     int ID() const override { return m_ID; }
-    void ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) override;
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
 
     TZ_QUERY_COLUMNS(DialogQueryRow, m_ID, m_Name, m_DialogGroupID, m_Sequence, m_Background, m_BGM, m_SubDialogData,
                      m_ChangeEffect, m_CharName, m_Context, m_BigFont, m_Skip, m_SoundEffect, m_eventNo,

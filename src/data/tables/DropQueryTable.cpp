@@ -2,7 +2,7 @@
 
 #include "data/tables/SheetCells.h"
 
-void DropQueryRow::ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) {
+void DropQueryRow::ProcessSpecialRowData(SheetCells::Cells cells, int& position) {
     if (position != DropDataIndex) return;
     int p = position;
     auto read = [&cells, &p](std::vector<DropData>& list, int count) {

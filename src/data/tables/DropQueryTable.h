@@ -36,7 +36,7 @@ public:
     DropQueryRow() { m_SpecialProcessRowIndex = {DropDataIndex}; }
 
     int ID() const override { return m_ID; }
-    void ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) override;
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
 
     TZ_QUERY_COLUMNS(DropQueryRow, m_ID, m_NameTip, m_LvTip, m_DropMoneyProb, m_AvgMoney, m_DomainMoney,
                      m_RandomCount, m_NoDropProb, m_Scrop1Drop, m_ExtDrop)

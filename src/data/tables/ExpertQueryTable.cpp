@@ -19,7 +19,7 @@ const typename Map::mapped_type* Find(const Map& map, int key) {
 }
 }  // namespace
 
-void ExpertQueryRow::ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) {
+void ExpertQueryRow::ProcessSpecialRowData(SheetCells::Cells cells, int& position) {
     if (position == PointDataIndex) {
         SubPosData pos;
         pos.m_PosX = SheetCells::Int(cells, position);

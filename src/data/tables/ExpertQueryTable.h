@@ -44,7 +44,7 @@ public:
     ExpertQueryRow() { m_SpecialProcessRowIndex = {PointDataIndex, UnLockDataIndex}; }
 
     int ID() const override { return m_ID; }
-    void ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) override;
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
 
     const SubPosData* PosData() const { return m_PosData.empty() ? nullptr : &m_PosData.front(); }
     const SubUnLockData* UnLockData() const { return m_UnLockData.empty() ? nullptr : &m_UnLockData.front(); }

@@ -2,7 +2,7 @@
 
 #include "data/tables/SheetCells.h"
 
-void ExploreQueryRow::ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) {
+void ExploreQueryRow::ProcessSpecialRowData(SheetCells::Cells cells, int& position) {
     if (position != ExploreResultIndex) return;
     int p = position;
     for (int i = 0; i < ExploreResultCount; ++i) {

@@ -37,7 +37,7 @@ public:
     ExploreQueryRow() { m_SpecialProcessRowIndex = {ExploreResultIndex}; }
 
     int ID() const override { return m_ID; }
-    void ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) override;
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
 
     TZ_QUERY_COLUMNS(ExploreQueryRow, m_ID, m_exploreDialogNo, m_exploreTextIndex, m_exploreGroup, m_exploreResult)
 };

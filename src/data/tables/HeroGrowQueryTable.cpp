@@ -2,7 +2,7 @@
 
 #include "data/tables/SheetCells.h"
 
-void HeroGrowQueryRow::ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) {
+void HeroGrowQueryRow::ProcessSpecialRowData(SheetCells::Cells cells, int& position) {
     if (position != ProcessSpecialRowDataIndex) return;
     int p = position;
     HeroGrowData* records[] = {&m_DefenseGrowData, &m_MeleeGrowData, &m_RemoteGrowData, &m_HealGrowData};

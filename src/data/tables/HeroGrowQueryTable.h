@@ -30,7 +30,7 @@ public:
     HeroGrowQueryRow() { m_SpecialProcessRowIndex = {ProcessSpecialRowDataIndex}; }
 
     int ID() const override { return m_Lv; }
-    void ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) override;
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
 
     TZ_QUERY_COLUMNS(HeroGrowQueryRow, m_Lv, m_DefenseGrowData, m_MeleeGrowData, m_RemoteGrowData, m_HealGrowData)
 };

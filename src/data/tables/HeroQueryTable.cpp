@@ -4,7 +4,7 @@
 
 #include "data/tables/SheetCells.h"
 
-void HeroQueryRow::ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) {
+void HeroQueryRow::ProcessSpecialRowData(SheetCells::Cells cells, int& position) {
     if (position == HeroTwoIconIndex) {
         m_HeroTwoIcon = SheetCells::Text(cells, position);
         ++position;

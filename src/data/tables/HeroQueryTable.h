@@ -39,7 +39,7 @@ public:
     HeroQueryRow() { m_SpecialProcessRowIndex = {HeroTwoIconIndex, HeroTwoStandPicIndex}; }
 
     int ID() const override { return m_Id; }
-    void ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) override;
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
     bool CheckVersion(int position) override;
 
     TZ_QUERY_COLUMNS(HeroQueryRow, m_Id, m_HeroIcon, m_RankOneHeroIcon, m_HeroTwoIcon, m_RankTwoHeroIcon, m_HeroName,

@@ -3,7 +3,7 @@
 #include "data/tables/SheetCells.h"
 #include "engine/Log.h"
 
-void HeroSpellLearnQueryRow::ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) {
+void HeroSpellLearnQueryRow::ProcessSpecialRowData(SheetCells::Cells cells, int& position) {
     if (position != ProcessSpecialRowDataIndex) return;
     int p = position;
     for (int slot = 0; slot < LearnSpellCount; ++slot) {

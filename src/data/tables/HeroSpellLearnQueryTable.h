@@ -35,7 +35,7 @@ public:
     HeroSpellLearnQueryRow() { m_SpecialProcessRowIndex = {ProcessSpecialRowDataIndex}; }
 
     int ID() const override { return m_ID; }
-    void ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) override;
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
     bool CheckVersion(int) override { return true; }
 
     TZ_QUERY_COLUMNS(HeroSpellLearnQueryRow, m_ID, m_HeroID, m_SpellLearnDataList)

@@ -5,7 +5,7 @@
 #include "data/tables/SheetCells.h"
 #include "engine/Log.h"
 
-void HeroStarLvQueryRow::ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) {
+void HeroStarLvQueryRow::ProcessSpecialRowData(SheetCells::Cells cells, int& position) {
     if (position == EquipDataIndex) {
         for (int i = 0; i < EquipNumber; ++i) m_Equip.push_back(SheetCells::Int(cells, position++));
     } else if (position == LvResetIndex) {

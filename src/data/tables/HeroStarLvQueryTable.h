@@ -40,7 +40,7 @@ public:
     HeroStarLvQueryRow() { m_SpecialProcessRowIndex = {EquipDataIndex, LvResetIndex, EvoDataIndex}; }
 
     int ID() const override { return m_ID; }
-    void ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) override;
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
     bool CheckVersion(int position) override;
 
     TZ_QUERY_COLUMNS(HeroStarLvQueryRow, m_ID, m_HeroIndex, m_Star, m_NickName, m_HpGrow, m_AtkGrow, m_DefGrow,

@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "data/tables/ExcelParserDebugTool.h"
 #include "data/tables/QueryColumns.h"
 #include "data/tables/QueryDataTool.h"
+#include "data/tables/SheetCells.h"
 #include "engine/EnumNames.h"
 #include "engine/Log.h"
 
@@ -80,7 +82,7 @@ public:
     virtual void ProcessQueryRowAfterParser() {}
     // Imports the column at a special cell position: reads its cells and
     // leaves `position` at the first cell after them.
-    virtual void ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) {
+    virtual void ProcessSpecialRowData(SheetCells::Cells cells, int& position) {
         (void)cells;
         (void)position;
     }
@@ -96,11 +98,17 @@ public:
     // true. Bad cells give 0 and an error line through ExcelParserDebugTool;
     // nothing stops the walk.
     template <class T>
-    bool FillQueryRow(float version, const std::vector<std::string>& queryRowStr);
+    bool FillQueryRow(float version, SheetCells::Cells cells);
+    // The same from cells held as texts.
+    template <class T>
+    bool FillQueryRow(float version, const std::vector<std::string>& cells) {
+        const std::vector<std::string_view> views(cells.begin(), cells.end());
+        return FillQueryRow<T>(version, SheetCells::Cells(views));
+    }
 };
 
 template <class T>
-bool IQueryData::FillQueryRow(float version, const std::vector<std::string>& cells) {
+bool IQueryData::FillQueryRow(float version, SheetCells::Cells cells) {
     static_assert(std::is_base_of_v<IQueryData, T>);
     T& row = static_cast<T&>(*this);
     // The import state of the row type: none, then what its constructor sets.
@@ -109,7 +117,6 @@ bool IQueryData::FillQueryRow(float version, const std::vector<std::string>& cel
     row.Version = version;
     int p = 0;
     bool ended = false;
-    static const std::string kEmpty;
     ForEachQueryColumn<T>([&](const auto& col) {
         if (ended) return;
         using F = typename std::decay_t<decltype(col)>::FieldType;
@@ -120,7 +127,7 @@ bool IQueryData::FillQueryRow(float version, const std::vector<std::string>& cel
             return;
         }
         const bool present = p >= 0 && static_cast<size_t>(p) < cells.size();
-        const std::string& cell = present ? cells[static_cast<size_t>(p)] : kEmpty;
+        const std::string_view cell = present ? cells[static_cast<size_t>(p)] : std::string_view();
         F& field = row.*(col.member);
         if constexpr (std::is_enum_v<F>) {
             int v = 0;

@@ -186,7 +186,8 @@ public:
         m_VerTimeStamp = verTimeStamp;
     }
 
-    void ImportSheetRow(const std::vector<std::string>& cells) override {
+    using IQueryTableInfo::ImportSheetRow;
+    void ImportSheetRow(std::span<const std::string_view> cells) override {
         m_TableData.emplace_back().template FillQueryRow<T>(m_Version, cells);
     }
 

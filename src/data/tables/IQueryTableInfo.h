@@ -3,6 +3,7 @@
 // asset (data/tables/TableAsset.h) or built by the sheet import, and after
 // RuntimeInitQueryTable it never changes.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -44,7 +45,11 @@ public:
     // Sheet import: the version and stamp the rows are imported with, and one
     // row filled from the cells of one sheet row.
     virtual void SetImportVersion(float version, int64_t verTimeStamp) = 0;
-    virtual void ImportSheetRow(const std::vector<std::string>& cells) = 0;
+    virtual void ImportSheetRow(std::span<const std::string_view> cells) = 0;
+    void ImportSheetRow(const std::vector<std::string>& cells) {
+        const std::vector<std::string_view> views(cells.begin(), cells.end());
+        ImportSheetRow(std::span<const std::string_view>(views));
+    }
 
     // The asset name of table type T; logs "class {0} GetTableAssetName()
     // Method not found!" when T gives none.

@@ -3,7 +3,7 @@
 #include "data/tables/ExcelParserDebugTool.h"
 #include "data/tables/SheetCells.h"
 
-void ItemQueryRow::ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) {
+void ItemQueryRow::ProcessSpecialRowData(SheetCells::Cells cells, int& position) {
     if (position != ExtVar1Index) return;
     m_ExtVar1 = SheetCells::Int(cells, position);
     if (m_ItemType == EItemType::eIT_TurnEggVolumes && m_ExtVar1 == 0)

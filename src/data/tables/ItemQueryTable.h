@@ -47,7 +47,7 @@ public:
     ItemQueryRow() { m_SpecialProcessRowIndex = {ExtVar1Index}; }
 
     int ID() const override { return m_ID; }
-    void ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) override;
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
 
     TZ_QUERY_COLUMNS(ItemQueryRow, m_ID, m_Icon, m_LookIcon, m_Name, m_ItemType, m_ItemEquipFlag, m_ItemOpFlag,
                      m_ItemSex, m_ItemColor, m_BuffAddID, m_TimeType, m_EffectTime, m_StackLimit, m_PriceUnit,

@@ -2,7 +2,7 @@
 
 #include "data/tables/SheetCells.h"
 
-void MissionQueryRow::ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) {
+void MissionQueryRow::ProcessSpecialRowData(SheetCells::Cells cells, int& position) {
     std::vector<ComplexData>* list = nullptr;
     switch (position) {
         case AcceptConditionIndex: list = &m_acceptCondition; break;

@@ -43,7 +43,7 @@ public:
     }
 
     int ID() const override { return m_ID; }
-    void ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) override;
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
 
     TZ_QUERY_COLUMNS(MissionQueryRow, m_ID, m_missionName, m_missionType, m_missionFlag, m_acceptCondition,
                      m_acceptDialog, m_finishCondition, m_rewardCommands, m_firstrewardCommands, m_finishDialog,

@@ -2,7 +2,7 @@
 
 #include "data/tables/SheetCells.h"
 
-void MonsterDataRow::ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) {
+void MonsterDataRow::ProcessSpecialRowData(SheetCells::Cells cells, int& position) {
     if (position != MonsterDataIndex) return;
     int p = position;
     MonsterData* sets[] = {&m_Monster, &m_Elite, &m_Boss, &m_MVP};

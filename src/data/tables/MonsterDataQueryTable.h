@@ -38,7 +38,7 @@ public:
     MonsterDataRow() { m_SpecialProcessRowIndex = {MonsterDataIndex}; }
 
     int ID() const override { return m_Lv; }
-    void ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) override;
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
 
     // One value of the set of a kind (monster, elite, boss, MVP); 0 for any
     // other kind or stat.

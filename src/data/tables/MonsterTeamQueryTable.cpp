@@ -4,7 +4,7 @@
 
 #include "data/tables/SheetCells.h"
 
-void MonsterTeamQueryRow::ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) {
+void MonsterTeamQueryRow::ProcessSpecialRowData(SheetCells::Cells cells, int& position) {
     if (position == NextTeamsIndex) {
         for (int id : SheetCells::IntPieces(SheetCells::Text(cells, position), ';'))
             if (id > 0) m_NextTeams.push_back(id);

@@ -31,7 +31,7 @@ public:
     MonsterTeamQueryRow() { m_SpecialProcessRowIndex = {NextTeamsIndex, MonsterListIndex}; }
 
     int ID() const override { return m_ID; }
-    void ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) override;
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
 
     // The members by position: the boss list when the team has a boss, else
     // the normal list.

@@ -8,6 +8,53 @@
 #include "engine/text/TextUtil.h"
 
 namespace {
+// The common cells, read without trimming or the general parse: up to nine
+// decimal digits, after a minus sign where `sign` allows one. Anything else
+// (false) goes the general way, which gives the same value for these.
+bool PlainDigits(std::string_view s, bool sign, bool& negative, uint32_t& magnitude) {
+    negative = sign && !s.empty() && s.front() == '-';
+    if (negative) s.remove_prefix(1);
+    if (s.empty() || s.size() > 9) return false;
+    uint32_t v = 0;
+    for (char c : s) {
+        const unsigned d = static_cast<unsigned char>(c) - static_cast<unsigned>('0');
+        if (d > 9) return false;
+        v = v * 10 + d;
+    }
+    magnitude = v;
+    return true;
+}
+
+// A plain decimal fraction ("12.5", "-0.25": digits, a point and digits, at
+// most 15 digits in all): the digits as a whole number divided by a power of
+// ten, both exact in double, is the correctly rounded double a full parse
+// gives.
+bool PlainFraction(std::string_view s, double& value) {
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = !s.empty() && s.front() == '-';
+    if (negative) s.remove_prefix(1);
+    if (s.empty() || s.size() > 16) return false;
+    uint64_t digits = 0;
+    size_t intDigits = 0;
+    size_t fracDigits = 0;
+    bool point = false;
+    for (char c : s) {
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        const unsigned d = static_cast<unsigned char>(c) - static_cast<unsigned>('0');
+        if (d > 9) return false;
+        digits = digits * 10 + d;
+        ++(point ? fracDigits : intDigits);
+    }
+    if (intDigits == 0 || (point && fracDigits == 0) || intDigits + fracDigits > 15) return false;
+    const double v = static_cast<double>(digits) / kPowers[fracDigits];
+    value = negative ? -v : v;
+    return true;
+}
+
 template <class V, class Parse>
 bool Convert(std::string_view str, bool igonreStringNullError, const char* what, Parse parse, V& value) {
     const std::string_view t = QueryDataTool::Trim(str);
@@ -50,13 +97,26 @@ bool QueryDataTool::ParseFloat(std::string_view s, float& value) {
 }
 
 bool QueryDataTool::ToInt(std::string_view str, int& value, bool igonreStringNullError) {
+    bool negative = false;
+    uint32_t m = 0;
+    if (PlainDigits(str, true, negative, m)) {
+        value = negative ? -static_cast<int>(m) : static_cast<int>(m);
+        return true;
+    }
     return Convert(str, igonreStringNullError, " To Int Faild", ParseInt, value);
 }
 
 bool QueryDataTool::ToInt(std::string_view str, uint32_t& value, bool igonreStringNullError) {
+    bool negative = false;
+    if (PlainDigits(str, false, negative, value)) return true;
     return Convert(str, igonreStringNullError, " To UInt Faild", ParseUInt, value);
 }
 
 bool QueryDataTool::ToFloat(std::string_view str, float& value, bool igonreStringNullError) {
+    double d = 0.0;
+    if (PlainFraction(str, d)) {
+        value = static_cast<float>(d);
+        return true;
+    }
     return Convert(str, igonreStringNullError, " To Float Faild", ParseFloat, value);
 }

@@ -2,7 +2,7 @@
 
 #include "data/tables/SheetCells.h"
 
-void SceneInfoQueryRow::ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) {
+void SceneInfoQueryRow::ProcessSpecialRowData(SheetCells::Cells cells, int& position) {
     if (position != RewardsIndex) return;
     int p = position;
     m_Rewards = SheetCells::IntPieces(SheetCells::Text(cells, p++), ';');

@@ -30,7 +30,7 @@ public:
     SceneInfoQueryRow() { m_SpecialProcessRowIndex = {RewardsIndex}; }
 
     int ID() const override { return m_ID; }
-    void ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) override;
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
 
     TZ_QUERY_COLUMNS(SceneInfoQueryRow, m_ID, m_Rewards, m_StarOne, m_StarTwo, m_StarThree)
 };

@@ -5,8 +5,8 @@
 #include "data/tables/ExcelParserDebugTool.h"
 #include "data/tables/SheetCells.h"
 
-void SceneQueryRow::ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) {
-    const std::string& cell = SheetCells::Text(cells, position);
+void SceneQueryRow::ProcessSpecialRowData(SheetCells::Cells cells, int& position) {
+    const std::string_view cell = SheetCells::Text(cells, position);
     switch (position) {
         case HeroTeamIndex:
             m_HeroTeamID = SheetCells::Int(cells, position);

@@ -61,7 +61,7 @@ public:
     }
 
     int ID() const override { return m_ID; }
-    void ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) override;
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
 
     bool HasFlag(int flag) const;
     bool IsBattlePointSystem() const { return HasFlag(1); }

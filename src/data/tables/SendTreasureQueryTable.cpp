@@ -2,7 +2,7 @@
 
 #include "data/tables/SheetCells.h"
 
-void SendTreasureQueryRow::ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) {
+void SendTreasureQueryRow::ProcessSpecialRowData(SheetCells::Cells cells, int& position) {
     if (position != SendItemDataIndex) return;
     int p = position;
     for (int i = 0; i < SendItemCount; ++i) {

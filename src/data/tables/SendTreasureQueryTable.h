@@ -37,7 +37,7 @@ public:
     SendTreasureQueryRow() { m_SpecialProcessRowIndex = {SendItemDataIndex}; }
 
     int ID() const override { return m_ID; }
-    void ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) override;
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
 
     TZ_QUERY_COLUMNS(SendTreasureQueryRow, m_ID, m_Monster, m_ActiveTitle, m_ActiveLv, m_LvFloor, m_LvCeil, m_Rank1,
                      m_Rank2, m_Rank3, m_Rank4, m_SendItemDataList)

@@ -4,35 +4,34 @@
 #include "data/tables/QueryDataTool.h"
 
 namespace {
-const std::string& Cell(const SheetCells::Cells& cells, int p) {
-    static const std::string kEmpty;
+std::string_view Cell(SheetCells::Cells cells, int p) {
     ExcelParserDebugTool::m_Col = p + 1;
-    if (p < 0 || static_cast<size_t>(p) >= cells.size()) return kEmpty;
+    if (p < 0 || static_cast<size_t>(p) >= cells.size()) return {};
     return cells[static_cast<size_t>(p)];
 }
 }  // namespace
 
-const std::string& SheetCells::Text(const Cells& cells, int p) { return Cell(cells, p); }
+std::string_view SheetCells::Text(Cells cells, int p) { return Cell(cells, p); }
 
-int SheetCells::Int(const Cells& cells, int p) {
+int SheetCells::Int(Cells cells, int p) {
     int v = 0;
     QueryDataTool::ToInt(Cell(cells, p), v, true);
     return v;
 }
 
-uint32_t SheetCells::UInt(const Cells& cells, int p) {
+uint32_t SheetCells::UInt(Cells cells, int p) {
     uint32_t v = 0;
     QueryDataTool::ToInt(Cell(cells, p), v, true);
     return v;
 }
 
-float SheetCells::Float(const Cells& cells, int p) {
+float SheetCells::Float(Cells cells, int p) {
     float v = 0.0f;
     QueryDataTool::ToFloat(Cell(cells, p), v, true);
     return v;
 }
 
-uint64_t SheetCells::UInt64(const Cells& cells, int p) {
+uint64_t SheetCells::UInt64(Cells cells, int p) {
     const std::string_view t = QueryDataTool::Trim(Cell(cells, p));
     if (t.empty()) return 0;
     uint64_t v = 0;

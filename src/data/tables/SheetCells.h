@@ -3,6 +3,7 @@
 // cell of a sheet row (empty past the row's end), points the import's error
 // reporter at it and converts it with the shared conversions.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,18 +13,19 @@
 
 class SheetCells {
 public:
-    using Cells = std::vector<std::string>;
+    // The cells of one sheet row, viewing the sheet's text.
+    using Cells = std::span<const std::string_view>;
 
     // Cell p as it stands; empty when the row has no such cell.
-    static const std::string& Text(const Cells& cells, int p);
+    static std::string_view Text(Cells cells, int p);
     // Cell p through the shared integer, unsigned and float conversions; an
     // empty cell is 0 without an error line.
-    static int Int(const Cells& cells, int p);
-    static uint32_t UInt(const Cells& cells, int p);
-    static float Float(const Cells& cells, int p);
+    static int Int(Cells cells, int p);
+    static uint32_t UInt(Cells cells, int p);
+    static float Float(Cells cells, int p);
     // Cell p as an unsigned 64-bit decimal number (date stamps such as
     // yyyymmddhhmm); empty is 0, anything else logs and gives 0.
-    static uint64_t UInt64(const Cells& cells, int p);
+    static uint64_t UInt64(Cells cells, int p);
 
     // The pieces of a text split at `sep`, empty pieces kept ("" is one piece).
     static std::vector<std::string_view> Split(std::string_view text, char sep);

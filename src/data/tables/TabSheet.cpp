@@ -51,40 +51,40 @@ TabSheetReader::TabSheetReader(std::string_view text, std::vector<TabSheetIssue>
         m_Text.remove_prefix(3);
 }
 
-bool TabSheetReader::Next(TabSheetRow& row) {
+bool TabSheetReader::Next(TabSheetRowView& row) {
     const std::string_view text = m_Text;
     const size_t n = text.size();
     size_t i = m_Pos;
     if (i >= n) return false;
     row.line = m_Line;
-    size_t used = 0;
+    row.cells.clear();
+    row.quotedCells.clear();
     bool rowEnd = false;
     while (!rowEnd) {
-        if (used == row.cells.size()) row.cells.emplace_back();
-        std::string& cell = row.cells[used++];
-        cell.clear();
         const int cellLine = m_Line;
-        const int cellIndex = static_cast<int>(used);
+        const int cellIndex = static_cast<int>(row.cells.size()) + 1;
         // Whether any byte of the cell is outside ASCII (only then can it
         // fail to be UTF-8).
         unsigned char high = 0;
-        const auto takeRun = [&](size_t from, size_t to) {
-            for (size_t k = from; k < to; ++k) high |= static_cast<unsigned char>(text[k]);
-            cell.append(text.data() + from, to - from);
-        };
+        std::string_view cell;
         if (i < n && text[i] == '"') {
+            const size_t k = row.quotedCells.size();
+            if (k == row.quoted.size()) row.quoted.emplace_back();
+            std::string& q = row.quoted[k];
+            q.clear();
             ++i;
             bool closed = false;
             while (i < n) {
-                size_t q = text.find('"', i);
-                if (q == std::string_view::npos) q = n;
+                size_t end = text.find('"', i);
+                if (end == std::string_view::npos) end = n;
                 m_Line += static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(i),
-                                                      text.begin() + static_cast<std::ptrdiff_t>(q), '\n'));
-                takeRun(i, q);
-                i = q;
+                                                      text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+                for (size_t b = i; b < end; ++b) high |= static_cast<unsigned char>(text[b]);
+                q.append(text.data() + i, end - i);
+                i = end;
                 if (i >= n) break;
                 if (i + 1 < n && text[i + 1] == '"') {
-                    cell.push_back('"');
+                    q.push_back('"');
                     i += 2;
                     continue;
                 }
@@ -94,14 +94,21 @@ bool TabSheetReader::Next(TabSheetRow& row) {
             }
             if (!closed && m_Issues != nullptr)
                 m_Issues->push_back({cellLine, cellIndex, "the quote opened here is never closed"});
+            // What follows the closing quote up to the next separator belongs
+            // to the cell as written.
+            const size_t end = CellEnd(text, i, high);
+            q.append(text.data() + i, end - i);
+            i = end;
+            row.quotedCells.push_back(row.cells.size());
+            cell = q;
+        } else {
+            const size_t end = CellEnd(text, i, high);
+            cell = text.substr(i, end - i);
+            i = end;
         }
-        // An unquoted cell, or what follows a closing quote up to the next
-        // separator, belongs to the cell as written.
-        const size_t end = CellEnd(text, i, high);
-        cell.append(text.data() + i, end - i);
-        i = end;
         if (m_Issues != nullptr && (high & 0x80) != 0 && !engine::IsUtf8(cell))
             m_Issues->push_back({cellLine, cellIndex, "bytes that are not UTF-8"});
+        row.cells.push_back(cell);
         if (i >= n) {
             rowEnd = true;
         } else if (text[i] == '\t') {
@@ -113,8 +120,19 @@ bool TabSheetReader::Next(TabSheetRow& row) {
             rowEnd = true;
         }
     }
-    row.cells.resize(used);
+    // A quoted text may have moved while the row grew: its cell views it now.
+    for (size_t k = 0; k < row.quotedCells.size(); ++k) row.cells[row.quotedCells[k]] = row.quoted[k];
     m_Pos = i;
+    return true;
+}
+
+bool TabSheetReader::Next(TabSheetRow& row) {
+    if (!Next(m_Scratch)) return false;
+    row.line = m_Scratch.line;
+    const size_t count = m_Scratch.cells.size();
+    if (row.cells.size() < count) row.cells.resize(count);
+    for (size_t c = 0; c < count; ++c) row.cells[c].assign(m_Scratch.cells[c]);
+    row.cells.resize(count);
     return true;
 }
 
@@ -128,6 +146,12 @@ std::vector<TabSheetRow> TabSheet::Parse(std::string_view text, std::vector<TabS
 
 bool TabSheet::IsBlank(const TabSheetRow& row) {
     for (const std::string& c : row.cells)
+        if (!c.empty()) return false;
+    return true;
+}
+
+bool TabSheet::IsBlank(const TabSheetRowView& row) {
+    for (std::string_view c : row.cells)
         if (!c.empty()) return false;
     return true;
 }

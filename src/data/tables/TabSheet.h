@@ -15,6 +15,17 @@ struct TabSheetRow {
     std::vector<std::string> cells;
 };
 
+// A row whose cells view the text read (or, for a quoted cell, text of the
+// row's own); valid until the next row is read into it.
+struct TabSheetRowView {
+    int line = 0;
+    std::vector<std::string_view> cells;
+    // The quoted cells' texts (quotes taken off, a doubled quote made one),
+    // storage kept from row to row, and the cells they are.
+    std::vector<std::string> quoted;
+    std::vector<size_t> quotedCells;
+};
+
 // Something in the text that the rows cannot show as it was written.
 struct TabSheetIssue {
     int line = 0;  // 1-based line of the file
@@ -22,13 +33,15 @@ struct TabSheetIssue {
     std::string what;
 };
 
-// Reads the rows of a text one at a time into a row the caller keeps, whose
-// cells keep their storage from row to row (no heap block per cell once the
-// row has grown to the sheet's width). Rows, lines and issues as TabSheet::Parse.
+// Reads the rows of a text one at a time into a row the caller keeps: as
+// views of the text (a cell copied only when it is quoted), or as texts that
+// keep their storage from row to row (no heap block per cell once the row has
+// grown to the sheet's width). Rows, lines and issues as TabSheet::Parse.
 class TabSheetReader {
 public:
     explicit TabSheetReader(std::string_view text, std::vector<TabSheetIssue>* issues = nullptr);
     // The next row into `row`; false (row unchanged) after the last.
+    bool Next(TabSheetRowView& row);
     bool Next(TabSheetRow& row);
 
 private:
@@ -36,6 +49,7 @@ private:
     std::vector<TabSheetIssue>* m_Issues = nullptr;
     size_t m_Pos = 0;
     int m_Line = 1;
+    TabSheetRowView m_Scratch;  // the rows read as texts pass through it
 };
 
 class TabSheet {
@@ -47,4 +61,5 @@ public:
 
     // Whether every cell of the row is empty.
     static bool IsBlank(const TabSheetRow& row);
+    static bool IsBlank(const TabSheetRowView& row);
 };

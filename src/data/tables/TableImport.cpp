@@ -68,20 +68,20 @@ std::shared_ptr<IQueryTableInfo> TableImport::ImportSheet(std::string_view sheet
     std::vector<int> rowLines;  // the sheet line of each imported row
     int lastLine = 0;           // the line of the last row read, 0 for none
     TabSheetReader reader(sheetText);
-    TabSheetRow row;
+    TabSheetRowView row;
     while (reader.Next(row)) {
         lastLine = row.line;
         ExcelParserDebugTool::m_Row = row.line;
         ExcelParserDebugTool::m_Col = 0;
         if (TabSheet::IsBlank(row)) continue;
         anything = true;
-        const std::string& first = row.cells[0];
+        const std::string_view first = row.cells[0];
         if (!first.empty() && first[0] == '#') {
-            const std::string_view value = row.cells.size() > 1 ? std::string_view(row.cells[1]) : std::string_view();
+            const std::string_view value = row.cells.size() > 1 ? row.cells[1] : std::string_view();
             if (first == "#version" || first == "#stamp") {
                 if (captionsSeen) {
                     ExcelParserDebugTool::m_Col = 1;
-                    ExcelParserDebugTool::LogError(" " + first + " must come before the column captions");
+                    ExcelParserDebugTool::LogError(" " + std::string(first) + " must come before the column captions");
                     continue;
                 }
                 ExcelParserDebugTool::m_Col = 2;

@@ -20,7 +20,7 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 bool Contains(const std::string& text, std::string_view word) { return text.find(word) != std::string::npos; }
 }  // namespace
 
-void TextLimitQueryRow::ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) {
+void TextLimitQueryRow::ProcessSpecialRowData(SheetCells::Cells cells, int& position) {
     if (position == 2) {
         const std::string_view cell =
             static_cast<size_t>(position) < cells.size() ? QueryDataTool::Trim(cells[static_cast<size_t>(position)])

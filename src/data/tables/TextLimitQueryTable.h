@@ -17,7 +17,7 @@ public:
     // name-only mark) is read here: "1" or "true" (any case) mark the word,
     // an empty cell, "0" or "false" do not.
     TextLimitQueryRow() { m_SpecialProcessRowIndex = {2}; }
-    void ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) override;
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
 
     int ID() const override { return m_ID; }
     TZ_QUERY_COLUMNS(TextLimitQueryRow, m_ID, m_Text, m_IsNamyOnly)

@@ -9,7 +9,7 @@ int Lookup(const std::unordered_map<int, int>& map, int key) {
 }
 }  // namespace
 
-void TransportQueryRow::ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) {
+void TransportQueryRow::ProcessSpecialRowData(SheetCells::Cells cells, int& position) {
     if (position == WorldMapPosIndex) {
         m_worldMapPos = SheetCells::Position2(SheetCells::Text(cells, position));
         ++position;

@@ -45,7 +45,7 @@ public:
     TransportQueryRow() { m_SpecialProcessRowIndex = {WorldMapPosIndex, SubSceneDataIndex}; }
 
     int ID() const override { return m_ID; }
-    void ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) override;
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
 
     TZ_QUERY_COLUMNS(TransportQueryRow, m_ID, m_areaType, m_areaName, m_buttonIcon, m_areaMapIcon, m_worldMapPos,
                      m_subSceneData, m_showMissionDetermine, m_levelLowerBound, m_levelUpperBound, m_linkGroup,

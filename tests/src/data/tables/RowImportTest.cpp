@@ -40,7 +40,7 @@ public:
         }
         return true;
     }
-    void ProcessSpecialRowData(const std::vector<std::string>& cells, int& position) override {
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override {
         for (int k = 0; k < 2; ++k) {
             int v = 0;
             if (static_cast<size_t>(position) < cells.size()) QueryDataTool::ToInt(cells[position], v, true);
