@@ -144,14 +144,15 @@ long long DecimalMagnitude(std::string_view s) {
 }  // namespace
 
 double RoundHalfEven(double value) {
-    if (!std::isfinite(value)) return value;
-    const double floor = std::floor(value);
-    const double diff = value - floor;  // exact
-    if (diff > 0.5) return floor + 1.0;
-    if (diff < 0.5) return floor;
-    // A tie goes to the even neighbour (halving an integer-valued double is exact).
-    const double half = floor * 0.5;
-    return std::floor(half) == half ? floor : floor + 1.0;
+    // From 2^52 on every double is a whole number; so are a zero (its sign
+    // kept), the infinities and NaN.
+    constexpr double kWhole = 4503599627370496.0;  // 2^52
+    if (!(std::fabs(value) < kWhole) || value == 0.0) return value;
+    // Moved beside +-2^52, where the doubles are the whole numbers, the value
+    // rounds to the nearest one, a tie to the even one (the default rounding;
+    // 2^52 is even), and moving back is exact.
+    const double shift = value < 0.0 ? -kWhole : kWhole;
+    return (value + shift) - shift;
 }
 
 float RoundHalfEven(float value) { return static_cast<float>(RoundHalfEven(static_cast<double>(value))); }

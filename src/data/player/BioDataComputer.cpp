@@ -26,6 +26,8 @@ int AtLeastZero(int value) { return value < 0 ? 0 : value; }
 }  // namespace
 
 int BioDataComputer::AdjustValue(int base, int flat, int percent) {
+    // No percentage: the part below rounds up from plus or minus zero to 0.
+    if (percent == 0) return base + flat;
     const float part = std::ceil(static_cast<float>(base) * (static_cast<float>(percent) / 100.0f));
     return base + flat + engine::SaturateToInt(part);
 }

@@ -1,6 +1,8 @@
 #include "data/player/HeroDB.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <utility>
 
 #include "data/player/BioDataComputer.h"
@@ -66,22 +68,43 @@ std::vector<std::shared_ptr<HeroData>> HeroDB::GetHeroBySort(EBioJobType jobType
         sortType == eSGT_Force ? HeroDataProcessor::PowerParameters::Read() : HeroDataProcessor::PowerParameters{};
     std::vector<const std::shared_ptr<HeroData>*> heroes;
     heroes.reserve(m_HeroListMapping.size());
-    std::vector<std::pair<int64_t, size_t>> keyed;
-    keyed.reserve(m_HeroListMapping.size());
+    std::vector<uint64_t> keys;  // the keys' bits, packed in place below
+    keys.reserve(m_HeroListMapping.size());
+    int64_t least = INT64_MAX;
+    int64_t most = INT64_MIN;
     for (const auto& [id, hero] : m_HeroListMapping) {
         if (jobType != eBJT_None && hero->JobType != jobType) continue;
         const int64_t key = sortType == eSGT_Force ? hero->Power(power) : SortKey(*hero, sortType);
-        keyed.emplace_back(key, heroes.size());
+        least = std::min(least, key);
+        most = std::max(most, key);
+        keys.push_back(static_cast<uint64_t>(key));
         heroes.push_back(&hero);
     }
+    std::vector<std::shared_ptr<HeroData>> sorted;
+    sorted.reserve(heroes.size());
+    if (heroes.empty()) return sorted;
+    if (static_cast<uint64_t>(most) - static_cast<uint64_t>(least) <= UINT32_MAX && heroes.size() <= UINT32_MAX) {
+        // Keys that span at most 32 bits: each pair packed into one number
+        // (the key, turned for a descending order, above the position), so
+        // that one plain comparison orders by key and then by position.
+        for (size_t i = 0; i < keys.size(); ++i) {
+            uint64_t k = keys[i] - static_cast<uint64_t>(least);
+            if (seq == eSST_Down) k = UINT32_MAX - k;
+            keys[i] = k << 32 | i;
+        }
+        std::sort(keys.begin(), keys.end());
+        for (uint64_t p : keys) sorted.push_back(*heroes[p & UINT32_MAX]);
+        return sorted;
+    }
+    std::vector<std::pair<int64_t, size_t>> keyed;
+    keyed.reserve(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) keyed.emplace_back(static_cast<int64_t>(keys[i]), i);
     if (seq == eSST_Up)
         std::sort(keyed.begin(), keyed.end());
     else
         std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
             return a.first > b.first || (a.first == b.first && a.second < b.second);
         });
-    std::vector<std::shared_ptr<HeroData>> sorted;
-    sorted.reserve(keyed.size());
     for (const auto& [key, position] : keyed) sorted.push_back(*heroes[position]);
     return sorted;
 }
