@@ -171,7 +171,8 @@ struct ColumnCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
         if constexpr (engine::NamedEnum<E>) {
             if (r.Ok() && !engine::EnumIsValid(v)) r.Fail("an enumeration value that is not defined");
         }
-    }    static constexpr bool Fixed = true;
+    }
+    static constexpr bool Fixed = true;
     static void ReadAt(const uint8_t*& p, TableAssetReader& r, E& v) {
         int32_t raw;
         std::memcpy(&raw, p, sizeof raw);
@@ -246,7 +247,8 @@ struct ColumnCodec<Rec, std::enable_if_t<HasQueryColumns<Rec>>> {
             using F = typename std::decay_t<decltype(col)>::FieldType;
             ColumnCodec<F>::Read(r, rec.*(col.member));
         });
-    }    static void ReadAt(const uint8_t*& p, TableAssetReader& r, Rec& rec)
+    }
+    static void ReadAt(const uint8_t*& p, TableAssetReader& r, Rec& rec)
         requires Fixed
     {
         ForEachQueryColumn<Rec>([&](const auto& col) {
