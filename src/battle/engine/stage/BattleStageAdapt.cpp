@@ -32,6 +32,7 @@
 #include "world/scene/ISceneScreens.h"
 #include "world/scene/SceneCommonTool.h"
 #include "world/scene/SceneLoader.h"
+#include "world/scene/TriggerPoints.h"
 #include "world/scene/WorldManager.h"
 
 namespace TzTurnBattle {
@@ -191,7 +192,9 @@ void BattleStageAdapt::EnterState(EStageState state) {
             break;
         case eSS_WaitServer:
             EventNote::Invoke(EventKeys::STOP_AUTO_PATH_MOVE);
-            // The spawn manager comes with the field creatures (not built).
+            if (WorldManager::IsValid())
+                if (SpawnManager* spawns = WorldManager::Instance()->GetSpawnManager())
+                    spawns->gameObject()->SetActive(false);
             AvatarPeripheryOff();
             break;
         case eSS_ShowReward:

@@ -540,6 +540,13 @@ TEST_F(StageFlow, AFieldMapStageEndsWithTheAvatarStandingAtItsBornPointAndWalkab
     Frames(1);
     EXPECT_EQ(spawner->BioCount(), 0);
     EXPECT_TRUE(DataRepository::GetDatList<IStageFieldMonster>(eDRK_BioActorInMapScene).empty());
+
+    // Waiting for the server stops the spawners.
+    SpawnManager* spawns = WorldManager::Instance()->GetSpawnManager();
+    ASSERT_NE(spawns, nullptr);
+    EXPECT_TRUE(spawns->gameObject()->activeSelf());
+    EventNote::Invoke(EventKeys::CHANGE_STATE, eSS_WaitServer);
+    EXPECT_FALSE(spawns->gameObject()->activeSelf());
 }
 
 TEST_F(StageFlow, TheRewardStepOfARaidShowsTheRaidEndScreen) {
