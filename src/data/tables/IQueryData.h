@@ -98,7 +98,16 @@ public:
     // true. Bad cells give 0 and an error line through ExcelParserDebugTool;
     // nothing stops the walk.
     template <class T>
-    bool FillQueryRow(float version, SheetCells::Cells cells);
+    bool FillQueryRow(float version, SheetCells::Cells cells) {
+        // The import state of the row type: none, then what its constructor sets.
+        m_SpecialProcessRowIndex.clear();
+        { [[maybe_unused]] T fresh; }
+        return FillNewQueryRow<T>(version, cells);
+    }
+    // The same for a row constructed just before, after the import state was
+    // cleared (so it holds what the constructor set).
+    template <class T>
+    bool FillNewQueryRow(float version, SheetCells::Cells cells);
     // The same from cells held as texts.
     template <class T>
     bool FillQueryRow(float version, const std::vector<std::string>& cells) {
@@ -108,12 +117,9 @@ public:
 };
 
 template <class T>
-bool IQueryData::FillQueryRow(float version, SheetCells::Cells cells) {
+bool IQueryData::FillNewQueryRow(float version, SheetCells::Cells cells) {
     static_assert(std::is_base_of_v<IQueryData, T>);
     T& row = static_cast<T&>(*this);
-    // The import state of the row type: none, then what its constructor sets.
-    m_SpecialProcessRowIndex.clear();
-    { [[maybe_unused]] T fresh; }
     row.Version = version;
     int p = 0;
     bool ended = false;

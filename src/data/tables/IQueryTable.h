@@ -113,10 +113,14 @@ public:
         w.U32(static_cast<uint32_t>(m_TableData.size()));
         // The rows' texts go to one text buffer written before the rows.
         TableAssetWriter rows;
+        rows.Reserve(m_TableData.size() * ColumnCodec<T>::MinBytes);
         for (const T& row : m_TableData) ColumnCodec<T>::Write(rows, row);
-        w.U32(static_cast<uint32_t>(rows.Pool().size()));
-        w.Raw(rows.Pool().data(), rows.Pool().size());
-        w.Raw(rows.Bytes().data(), rows.Bytes().size());
+        const std::vector<uint8_t>& pool = rows.Pool();
+        const std::vector<uint8_t>& bytes = rows.Bytes();
+        w.Reserve(4 + pool.size() + bytes.size());
+        w.U32(static_cast<uint32_t>(pool.size()));
+        w.Raw(pool.data(), pool.size());
+        w.Raw(bytes.data(), bytes.size());
     }
 
     bool ReadAssetBody(TableAssetReader& r, std::string& error) override {
@@ -188,7 +192,9 @@ public:
 
     using IQueryTableInfo::ImportSheetRow;
     void ImportSheetRow(std::span<const std::string_view> cells) override {
-        m_TableData.emplace_back().template FillQueryRow<T>(m_Version, cells);
+        // The row's construction sets its type's import state.
+        IQueryData::m_SpecialProcessRowIndex.clear();
+        m_TableData.emplace_back().template FillNewQueryRow<T>(m_Version, cells);
     }
 
 private:

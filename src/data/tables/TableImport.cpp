@@ -50,7 +50,7 @@ std::shared_ptr<IQueryTableInfo> TableImport::ImportSheet(std::string_view sheet
     if (sheetText.find('"') != std::string_view::npos || !engine::IsUtf8(sheetText)) {
         std::vector<TabSheetIssue> issues;
         TabSheetReader scan(sheetText, &issues);
-        TabSheetRow scratch;
+        TabSheetRowView scratch;
         while (scan.Next(scratch)) {
         }
         for (const TabSheetIssue& issue : issues) {
