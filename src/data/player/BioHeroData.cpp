@@ -301,13 +301,6 @@ int BioHeroData::Power() const {
         JobType, BioDataComputer::GetBioAttackSpeed(this, nullptr, 0) + GetMaxHp() + GetAtk() + GetDef() + GetCri());
 }
 
-int BioHeroData::Power(const HeroDataProcessor::PowerParameters& parameters) const {
-    if (!parameters.usable) return Power();
-    const int speed = BioDataComputer::ClampActionSpeed(BioDataComputer::AdjustValue(GetAttackSpeed(), 0, 0), true,
-                                                        parameters.actionPointLimit);
-    return HeroDataProcessor::PowerOf(speed + GetMaxHp() + GetAtk() + GetDef() + GetCri(), parameters.Factor(JobType));
-}
-
 std::vector<int> BioHeroData::GetGemBuffIDList() const {
     std::vector<int> ids;
     for (const auto& piece : m_EquipList) Append(ids, piece.get());

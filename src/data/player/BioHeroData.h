@@ -116,7 +116,9 @@ public:
     int Power() const;
     // The same over parameters read once for many heroes (Power() itself
     // when they are not usable).
-    int Power(const HeroDataProcessor::PowerParameters& parameters) const;
+    int Power(const HeroDataProcessor::PowerParameters& parameters) const {
+        return parameters.usable ? parameters.PowerOf(HeroPowerAttr, JobType) : Power();
+    }
 
     // ---- buffs of the gear ----
     std::vector<int> GetGemBuffIDList() const;     // the four pieces'
@@ -147,11 +149,11 @@ public:
     EBattleAbleBioType GetBattleAbleBioType() const override { return EBattleAbleBioType::eBAT_BioHero; }
     int GetNowHp() const override { return BuffedNowHp; }
     void SetNowHp(int nowHp) override { BuffedNowHp = nowHp; }
-    int GetMaxHp() const override { return HeroPowerAttr.m_Hp; }
-    int GetAtk() const override { return HeroPowerAttr.m_Atk; }
-    int GetDef() const override { return HeroPowerAttr.m_Def; }
-    int GetCri() const override { return HeroPowerAttr.m_Cri; }
-    int GetAttackSpeed() const override { return HeroPowerAttr.m_AttackSpeed; }
+    int GetMaxHp() const final { return HeroPowerAttr.m_Hp; }
+    int GetAtk() const final { return HeroPowerAttr.m_Atk; }
+    int GetDef() const final { return HeroPowerAttr.m_Def; }
+    int GetCri() const final { return HeroPowerAttr.m_Cri; }
+    int GetAttackSpeed() const final { return HeroPowerAttr.m_AttackSpeed; }
     std::shared_ptr<IBioData> Clone() const override { return std::make_shared<BioHeroData>(*this); }
 
 protected:

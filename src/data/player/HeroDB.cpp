@@ -30,6 +30,45 @@ int64_t SortKey(const HeroData& hero, int sortType) {
     }
 }
 
+// Orders values packed as (key << 32 | position), the keys at most `span`,
+// by key, equal keys in the order they come (so by position). A few values
+// are sorted whole; more go through a stable radix sort of the key bytes
+// that `span` uses (their counts taken in one read), between `values` and
+// `scratch` (as large); the result is in the one returned.
+uint64_t* SortPackedByKey(uint64_t* values, uint64_t* scratch, size_t count, uint64_t span) {
+    if (count < 64) {
+        std::sort(values, values + count);
+        return values;
+    }
+    int bytes = 0;
+    while (bytes < 4 && (span >> (8 * bytes)) != 0) ++bytes;
+    uint32_t start[4][256];
+    std::fill(&start[0][0], &start[0][0] + 256 * bytes, 0u);
+    for (size_t i = 0; i < count; ++i) {
+        const uint64_t key = values[i] >> 32;
+        for (int b = 0; b < bytes; ++b) ++start[b][(key >> (8 * b)) & 0xFF];
+    }
+    uint64_t* from = values;
+    uint64_t* to = scratch;
+    for (int b = 0; b < bytes; ++b) {
+        const int shift = 32 + 8 * b;
+        uint32_t* at = start[b];
+        if (at[(from[0] >> shift) & 0xFF] == count) continue;  // one value of the byte: nothing moves
+        uint32_t sum = 0;
+        for (int d = 0; d < 256; ++d) {
+            const uint32_t n = at[d];
+            at[d] = sum;
+            sum += n;
+        }
+        for (size_t i = 0; i < count; ++i) {
+            const uint64_t v = from[i];
+            to[at[(v >> shift) & 0xFF]++] = v;
+        }
+        std::swap(from, to);
+    }
+    return from;
+}
+
 }  // namespace
 
 std::shared_ptr<HeroData> HeroDB::GetHeroDataByID(int id) const {
@@ -37,18 +76,32 @@ std::shared_ptr<HeroData> HeroDB::GetHeroDataByID(int id) const {
     return hero != nullptr ? *hero : nullptr;
 }
 
+void HeroDB::Clear() {
+    m_HeroListMapping.clear();
+    m_Order.clear();
+}
+
 bool HeroDB::AddHeroData(std::shared_ptr<HeroData> heroData) {
     if (heroData == nullptr) return false;
     const int id = heroData->ID();
     if (m_HeroListMapping.contains(id)) return false;
-    m_HeroListMapping.insert_or_assign(id, std::move(heroData));
+    const auto added = m_HeroListMapping.insert_or_assign(id, std::move(heroData)).first;
+    m_Order.push_back(added->second);
     return true;
 }
 
 void HeroDB::SetHeroData(std::shared_ptr<HeroData> heroData) {
     if (heroData == nullptr) return;
     const int id = heroData->ID();
-    m_HeroListMapping.try_emplace(id, std::move(heroData));
+    const auto [at, added] = m_HeroListMapping.try_emplace(id, std::move(heroData));
+    if (added) m_Order.push_back(at->second);
+}
+
+void HeroDB::RemoveHeroData(int heroID) {
+    const std::shared_ptr<HeroData>* stored = m_HeroListMapping.get(heroID);
+    if (stored == nullptr) return;
+    m_Order.erase(std::find(m_Order.begin(), m_Order.end(), *stored));
+    m_HeroListMapping.erase(heroID);
 }
 
 std::vector<std::shared_ptr<HeroData>> HeroDB::GetHeroByJobType(EBioJobType jobType) const {
@@ -63,49 +116,59 @@ std::vector<std::shared_ptr<HeroData>> HeroDB::GetHeroBySort(EBioJobType jobType
         return GetHeroByJobType(jobType);
     // Each key is read once per hero (the power's parameters once per call),
     // then (key, position) pairs are ordered, equal keys by position (the
-    // order the heroes were added), and the heroes taken in that order.
+    // order the heroes were added), and the heroes taken in that order. The
+    // heroes are read from the list kept beside the map, not from its nodes.
     const HeroDataProcessor::PowerParameters power =
         sortType == eSGT_Force ? HeroDataProcessor::PowerParameters::Read() : HeroDataProcessor::PowerParameters{};
-    std::vector<const std::shared_ptr<HeroData>*> heroes;
-    heroes.reserve(m_HeroListMapping.size());
-    std::vector<uint64_t> keys;  // the keys' bits, packed in place below
-    keys.reserve(m_HeroListMapping.size());
+    const bool all = jobType == eBJT_None;
+    std::vector<uint32_t> picked;  // the positions of the job's heroes (all heroes: each key's own)
+    if (!all) picked.reserve(m_Order.size());
+    std::vector<uint64_t> keys;  // the keys' bits, packed in place below (room for a copy after them)
+    keys.reserve(2 * m_Order.size());
     int64_t least = INT64_MAX;
     int64_t most = INT64_MIN;
-    for (const auto& [id, hero] : m_HeroListMapping) {
-        if (jobType != eBJT_None && hero->JobType != jobType) continue;
-        const int64_t key = sortType == eSGT_Force ? hero->Power(power) : SortKey(*hero, sortType);
+    for (size_t i = 0; i < m_Order.size(); ++i) {
+        const HeroData& hero = *m_Order[i];
+        if (!all) {
+            if (hero.JobType != jobType) continue;
+            picked.push_back(static_cast<uint32_t>(i));
+        }
+        const int64_t key = sortType == eSGT_Force ? hero.Power(power) : SortKey(hero, sortType);
         least = std::min(least, key);
         most = std::max(most, key);
         keys.push_back(static_cast<uint64_t>(key));
-        heroes.push_back(&hero);
     }
+    const size_t count = keys.size();
+    const auto position = [&](size_t i) -> uint64_t { return all ? i : picked[i]; };
     std::vector<std::shared_ptr<HeroData>> sorted;
-    sorted.reserve(heroes.size());
-    if (heroes.empty()) return sorted;
-    if (static_cast<uint64_t>(most) - static_cast<uint64_t>(least) <= UINT32_MAX && heroes.size() <= UINT32_MAX) {
+    sorted.reserve(count);
+    if (count == 0) return sorted;
+    const uint64_t span = static_cast<uint64_t>(most) - static_cast<uint64_t>(least);
+    if (span <= UINT32_MAX && m_Order.size() <= UINT32_MAX) {
         // Keys that span at most 32 bits: each pair packed into one number
-        // (the key, turned for a descending order, above the position), so
-        // that one plain comparison orders by key and then by position.
-        for (size_t i = 0; i < keys.size(); ++i) {
+        // (the key above the least, turned for a descending order, above the
+        // position), so that one plain comparison orders by key and then by
+        // position.
+        for (size_t i = 0; i < count; ++i) {
             uint64_t k = keys[i] - static_cast<uint64_t>(least);
-            if (seq == eSST_Down) k = UINT32_MAX - k;
-            keys[i] = k << 32 | i;
+            if (seq == eSST_Down) k = span - k;
+            keys[i] = k << 32 | position(i);
         }
-        std::sort(keys.begin(), keys.end());
-        for (uint64_t p : keys) sorted.push_back(*heroes[p & UINT32_MAX]);
+        keys.resize(2 * count);
+        const uint64_t* order = SortPackedByKey(keys.data(), keys.data() + count, count, span);
+        for (size_t i = 0; i < count; ++i) sorted.push_back(m_Order[order[i] & UINT32_MAX]);
         return sorted;
     }
     std::vector<std::pair<int64_t, size_t>> keyed;
-    keyed.reserve(keys.size());
-    for (size_t i = 0; i < keys.size(); ++i) keyed.emplace_back(static_cast<int64_t>(keys[i]), i);
+    keyed.reserve(count);
+    for (size_t i = 0; i < count; ++i) keyed.emplace_back(static_cast<int64_t>(keys[i]), position(i));
     if (seq == eSST_Up)
         std::sort(keyed.begin(), keyed.end());
     else
         std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
             return a.first > b.first || (a.first == b.first && a.second < b.second);
         });
-    for (const auto& [key, position] : keyed) sorted.push_back(*heroes[position]);
+    for (const auto& [key, at] : keyed) sorted.push_back(m_Order[at]);
     return sorted;
 }
 

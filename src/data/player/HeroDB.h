@@ -32,7 +32,7 @@ enum ESortSequenceType : std::int32_t {
 
 class HeroDB {
 public:
-    void Clear() { m_HeroListMapping.clear(); }
+    void Clear();
     // The hero; null when not owned.
     std::shared_ptr<HeroData> GetHeroDataByID(int id) const;
     // Adds a hero not yet owned; false when the id is already owned (the
@@ -41,7 +41,7 @@ public:
     bool AddHeroData(std::shared_ptr<HeroData> heroData);
     // Stores the record only when its id is not owned yet; sets no marks.
     void SetHeroData(std::shared_ptr<HeroData> heroData);
-    void RemoveHeroData(int heroID) { m_HeroListMapping.erase(heroID); }
+    void RemoveHeroData(int heroID);
     // The heroes of a job in the order added; all heroes for eBJT_None.
     std::vector<std::shared_ptr<HeroData>> GetHeroByJobType(EBioJobType jobType) const;
     // The heroes of a job (all for eBJT_None) sorted by the key, lowest or
@@ -64,4 +64,7 @@ public:
 
 private:
     engine::OrderedMap<int, std::shared_ptr<HeroData>> m_HeroListMapping;
+    // The same heroes in the same order, one after the other: the sorts read
+    // them from here instead of walking the map's nodes.
+    std::vector<std::shared_ptr<HeroData>> m_Order;
 };

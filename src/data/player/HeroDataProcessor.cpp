@@ -146,20 +146,6 @@ int HeroDataProcessor::GetPower(EBioJobType jobType, int allAttr) {
     return PowerOf(allAttr, factor);
 }
 
-int HeroDataProcessor::PowerOf(int allAttr, float factor) {
-    return engine::RoundHalfEvenToInt(static_cast<double>(static_cast<float>(allAttr) * factor));
-}
-
-float HeroDataProcessor::PowerParameters::Factor(EBioJobType jobType) const {
-    switch (jobType) {
-        case eBJT_Defense: return factors[0];
-        case eBJT_Melee: return factors[1];
-        case eBJT_Remote: return factors[2];
-        case eBJT_Heal: return factors[3];
-        default: return 0.0f;
-    }
-}
-
 HeroDataProcessor::PowerParameters HeroDataProcessor::PowerParameters::Read() {
     PowerParameters p;
     const ParameterQueryTable* parameters = QueryDB::Parameter();
@@ -169,6 +155,7 @@ HeroDataProcessor::PowerParameters HeroDataProcessor::PowerParameters::Read() {
     for (EParamIndex row : factorRows)
         if (parameters->FindDataByID(static_cast<int>(row)) == nullptr) return p;
     if (!parameters->GetFloatValue(e307_BattleActionPointLimit, p.actionPointLimit)) return p;
+    p.speedLimit = engine::SaturateToInt(p.actionPointLimit);
     for (int i = 0; i < 4; ++i)
         if (!parameters->GetFloatValue(factorRows[i], p.factors[i])) p.factors[i] = 0.0f;
     p.usable = true;

@@ -10,6 +10,7 @@
 #include "data/player/SBaseAttr.h"
 #include "data/tables/EBioJobType.h"
 #include "data/tables/TableText.h"
+#include "engine/text/Numbers.h"
 
 class BioHeroData;
 class HeroData;
@@ -37,8 +38,16 @@ public:
     static int GetEquipStrengthenValue(const IEquipData* equipData, EHeroAttr attr);
     // round half to even (job factor x allAttr); 0 for jobs outside 1..4.
     static int GetPower(EBioJobType jobType, int allAttr);
-    // The power of a sum of attributes at a job's factor.
-    static int PowerOf(int allAttr, float factor);
+    // The power of a sum of attributes at a job's factor: the single
+    // precision product rounded half to even, saturated to the int range.
+    static int PowerOf(int allAttr, float factor) {
+        const double value = static_cast<double>(static_cast<float>(allAttr) * factor);
+        // A positive product inside the int range (every power there is)
+        // rounds where the doubles beside 2^52 are the whole numbers, as the
+        // general rounding does; the rest goes the general way.
+        if (value > 0.0 && value < 2147483647.0) return static_cast<int>((value + 0x1p52) - 0x1p52);
+        return engine::RoundHalfEvenToInt(value);
+    }
 
     // The parameters combat power reads (the action point limit and the four
     // jobs' factors), read once to work out many heroes' powers. Usable only
@@ -47,8 +56,22 @@ public:
     struct PowerParameters {
         bool usable = false;
         float actionPointLimit = 0.0f;
+        int speedLimit = 0;     // the limit as the attack speed clamp reads it
         float factors[4] = {};  // defence, melee, remote, heal
-        float Factor(EBioJobType jobType) const;
+        float Factor(EBioJobType jobType) const {
+            const int index = static_cast<int>(jobType) - static_cast<int>(eBJT_Defense);
+            return index >= 0 && index < 4 ? factors[index] : 0.0f;
+        }
+        // The power of final attributes (a hero's HeroPowerAttr) of a job:
+        // the attack speed clamped to 1..the limit, plus HP, attack, defence
+        // and critical, at the job's factor.
+        int PowerOf(const SBaseAttr& attr, EBioJobType jobType) const {
+            int speed = attr.m_AttackSpeed;
+            if (speed < 1) speed = 1;
+            else if (speed > speedLimit) speed = speedLimit;
+            return HeroDataProcessor::PowerOf(speed + attr.m_Hp + attr.m_Atk + attr.m_Def + attr.m_Cri,
+                                              Factor(jobType));
+        }
         static PowerParameters Read();
     };
     // The model icon of a star count: rank one below 6 stars, else rank two.
