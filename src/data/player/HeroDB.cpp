@@ -30,36 +30,42 @@ int64_t SortKey(const HeroData& hero, int sortType) {
     }
 }
 
-// Orders values packed as (key << 32 | position), the keys at most `span`,
-// by key, equal keys in the order they come (so by position). A few values
-// are sorted whole; more go through a stable radix sort of the key bytes
-// that `span` uses (their counts taken in one read), between `values` and
-// `scratch` (as large); the result is in the one returned.
-uint64_t* SortPackedByKey(uint64_t* values, uint64_t* scratch, size_t count, uint64_t span) {
-    if (count < 64) {
-        std::sort(values, values + count);
-        return values;
-    }
+// Orders the keys (each at least `least` and at most `least + span`),
+// lowest first or, `descending`, highest first; equal keys by position.
+// Each key is packed with its position into one number (the key above the
+// least, turned for a descending order, above the position), so that one
+// plain comparison orders by key and then by position. A few are sorted
+// whole; more go through a stable radix sort of the key bytes `span` uses,
+// counted while packing, between the two halves of `keys` (made twice as
+// long). The packed numbers come back in order, the position in the low half.
+template <class Position>
+const uint64_t* SortByKey(std::vector<uint64_t>& keys, uint64_t least, uint64_t span, bool descending,
+                          Position position) {
+    const size_t count = keys.size();
     int bytes = 0;
-    while (bytes < 4 && (span >> (8 * bytes)) != 0) ++bytes;
+    if (count >= 64)
+        while (bytes < 4 && (span >> (8 * bytes)) != 0) ++bytes;
     uint32_t start[4][256];
     std::fill(&start[0][0], &start[0][0] + 256 * bytes, 0u);
     for (size_t i = 0; i < count; ++i) {
-        const uint64_t key = values[i] >> 32;
-        for (int b = 0; b < bytes; ++b) ++start[b][(key >> (8 * b)) & 0xFF];
+        uint64_t k = keys[i] - least;
+        if (descending) k = span - k;
+        keys[i] = k << 32 | position(i);
+        for (int b = 0; b < bytes; ++b) ++start[b][(k >> (8 * b)) & 0xFF];
     }
-    uint64_t* from = values;
-    uint64_t* to = scratch;
+    if (count < 64) {
+        std::sort(keys.begin(), keys.end());
+        return keys.data();
+    }
+    keys.resize(2 * count);
+    uint64_t* from = keys.data();
+    uint64_t* to = from + count;
     for (int b = 0; b < bytes; ++b) {
         const int shift = 32 + 8 * b;
         uint32_t* at = start[b];
         if (at[(from[0] >> shift) & 0xFF] == count) continue;  // one value of the byte: nothing moves
         uint32_t sum = 0;
-        for (int d = 0; d < 256; ++d) {
-            const uint32_t n = at[d];
-            at[d] = sum;
-            sum += n;
-        }
+        for (int d = 0; d < 256; ++d) sum += std::exchange(at[d], sum);
         for (size_t i = 0; i < count; ++i) {
             const uint64_t v = from[i];
             to[at[(v >> shift) & 0xFF]++] = v;
@@ -145,17 +151,7 @@ std::vector<std::shared_ptr<HeroData>> HeroDB::GetHeroBySort(EBioJobType jobType
     if (count == 0) return sorted;
     const uint64_t span = static_cast<uint64_t>(most) - static_cast<uint64_t>(least);
     if (span <= UINT32_MAX && m_Order.size() <= UINT32_MAX) {
-        // Keys that span at most 32 bits: each pair packed into one number
-        // (the key above the least, turned for a descending order, above the
-        // position), so that one plain comparison orders by key and then by
-        // position.
-        for (size_t i = 0; i < count; ++i) {
-            uint64_t k = keys[i] - static_cast<uint64_t>(least);
-            if (seq == eSST_Down) k = span - k;
-            keys[i] = k << 32 | position(i);
-        }
-        keys.resize(2 * count);
-        const uint64_t* order = SortPackedByKey(keys.data(), keys.data() + count, count, span);
+        const uint64_t* order = SortByKey(keys, static_cast<uint64_t>(least), span, seq == eSST_Down, position);
         for (size_t i = 0; i < count; ++i) sorted.push_back(m_Order[order[i] & UINT32_MAX]);
         return sorted;
     }

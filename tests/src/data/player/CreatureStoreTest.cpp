@@ -3,6 +3,8 @@
 // one id.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,6 +101,45 @@ TEST_F(Stores, HeroListsSortByTheirKeyAndKeepTheAddedOrderForEqualKeys) {
         EXPECT_EQ(Ids(Heroes().GetHeroBySort(eBJT_None, c.seq, c.sortType)), c.expected) << c.seq << " " << c.sortType;
     EXPECT_EQ(Ids(Heroes().GetHeroBySort(eBJT_Heal, eSST_Down, eSGT_Star)), (std::vector<int>{7, 5}));
     EXPECT_TRUE(Heroes().GetHeroBySort(eBJT_Defense, eSST_Down, eSGT_Star).empty());
+}
+
+TEST_F(Stores, ALongHeroListSortsLikeAStableSortOfItsKeys) {
+    // 300 heroes made from heroes 5 (heal), 6 (melee) and 7 (heal) at the
+    // table's levels and three stars, each filed under an id of its own (an
+    // id without rows keeps the attributes computed before): many equal
+    // keys, and earn times across the whole unsigned range.
+    const int levels[] = {1, 5, 10, 20};
+    std::vector<std::shared_ptr<HeroData>> added;
+    for (int i = 0; i < 300; ++i) {
+        auto hero = std::make_shared<HeroData>(1, 0, 5 + i % 3, levels[(i / 3) % 4], 1 + (i / 12) % 3,
+                                               static_cast<uint32_t>(i) * 14316557u);
+        hero->SetID(1000 + i);
+        ASSERT_TRUE(Heroes().AddHeroData(hero));
+        added.push_back(hero);
+    }
+    struct Key {
+        int sortType;
+        int64_t (*of)(const HeroData&);
+    };
+    const Key keys[] = {
+        {eSGT_Level, [](const HeroData& h) -> int64_t { return h.Lv(); }},
+        {eSGT_Star, [](const HeroData& h) -> int64_t { return h.Star(); }},
+        {eSGT_Force, [](const HeroData& h) -> int64_t { return h.Power(); }},
+        {eSGT_GotTime, [](const HeroData& h) -> int64_t { return h.EarnTime; }},
+    };
+    for (const EBioJobType job : {eBJT_None, eBJT_Heal})
+        for (const int seq : {eSST_Up, eSST_Down})
+            for (const Key& key : keys) {
+                std::vector<std::shared_ptr<HeroData>> expected;
+                for (const auto& hero : added)
+                    if (job == eBJT_None || hero->JobType == job) expected.push_back(hero);
+                std::stable_sort(expected.begin(), expected.end(), [&](const auto& a, const auto& b) {
+                    return seq == eSST_Up ? key.of(*a) < key.of(*b) : key.of(*a) > key.of(*b);
+                });
+                EXPECT_EQ(Ids(Heroes().GetHeroBySort(job, seq, key.sortType)), Ids(expected))
+                    << job << " " << seq << " " << key.sortType;
+            }
+    EXPECT_GT(added[299]->Power(), added[0]->Power() + 255);  // the power key spans more than a byte
 }
 
 TEST_F(Stores, TalentsReachEveryOwnedHeroAndPowerAddsUp) {
