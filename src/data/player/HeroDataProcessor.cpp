@@ -70,7 +70,7 @@ void HeroDataProcessor::BioHeroAttr(BioHeroData& hero) {
 
 const HeroGrowData* HeroDataProcessor::GetHeroGrowData(int HeroID, int HeroLv, EBioJobType JobType) {
     const HeroGrowQueryTable* growth = QueryDB::HeroGrow();
-    const auto* entry = growth != nullptr ? growth->m_DictTable.find(HeroLv) : nullptr;
+    const auto entry = growth != nullptr ? growth->m_DictTable.find(HeroLv) : nullptr;
     if (entry == nullptr) {
         engine::Log::Error("C_HeroGrow don't find Lv data " + std::to_string(HeroLv));
         return nullptr;
@@ -92,7 +92,7 @@ int HeroDataProcessor::GetAstrolabeAttr(const BioHeroData* data, EHeroAttr attr)
     const HeroAstrolabeQueryTable* table = QueryDB::HeroAstrolabe();
     int sum = 0;
     for (const int node : data->Astrolabes) {
-        const auto* entry = table != nullptr ? table->m_DictTable.find(node) : nullptr;
+        const auto entry = table != nullptr ? table->m_DictTable.find(node) : nullptr;
         if (entry == nullptr) {
             engine::Log::Error("Error! Invalid astrolabe ID!!");
             return 0;

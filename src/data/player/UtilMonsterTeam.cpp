@@ -66,7 +66,7 @@ void GetMonsterNum(int monsterTeamID, int& bossNum, int& eliteNum, int& normalNu
     const BioQueryTable* bios = QueryDB::Biology();
     if (bios == nullptr) return;
     for (const int id : row->MonsterIDList()) {
-        const auto* entry = bios->m_DictTable.find(id);
+        const auto entry = bios->m_DictTable.find(id);
         if (entry == bios->m_DictTable.end()) continue;
         switch (entry->second->m_BioType) {
             case EBioType::eBT_Monster: ++normalNum; break;
