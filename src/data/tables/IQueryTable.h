@@ -38,14 +38,16 @@ public:
     // Every row in sheet order, rows with a repeated id included.
     std::vector<T> m_TableData;
     // Id to the first row with that id; built by RuntimeInitQueryTable.
-    QueryIdMap<const T*> m_DictTable;
+    QueryIdMap<T> m_DictTable{&m_TableData};
 
     bool RuntimeInitQueryTable() override {
         bool result = true;
         m_DictTable.reserve(m_DictTable.size() + m_TableData.size());
+        constexpr size_t kAhead = 16;
         for (size_t i = 0; i < m_TableData.size(); ++i) {
-            const T& row = m_TableData[i];
-            const int id = row.ID();
+            // The rows are of type T itself: its ID is called directly.
+            if (i + kAhead < m_TableData.size()) m_DictTable.prefetch(m_TableData[i + kAhead].T::ID());
+            const int id = m_TableData[i].T::ID();
             if (id == INT32_MIN) {
                 std::string line(T::ClassName());
                 line += " ID:";
@@ -54,7 +56,7 @@ public:
                 engine::Log::Error(line);
                 return false;
             }
-            if (!m_DictTable.try_emplace(id, &row).second) {
+            if (!m_DictTable.try_emplace(id, i)) {
                 std::string line = "Table:";
                 line += GetTableName();
                 line += " ID Repeating:";
@@ -97,7 +99,7 @@ public:
     }
 
     int GetDataCount() const override { return static_cast<int>(m_TableData.size()); }
-    int GetRowID(int position) const override { return m_TableData.at(static_cast<size_t>(position)).ID(); }
+    int GetRowID(int position) const override { return m_TableData.at(static_cast<size_t>(position)).T::ID(); }
 
     // Empties the row list; the dictionary stays as it is.
     void ClearQueryTable() { m_TableData.clear(); }
@@ -151,23 +153,21 @@ public:
         }
         r.SetTextPool(reinterpret_cast<const char*>(m_TextPool.get()), r.Ok() ? poolSize : 0);
         if (r.Ok()) {
-            m_TableData.resize(count);
+            // Each row is made and read in turn, while it is in the cache.
+            m_TableData.reserve(count);
             bool read = false;
             if constexpr (FixedColumn<T>) {
                 // Rows of fixed size: one bounds check for all of them.
                 const size_t bytes = static_cast<size_t>(count) * ColumnCodec<T>::MinBytes;
                 if (bytes <= r.Remaining()) {
                     const uint8_t* p = r.Position();
-                    for (T& row : m_TableData) ColumnCodec<T>::ReadAt(p, r, row);
+                    for (uint32_t i = 0; i < count; ++i) ColumnCodec<T>::ReadAt(p, r, m_TableData.emplace_back());
                     if (r.Ok()) r.Skip(bytes);
                     read = true;
                 }
             }
             if (!read) {
-                for (T& row : m_TableData) {
-                    ColumnCodec<T>::Read(r, row);
-                    if (!r.Ok()) break;
-                }
+                for (uint32_t i = 0; i < count && r.Ok(); ++i) ColumnCodec<T>::Read(r, m_TableData.emplace_back());
             }
         }
         if (!r.Ok()) {

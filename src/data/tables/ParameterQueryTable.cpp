@@ -2,6 +2,42 @@
 
 #include "data/tables/QueryDataTool.h"
 
+namespace {
+// A plain number ("12", "-3", "0.25": an optional minus sign, digits and at
+// most one point between digits, at most nine digits in all) read both ways
+// in one pass: the values the general parses give for it (a whole number is
+// an integer and a number; a fraction only a number, its digits as a whole
+// number divided by a power of ten, both exact, so rounded once as the
+// general parse rounds). False for any other text.
+bool ReadPlain(std::string_view s, int& intValue, bool& isInt, float& floatValue) {
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    const bool negative = !s.empty() && s.front() == '-';
+    if (negative) s.remove_prefix(1);
+    if (s.empty() || s.size() > 10) return false;
+    int32_t digits = 0;
+    size_t count = 0;
+    size_t point = std::string_view::npos;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const unsigned d = static_cast<unsigned char>(s[i]) - static_cast<unsigned>('0');
+        if (d <= 9) {
+            digits = digits * 10 + static_cast<int32_t>(d);
+            ++count;
+        } else if (s[i] == '.' && point == std::string_view::npos && i > 0 && i + 1 < s.size()) {
+            point = i;
+        } else {
+            return false;
+        }
+    }
+    if (count > 9) return false;
+    const size_t fraction = point == std::string_view::npos ? 0 : s.size() - point - 1;
+    const double magnitude = static_cast<double>(digits) / kPowers[fraction];
+    floatValue = static_cast<float>(negative ? -magnitude : magnitude);
+    isInt = fraction == 0;
+    intValue = isInt ? (negative ? -digits : digits) : 0;
+    return true;
+}
+}  // namespace
+
 const ParameterQueryRow& ParameterQueryTable::ms_ErrorQuery() {
     static const ParameterQueryRow row;
     return row;
@@ -19,8 +55,12 @@ bool ParameterQueryTable::RuntimeInitQueryTable() {
     }
     m_Parsed.assign(m_TableData.size(), ParsedText{});
     for (size_t i = 0; i < m_TableData.size(); ++i) {
-        const std::string_view text = QueryDataTool::Trim(m_TableData[i].m_Text);
         ParsedText& parsed = m_Parsed[i];
+        if (ReadPlain(m_TableData[i].m_Text, parsed.intValue, parsed.isInt, parsed.floatValue)) {
+            parsed.isFloat = true;
+            continue;
+        }
+        const std::string_view text = QueryDataTool::Trim(m_TableData[i].m_Text);
         parsed.isInt = QueryDataTool::ParseInt(text, parsed.intValue);
         parsed.isFloat = QueryDataTool::ParseFloat(text, parsed.floatValue);
     }

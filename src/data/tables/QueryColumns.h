@@ -43,10 +43,15 @@ constexpr QueryColumn<Row, Field> MakeQueryColumn(std::string_view name, Field R
     return {name, member};
 }
 
+// The declared columns of Row, made once: a walk reads each column's member
+// as a constant.
+template <class Row>
+inline constexpr auto kQueryColumns = Row::QueryColumns();
+
 // Calls f(column) for every declared column of Row, in order.
 template <class Row, class F>
 constexpr void ForEachQueryColumn(F&& f) {
-    std::apply([&](const auto&... col) { (f(col), ...); }, Row::QueryColumns());
+    std::apply([&](const auto&... col) { (f(col), ...); }, kQueryColumns<Row>);
 }
 
 template <class T>
@@ -151,12 +156,12 @@ struct ColumnCodec<TableText> {
     static constexpr bool Fixed = true;
     // The offset of the text in the table's text buffer.
     static void Write(TableAssetWriter& w, const TableText& v) { w.U32(w.PoolText(v)); }
-    static void Read(TableAssetReader& r, TableText& v) { v = r.PoolText(r.U32()); }
+    static void Read(TableAssetReader& r, TableText& v) { v.SetView(r.PoolBytes(r.U32())); }
     static void ReadAt(const uint8_t*& p, TableAssetReader& r, TableText& v) {
         uint32_t offset;
         std::memcpy(&offset, p, sizeof offset);
         p += sizeof offset;
-        v = r.PoolText(offset);
+        v.SetView(r.PoolBytes(offset));
     }
 };
 

@@ -1,97 +1,143 @@
 #pragma once
-// Dictionary from row id to row, as every table builds it at load. The
-// entries (id, row pointer) sit densely in the order they were added; a
-// power-of-two array of 32-bit slots, at most three quarters full, finds
-// them by linear probing. Entries are only added (tables never change after load),
-// so there is no removal.
+// Dictionary from row id to row, as every table builds it at load. It holds
+// no row pointers: an array of (id, row position) slots, at most three
+// quarters full and sized from the row count, finds a row of the table's row
+// list by linear probing. Entries are only added (tables never change after
+// load), so there is no removal.
 //
-// Lookups read like a standard map: find(id) gives an entry pointer (with
-// `first` and `second`) that equals end() when the id is not there. Values
-// are row pointers; a null value is never stored.
+// Lookups read like a standard map: find(id) gives a found entry (`first`
+// the id, `second` the row pointer, through ->) that equals end() and nullptr
+// when the id is not there. Positions are kept, not pointers, so the row list
+// may grow after an id is added; a position that is no longer in the list
+// (the list was emptied) finds nothing.
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
-template <class V>
+template <class Row>
 class QueryIdMap {
 public:
     struct Entry {
         int first = 0;
-        V second{};
+        const Row* second = nullptr;
     };
-    using const_iterator = const Entry*;
+    // What find gives: an entry, or none.
+    class Found {
+    public:
+        Found() = default;
+        Found(std::nullptr_t) {}  // NOLINT: compares and converts like a pointer
+        explicit Found(const Entry& e) : m_Entry(e) {}
+        const Entry* operator->() const { return &m_Entry; }
+        const Entry& operator*() const { return m_Entry; }
+        explicit operator bool() const { return m_Entry.second != nullptr; }
+        friend bool operator==(const Found& a, const Found& b) { return a.m_Entry.second == b.m_Entry.second; }
+        friend bool operator==(const Found& a, std::nullptr_t) { return a.m_Entry.second == nullptr; }
 
-    size_t size() const { return m_Entries.size(); }
-    bool empty() const { return m_Entries.empty(); }
+    private:
+        Entry m_Entry;
+    };
+    using const_iterator = Found;
+
+    // The rows the positions name.
+    explicit QueryIdMap(const std::vector<Row>* rows) : m_Rows(rows) {}
+    QueryIdMap(const QueryIdMap&) = delete;
+    QueryIdMap& operator=(const QueryIdMap&) = delete;
+
+    size_t size() const { return m_Count; }
+    bool empty() const { return m_Count == 0; }
 
     void reserve(size_t count) {
-        m_Entries.reserve(count);
-        if (count * 4 > m_Slots.size() * 3) Rehash(Capacity(count));
+        if (count > Room()) Rehash(Capacity(count));
     }
 
-    // Adds id -> value unless the id is there; the entry of the id, and
-    // whether it was added.
-    std::pair<const Entry*, bool> try_emplace(int id, V value) {
-        if ((m_Entries.size() + 1) * 4 > m_Slots.size() * 3) Rehash(Capacity(m_Entries.size() + 1));
-        uint32_t& slot = Probe(id);
-        if (slot != 0) return {&m_Entries[slot - 1], false};
-        if (value == V{}) return {nullptr, false};
-        m_Entries.push_back(Entry{id, value});
-        slot = static_cast<uint32_t>(m_Entries.size());
-        return {&m_Entries.back(), true};
+    // Adds id -> the row at `position` unless the id is there; whether it
+    // was added.
+    bool try_emplace(int id, size_t position) {
+        if (m_Count + 1 > Room()) Rehash(Capacity(m_Count * 2 + 1));
+        Slot* slot = Probe(id);
+        if (slot->position != 0) return false;
+        slot->id = id;
+        slot->position = static_cast<uint32_t>(position + 1);
+        ++m_Count;
+        return true;
+    }
+
+    // Asks the cache for the slot where the id is looked for first (a
+    // builder adding many ids asks ahead of its adds, so they do not wait
+    // for the memory one by one).
+    void prefetch(int id) const {
+        if (m_Capacity != 0) __builtin_prefetch(&m_Slots[Home(id, m_Capacity)], 1);
     }
 
     // The entry of the id, or end().
-    const Entry* find(int id) const {
-        if (m_Entries.empty()) return nullptr;
-        const size_t mask = m_Slots.size() - 1;
-        for (size_t i = Hash(id) & mask;; i = (i + 1) & mask) {
-            const uint32_t slot = m_Slots[i];
-            if (slot == 0) return nullptr;
-            const Entry& e = m_Entries[slot - 1];
-            if (e.first == id) return &e;
+    Found find(int id) const {
+        if (m_Count == 0) return {};
+        const size_t last = m_Capacity - 1;
+        for (size_t i = Home(id, m_Capacity);; i = i == last ? 0 : i + 1) {
+            const Slot& slot = m_Slots[i];
+            if (slot.position == 0) return {};
+            if (slot.id == id) {
+                const size_t at = slot.position - 1;
+                if (at >= m_Rows->size()) return {};
+                return Found(Entry{id, m_Rows->data() + at});
+            }
         }
     }
-    const Entry* end() const { return nullptr; }
-    bool contains(int id) const { return find(id) != nullptr; }
+    Found end() const { return {}; }
+    bool contains(int id) const { return static_cast<bool>(find(id)); }
     size_t count(int id) const { return contains(id) ? 1 : 0; }
 
     void clear() {
-        m_Slots.clear();
-        m_Entries.clear();
+        m_Slots.reset();
+        m_Capacity = 0;
+        m_Count = 0;
     }
 
 private:
-    static size_t Hash(int id) {
+    struct Slot {
+        int id;
+        uint32_t position;  // row position + 1; 0 is free
+    };
+
+    // Entries that fit before the array is more than three quarters full.
+    size_t Room() const { return m_Capacity / 4 * 3; }
+    static size_t Capacity(size_t count) { return count < 12 ? 16 : (count + count / 3) / 4 * 4 + 4; }
+    static size_t Home(int id, size_t capacity) {
         uint32_t x = static_cast<uint32_t>(id);
         x ^= x >> 16;
         x *= 0x45d9f3bu;
         x ^= x >> 16;
-        return x;
-    }
-    static size_t Capacity(size_t count) {
-        size_t n = 16;
-        while (n * 3 < count * 4) n *= 2;
-        return n;
+        x *= 0x45d9f3bu;
+        x ^= x >> 16;
+        return static_cast<size_t>((static_cast<uint64_t>(x) * capacity) >> 32);
     }
     // The slot of the id, or the free slot where it would go.
-    uint32_t& Probe(int id) {
-        const size_t mask = m_Slots.size() - 1;
-        for (size_t i = Hash(id) & mask;; i = (i + 1) & mask) {
-            uint32_t& slot = m_Slots[i];
-            if (slot == 0 || m_Entries[slot - 1].first == id) return slot;
+    Slot* Probe(int id) {
+        const size_t last = m_Capacity - 1;
+        for (size_t i = Home(id, m_Capacity);; i = i == last ? 0 : i + 1) {
+            Slot& slot = m_Slots[i];
+            if (slot.position == 0 || slot.id == id) return &slot;
         }
     }
     void Rehash(size_t capacity) {
-        m_Slots.assign(capacity, 0);
-        const size_t mask = capacity - 1;
-        for (size_t k = 0; k < m_Entries.size(); ++k) {
-            size_t i = Hash(m_Entries[k].first) & mask;
-            while (m_Slots[i] != 0) i = (i + 1) & mask;
-            m_Slots[i] = static_cast<uint32_t>(k + 1);
+        std::unique_ptr<Slot[]> old = std::move(m_Slots);
+        const size_t oldCapacity = m_Capacity;
+        m_Slots = std::make_unique<Slot[]>(capacity);
+        m_Capacity = capacity;
+        const size_t last = capacity - 1;
+        for (size_t k = 0; k < oldCapacity; ++k) {
+            const Slot& from = old[k];
+            if (from.position == 0) continue;
+            size_t i = Home(from.id, capacity);
+            while (m_Slots[i].position != 0) i = i == last ? 0 : i + 1;
+            m_Slots[i] = from;
         }
     }
 
-    std::vector<Entry> m_Entries;  // in the order added
-    std::vector<uint32_t> m_Slots;  // entry position + 1; 0 is free
+    const std::vector<Row>* m_Rows;
+    std::unique_ptr<Slot[]> m_Slots;
+    size_t m_Capacity = 0;
+    size_t m_Count = 0;
 };

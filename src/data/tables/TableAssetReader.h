@@ -72,16 +72,16 @@ public:
         m_Pool = pool;
         m_PoolSize = size;
     }
-    // The text of the buffer at `offset` (0: the empty text); fails, and
-    // gives the empty text, for an offset that names no whole text of the
-    // buffer.
-    TableText PoolText(uint32_t offset) {
-        if (offset == 0) return {};
+    // The bytes of the text of the buffer at `offset`, as a text views them
+    // (0: the empty text); fails, and gives the empty text, for an offset
+    // that names no whole text of the buffer.
+    const char* PoolBytes(uint32_t offset) {
+        if (offset == 0) return TableText::EmptyBytes();
         if (offset % TableText::kCountBytes != 0 || offset > m_PoolSize) return BadText();
         uint32_t n;
         std::memcpy(&n, m_Pool + offset - TableText::kCountBytes, sizeof n);
         if (n >= m_PoolSize - offset || m_Pool[offset + n] != '\0') return BadText();
-        return TableText::View(m_Pool + offset);
+        return m_Pool + offset;
     }
 
     // Takes `size` bytes in place; empty view (and failure) when fewer remain.
@@ -124,9 +124,9 @@ private:
         m_Pos += size;
     }
 
-    TableText BadText() {
+    const char* BadText() {
         Fail("a text outside its text buffer");
-        return {};
+        return TableText::EmptyBytes();
     }
 
     const uint8_t* m_Pos = nullptr;

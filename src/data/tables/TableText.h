@@ -78,6 +78,14 @@ public:
         return t;
     }
 
+    // Makes this text view such bytes (as View does).
+    void SetView(const char* bytes) {
+        Release();
+        m_Bits = reinterpret_cast<uintptr_t>(bytes);
+    }
+    // The bytes of the empty text, which any text may view.
+    static const char* EmptyBytes() { return table_text_detail::kEmpty.bytes; }
+
     const char* data() const { return reinterpret_cast<const char*>(m_Bits & ~uintptr_t{1}); }
     const char* c_str() const { return data(); }
     size_t size() const {
@@ -141,7 +149,7 @@ public:
     friend std::ostream& operator<<(std::ostream& out, const TableText& t) { return out << t.view(); }
 
 private:
-    static uintptr_t EmptyBits() { return reinterpret_cast<uintptr_t>(table_text_detail::kEmpty.bytes); }
+    static uintptr_t EmptyBits() { return reinterpret_cast<uintptr_t>(EmptyBytes()); }
 
     static std::string Concat(std::string_view a, std::string_view b) {
         std::string s;
