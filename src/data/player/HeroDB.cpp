@@ -1,6 +1,7 @@
 #include "data/player/HeroDB.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstdint>
 #include <utility>
@@ -34,45 +35,50 @@ int64_t SortKey(const HeroData& hero, int sortType) {
 // lowest first or, `descending`, highest first; equal keys by position.
 // Each key is packed with its position into one number (the key above the
 // least, turned for a descending order, above the position), so that one
-// plain comparison orders by key and then by position. A few are sorted
-// whole; more go through a stable radix sort of the key bytes `span` uses,
-// counted while packing, between the two halves of `keys` (made twice as
-// long). The packed numbers come back in order, the position in the low half.
+// plain comparison orders by key and then by position. The packed numbers
+// are spread over about twice as many buckets as there are keys by their
+// high key bits (counted while packing; equal keys stay in position order),
+// and an insertion pass orders each bucket; a pass that has to move more
+// than a few numbers per key hands the rest to std::sort. The packed numbers
+// come back in order (in the second half of `keys`, made twice as long), the
+// position in the low half.
 template <class Position>
 const uint64_t* SortByKey(std::vector<uint64_t>& keys, uint64_t least, uint64_t span, bool descending,
                           Position position) {
+    constexpr int kMostBucketBits = 11;
     const size_t count = keys.size();
-    int bytes = 0;
-    if (count >= 64)
-        while (bytes < 4 && (span >> (8 * bytes)) != 0) ++bytes;
-    uint32_t start[4][256];
-    std::fill(&start[0][0], &start[0][0] + 256 * bytes, 0u);
+    const int bucketBits = std::min(static_cast<int>(std::bit_width(count)) + 1, kMostBucketBits);
+    const int spanBits = static_cast<int>(std::bit_width(span));
+    const int shift = spanBits > bucketBits ? spanBits - bucketBits : 0;
+    const size_t buckets = static_cast<size_t>(span >> shift) + 1;
+    uint32_t start[(size_t{1} << kMostBucketBits) + 1];
+    std::fill(start, start + buckets, 0u);
     for (size_t i = 0; i < count; ++i) {
         uint64_t k = keys[i] - least;
         if (descending) k = span - k;
         keys[i] = k << 32 | position(i);
-        for (int b = 0; b < bytes; ++b) ++start[b][(k >> (8 * b)) & 0xFF];
+        ++start[k >> shift];
     }
-    if (count < 64) {
-        std::sort(keys.begin(), keys.end());
-        return keys.data();
-    }
+    uint32_t sum = 0;
+    for (size_t b = 0; b < buckets; ++b) sum += std::exchange(start[b], sum);
     keys.resize(2 * count);
-    uint64_t* from = keys.data();
-    uint64_t* to = from + count;
-    for (int b = 0; b < bytes; ++b) {
-        const int shift = 32 + 8 * b;
-        uint32_t* at = start[b];
-        if (at[(from[0] >> shift) & 0xFF] == count) continue;  // one value of the byte: nothing moves
-        uint32_t sum = 0;
-        for (int d = 0; d < 256; ++d) sum += std::exchange(at[d], sum);
-        for (size_t i = 0; i < count; ++i) {
-            const uint64_t v = from[i];
-            to[at[(v >> shift) & 0xFF]++] = v;
+    const uint64_t* from = keys.data();
+    uint64_t* sorted = keys.data() + count;
+    for (size_t i = 0; i < count; ++i) sorted[start[(from[i] >> 32) >> shift]++] = from[i];
+    size_t moves = 0;
+    const size_t mostMoves = 8 * count;
+    for (size_t i = 1; i < count; ++i) {
+        const uint64_t v = sorted[i];
+        size_t j = i;
+        for (; j > 0 && sorted[j - 1] > v; --j) sorted[j] = sorted[j - 1];
+        sorted[j] = v;
+        moves += i - j;
+        if (moves > mostMoves) {
+            std::sort(sorted, sorted + count);
+            break;
         }
-        std::swap(from, to);
     }
-    return from;
+    return sorted;
 }
 
 }  // namespace

@@ -140,6 +140,13 @@ TEST_F(Stores, ALongHeroListSortsLikeAStableSortOfItsKeys) {
                     << job << " " << seq << " " << key.sortType;
             }
     EXPECT_GT(added[299]->Power(), added[0]->Power() + 255);  // the power key spans more than a byte
+
+    // Keys crowded together far below one large key, added highest first.
+    for (int i = 0; i < 300; ++i) added[static_cast<size_t>(i)]->EarnTime = i == 0 ? 4000000000u : 2000u - i;
+    std::vector<int> up;
+    for (int i = 299; i >= 0; --i) up.push_back(1000 + i);
+    EXPECT_EQ(Ids(Heroes().GetHeroBySort(eBJT_None, eSST_Up, eSGT_GotTime)), up);
+    EXPECT_EQ(Ids(Heroes().GetHeroBySort(eBJT_None, eSST_Down, eSGT_GotTime)), Ids(added));
 }
 
 TEST_F(Stores, TalentsReachEveryOwnedHeroAndPowerAddsUp) {
