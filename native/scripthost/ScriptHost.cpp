@@ -9,35 +9,33 @@
 namespace native {
 namespace {
 
-// The count of the current run of the scripts (calls nest on one thread).
-struct RunCount {
-    int depth = 0;
-    std::int64_t used = 0;
-    bool over = false;
-    std::int64_t limit = kDefaultScriptInstructionLimit;
-};
+using detail::RunCount;
 
-// The host's process-wide state, back to start-up with the world.
+// The host's process-wide state, back to start-up with the world (the run
+// count with it).
 struct HostState {
     cpp_log_callback log = nullptr;
     net_processing_callback netProcessing = nullptr;
-    RunCount run;
 };
 
 // Instructions between two calls of the count hook.
 constexpr int kHookInterval = 1000;
 
 HostState& State() {
-    static HostState state;
-    static const bool registered = [] {
-        engine::App::RegisterReset([] { State() = HostState(); });
-        return true;
-    }();
-    (void)registered;
-    return state;
+    struct Holder {
+        HostState state;
+        Holder() {
+            engine::App::RegisterReset([] {
+                State() = HostState();
+                detail::runCount = RunCount();
+            });
+        }
+    };
+    static Holder holder;  // one guard to read per call
+    return holder.state;
 }
 
-RunCount& Count() { return State().run; }
+RunCount& Count() { return detail::runCount; }
 
 int PanicHandler(lua_State* L) {
     std::size_t len = 0;
@@ -186,23 +184,10 @@ void GuardScriptState(lua_State* L) {
     lua_sethook(L, CountHook, LUA_MASKCOUNT, kHookInterval);
 }
 
-int ProtectedCall(lua_State* L, int nargs, int nresults, int errfunc) {
-    RunCount& run = Count();
-    if (run.depth == 0) {
-        run.used = 0;
-        run.over = false;
-    }
-    struct Depth {
-        RunCount& run;
-        explicit Depth(RunCount& r) : run(r) { ++run.depth; }
-        ~Depth() {
-            if (--run.depth == 0) run.over = false;
-        }
-    } depth(run);
-    return lua_pcall(L, nargs, nresults, errfunc);
+void SetScriptInstructionLimit(std::int64_t limit) {
+    State();  // the limit goes back to the default with the world
+    Count().limit = limit < 1 ? 1 : limit;
 }
-
-void SetScriptInstructionLimit(std::int64_t limit) { Count().limit = limit < 1 ? 1 : limit; }
 
 std::int64_t ScriptInstructionLimit() { return Count().limit; }
 

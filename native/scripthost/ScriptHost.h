@@ -77,7 +77,7 @@ lua_State* NewScriptState();
 void GuardScriptState(lua_State* L);
 // lua_pcall counted as one run of the scripts: the instruction count starts
 // when the outermost ProtectedCall starts.
-int ProtectedCall(lua_State* L, int nargs, int nresults, int errfunc);
+inline int ProtectedCall(lua_State* L, int nargs, int nresults, int errfunc);
 // The instruction limit for a run (at least 1); back to the default with the world.
 void SetScriptInstructionLimit(std::int64_t limit);
 std::int64_t ScriptInstructionLimit();
@@ -86,5 +86,36 @@ std::int64_t ScriptInstructionLimit();
 // into the text "<message>\nstack traceback:\n\t..." (the same layout as Lua's
 // debug.traceback). Needs no debug library in the state.
 int TracebackHandler(lua_State* L);
+
+namespace detail {
+
+// The count of the current run of the scripts (calls nest on one thread),
+// read by the count hook; back to start-up with the world.
+struct RunCount {
+    int depth = 0;
+    std::int64_t used = 0;
+    bool over = false;
+    std::int64_t limit = kDefaultScriptInstructionLimit;
+};
+inline constinit RunCount runCount{};
+
+}  // namespace detail
+
+// Inline: a call into the scripts pays for no further call around lua_pcall.
+inline int ProtectedCall(lua_State* L, int nargs, int nresults, int errfunc) {
+    detail::RunCount& run = detail::runCount;
+    if (run.depth == 0) {
+        run.used = 0;
+        run.over = false;
+    }
+    struct Depth {
+        detail::RunCount& run;
+        explicit Depth(detail::RunCount& r) : run(r) { ++run.depth; }
+        ~Depth() {
+            if (--run.depth == 0) run.over = false;
+        }
+    } depth(run);
+    return lua_pcall(L, nargs, nresults, errfunc);
+}
 
 }  // namespace native

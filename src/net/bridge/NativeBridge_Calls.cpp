@@ -13,6 +13,38 @@
 
 // Calls into the scripts.
 
+namespace {
+
+// The refusals and the failure of a call, kept out of the way of the usual
+// call; each leaves the stack at `base`.
+[[gnu::noinline, gnu::cold]] bool RefuseTooManyArguments(std::string_view functionName, std::size_t count) {
+    LOG::logE(engine::Format("CallLuaScript:({0}) too many arguments: {1}", functionName, count));
+    return false;
+}
+
+[[gnu::noinline, gnu::cold]] bool RefuseMissingFunction(lua_State* L, int base, std::string_view functionName) {
+    LOG::logE(engine::Format("CallLuaScript:({0}) the scripts have no such function", functionName));
+    lua_settop(L, base);
+    return false;
+}
+
+[[gnu::noinline, gnu::cold]] bool RefuseArgument(lua_State* L, int base, std::string_view functionName, std::size_t i,
+                                                 const LuaArg& a) {
+    LOG::logE(engine::Format("CallLuaScript:({0}) index:{1} type:{2}", functionName, i, a.TypeName()));
+    lua_settop(L, base);
+    return false;
+}
+
+[[noreturn, gnu::noinline, gnu::cold]] void ThrowCallFailure(lua_State* L, int base, std::string_view functionName) {
+    std::size_t len = 0;
+    const char* msg = lua_tolstring(L, -1, &len);
+    std::string text = msg ? std::string(msg, len) : std::string("(no message)");
+    lua_settop(L, base);
+    throw LuaScriptException(std::string(functionName) + ": " + text);
+}
+
+}  // namespace
+
 bool NativeBridge::CallLuaScript(std::string_view functionName, const std::vector<LuaArg>& args) {
     NativeBridgeState& state = BridgeStateOf();
     lua_State* L = state.L;
@@ -24,18 +56,12 @@ bool NativeBridge::CallLuaScript(std::string_view functionName, const std::vecto
     // The handler, the function and the arguments: within the LUA_MINSTACK
     // slots a C caller always has, no check is needed.
     const std::size_t need = args.size() + 2;
-    if (static_cast<std::size_t>(base) + need > LUA_MINSTACK && !lua_checkstack(L, static_cast<int>(need))) {
-        LOG::logE(engine::Format("CallLuaScript:({0}) too many arguments: {1}", functionName, args.size()));
-        return false;
-    }
+    if (static_cast<std::size_t>(base) + need > LUA_MINSTACK && !lua_checkstack(L, static_cast<int>(need)))
+        return RefuseTooManyArguments(functionName, args.size());
     PushMessageHandler(state);  // below the function
     lua_pushlstring(L, functionName.data(), functionName.size());
     lua_rawget(L, LUA_GLOBALSINDEX);
-    if (lua_isnil(L, -1)) {
-        LOG::logE(engine::Format("CallLuaScript:({0}) the scripts have no such function", functionName));
-        lua_settop(L, base);
-        return false;
-    }
+    if (lua_isnil(L, -1)) return RefuseMissingFunction(L, base, functionName);
     for (std::size_t i = 0; i < args.size(); ++i) {
         const LuaArg& a = args[i];
         switch (a.kind()) {
@@ -47,22 +73,13 @@ bool NativeBridge::CallLuaScript(std::string_view functionName, const std::vecto
             case LuaArg::Kind::Int32: lua_pushnumber(L, static_cast<lua_Number>(a.Int())); break;
             case LuaArg::Kind::Text: lua_pushlstring(L, a.Text().data(), a.Text().size()); break;
             case LuaArg::Kind::Null:
-            case LuaArg::Kind::Unsupported:
-                LOG::logE(engine::Format("CallLuaScript:({0}) index:{1} type:{2}", functionName, i, a.TypeName()));
-                lua_settop(L, base);
-                return false;
+            case LuaArg::Kind::Unsupported: return RefuseArgument(L, base, functionName, i, a);
         }
     }
-    const int rc = native::ProtectedCall(L, static_cast<int>(args.size()), 0, base + 1);
-    if (rc == 0) {
-        lua_settop(L, base);
-        return true;
-    }
-    std::size_t len = 0;
-    const char* msg = lua_tolstring(L, -1, &len);
-    std::string text = msg ? std::string(msg, len) : std::string("(no message)");
+    if (native::ProtectedCall(L, static_cast<int>(args.size()), 0, base + 1) != 0)
+        ThrowCallFailure(L, base, functionName);
     lua_settop(L, base);
-    throw LuaScriptException(std::string(functionName) + ": " + text);
+    return true;
 }
 
 void NativeBridge::UILogin(const std::string& LoginMode) { CallLuaScript("UILogin", {LoginMode}); }
