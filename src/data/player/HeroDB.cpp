@@ -4,6 +4,7 @@
 #include <bit>
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 #include "data/player/BioDataComputer.h"
@@ -40,13 +41,11 @@ int64_t SortKey(const HeroData& hero, int sortType) {
 // high key bits (counted while packing; equal keys stay in position order),
 // and an insertion pass orders each bucket; a pass that has to move more
 // than a few numbers per key hands the rest to std::sort. The packed numbers
-// come back in order (in the second half of `keys`, made twice as long), the
-// position in the low half.
+// come back in order in `sorted` (as many), the position in the low half.
 template <class Position>
-const uint64_t* SortByKey(std::vector<uint64_t>& keys, uint64_t least, uint64_t span, bool descending,
-                          Position position) {
+void SortByKey(uint64_t* keys, size_t count, uint64_t least, uint64_t span, bool descending, Position position,
+               uint64_t* sorted) {
     constexpr int kMostBucketBits = 11;
-    const size_t count = keys.size();
     const int bucketBits = std::min(static_cast<int>(std::bit_width(count)) + 1, kMostBucketBits);
     const int spanBits = static_cast<int>(std::bit_width(span));
     const int shift = spanBits > bucketBits ? spanBits - bucketBits : 0;
@@ -61,10 +60,7 @@ const uint64_t* SortByKey(std::vector<uint64_t>& keys, uint64_t least, uint64_t 
     }
     uint32_t sum = 0;
     for (size_t b = 0; b < buckets; ++b) sum += std::exchange(start[b], sum);
-    keys.resize(2 * count);
-    const uint64_t* from = keys.data();
-    uint64_t* sorted = keys.data() + count;
-    for (size_t i = 0; i < count; ++i) sorted[start[(from[i] >> 32) >> shift]++] = from[i];
+    for (size_t i = 0; i < count; ++i) sorted[start[(keys[i] >> 32) >> shift]++] = keys[i];
     size_t moves = 0;
     const size_t mostMoves = 8 * count;
     for (size_t i = 1; i < count; ++i) {
@@ -78,7 +74,6 @@ const uint64_t* SortByKey(std::vector<uint64_t>& keys, uint64_t least, uint64_t 
             break;
         }
     }
-    return sorted;
 }
 
 }  // namespace
@@ -133,32 +128,45 @@ std::vector<std::shared_ptr<HeroData>> HeroDB::GetHeroBySort(EBioJobType jobType
     const HeroDataProcessor::PowerParameters power =
         sortType == eSGT_Force ? HeroDataProcessor::PowerParameters::Read() : HeroDataProcessor::PowerParameters{};
     const bool all = jobType == eBJT_None;
-    std::vector<uint32_t> picked;  // the positions of the job's heroes (all heroes: each key's own)
-    if (!all) picked.reserve(m_Order.size());
-    std::vector<uint64_t> keys;  // the keys' bits, packed in place below (room for a copy after them)
-    keys.reserve(2 * m_Order.size());
+    const size_t stored = m_Order.size();
+    const std::shared_ptr<HeroData>* heroes = m_Order.data();
+    // The keys, then their packed and their ordered numbers; the positions
+    // of the job's heroes (all heroes: each key's own).
+    const std::unique_ptr<uint64_t[]> buffer = std::make_unique_for_overwrite<uint64_t[]>(2 * stored + 1);
+    uint64_t* const keys = buffer.get();
+    std::vector<uint32_t> picked;
+    if (!all) picked.reserve(stored);
+    size_t count = 0;
     int64_t least = INT64_MAX;
     int64_t most = INT64_MIN;
-    for (size_t i = 0; i < m_Order.size(); ++i) {
-        const HeroData& hero = *m_Order[i];
-        if (!all) {
-            if (hero.JobType != jobType) continue;
-            picked.push_back(static_cast<uint32_t>(i));
+    const auto readKeys = [&](auto keyOf) {
+        for (size_t i = 0; i < stored; ++i) {
+            const HeroData& hero = *heroes[i];
+            if (!all) {
+                if (hero.JobType != jobType) continue;
+                picked.push_back(static_cast<uint32_t>(i));
+            }
+            const int64_t key = keyOf(hero);
+            least = std::min(least, key);
+            most = std::max(most, key);
+            keys[count++] = static_cast<uint64_t>(key);
         }
-        const int64_t key = sortType == eSGT_Force ? hero.Power(power) : SortKey(hero, sortType);
-        least = std::min(least, key);
-        most = std::max(most, key);
-        keys.push_back(static_cast<uint64_t>(key));
-    }
-    const size_t count = keys.size();
+    };
+    if (sortType == eSGT_Force && power.usable)
+        readKeys([&power](const HeroData& hero) -> int64_t { return power.PowerOf(hero.HeroPowerAttr, hero.JobType); });
+    else
+        readKeys([&power, sortType](const HeroData& hero) -> int64_t {
+            return sortType == eSGT_Force ? hero.Power(power) : SortKey(hero, sortType);
+        });
     const auto position = [&](size_t i) -> uint64_t { return all ? i : picked[i]; };
     std::vector<std::shared_ptr<HeroData>> sorted;
     sorted.reserve(count);
     if (count == 0) return sorted;
     const uint64_t span = static_cast<uint64_t>(most) - static_cast<uint64_t>(least);
-    if (span <= UINT32_MAX && m_Order.size() <= UINT32_MAX) {
-        const uint64_t* order = SortByKey(keys, static_cast<uint64_t>(least), span, seq == eSST_Down, position);
-        for (size_t i = 0; i < count; ++i) sorted.push_back(m_Order[order[i] & UINT32_MAX]);
+    if (span <= UINT32_MAX && stored <= UINT32_MAX) {
+        uint64_t* const order = keys + count;
+        SortByKey(keys, count, static_cast<uint64_t>(least), span, seq == eSST_Down, position, order);
+        for (size_t i = 0; i < count; ++i) sorted.push_back(heroes[order[i] & UINT32_MAX]);
         return sorted;
     }
     std::vector<std::pair<int64_t, size_t>> keyed;
@@ -170,7 +178,7 @@ std::vector<std::shared_ptr<HeroData>> HeroDB::GetHeroBySort(EBioJobType jobType
         std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
             return a.first > b.first || (a.first == b.first && a.second < b.second);
         });
-    for (const auto& [key, at] : keyed) sorted.push_back(m_Order[at]);
+    for (const auto& [key, at] : keyed) sorted.push_back(heroes[at]);
     return sorted;
 }
 
