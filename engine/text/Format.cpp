@@ -807,18 +807,6 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // format (the general path formats it), Short::Longer when the result does
 // not fit.
 enum class Short { Done, Other, Longer };
-// The `len` digits of `magnitude` in groups of three from the right, ","
-// between them; gives the bytes written.
-[[gnu::noinline]] size_t WriteGrouped(char* to, uint64_t magnitude, size_t len) {
-    char digits[20];
-    std::to_chars(digits, digits + len, magnitude);
-    size_t n = 0;
-    for (size_t d = 0; d < len; ++d) {
-        if (d > 0 && (len - d) % 3 == 0) to[n++] = ',';
-        to[n++] = digits[d];
-    }
-    return n;
-}
 Short FormatShort(std::string_view fmt, const ArgRef* args, size_t count, char* buf, size_t room, size_t& size) {
     const char* p = fmt.data();
     const char* const end = p + fmt.size();
@@ -888,6 +876,17 @@ Short FormatShort(std::string_view fmt, const ArgRef* args, size_t count, char* 
 }
 
 }  // namespace
+
+size_t WriteGrouped(char* to, uint64_t magnitude, size_t len) {
+    char digits[20];
+    std::to_chars(digits, digits + len, magnitude);
+    size_t n = 0;
+    for (size_t d = 0; d < len; ++d) {
+        if (d > 0 && (len - d) % 3 == 0) to[n++] = ',';
+        to[n++] = digits[d];
+    }
+    return n;
+}
 
 std::string FormatRefs(std::string_view fmt, const ArgRef* args, size_t count) {
     // Every return gives `result`, made in place. The usual short forms are
