@@ -87,9 +87,9 @@ public:
     Delegate(R (*fn)(Args...)) {  // NOLINT: implicit on purpose, like a function-to-delegate conversion
         if (fn == nullptr) return;
         SetKey(fn, typeid(fn));
-        m_Thunk = [](const Delegate& d, Args... args) -> R {
+        m_Thunk = [](const void* d, Args... args) -> R {
             R (*f)(Args...);
-            std::memcpy(&f, d.m_Key, sizeof f);
+            std::memcpy(&f, static_cast<const Delegate*>(d)->m_Key, sizeof f);
             return f(std::forward<Args>(args)...);
         };
     }
@@ -150,19 +150,29 @@ public:
     explicit operator bool() const { return m_Thunk != nullptr || static_cast<bool>(m_Invoke); }
 
     R operator()(Args... args) const {
-        if (m_Thunk) return m_Thunk(*this, std::forward<Args>(args)...);
+        if (m_Direct) return m_Direct(m_DirectThis, std::forward<Args>(args)...);
+        if (m_Thunk) return m_Thunk(this, std::forward<Args>(args)...);
         return m_Invoke(std::forward<Args>(args)...);
     }
 
     // The target's identity (its most-derived address), or null for a free function.
     const void* Target() const { return m_Target; }
 
-    // The plain function a call goes through, given the delegate, for an
+    // The plain function a call goes through and what it is given, for an
     // object and a member function or a free function; null for any other
-    // callable. It reads all it needs of the delegate before it calls the
-    // target, so the delegate may be destroyed by the call itself.
-    using Thunk = R (*)(const Delegate&, Args...);
-    Thunk DirectThunk() const { return m_Thunk; }
+    // callable. Given the delegate, it reads all it needs of it before it
+    // calls the target, so the delegate may be destroyed by the call itself;
+    // for an object that is not an engine object and a member function that
+    // is not virtual it is the member function itself, given the object.
+    using Call = R (*)(const void*, Args...);
+    Call PlainCall(const void*& arg) const {
+        if (m_Direct) {
+            arg = m_DirectThis;
+            return m_Direct;
+        }
+        arg = this;
+        return m_Thunk;
+    }
 
     friend bool operator==(const Delegate& a, const Delegate& b) {
         if (a.m_KeyType == nullptr || b.m_KeyType == nullptr) return a.m_KeyType == b.m_KeyType;
@@ -182,7 +192,8 @@ private:
         m_Object = const_cast<Plain*>(obj);
         if constexpr (std::is_base_of_v<Object, Plain>) {
             m_Alive = Ref<Plain>(const_cast<Plain*>(obj));
-            m_Thunk = [](const Delegate& d, Args... args) -> R {
+            m_Thunk = [](const void* p, Args... args) -> R {
+                const Delegate& d = *static_cast<const Delegate*>(p);
                 if (d.m_Alive.get() != nullptr) {
                     M m;
                     std::memcpy(&m, d.m_Key, sizeof m);
@@ -191,11 +202,33 @@ private:
                 if constexpr (!std::is_void_v<R>) return R{};
             };
         } else {
-            m_Thunk = [](const Delegate& d, Args... args) -> R {
+            m_Thunk = [](const void* p, Args... args) -> R {
+                const Delegate& d = *static_cast<const Delegate*>(p);
                 M m;
                 std::memcpy(&m, d.m_Key, sizeof m);
                 return std::invoke(m, static_cast<P*>(d.m_Object), std::forward<Args>(args)...);
             };
+#if defined(__x86_64__) && defined(__GNUC__)
+            // Under the Itanium C++ ABI a member function pointer is the
+            // function's address (even) or a virtual one's vtable offset plus
+            // one, then the adjustment of the object; a member function takes
+            // its object first, like a plain function's first parameter. A
+            // function that is not virtual is called straight, with the
+            // adjusted object (no thunk between).
+            if constexpr (std::is_void_v<R> || std::is_scalar_v<R>) {
+                struct Pointer {
+                    std::uintptr_t function;
+                    std::ptrdiff_t adjust;
+                };
+                static_assert(sizeof(M) == sizeof(Pointer));
+                Pointer pointer;
+                std::memcpy(&pointer, &method, sizeof pointer);
+                if ((pointer.function & 1) == 0) {
+                    m_Direct = reinterpret_cast<Call>(pointer.function);
+                    m_DirectThis = static_cast<const char*>(static_cast<const void*>(obj)) + pointer.adjust;
+                }
+            }
+#endif
         }
     }
 
@@ -214,8 +247,11 @@ private:
     // An object and one of its member functions, or a free function: the
     // thunk, with the object (and, for an engine object, a Ref that reads
     // null once it is destroyed). Any other callable: m_Invoke.
-    R (*m_Thunk)(const Delegate&, Args...) = nullptr;
+    Call m_Thunk = nullptr;
     void* m_Object = nullptr;
+    // A member function called straight, and its object (see PlainCall).
+    Call m_Direct = nullptr;
+    const void* m_DirectThis = nullptr;
     Ref<Object> m_Alive;
     std::function<R(Args...)> m_Invoke;
 };
@@ -235,13 +271,13 @@ public:
     DelegateChain& operator=(const DelegateChain&) = default;
     DelegateChain(DelegateChain&& other) noexcept
         : m_List(std::move(other.m_List)),
-          m_OneThunk(std::exchange(other.m_OneThunk, nullptr)),
-          m_One(std::exchange(other.m_One, nullptr)) {}
+          m_OneCall(std::exchange(other.m_OneCall, nullptr)),
+          m_OneArg(std::exchange(other.m_OneArg, nullptr)) {}
     DelegateChain& operator=(DelegateChain&& other) noexcept {
         if (this != &other) {
             m_List = std::move(other.m_List);
-            m_OneThunk = std::exchange(other.m_OneThunk, nullptr);
-            m_One = std::exchange(other.m_One, nullptr);
+            m_OneCall = std::exchange(other.m_OneCall, nullptr);
+            m_OneArg = std::exchange(other.m_OneArg, nullptr);
         }
         return *this;
     }
@@ -294,8 +330,8 @@ public:
     void operator()(Args... args) const {
         // One handler that reads all it needs of itself before it calls its
         // target: called without holding the list (the call may replace it).
-        if (m_OneThunk != nullptr) [[likely]] {
-            m_OneThunk(*m_One, args...);
+        if (m_OneCall != nullptr) [[likely]] {
+            m_OneCall(m_OneArg, args...);
             return;
         }
         if (m_List) CallEach(args...);
@@ -343,16 +379,16 @@ private:
     // A new list (complete: it is not changed again).
     void SetList(ListRef list) {
         m_List = std::move(list);
-        const bool one = m_List && m_List->handlers.size() == 1 && m_List->handlers[0].DirectThunk() != nullptr;
-        m_OneThunk = one ? m_List->handlers[0].DirectThunk() : nullptr;
-        m_One = one ? &m_List->handlers[0] : nullptr;
+        m_OneCall = nullptr;
+        m_OneArg = nullptr;
+        if (m_List && m_List->handlers.size() == 1) m_OneCall = m_List->handlers[0].PlainCall(m_OneArg);
     }
 
     ListRef m_List;
-    // The only handler, when the list holds one handler with a thunk, and its
-    // thunk: what a call reads.
-    typename Handler::Thunk m_OneThunk = nullptr;
-    const Handler* m_One = nullptr;
+    // The only handler's plain function and what it is given, when the list
+    // holds one handler that has one: what a call reads.
+    typename Handler::Call m_OneCall = nullptr;
+    const void* m_OneArg = nullptr;
 };
 
 }  // namespace engine

@@ -54,5 +54,5 @@ std::size_t EventNote::HandlerCount(const EventKey& key) {
 
 std::size_t EventNote::ValueHandlerCount(const EventKey& key) {
     ValueEntry* entry = State().oneValue.Find(key);
-    return entry == nullptr ? 0 : entry->count(entry->chain);
+    return entry == nullptr ? 0 : entry->count(*entry);
 }

@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -234,7 +235,7 @@ public:
         auto& map = State().oneValue;
         ValueEntry* entry = map.Find(key);
         if (entry == nullptr) {
-            map.Insert(key, ValueEntry{&typeid(T), std::any(engine::DelegateChain<void(T)>(handler)), &CountOf<T>});
+            map.Insert(key, ValueEntry::Make<T>(handler));
             return;
         }
         ChainOf<T>(*entry, key).Append(handler);
@@ -269,10 +270,73 @@ public:
     static std::size_t ValueHandlerCount(const EventKey& key);
 
 private:
+    // A key's chain of one-value handlers, an engine::DelegateChain<void(T)>
+    // for the key's T, kept in place (every such chain has one size), with
+    // its type and what moves, destroys and counts it.
     struct ValueEntry {
+        using Sized = engine::DelegateChain<void(int)>;
+
         const std::type_info* type = nullptr;
-        std::any chain;  // engine::DelegateChain<void(T)> for the key's T
-        std::size_t (*count)(const std::any& chain) = nullptr;
+        // Moves `from`'s chain into `to`'s room (to's is empty), or destroys
+        // to's chain when `from` is null.
+        void (*manage)(ValueEntry& to, ValueEntry* from) = nullptr;
+        std::size_t (*count)(const ValueEntry& entry) = nullptr;
+        alignas(Sized) unsigned char room[sizeof(Sized)];
+
+        ValueEntry() = default;
+        ValueEntry(const ValueEntry&) = delete;
+        ValueEntry& operator=(const ValueEntry&) = delete;
+        ValueEntry(ValueEntry&& other) noexcept { Take(other); }
+        ValueEntry& operator=(ValueEntry&& other) noexcept {
+            if (this != &other) {
+                Clear();
+                Take(other);
+            }
+            return *this;
+        }
+        ~ValueEntry() { Clear(); }
+
+        template <class T>
+        static ValueEntry Make(const engine::Delegate<void(T)>& first) {
+            using Chain = engine::DelegateChain<void(T)>;
+            static_assert(sizeof(Chain) == sizeof(Sized) && alignof(Chain) <= alignof(Sized));
+            ValueEntry e;
+            ::new (static_cast<void*>(e.room)) Chain(first);
+            e.type = &typeid(T);
+            e.manage = [](ValueEntry& to, ValueEntry* from) {
+                if (from == nullptr) {
+                    std::launder(reinterpret_cast<Chain*>(to.room))->~Chain();
+                    return;
+                }
+                Chain* source = std::launder(reinterpret_cast<Chain*>(from->room));
+                ::new (static_cast<void*>(to.room)) Chain(std::move(*source));
+                source->~Chain();
+            };
+            e.count = [](const ValueEntry& entry) {
+                return std::launder(reinterpret_cast<const Chain*>(entry.room))->Count();
+            };
+            return e;
+        }
+        // The chain when the key's type is T, else null.
+        template <class T>
+        engine::DelegateChain<void(T)>* As() {
+            if (type != &typeid(T) && (type == nullptr || *type != typeid(T))) return nullptr;
+            return std::launder(reinterpret_cast<engine::DelegateChain<void(T)>*>(room));
+        }
+
+    private:
+        void Take(ValueEntry& other) {
+            if (other.manage != nullptr) other.manage(*this, &other);
+            type = std::exchange(other.type, nullptr);
+            manage = std::exchange(other.manage, nullptr);
+            count = std::exchange(other.count, nullptr);
+        }
+        void Clear() {
+            if (manage != nullptr) manage(*this, nullptr);
+            type = nullptr;
+            manage = nullptr;
+            count = nullptr;
+        }
     };
     using NoValueMap = eventnote_detail::KeyMap<engine::DelegateChain<void()>>;
     using OneValueMap = eventnote_detail::KeyMap<ValueEntry>;
@@ -286,14 +350,9 @@ private:
     static void EmptyHandler(const char* op, std::string_view key);
 
     template <class T>
-    static std::size_t CountOf(const std::any& chain) {
-        return std::any_cast<const engine::DelegateChain<void(T)>&>(chain).Count();
-    }
-
-    template <class T>
     static engine::DelegateChain<void(T)>& ChainOf(ValueEntry& entry, const EventKey& key) {
-        auto* chain = std::any_cast<engine::DelegateChain<void(T)>>(&entry.chain);
-        if (chain == nullptr) Mismatch(key, *entry.type, typeid(T));
+        auto* chain = entry.As<T>();
+        if (chain == nullptr) [[unlikely]] Mismatch(key, *entry.type, typeid(T));
         return *chain;
     }
 };
