@@ -59,6 +59,9 @@ struct Scheduler {
     // g_objectsGone when the frame pass last began: every owner it did not
     // find gone was alive then (entries started later had theirs alive).
     uint64_t ownersSeenAt = ~uint64_t{0};
+    // Counts the times the list lost entries (dropped or cleared), so that a
+    // pass looks for its entry again only after such a time.
+    uint64_t shrunk = 0;
 };
 Scheduler& S() {
     static Scheduler s;
@@ -135,9 +138,9 @@ void Resume(size_t slot, RoutineTask* t, int frame) {
         e.running = true;
         const Resuming outer = g_resuming;  // a routine that started this one
         const size_t outerSlot = s.currentSlot;
-        g_resuming = Resuming{t, &e, frame};
-        s.currentSlot = slot;
         std::coroutine_handle<> leaf = e.leaf;
+        g_resuming = Resuming{t, &e, leaf.address(), frame};
+        s.currentSlot = slot;
         leaf.resume();  // may start routines: the list may move, `e` is not used again
         g_resuming = outer;
         s.currentSlot = outerSlot;
@@ -307,11 +310,20 @@ void RoutineControl::RunStage(bool endOfFrame) {
     const uint64_t goneAtStart = g_objectsGone;
     const bool readOwners = endOfFrame || s.ownersSeenAt != goneAtStart;
     if (!endOfFrame) s.ownersSeenAt = goneAtStart;
+    // The routine the pass resumes in short is named in g_resuming; from one
+    // such routine to the next it still names the last one (only a resume
+    // reads it, and every resume names its own routine first), and it is
+    // cleared before anything else runs.
+    uint64_t shrunk = s.shrunk;
+    g_resuming = Resuming{};
+    g_resuming.frame = frame;
     for (size_t i = 0; i < s.entries.size(); ++i) {
         const Entry& e = s.entries[i];
         if (e.stopped | e.running) continue;
         RoutineTask* t = e.task.get();
         if (__builtin_expect(readOwners || g_objectsGone != goneAtStart, 0) && !e.owner) {
+            g_resuming = Resuming{};
+            g_resuming.frame = frame;
             Finish(t);
             continue;
         }
@@ -322,21 +334,32 @@ void RoutineControl::RunStage(bool endOfFrame) {
             Entry& w = s.entries[i];
             w.setKind(WaitKind::None);
             w.running = true;
-            g_resuming = Resuming{t, &w, frame};
-            s.currentSlot = i;
             const std::coroutine_handle<> leaf = w.leaf;
+            g_resuming.task = t;
+            g_resuming.wait = &w;
+            g_resuming.leaf = leaf.address();
+            s.currentSlot = i;
             leaf.resume();  // may start routines: the list may move
-            g_resuming = Resuming{};
-            if (i >= s.entries.size() || s.entries[i].task.get() != t) return;  // the world was reset
+            if (__builtin_expect(s.shrunk != shrunk, 0)) {
+                shrunk = s.shrunk;
+                if (i >= s.entries.size() || s.entries[i].task.get() != t) {  // the world was reset
+                    g_resuming = Resuming{};
+                    return;
+                }
+            }
             Entry& after = s.entries[i];
             if (__builtin_expect(!(after.failed | after.stopped | after.ended), 1)) {
                 after.running = false;
                 continue;
             }
+            g_resuming = Resuming{};
+            g_resuming.frame = frame;
             AfterRun(t, after);
             if (s.entries[i].stopped) WakeWaitersOf(t->id, endOfFrame);  // the task lives until the list is tidied
             continue;
         }
+        g_resuming = Resuming{};
+        g_resuming.frame = frame;
         // A predicate may start routines (the list may move): the entry is read again after.
         if (Due(e, endOfFrame, frame)) {
             Resume(i, t, frame);
@@ -346,6 +369,7 @@ void RoutineControl::RunStage(bool endOfFrame) {
             Finish(t);
         }
     }
+    g_resuming = Resuming{};
     // Drop ended tasks (none of them is running at this point).
     if (s.finished == 0) return;
     s.finished = 0;
@@ -359,6 +383,7 @@ void RoutineControl::RunStage(bool endOfFrame) {
         }
         ++kept;
     }
+    if (kept != s.entries.size()) ++s.shrunk;
     s.entries.erase(s.entries.begin() + static_cast<std::ptrdiff_t>(kept), s.entries.end());
 }
 
@@ -371,6 +396,7 @@ void RoutineControl::Reset() {
             h.destroy();
         }
     s.entries.clear();
+    ++s.shrunk;
     s.byId.clear();
     s.nextId = 1;
     s.endOfFrameWaits = 0;

@@ -91,7 +91,8 @@ struct WaitState {
 struct Resuming {
     RoutineTask* task = nullptr;
     WaitState* wait = nullptr;
-    int frame = 0;  // the frame count it was resumed in
+    void* leaf = nullptr;  // the frame resumed
+    int frame = 0;         // the frame count it was resumed in
 };
 inline Resuming g_resuming;
 }  // namespace detail
@@ -239,9 +240,9 @@ struct Routine::NestedAwaiter {
 inline Routine::NestedAwaiter Routine::operator co_await() && { return NestedAwaiter{std::move(*this)}; }
 
 inline void NextFrame::await_suspend(std::coroutine_handle<> h) const {
+    // The frame that was resumed waits again: its entry is the one resumed.
     detail::Resuming& r = detail::g_resuming;
-    if (r.task != nullptr && Routine::Handle::from_address(h.address()).promise().task == r.task &&
-        r.wait->kind == static_cast<uint8_t>(detail::WaitKind::None)) {
+    if (h.address() == r.leaf) {
         r.wait->leaf = h;
         r.wait->frame = r.frame;
         r.wait->kind = static_cast<uint8_t>(detail::WaitKind::NextFrame);
