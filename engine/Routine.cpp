@@ -111,21 +111,21 @@ void Finish(RoutineTask* t) {
     e.leaf = {};
     ClearWait(t, e);
     Forget(t, e);
-    e.stopped = true;
+    e.Set(WaitState::kStopped, true);
     ++S().finished;
 }
 
 // After a routine ran to its next wait: ends it when it failed, was stopped
 // or ran to its end.
 void AfterRun(RoutineTask* t, Entry& e) {
-    e.running = false;
-    if (e.failed) {
+    e.Set(WaitState::kRunning, false);
+    if (e.Is(WaitState::kFailed)) {
         std::string owner = e.owner ? e.owner->GetTypeName() : std::string("(destroyed component)");
         Log::Exception(owner + " routine: " + t->error);
         Finish(t);
         return;
     }
-    if (e.stopped || e.ended) Finish(t);
+    if (e.Is(WaitState::kStopped) || e.Is(WaitState::kEnded)) Finish(t);
 }
 
 // Resumes the routine of the entry at `slot` (its task is `t`) in frame `frame`.
@@ -133,13 +133,14 @@ void Resume(size_t slot, RoutineTask* t, int frame) {
     Scheduler& s = S();
     {
         Entry& e = s.entries[slot];
-        if (e.stopped || e.running || !e.leaf) return;
+        if (e.Is(WaitState::kStopped) || e.Is(WaitState::kRunning) || !e.leaf) return;
         ClearWait(t, e);
-        e.running = true;
+        e.Set(WaitState::kRunning, true);
+        e.frame = frame;  // what a wait for the next frame recorded in place keeps
         const Resuming outer = g_resuming;  // a routine that started this one
         const size_t outerSlot = s.currentSlot;
         std::coroutine_handle<> leaf = e.leaf;
-        g_resuming = Resuming{t, &e, leaf.address(), frame};
+        g_resuming = Resuming{t, &e, leaf.address()};
         s.currentSlot = slot;
         leaf.resume();  // may start routines: the list may move, `e` is not used again
         g_resuming = outer;
@@ -162,10 +163,10 @@ bool Due(const Entry& e, bool endOfFrame, int frame) {
             try {
                 return t->wait.predicate();
             } catch (const std::exception& ex) {
-                EntryOf(t).failed = true;
+                EntryOf(t).Set(WaitState::kFailed, true);
                 t->error = ex.what();
             } catch (...) {
-                EntryOf(t).failed = true;
+                EntryOf(t).Set(WaitState::kFailed, true);
                 t->error = "unknown exception";
             }
             return false;
@@ -181,11 +182,11 @@ void WakeWaitersOf(uint64_t id, bool endOfFrame) {
     if (s.routineEndWaits == 0) return;
     for (size_t i = 0; i < s.entries.size(); ++i) {
         Entry& w = s.entries[i];
-        if (w.stopped || w.running || w.kind() != WaitKind::RoutineEnd || w.task->wait.routineId != id) continue;
+        if (w.Is(WaitState::kStopped) || w.Is(WaitState::kRunning) || w.kind() != WaitKind::RoutineEnd || w.task->wait.routineId != id) continue;
         if (!w.owner) continue;
         RoutineTask* t = w.task.get();
         Resume(i, t, Time::frameCount());
-        if (s.entries[i].stopped) WakeWaitersOf(t->id, endOfFrame);
+        if (s.entries[i].Is(WaitState::kStopped)) WakeWaitersOf(t->id, endOfFrame);
     }
 }
 
@@ -278,8 +279,8 @@ void RoutineControl::Stop(uint64_t id) {
     if (it == S().byId.end()) return;
     RoutineTask* t = it->second;
     Entry& e = EntryOf(t);
-    if (e.running) {
-        e.stopped = true;  // ends when it next waits
+    if (e.Is(WaitState::kRunning)) {
+        e.Set(WaitState::kStopped, true);  // ends when it next waits
         Forget(t, e);
     } else {
         Finish(t);
@@ -316,27 +317,21 @@ void RoutineControl::RunStage(bool endOfFrame) {
     // cleared before anything else runs.
     uint64_t shrunk = s.shrunk;
     g_resuming = Resuming{};
-    g_resuming.frame = frame;
     for (size_t i = 0; i < s.entries.size(); ++i) {
-        const Entry& e = s.entries[i];
-        if (e.stopped | e.running) continue;
-        RoutineTask* t = e.task.get();
-        if (__builtin_expect(readOwners || g_objectsGone != goneAtStart, 0) && !e.owner) {
-            g_resuming = Resuming{};
-            g_resuming.frame = frame;
-            Finish(t);
-            continue;
-        }
-        if (__builtin_expect(!endOfFrame && e.kind() == WaitKind::NextFrame, 1)) {
-            // The usual case, in short: a routine waiting a frame, resumed
-            // here (no routine is being resumed around the pass).
-            if (frame <= e.frame) continue;
-            Entry& w = s.entries[i];
-            w.setKind(WaitKind::None);
-            w.running = true;
-            const std::coroutine_handle<> leaf = w.leaf;
+        Entry& e = s.entries[i];
+        // The usual case, in short: a routine that waits for the next frame
+        // since an earlier one, neither stopped nor running, its owner alive
+        // (known so while no object went since the pass last read them all),
+        // resumed here (no routine is being resumed around the pass).
+        if (__builtin_expect(!endOfFrame && e.kind() == WaitKind::NextFrame && e.state == 0 && frame > e.frame, 1) &&
+            (__builtin_expect(!readOwners && g_objectsGone == goneAtStart, 1) || e.owner)) {
+            RoutineTask* t = e.task.get();
+            e.frame = frame;  // what a wait for the next frame recorded in place keeps
+            e.setKind(WaitKind::None);
+            e.state = WaitState::kRunning;
+            const std::coroutine_handle<> leaf = e.leaf;
             g_resuming.task = t;
-            g_resuming.wait = &w;
+            g_resuming.wait = &e;
             g_resuming.leaf = leaf.address();
             s.currentSlot = i;
             leaf.resume();  // may start routines: the list may move
@@ -348,23 +343,28 @@ void RoutineControl::RunStage(bool endOfFrame) {
                 }
             }
             Entry& after = s.entries[i];
-            if (__builtin_expect(!(after.failed | after.stopped | after.ended), 1)) {
-                after.running = false;
+            if (__builtin_expect(!after.Is(WaitState::kFailed | WaitState::kStopped | WaitState::kEnded), 1)) {
+                after.Set(WaitState::kRunning, false);
                 continue;
             }
             g_resuming = Resuming{};
-            g_resuming.frame = frame;
             AfterRun(t, after);
-            if (s.entries[i].stopped) WakeWaitersOf(t->id, endOfFrame);  // the task lives until the list is tidied
+            if (s.entries[i].Is(WaitState::kStopped)) WakeWaitersOf(t->id, endOfFrame);  // the task lives until the list is tidied
             continue;
         }
         g_resuming = Resuming{};
-        g_resuming.frame = frame;
+        if (e.Is(WaitState::kStopped | WaitState::kRunning)) continue;
+        RoutineTask* t = e.task.get();
+        if ((readOwners || g_objectsGone != goneAtStart) && !e.owner) {
+            Finish(t);
+            continue;
+        }
+        if (!endOfFrame && e.kind() == WaitKind::NextFrame && frame <= e.frame) continue;
         // A predicate may start routines (the list may move): the entry is read again after.
         if (Due(e, endOfFrame, frame)) {
             Resume(i, t, frame);
-            if (s.entries[i].stopped) WakeWaitersOf(t->id, endOfFrame);  // the task lives until the list is tidied
-        } else if (s.entries[i].failed) {
+            if (s.entries[i].Is(WaitState::kStopped)) WakeWaitersOf(t->id, endOfFrame);  // the task lives until the list is tidied
+        } else if (s.entries[i].Is(WaitState::kFailed)) {
             Log::Exception(s.entries[i].owner->GetTypeName() + " routine: " + t->error);
             Finish(t);
         }
@@ -376,7 +376,7 @@ void RoutineControl::RunStage(bool endOfFrame) {
     size_t kept = 0;
     for (size_t i = 0; i < s.entries.size(); ++i) {
         Entry& e = s.entries[i];
-        if (e.stopped && !e.running) continue;
+        if (e.Is(WaitState::kStopped) && !e.Is(WaitState::kRunning)) continue;
         if (kept != i) {
             s.entries[kept] = std::move(e);
             s.entries[kept].task->slot = static_cast<uint32_t>(kept);
@@ -516,7 +516,7 @@ void Routine::promise_type::unhandled_exception() {
         what = "unknown exception";
     }
     if (task) {
-        detail::EntryOf(task).failed = true;
+        detail::EntryOf(task).Set(detail::WaitState::kFailed, true);
         task->error = std::move(what);
     } else {
         Log::Exception("routine: " + what);
@@ -528,10 +528,10 @@ std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) const noe
     if (!p.task) return std::noop_coroutine();
     detail::Entry& e = detail::SuspendingEntry(p.task);
     if (!p.parent) {
-        e.ended = true;  // the routine itself ran to its end
+        e.Set(detail::WaitState::kEnded, true);  // the routine itself ran to its end
         return std::noop_coroutine();
     }
-    if (e.failed) return std::noop_coroutine();
+    if (e.Is(detail::WaitState::kFailed)) return std::noop_coroutine();
     e.leaf = p.parent;
     return p.parent;
 }

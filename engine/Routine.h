@@ -81,10 +81,14 @@ struct WaitState {
     std::coroutine_handle<> leaf;  // the frame to resume
     int frame = 0;                 // frame count when the wait began (end of frame: the frame it is due)
     uint8_t kind = 0;              // a WaitKind
-    bool running : 1 = false;
-    bool stopped : 1 = false;
-    bool failed : 1 = false;
-    bool ended : 1 = false;  // the routine ran to its end
+    uint8_t state = 0;             // kRunning, kStopped, kFailed, kEnded (the routine ran to its end)
+
+    static constexpr uint8_t kRunning = 1;
+    static constexpr uint8_t kStopped = 2;
+    static constexpr uint8_t kFailed = 4;
+    static constexpr uint8_t kEnded = 8;
+    bool Is(uint8_t bits) const { return (state & bits) != 0; }
+    void Set(uint8_t bit, bool on) { state = static_cast<uint8_t>(on ? state | bit : state & ~bit); }
 };
 // The routine being resumed, so that a wait for the next frame, the most
 // common one, is recorded in place without a call.
@@ -92,7 +96,6 @@ struct Resuming {
     RoutineTask* task = nullptr;
     WaitState* wait = nullptr;
     void* leaf = nullptr;  // the frame resumed
-    int frame = 0;         // the frame count it was resumed in
 };
 inline Resuming g_resuming;
 }  // namespace detail
@@ -240,11 +243,10 @@ struct Routine::NestedAwaiter {
 inline Routine::NestedAwaiter Routine::operator co_await() && { return NestedAwaiter{std::move(*this)}; }
 
 inline void NextFrame::await_suspend(std::coroutine_handle<> h) const {
-    // The frame that was resumed waits again: its entry is the one resumed.
+    // The frame that was resumed waits again: its entry is the one resumed,
+    // which already names this frame and this frame count.
     detail::Resuming& r = detail::g_resuming;
     if (h.address() == r.leaf) {
-        r.wait->leaf = h;
-        r.wait->frame = r.frame;
         r.wait->kind = static_cast<uint8_t>(detail::WaitKind::NextFrame);
         return;
     }
