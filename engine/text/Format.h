@@ -188,9 +188,10 @@ namespace format_detail {
 // between them; gives the bytes written.
 size_t WriteGrouped(char* to, uint64_t magnitude, size_t len);
 
-// Figures of a whole number.
+// Figures of a whole number (one for zero).
 inline size_t FigureCount(uint64_t m) {
-    static constexpr uint64_t kPowers[] = {10ull,
+    static constexpr uint64_t kPowers[] = {1ull,
+                                           10ull,
                                            100ull,
                                            1000ull,
                                            10000ull,
@@ -209,10 +210,11 @@ inline size_t FigureCount(uint64_t m) {
                                            100000000000000000ull,
                                            1000000000000000000ull,
                                            10000000000000000000ull};
-    // About log10 from the bit length, then one comparison.
-    const int bits = 64 - __builtin_clzll(m | 1);
-    const size_t guess = static_cast<size_t>((bits * 1233) >> 12);
-    return guess + 1 + (guess < 19 && m >= kPowers[guess] ? 1 : 0);
+    // From the bit length, log10 or one more; then one comparison. (An odd
+    // neighbour has the same figures, and zero counts as one.)
+    const uint64_t v = m | 1;
+    const size_t guess = static_cast<size_t>(((64 - __builtin_clzll(v)) * 1233) >> 12);
+    return guess + 1 - (v < kPowers[guess] ? 1 : 0);
 }
 
 // The figures of `m` written backwards, two at a time, ending at `end`.
