@@ -27,7 +27,7 @@ public:
                      m_TimerSpell, m_CounterTimer)
 };
 
-class AIQueryRow : public IQueryData {
+class AIQueryRow : public QueryRow {
 public:
     static constexpr int NormalAttackSeqIndex = 8;
     static constexpr int SwitchCountNumber = 7;
@@ -48,8 +48,8 @@ public:
 
     AIQueryRow() { m_SpecialProcessRowIndex = {NormalAttackSeqIndex}; }
 
-    int ID() const override { return m_ID; }
-    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
+    int ID() const { return m_ID; }
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position);
 
     TZ_QUERY_COLUMNS(AIQueryRow, m_ID, m_moveProb, m_moveScope, m_moveSpeed, m_AttackProb, m_DetectScope,
                      m_FollowSpeed, m_FollowScope, m_NormalAttackSeq, m_SwitchAttackSeqCountList,

@@ -12,7 +12,7 @@
 #include "data/tables/IQueryTable.h"
 #include "engine/OrderedMap.h"
 
-class AchievementQueryRow : public IQueryData {
+class AchievementQueryRow : public QueryRow {
 public:
     static constexpr int RewardIndex = 9;
 
@@ -39,8 +39,8 @@ public:
 
     AchievementQueryRow() { m_SpecialProcessRowIndex = {RewardIndex}; }
 
-    int ID() const override { return m_ID; }
-    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
+    int ID() const { return m_ID; }
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position);
 
     // For an intimacy step: the hero and the intimacy level.
     int HeroID() const { return m_achievementTypeValue1; }

@@ -9,7 +9,7 @@
 #include "data/tables/ExtraColumnCodecs.h"
 #include "data/tables/IQueryTable.h"
 
-class ActivitiesQueryRow : public IQueryData {
+class ActivitiesQueryRow : public QueryRow {
 public:
     static constexpr int DaysIndex = 10;
     static constexpr int BeginTimeIndex = 11;
@@ -38,8 +38,8 @@ public:
     // conversion for 64-bit columns and would leave them 0.
     ActivitiesQueryRow() { m_SpecialProcessRowIndex = {DaysIndex, BeginTimeIndex, EndTimeIndex}; }
 
-    int ID() const override { return m_ID; }
-    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
+    int ID() const { return m_ID; }
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position);
 
     TZ_QUERY_COLUMNS(ActivitiesQueryRow, m_ID, m_Name, m_Type, m_Icon, m_SceneID1, m_SceneID2, m_SceneID3, m_SceneID4,
                      m_MinLevel, m_MaxLevel, m_Days, m_BeginTime, m_EndTime, m_Tip, m_ExtraInfo1, m_ExtraInfo2,

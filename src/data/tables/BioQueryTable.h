@@ -10,7 +10,7 @@
 #include "data/tables/EBioType.h"
 #include "data/tables/IQueryTable.h"
 
-class BioQueryRow : public IQueryData {
+class BioQueryRow : public QueryRow {
 public:
     // Cell position of the eight optional instruction cells.
     static constexpr int OptionInstIndex = 27;
@@ -51,8 +51,8 @@ public:
 
     BioQueryRow() { m_SpecialProcessRowIndex = {OptionInstIndex}; }
 
-    int ID() const override { return m_ID; }
-    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
+    int ID() const { return m_ID; }
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position);
 
     TZ_QUERY_COLUMNS(BioQueryRow, m_ID, m_Icon, m_HintIcon, m_MapIcon, m_Star, m_Name, m_BioType, m_Lv, m_CampType,
                      m_JobType, m_BioSpecialFlag, m_AttackRange, m_ShootEffect, m_AttackSpeed, m_HpLayer, m_Hp,

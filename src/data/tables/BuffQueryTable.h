@@ -10,7 +10,7 @@
 #include "data/tables/IQueryTable.h"
 #include "data/tables/InstVariables.h"
 
-class BuffQueryRow : public IQueryData {
+class BuffQueryRow : public QueryRow {
 public:
     static constexpr int InstListIndex = 9;
     static constexpr int InstSlotCount = 4;
@@ -52,8 +52,8 @@ public:
 
     BuffQueryRow() { m_SpecialProcessRowIndex = {InstListIndex}; }
 
-    int ID() const override { return m_BuffID; }
-    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
+    int ID() const { return m_BuffID; }
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position);
 
     TZ_QUERY_COLUMNS(BuffQueryRow, m_BuffID, m_Icon, m_BuffAction, m_BuffEndAction, m_BuffEffect, m_BuffLoc, m_Name,
                      m_BuffType, m_BuffFlag, m_InstList, m_EffectRange, m_HighQuaity, m_LowQuaity, m_StackLimit,

@@ -7,7 +7,7 @@
 
 #include "data/tables/IQueryTable.h"
 
-class CombineQueryRow : public IQueryData {
+class CombineQueryRow : public QueryRow {
 public:
     int m_ID = 0;
     int m_CombineItem = 0;
@@ -16,7 +16,7 @@ public:
     int m_BuffAddID = 0;
     int m_TextIndex = 0;  // text describing the buff
 
-    int ID() const override { return m_ID; }
+    int ID() const { return m_ID; }
 
     TZ_QUERY_COLUMNS(CombineQueryRow, m_ID, m_CombineItem, m_CombineGroup, m_CombineProb, m_BuffAddID, m_TextIndex)
 };

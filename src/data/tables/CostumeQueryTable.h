@@ -22,7 +22,7 @@ public:
     TZ_QUERY_COLUMNS(SubTimeData, m_Year, m_Month, m_Day, m_Hour, m_Min)
 };
 
-class CostumeQueryRow : public IQueryData {
+class CostumeQueryRow : public QueryRow {
 public:
     static constexpr int BeginTimeDataIndex = 6;
     static constexpr int EndTimekDataIndex = 7;
@@ -38,8 +38,8 @@ public:
 
     CostumeQueryRow() { m_SpecialProcessRowIndex = {BeginTimeDataIndex, EndTimekDataIndex}; }
 
-    int ID() const override { return m_ID; }
-    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
+    int ID() const { return m_ID; }
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position);
 
     TZ_QUERY_COLUMNS(CostumeQueryRow, m_ID, m_CostumeType, m_ShowSort, m_Name, m_BeginTime, m_EndTime, m_IsShow,
                      m_LocalLimit)

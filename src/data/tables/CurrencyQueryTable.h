@@ -4,7 +4,7 @@
 
 #include "data/tables/IQueryTable.h"
 
-class CurrencyQueryRow : public IQueryData {
+class CurrencyQueryRow : public QueryRow {
 public:
     int m_ID = 0;  // the currency kind
     int m_CurrencyTextID = 0;
@@ -14,7 +14,7 @@ public:
     int m_CurrencyLimit = 0;
     int m_CurrencyContentID = 0;
 
-    int ID() const override { return m_ID; }
+    int ID() const { return m_ID; }
 
     TZ_QUERY_COLUMNS(CurrencyQueryRow, m_ID, m_CurrencyTextID, m_CurrencyIcon, m_CurrencySmallIcon, m_CurrencyLimit,
                      m_CurrencyContentID)

@@ -9,7 +9,7 @@
 #include "data/tables/IQueryTable.h"
 #include "engine/OrderedMap.h"
 
-class DailyActivityQueryRow : public IQueryData {
+class DailyActivityQueryRow : public QueryRow {
 public:
     static constexpr int AppearDayIndex = 4;
 
@@ -31,8 +31,8 @@ public:
 
     DailyActivityQueryRow() { m_SpecialProcessRowIndex = {AppearDayIndex}; }
 
-    int ID() const override { return m_ID; }
-    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
+    int ID() const { return m_ID; }
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position);
 
     TZ_QUERY_COLUMNS(DailyActivityQueryRow, m_ID, m_Icon, m_levelUpperBound, m_levelLowerBound, m_appearDay,
                      m_activityName, m_content, m_activitytarget, m_activityType, m_activityTypeValue1,

@@ -14,7 +14,7 @@ public:
     TZ_QUERY_COLUMNS(DailyActivityRewardData, m_Level, m_DailyRewardID)
 };
 
-class DailyActivityRewardQueryRow : public IQueryData {
+class DailyActivityRewardQueryRow : public QueryRow {
 public:
     static constexpr int RewardDataIndex = 2;
     static constexpr int RewardDataCount = 5;
@@ -25,8 +25,8 @@ public:
 
     DailyActivityRewardQueryRow() { m_SpecialProcessRowIndex = {RewardDataIndex}; }
 
-    int ID() const override { return m_ID; }
-    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
+    int ID() const { return m_ID; }
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position);
 
     // The reward of a player of that level: the first entry whose level is at
     // least the player's; null when none is.

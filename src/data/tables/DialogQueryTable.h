@@ -22,7 +22,7 @@ public:
     TZ_QUERY_COLUMNS(SubDialogData, m_Model, m_Position, m_Rotation, m_Animation, m_Effect)
 };
 
-class DialogQueryRow : public IQueryData {
+class DialogQueryRow : public QueryRow {
 public:
     static constexpr int SubDialogDataIndex = 6;
     static constexpr int SubDialogCount = 2;
@@ -47,8 +47,8 @@ public:
 
     DialogQueryRow() { m_SpecialProcessRowIndex = {SubDialogDataIndex}; }
 
-    int ID() const override { return m_ID; }
-    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
+    int ID() const { return m_ID; }
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position);
 
     TZ_QUERY_COLUMNS(DialogQueryRow, m_ID, m_Name, m_DialogGroupID, m_Sequence, m_Background, m_BGM, m_SubDialogData,
                      m_ChangeEffect, m_CharName, m_Context, m_BigFont, m_Skip, m_SoundEffect, m_eventNo,

@@ -16,7 +16,7 @@ public:
     TZ_QUERY_COLUMNS(DropData, m_ID, m_Name, m_Count, m_Prob)
 };
 
-class DropQueryRow : public IQueryData {
+class DropQueryRow : public QueryRow {
 public:
     static constexpr int DropDataIndex = 8;
     static constexpr int MainDropCount = 15;
@@ -35,8 +35,8 @@ public:
 
     DropQueryRow() { m_SpecialProcessRowIndex = {DropDataIndex}; }
 
-    int ID() const override { return m_ID; }
-    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
+    int ID() const { return m_ID; }
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position);
 
     TZ_QUERY_COLUMNS(DropQueryRow, m_ID, m_NameTip, m_LvTip, m_DropMoneyProb, m_AvgMoney, m_DomainMoney,
                      m_RandomCount, m_NoDropProb, m_Scrop1Drop, m_ExtDrop)

@@ -2,7 +2,7 @@
 // The equipment value table: per hero level the factor of each equipment slot.
 #include "data/tables/IQueryTable.h"
 
-class EquipDataQueryRow : public IQueryData {
+class EquipDataQueryRow : public QueryRow {
 public:
     int m_Lv = 0;  // hero level
     int m_Weapon = 0;
@@ -10,7 +10,7 @@ public:
     int m_Body = 0;
     int m_Hand = 0;
 
-    int ID() const override { return m_Lv; }
+    int ID() const { return m_Lv; }
 
     TZ_QUERY_COLUMNS(EquipDataQueryRow, m_Lv, m_Weapon, m_Head, m_Body, m_Hand)
 };

@@ -3,7 +3,7 @@
 // the value of each slot and the strengthening base.
 #include "data/tables/IQueryTable.h"
 
-class EquipStrengthQueryRow : public IQueryData {
+class EquipStrengthQueryRow : public QueryRow {
 public:
     int m_Lv = 0;  // strengthening level
     int m_Weapon = 0;
@@ -12,7 +12,7 @@ public:
     int m_Hand = 0;
     int m_StrengthenBase = 0;
 
-    int ID() const override { return m_Lv; }
+    int ID() const { return m_Lv; }
 
     TZ_QUERY_COLUMNS(EquipStrengthQueryRow, m_Lv, m_Weapon, m_Head, m_Body, m_Hand, m_StrengthenBase)
 };

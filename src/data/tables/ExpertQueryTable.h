@@ -29,7 +29,7 @@ public:
     TZ_QUERY_COLUMNS(SubUnLockData, m_UnLockGroupID, m_UnLockBySkillID, m_UnLockCost)
 };
 
-class ExpertQueryRow : public IQueryData {
+class ExpertQueryRow : public QueryRow {
 public:
     static constexpr int PointDataIndex = 3;
     static constexpr int UnLockDataIndex = 6;
@@ -43,8 +43,8 @@ public:
 
     ExpertQueryRow() { m_SpecialProcessRowIndex = {PointDataIndex, UnLockDataIndex}; }
 
-    int ID() const override { return m_ID; }
-    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
+    int ID() const { return m_ID; }
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position);
 
     const SubPosData* PosData() const { return m_PosData.empty() ? nullptr : &m_PosData.front(); }
     const SubUnLockData* UnLockData() const { return m_UnLockData.empty() ? nullptr : &m_UnLockData.front(); }

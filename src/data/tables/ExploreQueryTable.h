@@ -23,7 +23,7 @@ public:
                      m_triggerType, m_triggerVar)
 };
 
-class ExploreQueryRow : public IQueryData {
+class ExploreQueryRow : public QueryRow {
 public:
     static constexpr int ExploreResultIndex = 4;
     static constexpr int ExploreResultCount = 3;
@@ -36,8 +36,8 @@ public:
 
     ExploreQueryRow() { m_SpecialProcessRowIndex = {ExploreResultIndex}; }
 
-    int ID() const override { return m_ID; }
-    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
+    int ID() const { return m_ID; }
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position);
 
     TZ_QUERY_COLUMNS(ExploreQueryRow, m_ID, m_exploreDialogNo, m_exploreTextIndex, m_exploreGroup, m_exploreResult)
 };

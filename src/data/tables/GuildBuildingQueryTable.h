@@ -6,7 +6,7 @@
 #include "data/tables/GuildWarSides.h"
 #include "data/tables/IQueryTable.h"
 
-class GuildBuildingQueryRow : public IQueryData, public GuildWarSides<GuildBuildingQueryRow> {
+class GuildBuildingQueryRow : public QueryRow, public GuildWarSides<GuildBuildingQueryRow> {
 public:
     int m_ID = 0;
     TableText m_MyBuildingName;
@@ -27,7 +27,7 @@ public:
     int m_Team4 = 0;
     int m_Team5 = 0;
 
-    int ID() const override { return m_ID; }
+    int ID() const { return m_ID; }
 
     TZ_QUERY_COLUMNS(GuildBuildingQueryRow, m_ID, m_MyBuildingName, m_MyNormalImg, m_MyBrokenImg, m_MyPosX, m_MyPosY,
                      m_EnemyBuildingName, m_EnemyNormalImg, m_EnemyBrokenImg, m_EnemyPosX, m_EnemyPosY, m_BrokenPoint,

@@ -6,7 +6,7 @@
 #include "data/tables/EItemPrice.h"
 #include "data/tables/IQueryTable.h"
 
-class GuildDonateQueryRow : public IQueryData {
+class GuildDonateQueryRow : public QueryRow {
 public:
     int m_ID = 0;
     int m_Group = 0;
@@ -15,7 +15,7 @@ public:
     EItemPrice m_PriceUnit = eIP_None;
     int m_Price = 0;
 
-    int ID() const override { return m_ID; }
+    int ID() const { return m_ID; }
 
     TZ_QUERY_COLUMNS(GuildDonateQueryRow, m_ID, m_Group, m_Prob, m_GetDonate, m_PriceUnit, m_Price)
 };

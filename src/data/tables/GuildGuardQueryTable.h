@@ -6,7 +6,7 @@
 #include "data/tables/GuildWarSides.h"
 #include "data/tables/IQueryTable.h"
 
-class GuildGuardQueryRow : public IQueryData, public GuildWarSides<GuildGuardQueryRow> {
+class GuildGuardQueryRow : public QueryRow, public GuildWarSides<GuildGuardQueryRow> {
 public:
     int m_ID = 0;
     TableText m_MyBuildingName;
@@ -38,7 +38,7 @@ public:
     int m_GuardTeamID9 = 0;
     int m_GuardTeamID10 = 0;
 
-    int ID() const override { return m_ID; }
+    int ID() const { return m_ID; }
 
     TZ_QUERY_COLUMNS(GuildGuardQueryRow, m_ID, m_MyBuildingName, m_MyNormalImg, m_MyBrokenImg, m_MyPosX, m_MyPosY,
                      m_EnemyBuildingName, m_EnemyNormalImg, m_EnemyBrokenImg, m_EnemyPosX, m_EnemyPosY, m_BreakPoint,

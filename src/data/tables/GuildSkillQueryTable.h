@@ -7,7 +7,7 @@
 #include "data/tables/EGuildSkillType.h"
 #include "data/tables/IQueryTable.h"
 
-class GuildSkillQueryRow : public IQueryData {
+class GuildSkillQueryRow : public QueryRow {
 public:
     int m_ID = 0;
     TableText m_Name;
@@ -23,7 +23,7 @@ public:
     int m_nUseDuration = 0;
     int m_nUseCDTime = 0;
 
-    int ID() const override { return m_ID; }
+    int ID() const { return m_ID; }
 
     TZ_QUERY_COLUMNS(GuildSkillQueryRow, m_ID, m_Name, m_SkillType, m_SkillID, m_Group, m_Lv, m_NeedLv, m_NeedExp,
                      m_NeedGold, m_NeedTime, m_UseGold, m_nUseDuration, m_nUseCDTime)

@@ -4,7 +4,7 @@
 #include "data/tables/EHeroAstrolabeType.h"
 #include "data/tables/IQueryTable.h"
 
-class HeroAstrolabeRow : public IQueryData {
+class HeroAstrolabeRow : public QueryRow {
 public:
     int m_ID = 0;
     EHeroAstrolabeType m_Type = eHAT_Defend;
@@ -25,7 +25,7 @@ public:
     int m_Cirt = 0;
     int m_Speed = 0;
 
-    int ID() const override { return m_ID; }
+    int ID() const { return m_ID; }
 
     TZ_QUERY_COLUMNS(HeroAstrolabeRow, m_ID, m_Type, m_Order, m_StarStone1, m_NeedCount1, m_StarStone2, m_NeedCount2,
                      m_StarStone3, m_NeedCount3, m_StarStone4, m_NeedCount4, m_StarStone5, m_NeedCount5, m_Hp, m_Atk,

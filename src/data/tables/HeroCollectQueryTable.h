@@ -9,7 +9,7 @@
 #include "data/tables/ECollectRank.h"
 #include "data/tables/IQueryTable.h"
 
-class HeroCollectQueryRow : public IQueryData {
+class HeroCollectQueryRow : public QueryRow {
 public:
     int m_ID = 0;
     int m_HeroID = 0;
@@ -23,7 +23,7 @@ public:
     ECollectRank m_CritRank = ECR_None;
     ECollectRank m_TechRank = ECR_None;
 
-    int ID() const override { return m_ID; }
+    int ID() const { return m_ID; }
 
     TZ_QUERY_COLUMNS(HeroCollectQueryRow, m_ID, m_HeroID, m_BelongGroup, m_BelongName, m_BelongImg, m_Sort, m_HPRank,
                      m_AtkRank, m_DefRank, m_CritRank, m_TechRank)

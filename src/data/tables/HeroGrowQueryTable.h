@@ -17,7 +17,7 @@ public:
     TZ_QUERY_COLUMNS(HeroGrowData, m_BioJob, m_Hp, m_Damge, m_Defense, m_Cirt)
 };
 
-class HeroGrowQueryRow : public IQueryData {
+class HeroGrowQueryRow : public QueryRow {
 public:
     static constexpr int ProcessSpecialRowDataIndex = 1;
 
@@ -29,8 +29,8 @@ public:
 
     HeroGrowQueryRow() { m_SpecialProcessRowIndex = {ProcessSpecialRowDataIndex}; }
 
-    int ID() const override { return m_Lv; }
-    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
+    int ID() const { return m_Lv; }
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position);
 
     TZ_QUERY_COLUMNS(HeroGrowQueryRow, m_Lv, m_DefenseGrowData, m_MeleeGrowData, m_RemoteGrowData, m_HealGrowData)
 };

@@ -7,7 +7,7 @@
 #include "data/tables/EBioJobType.h"
 #include "data/tables/IQueryTable.h"
 
-class HeroQueryRow : public IQueryData {
+class HeroQueryRow : public QueryRow {
 public:
     // Cell positions of the two second-look columns (sheets of version 2 on).
     static constexpr int HeroTwoIconIndex = 3;
@@ -38,9 +38,9 @@ public:
 
     HeroQueryRow() { m_SpecialProcessRowIndex = {HeroTwoIconIndex, HeroTwoStandPicIndex}; }
 
-    int ID() const override { return m_Id; }
-    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
-    bool CheckVersion(int position) override;
+    int ID() const { return m_Id; }
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position);
+    bool CheckVersion(int position);
 
     TZ_QUERY_COLUMNS(HeroQueryRow, m_Id, m_HeroIcon, m_RankOneHeroIcon, m_HeroTwoIcon, m_RankTwoHeroIcon, m_HeroName,
                      m_JobType, m_MaxLv, m_HeroRivew, m_HeroTip, m_ShootRange, m_AttackSpeed, m_ShootEffect,

@@ -20,7 +20,7 @@ public:
     TZ_QUERY_COLUMNS(SpellLearnData, m_SpellClass, m_SpellID, m_SpellLearnLv, m_SpellLvUpMoney, m_SpellLvUpTowerMoney)
 };
 
-class HeroSpellLearnQueryRow : public IQueryData {
+class HeroSpellLearnQueryRow : public QueryRow {
 public:
     static constexpr int ProcessSpecialRowDataIndex = 2;
     static constexpr int LearnSpellCount = 5;
@@ -34,9 +34,9 @@ public:
 
     HeroSpellLearnQueryRow() { m_SpecialProcessRowIndex = {ProcessSpecialRowDataIndex}; }
 
-    int ID() const override { return m_ID; }
-    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
-    bool CheckVersion(int) override { return true; }
+    int ID() const { return m_ID; }
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position);
+    bool CheckVersion(int) { return true; }
 
     TZ_QUERY_COLUMNS(HeroSpellLearnQueryRow, m_ID, m_HeroID, m_SpellLearnDataList)
 };

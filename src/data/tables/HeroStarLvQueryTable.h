@@ -16,7 +16,7 @@ public:
     TZ_QUERY_COLUMNS(EvolutionNeedData, m_ItemID, m_ItemNumber)
 };
 
-class HeroStarLvQueryRow : public IQueryData {
+class HeroStarLvQueryRow : public QueryRow {
 public:
     static constexpr int EquipNumber = 4;
     static constexpr int EquipDataIndex = 9;
@@ -39,9 +39,9 @@ public:
 
     HeroStarLvQueryRow() { m_SpecialProcessRowIndex = {EquipDataIndex, LvResetIndex, EvoDataIndex}; }
 
-    int ID() const override { return m_ID; }
-    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
-    bool CheckVersion(int position) override;
+    int ID() const { return m_ID; }
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position);
+    bool CheckVersion(int position);
 
     TZ_QUERY_COLUMNS(HeroStarLvQueryRow, m_ID, m_HeroIndex, m_Star, m_NickName, m_HpGrow, m_AtkGrow, m_DefGrow,
                      m_CirtGrow, m_GenEP, m_Equip, m_LvReset, m_Evolutions)

@@ -5,7 +5,7 @@
 
 #include "data/tables/IQueryTable.h"
 
-class HeroTeamQueryRow : public IQueryData {
+class HeroTeamQueryRow : public QueryRow {
 public:
     int m_ID = 0;
     int m_Type = 0;
@@ -21,7 +21,7 @@ public:
     TableText m_Bgm;
     int m_DropIndex = 0;
 
-    int ID() const override { return m_ID; }
+    int ID() const { return m_ID; }
 
     TZ_QUERY_COLUMNS(HeroTeamQueryRow, m_ID, m_Type, m_Function, m_Value, m_Floating, m_Hp, m_Damge, m_Defense,
                      m_Buff1, m_Buff2, m_Buff3, m_Bgm, m_DropIndex)

@@ -1,5 +1,5 @@
 #pragma once
-// Base of every table row. A row type declares its stored columns with
+// Bases of the table rows. A row type declares its stored columns with
 // TZ_QUERY_COLUMNS (data/tables/QueryColumns.h); FillQueryRow fills a row
 // from the cells of one sheet row by walking those columns.
 #include <algorithm>
@@ -56,15 +56,13 @@ private:
     uint8_t m_Count = 0;
 };
 
-class IQueryData {
+// Base of the table rows: a row type derives from QueryRow and declares what
+// it imports itself (ProcessSpecialRowData, CheckVersion,
+// ProcessQueryRowAfterParser) and its id (ID()) as plain members, which hide
+// these; the import and the table call them on the row type itself, so a
+// row holds no pointer to a table of virtual functions.
+class QueryRow {
 public:
-    IQueryData() = default;
-    IQueryData(const IQueryData&) = default;
-    IQueryData(IQueryData&&) = default;
-    IQueryData& operator=(const IQueryData&) = default;
-    IQueryData& operator=(IQueryData&&) = default;
-    virtual ~IQueryData() = default;
-
     // The import state of the row being imported, which only its import
     // reads: kept once per thread, not in every row (a loaded row never
     // reads it). A row type's constructor sets the cell positions it imports
@@ -77,17 +75,16 @@ public:
     // Sheet version of the row while it is imported (not stored).
     static inline thread_local float Version = 0.0f;
 
-    virtual int ID() const = 0;
     // Called once at the end of a row's import.
-    virtual void ProcessQueryRowAfterParser() {}
+    void ProcessQueryRowAfterParser() {}
     // Imports the column at a special cell position: reads its cells and
     // leaves `position` at the first cell after them.
-    virtual void ProcessSpecialRowData(SheetCells::Cells cells, int& position) {
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) {
         (void)cells;
         (void)position;
     }
     // Whether the column at a cell position exists in this row's sheet version.
-    virtual bool CheckVersion(int position) {
+    bool CheckVersion(int position) {
         (void)position;
         return true;
     }
@@ -116,9 +113,28 @@ public:
     }
 };
 
+// A row base whose id and import steps are virtual, for a row type that
+// overrides them.
+class IQueryData : public QueryRow {
+public:
+    IQueryData() = default;
+    IQueryData(const IQueryData&) = default;
+    IQueryData(IQueryData&&) = default;
+    IQueryData& operator=(const IQueryData&) = default;
+    IQueryData& operator=(IQueryData&&) = default;
+    virtual ~IQueryData() = default;
+
+    virtual int ID() const = 0;
+    virtual void ProcessQueryRowAfterParser() {}
+    virtual void ProcessSpecialRowData(SheetCells::Cells cells, int& position) {
+        QueryRow::ProcessSpecialRowData(cells, position);
+    }
+    virtual bool CheckVersion(int position) { return QueryRow::CheckVersion(position); }
+};
+
 template <class T>
-bool IQueryData::FillNewQueryRow(float version, SheetCells::Cells cells) {
-    static_assert(std::is_base_of_v<IQueryData, T>);
+bool QueryRow::FillNewQueryRow(float version, SheetCells::Cells cells) {
+    static_assert(std::is_base_of_v<QueryRow, T>);
     T& row = static_cast<T&>(*this);
     row.Version = version;
     int p = 0;

@@ -1,5 +1,5 @@
 #pragma once
-// A static table of rows of type T (derived from IQueryData): every row in
+// A static table of rows of type T (derived from QueryRow): every row in
 // sheet order, with lookup by id and by position.
 //
 // A concrete table derives from IQueryTable<Row> and names itself with
@@ -193,7 +193,7 @@ public:
     using IQueryTableInfo::ImportSheetRow;
     void ImportSheetRow(std::span<const std::string_view> cells) override {
         // The row's construction sets its type's import state.
-        IQueryData::m_SpecialProcessRowIndex.clear();
+        QueryRow::m_SpecialProcessRowIndex.clear();
         m_TableData.emplace_back().template FillNewQueryRow<T>(m_Version, cells);
     }
 

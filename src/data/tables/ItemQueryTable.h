@@ -14,7 +14,7 @@
 #include "data/tables/EItemType.h"
 #include "data/tables/IQueryTable.h"
 
-class ItemQueryRow : public IQueryData {
+class ItemQueryRow : public QueryRow {
 public:
     static constexpr int ExtVar1Index = 16;
 
@@ -46,8 +46,8 @@ public:
 
     ItemQueryRow() { m_SpecialProcessRowIndex = {ExtVar1Index}; }
 
-    int ID() const override { return m_ID; }
-    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
+    int ID() const { return m_ID; }
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position);
 
     TZ_QUERY_COLUMNS(ItemQueryRow, m_ID, m_Icon, m_LookIcon, m_Name, m_ItemType, m_ItemEquipFlag, m_ItemOpFlag,
                      m_ItemSex, m_ItemColor, m_BuffAddID, m_TimeType, m_EffectTime, m_StackLimit, m_PriceUnit,

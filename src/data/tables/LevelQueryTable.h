@@ -6,7 +6,7 @@
 
 #include "data/tables/IQueryTable.h"
 
-class LevelQueryRow : public IQueryData {
+class LevelQueryRow : public QueryRow {
 public:
     int m_Level = 0;
     int m_CharExp = 0;  // total character experience of this level
@@ -23,7 +23,7 @@ public:
     int m_ActivePoint = 0;
     int m_MasterPoint = 0;
 
-    int ID() const override { return m_Level; }
+    int ID() const { return m_Level; }
 
     TZ_QUERY_COLUMNS(LevelQueryRow, m_Level, m_CharExp, m_EpMax, m_HeroExp, m_HeroLovePoint, m_MaxAp, m_FamilyNumber,
                      m_FamilyExp, m_FamilyBuff, m_FamilyShop, m_LoingItemID, m_LoingItemNumber, m_ActivePoint,

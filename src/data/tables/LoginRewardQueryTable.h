@@ -5,7 +5,7 @@
 #include "data/tables/IQueryTable.h"
 #include "engine/OrderedMap.h"
 
-class LoginRewardQueryRow : public IQueryData {
+class LoginRewardQueryRow : public QueryRow {
 public:
     int m_ID = 0;
     int m_GroupID = 0;
@@ -15,7 +15,7 @@ public:
     int m_RewardID = 0;
     int m_RewardAmount = 0;
 
-    int ID() const override { return m_ID; }
+    int ID() const { return m_ID; }
 
     TZ_QUERY_COLUMNS(LoginRewardQueryRow, m_ID, m_GroupID, m_WeekDay, m_MonthDay, m_RewardType, m_RewardID,
                      m_RewardAmount)

@@ -12,7 +12,7 @@
 #include "data/tables/IQueryTable.h"
 #include "engine/OrderedMap.h"
 
-class MissionQueryRow : public IQueryData {
+class MissionQueryRow : public QueryRow {
 public:
     static constexpr int AcceptConditionIndex = 4;
     static constexpr int FinishConditionIndex = 6;
@@ -42,8 +42,8 @@ public:
                                     FirstRewardCommandsIndex};
     }
 
-    int ID() const override { return m_ID; }
-    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
+    int ID() const { return m_ID; }
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position);
 
     TZ_QUERY_COLUMNS(MissionQueryRow, m_ID, m_missionName, m_missionType, m_missionFlag, m_acceptCondition,
                      m_acceptDialog, m_finishCondition, m_rewardCommands, m_firstrewardCommands, m_finishDialog,

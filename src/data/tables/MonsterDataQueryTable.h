@@ -21,7 +21,7 @@ public:
     TZ_QUERY_COLUMNS(MonsterData, m_BioType, m_Hp, m_Damge, m_Defense, m_CharExp, m_HeroExp)
 };
 
-class MonsterDataRow : public IQueryData {
+class MonsterDataRow : public QueryRow {
 public:
     TZ_MEMBER_ENUM(EAttr, std::int32_t, (eHp, 0), (eDamge, 1), (eDefense, 2), (eCharExp, 3), (eHeroExp, 4))
 
@@ -37,8 +37,8 @@ public:
 
     MonsterDataRow() { m_SpecialProcessRowIndex = {MonsterDataIndex}; }
 
-    int ID() const override { return m_Lv; }
-    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
+    int ID() const { return m_Lv; }
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position);
 
     // One value of the set of a kind (monster, elite, boss, MVP); 0 for any
     // other kind or stat.

@@ -6,7 +6,7 @@
 
 #include "data/tables/IQueryTable.h"
 
-class MonsterTeamQueryRow : public IQueryData {
+class MonsterTeamQueryRow : public QueryRow {
 public:
     static constexpr int NextTeamsIndex = 1;
     static constexpr int MonsterListIndex = 6;
@@ -30,8 +30,8 @@ public:
 
     MonsterTeamQueryRow() { m_SpecialProcessRowIndex = {NextTeamsIndex, MonsterListIndex}; }
 
-    int ID() const override { return m_ID; }
-    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
+    int ID() const { return m_ID; }
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position);
 
     // The members by position: the boss list when the team has a boss, else
     // the normal list.

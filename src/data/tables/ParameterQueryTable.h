@@ -7,12 +7,12 @@
 #include "data/tables/EParamIndex.h"
 #include "data/tables/IQueryTable.h"
 
-class ParameterQueryRow : public IQueryData {
+class ParameterQueryRow : public QueryRow {
 public:
     int m_ID = 0;        // an EParamIndex value
     TableText m_Text;  // the value as text
 
-    int ID() const override { return m_ID; }
+    int ID() const { return m_ID; }
     TZ_QUERY_COLUMNS(ParameterQueryRow, m_ID, m_Text)
 };
 

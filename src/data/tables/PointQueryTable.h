@@ -7,7 +7,7 @@
 
 #include "data/tables/IQueryTable.h"
 
-class PointQueryRow : public IQueryData {
+class PointQueryRow : public QueryRow {
 public:
     int m_ID = 0;
     TableText m_Icon;
@@ -15,7 +15,7 @@ public:
     int m_TextIndex = 0;  // text of the hint
     int m_LinkPos = 0;    // where the hint's button leads
 
-    int ID() const override { return m_ID; }
+    int ID() const { return m_ID; }
 
     TZ_QUERY_COLUMNS(PointQueryRow, m_ID, m_Icon, m_Type, m_TextIndex, m_LinkPos)
 };

@@ -5,7 +5,7 @@
 #include "data/tables/IQueryTable.h"
 #include "data/tables/PuzzleComboGuildType.h"
 
-class PuzzleComboQueryRow : public IQueryData {
+class PuzzleComboQueryRow : public QueryRow {
 public:
     int m_ID = 0;
     int m_Group = 0;
@@ -16,7 +16,7 @@ public:
     PuzzleComboGuildType m_Type = ePCGT_None;  // where the piece is found
     int m_Var = 0;  // the value of that place, such as a scene id
 
-    int ID() const override { return m_ID; }
+    int ID() const { return m_ID; }
 
     TZ_QUERY_COLUMNS(PuzzleComboQueryRow, m_ID, m_Group, m_ItemID, m_Probability, m_Tip, m_GuildTip, m_Type, m_Var)
 };

@@ -7,7 +7,7 @@
 #include "data/tables/IQueryTable.h"
 #include "data/tables/PuzzleType.h"
 
-class PuzzleQueryRow : public IQueryData {
+class PuzzleQueryRow : public QueryRow {
 public:
     int m_ID = 0;
     TableText m_Name;
@@ -26,7 +26,7 @@ public:
     TableText m_BeginTime;  // yyyymmddhhmm; empty: none
     TableText m_EndTime;
 
-    int ID() const override { return m_ID; }
+    int ID() const { return m_ID; }
 
     TZ_QUERY_COLUMNS(PuzzleQueryRow, m_ID, m_Name, m_Type, m_Group, m_ComboGroupID, m_PuzzleIndex, m_Number, m_Cost,
                      m_Tip, m_ItemID, m_HeroStar, m_ItemStar, m_Amount, m_Times, m_BeginTime, m_EndTime)

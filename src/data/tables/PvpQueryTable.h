@@ -9,7 +9,7 @@
 #include "data/tables/EPvpType.h"
 #include "data/tables/IQueryTable.h"
 
-class PvpQueryRow : public IQueryData {
+class PvpQueryRow : public QueryRow {
 public:
     int m_ID = 0;
     TableText m_Image;
@@ -26,7 +26,7 @@ public:
     int m_RewardNum = 0;
     int m_BattleSceneID = 0;
 
-    int ID() const override { return m_ID; }
+    int ID() const { return m_ID; }
 
     TZ_QUERY_COLUMNS(PvpQueryRow, m_ID, m_Image, m_Name, m_Type, m_Rank, m_RankingUpBound, m_RankingDownBound,
                      m_RankingThreshold, m_LimitScore, m_LockThreshold, m_StateScore, m_Reward, m_RewardNum,

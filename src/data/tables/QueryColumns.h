@@ -4,7 +4,7 @@
 // A row type (or a small record stored inside a row) names its stored
 // columns once, in order, with TZ_QUERY_COLUMNS:
 //
-//     class ParameterQueryRow : public IQueryData {
+//     class ParameterQueryRow : public QueryRow {
 //     public:
 //         int m_ID = 0;
 //         std::string m_Text;
@@ -12,7 +12,7 @@
 //     };
 //
 // Everything that walks the columns is derived from that list: the sheet
-// import (IQueryData::FillQueryRow), the asset writer and reader, and the
+// import (QueryRow::FillQueryRow), the asset writer and reader, and the
 // column layout recorded in every asset. ColumnCodec<T> says how one column
 // type is laid out; supported are int, unsigned int, 64-bit int, float,
 // double, bool, text, 32-bit enumerations, lists of any supported type and

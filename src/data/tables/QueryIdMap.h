@@ -1,19 +1,21 @@
 #pragma once
 // Dictionary from row id to row, as every table builds it at load. It holds
-// no row pointers: an array of (id, row position) slots, at most three
-// quarters full and sized from the row count, finds a row of the table's row
-// list by linear probing. Entries are only added (tables never change after
-// load), so there is no removal.
+// neither ids nor row pointers: an array of 32-bit slots, at most three
+// quarters full and sized from the row count, each the position of a row in
+// the table's row list and a few bits of its id's hash, finds a row by
+// linear probing and compares the row's own id. Entries are only added
+// (tables never change after load), so there is no removal.
 //
 // Lookups read like a standard map: find(id) gives a found entry (`first`
 // the id, `second` the row pointer, through ->) that equals end() and nullptr
 // when the id is not there. Positions are kept, not pointers, so the row list
 // may grow after an id is added; a position that is no longer in the list
 // (the list was emptied) finds nothing.
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <utility>
 #include <vector>
 
 template <class Row>
@@ -40,7 +42,7 @@ public:
     };
     using const_iterator = Found;
 
-    // The rows the positions name.
+    // The rows the positions name; a row's id is its ID().
     explicit QueryIdMap(const std::vector<Row>* rows) : m_Rows(rows) {}
     QueryIdMap(const QueryIdMap&) = delete;
     QueryIdMap& operator=(const QueryIdMap&) = delete;
@@ -52,37 +54,45 @@ public:
         if (count > Room()) Rehash(Capacity(count));
     }
 
-    // Adds id -> the row at `position` unless the id is there; whether it
-    // was added.
+    // Adds id -> the row at `position` (whose id it is) unless the id is
+    // there; whether it was added.
     bool try_emplace(int id, size_t position) {
-        if (m_Count + 1 > Room()) Rehash(Capacity(m_Count * 2 + 1));
-        Slot* slot = Probe(id);
-        if (slot->position != 0) return false;
-        slot->id = id;
-        slot->position = static_cast<uint32_t>(position + 1);
-        ++m_Count;
-        return true;
+        if (m_Count + 1 > Room() || position + 1 > m_PositionMask) {
+            Rehash(Capacity(std::max(m_Count * 2 + 1, position + 1)));
+        }
+        const uint32_t hash = Hash(id);
+        const uint32_t tag = Tag(hash);
+        const size_t last = m_Capacity - 1;
+        for (size_t i = Home(hash);; i = i == last ? 0 : i + 1) {
+            uint32_t& slot = m_Slots[i];
+            if (slot == 0) {
+                slot = tag | static_cast<uint32_t>(position + 1);
+                ++m_Count;
+                return true;
+            }
+            if ((slot & ~m_PositionMask) == tag && RowId(slot) == id) return false;
+        }
     }
 
     // Asks the cache for the slot where the id is looked for first (a
     // builder adding many ids asks ahead of its adds, so they do not wait
     // for the memory one by one).
     void prefetch(int id) const {
-        if (m_Capacity != 0) __builtin_prefetch(&m_Slots[Home(id, m_Capacity)], 1);
+        if (m_Capacity != 0) __builtin_prefetch(&m_Slots[Home(Hash(id))], 1);
     }
 
     // The entry of the id, or end().
     Found find(int id) const {
         if (m_Count == 0) return {};
+        const uint32_t hash = Hash(id);
+        const uint32_t tag = Tag(hash);
         const size_t last = m_Capacity - 1;
-        for (size_t i = Home(id, m_Capacity);; i = i == last ? 0 : i + 1) {
-            const Slot& slot = m_Slots[i];
-            if (slot.position == 0) return {};
-            if (slot.id == id) {
-                const size_t at = slot.position - 1;
-                if (at >= m_Rows->size()) return {};
-                return Found(Entry{id, m_Rows->data() + at});
-            }
+        for (size_t i = Home(hash);; i = i == last ? 0 : i + 1) {
+            const uint32_t slot = m_Slots[i];
+            if (slot == 0) return {};
+            if ((slot & ~m_PositionMask) != tag) continue;
+            const size_t at = (slot & m_PositionMask) - 1;
+            if (at < m_Rows->size() && (*m_Rows)[at].Row::ID() == id) return Found(Entry{id, m_Rows->data() + at});
         }
     }
     Found end() const { return {}; }
@@ -92,52 +102,59 @@ public:
     void clear() {
         m_Slots.reset();
         m_Capacity = 0;
+        m_PositionMask = 0;
         m_Count = 0;
     }
 
 private:
-    struct Slot {
-        int id;
-        uint32_t position;  // row position + 1; 0 is free
-    };
-
     // Entries that fit before the array is more than three quarters full.
     size_t Room() const { return m_Capacity / 4 * 3; }
     static size_t Capacity(size_t count) { return count < 12 ? 16 : (count + count / 3) / 4 * 4 + 4; }
-    static size_t Home(int id, size_t capacity) {
+    static uint32_t Hash(int id) {
         uint32_t x = static_cast<uint32_t>(id);
         x ^= x >> 16;
         x *= 0x45d9f3bu;
         x ^= x >> 16;
         x *= 0x45d9f3bu;
         x ^= x >> 16;
-        return static_cast<size_t>((static_cast<uint64_t>(x) * capacity) >> 32);
+        return x;
     }
-    // The slot of the id, or the free slot where it would go.
-    Slot* Probe(int id) {
-        const size_t last = m_Capacity - 1;
-        for (size_t i = Home(id, m_Capacity);; i = i == last ? 0 : i + 1) {
-            Slot& slot = m_Slots[i];
-            if (slot.position == 0 || slot.id == id) return &slot;
-        }
+    // The home slot comes from the hash's high bits, the tag kept beside the
+    // position from its low bits.
+    size_t Home(uint32_t hash) const { return static_cast<size_t>((static_cast<uint64_t>(hash) * m_Capacity) >> 32); }
+    uint32_t Tag(uint32_t hash) const { return m_PositionBits >= 32 ? 0 : hash << m_PositionBits; }
+    // The id of the row a slot names; a position past the row list names
+    // no row (and no id that is looked for: the smallest int is never added).
+    int RowId(uint32_t slot) const {
+        const size_t at = (slot & m_PositionMask) - 1;
+        return at < m_Rows->size() ? (*m_Rows)[at].Row::ID() : INT32_MIN;
     }
     void Rehash(size_t capacity) {
-        std::unique_ptr<Slot[]> old = std::move(m_Slots);
+        std::unique_ptr<uint32_t[]> old = std::move(m_Slots);
         const size_t oldCapacity = m_Capacity;
-        m_Slots = std::make_unique<Slot[]>(capacity);
+        const uint32_t oldMask = m_PositionMask;
+        m_Slots = std::make_unique<uint32_t[]>(capacity);
         m_Capacity = capacity;
+        // Positions + 1 up to the capacity fit in the low bits; the rest of
+        // the slot is the tag.
+        m_PositionBits = std::bit_width(capacity);
+        m_PositionMask = m_PositionBits >= 32 ? ~0u : (1u << m_PositionBits) - 1;
         const size_t last = capacity - 1;
         for (size_t k = 0; k < oldCapacity; ++k) {
-            const Slot& from = old[k];
-            if (from.position == 0) continue;
-            size_t i = Home(from.id, capacity);
-            while (m_Slots[i].position != 0) i = i == last ? 0 : i + 1;
-            m_Slots[i] = from;
+            const uint32_t from = old[k];
+            if (from == 0) continue;
+            const uint32_t position = from & oldMask;
+            const uint32_t hash = Hash(RowId(position));
+            size_t i = Home(hash);
+            while (m_Slots[i] != 0) i = i == last ? 0 : i + 1;
+            m_Slots[i] = Tag(hash) | position;
         }
     }
 
     const std::vector<Row>* m_Rows;
-    std::unique_ptr<Slot[]> m_Slots;
+    std::unique_ptr<uint32_t[]> m_Slots;
     size_t m_Capacity = 0;
+    unsigned m_PositionBits = 0;
+    uint32_t m_PositionMask = 0;  // the slot's bits that hold position + 1
     size_t m_Count = 0;
 };

@@ -15,13 +15,13 @@ enum ERandomNameType : std::int32_t {
     eRN_Max = 2,
 };
 
-class RandomNameQueryRow : public IQueryData {
+class RandomNameQueryRow : public QueryRow {
 public:
     int m_ID = 0;
     TableText m_Text;                  // one name part
     ERandomNameType m_Type = eRN_None;  // which part it is
 
-    int ID() const override { return m_ID; }
+    int ID() const { return m_ID; }
     TZ_QUERY_COLUMNS(RandomNameQueryRow, m_ID, m_Text, m_Type)
 };
 

@@ -6,7 +6,7 @@
 #include "data/tables/IQueryTable.h"
 #include "data/tables/RunScrollType.h"
 
-class RunScrollQueryRow : public IQueryData {
+class RunScrollQueryRow : public QueryRow {
 public:
     int m_ID = 0;
     RunScrollType m_Type = eRST_System;
@@ -14,7 +14,7 @@ public:
     TableText m_BeginTime;
     TableText m_EndTime;
 
-    int ID() const override { return m_ID; }
+    int ID() const { return m_ID; }
 
     TZ_QUERY_COLUMNS(RunScrollQueryRow, m_ID, m_Type, m_Content, m_BeginTime, m_EndTime)
 };

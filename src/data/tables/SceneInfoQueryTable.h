@@ -17,7 +17,7 @@ public:
     TZ_QUERY_COLUMNS(SceneInfoStar, m_Tip, m_Type, m_Var1, m_Var2)
 };
 
-class SceneInfoQueryRow : public IQueryData {
+class SceneInfoQueryRow : public QueryRow {
 public:
     static constexpr int RewardsIndex = 1;
 
@@ -29,8 +29,8 @@ public:
 
     SceneInfoQueryRow() { m_SpecialProcessRowIndex = {RewardsIndex}; }
 
-    int ID() const override { return m_ID; }
-    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
+    int ID() const { return m_ID; }
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position);
 
     TZ_QUERY_COLUMNS(SceneInfoQueryRow, m_ID, m_Rewards, m_StarOne, m_StarTwo, m_StarThree)
 };

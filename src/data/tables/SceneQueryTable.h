@@ -9,7 +9,7 @@
 #include "data/tables/IQueryTable.h"
 #include "engine/OrderedMap.h"
 
-class SceneQueryRow : public IQueryData {
+class SceneQueryRow : public QueryRow {
 public:
     static constexpr int HeroTeamIndex = 7;
     static constexpr int SceneFlagIndex = 15;
@@ -60,8 +60,8 @@ public:
                                     Variable1Index, Variable2Index, Variable3Index, DisplaceHerosIndex};
     }
 
-    int ID() const override { return m_ID; }
-    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
+    int ID() const { return m_ID; }
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position);
 
     bool HasFlag(int flag) const;
     bool IsBattlePointSystem() const { return HasFlag(1); }

@@ -17,7 +17,7 @@ public:
     TZ_QUERY_COLUMNS(SendItemData, m_ID, m_Name, m_Count, m_Message)
 };
 
-class SendTreasureQueryRow : public IQueryData {
+class SendTreasureQueryRow : public QueryRow {
 public:
     static constexpr int SendItemDataIndex = 10;
     static constexpr int SendItemCount = 4;
@@ -36,8 +36,8 @@ public:
 
     SendTreasureQueryRow() { m_SpecialProcessRowIndex = {SendItemDataIndex}; }
 
-    int ID() const override { return m_ID; }
-    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
+    int ID() const { return m_ID; }
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position);
 
     TZ_QUERY_COLUMNS(SendTreasureQueryRow, m_ID, m_Monster, m_ActiveTitle, m_ActiveLv, m_LvFloor, m_LvCeil, m_Rank1,
                      m_Rank2, m_Rank3, m_Rank4, m_SendItemDataList)

@@ -4,12 +4,12 @@
 
 #include "data/tables/IQueryTable.h"
 
-class ShopQueryRow : public IQueryData {
+class ShopQueryRow : public QueryRow {
 public:
     int m_ID = 0;
     TableText m_NPCName;
 
-    int ID() const override { return m_ID; }
+    int ID() const { return m_ID; }
 
     TZ_QUERY_COLUMNS(ShopQueryRow, m_ID, m_NPCName)
 };

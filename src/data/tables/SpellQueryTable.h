@@ -12,7 +12,7 @@
 #include "data/tables/ESpellType.h"
 #include "data/tables/IQueryTable.h"
 
-class SpellQueryRow : public IQueryData {
+class SpellQueryRow : public QueryRow {
 public:
     int m_ID = 0;
     TableText m_Icon;  // with its ".png" ending
@@ -64,7 +64,7 @@ public:
     TableText m_LevelUpTip;
     TableText m_SpellUIIcon;
 
-    int ID() const override { return m_ID; }
+    int ID() const { return m_ID; }
 
     // The icon's name without any ".png" in it, under which it is loaded.
     std::string Icon() const;

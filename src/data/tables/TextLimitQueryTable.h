@@ -7,7 +7,7 @@
 
 #include "data/tables/IQueryTable.h"
 
-class TextLimitQueryRow : public IQueryData {
+class TextLimitQueryRow : public QueryRow {
 public:
     int m_ID = 0;
     TableText m_Text;         // the banned word
@@ -17,9 +17,9 @@ public:
     // name-only mark) is read here: "1" or "true" (any case) mark the word,
     // an empty cell, "0" or "false" do not.
     TextLimitQueryRow() { m_SpecialProcessRowIndex = {2}; }
-    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position);
 
-    int ID() const override { return m_ID; }
+    int ID() const { return m_ID; }
     TZ_QUERY_COLUMNS(TextLimitQueryRow, m_ID, m_Text, m_IsNamyOnly)
 };
 

@@ -5,12 +5,12 @@
 
 #include "data/tables/IQueryTable.h"
 
-class TextQueryRow : public IQueryData {
+class TextQueryRow : public QueryRow {
 public:
     int m_ID = 0;        // an ETextIndex value
     TableText m_Text;  // the text
 
-    int ID() const override { return m_ID; }
+    int ID() const { return m_ID; }
     TZ_QUERY_COLUMNS(TextQueryRow, m_ID, m_Text)
 };
 

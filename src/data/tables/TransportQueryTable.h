@@ -23,7 +23,7 @@ public:
     TZ_QUERY_COLUMNS(SubSceneData, subsceneNo, subsceneButton, position, subsceneTypeIcon)
 };
 
-class TransportQueryRow : public IQueryData {
+class TransportQueryRow : public QueryRow {
 public:
     static constexpr int WorldMapPosIndex = 5;
     static constexpr int SubSceneDataIndex = 6;
@@ -44,8 +44,8 @@ public:
 
     TransportQueryRow() { m_SpecialProcessRowIndex = {WorldMapPosIndex, SubSceneDataIndex}; }
 
-    int ID() const override { return m_ID; }
-    void ProcessSpecialRowData(SheetCells::Cells cells, int& position) override;
+    int ID() const { return m_ID; }
+    void ProcessSpecialRowData(SheetCells::Cells cells, int& position);
 
     TZ_QUERY_COLUMNS(TransportQueryRow, m_ID, m_areaType, m_areaName, m_buttonIcon, m_areaMapIcon, m_worldMapPos,
                      m_subSceneData, m_showMissionDetermine, m_levelLowerBound, m_levelUpperBound, m_linkGroup,

@@ -6,13 +6,13 @@
 
 #include "data/tables/IQueryTable.h"
 
-class UINoviceQueryRow : public IQueryData {
+class UINoviceQueryRow : public QueryRow {
 public:
     int m_ID = 0;              // the tutorial type id
     TableText m_UIName;      // the screen name
     TableText m_NoviceName;  // the tutorial asset to play on that screen
 
-    int ID() const override { return m_ID; }
+    int ID() const { return m_ID; }
     TZ_QUERY_COLUMNS(UINoviceQueryRow, m_ID, m_UIName, m_NoviceName)
 };
 
