@@ -47,23 +47,26 @@ namespace {
 
 bool NativeBridge::CallLuaScript(std::string_view functionName, const std::vector<LuaArg>& args) {
     NativeBridgeState& state = BridgeStateOf();
-    lua_State* L = state.L;
+    lua_State* const L = state.L;
     if (L == nullptr) return false;
+    // Read once: nothing the call runs changes the caller's arguments.
+    const LuaArg* const first = args.data();
+    const std::size_t count = args.size();
     // A request may be sent while a registered function handles a server
     // event and still reads that event's values from the stack: the call
     // works above them and leaves the stack as it found it.
     const int base = lua_gettop(L);
     // The handler, the function and the arguments: within the LUA_MINSTACK
     // slots a C caller always has, no check is needed.
-    const std::size_t need = args.size() + 2;
+    const std::size_t need = count + 2;
     if (static_cast<std::size_t>(base) + need > LUA_MINSTACK && !lua_checkstack(L, static_cast<int>(need)))
-        return RefuseTooManyArguments(functionName, args.size());
-    PushMessageHandler(state);  // below the function
+        return RefuseTooManyArguments(functionName, count);
+    PushMessageHandler(state, L);  // below the function
     lua_pushlstring(L, functionName.data(), functionName.size());
     lua_rawget(L, LUA_GLOBALSINDEX);
-    if (lua_isnil(L, -1)) return RefuseMissingFunction(L, base, functionName);
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const LuaArg& a = args[i];
+    if (lua_type(L, -1) == LUA_TNIL) return RefuseMissingFunction(L, base, functionName);
+    for (std::size_t i = 0; i < count; ++i) {
+        const LuaArg& a = first[i];
         switch (a.kind()) {
             case LuaArg::Kind::Bytes:
                 lua_pushlstring(L, reinterpret_cast<const char*>(a.Bytes().data()), a.Bytes().size());
@@ -76,8 +79,7 @@ bool NativeBridge::CallLuaScript(std::string_view functionName, const std::vecto
             case LuaArg::Kind::Unsupported: return RefuseArgument(L, base, functionName, i, a);
         }
     }
-    if (native::ProtectedCall(L, static_cast<int>(args.size()), 0, base + 1) != 0)
-        ThrowCallFailure(L, base, functionName);
+    if (native::ProtectedCall(L, static_cast<int>(count), 0, base + 1) != 0) ThrowCallFailure(L, base, functionName);
     lua_settop(L, base);
     return true;
 }

@@ -34,11 +34,16 @@ struct NativeBridgeState {
 
 inline NativeBridgeState& BridgeStateOf() { return Resettable<NativeBridgeState>::Get(); }
 
-// Pushes the message handler of a protected call into the scripts.
-inline void PushMessageHandler(NativeBridgeState& s) {
-    if (s.messageHandlerRef == LUA_NOREF) {
-        lua_pushcfunction(s.L, native::TracebackHandler);
-        s.messageHandlerRef = luaL_ref(s.L, LUA_REGISTRYINDEX);
-    }
-    lua_rawgeti(s.L, LUA_REGISTRYINDEX, s.messageHandlerRef);
+// Makes the message handler of the calls into the scripts and keeps it in the
+// state's registry (once per state).
+[[gnu::noinline, gnu::cold]] inline void MakeMessageHandler(NativeBridgeState& s) {
+    lua_pushcfunction(s.L, native::TracebackHandler);
+    s.messageHandlerRef = luaL_ref(s.L, LUA_REGISTRYINDEX);
+}
+
+// Pushes the message handler of a protected call into the scripts onto `L`,
+// the state's `L`.
+inline void PushMessageHandler(NativeBridgeState& s, lua_State* L) {
+    if (s.messageHandlerRef == LUA_NOREF) MakeMessageHandler(s);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, s.messageHandlerRef);
 }
