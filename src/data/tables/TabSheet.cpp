@@ -7,42 +7,68 @@
 
 #include "engine/text/TextUtil.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
-bool IsCellEnd(char c) { return c == '\t' || c == '\n' || c == '\r'; }
-
-// Bytes of `w` equal to `c`: the high bit set in the lowest such byte (bytes
-// above it may be marked too).
-constexpr uint64_t kOnes = 0x0101010101010101ull;
-constexpr uint64_t kHighs = 0x8080808080808080ull;
-uint64_t BytesEqual(uint64_t w, unsigned char c) {
-    const uint64_t x = w ^ (kOnes * c);
-    return (x - kOnes) & ~x & kHighs;
-}
-
-// The end of the cell text that starts at `i` (the next tab or line end, or
-// the text's end), eight bytes at a time; ORs the bytes before it into `high`.
-size_t CellEnd(std::string_view text, size_t i, unsigned char& high) {
-    const size_t n = text.size();
-    uint64_t seen = 0;
-    while (n - i >= 8) {
-        uint64_t w;
-        std::memcpy(&w, text.data() + i, 8);
-        const uint64_t ends = BytesEqual(w, '\t') | BytesEqual(w, '\n') | BytesEqual(w, '\r');
-        if (ends != 0) {
-            const int bytes = std::countr_zero(ends) / 8;  // before the first end
-            if (bytes > 0) seen |= w & (~0ull >> (64 - 8 * bytes));
-            i += static_cast<size_t>(bytes);
-            high |= (seen & kHighs) != 0 ? 0x80 : 0;
-            return i;
-        }
-        seen |= w;
-        i += 8;
+// The separators (tab, line feed, carriage return) and the bytes outside
+// ASCII among the 64 bytes at `p`, one bit a byte.
+void Marks(const char* p, uint64_t& ends, uint64_t& high) {
+#if defined(__SSE2__)
+    const __m128i tab = _mm_set1_epi8('\t');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    ends = 0;
+    high = 0;
+    for (int k = 0; k < 4; ++k) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+        const __m128i e =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, tab), _mm_cmpeq_epi8(v, lf)), _mm_cmpeq_epi8(v, cr));
+        ends |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(e))) << (16 * k);
+        high |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(v))) << (16 * k);
     }
-    high |= (seen & kHighs) != 0 ? 0x80 : 0;
-    while (i < n && !IsCellEnd(text[i])) high |= static_cast<unsigned char>(text[i++]);
-    return i;
+#else
+    ends = 0;
+    high = 0;
+    for (int k = 0; k < 64; ++k) {
+        const uint64_t bit = uint64_t{1} << k;
+        if (p[k] == '\t' || p[k] == '\n' || p[k] == '\r') ends |= bit;
+        if ((static_cast<unsigned char>(p[k]) & 0x80) != 0) high |= bit;
+    }
+#endif
 }
 }  // namespace
+
+void TabSheetReader::Window(size_t at) {
+    m_WindowAt = at;
+    if (m_Text.size() - at >= 64) {
+        Marks(m_Text.data() + at, m_Ends, m_High);
+        return;
+    }
+    // The last bytes, padded with zeros (no separator, ASCII).
+    char tail[64] = {};
+    std::memcpy(tail, m_Text.data() + at, m_Text.size() - at);
+    Marks(tail, m_Ends, m_High);
+}
+
+[[gnu::always_inline]] inline size_t TabSheetReader::CellEnd(size_t i, unsigned char& high) {
+    const size_t n = m_Text.size();
+    for (;;) {
+        if (i < m_WindowAt || i - m_WindowAt >= 64) Window(i);
+        const unsigned shift = static_cast<unsigned>(i - m_WindowAt);
+        const uint64_t ends = m_Ends >> shift;
+        const uint64_t highs = m_High >> shift;
+        if (ends != 0) {
+            const int bytes = std::countr_zero(ends);  // before the first end
+            if ((highs & ((uint64_t{1} << bytes) - 1)) != 0) high |= 0x80;
+            return i + static_cast<size_t>(bytes);
+        }
+        if (highs != 0) high |= 0x80;
+        if (n - m_WindowAt <= 64) return n;  // the window held the text's end
+        i = m_WindowAt + 64;
+    }
+}
 
 TabSheetReader::TabSheetReader(std::string_view text, std::vector<TabSheetIssue>* issues)
     : m_Text(text), m_Issues(issues) {
@@ -96,13 +122,13 @@ bool TabSheetReader::Next(TabSheetRowView& row) {
                 m_Issues->push_back({cellLine, cellIndex, "the quote opened here is never closed"});
             // What follows the closing quote up to the next separator belongs
             // to the cell as written.
-            const size_t end = CellEnd(text, i, high);
+            const size_t end = CellEnd(i, high);
             q.append(text.data() + i, end - i);
             i = end;
             row.quotedCells.push_back(row.cells.size());
             cell = q;
         } else {
-            const size_t end = CellEnd(text, i, high);
+            const size_t end = CellEnd(i, high);
             cell = text.substr(i, end - i);
             i = end;
         }
@@ -122,6 +148,7 @@ bool TabSheetReader::Next(TabSheetRowView& row) {
     }
     // A quoted text may have moved while the row grew: its cell views it now.
     for (size_t k = 0; k < row.quotedCells.size(); ++k) row.cells[row.quotedCells[k]] = row.quoted[k];
+    row.bytes = i - m_Pos;
     m_Pos = i;
     return true;
 }

@@ -6,6 +6,8 @@
 // doubled quote stands for one, and it may hold tabs and line ends. Every
 // other cell is taken as it stands (blanks included). A byte-order mark at
 // the start is dropped.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,7 @@ struct TabSheetRow {
 // row's own); valid until the next row is read into it.
 struct TabSheetRowView {
     int line = 0;
+    size_t bytes = 0;  // bytes of the text the row takes, its line end included
     std::vector<std::string_view> cells;
     // The quoted cells' texts (quotes taken off, a doubled quote made one),
     // storage kept from row to row, and the cells they are.
@@ -45,11 +48,24 @@ public:
     bool Next(TabSheetRow& row);
 
 private:
+    // The end of the cell text that starts at `i` (the next tab or line end,
+    // or the text's end); `high` set to 0x80 when a byte before it is outside
+    // ASCII.
+    size_t CellEnd(size_t i, unsigned char& high);
+    // Reads the marks of the 64 bytes from `at`.
+    void Window(size_t at);
+
     std::string_view m_Text;
     std::vector<TabSheetIssue>* m_Issues = nullptr;
     size_t m_Pos = 0;
     int m_Line = 1;
     TabSheetRowView m_Scratch;  // the rows read as texts pass through it
+    // The separators and the bytes outside ASCII among the 64 bytes of the
+    // text from m_WindowAt, one bit a byte (a cell's end is found from them
+    // without reading its bytes again).
+    size_t m_WindowAt = SIZE_MAX;
+    uint64_t m_Ends = 0;
+    uint64_t m_High = 0;
 };
 
 class TabSheet {
