@@ -258,8 +258,8 @@ void BM_ImportAll(benchmark::State& state) {
     auto importAll = [&set, &held] {
         for (size_t i = 0; i < held.size(); ++i) {
             const std::string stem(held[i].assetName.substr(2));
-            std::shared_ptr<IQueryTableInfo> table = TableImport::ImportSheet(set.sheetTexts[i], stem + ".tsv", held[i]);
-            const std::vector<uint8_t> bytes = table ? TableAsset::Encode(*table) : std::vector<uint8_t>();
+            std::vector<uint8_t> bytes;
+            TableImport::ImportSheetAsset(set.sheetTexts[i], stem + ".tsv", held[i], bytes);
             benchmark::DoNotOptimize(bytes.data());
         }
     };

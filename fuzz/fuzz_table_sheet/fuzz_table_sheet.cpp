@@ -3,7 +3,8 @@
 // picks the table type as the import tool picks it; a name that picks none
 // takes a built type by its length. The rest is the sheet's text. The table
 // made is indexed and written as an asset as the tool would; a sheet the
-// tool would write reads back.
+// tool would write reads back, and the tool's import written straight into
+// asset bytes gives the same bytes and lines.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -53,6 +54,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // asset reads back.
     const bool clean = !engine::Log::HasCaptured(engine::LogType::Error);
     const auto asset = TableAsset::Encode(*table);
+    // The tool's import, written straight into asset bytes, gives the same
+    // lines and the same bytes.
+    std::vector<std::string> lines;
+    for (const engine::LogEntry& e : engine::Log::Captured()) lines.push_back(e.text);
+    engine::Log::ClearCaptured();
+    std::vector<uint8_t> streamed;
+    if (!TableImport::ImportSheetAsset(text, fileName, *type, streamed) || streamed != asset) std::abort();
+    const std::vector<engine::LogEntry>& again = engine::Log::Captured();
+    if (again.size() != lines.size()) std::abort();
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (again[i].text != lines[i]) std::abort();
     table->RuntimeInitQueryTable();
     if (clean && !TableAsset::Decode(asset, type->assetName)) std::abort();
     return 0;

@@ -102,9 +102,11 @@ public:
         return FillNewQueryRow<T>(version, cells);
     }
     // The same for a row constructed just before, after the import state was
-    // cleared (so it holds what the constructor set).
+    // cleared (so it holds what the constructor set). With `texts`, the cells
+    // of text columns are held there and the row's texts view them (the row
+    // is then written before texts->Start is called again).
     template <class T>
-    bool FillNewQueryRow(float version, SheetCells::Cells cells);
+    bool FillNewQueryRow(float version, SheetCells::Cells cells, SheetTextScratch* texts = nullptr);
     // The same from cells held as texts.
     template <class T>
     bool FillQueryRow(float version, const std::vector<std::string>& cells) {
@@ -133,8 +135,11 @@ public:
 };
 
 template <class T>
-bool QueryRow::FillNewQueryRow(float version, SheetCells::Cells cells) {
+bool QueryRow::FillNewQueryRow(float version, SheetCells::Cells cells, SheetTextScratch* texts) {
     static_assert(std::is_base_of_v<QueryRow, T>);
+    // A row type that keeps the plain base's CheckVersion has every column in
+    // every sheet version: its walk asks nothing per column.
+    constexpr bool kVersioned = !std::is_same_v<decltype(&T::CheckVersion), bool (QueryRow::*)(int)>;
     T& row = static_cast<T&>(*this);
     row.Version = version;
     int p = 0;
@@ -143,7 +148,9 @@ bool QueryRow::FillNewQueryRow(float version, SheetCells::Cells cells) {
         if (ended) return;
         using F = typename std::decay_t<decltype(col)>::FieldType;
         ExcelParserDebugTool::m_Col = p + 1;
-        if (!row.CheckVersion(p)) return;
+        if constexpr (kVersioned) {
+            if (!row.CheckVersion(p)) return;
+        }
         if (row.IsSpecialProcessRow(p)) {
             row.ProcessSpecialRowData(cells, p);
             return;
@@ -167,7 +174,12 @@ bool QueryRow::FillNewQueryRow(float version, SheetCells::Cells cells) {
         } else if constexpr (std::is_same_v<F, float>) {
             if (!QueryDataTool::ToFloat(cell, field, true))
                 ExcelParserDebugTool::LogError(" 欄位字串錯誤(float)");
-        } else if constexpr (std::is_same_v<F, std::string> || std::is_same_v<F, TableText>) {
+        } else if constexpr (std::is_same_v<F, TableText>) {
+            if (texts != nullptr)
+                field = texts->Hold(cell);
+            else
+                field = cell;
+        } else if constexpr (std::is_same_v<F, std::string>) {
             field = cell;
         } else {
             // Columns of other types (bool, lists, records) keep what the

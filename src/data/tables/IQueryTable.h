@@ -19,6 +19,7 @@
 #include "data/tables/QueryIdMap.h"
 #include "data/tables/TableAssetReader.h"
 #include "data/tables/TableAssetWriter.h"
+#include "data/tables/TableImportStream.h"
 #include "engine/Log.h"
 
 template <class T>
@@ -107,22 +108,11 @@ public:
     std::string_view GetRowClassName() const override { return T::ClassName(); }
 
     void WriteAssetBody(TableAssetWriter& w) const override {
-        w.F32(m_Version);
-        w.I64(m_VerTimeStamp);
-        const std::vector<uint8_t>& layout = Layout();
-        w.U32(static_cast<uint32_t>(layout.size()));
-        w.Raw(layout.data(), layout.size());
-        w.U32(static_cast<uint32_t>(m_TableData.size()));
         // The rows' texts go to one text buffer written before the rows.
         TableAssetWriter rows;
         rows.Reserve(m_TableData.size() * ColumnCodec<T>::MinBytes);
         for (const T& row : m_TableData) ColumnCodec<T>::Write(rows, row);
-        const std::vector<uint8_t>& pool = rows.Pool();
-        const std::vector<uint8_t>& bytes = rows.Bytes();
-        w.Reserve(4 + pool.size() + bytes.size());
-        w.U32(static_cast<uint32_t>(pool.size()));
-        w.Raw(pool.data(), pool.size());
-        w.Raw(bytes.data(), bytes.size());
+        w.TableBody(m_Version, m_VerTimeStamp, Layout(), static_cast<uint32_t>(m_TableData.size()), rows);
     }
 
     bool ReadAssetBody(TableAssetReader& r, std::string& error) override {
@@ -188,6 +178,10 @@ public:
     void SetImportVersion(float version, int64_t verTimeStamp) override {
         m_Version = version;
         m_VerTimeStamp = verTimeStamp;
+    }
+
+    std::unique_ptr<ISheetAssetStream> OpenSheetAssetStream() const override {
+        return std::make_unique<SheetAssetStream<T>>(GetTypeName());
     }
 
     using IQueryTableInfo::ImportSheetRow;

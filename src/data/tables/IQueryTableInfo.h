@@ -3,6 +3,7 @@
 // asset (data/tables/TableAsset.h) or built by the sheet import, and after
 // RuntimeInitQueryTable it never changes.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 
 #include "engine/Log.h"
 
+class ISheetAssetStream;
 class TableAssetReader;
 class TableAssetWriter;
 
@@ -46,6 +48,9 @@ public:
     // row filled from the cells of one sheet row.
     virtual void SetImportVersion(float version, int64_t verTimeStamp) = 0;
     virtual void ImportSheetRow(std::span<const std::string_view> cells) = 0;
+    // The same import written straight into asset bytes without keeping the
+    // rows (data/tables/TableImportStream.h).
+    virtual std::unique_ptr<ISheetAssetStream> OpenSheetAssetStream() const = 0;
     void ImportSheetRow(const std::vector<std::string>& cells) {
         const std::vector<std::string_view> views(cells.begin(), cells.end());
         ImportSheetRow(std::span<const std::string_view>(views));

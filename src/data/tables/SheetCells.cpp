@@ -1,5 +1,7 @@
 #include "data/tables/SheetCells.h"
 
+#include <cstring>
+
 #include "data/tables/ExcelParserDebugTool.h"
 #include "data/tables/QueryDataTool.h"
 
@@ -100,4 +102,25 @@ engine::Vector3 SheetCells::Position3(std::string_view text) {
     float v[3] = {0.0f, 0.0f, 0.0f};
     for (int i = 0; i < 3; ++i) QueryDataTool::ToFloat(pieces[static_cast<size_t>(i)], v[i], true);
     return {v[0], v[1], v[2]};
+}
+
+void SheetTextScratch::Start(size_t bytes) {
+    m_Used = 0;
+    if (bytes <= m_Room) return;
+    m_Room = (bytes + 3) / 4 * 4;
+    m_Words = std::make_unique_for_overwrite<uint32_t[]>(m_Room / 4);
+}
+
+TableText SheetTextScratch::Hold(std::string_view s) {
+    if (s.empty()) return {};
+    // The count, the bytes and their 0 byte, to the next 4-byte boundary.
+    const size_t take = (TableText::kCountBytes + s.size() + 1 + 3) / 4 * 4;
+    if (m_Room - m_Used < take) return TableText(s);
+    char* at = reinterpret_cast<char*>(m_Words.get()) + m_Used;
+    const uint32_t n = static_cast<uint32_t>(s.size());
+    std::memcpy(at, &n, sizeof n);
+    std::memcpy(at + TableText::kCountBytes, s.data(), s.size());
+    at[TableText::kCountBytes + s.size()] = '\0';
+    m_Used += take;
+    return TableText::View(at + TableText::kCountBytes);
 }

@@ -2,12 +2,15 @@
 // Cell reading for the special cells of the game rows: each reader takes one
 // cell of a sheet row (empty past the row's end), points the import's error
 // reporter at it and converts it with the shared conversions.
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/tables/TableText.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
 
@@ -39,4 +42,21 @@ public:
     static engine::Vector2 Position2(std::string_view text);
     // Exactly three float coordinates separated by ","; anything else (0, 0, 0).
     static engine::Vector3 Position3(std::string_view text);
+};
+
+// The texts of one row being filled for writing at once, held in the form a
+// table's text buffer keeps them (count, bytes, 0), so that the row's text
+// columns view them instead of each taking a heap copy. Held until the next
+// Start; a text that finds no room left gets a copy of its own.
+class SheetTextScratch {
+public:
+    // Drops the texts held and makes room for `bytes` bytes of texts.
+    void Start(size_t bytes);
+    // A text with the bytes of `s`, viewing a copy held here.
+    TableText Hold(std::string_view s);
+
+private:
+    std::unique_ptr<uint32_t[]> m_Words;
+    size_t m_Room = 0;  // bytes
+    size_t m_Used = 0;  // bytes, a multiple of 4
 };

@@ -7,28 +7,35 @@
 #include "data/tables/QueryTableTypes.h"
 #include "data/tables/TableAssetReader.h"
 #include "data/tables/TableAssetWriter.h"
+#include "data/tables/TableImportStream.h"
 #include "engine/Log.h"
 
 namespace {
 constexpr char kMagic[4] = {'T', 'Z', 'T', 'B'};
-}
 
-std::vector<uint8_t> TableAsset::Encode(const IQueryTableInfo& table) {
+// The envelope around the body of a table (or of streamed rows) of a class.
+template <class Table>
+std::vector<uint8_t> Seal(const Table& table) {
     TableAssetWriter w;
     w.Raw(kMagic, 4);
-    w.U16(kFormatVersion);
+    w.U16(TableAsset::kFormatVersion);
     w.U16(0);
     w.U64(0);  // checksum, filled below
     w.U64(0);  // body length, filled below
     w.Str(table.GetTypeName());
     table.WriteAssetBody(w);
     std::vector<uint8_t>& b = w.Bytes();
-    const uint64_t bodySize = b.size() - kHeaderBytes;
-    const uint64_t hash = XXH64(b.data() + kHeaderBytes, bodySize, 0);
+    const uint64_t bodySize = b.size() - TableAsset::kHeaderBytes;
+    const uint64_t hash = XXH64(b.data() + TableAsset::kHeaderBytes, bodySize, 0);
     std::memcpy(b.data() + 8, &hash, 8);
     std::memcpy(b.data() + 16, &bodySize, 8);
     return std::move(b);
 }
+}  // namespace
+
+std::vector<uint8_t> TableAsset::Encode(const IQueryTableInfo& table) { return Seal(table); }
+
+std::vector<uint8_t> TableAsset::Encode(const ISheetAssetStream& rows) { return Seal(rows); }
 
 bool TableAsset::ReadEnvelope(std::span<const uint8_t> bytes, std::string& className, std::string& error) {
     if (bytes.size() < kHeaderBytes) {

@@ -25,6 +25,7 @@
 #include <vector>
 
 class IQueryTableInfo;
+class ISheetAssetStream;
 
 class TableAsset {
 public:
@@ -33,6 +34,9 @@ public:
 
     // The asset bytes of a table.
     static std::vector<uint8_t> Encode(const IQueryTableInfo& table);
+    // The asset bytes of the rows a sheet was streamed into: the bytes Encode
+    // gives for the table imported from the same sheet.
+    static std::vector<uint8_t> Encode(const ISheetAssetStream& rows);
 
     // The table held by asset bytes, of the table type named in them, not yet
     // indexed (the caller runs RuntimeInitQueryTable). A truncated, corrupt or

@@ -49,6 +49,24 @@ public:
     }
     const std::vector<uint8_t>& Pool() const { return m_Pool.Trimmed(); }
 
+    // The body of a table asset after its class name: version, stamp, the
+    // row type's column layout, the row count, the text buffer of `rows` and
+    // their bytes.
+    void TableBody(float version, int64_t stamp, const std::vector<uint8_t>& layout, uint32_t count,
+                   const TableAssetWriter& rows) {
+        const std::vector<uint8_t>& pool = rows.Pool();
+        const std::vector<uint8_t>& bytes = rows.Bytes();
+        Reserve(4 + 8 + 4 + layout.size() + 4 + 4 + pool.size() + bytes.size());
+        F32(version);
+        I64(stamp);
+        U32(static_cast<uint32_t>(layout.size()));
+        Raw(layout.data(), layout.size());
+        U32(count);
+        U32(static_cast<uint32_t>(pool.size()));
+        Raw(pool.data(), pool.size());
+        Raw(bytes.data(), bytes.size());
+    }
+
     size_t Size() const { return m_Bytes.used; }
     std::vector<uint8_t>& Bytes() { return m_Bytes.Trimmed(); }
     const std::vector<uint8_t>& Bytes() const { return m_Bytes.Trimmed(); }

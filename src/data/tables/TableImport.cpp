@@ -1,9 +1,10 @@
 #include "data/tables/TableImport.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <span>
 #include <fstream>
 #include <system_error>
-#include <unordered_map>
 #include <vector>
 
 #include "data/tables/ExcelParserDebugTool.h"
@@ -12,6 +13,7 @@
 #include "data/tables/QueryTableTypes.h"
 #include "data/tables/TabSheet.h"
 #include "data/tables/TableAsset.h"
+#include "data/tables/TableImportStream.h"
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
 #include "engine/text/TextUtil.h"
@@ -34,16 +36,46 @@ bool ParseStamp(std::string_view text, int64_t& value) {
     value = negative ? -v : v;
     return true;
 }
-}  // namespace
 
-std::shared_ptr<IQueryTableInfo> TableImport::ImportSheet(std::string_view sheetText, std::string_view fileName,
-                                                          const QueryTableType& type) {
-    ExcelParserDebugTool::SetSource(fileName, type.className);
-    if (type.create == nullptr) {
-        ExcelParserDebugTool::LogError("table class " + std::string(type.className) + " is not built");
-        return nullptr;
+// Where the rows of a sheet go: the table's row list, or a stream writing
+// them as asset bytes.
+class SheetRows {
+public:
+    virtual void SetImportVersion(float version, int64_t stamp) = 0;
+    // Imports one row; its id.
+    virtual int ImportSheetRow(const TabSheetRowView& row) = 0;
+
+protected:
+    ~SheetRows() = default;
+};
+
+class TableRows final : public SheetRows {
+public:
+    explicit TableRows(IQueryTableInfo& table) : m_Table(table) {}
+    void SetImportVersion(float version, int64_t stamp) override { m_Table.SetImportVersion(version, stamp); }
+    int ImportSheetRow(const TabSheetRowView& row) override {
+        m_Table.ImportSheetRow(std::span<const std::string_view>(row.cells));
+        return m_Table.GetRowID(m_Table.GetDataCount() - 1);
     }
-    std::shared_ptr<IQueryTableInfo> table = type.create();
+
+private:
+    IQueryTableInfo& m_Table;
+};
+
+class StreamRows final : public SheetRows {
+public:
+    explicit StreamRows(ISheetAssetStream& stream) : m_Stream(stream) {}
+    void SetImportVersion(float version, int64_t stamp) override { m_Stream.SetImportVersion(version, stamp); }
+    int ImportSheetRow(const TabSheetRowView& row) override {
+        return m_Stream.ImportSheetRow(std::span<const std::string_view>(row.cells), row.bytes);
+    }
+
+private:
+    ISheetAssetStream& m_Stream;
+};
+
+// Imports the rows of a sheet's text into `rows`, with every error line.
+void ImportRows(std::string_view sheetText, SheetRows& rows) {
     // The text's issues come first. Only a quote or bytes that are not UTF-8
     // can give one (a cell of UTF-8 text cut at tabs and line ends is UTF-8),
     // so only then is the text read once more for them.
@@ -65,8 +97,13 @@ std::shared_ptr<IQueryTableInfo> TableImport::ImportSheet(std::string_view sheet
     bool anything = false;
     size_t captionCells = 0;
     int captionLine = 0;
-    std::vector<int> rowLines;  // the sheet line of each imported row
-    int lastLine = 0;           // the line of the last row read, 0 for none
+    // The id and sheet line of each imported row.
+    struct RowId {
+        int id;
+        int line;
+    };
+    std::vector<RowId> ids;
+    int lastLine = 0;  // the line of the last row read, 0 for none
     TabSheetReader reader(sheetText);
     TabSheetRowView row;
     while (reader.Next(row)) {
@@ -101,7 +138,7 @@ std::shared_ptr<IQueryTableInfo> TableImport::ImportSheet(std::string_view sheet
             captionsSeen = true;
             captionCells = row.cells.size();
             captionLine = row.line;
-            table->SetImportVersion(version, stamp);
+            rows.SetImportVersion(version, stamp);
             continue;
         }
         if (row.cells.size() != captionCells) {
@@ -111,31 +148,75 @@ std::shared_ptr<IQueryTableInfo> TableImport::ImportSheet(std::string_view sheet
             ExcelParserDebugTool::LogError(" the row has " + std::to_string(row.cells.size()) +
                                            " cells, the caption row " + std::to_string(captionCells));
         }
-        table->ImportSheetRow(row.cells);
-        rowLines.push_back(row.line);
+        ids.push_back({rows.ImportSheetRow(row), row.line});
     }
-    if (!captionsSeen) table->SetImportVersion(version, stamp);
+    if (!captionsSeen) rows.SetImportVersion(version, stamp);
     if (!anything || !captionsSeen) {
         ExcelParserDebugTool::m_Row = lastLine == 0 ? 1 : lastLine;
         ExcelParserDebugTool::m_Col = 1;
         ExcelParserDebugTool::LogError(anything ? " the sheet has no caption row and no rows" : " the sheet is empty");
-    } else if (rowLines.empty()) {
+    } else if (ids.empty()) {
         ExcelParserDebugTool::m_Row = captionLine;
         ExcelParserDebugTool::m_Col = 1;
         ExcelParserDebugTool::LogError(" the sheet has its caption row but no rows");
     }
-    // A repeated id: the later row could never be found by its id.
-    std::unordered_map<int, int> firstLine;
-    for (size_t i = 0; i < rowLines.size(); ++i) {
-        const int id = table->GetRowID(static_cast<int>(i));
-        const auto [it, fresh] = firstLine.try_emplace(id, rowLines[i]);
-        if (fresh) continue;
-        ExcelParserDebugTool::m_Row = rowLines[i];
-        ExcelParserDebugTool::m_Col = 1;
-        ExcelParserDebugTool::LogError(" ID " + std::to_string(id) + " repeats the row of line " +
-                                       std::to_string(it->second));
+    // A repeated id: the later row could never be found by its id. The rows
+    // in id order, sheet order within an id (the sheet's own order when its
+    // ids rise, as they mostly do), put each repeat after the first row of
+    // its id; the repeats are told in sheet order.
+    std::vector<uint64_t> order(ids.size());
+    for (size_t i = 0; i < ids.size(); ++i)
+        order[i] = (uint64_t{static_cast<uint32_t>(ids[i].id) ^ 0x80000000u} << 32) | i;
+    if (!std::is_sorted(order.begin(), order.end())) std::sort(order.begin(), order.end());
+    struct Repeat {
+        uint32_t row;
+        uint32_t first;
+    };
+    std::vector<Repeat> repeats;
+    size_t run = 0;  // where the rows of the current id begin in `order`
+    for (size_t k = 1; k < order.size(); ++k) {
+        if ((order[k] >> 32) != (order[run] >> 32)) {
+            run = k;
+            continue;
+        }
+        repeats.push_back({static_cast<uint32_t>(order[k]), static_cast<uint32_t>(order[run])});
     }
+    std::sort(repeats.begin(), repeats.end(), [](const Repeat& a, const Repeat& b) { return a.row < b.row; });
+    for (const Repeat& r : repeats) {
+        ExcelParserDebugTool::m_Row = ids[r.row].line;
+        ExcelParserDebugTool::m_Col = 1;
+        ExcelParserDebugTool::LogError(" ID " + std::to_string(ids[r.row].id) + " repeats the row of line " +
+                                       std::to_string(ids[r.first].line));
+    }
+}
+}  // namespace
+
+std::shared_ptr<IQueryTableInfo> TableImport::ImportSheet(std::string_view sheetText, std::string_view fileName,
+                                                          const QueryTableType& type) {
+    ExcelParserDebugTool::SetSource(fileName, type.className);
+    if (type.create == nullptr) {
+        ExcelParserDebugTool::LogError("table class " + std::string(type.className) + " is not built");
+        return nullptr;
+    }
+    std::shared_ptr<IQueryTableInfo> table = type.create();
+    TableRows rows(*table);
+    ImportRows(sheetText, rows);
     return table;
+}
+
+bool TableImport::ImportSheetAsset(std::string_view sheetText, std::string_view fileName, const QueryTableType& type,
+                                   std::vector<uint8_t>& asset) {
+    ExcelParserDebugTool::SetSource(fileName, type.className);
+    asset.clear();
+    if (type.create == nullptr) {
+        ExcelParserDebugTool::LogError("table class " + std::string(type.className) + " is not built");
+        return false;
+    }
+    const std::unique_ptr<ISheetAssetStream> stream = type.create()->OpenSheetAssetStream();
+    StreamRows rows(*stream);
+    ImportRows(sheetText, rows);
+    asset = TableAsset::Encode(*stream);
+    return true;
 }
 
 const QueryTableType* TableImport::TypeOfSheet(const std::filesystem::path& sheetFile) {
@@ -171,15 +252,14 @@ bool TableImport::ImportFile(const std::filesystem::path& sheetFile, const std::
         engine::Log::Error("Table import: cannot read " + sheetFile.string());
         return false;
     }
-    std::shared_ptr<IQueryTableInfo> table = ImportSheet(text, fileName, *type);
-    if (!table) return false;
+    std::vector<uint8_t> bytes;
+    if (!ImportSheetAsset(text, fileName, *type, bytes)) return false;
     if (ExcelParserDebugTool::m_ParserError) {
         // Some row was lost or changed: no asset, so the content build stops
         // here instead of shipping a table that differs from its sheet.
         engine::Log::Error("Table import: " + fileName + " not imported: its rows do not stand as written (see above)");
         return false;
     }
-    const std::vector<uint8_t> bytes = TableAsset::Encode(*table);
     std::error_code ec;
     std::filesystem::create_directories(outDir, ec);
     const std::filesystem::path out = outDir / (std::string(type->assetName) + std::string(kAssetExtension));

@@ -9,10 +9,12 @@
 // table's version stamp (default 0); others are comments. The first other
 // row holds the column captions and is not imported; every later row that
 // is not blank is one table row, filled by the row walk of its row type.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class IQueryTableInfo;
 struct QueryTableType;
@@ -31,6 +33,13 @@ public:
     // error line) when the table type is not built.
     static std::shared_ptr<IQueryTableInfo> ImportSheet(std::string_view sheetText, std::string_view fileName,
                                                         const QueryTableType& type);
+
+    // The same import written straight into the table's asset bytes (as
+    // TableAsset::Encode writes the table ImportSheet gives), without keeping
+    // the rows: the same error lines. False (with an error line, no bytes)
+    // when the table type is not built.
+    static bool ImportSheetAsset(std::string_view sheetText, std::string_view fileName, const QueryTableType& type,
+                                 std::vector<uint8_t>& asset);
 
     // The table type a sheet file belongs to, by its file name; null when none.
     static const QueryTableType* TypeOfSheet(const std::filesystem::path& sheetFile);

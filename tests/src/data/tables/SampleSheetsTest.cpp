@@ -6,7 +6,9 @@
 
 #include "data/tables/EParamIndex.h"
 #include "data/tables/ETextIndex.h"
+#include "data/tables/IQueryTableInfo.h"
 #include "data/tables/ParameterQueryTable.h"
+#include "data/tables/QueryTableTypes.h"
 #include "data/tables/RandomNameQueryTable.h"
 #include "data/tables/TableAsset.h"
 #include "data/tables/TableImport.h"
@@ -70,4 +72,31 @@ TEST(SampleSheets, BannedWordsAndNameParts) {
     ASSERT_NE(names, nullptr);
     EXPECT_FALSE(names->GetRandom(eRN_First).empty());
     EXPECT_FALSE(names->GetRandom(eRN_Last).empty());
+}
+
+TEST(SampleSheets, TheToolsImportWritesTheBytesOfTheImportedTable) {
+    // The tool writes each row as it is read, without a row list; its bytes
+    // and lines are those of the table imported and then written.
+    const std::filesystem::path dir = std::filesystem::path(TZ_SOURCE_DIR) / "content/sample/tables";
+    int sheets = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        const QueryTableType* type = TableImport::TypeOfSheet(entry.path());
+        if (type == nullptr || type->create == nullptr) continue;
+        std::string text;
+        ASSERT_TRUE(TableImport::ReadFile(entry.path(), text));
+        const std::string name = entry.path().filename().string();
+        engine::Log::ClearCaptured();
+        const auto table = TableImport::ImportSheet(text, name, *type);
+        ASSERT_NE(table, nullptr) << name;
+        const std::vector<uint8_t> encoded = TableAsset::Encode(*table);
+        const std::vector<engine::LogEntry> lines = engine::Log::Captured();
+        engine::Log::ClearCaptured();
+        std::vector<uint8_t> streamed;
+        ASSERT_TRUE(TableImport::ImportSheetAsset(text, name, *type, streamed)) << name;
+        EXPECT_EQ(streamed, encoded) << name;
+        ASSERT_EQ(engine::Log::Captured().size(), lines.size()) << name;
+        for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(engine::Log::Captured()[i].text, lines[i].text) << name;
+        ++sheets;
+    }
+    EXPECT_GE(sheets, 48);
 }
