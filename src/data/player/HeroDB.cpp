@@ -41,10 +41,11 @@ int64_t SortKey(const HeroData& hero, int sortType) {
 // high key bits (counted while packing; equal keys stay in position order),
 // and an insertion pass orders each bucket; a pass that has to move more
 // than a few numbers per key hands the rest to std::sort. The packed numbers
-// come back in order in `sorted` (as many), the position in the low half.
+// come back in order in `sorted` (as many), the position in the low half;
+// `place` is room for as many numbers more.
 template <class Position>
 void SortByKey(uint64_t* keys, size_t count, uint64_t least, uint64_t span, bool descending, Position position,
-               uint64_t* sorted) {
+               uint64_t* sorted, uint64_t* place) {
     constexpr int kMostBucketBits = 11;
     const int bucketBits = std::min(static_cast<int>(std::bit_width(count)) + 1, kMostBucketBits);
     const int spanBits = static_cast<int>(std::bit_width(span));
@@ -52,15 +53,18 @@ void SortByKey(uint64_t* keys, size_t count, uint64_t least, uint64_t span, bool
     const size_t buckets = static_cast<size_t>(span >> shift) + 1;
     uint32_t start[(size_t{1} << kMostBucketBits) + 1];
     std::fill(start, start + buckets, 0u);
+    // Each number's place within its bucket is taken while counting, so the
+    // spreading pass below only reads the buckets' starts: a pass that also
+    // advanced them would make each read wait for the stores before it.
     for (size_t i = 0; i < count; ++i) {
         uint64_t k = keys[i] - least;
         if (descending) k = span - k;
         keys[i] = k << 32 | position(i);
-        ++start[k >> shift];
+        place[i] = start[k >> shift]++;
     }
     uint32_t sum = 0;
     for (size_t b = 0; b < buckets; ++b) sum += std::exchange(start[b], sum);
-    for (size_t i = 0; i < count; ++i) sorted[start[(keys[i] >> 32) >> shift]++] = keys[i];
+    for (size_t i = 0; i < count; ++i) sorted[start[(keys[i] >> 32) >> shift] + place[i]] = keys[i];
     size_t moves = 0;
     const size_t mostMoves = 8 * count;
     for (size_t i = 1; i < count; ++i) {
@@ -130,9 +134,10 @@ std::vector<std::shared_ptr<HeroData>> HeroDB::GetHeroBySort(EBioJobType jobType
     const bool all = jobType == eBJT_None;
     const size_t stored = m_Order.size();
     const std::shared_ptr<HeroData>* heroes = m_Order.data();
-    // The keys, then their packed and their ordered numbers; the positions
-    // of the job's heroes (all heroes: each key's own).
-    const std::unique_ptr<uint64_t[]> buffer = std::make_unique_for_overwrite<uint64_t[]>(2 * stored + 1);
+    // The keys, then their packed and their ordered numbers and room for
+    // the sort; the positions of the job's heroes (all heroes: each key's
+    // own).
+    const std::unique_ptr<uint64_t[]> buffer = std::make_unique_for_overwrite<uint64_t[]>(3 * stored + 1);
     uint64_t* const keys = buffer.get();
     std::vector<uint32_t> picked;
     if (!all) picked.reserve(stored);
@@ -165,7 +170,7 @@ std::vector<std::shared_ptr<HeroData>> HeroDB::GetHeroBySort(EBioJobType jobType
     const uint64_t span = static_cast<uint64_t>(most) - static_cast<uint64_t>(least);
     if (span <= UINT32_MAX && stored <= UINT32_MAX) {
         uint64_t* const order = keys + count;
-        SortByKey(keys, count, static_cast<uint64_t>(least), span, seq == eSST_Down, position, order);
+        SortByKey(keys, count, static_cast<uint64_t>(least), span, seq == eSST_Down, position, order, order + count);
         for (size_t i = 0; i < count; ++i) sorted.push_back(heroes[order[i] & UINT32_MAX]);
         return sorted;
     }
