@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <cstddef>
+#include <iterator>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -79,6 +81,27 @@ void SortByKey(uint64_t* keys, size_t count, uint64_t least, uint64_t span, bool
         }
     }
 }
+
+// The ordered numbers of SortByKey read as the heroes they name (the
+// position in the low half), for filling the result in one pass.
+struct OrderedHeroes {
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = std::shared_ptr<HeroData>;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const value_type*;
+    using reference = const value_type&;
+
+    const uint64_t* at;
+    const std::shared_ptr<HeroData>* heroes;
+
+    reference operator*() const { return heroes[*at & UINT32_MAX]; }
+    OrderedHeroes& operator++() {
+        ++at;
+        return *this;
+    }
+    difference_type operator-(const OrderedHeroes& other) const { return at - other.at; }
+    bool operator==(const OrderedHeroes& other) const { return at == other.at; }
+};
 
 }  // namespace
 
@@ -164,16 +187,15 @@ std::vector<std::shared_ptr<HeroData>> HeroDB::GetHeroBySort(EBioJobType jobType
             return sortType == eSGT_Force ? hero.Power(power) : SortKey(hero, sortType);
         });
     const auto position = [&](size_t i) -> uint64_t { return all ? i : picked[i]; };
-    std::vector<std::shared_ptr<HeroData>> sorted;
-    sorted.reserve(count);
-    if (count == 0) return sorted;
+    if (count == 0) return {};
     const uint64_t span = static_cast<uint64_t>(most) - static_cast<uint64_t>(least);
     if (span <= UINT32_MAX && stored <= UINT32_MAX) {
         uint64_t* const order = keys + count;
         SortByKey(keys, count, static_cast<uint64_t>(least), span, seq == eSST_Down, position, order, order + count);
-        for (size_t i = 0; i < count; ++i) sorted.push_back(heroes[order[i] & UINT32_MAX]);
-        return sorted;
+        return std::vector<std::shared_ptr<HeroData>>(OrderedHeroes{order, heroes}, OrderedHeroes{order + count, heroes});
     }
+    std::vector<std::shared_ptr<HeroData>> sorted;
+    sorted.reserve(count);
     std::vector<std::pair<int64_t, size_t>> keyed;
     keyed.reserve(count);
     for (size_t i = 0; i < count; ++i) keyed.emplace_back(static_cast<int64_t>(keys[i]), position(i));
