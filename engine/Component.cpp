@@ -10,7 +10,7 @@ namespace engine {
 
 Component::Component() = default;
 
-Component::Component(const Component& other) : Object(other), methods_(other.methods_), enabled_(other.enabled_) {}
+Component::Component(const Component& other) : Object(other), enabled_(other.enabled_), methods_(other.methods_) {}
 
 Component::~Component() = default;
 
@@ -37,7 +37,7 @@ void Component::SetEnabled(bool enabled) {
     if (!IsAlive() || !object_) return;
     auto& w = detail::World::Get();
     if (enabled) w.Wake(this);
-    else if (enableCalled_) w.DisableNow(this);
+    else if (EnableCalled()) w.DisableNow(this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) { return detail::RoutineControl::Start(this, std::move(routine)); }

@@ -79,7 +79,7 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     // Enabled, and its object is active in the hierarchy (OnEnable has run).
-    bool isActiveAndEnabled() const { return enableCalled_; }
+    bool isActiveAndEnabled() const { return EnableCalled(); }
 
     // Full type name, "::" shown as "." ("TzUI.MainUI").
     const std::string& GetTypeName() const;
@@ -158,13 +158,22 @@ private:
     };
     void AddMethod(std::string name, MethodThunk thunk, const void* member, size_t size);
 
-    // The state the frame's stages read of every component first, next to
-    // the object's own alive flag (and its vtable), so that a stage reads one
-    // place per component.
+    // Whether OnEnable has run and whether Start has run are kept in the
+    // object's state byte (Object::state_), beside its alive flag, so that a
+    // frame stage decides whether to call a component from one byte.
+    bool EnableCalled() const { return (state_ & kEnableCalled) != 0; }
+    void SetEnableCalled(bool on) {
+        state_ = static_cast<uint8_t>(on ? state_ | kEnableCalled : state_ & ~kEnableCalled);
+    }
+    bool Started() const { return (state_ & kStarted) != 0; }
+    void SetStarted() { state_ = static_cast<uint8_t>(state_ | kStarted); }
+    // Alive, enabled and active (OnEnable has run) and started: the stages
+    // call its Update, LateUpdate, FixedUpdate and OnGUI.
+    // (The byte holds no other bits.)
+    bool Runs() const { return state_ == (kAlive | kEnableCalled | kStarted); }
+
     bool enabled_ = true;
     bool awoken_ = false;
-    bool enableCalled_ = false;
-    bool started_ = false;
     bool startQueued_ = false;
     bool isTransform_ = false;
     int routineCount_ = 0;

@@ -21,7 +21,7 @@ void ThrowMissing(const std::string& typeName, bool destroyed) {
 }
 }  // namespace detail
 
-Object::Object() : handle_(new detail::ObjectHandle{}), instanceId_(detail::World::Get().nextInstanceId++) {
+Object::Object() : instanceId_(detail::World::Get().nextInstanceId++), handle_(new detail::ObjectHandle{}) {
     handle_->object = this;
 }
 
@@ -48,7 +48,7 @@ void Object::AdoptHandle(detail::ObjectHandle* handle) {
 void Object::MarkDestroyed() {
     handle_->object = nullptr;
     ++detail::g_objectsGone;
-    alive_ = false;
+    state_ = static_cast<uint8_t>(state_ & ~kAlive);
 }
 
 void Object::Destroy(Object* object) { detail::World::Get().QueueDestroy(object); }

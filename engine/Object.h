@@ -36,7 +36,7 @@ public:
     int GetInstanceID() const { return instanceId_; }
     // False once destroyed (a destroyed object's memory is only kept until
     // the end of the frame).
-    bool IsAlive() const { return alive_; }
+    bool IsAlive() const { return (state_ & kAlive) != 0; }
 
     // Destroys the object at the end of the current frame (before the next
     // frame when called between frames). A scene object takes its children
@@ -79,6 +79,15 @@ public:
     detail::ObjectHandle* handle() const { return handle_; }
 
 protected:
+    // What the frame's stages read of every object first, in one byte beside
+    // its vtable pointer (in the same 16 bytes, so in the same cache line):
+    // whether the handle still names it, and for a component whether its
+    // OnEnable has run and whether it has started (no other bits).
+    static constexpr uint8_t kAlive = 1;
+    static constexpr uint8_t kEnableCalled = 2;
+    static constexpr uint8_t kStarted = 4;
+    uint8_t state_ = kAlive;
+
     Object();
     // A copy is a new object: new id, new handle.
     Object(const Object&);
@@ -89,11 +98,8 @@ private:
     void AdoptHandle(detail::ObjectHandle* handle);
     void MarkDestroyed();
 
-    detail::ObjectHandle* handle_;
     int instanceId_;
-    // Whether the handle still names this object: kept here as well, so that
-    // the frame's walks over components read no other memory to skip a dead one.
-    bool alive_ = true;
+    detail::ObjectHandle* handle_;
 };
 
 }  // namespace engine

@@ -68,6 +68,7 @@ void World::Reset() {
     w.updaters.clear();
     w.guiDrawers.clear();
     w.lateUpdaters.clear();
+    w.attachedDuringStage.clear();
     // Objects go without lifecycle calls; handles read null first so that
     // destructors looking at Refs see the world as gone.
     for (auto& o : w.objects)
@@ -195,7 +196,7 @@ void World::UpdateActiveMany(const std::vector<SceneObject*>& roots) {
         for (auto& c : o->components_) comps.push_back(c.get());
         for (Component* c : comps) {
             if (!c->IsAlive()) continue;
-            if (c->enableCalled_) DisableNow(c);
+            if (c->EnableCalled()) DisableNow(c);
             if (c->routineCount_ > 0) RoutineControl::StopAllOf(c);
         }
     }
@@ -217,9 +218,8 @@ Component* World::Attach(SceneObject* o, std::unique_ptr<Component> c, const Com
     o->components_.push_back(std::move(c));
     if (!raw->isTransform_) {
         if (type.frameList != FrameList::None) frameLists[static_cast<size_t>(type.frameList)].push_back(raw);
-        if (type.hasFixedUpdate) fixedUpdaters.push_back(raw);
-        if (type.hasUpdate) updaters.push_back(raw);
-        if (type.hasLateUpdate) lateUpdaters.push_back(raw);
+        if (walkingStage) attachedDuringStage.push_back(raw);
+        else JoinStageLists(raw);
         if (type.hasOnGUI) guiDrawers.push_back(raw);
         pendingStart.push_back(raw);
         raw->startQueued_ = true;
@@ -263,16 +263,16 @@ void World::Wake(Component* c) {
         c->awoken_ = true;
         Guarded(c, "Awake", [c] { c->Awake(); });
     }
-    if (c->IsAlive() && c->enabled_ && o->activeInHierarchy_ && !c->enableCalled_) EnableNow(c);
+    if (c->IsAlive() && c->enabled_ && o->activeInHierarchy_ && !c->EnableCalled()) EnableNow(c);
 }
 
 void World::EnableNow(Component* c) {
-    c->enableCalled_ = true;
+    c->SetEnableCalled(true);
     Guarded(c, "OnEnable", [c] { c->OnEnable(); });
 }
 
 void World::DisableNow(Component* c) {
-    c->enableCalled_ = false;
+    c->SetEnableCalled(false);
     if (c->invokeCount_ > 0) CancelTimers(c, {}, true);
     Guarded(c, "OnDisable", [c] { c->OnDisable(); });
 }
@@ -288,7 +288,7 @@ void World::DestroyObjectNow(SceneObject* root) {
         for (auto& c : o->components_) comps.push_back(c.get());
         for (Component* c : comps) {
             if (!c->IsAlive()) continue;
-            if (c->enableCalled_) DisableNow(c);
+            if (c->EnableCalled()) DisableNow(c);
             if (c->routineCount_ > 0) RoutineControl::StopAllOf(c);
         }
         o->activeInHierarchy_ = false;
@@ -334,7 +334,7 @@ void World::DestroyComponentNow(Component* c) {
                    "'. Destroy the scene object instead.");
         return;
     }
-    if (c->enableCalled_) DisableNow(c);
+    if (c->EnableCalled()) DisableNow(c);
     if (c->routineCount_ > 0) RoutineControl::StopAllOf(c);
     if (c->invokeCount_ > 0) CancelTimers(c, {}, true);
     if (c->awoken_ && c->IsAlive()) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
@@ -513,12 +513,12 @@ void World::RunStarts() {
     std::vector<Component*> keep;
     for (size_t i = 0; i < batch.size(); ++i) {
         Component* c = batch[i];
-        if (!c->IsAlive() || c->started_) continue;
-        if (!c->enableCalled_) {
+        if (!c->IsAlive() || c->Started()) continue;
+        if (!c->EnableCalled()) {
             keep.push_back(c);
             continue;
         }
-        c->started_ = true;
+        c->SetStarted();
         Guarded(c, "Start", [c] { c->Start(); });
     }
     // Components added during this stage start next frame.
@@ -526,20 +526,35 @@ void World::RunStarts() {
     pendingStart.swap(keep);
 }
 
-void World::RunUpdate() {
-    size_t n = updaters.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = updaters[i];
-        if (c->started_ && c->enableCalled_ && c->IsAlive()) Guarded(c, "Update", [c] { c->Update(); });
+void World::JoinStageLists(Component* c) {
+    const ComponentType& type = *c->type_;
+    if (type.hasFixedUpdate) fixedUpdaters.push_back(c);
+    if (type.hasUpdate) updaters.push_back(c);
+    if (type.hasLateUpdate) lateUpdaters.push_back(c);
+}
+
+// Calls `call` on each component of the list that runs (alive, enabled and
+// active, started), in list order; the list does not move meanwhile.
+template <class F>
+void World::WalkStage(const std::vector<Component*>& list, const char* what, F call) {
+    walkingStage = true;
+    for (Component* const *p = list.data(), *const *end = p + list.size(); p != end; ++p) {
+        Component* c = *p;
+        if (c->Runs()) Guarded(c, what, [c, &call] { call(c); });
     }
+    walkingStage = false;
+    if (attachedDuringStage.empty()) return;
+    std::vector<Component*> attached;
+    attached.swap(attachedDuringStage);
+    for (Component* c : attached) JoinStageLists(c);
+}
+
+void World::RunUpdate() {
+    WalkStage(updaters, "Update", [](Component* c) { c->Update(); });
 }
 
 void World::RunLateUpdate() {
-    size_t n = lateUpdaters.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = lateUpdaters[i];
-        if (c->started_ && c->enableCalled_ && c->IsAlive()) Guarded(c, "LateUpdate", [c] { c->LateUpdate(); });
-    }
+    WalkStage(lateUpdaters, "LateUpdate", [](Component* c) { c->LateUpdate(); });
 }
 
 void World::RunOnGUI() {
@@ -555,7 +570,7 @@ void World::RunOnGUI() {
     std::vector<Placed> pass;
     pass.reserve(guiDrawers.size());
     for (Component* c : guiDrawers) {
-        if (!c->started_ || !c->enableCalled_ || !c->IsAlive()) continue;
+        if (!c->Runs()) continue;
         const SceneObject* o = c->object_;
         size_t index = 0;
         while (index < o->components_.size() && o->components_[index].get() != c) ++index;
@@ -566,17 +581,13 @@ void World::RunOnGUI() {
     });
     for (const Placed& p : pass) {
         Component* c = p.c.get();
-        if (c == nullptr || !c->started_ || !c->enableCalled_) continue;
+        if (c == nullptr || !c->Started() || !c->EnableCalled()) continue;
         Guarded(c, "OnGUI", [c] { c->OnGUI(); });
     }
 }
 
 void World::RunFixedUpdate() {
-    size_t n = fixedUpdaters.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = fixedUpdaters[i];
-        if (c->started_ && c->enableCalled_ && c->IsAlive()) Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); });
-    }
+    WalkStage(fixedUpdaters, "FixedUpdate", [](Component* c) { c->FixedUpdate(); });
 }
 
 void World::BroadcastQuit() {

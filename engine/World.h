@@ -53,6 +53,12 @@ struct World {
     std::vector<Component*> updaters;
     std::vector<Component*> lateUpdaters;
     std::vector<Component*> guiDrawers;  // whose type has its own OnGUI
+    // While a stage walks its list (fixed updates, updates, late updates),
+    // the components attached meanwhile join those three lists after it, so
+    // that the list walked does not move (they have not started: they could
+    // not run in that stage).
+    bool walkingStage = false;
+    std::vector<Component*> attachedDuringStage;
     std::vector<Component*> pendingStart;
     std::vector<std::unique_ptr<Object>> graveyard;     // destroyed, freed after the destroy stage
     std::vector<Ref<Object>> pendingDestroy;
@@ -117,6 +123,9 @@ struct World {
     std::vector<Component*> Loaded(FrameList list) const;
 
     // ---- stages ----
+    void JoinStageLists(Component* c);
+    template <class F>
+    void WalkStage(const std::vector<Component*>& list, const char* what, F call);
     void RunStarts();
     void RunFixedUpdate();
     void RunUpdate();
