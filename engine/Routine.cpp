@@ -28,6 +28,37 @@ struct RoutineTask {
 
 namespace {
 
+// What the scheduler reads of a started routine each frame (its list of
+// routines keeps one per routine, in start order).
+struct WaitState {
+    std::coroutine_handle<> leaf;  // the frame to resume
+    int frame = 0;                 // frame count when the wait began (end of frame: the frame it is due)
+    uint8_t kind = 0;              // a WaitKind
+    uint8_t state = 0;             // kRunning, kStopped, kFailed, kEnded (the routine ran to its end)
+
+    static constexpr uint8_t kRunning = 1;
+    static constexpr uint8_t kStopped = 2;
+    static constexpr uint8_t kFailed = 4;
+    static constexpr uint8_t kEnded = 8;
+    bool Is(uint8_t bits) const { return (state & bits) != 0; }
+    void Set(uint8_t bit, bool on) { state = static_cast<uint8_t>(on ? state | bit : state & ~bit); }
+};
+
+// The routine being resumed: its task here, its frame and where its entry
+// keeps its kind of wait in g_resumed (read by NextFrame).
+struct Resuming {
+    RoutineTask* task = nullptr;
+};
+Resuming g_resuming;
+
+void SetResuming(RoutineTask* t, WaitState* e, void* leaf) {
+    g_resuming = Resuming{t};
+    g_resumed = ResumedFrame{leaf, e ? &e->kind : nullptr};
+}
+void ClearResuming() { SetResuming(nullptr, nullptr, nullptr); }
+// The list moved: the entry of the routine being resumed is `e`.
+void MoveResuming(WaitState* e) { g_resumed.waitKind = &e->kind; }
+
 // One started routine in the pass list, in start order: the frame to resume,
 // what it waits for and its state, densely, so that a pass over routines
 // waiting a frame reads little more than their frames.
@@ -138,14 +169,16 @@ void Resume(size_t slot, RoutineTask* t, int frame) {
         e.Set(WaitState::kRunning, true);
         e.frame = frame;  // what a wait for the next frame recorded in place keeps
         const Resuming outer = g_resuming;  // a routine that started this one
+        const ResumedFrame outerFrame = g_resumed;
         const size_t outerSlot = s.currentSlot;
         std::coroutine_handle<> leaf = e.leaf;
-        g_resuming = Resuming{t, &e, leaf.address()};
+        SetResuming(t, &e, leaf.address());
         s.currentSlot = slot;
         leaf.resume();  // may start routines: the list may move, `e` is not used again
         g_resuming = outer;
+        g_resumed = outerFrame;
         s.currentSlot = outerSlot;
-        if (outer.task) g_resuming.wait = &s.entries[outerSlot];
+        if (outer.task) MoveResuming(&s.entries[outerSlot]);
     }
     if (slot >= s.entries.size() || s.entries[slot].task.get() != t) return;  // the world was reset
     AfterRun(t, s.entries[slot]);
@@ -266,7 +299,7 @@ RoutineHandle RoutineControl::Start(Component* owner, Routine routine) {
     e.owner = Ref<Component>(owner);
     e.task = std::move(task);
     s.entries.push_back(std::move(e));
-    if (g_resuming.task) g_resuming.wait = &s.entries[s.currentSlot];  // the list may have moved
+    if (g_resuming.task) MoveResuming(&s.entries[s.currentSlot]);  // the list may have moved
     World::CountRoutine(owner, 1);
     s.byId.emplace(t->id, t);
     uint64_t id = t->id;
@@ -311,12 +344,12 @@ void RoutineControl::RunStage(bool endOfFrame) {
     const uint64_t goneAtStart = g_objectsGone;
     const bool readOwners = endOfFrame || s.ownersSeenAt != goneAtStart;
     if (!endOfFrame) s.ownersSeenAt = goneAtStart;
-    // The routine the pass resumes in short is named in g_resuming; from one
+    // The routine the pass resumes in short is named in g_resumed; from one
     // such routine to the next it still names the last one (only a resume
     // reads it, and every resume names its own routine first), and it is
     // cleared before anything else runs.
     uint64_t shrunk = s.shrunk;
-    g_resuming = Resuming{};
+    ClearResuming();
     for (size_t i = 0; i < s.entries.size(); ++i) {
         Entry& e = s.entries[i];
         // The usual case, in short: a routine that waits for the next frame
@@ -331,14 +364,14 @@ void RoutineControl::RunStage(bool endOfFrame) {
             e.state = WaitState::kRunning;
             const std::coroutine_handle<> leaf = e.leaf;
             g_resuming.task = t;
-            g_resuming.wait = &e;
-            g_resuming.leaf = leaf.address();
+            g_resumed.leaf = leaf.address();
+            g_resumed.waitKind = &e.WaitState::kind;
             s.currentSlot = i;
             leaf.resume();  // may start routines: the list may move
             if (__builtin_expect(s.shrunk != shrunk, 0)) {
                 shrunk = s.shrunk;
                 if (i >= s.entries.size() || s.entries[i].task.get() != t) {  // the world was reset
-                    g_resuming = Resuming{};
+                    ClearResuming();
                     return;
                 }
             }
@@ -347,12 +380,12 @@ void RoutineControl::RunStage(bool endOfFrame) {
                 after.Set(WaitState::kRunning, false);
                 continue;
             }
-            g_resuming = Resuming{};
+            ClearResuming();
             AfterRun(t, after);
             if (s.entries[i].Is(WaitState::kStopped)) WakeWaitersOf(t->id, endOfFrame);  // the task lives until the list is tidied
             continue;
         }
-        g_resuming = Resuming{};
+        ClearResuming();
         if (e.Is(WaitState::kStopped | WaitState::kRunning)) continue;
         RoutineTask* t = e.task.get();
         if ((readOwners || g_objectsGone != goneAtStart) && !e.owner) {
@@ -369,7 +402,7 @@ void RoutineControl::RunStage(bool endOfFrame) {
             Finish(t);
         }
     }
-    g_resuming = Resuming{};
+    ClearResuming();
     // Drop ended tasks (none of them is running at this point).
     if (s.finished == 0) return;
     s.finished = 0;
@@ -404,7 +437,7 @@ void RoutineControl::Reset() {
     s.finished = 0;
     s.currentSlot = 0;
     s.ownersSeenAt = ~uint64_t{0};
-    g_resuming = Resuming{};
+    ClearResuming();
 }
 
 }  // namespace detail

@@ -75,29 +75,15 @@ void SuspendRoutine(std::coroutine_handle<> h, WaitSpec wait);
 // The same for the waits that need nothing but their kind and seconds.
 void SuspendRoutine(std::coroutine_handle<> h, WaitKind kind, double seconds = 0.0);
 
-// What the scheduler reads of a started routine each frame (its list of
-// routines keeps one per routine, in start order).
-struct WaitState {
-    std::coroutine_handle<> leaf;  // the frame to resume
-    int frame = 0;                 // frame count when the wait began (end of frame: the frame it is due)
-    uint8_t kind = 0;              // a WaitKind
-    uint8_t state = 0;             // kRunning, kStopped, kFailed, kEnded (the routine ran to its end)
-
-    static constexpr uint8_t kRunning = 1;
-    static constexpr uint8_t kStopped = 2;
-    static constexpr uint8_t kFailed = 4;
-    static constexpr uint8_t kEnded = 8;
-    bool Is(uint8_t bits) const { return (state & bits) != 0; }
-    void Set(uint8_t bit, bool on) { state = static_cast<uint8_t>(on ? state | bit : state & ~bit); }
+// The frame the routine pass is resuming and where its entry keeps the kind
+// of wait, so that a wait for the next frame, the most common one, is
+// recorded in place without a call (the pass has written the frame count
+// already). `leaf` is null, or names no suspending frame, outside a resume.
+struct ResumedFrame {
+    void* leaf = nullptr;
+    uint8_t* waitKind = nullptr;
 };
-// The routine being resumed, so that a wait for the next frame, the most
-// common one, is recorded in place without a call.
-struct Resuming {
-    RoutineTask* task = nullptr;
-    WaitState* wait = nullptr;
-    void* leaf = nullptr;  // the frame resumed
-};
-inline Resuming g_resuming;
+inline ResumedFrame g_resumed;
 }  // namespace detail
 
 struct NextFrame {
@@ -245,9 +231,9 @@ inline Routine::NestedAwaiter Routine::operator co_await() && { return NestedAwa
 inline void NextFrame::await_suspend(std::coroutine_handle<> h) const {
     // The frame that was resumed waits again: its entry is the one resumed,
     // which already names this frame and this frame count.
-    detail::Resuming& r = detail::g_resuming;
+    const detail::ResumedFrame& r = detail::g_resumed;
     if (h.address() == r.leaf) {
-        r.wait->kind = static_cast<uint8_t>(detail::WaitKind::NextFrame);
+        *r.waitKind = static_cast<uint8_t>(detail::WaitKind::NextFrame);
         return;
     }
     detail::SuspendRoutine(h, detail::WaitKind::NextFrame);
