@@ -1,6 +1,8 @@
 #include "engine/Routine.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <exception>
 #include <unordered_map>
 
@@ -42,22 +44,24 @@ struct WaitState {
     static constexpr uint8_t kEnded = 8;
     bool Is(uint8_t bits) const { return (state & bits) != 0; }
     void Set(uint8_t bit, bool on) { state = static_cast<uint8_t>(on ? state | bit : state & ~bit); }
-};
 
-// The routine being resumed: its task here, its frame and where its entry
-// keeps its kind of wait in g_resumed (read by NextFrame).
-struct Resuming {
-    RoutineTask* task = nullptr;
+    // The kind and the state side by side, read or written at once.
+    static uint16_t Pack(WaitKind k, uint8_t st) {
+        const uint8_t bytes[2] = {static_cast<uint8_t>(k), st};
+        uint16_t v;
+        std::memcpy(&v, bytes, sizeof v);
+        return v;
+    }
+    uint16_t KindAndState() const {
+        uint16_t v;
+        std::memcpy(&v, reinterpret_cast<const unsigned char*>(this) + offsetof(WaitState, kind), sizeof v);
+        return v;
+    }
+    void SetKindAndState(uint16_t v) {
+        std::memcpy(reinterpret_cast<unsigned char*>(this) + offsetof(WaitState, kind), &v, sizeof v);
+    }
 };
-Resuming g_resuming;
-
-void SetResuming(RoutineTask* t, WaitState* e, void* leaf) {
-    g_resuming = Resuming{t};
-    g_resumed = ResumedFrame{leaf, e ? &e->kind : nullptr};
-}
-void ClearResuming() { SetResuming(nullptr, nullptr, nullptr); }
-// The list moved: the entry of the routine being resumed is `e`.
-void MoveResuming(WaitState* e) { g_resumed.waitKind = &e->kind; }
+static_assert(offsetof(WaitState, state) == offsetof(WaitState, kind) + 1, "kind and state are side by side");
 
 // One started routine in the pass list, in start order: the frame to resume,
 // what it waits for and its state, densely, so that a pass over routines
@@ -84,19 +88,36 @@ struct Scheduler {
     // without any, the end-of-frame pass and the search for waiters are skipped.
     int endOfFrameWaits = 0;
     int routineEndWaits = 0;
-    // The entry of the routine being resumed (g_resuming), so that its wait
-    // is recorded without reading its task.
-    size_t currentSlot = 0;
     // g_objectsGone when the frame pass last began: every owner it did not
     // find gone was alive then (entries started later had theirs alive).
     uint64_t ownersSeenAt = ~uint64_t{0};
-    // Counts the times the list lost entries (dropped or cleared), so that a
-    // pass looks for its entry again only after such a time.
+    // Counts the times the list lost entries (dropped or cleared: during a
+    // pass, only a reset of the world); and the times it lost or gained
+    // entries or a routine ended, failed or was stopped, so that a pass
+    // reads the list and the state of the routine it resumed again only
+    // after such a time.
     uint64_t shrunk = 0;
+    uint64_t changes = 0;
 };
 Scheduler& S() {
     static Scheduler s;
     return s;
+}
+
+// g_resumed names the frame being resumed and where its entry keeps its kind
+// of wait (NextFrame reads it); these find that entry again after the list
+// moved.
+void ClearResumed() { g_resumed = ResumedFrame{}; }
+std::ptrdiff_t ResumedOffset() {
+    if (!g_resumed.waitKind) return -1;
+    return g_resumed.waitKind - reinterpret_cast<uint8_t*>(S().entries.data());
+}
+void RestoreResumed(ResumedFrame r, std::ptrdiff_t offset) {
+    std::vector<Entry>& entries = S().entries;
+    const bool inList =
+        offset >= 0 && static_cast<std::size_t>(offset) < entries.size() * sizeof(Entry);  // gone when the world was reset
+    g_resumed.leaf = inList ? r.leaf : nullptr;
+    g_resumed.waitKind = inList ? reinterpret_cast<uint8_t*>(entries.data()) + offset : nullptr;
 }
 
 Entry& EntryOf(RoutineTask* t) { return S().entries[t->slot]; }
@@ -144,6 +165,7 @@ void Finish(RoutineTask* t) {
     Forget(t, e);
     e.Set(WaitState::kStopped, true);
     ++S().finished;
+    ++S().changes;
 }
 
 // After a routine ran to its next wait: ends it when it failed, was stopped
@@ -168,17 +190,12 @@ void Resume(size_t slot, RoutineTask* t, int frame) {
         ClearWait(t, e);
         e.Set(WaitState::kRunning, true);
         e.frame = frame;  // what a wait for the next frame recorded in place keeps
-        const Resuming outer = g_resuming;  // a routine that started this one
-        const ResumedFrame outerFrame = g_resumed;
-        const size_t outerSlot = s.currentSlot;
+        const ResumedFrame outer = g_resumed;  // a routine that started this one
+        const std::ptrdiff_t outerAt = ResumedOffset();
         std::coroutine_handle<> leaf = e.leaf;
-        SetResuming(t, &e, leaf.address());
-        s.currentSlot = slot;
+        g_resumed = ResumedFrame{leaf.address(), &e.WaitState::kind};
         leaf.resume();  // may start routines: the list may move, `e` is not used again
-        g_resuming = outer;
-        g_resumed = outerFrame;
-        s.currentSlot = outerSlot;
-        if (outer.task) MoveResuming(&s.entries[outerSlot]);
+        RestoreResumed(outer, outerAt);
     }
     if (slot >= s.entries.size() || s.entries[slot].task.get() != t) return;  // the world was reset
     AfterRun(t, s.entries[slot]);
@@ -223,12 +240,6 @@ void WakeWaitersOf(uint64_t id, bool endOfFrame) {
     }
 }
 
-// The entry of the routine that suspends: the one being resumed, as a rule.
-Entry& SuspendingEntry(RoutineTask* t) {
-    Scheduler& s = S();
-    return t == g_resuming.task ? s.entries[s.currentSlot] : EntryOf(t);
-}
-
 // Records the wait's frame and due time; the kind and what it holds are set by the caller.
 void BeginWait(RoutineTask* t, Entry& e, WaitKind kind, double seconds) {
     int frame = Time::frameCount();
@@ -253,7 +264,7 @@ void BeginWait(RoutineTask* t, Entry& e, WaitKind kind, double seconds) {
 void SuspendRoutine(std::coroutine_handle<> h, WaitSpec wait) {
     RoutineTask* t = TaskOf(h);
     if (!t) return;
-    Entry& e = SuspendingEntry(t);
+    Entry& e = EntryOf(t);
     e.leaf = h;
     ClearWait(t, e);
     BeginWait(t, e, wait.kind, wait.seconds);
@@ -264,7 +275,7 @@ void SuspendRoutine(std::coroutine_handle<> h, WaitSpec wait) {
 void SuspendRoutine(std::coroutine_handle<> h, WaitKind kind, double seconds) {
     RoutineTask* t = TaskOf(h);
     if (!t) return;
-    Entry& e = SuspendingEntry(t);
+    Entry& e = EntryOf(t);
     e.leaf = h;
     ClearWait(t, e);
     if (kind == WaitKind::NextFrame) {  // the most common wait, in short
@@ -298,8 +309,10 @@ RoutineHandle RoutineControl::Start(Component* owner, Routine routine) {
     e.leaf = t->top;
     e.owner = Ref<Component>(owner);
     e.task = std::move(task);
+    const std::ptrdiff_t resumedAt = ResumedOffset();  // the list may move
     s.entries.push_back(std::move(e));
-    if (g_resuming.task) MoveResuming(&s.entries[s.currentSlot]);  // the list may have moved
+    ++s.changes;
+    RestoreResumed(g_resumed, resumedAt);
     World::CountRoutine(owner, 1);
     s.byId.emplace(t->id, t);
     uint64_t id = t->id;
@@ -314,6 +327,7 @@ void RoutineControl::Stop(uint64_t id) {
     Entry& e = EntryOf(t);
     if (e.Is(WaitState::kRunning)) {
         e.Set(WaitState::kStopped, true);  // ends when it next waits
+        ++S().changes;
         Forget(t, e);
     } else {
         Finish(t);
@@ -332,6 +346,98 @@ bool RoutineControl::IsRunning(uint64_t id) { return S().byId.count(id) > 0; }
 
 int RoutineControl::Count() { return static_cast<int>(S().byId.size()); }
 
+namespace {
+// One step of a pass for the entry at `i`, when it is not resumed in short:
+// drops it if its owner is gone, resumes it if its wait is over. False when
+// the world was reset meanwhile (the pass ends).
+bool PassStep(size_t i, bool endOfFrame, bool readOwners, uint64_t goneAtStart, int frame) {
+    Scheduler& s = S();
+    const uint64_t shrunk = s.shrunk;
+    ClearResumed();
+    Entry& e = s.entries[i];
+    if (e.Is(WaitState::kStopped | WaitState::kRunning)) return true;
+    RoutineTask* t = e.task.get();
+    if ((readOwners || g_objectsGone != goneAtStart) && !e.owner) {
+        Finish(t);
+        return true;
+    }
+    if (!endOfFrame && e.kind() == WaitKind::NextFrame && frame <= e.frame) return true;
+    // A predicate may start routines (the list may move): the entry is read again after.
+    const bool due = Due(e, endOfFrame, frame);
+    if (s.shrunk != shrunk) return false;
+    if (due) {
+        Resume(i, t, frame);
+        if (s.shrunk != shrunk) return false;
+        if (s.entries[i].Is(WaitState::kStopped)) WakeWaitersOf(t->id, endOfFrame);  // the task lives until the list is tidied
+    } else if (s.entries[i].Is(WaitState::kFailed)) {
+        Log::Exception(s.entries[i].owner->GetTypeName() + " routine: " + t->error);
+        Finish(t);
+    }
+    return s.shrunk == shrunk;
+}
+
+// After the frame pass resumed the entry at `i` in short, when the routine
+// ended, failed or was stopped, or the list changed meanwhile.
+bool AfterShortResume(size_t i, uint64_t shrunk) {
+    Scheduler& s = S();
+    if (s.shrunk != shrunk) return false;
+    Entry& e = s.entries[i];
+    RoutineTask* t = e.task.get();
+    if (!e.Is(WaitState::kFailed | WaitState::kStopped | WaitState::kEnded)) {
+        e.Set(WaitState::kRunning, false);
+        return true;
+    }
+    ClearResumed();
+    AfterRun(t, e);
+    if (s.entries[i].Is(WaitState::kStopped)) WakeWaitersOf(t->id, false);  // the task lives until the list is tidied
+    return s.shrunk == shrunk;
+}
+
+// The frame's pass when every owner it saw at its last pass is known alive
+// (no object went since). The usual case is resumed in short: a routine that
+// waits for the next frame since an earlier one, neither stopped nor
+// running, its owner alive (so while no object goes during the pass). From
+// one such routine to the next, g_resumed still names the last one (only a
+// resume reads it, and every resume names its own routine first); it is
+// cleared before anything else runs. False when the world was reset.
+[[gnu::noinline]] bool FramePass(int frame, uint64_t goneAtStart) {
+    Scheduler& s = S();
+    const uint64_t shrunk = s.shrunk;
+    uint64_t changes = s.changes;
+    Entry* entries = s.entries.data();
+    Entry* end = entries + s.entries.size();
+    const uint16_t waiting = WaitState::Pack(WaitKind::NextFrame, 0);
+    const uint16_t running = WaitState::Pack(WaitKind::None, WaitState::kRunning);
+    for (Entry* p = entries; p != end; ++p) {
+        Entry& e = *p;
+        if (__builtin_expect(e.KindAndState() == waiting && frame > e.frame && g_objectsGone == goneAtStart, 1)) {
+            const std::coroutine_handle<> leaf = e.leaf;
+            // (Two plain stores: NextFrame reads the two names one by one.)
+            g_resumed.waitKind = &e.WaitState::kind;
+            e.frame = frame;  // what a wait for the next frame recorded in place keeps
+            e.SetKindAndState(running);
+            g_resumed.leaf = leaf.address();
+            leaf.resume();  // may start routines: the list may move
+            if (__builtin_expect(s.changes == changes, 1)) {  // it waits again, and nothing else changed
+                e.state = 0;
+                continue;
+            }
+            if (!AfterShortResume(static_cast<size_t>(p - entries), shrunk)) return false;
+        } else if (!PassStep(static_cast<size_t>(p - entries), false, false, goneAtStart, frame)) {
+            return false;
+        }
+        // The list may have moved: the pass goes on after the same place.
+        const size_t i = static_cast<size_t>(p - entries);
+        changes = s.changes;
+        entries = s.entries.data();
+        end = entries + s.entries.size();
+        p = entries + i;
+    }
+    ClearResumed();
+    return true;
+}
+}  // namespace
+
 void RoutineControl::RunStage(bool endOfFrame) {
     Scheduler& s = S();
     // Nothing can be due at the end of the frame when no task waits for it;
@@ -344,65 +450,14 @@ void RoutineControl::RunStage(bool endOfFrame) {
     const uint64_t goneAtStart = g_objectsGone;
     const bool readOwners = endOfFrame || s.ownersSeenAt != goneAtStart;
     if (!endOfFrame) s.ownersSeenAt = goneAtStart;
-    // The routine the pass resumes in short is named in g_resumed; from one
-    // such routine to the next it still names the last one (only a resume
-    // reads it, and every resume names its own routine first), and it is
-    // cleared before anything else runs.
-    uint64_t shrunk = s.shrunk;
-    ClearResuming();
-    for (size_t i = 0; i < s.entries.size(); ++i) {
-        Entry& e = s.entries[i];
-        // The usual case, in short: a routine that waits for the next frame
-        // since an earlier one, neither stopped nor running, its owner alive
-        // (known so while no object went since the pass last read them all),
-        // resumed here (no routine is being resumed around the pass).
-        if (__builtin_expect(!endOfFrame && e.kind() == WaitKind::NextFrame && e.state == 0 && frame > e.frame, 1) &&
-            (__builtin_expect(!readOwners && g_objectsGone == goneAtStart, 1) || e.owner)) {
-            RoutineTask* t = e.task.get();
-            e.frame = frame;  // what a wait for the next frame recorded in place keeps
-            e.setKind(WaitKind::None);
-            e.state = WaitState::kRunning;
-            const std::coroutine_handle<> leaf = e.leaf;
-            g_resuming.task = t;
-            g_resumed.leaf = leaf.address();
-            g_resumed.waitKind = &e.WaitState::kind;
-            s.currentSlot = i;
-            leaf.resume();  // may start routines: the list may move
-            if (__builtin_expect(s.shrunk != shrunk, 0)) {
-                shrunk = s.shrunk;
-                if (i >= s.entries.size() || s.entries[i].task.get() != t) {  // the world was reset
-                    ClearResuming();
-                    return;
-                }
-            }
-            Entry& after = s.entries[i];
-            if (__builtin_expect(!after.Is(WaitState::kFailed | WaitState::kStopped | WaitState::kEnded), 1)) {
-                after.Set(WaitState::kRunning, false);
-                continue;
-            }
-            ClearResuming();
-            AfterRun(t, after);
-            if (s.entries[i].Is(WaitState::kStopped)) WakeWaitersOf(t->id, endOfFrame);  // the task lives until the list is tidied
-            continue;
-        }
-        ClearResuming();
-        if (e.Is(WaitState::kStopped | WaitState::kRunning)) continue;
-        RoutineTask* t = e.task.get();
-        if ((readOwners || g_objectsGone != goneAtStart) && !e.owner) {
-            Finish(t);
-            continue;
-        }
-        if (!endOfFrame && e.kind() == WaitKind::NextFrame && frame <= e.frame) continue;
-        // A predicate may start routines (the list may move): the entry is read again after.
-        if (Due(e, endOfFrame, frame)) {
-            Resume(i, t, frame);
-            if (s.entries[i].Is(WaitState::kStopped)) WakeWaitersOf(t->id, endOfFrame);  // the task lives until the list is tidied
-        } else if (s.entries[i].Is(WaitState::kFailed)) {
-            Log::Exception(s.entries[i].owner->GetTypeName() + " routine: " + t->error);
-            Finish(t);
-        }
+    ClearResumed();
+    if (!readOwners) {
+        if (!FramePass(frame, goneAtStart)) return;
+    } else {
+        for (size_t i = 0; i < s.entries.size(); ++i)
+            if (!PassStep(i, endOfFrame, true, goneAtStart, frame)) return;
+        ClearResumed();
     }
-    ClearResuming();
     // Drop ended tasks (none of them is running at this point).
     if (s.finished == 0) return;
     s.finished = 0;
@@ -416,7 +471,10 @@ void RoutineControl::RunStage(bool endOfFrame) {
         }
         ++kept;
     }
-    if (kept != s.entries.size()) ++s.shrunk;
+    if (kept != s.entries.size()) {
+        ++s.shrunk;
+        ++s.changes;
+    }
     s.entries.erase(s.entries.begin() + static_cast<std::ptrdiff_t>(kept), s.entries.end());
 }
 
@@ -430,14 +488,14 @@ void RoutineControl::Reset() {
         }
     s.entries.clear();
     ++s.shrunk;
+    ++s.changes;
     s.byId.clear();
     s.nextId = 1;
     s.endOfFrameWaits = 0;
     s.routineEndWaits = 0;
     s.finished = 0;
-    s.currentSlot = 0;
     s.ownersSeenAt = ~uint64_t{0};
-    ClearResuming();
+    ClearResumed();
 }
 
 }  // namespace detail
@@ -550,6 +608,7 @@ void Routine::promise_type::unhandled_exception() {
     }
     if (task) {
         detail::EntryOf(task).Set(detail::WaitState::kFailed, true);
+        ++detail::S().changes;
         task->error = std::move(what);
     } else {
         Log::Exception("routine: " + what);
@@ -559,9 +618,10 @@ void Routine::promise_type::unhandled_exception() {
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) const noexcept {
     promise_type& p = h.promise();
     if (!p.task) return std::noop_coroutine();
-    detail::Entry& e = detail::SuspendingEntry(p.task);
+    detail::Entry& e = detail::EntryOf(p.task);
     if (!p.parent) {
         e.Set(detail::WaitState::kEnded, true);  // the routine itself ran to its end
+        ++detail::S().changes;
         return std::noop_coroutine();
     }
     if (e.Is(detail::WaitState::kFailed)) return std::noop_coroutine();
@@ -574,7 +634,7 @@ std::coroutine_handle<> Routine::NestedAwaiter::await_suspend(std::coroutine_han
     promise_type& p = child.h_.promise();
     p.task = t;
     p.parent = parent;
-    if (t) detail::SuspendingEntry(t).leaf = child.h_;
+    if (t) detail::EntryOf(t).leaf = child.h_;
     return child.h_;
 }
 
