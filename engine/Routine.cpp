@@ -593,6 +593,8 @@ void Routine::promise_type::operator delete(void* frame, std::size_t size) noexc
         t_framePool.Give(frame, size);
         return;
     }
+#else
+    (void)size;
 #endif
     ::operator delete(frame);
 }
