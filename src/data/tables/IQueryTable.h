@@ -42,33 +42,28 @@ public:
     QueryIdMap<T> m_DictTable{&m_TableData};
 
     bool RuntimeInitQueryTable() override {
-        bool result = true;
-        m_DictTable.reserve(m_DictTable.size() + m_TableData.size());
-        constexpr size_t kAhead = 16;
-        for (size_t i = 0; i < m_TableData.size(); ++i) {
-            // The rows are of type T itself: its ID is called directly.
-            if (i + kAhead < m_TableData.size()) m_DictTable.prefetch(m_TableData[i + kAhead].T::ID());
-            const int id = m_TableData[i].T::ID();
-            if (id == INT32_MIN) {
-                std::string line(T::ClassName());
-                line += " ID:";
-                line += std::to_string(id);
-                line += " Error";
-                engine::Log::Error(line);
-                return false;
-            }
-            if (!m_DictTable.try_emplace(id, i)) {
-                std::string line = "Table:";
-                line += GetTableName();
-                line += " ID Repeating:";
-                line += std::to_string(id);
-                line += " In Row:";
-                line += std::to_string(i);
-                engine::Log::Error(line);
-                result = false;
-            }
+        // Every row's id up to the first bad one; the repeated ones are
+        // reported in row order, then the bad id.
+        std::vector<size_t> repeats;
+        const size_t read = m_DictTable.build(repeats);
+        for (const size_t i : repeats) {
+            std::string line = "Table:";
+            line += GetTableName();
+            line += " ID Repeating:";
+            line += std::to_string(m_TableData[i].T::ID());
+            line += " In Row:";
+            line += std::to_string(i);
+            engine::Log::Error(line);
         }
-        return result;
+        if (read < m_TableData.size()) {
+            std::string line(T::ClassName());
+            line += " ID:";
+            line += std::to_string(m_TableData[read].T::ID());
+            line += " Error";
+            engine::Log::Error(line);
+            return false;
+        }
+        return repeats.empty();
     }
 
     // The row with that id, null when there is none; nothing is logged.

@@ -17,6 +17,9 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 template <class Row>
 class QueryIdMap {
@@ -60,18 +63,29 @@ public:
         if (m_Count + 1 > Room() || position + 1 > m_PositionMask) {
             Rehash(Capacity(std::max(m_Count * 2 + 1, position + 1)));
         }
-        const uint32_t hash = Hash(id);
-        const uint32_t tag = Tag(hash);
-        const size_t last = m_Capacity - 1;
-        for (size_t i = Home(hash);; i = i == last ? 0 : i + 1) {
-            uint32_t& slot = m_Slots[i];
-            if (slot == 0) {
-                slot = tag | static_cast<uint32_t>(position + 1);
-                ++m_Count;
-                return true;
-            }
-            if ((slot & ~m_PositionMask) == tag && RowId(slot) == id) return false;
+        return Add(id, Hash(id), position);
+    }
+
+    // Adds the ids of every row of the row list in row order, up to the first
+    // row whose id is the smallest int (which is never added); how many rows
+    // it read. The position of every row whose id is there already is added
+    // to `repeats`, in row order. The same as try_emplace of each row in
+    // turn, only quicker: each id's hash is made once, and its home slot is
+    // asked of the cache some rows ahead.
+    size_t build(std::vector<size_t>& repeats) {
+        const size_t rows = m_Rows->size();
+        reserve(m_Count + rows);
+        const Row* row = m_Rows->data();
+        uint32_t ahead[kAhead];
+        for (size_t i = 0; i < std::min(rows, kAhead); ++i) ahead[i] = Prefetch(Hash(row[i].Row::ID()));
+        for (size_t i = 0; i < rows; ++i) {
+            const uint32_t hash = ahead[i % kAhead];
+            if (i + kAhead < rows) ahead[i % kAhead] = Prefetch(Hash(row[i + kAhead].Row::ID()));
+            const int id = row[i].Row::ID();
+            if (id == INT32_MIN) return i;
+            if (!Add(id, hash, i)) repeats.push_back(i);
         }
+        return rows;
     }
 
     // Asks the cache for the slot where the id is looked for first (a
@@ -107,6 +121,62 @@ public:
     }
 
 private:
+    // Rows the build looks ahead.
+    static constexpr size_t kAhead = 16;
+
+    // Adds the id of that hash at `position` unless it is there; the room is
+    // made. The usual case reads the eight slots from the home slot at once:
+    // added to the first empty one when no slot before it has the id's tag,
+    // without a branch per slot.
+    [[gnu::always_inline]] bool Add(int id, uint32_t hash, size_t position) {
+        const uint32_t tag = Tag(hash);
+        const uint32_t value = tag | static_cast<uint32_t>(position + 1);
+        const size_t home = Home(hash);
+#if defined(__SSE2__)
+        if (home + 8 <= m_Capacity) {
+            const __m128i* at = reinterpret_cast<const __m128i*>(m_Slots.get() + home);
+            const __m128i low = _mm_loadu_si128(at);
+            const __m128i high = _mm_loadu_si128(at + 1);
+            const __m128i zero = _mm_setzero_si128();
+            const __m128i tags = _mm_set1_epi32(static_cast<int>(~m_PositionMask));
+            const __m128i want = _mm_set1_epi32(static_cast<int>(tag));
+            const unsigned empty = Bits(_mm_cmpeq_epi32(low, zero)) | Bits(_mm_cmpeq_epi32(high, zero)) << 4;
+            const unsigned same = Bits(_mm_cmpeq_epi32(_mm_and_si128(low, tags), want)) |
+                                  Bits(_mm_cmpeq_epi32(_mm_and_si128(high, tags), want)) << 4;
+            if (empty != 0) {
+                const unsigned first = static_cast<unsigned>(std::countr_zero(empty));
+                if ((same & ((1u << first) - 1)) == 0) {
+                    m_Slots[home + first] = value;
+                    ++m_Count;
+                    return true;
+                }
+            }
+        }
+#endif
+        const size_t last = m_Capacity - 1;
+        for (size_t i = home;; i = i == last ? 0 : i + 1) {
+            uint32_t& slot = m_Slots[i];
+            if (slot == 0) {
+                slot = value;
+                ++m_Count;
+                return true;
+            }
+            if ((slot & ~m_PositionMask) == tag && RowId(slot) == id) return false;
+        }
+    }
+#if defined(__SSE2__)
+    // One bit for each 32-bit lane of a comparison.
+    static unsigned Bits(__m128i lanes) { return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(lanes))); }
+#endif
+    // Asks the cache for the eight slots from the home slot of that hash
+    // (which may span two lines); the hash.
+    uint32_t Prefetch(uint32_t hash) const {
+        const size_t home = Home(hash);
+        __builtin_prefetch(&m_Slots[home], 1);
+        __builtin_prefetch(&m_Slots[std::min(home + 7, m_Capacity - 1)], 1);
+        return hash;
+    }
+
     // Entries that fit before the array is more than three quarters full.
     size_t Room() const { return m_Capacity / 4 * 3; }
     static size_t Capacity(size_t count) { return count < 12 ? 16 : (count + count / 3) / 4 * 4 + 4; }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "data/tables/IQueryTable.h"
 #include "engine/Log.h"
@@ -67,6 +70,42 @@ TEST(QueryTable, SmallestIdStopsIndexing) {
     EXPECT_EQ(Errors("找不到ID"), 1);
     EXPECT_EQ(t.GetDataCount(), 5);
     EXPECT_EQ(t.GetDataByIndex(4)->m_Name, "d");
+}
+
+// A table of many rows: the first row of each id is found, and the repeats
+// and the bad id are reported in row order.
+TEST(QueryTable, LargeTableReportsInRowOrder) {
+    for (const int badRow : {-1, 2601}) {
+        SCOPED_TRACE(badRow);
+        engine::Log::ClearCaptured();
+        SampleQueryTable t;
+        std::map<int, int> first;
+        std::vector<std::string> expected;
+        std::vector<int> ids;
+        for (int i = 0; i < 4000; ++i) {
+            // Ids spread over the whole int range; every third row repeats an
+            // earlier row's id.
+            ids.push_back(i % 3 == 2 ? ids[static_cast<size_t>(i / 3)] : static_cast<int>(i * 2654435761u + 7u));
+            t.Add(i == badRow ? INT_MIN : ids.back(), std::to_string(i));
+            if (badRow >= 0 && i >= badRow) continue;
+            if (!first.emplace(ids.back(), i).second) {
+                expected.push_back("Table:樣本表 ID Repeating:" + std::to_string(ids.back()) + " In Row:" +
+                                   std::to_string(i));
+            }
+        }
+        if (badRow >= 0) expected.push_back("SampleRow ID:-2147483648 Error");
+        EXPECT_FALSE(t.RuntimeInitQueryTable());
+        std::vector<std::string> lines;
+        for (const auto& entry : engine::Log::Captured()) lines.push_back(entry.text);
+        EXPECT_EQ(lines, expected);
+        EXPECT_EQ(t.m_DictTable.size(), first.size());
+        for (const auto& [id, row] : first) {
+            const SampleRow* found = t.FindDataByID(id);
+            ASSERT_NE(found, nullptr) << id;
+            EXPECT_EQ(found->m_Name, std::to_string(row));
+        }
+        if (badRow >= 0) EXPECT_EQ(t.FindDataByID(ids[static_cast<size_t>(badRow)]), nullptr);
+    }
 }
 
 TEST(QueryTable, LookupByIdZeroAndMissing) {
