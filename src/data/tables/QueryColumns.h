@@ -157,7 +157,7 @@ struct ColumnCodec<TableText> {
     // The offset of the text in the table's text buffer.
     static void Write(TableAssetWriter& w, const TableText& v) { w.U32(w.PoolText(v)); }
     static void Read(TableAssetReader& r, TableText& v) { v.SetView(r.PoolBytes(r.U32())); }
-    static void ReadAt(const uint8_t*& p, TableAssetReader& r, TableText& v) {
+    [[gnu::always_inline]] static void ReadAt(const uint8_t*& p, TableAssetReader& r, TableText& v) {
         uint32_t offset;
         std::memcpy(&offset, p, sizeof offset);
         p += sizeof offset;
@@ -173,18 +173,29 @@ struct ColumnCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static void Write(TableAssetWriter& w, E v) { w.I32(static_cast<int32_t>(v)); }
     static void Read(TableAssetReader& r, E& v) {
         v = static_cast<E>(r.I32());
-        if constexpr (engine::NamedEnum<E>) {
-            if (r.Ok() && !engine::EnumIsValid(v)) r.Fail("an enumeration value that is not defined");
-        }
+        if (r.Ok()) Check(r, v);
     }
     static constexpr bool Fixed = true;
-    static void ReadAt(const uint8_t*& p, TableAssetReader& r, E& v) {
+    [[gnu::always_inline]] static void ReadAt(const uint8_t*& p, TableAssetReader& r, E& v) {
         int32_t raw;
         std::memcpy(&raw, p, sizeof raw);
         p += sizeof raw;
         v = static_cast<E>(raw);
+        Check(r, v);
+    }
+    // Fails for a value the enumeration does not define. A column mostly
+    // repeats a few values: the value last found defined is not looked up
+    // again.
+    [[gnu::always_inline]] static void Check(TableAssetReader& r, E v) {
         if constexpr (engine::NamedEnum<E>) {
-            if (!engine::EnumIsValid(v)) r.Fail("an enumeration value that is not defined");
+            static thread_local int64_t s_Defined = INT64_MIN;
+            const int64_t raw = static_cast<int32_t>(v);
+            if (raw == s_Defined) return;
+            if (engine::EnumIsValid(v)) {
+                s_Defined = raw;
+            } else {
+                r.Fail("an enumeration value that is not defined");
+            }
         }
     }
 };

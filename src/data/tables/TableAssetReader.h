@@ -75,7 +75,7 @@ public:
     // The bytes of the text of the buffer at `offset`, as a text views them
     // (0: the empty text); fails, and gives the empty text, for an offset
     // that names no whole text of the buffer.
-    const char* PoolBytes(uint32_t offset) {
+    [[gnu::always_inline]] const char* PoolBytes(uint32_t offset) {
         if (offset == 0) return TableText::EmptyBytes();
         if (offset % TableText::kCountBytes != 0 || offset > m_PoolSize) return BadText();
         uint32_t n;
