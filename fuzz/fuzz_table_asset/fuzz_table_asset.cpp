@@ -7,7 +7,6 @@
 #include <span>
 #include <vector>
 
-#include <xxhash.h>
 
 #include "data/tables/IQueryTableInfo.h"
 #include "data/tables/TableAsset.h"
@@ -18,10 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TableAsset::Decode(std::span<const uint8_t>(data, size), "C_Fuzz");
     if (size < TableAsset::kHeaderBytes) return 0;
     std::vector<uint8_t> bytes(data, data + size);
-    const uint64_t bodySize = size - TableAsset::kHeaderBytes;
-    const uint64_t hash = XXH64(bytes.data() + TableAsset::kHeaderBytes, bodySize, 0);
-    std::memcpy(bytes.data() + 8, &hash, 8);
-    std::memcpy(bytes.data() + 16, &bodySize, 8);
+    TableAsset::Seal(bytes);
     const auto table = TableAsset::Decode(bytes, "C_Fuzz");
     if (table) table->RuntimeInitQueryTable();
     return 0;

@@ -1,6 +1,10 @@
 #include "data/tables/TableAsset.h"
 
 #include <cstring>
+
+// The checksum is compiled in here (XXH3, with the vector unit the target
+// has), not called in the shared library.
+#define XXH_INLINE_ALL
 #include <xxhash.h>
 
 #include "data/tables/IQueryTableInfo.h"
@@ -13,9 +17,11 @@
 namespace {
 constexpr char kMagic[4] = {'T', 'Z', 'T', 'B'};
 
+uint64_t BodyHash(const uint8_t* body, size_t size) { return XXH3_64bits(body, size); }
+
 // The envelope around the body of a table (or of streamed rows) of a class.
 template <class Table>
-std::vector<uint8_t> Seal(const Table& table) {
+std::vector<uint8_t> Enclose(const Table& table) {
     TableAssetWriter w;
     w.Raw(kMagic, 4);
     w.U16(TableAsset::kFormatVersion);
@@ -25,17 +31,21 @@ std::vector<uint8_t> Seal(const Table& table) {
     w.Str(table.GetTypeName());
     table.WriteAssetBody(w);
     std::vector<uint8_t>& b = w.Bytes();
-    const uint64_t bodySize = b.size() - TableAsset::kHeaderBytes;
-    const uint64_t hash = XXH64(b.data() + TableAsset::kHeaderBytes, bodySize, 0);
-    std::memcpy(b.data() + 8, &hash, 8);
-    std::memcpy(b.data() + 16, &bodySize, 8);
+    TableAsset::Seal(b);
     return std::move(b);
 }
 }  // namespace
 
-std::vector<uint8_t> TableAsset::Encode(const IQueryTableInfo& table) { return Seal(table); }
+void TableAsset::Seal(std::span<uint8_t> bytes) {
+    const uint64_t bodySize = bytes.size() - kHeaderBytes;
+    const uint64_t hash = BodyHash(bytes.data() + kHeaderBytes, bodySize);
+    std::memcpy(bytes.data() + 8, &hash, 8);
+    std::memcpy(bytes.data() + 16, &bodySize, 8);
+}
 
-std::vector<uint8_t> TableAsset::Encode(const ISheetAssetStream& rows) { return Seal(rows); }
+std::vector<uint8_t> TableAsset::Encode(const IQueryTableInfo& table) { return Enclose(table); }
+
+std::vector<uint8_t> TableAsset::Encode(const ISheetAssetStream& rows) { return Enclose(rows); }
 
 bool TableAsset::ReadEnvelope(std::span<const uint8_t> bytes, std::string& className, std::string& error) {
     if (bytes.size() < kHeaderBytes) {
@@ -65,7 +75,7 @@ bool TableAsset::ReadEnvelope(std::span<const uint8_t> bytes, std::string& class
         error += std::to_string(bytes.size()) + " of " + std::to_string(bodySize + kHeaderBytes) + " bytes)";
         return false;
     }
-    if (XXH64(bytes.data() + kHeaderBytes, bodySize, 0) != hash) {
+    if (BodyHash(bytes.data() + kHeaderBytes, bodySize) != hash) {
         error = "its checksum does not match (corrupt)";
         return false;
     }

@@ -2,9 +2,9 @@
 // The table asset form: one file per table, little-endian.
 //
 //   offset 0   "TZTB"                     magic
-//          4   u16 format version (2)
+//          4   u16 format version (3)
 //          6   u16 0
-//          8   u64 XXH64 (seed 0) of every byte from offset 24 on
+//          8   u64 XXH3 64-bit hash (no seed) of every byte from offset 24 on
 //         16   u64 number of bytes from offset 24 on
 //         24   text  table class name     (u32 byte count + UTF-8)
 //              f32   m_Version
@@ -29,7 +29,7 @@ class ISheetAssetStream;
 
 class TableAsset {
 public:
-    static constexpr uint16_t kFormatVersion = 2;
+    static constexpr uint16_t kFormatVersion = 3;
     static constexpr size_t kHeaderBytes = 24;
 
     // The asset bytes of a table.
@@ -37,6 +37,11 @@ public:
     // The asset bytes of the rows a sheet was streamed into: the bytes Encode
     // gives for the table imported from the same sheet.
     static std::vector<uint8_t> Encode(const ISheetAssetStream& rows);
+
+    // Writes the length and the checksum of everything after the header
+    // into the header of `bytes` (at least kHeaderBytes long), as Encode
+    // does; the rest of the header is left as it is.
+    static void Seal(std::span<uint8_t> bytes);
 
     // The table held by asset bytes, of the table type named in them, not yet
     // indexed (the caller runs RuntimeInitQueryTable). A truncated, corrupt or

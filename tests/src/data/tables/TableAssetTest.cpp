@@ -10,7 +10,6 @@
 #include "engine/Log.h"
 
 #include <cstring>
-#include <xxhash.h>
 
 namespace {
 enum EShade : int32_t { eS_None = 0, eS_Dark = 3 };
@@ -168,10 +167,7 @@ TEST(TableAssetForm, DamagedAssetsGiveOneErrorAndNoTable) {
     cases.push_back({"reserved byte", reserved, "its reserved bytes are not 0"});
     // Rows cut short behind an envelope that was sealed again.
     auto resealed = std::vector<uint8_t>(good.begin(), good.end() - 3);
-    const uint64_t body = resealed.size() - TableAsset::kHeaderBytes;
-    const uint64_t hash = XXH64(resealed.data() + TableAsset::kHeaderBytes, body, 0);
-    std::memcpy(resealed.data() + 8, &hash, 8);
-    std::memcpy(resealed.data() + 16, &body, 8);
+    TableAsset::Seal(resealed);
     cases.push_back({"resealed", resealed, "rows are cut short"});
     for (const Case& c : cases) {
         engine::Log::ClearCaptured();
@@ -243,9 +239,7 @@ TEST(TableAssetForm, TextColumnsNameWholeTextsOfTheBuffer) {
         engine::Log::ClearCaptured();
         std::vector<uint8_t> bytes = good;
         std::memcpy(bytes.data() + bytes.size() - 4, &c.offset, 4);
-        const uint64_t body = bytes.size() - TableAsset::kHeaderBytes;
-        const uint64_t hash = XXH64(bytes.data() + TableAsset::kHeaderBytes, body, 0);
-        std::memcpy(bytes.data() + 8, &hash, 8);
+        TableAsset::Seal(bytes);
         auto table = TableAsset::Decode(bytes, "C_Text");
         if (c.text == nullptr) {
             EXPECT_EQ(table, nullptr) << c.what;
