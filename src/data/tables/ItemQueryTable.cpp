@@ -13,10 +13,22 @@ void ItemQueryRow::ProcessSpecialRowData(SheetCells::Cells cells, int& position)
 
 bool ItemQueryTable::RuntimeInitQueryTable() {
     const bool result = IQueryTable::RuntimeInitQueryTable();
+    // Only the row the dictionary names for its id is listed; when the
+    // dictionary took every row (no repeated or bad id), that is each row.
+    const ItemQueryRow* last = nullptr;
+    std::vector<const ItemQueryRow*>* list = nullptr;
     for (const ItemQueryRow& row : m_TableData) {
-        auto it = m_DictTable.find(row.m_ID);
-        if (it == m_DictTable.end() || it->second != &row) continue;
-        m_ItemMapping[static_cast<int>(row.m_ItemType)].push_back(&row);
+        if (!result) {
+            auto it = m_DictTable.find(row.m_ID);
+            if (it == m_DictTable.end() || it->second != &row) continue;
+        }
+        // Rows of one type mostly come together: the list of the row before
+        // is used again without a lookup.
+        if (last == nullptr || last->m_ItemType != row.m_ItemType) {
+            list = &m_ItemMapping[static_cast<int>(row.m_ItemType)];
+        }
+        list->push_back(&row);
+        last = &row;
     }
     return result;
 }
