@@ -19,9 +19,9 @@ void IBioData::SetAIQueryID(int value) {
 void IBioData::SetAIQueryRow(const ::AIQueryRow* row) {
     m_AIQueryRow = row;
     if (row == nullptr) return;
-    AIUseSkillProbList = row->m_AIUseSkillProbList;
-    NormalAttackSeq = row->m_NormalAttackSeq;
-    SwitchAttackSeqCountList = row->m_SwitchAttackSeqCountList;
+    AIUseSkillProbList = row->m_AIUseSkillProbList.ToVector();
+    NormalAttackSeq = row->m_NormalAttackSeq.ToVector();
+    SwitchAttackSeqCountList = row->m_SwitchAttackSeqCountList.ToVector();
 }
 
 void IBioData::SetNowAngry(int value) {

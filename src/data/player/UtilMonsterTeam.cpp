@@ -30,7 +30,7 @@ void TakeCutscene(const BioQueryRow* row, std::string& cutscene) {
 std::shared_ptr<TeamData> ProceMonsterTeamData(const MonsterTeamQueryRow& row, std::string& cutscene, std::string& bgm,
                                                int bornElite, int injectBossID) {
     auto team = std::make_shared<TeamData>(&row);
-    const std::vector<int>& members = row.MonsterIDList();
+    const auto& members = row.MonsterIDList();
     for (size_t i = 0; i < members.size(); ++i) {
         const int id = members[i];
         if (id <= 0) continue;

@@ -41,10 +41,10 @@ public:
     int m_DetectScope = 0;
     int m_FollowSpeed = 0;
     int m_FollowScope = 0;
-    std::vector<EAINormalAttackType> m_NormalAttackSeq;
+    TableList<EAINormalAttackType> m_NormalAttackSeq;
     // Turns the attack sequence stays at each of its entries (each at least 1).
-    std::vector<int> m_SwitchAttackSeqCountList;
-    std::vector<AIUseSkillProb> m_AIUseSkillProbList;
+    TableList<int> m_SwitchAttackSeqCountList;
+    TableList<AIUseSkillProb> m_AIUseSkillProbList;
 
     AIQueryRow() { m_SpecialProcessRowIndex = {NormalAttackSeqIndex}; }
 

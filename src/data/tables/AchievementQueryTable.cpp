@@ -39,37 +39,42 @@ bool AchievementQueryRow::CheckTime(int time) const {
 
 bool AchievementQueryTable::RuntimeInitQueryTable() {
     const bool result = IQueryTable::RuntimeInitQueryTable();
+    m_AchievementMapping.clear();
+    m_AllAchievementGoal.clear();
+    m_AllHeroLoveStory.clear();
+    m_AchievementMapping.reserve(m_TableData.size());
+    m_AllAchievementGoal.reserve(m_TableData.size());
     for (const AchievementQueryRow& row : m_TableData) {
         auto it = m_DictTable.find(row.m_ID);
         if (it == m_DictTable.end() || it->second != &row) continue;
-        m_AchievementMapping[static_cast<int>(row.m_resetType)].try_emplace(row.m_ID, &row);
-        m_AllAchievementGoal[static_cast<int>(row.m_achievementType)].try_emplace(row.m_ID, &row);
+        m_AchievementMapping.Add(static_cast<int>(row.m_resetType), row.m_ID, &row);
+        m_AllAchievementGoal.Add(static_cast<int>(row.m_achievementType), row.m_ID, &row);
         if (row.m_achievementType == EAchievementType::eAT_HeroIntimate && row.m_achievementDialog > 0)
-            m_AllHeroLoveStory[row.HeroID()].try_emplace(row.HeroLoveLV(), row.m_ID);
+            m_AllHeroLoveStory.Add(row.HeroID(), row.HeroLoveLV(), row.m_ID);
     }
+    // A hero's intimacy level met again keeps its first achievement.
+    m_AchievementMapping.Build([](uint32_t) {});
+    m_AllAchievementGoal.Build([](uint32_t) {});
+    m_AllHeroLoveStory.Build([](uint32_t) {});
     return result;
 }
 
 const AchievementQueryTable::AchievementMap* AchievementQueryTable::GetAchievementByResetType(
     EAchievementResetType type) const {
-    auto it = m_AchievementMapping.find(static_cast<int>(type));
-    return it == m_AchievementMapping.end() ? nullptr : &it->second;
+    return m_AchievementMapping.Find(static_cast<int>(type));
 }
 
 const AchievementQueryTable::AchievementMap* AchievementQueryTable::GetAchievementByType(EAchievementType type) const {
-    auto it = m_AllAchievementGoal.find(static_cast<int>(type));
-    return it == m_AllAchievementGoal.end() ? nullptr : &it->second;
+    return m_AllAchievementGoal.Find(static_cast<int>(type));
 }
 
 bool AchievementQueryTable::GetHeroLoveDialogs(int heroId, const LoveStory*& map) const {
-    auto it = m_AllHeroLoveStory.find(heroId);
-    map = it == m_AllHeroLoveStory.end() ? nullptr : &it->second;
+    map = m_AllHeroLoveStory.Find(heroId);
     return map != nullptr;
 }
 
 int AchievementQueryTable::GetHeroLoveDialog(int heroId, int level) const {
-    auto it = m_AllHeroLoveStory.find(heroId);
-    if (it == m_AllHeroLoveStory.end()) return 0;
-    const int* id = it->second.get(level);
+    const LoveStory* story = m_AllHeroLoveStory.Find(heroId);
+    const int* id = story != nullptr ? story->get(level) : nullptr;
     return id == nullptr ? 0 : *id;
 }

@@ -10,7 +10,7 @@
 #include "data/tables/EAchievementResetType.h"
 #include "data/tables/EAchievementType.h"
 #include "data/tables/IQueryTable.h"
-#include "engine/OrderedMap.h"
+#include "data/tables/FlatIndex.h"
 
 class AchievementQueryRow : public QueryRow {
 public:
@@ -26,7 +26,7 @@ public:
     int m_achievementTypeValue1 = 0;
     int m_achievementTypeValue2 = 0;
     // Rewards: (1, item, amount), (2, currency, amount), (3, amount); empty when none.
-    std::vector<ComplexData> m_achivementReward;
+    TableList<ComplexData> m_achivementReward;
     int m_achievementDialog = 0;
     EAchievementResetType m_resetType = eAR_None;
     int m_StartDate = 0;  // yyyymmdd; 0 or less: no start
@@ -59,15 +59,15 @@ class AchievementQueryTable : public IQueryTable<AchievementQueryRow> {
 public:
     TZ_QUERY_TABLE(AchievementQueryTable, "C_Achievement", "功績表")
 
-    using AchievementMap = engine::OrderedMap<int, const AchievementQueryRow*>;
-    using LoveStory = engine::OrderedMap<int, int>;
+    using AchievementMap = FlatGroup<int, const AchievementQueryRow*>;
+    using LoveStory = FlatGroup<int, int>;
 
     // Reset type to its achievements; goal kind to its achievements; hero to
     // (intimacy level to achievement id). A row whose id repeats an earlier
     // one is left out.
-    std::unordered_map<int, AchievementMap> m_AchievementMapping;
-    std::unordered_map<int, AchievementMap> m_AllAchievementGoal;
-    std::unordered_map<int, LoveStory> m_AllHeroLoveStory;
+    FlatGroups<int, int, const AchievementQueryRow*> m_AchievementMapping;
+    FlatGroups<int, int, const AchievementQueryRow*> m_AllAchievementGoal;
+    FlatGroups<int, int, int> m_AllHeroLoveStory;
 
     bool RuntimeInitQueryTable() override;
 

@@ -25,7 +25,7 @@ public:
     int m_SceneID4 = 0;
     int m_MinLevel = 0;
     int m_MaxLevel = 0;
-    std::vector<int> m_Days;
+    TableList<int> m_Days;
     uint64_t m_BeginTime = 0;  // the digits yyyymmddhhmm; 0: none
     uint64_t m_EndTime = 0;
     TableText m_Tip;

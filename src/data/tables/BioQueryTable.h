@@ -43,7 +43,7 @@ public:
     int m_CharExp = 0;
     int m_HeroExp = 0;
     int m_Inst = 0;
-    std::vector<int> m_OptionInstList;
+    TableList<int> m_OptionInstList;
     int m_ScopeRestrict = 0;
     int m_DropIndex = 0;
     TableText m_HitEffect;

@@ -24,7 +24,7 @@ public:
     TableText m_Name;
     EBuffType m_BuffType = eBFT_None;
     EBuffFlag m_BuffFlag = eBF_None;
-    std::vector<InstVariables> m_InstList;  // at most 4, in slot order
+    TableList<InstVariables> m_InstList;  // at most 4, in slot order
     int m_EffectRange = 0;
     int m_HighQuaity = 0;
     int m_LowQuaity = 0;

@@ -9,7 +9,7 @@
 
 class ComplexData {
 public:
-    std::vector<int> parameters;
+    TableList<int> parameters;
 
     TZ_QUERY_COLUMNS(ComplexData, parameters)
 

@@ -17,7 +17,7 @@ public:
     TableText m_Icon;
     int m_levelUpperBound = 0;
     int m_levelLowerBound = 0;
-    std::vector<int> m_appearDay;
+    TableList<int> m_appearDay;
     TableText m_activityName;
     TableText m_content;
     TableText m_activitytarget;

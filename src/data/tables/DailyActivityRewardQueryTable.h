@@ -21,7 +21,7 @@ public:
 
     int m_ID = 0;
     int m_Point = 0;  // activity points needed
-    std::vector<DailyActivityRewardData> m_RewardData;  // 5 entries
+    TableList<DailyActivityRewardData> m_RewardData;  // 5 entries
 
     DailyActivityRewardQueryRow() { m_SpecialProcessRowIndex = {RewardDataIndex}; }
 

@@ -23,18 +23,18 @@ void DialogQueryRow::ProcessSpecialRowData(SheetCells::Cells cells, int& positio
 bool DialogQueryTable::RuntimeInitQueryTable() {
     bool result = IQueryTable::RuntimeInitQueryTable();
     m_GroupMapping.clear();
-    for (size_t i = 0; i < m_TableData.size(); ++i) {
+    m_GroupMapping.reserve(m_TableData.size());
+    for (const DialogQueryRow& row : m_TableData) m_GroupMapping.Add(row.m_DialogGroupID, row.m_Sequence, &row);
+    // The places of the entries are the rows' positions.
+    m_GroupMapping.Build([this, &result](uint32_t i) {
         const DialogQueryRow& row = m_TableData[i];
-        if (!m_GroupMapping[row.m_DialogGroupID].try_emplace(row.m_Sequence, &row).second) {
-            engine::Log::Error("Table:" + std::string(GetTableName()) + " Group:" + std::to_string(row.m_DialogGroupID) +
-                               " Sequence Repeating:" + std::to_string(row.m_Sequence) + " In Row:" + std::to_string(i));
-            result = false;
-        }
-    }
+        engine::Log::Error("Table:" + std::string(GetTableName()) + " Group:" + std::to_string(row.m_DialogGroupID) +
+                           " Sequence Repeating:" + std::to_string(row.m_Sequence) + " In Row:" + std::to_string(i));
+        result = false;
+    });
     return result;
 }
 
 const DialogQueryTable::DialogGroup* DialogQueryTable::GetDataByGroup(int group) const {
-    auto it = m_GroupMapping.find(group);
-    return it == m_GroupMapping.end() ? nullptr : &it->second;
+    return m_GroupMapping.Find(group);
 }

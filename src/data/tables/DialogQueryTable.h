@@ -7,7 +7,7 @@
 
 #include "data/tables/ExtraColumnCodecs.h"
 #include "data/tables/IQueryTable.h"
-#include "engine/OrderedMap.h"
+#include "data/tables/FlatIndex.h"
 #include "engine/Vector3.h"
 
 // One model on stage.
@@ -33,7 +33,7 @@ public:
     int m_Sequence = 0;
     TableText m_Background;
     TableText m_BGM;
-    std::vector<SubDialogData> m_SubDialogData;  // the two models on stage
+    TableList<SubDialogData> m_SubDialogData;  // the two models on stage
     TableText m_ChangeEffect;
     TableText m_CharName;
     TableText m_Context;
@@ -59,11 +59,11 @@ class DialogQueryTable : public IQueryTable<DialogQueryRow> {
 public:
     TZ_QUERY_TABLE(DialogQueryTable, "C_Dialog", "對話表")
 
-    using DialogGroup = engine::OrderedMap<int, const DialogQueryRow*>;
+    using DialogGroup = FlatGroup<int, const DialogQueryRow*>;
 
     // Dialog group to its lines (sequence number to row, in table order). A
     // repeated (group, sequence) pair keeps its first line and is logged.
-    std::unordered_map<int, DialogGroup> m_GroupMapping;
+    FlatGroups<int, int, const DialogQueryRow*> m_GroupMapping;
 
     bool RuntimeInitQueryTable() override;
 

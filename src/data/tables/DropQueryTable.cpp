@@ -5,7 +5,7 @@
 void DropQueryRow::ProcessSpecialRowData(SheetCells::Cells cells, int& position) {
     if (position != DropDataIndex) return;
     int p = position;
-    auto read = [&cells, &p](std::vector<DropData>& list, int count) {
+    auto read = [&cells, &p](TableList<DropData>& list, int count) {
         for (int i = 0; i < count; ++i) {
             DropData d;
             d.m_ID = SheetCells::Int(cells, p++);

@@ -30,8 +30,8 @@ public:
     int m_DomainMoney = 0;
     int m_RandomCount = 0;  // draws from the main list
     int m_NoDropProb = 0;
-    std::vector<DropData> m_Scrop1Drop;  // 15 entries
-    std::vector<DropData> m_ExtDrop;     // 5 entries
+    TableList<DropData> m_Scrop1Drop;  // 15 entries
+    TableList<DropData> m_ExtDrop;     // 5 entries
 
     DropQueryRow() { m_SpecialProcessRowIndex = {DropDataIndex}; }
 

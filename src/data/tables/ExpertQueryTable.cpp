@@ -51,10 +51,10 @@ bool ExpertQueryTable::RuntimeInitQueryTable() {
         if (const SubPosData* pos = row.PosData()) m_GroupPosData.try_emplace(row.m_GroupID, pos);
         if (const SubUnLockData* rule = row.UnLockData()) {
             for (int g : rule->m_UnLockGroupID) {
-                m_UnlockBySkills.try_emplace(g, rule->m_UnLockBySkillID);
+                m_UnlockBySkills.try_emplace(g, rule->m_UnLockBySkillID.ToVector());
                 m_UnlockCost.try_emplace(g, rule->m_UnLockCost);
             }
-            for (int s : rule->m_UnLockBySkillID) m_SkillUnLockGroups.try_emplace(s, rule->m_UnLockGroupID);
+            for (int s : rule->m_UnLockBySkillID) m_SkillUnLockGroups.try_emplace(s, rule->m_UnLockGroupID.ToVector());
         }
     }
     for (int h : m_GroupOrder) {

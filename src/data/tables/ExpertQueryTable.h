@@ -14,7 +14,7 @@ class SubPosData {
 public:
     int m_PosX = 0;
     int m_PosY = 0;
-    std::vector<EPointType> m_PointType;  // connection lines drawn from the node
+    TableList<EPointType> m_PointType;  // connection lines drawn from the node
 
     TZ_QUERY_COLUMNS(SubPosData, m_PosX, m_PosY, m_PointType)
 };
@@ -22,8 +22,8 @@ public:
 // An unlock rule: the groups it opens, the skills that open them, the cost.
 class SubUnLockData {
 public:
-    std::vector<int> m_UnLockGroupID;
-    std::vector<int> m_UnLockBySkillID;
+    TableList<int> m_UnLockGroupID;
+    TableList<int> m_UnLockBySkillID;
     int m_UnLockCost = 0;
 
     TZ_QUERY_COLUMNS(SubUnLockData, m_UnLockGroupID, m_UnLockBySkillID, m_UnLockCost)
@@ -38,8 +38,8 @@ public:
     int m_SkillID = 0;
     int m_GroupID = 0;
     // Stored as lists of at most one record: a row may have neither.
-    std::vector<SubPosData> m_PosData;
-    std::vector<SubUnLockData> m_UnLockData;
+    TableList<SubPosData> m_PosData;
+    TableList<SubUnLockData> m_UnLockData;
 
     ExpertQueryRow() { m_SpecialProcessRowIndex = {PointDataIndex, UnLockDataIndex}; }
 

@@ -17,7 +17,7 @@ public:
     int m_dialogNo = 0;
     int m_resultTextIndex = 0;
     ETriggerExploreType m_triggerType = eTET_None;
-    std::vector<int> m_triggerVar;  // one entry is picked by the stage's exploration level
+    TableList<int> m_triggerVar;  // one entry is picked by the stage's exploration level
 
     TZ_QUERY_COLUMNS(ExploreResult, m_btnTextIndex, m_addPrestige, m_addBuffID, m_dialogNo, m_resultTextIndex,
                      m_triggerType, m_triggerVar)
@@ -32,7 +32,7 @@ public:
     int m_exploreDialogNo = 0;
     int m_exploreTextIndex = 0;
     int m_exploreGroup = 0;
-    std::vector<ExploreResult> m_exploreResult;  // the answers in button order
+    TableList<ExploreResult> m_exploreResult;  // the answers in button order
 
     ExploreQueryRow() { m_SpecialProcessRowIndex = {ExploreResultIndex}; }
 

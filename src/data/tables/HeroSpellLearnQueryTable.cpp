@@ -1,5 +1,8 @@
 #include "data/tables/HeroSpellLearnQueryTable.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "data/tables/SheetCells.h"
 #include "engine/Log.h"
 
@@ -28,58 +31,78 @@ void HeroSpellLearnQueryRow::ProcessSpecialRowData(SheetCells::Cells cells, int&
 
 bool HeroSpellLearnQueryTable::RuntimeInitQueryTable() {
     bool result = IQueryTable::RuntimeInitQueryTable();
+    m_HeroSpellLearnMapping.reserve(m_HeroSpellLearnMapping.size() + m_TableData.size());
+    // Each hero's elite pairs in row order, the pairs kept so far first.
+    struct Elite {
+        int hero;
+        int lv;
+        int spell;
+        uint32_t row;  // UINT32_MAX: kept before this pass
+    };
+    std::vector<Elite> elites;
+    for (const auto& e : m_HeroEilte1Mapping.Entries()) elites.push_back({e.key, e.value.first, e.value.second, UINT32_MAX});
     for (size_t i = 0; i < m_TableData.size(); ++i) {
         const HeroSpellLearnQueryRow& row = m_TableData[i];
-        m_HeroSpellLearnMapping[row.m_HeroID].push_back(&row);
-        const std::vector<SpellLearnData>& list = row.m_SpellLearnDataList;
+        m_HeroSpellLearnMapping.Add(row.m_HeroID, static_cast<uint32_t>(i));
+        const auto& list = row.m_SpellLearnDataList;
         if (list.size() <= static_cast<size_t>(eSC_EliteSkill1)) continue;
         const SpellLearnData& elite = list[eSC_EliteSkill1];
-        std::vector<std::pair<int, int>>& pairs = m_HeroEilte1Mapping[row.m_HeroID];
-        bool repeated = false;
-        for (const auto& [lv, spell] : pairs) repeated = repeated || lv == elite.m_SpellLearnLv;
-        if (repeated) {
-            engine::Log::Error("Table:" + std::string(GetTableName()) + " Hero:" + std::to_string(row.m_HeroID) +
-                               " Elite Skill Learn Level Repeating:" + std::to_string(elite.m_SpellLearnLv) +
-                               " In Row:" + std::to_string(i));
-            result = false;
+        elites.push_back({row.m_HeroID, elite.m_SpellLearnLv, elite.m_SpellID, static_cast<uint32_t>(i)});
+    }
+    m_HeroSpellLearnMapping.Build();
+    std::stable_sort(elites.begin(), elites.end(), [](const Elite& a, const Elite& b) { return a.hero < b.hero; });
+    // A learn level met again for the same hero is logged, in row order,
+    // and the pair dropped.
+    std::vector<uint32_t> repeated;
+    m_HeroEilte1Mapping.clear();
+    m_HeroEilte1Mapping.reserve(elites.size());
+    // (Added in hero order, so the index stays sorted as it grows.)
+    for (size_t k = 0; k < elites.size(); ++k) {
+        bool seen = false;
+        for (const auto& kept : m_HeroEilte1Mapping.Find(elites[k].hero)) seen = seen || kept.value.first == elites[k].lv;
+        if (seen) {
+            repeated.push_back(static_cast<uint32_t>(k));
             continue;
         }
-        pairs.emplace_back(elite.m_SpellLearnLv, elite.m_SpellID);
+        m_HeroEilte1Mapping.Add(elites[k].hero, {elites[k].lv, elites[k].spell});
+    }
+    std::sort(repeated.begin(), repeated.end(),
+              [&elites](uint32_t a, uint32_t b) { return elites[a].row < elites[b].row; });
+    for (const uint32_t k : repeated) {
+        engine::Log::Error("Table:" + std::string(GetTableName()) + " Hero:" + std::to_string(elites[k].hero) +
+                           " Elite Skill Learn Level Repeating:" + std::to_string(elites[k].lv) +
+                           " In Row:" + std::to_string(elites[k].row));
+        result = false;
     }
     return result;
 }
 
 const SpellLearnData* HeroSpellLearnQueryTable::GetSpellLearnData(int heroID, int nowRank, int spellClass) const {
     if (spellClass < 0 || spellClass >= eSC_Max) return nullptr;
-    auto hero = m_HeroSpellLearnMapping.find(heroID);
-    if (hero == m_HeroSpellLearnMapping.end()) return nullptr;
-    if (nowRank < 0 || static_cast<size_t>(nowRank) >= hero->second.size()) return nullptr;
-    const std::vector<SpellLearnData>& list = hero->second[static_cast<size_t>(nowRank)]->m_SpellLearnDataList;
+    const auto rows = m_HeroSpellLearnMapping.Find(heroID);
+    if (nowRank < 0 || static_cast<size_t>(nowRank) >= rows.size()) return nullptr;
+    const auto& list = m_TableData[rows[static_cast<size_t>(nowRank)].value].m_SpellLearnDataList;
     if (static_cast<size_t>(spellClass) >= list.size()) return nullptr;
     return &list[static_cast<size_t>(spellClass)];
 }
 
 int HeroSpellLearnQueryTable::GetSkillCount(int heroID, int spellClass) const {
     if (spellClass < 0 || spellClass >= eSC_Max) return 0;
-    auto hero = m_HeroSpellLearnMapping.find(heroID);
-    if (hero == m_HeroSpellLearnMapping.end()) return 0;
     int count = 0;
-    for (const HeroSpellLearnQueryRow* row : hero->second) {
-        const std::vector<SpellLearnData>& list = row->m_SpellLearnDataList;
+    for (const auto& entry : m_HeroSpellLearnMapping.Find(heroID)) {
+        const auto& list = m_TableData[entry.value].m_SpellLearnDataList;
         if (static_cast<size_t>(spellClass) >= list.size()) continue;
-        const SpellLearnData& entry = list[static_cast<size_t>(spellClass)];
-        if (entry.m_SpellLearnLv >= 0 && entry.m_SpellID > 0) ++count;
+        const SpellLearnData& learn = list[static_cast<size_t>(spellClass)];
+        if (learn.m_SpellLearnLv >= 0 && learn.m_SpellID > 0) ++count;
     }
     return count;
 }
 
 int HeroSpellLearnQueryTable::GetHeroEilte1(int heroID, int herolv) const {
-    auto hero = m_HeroEilte1Mapping.find(heroID);
-    if (hero == m_HeroEilte1Mapping.end()) return 0;
     int spell = 0;
-    for (const auto& [lv, id] : hero->second) {
-        if (lv > herolv) break;
-        spell = id;
+    for (const auto& entry : m_HeroEilte1Mapping.Find(heroID)) {
+        if (entry.value.first > herolv) break;
+        spell = entry.value.second;
     }
     return spell;
 }

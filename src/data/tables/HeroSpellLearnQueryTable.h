@@ -1,11 +1,12 @@
 #pragma once
 // The hero skill table: per hero and skill level, the spell of each of the
 // six skill slots, from which hero level and at what cost.
-#include <unordered_map>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "data/tables/ESpellClass.h"
+#include "data/tables/FlatIndex.h"
 #include "data/tables/IQueryTable.h"
 
 // One skill slot's entry in a skill level.
@@ -30,7 +31,7 @@ public:
     int m_ID = 0;
     int m_HeroID = 0;
     // One entry per slot in slot order: five, six with the awake skill.
-    std::vector<SpellLearnData> m_SpellLearnDataList;
+    TableList<SpellLearnData> m_SpellLearnDataList;
 
     HeroSpellLearnQueryRow() { m_SpecialProcessRowIndex = {ProcessSpecialRowDataIndex}; }
 
@@ -45,11 +46,11 @@ class HeroSpellLearnQueryTable : public IQueryTable<HeroSpellLearnQueryRow> {
 public:
     TZ_QUERY_TABLE(HeroSpellLearnQueryTable, "C_HeroSkill", "英雄技能表")
 
-    // Hero id to its rows in row order: its skill levels.
-    std::unordered_map<int, std::vector<const HeroSpellLearnQueryRow*>> m_HeroSpellLearnMapping;
+    // Hero id to the positions of its rows in row order: its skill levels.
+    FlatIndex<int, uint32_t> m_HeroSpellLearnMapping;
     // Hero id to the (learn level, spell id) pairs of its first elite skill,
     // in row order, each learn level once.
-    std::unordered_map<int, std::vector<std::pair<int, int>>> m_HeroEilte1Mapping;
+    FlatIndex<int, std::pair<int, int>> m_HeroEilte1Mapping;
 
     bool RuntimeInitQueryTable() override;
 

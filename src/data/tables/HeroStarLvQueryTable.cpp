@@ -1,6 +1,7 @@
 #include "data/tables/HeroStarLvQueryTable.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "data/tables/SheetCells.h"
 #include "engine/Log.h"
@@ -31,26 +32,31 @@ bool HeroStarLvQueryRow::CheckVersion(int position) {
 
 bool HeroStarLvQueryTable::RuntimeInitQueryTable() {
     bool result = IQueryTable::RuntimeInitQueryTable();
+    m_IndexStarMapping.reserve(m_IndexStarMapping.size() + m_TableData.size());
     for (size_t i = 0; i < m_TableData.size(); ++i) {
         const HeroStarLvQueryRow& row = m_TableData[i];
-        auto& stars = m_IndexStarMapping[row.m_HeroIndex];
-        if (!stars.try_emplace(row.m_Star, &row).second) {
-            engine::Log::Error("Table:" + std::string(GetTableName()) + " Hero:" + std::to_string(row.m_HeroIndex) +
-                               " Star Repeating:" + std::to_string(row.m_Star) + " In Row:" + std::to_string(i));
-            result = false;
-        }
+        m_IndexStarMapping.Add({row.m_HeroIndex, row.m_Star}, static_cast<uint32_t>(i));
+    }
+    m_IndexStarMapping.Build();
+    // A repeated (hero, star) keeps its first row; the others are logged in
+    // row order.
+    std::vector<uint32_t> repeated;
+    m_IndexStarMapping.KeepFirstOfEachKey([&repeated](const auto& entry) { repeated.push_back(entry.value); });
+    std::sort(repeated.begin(), repeated.end());
+    for (const uint32_t i : repeated) {
+        const HeroStarLvQueryRow& row = m_TableData[i];
+        engine::Log::Error("Table:" + std::string(GetTableName()) + " Hero:" + std::to_string(row.m_HeroIndex) +
+                           " Star Repeating:" + std::to_string(row.m_Star) + " In Row:" + std::to_string(i));
+        result = false;
     }
     return result;
 }
 
 const HeroStarLvQueryRow* HeroStarLvQueryTable::GetDataByIndexAndStar(int heroID, int star) const {
-    auto hero = m_IndexStarMapping.find(heroID);
-    if (hero == m_IndexStarMapping.end()) return nullptr;
-    auto row = hero->second.find(star);
-    return row == hero->second.end() ? nullptr : row->second;
+    const auto found = m_IndexStarMapping.Find({heroID, star});
+    return found.empty() ? nullptr : &m_TableData[found.front().value];
 }
 
 int HeroStarLvQueryTable::GetMaxStarNumberByHeroID(int heroID) const {
-    auto hero = m_IndexStarMapping.find(heroID);
-    return hero == m_IndexStarMapping.end() ? 0 : static_cast<int>(hero->second.size());
+    return static_cast<int>(m_IndexStarMapping.Range({heroID, INT_MIN}, {heroID, INT_MAX}).size());
 }

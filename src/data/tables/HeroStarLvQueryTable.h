@@ -1,10 +1,12 @@
 #pragma once
 // The hero star table: per hero and star grade the growth percentages,
 // energy generation, default equipment, level reset and evolution cost.
+#include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "data/tables/FlatIndex.h"
 #include "data/tables/IQueryTable.h"
 
 // An item needed to reach a star.
@@ -33,9 +35,9 @@ public:
     int m_DefGrow = 0;
     int m_CirtGrow = 0;
     int m_GenEP = 0;
-    std::vector<int> m_Equip;  // equipment id of slots 0 to 3
+    TableList<int> m_Equip;  // equipment id of slots 0 to 3
     int m_LvReset = 0;         // 1: reaching this star resets the level to 1
-    std::vector<EvolutionNeedData> m_Evolutions;
+    TableList<EvolutionNeedData> m_Evolutions;
 
     HeroStarLvQueryRow() { m_SpecialProcessRowIndex = {EquipDataIndex, LvResetIndex, EvoDataIndex}; }
 
@@ -54,8 +56,8 @@ class HeroStarLvQueryTable : public IQueryTable<HeroStarLvQueryRow> {
 public:
     TZ_QUERY_TABLE(HeroStarLvQueryTable, "C_HeroStar", "英雄星等表")
 
-    // Hero id to (star to row).
-    std::unordered_map<int, std::unordered_map<int, const HeroStarLvQueryRow*>> m_IndexStarMapping;
+    // (hero id, star) to the position of its first row, in key order.
+    FlatIndex<std::pair<int, int>, uint32_t> m_IndexStarMapping;
 
     bool RuntimeInitQueryTable() override;
 

@@ -34,6 +34,9 @@ private:
     // The loaded rows' texts, which their text columns view (4-byte
     // aligned); made before the rows and freed after them.
     std::unique_ptr<uint32_t[]> m_TextPool;
+    // The room of the loaded rows' list elements (TableList columns); made
+    // before the rows and freed after them.
+    TableListArena m_ListArena;
 
 public:
     // Every row in sheet order, rows with a repeated id included.
@@ -98,7 +101,10 @@ public:
     int GetRowID(int position) const override { return m_TableData.at(static_cast<size_t>(position)).T::ID(); }
 
     // Empties the row list; the dictionary stays as it is.
-    void ClearQueryTable() { m_TableData.clear(); }
+    void ClearQueryTable() {
+        m_TableData.clear();
+        m_ListArena.Clear();
+    }
 
     std::string_view GetRowClassName() const override { return T::ClassName(); }
 
@@ -137,6 +143,18 @@ public:
             std::memcpy(m_TextPool.get(), pool.data(), poolSize);
         }
         r.SetTextPool(reinterpret_cast<const char*>(m_TextPool.get()), r.Ok() ? poolSize : 0);
+        m_ListArena.Clear();
+        if constexpr (HoldsTableList<T>()) {
+            // The rows' list elements: one block, its size found by a pass
+            // over the rows first.
+            if (r.Ok()) {
+                TableAssetReader probe = r;
+                size_t listBytes = 0;
+                for (uint32_t i = 0; i < count && probe.Ok(); ++i) MeasureTableLists<T>(probe, listBytes);
+                if (probe.Ok()) m_ListArena.Reset(listBytes);
+            }
+            r.SetListArena(&m_ListArena);
+        }
         if (r.Ok()) {
             // Each row is made and read in turn, while it is in the cache.
             m_TableData.reserve(count);
@@ -157,12 +175,14 @@ public:
         }
         if (!r.Ok()) {
             m_TableData.clear();
+            m_ListArena.Clear();
             m_TextPool.reset();
             error = r.Why() != nullptr ? std::string("its rows hold ") + r.Why() : std::string("its rows are cut short");
             return false;
         }
         if (r.Remaining() != 0) {
             m_TableData.clear();
+            m_ListArena.Clear();
             m_TextPool.reset();
             error = "it has bytes after its last row";
             return false;

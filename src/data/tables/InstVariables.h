@@ -10,7 +10,7 @@ public:
     static constexpr int InstVarCount = 6;
 
     int m_InstID = 0;
-    std::vector<float> m_InstVar;
+    TableList<float> m_InstVar;
 
     TZ_QUERY_COLUMNS(InstVariables, m_InstID, m_InstVar)
 };

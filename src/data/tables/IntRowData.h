@@ -6,7 +6,7 @@
 
 class IntRowData {
 public:
-    std::vector<int> m_RowData;
+    TableList<int> m_RowData;
 
     TZ_QUERY_COLUMNS(IntRowData, m_RowData)
 };

@@ -3,7 +3,7 @@
 #include "data/tables/SheetCells.h"
 
 void MissionQueryRow::ProcessSpecialRowData(SheetCells::Cells cells, int& position) {
-    std::vector<ComplexData>* list = nullptr;
+    TableList<ComplexData>* list = nullptr;
     switch (position) {
         case AcceptConditionIndex: list = &m_acceptCondition; break;
         case FinishConditionIndex: list = &m_finishCondition; break;

@@ -23,11 +23,11 @@ public:
     TableText m_missionName;
     EMissionType m_missionType = EMissionType::eMT_None;
     EMissionFlag m_missionFlag = eMF_None;
-    std::vector<ComplexData> m_acceptCondition;  // empty: accepted at once
+    TableList<ComplexData> m_acceptCondition;  // empty: accepted at once
     int m_acceptDialog = 0;
-    std::vector<ComplexData> m_finishCondition;
-    std::vector<ComplexData> m_rewardCommands;
-    std::vector<ComplexData> m_firstrewardCommands;
+    TableList<ComplexData> m_finishCondition;
+    TableList<ComplexData> m_rewardCommands;
+    TableList<ComplexData> m_firstrewardCommands;
     int m_finishDialog = 0;
     int m_missionInfo = 0;
     int m_availableLevel = 0;

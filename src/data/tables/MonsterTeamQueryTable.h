@@ -18,15 +18,15 @@ public:
     static constexpr int TeamColCount = 3;
 
     int m_ID = 0;
-    std::vector<int> m_NextTeams;  // teams that follow this one (positive ids only)
+    TableList<int> m_NextTeams;  // teams that follow this one (positive ids only)
     int m_BossID = 0;
     int m_EliteID = 0;
     int m_EliteProb = 0;
     int m_EliteLoc = 0;  // 1-based team position of the elite
-    std::vector<int> m_NormalFightMonster;  // 5 entries, 0 = empty
+    TableList<int> m_NormalFightMonster;  // 5 entries, 0 = empty
     TableText m_MonsterBGM;
-    std::vector<int> m_BossFightMonster;  // 3 entries, 0 = empty
-    std::vector<int> m_OtherMonster;      // 4 entries, 0 = empty
+    TableList<int> m_BossFightMonster;  // 3 entries, 0 = empty
+    TableList<int> m_OtherMonster;      // 4 entries, 0 = empty
 
     MonsterTeamQueryRow() { m_SpecialProcessRowIndex = {NextTeamsIndex, MonsterListIndex}; }
 
@@ -35,7 +35,7 @@ public:
 
     // The members by position: the boss list when the team has a boss, else
     // the normal list.
-    const std::vector<int>& MonsterIDList() const { return m_BossID > 0 ? m_BossFightMonster : m_NormalFightMonster; }
+    const TableList<int>& MonsterIDList() const { return m_BossID > 0 ? m_BossFightMonster : m_NormalFightMonster; }
     // Every creature of the team once, without zeros: the boss first, then
     // the normal, boss and other lists in order.
     std::vector<int> GetTotalMonster() const;

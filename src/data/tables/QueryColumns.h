@@ -15,8 +15,9 @@
 // import (QueryRow::FillQueryRow), the asset writer and reader, and the
 // column layout recorded in every asset. ColumnCodec<T> says how one column
 // type is laid out; supported are int, unsigned int, 64-bit int, float,
-// double, bool, text, 32-bit enumerations, lists of any supported type and
-// records that declare their own columns.
+// double, bool, text, 32-bit enumerations, lists of any supported type
+// (std::vector or TableList, laid out alike) and records that declare their
+// own columns.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -27,6 +28,7 @@
 
 #include "data/tables/TableAssetReader.h"
 #include "data/tables/TableAssetWriter.h"
+#include "data/tables/TableList.h"
 #include "data/tables/TableText.h"
 #include "engine/EnumNames.h"
 
@@ -222,6 +224,26 @@ struct ColumnCodec<std::vector<T>> {
     }
 };
 
+// A list read by a table keeps its elements in the table's list block (the
+// reader's ListArena), in a block of its own otherwise.
+template <class T>
+struct ColumnCodec<TableList<T>> {
+    static constexpr size_t MinBytes = 4;
+    static void Layout(TableAssetWriter& w) { ColumnCodec<std::vector<T>>::Layout(w); }
+    static void Write(TableAssetWriter& w, const TableList<T>& v) {
+        w.U32(static_cast<uint32_t>(v.size()));
+        for (const T& e : v) ColumnCodec<T>::Write(w, e);
+    }
+    static void Read(TableAssetReader& r, TableList<T>& v) {
+        const uint32_t n = r.Count(ColumnCodec<T>::MinBytes);
+        v.ResizeIn(r.ListArena(), n);
+        for (T& e : v) {
+            ColumnCodec<T>::Read(r, e);
+            if (!r.Ok()) return;
+        }
+    }
+};
+
 template <class Rec>
 struct ColumnCodec<Rec, std::enable_if_t<HasQueryColumns<Rec>>> {
     static constexpr size_t ComputeMinBytes() {
@@ -273,6 +295,61 @@ struct ColumnCodec<Rec, std::enable_if_t<HasQueryColumns<Rec>>> {
         });
     }
 };
+
+// ---- the room of a table's lists ----
+// Whether a column of type F holds a TableList (in itself or in a record).
+template <class F>
+constexpr bool HoldsTableList() {
+    if constexpr (IsTableList<F>::value) {
+        return true;
+    } else if constexpr (HasQueryColumns<F>) {
+        bool holds = false;
+        ForEachQueryColumn<F>([&](const auto& col) {
+            using C = typename std::decay_t<decltype(col)>::FieldType;
+            holds = holds || HoldsTableList<C>();
+        });
+        return holds;
+    } else if constexpr (requires { typename F::value_type; } && !std::is_same_v<F, std::string> &&
+                         !std::is_same_v<F, TableText>) {
+        return HoldsTableList<typename F::value_type>();
+    } else {
+        return false;
+    }
+}
+
+// Passes over one column of type F, adding to `bytes` the room its lists'
+// elements take in a table's list block (as ColumnCodec<TableList<T>>::Read
+// takes it); stops as the reader fails.
+template <class F>
+void MeasureTableLists(TableAssetReader& r, size_t& bytes) {
+    if constexpr (!HoldsTableList<F>()) {
+        if constexpr (FixedColumn<F>) {
+            r.Skip(ColumnCodec<F>::MinBytes);
+        } else {
+            F scratch{};
+            ColumnCodec<F>::Read(r, scratch);
+        }
+    } else if constexpr (IsTableList<F>::value) {
+        using T = typename F::value_type;
+        const uint32_t n = r.Count(ColumnCodec<T>::MinBytes);
+        bytes += TableListArena::RoundUp(static_cast<size_t>(n) * sizeof(T));
+        if constexpr (FixedColumn<T>) {
+            r.Skip(static_cast<size_t>(n) * ColumnCodec<T>::MinBytes);
+        } else {
+            for (uint32_t i = 0; i < n && r.Ok(); ++i) MeasureTableLists<T>(r, bytes);
+        }
+    } else if constexpr (HasQueryColumns<F>) {
+        ForEachQueryColumn<F>([&](const auto& col) {
+            using C = typename std::decay_t<decltype(col)>::FieldType;
+            if (r.Ok()) MeasureTableLists<C>(r, bytes);
+        });
+    } else {
+        // A std::vector of elements that hold lists.
+        using T = typename F::value_type;
+        const uint32_t n = r.Count(ColumnCodec<T>::MinBytes);
+        for (uint32_t i = 0; i < n && r.Ok(); ++i) MeasureTableLists<T>(r, bytes);
+    }
+}
 
 // The layout bytes of a row type, as recorded in its assets.
 template <class Row>

@@ -22,7 +22,7 @@ public:
     static constexpr int RewardsIndex = 1;
 
     int m_ID = 0;  // the scene it describes
-    std::vector<int> m_Rewards;  // reward item ids
+    TableList<int> m_Rewards;  // reward item ids
     SceneInfoStar m_StarOne;
     SceneInfoStar m_StarTwo;
     SceneInfoStar m_StarThree;

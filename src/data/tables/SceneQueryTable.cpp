@@ -34,20 +34,18 @@ bool SceneQueryRow::HasFlag(int flag) const {
 bool SceneQueryTable::RuntimeInitQueryTable() {
     const bool result = IQueryTable::RuntimeInitQueryTable();
     m_SceneGroups.clear();
-    m_SceneGroupLimit.clear();
-    for (const SceneQueryRow& row : m_TableData) {
-        m_SceneGroups[row.m_instanceGroupID].try_emplace(row.m_ID, &row);
-        m_SceneGroupLimit.try_emplace(row.m_instanceGroupID, row.m_instanceTimes);
-    }
+    m_SceneGroups.reserve(m_TableData.size());
+    for (const SceneQueryRow& row : m_TableData) m_SceneGroups.Add(row.m_instanceGroupID, row.m_ID, &row);
+    m_SceneGroups.Build([](uint32_t) {});
     return result;
 }
 
 const SceneQueryTable::SceneGroup* SceneQueryTable::GetSceneGroups(int groupId) const {
-    auto it = m_SceneGroups.find(groupId);
-    return it == m_SceneGroups.end() ? nullptr : &it->second;
+    return m_SceneGroups.Find(groupId);
 }
 
 int SceneQueryTable::GetSceneGroupLimit(int groupId) const {
-    auto it = m_SceneGroupLimit.find(groupId);
-    return it == m_SceneGroupLimit.end() ? 0 : it->second;
+    // A group's first row (in row order) always has its place in the group.
+    const SceneGroup* group = m_SceneGroups.Find(groupId);
+    return group == nullptr || group->empty() ? 0 : group->begin()->second->m_instanceTimes;
 }

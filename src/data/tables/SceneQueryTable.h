@@ -7,7 +7,7 @@
 
 #include "data/tables/ESceneType.h"
 #include "data/tables/IQueryTable.h"
-#include "engine/OrderedMap.h"
+#include "data/tables/FlatIndex.h"
 
 class SceneQueryRow : public QueryRow {
 public:
@@ -35,8 +35,8 @@ public:
     int m_maxFieldOfView = 0;
     int m_resetTime = 0;
     int m_missionNo = 0;
-    std::vector<int> m_sceneFlag;
-    std::vector<int> m_areaLimit;
+    TableList<int> m_sceneFlag;
+    TableList<int> m_areaLimit;
     int m_instanceReward = 0;
     int m_continueScene = 0;
     int m_HPInher = 0;
@@ -48,12 +48,12 @@ public:
     int m_LimitTimer = 0;
     int m_DieTime = 0;
     int m_CanUseItem = 0;
-    std::vector<std::string> m_Variable1;
-    std::vector<std::string> m_Variable2;
-    std::vector<std::string> m_Variable3;
+    TableList<std::string> m_Variable1;
+    TableList<std::string> m_Variable2;
+    TableList<std::string> m_Variable3;
     int m_enterDialog = 0;
     int m_RecommendLevel = 0;
-    std::vector<std::string> m_DisplaceHeros;
+    TableList<std::string> m_DisplaceHeros;
 
     SceneQueryRow() {
         m_SpecialProcessRowIndex = {HeroTeamIndex,  SceneFlagIndex, AreaLimitIndex, HPContinueIndex,
@@ -86,12 +86,11 @@ class SceneQueryTable : public IQueryTable<SceneQueryRow> {
 public:
     TZ_QUERY_TABLE(SceneQueryTable, "C_Scene", "場景表")
 
-    using SceneGroup = engine::OrderedMap<int, const SceneQueryRow*>;
+    using SceneGroup = FlatGroup<int, const SceneQueryRow*>;
 
-    // Instance group to its scenes (scene id to row, in table order).
-    std::unordered_map<int, SceneGroup> m_SceneGroups;
-    // Instance group to its entry limit.
-    std::unordered_map<int, int> m_SceneGroupLimit;
+    // Instance group to its scenes (scene id to row, in table order); the
+    // group's entry limit is its first row's.
+    FlatGroups<int, int, const SceneQueryRow*> m_SceneGroups;
 
     bool RuntimeInitQueryTable() override;
 

@@ -32,7 +32,7 @@ public:
     int m_Rank2 = 0;
     int m_Rank3 = 0;
     int m_Rank4 = 0;
-    std::vector<SendItemData> m_SendItemDataList;
+    TableList<SendItemData> m_SendItemDataList;
 
     SendTreasureQueryRow() { m_SpecialProcessRowIndex = {SendItemDataIndex}; }
 

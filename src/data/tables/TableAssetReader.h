@@ -10,6 +10,8 @@
 
 #include "data/tables/TableText.h"
 
+class TableListArena;
+
 class TableAssetReader {
 public:
     TableAssetReader() = default;
@@ -72,6 +74,11 @@ public:
         m_Pool = pool;
         m_PoolSize = size;
     }
+    // The block the table's list columns keep their elements in (null: each
+    // list in a block of its own).
+    void SetListArena(TableListArena* arena) { m_Lists = arena; }
+    TableListArena* ListArena() const { return m_Lists; }
+
     // The bytes of the text of the buffer at `offset`, as a text views them
     // (0: the empty text); fails, and gives the empty text, for an offset
     // that names no whole text of the buffer.
@@ -135,4 +142,5 @@ private:
     const char* m_Why = nullptr;
     const char* m_Pool = nullptr;
     uint32_t m_PoolSize = 0;
+    TableListArena* m_Lists = nullptr;
 };

@@ -35,7 +35,7 @@ public:
     TableText m_buttonIcon;
     TableText m_areaMapIcon;
     engine::Vector2 m_worldMapPos;
-    std::vector<SubSceneData> m_subSceneData;  // 6 entries
+    TableList<SubSceneData> m_subSceneData;  // 6 entries
     int m_showMissionDetermine = 0;
     int m_levelLowerBound = 0;
     int m_levelUpperBound = 0;

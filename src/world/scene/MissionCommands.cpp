@@ -12,33 +12,33 @@
 
 namespace {
 // False, with the error, when the entry is shorter than needed.
-bool LongEnough(const std::vector<int>& entry, size_t needed, const char* name) {
+bool LongEnough(const TableList<int>& entry, size_t needed, const char* name) {
     if (entry.size() >= needed) return true;
     engine::Log::Error(engine::Format("Reward Command [{0}] has less conditions{1} < {2}", name, entry.size(), needed));
     return false;
 }
 }  // namespace
 
-bool RewardFamilyExp::ExecuteRewardCommand(const std::vector<int>& entry) {
+bool RewardFamilyExp::ExecuteRewardCommand(const TableList<int>& entry) {
     LongEnough(entry, 2, "RewardFamilyExp");
     return false;
 }
 
-bool RewardGiveItem::ExecuteRewardCommand(const std::vector<int>& entry) {
+bool RewardGiveItem::ExecuteRewardCommand(const TableList<int>& entry) {
     LongEnough(entry, 3, "RewardGiveItem");
     return false;
 }
 
-bool RewardGiveBuff::ExecuteRewardCommand(const std::vector<int>& entry) {
+bool RewardGiveBuff::ExecuteRewardCommand(const TableList<int>& entry) {
     LongEnough(entry, 3, "RewardGiveBuff");
     return false;
 }
 
-bool RewardOpenMission::ExecuteRewardCommand(const std::vector<int>& entry) {
+bool RewardOpenMission::ExecuteRewardCommand(const TableList<int>& entry) {
     return LongEnough(entry, 4, "RewardOpenMission");
 }
 
-bool RewardTriggerEvent::ExecuteRewardCommand(const std::vector<int>& entry) {
+bool RewardTriggerEvent::ExecuteRewardCommand(const TableList<int>& entry) {
     if (!LongEnough(entry, 4, "RewardTriggerEvent")) return false;
     if (entry[3] != Service<TzTurnBattle::ITurnBattleStage>::Get().SceneID()) return false;
     EventNote::Invoke(EventKeys::EVENT_TRIGGER,

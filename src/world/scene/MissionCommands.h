@@ -7,46 +7,47 @@
 #include <vector>
 
 #include "data/tables/ETextIndex.h"
+#include "data/tables/TableList.h"
 
 class IAcceptCondition {
 public:
     virtual ~IAcceptCondition() = default;
-    virtual bool CheckAcceptCondition(const std::vector<int>& entry) = 0;
+    virtual bool CheckAcceptCondition(const TableList<int>& entry) = 0;
 };
 
 class ICompleteCondition {
 public:
     virtual ~ICompleteCondition() = default;
-    virtual bool CheckComplete(const std::vector<int>& entry) = 0;
-    virtual ETextIndex GetTargetTextIndex(const std::vector<int>& entry) = 0;
-    virtual int GetTargetMaxAmount(const std::vector<int>& entry) = 0;
+    virtual bool CheckComplete(const TableList<int>& entry) = 0;
+    virtual ETextIndex GetTargetTextIndex(const TableList<int>& entry) = 0;
+    virtual int GetTargetMaxAmount(const TableList<int>& entry) = 0;
 };
 
 class IRewardCommand {
 public:
     virtual ~IRewardCommand() = default;
-    virtual bool ExecuteRewardCommand(const std::vector<int>& entry) = 0;
+    virtual bool ExecuteRewardCommand(const TableList<int>& entry) = 0;
 };
 
 class RewardFamilyExp : public IRewardCommand {
 public:
-    bool ExecuteRewardCommand(const std::vector<int>& entry) override;
+    bool ExecuteRewardCommand(const TableList<int>& entry) override;
 };
 class RewardGiveItem : public IRewardCommand {
 public:
-    bool ExecuteRewardCommand(const std::vector<int>& entry) override;
+    bool ExecuteRewardCommand(const TableList<int>& entry) override;
 };
 class RewardGiveBuff : public IRewardCommand {
 public:
-    bool ExecuteRewardCommand(const std::vector<int>& entry) override;
+    bool ExecuteRewardCommand(const TableList<int>& entry) override;
 };
 class RewardOpenMission : public IRewardCommand {
 public:
-    bool ExecuteRewardCommand(const std::vector<int>& entry) override;
+    bool ExecuteRewardCommand(const TableList<int>& entry) override;
 };
 // [kind, event number, delay seconds, scene id]: in the stage of that scene,
 // raises "EVENT_TRIGGER" for the event after the delay.
 class RewardTriggerEvent : public IRewardCommand {
 public:
-    bool ExecuteRewardCommand(const std::vector<int>& entry) override;
+    bool ExecuteRewardCommand(const TableList<int>& entry) override;
 };

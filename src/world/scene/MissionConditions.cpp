@@ -17,15 +17,15 @@
 namespace {
 
 // False, with the error, when the entry is shorter than needed.
-bool LongEnough(const std::vector<int>& entry, std::size_t needed, const char* kind, const char* name) {
+bool LongEnough(const TableList<int>& entry, std::size_t needed, const char* kind, const char* name) {
     if (entry.size() >= needed) return true;
     engine::Log::Error(engine::Format("{0} [{1}] has less conditions{2} < {3}", kind, name, entry.size(), needed));
     return false;
 }
-bool AcceptLongEnough(const std::vector<int>& entry, std::size_t needed, const char* name) {
+bool AcceptLongEnough(const TableList<int>& entry, std::size_t needed, const char* name) {
     return LongEnough(entry, needed, "Accept Condition", name);
 }
-bool CompleteLongEnough(const std::vector<int>& entry, std::size_t needed, const char* name) {
+bool CompleteLongEnough(const TableList<int>& entry, std::size_t needed, const char* name) {
     return LongEnough(entry, needed, "Complete Condition", name);
 }
 
@@ -40,57 +40,57 @@ bool HasSceneBuff(int buff) {
 }
 
 // The entry's amount at `index`, 1 without one.
-int Amount(const std::vector<int>& entry, std::size_t index) {
+int Amount(const TableList<int>& entry, std::size_t index) {
     return index != 0 && entry.size() > index ? entry[index] : 1;
 }
 
 }  // namespace
 
-bool AcceptLevel::CheckAcceptCondition(const std::vector<int>& entry) {
+bool AcceptLevel::CheckAcceptCondition(const TableList<int>& entry) {
     if (!AcceptLongEnough(entry, 2, "AcceptLevel")) return false;
     std::shared_ptr<CharData> ch = CharacterManager::GetCharData();
     return ch != nullptr && ch->LV() >= entry[1];
 }
 
-bool AcceptFamilyLevel::CheckAcceptCondition(const std::vector<int>& entry) {
+bool AcceptFamilyLevel::CheckAcceptCondition(const TableList<int>& entry) {
     if (!AcceptLongEnough(entry, 2, "AcceptFamilyLevel")) return false;
     const GuildDB* guilds = CharacterManager::GetGuildDB();
     const GuildData* guild = guilds != nullptr ? guilds->GuildData().get() : nullptr;
     return guild != nullptr && guild->ID() != 0 && guild->Lv() >= entry[1];
 }
 
-bool AcceptMissionNeed::CheckAcceptCondition(const std::vector<int>& entry) {
+bool AcceptMissionNeed::CheckAcceptCondition(const TableList<int>& entry) {
     if (!AcceptLongEnough(entry, 2, "AcceptMissionNeed")) return false;
     std::shared_ptr<MissionManager> missions = Missions();
     return missions != nullptr && missions->GetMissionState(entry[1]) == eMS_Complete;
 }
 
-bool AcceptSex::CheckAcceptCondition(const std::vector<int>& entry) {
+bool AcceptSex::CheckAcceptCondition(const TableList<int>& entry) {
     if (!AcceptLongEnough(entry, 2, "AcceptSex")) return false;
     std::shared_ptr<CharData> ch = CharacterManager::GetCharData();
     return ch != nullptr && ch->Gender() == entry[1];
 }
 
-bool AcceptBuffCheck::CheckAcceptCondition(const std::vector<int>& entry) {
+bool AcceptBuffCheck::CheckAcceptCondition(const TableList<int>& entry) {
     if (!AcceptLongEnough(entry, 2, "AcceptBuffCheck")) return false;
     return HasSceneBuff(entry[1]);
 }
 
-bool AcceptDay::CheckAcceptCondition(const std::vector<int>& entry) {
+bool AcceptDay::CheckAcceptCondition(const TableList<int>& entry) {
     if (!AcceptLongEnough(entry, 2, "AcceptDay")) return false;
     std::shared_ptr<CharData> ch = CharacterManager::GetCharData();
     if (ch == nullptr) return false;
     return std::find(entry.begin() + 1, entry.end(), ch->ServerDayOfWeek()) != entry.end();
 }
 
-ETextIndex CompleteCondition::GetTargetTextIndex(const std::vector<int>& entry) {
+ETextIndex CompleteCondition::GetTargetTextIndex(const TableList<int>& entry) {
     (void)entry;
     return static_cast<ETextIndex>(0);
 }
 
-int CompleteCondition::GetTargetMaxAmount(const std::vector<int>& entry) { return Amount(entry, AmountIndex()); }
+int CompleteCondition::GetTargetMaxAmount(const TableList<int>& entry) { return Amount(entry, AmountIndex()); }
 
-bool CompleteMonsterKill::CheckComplete(const std::vector<int>& entry) {
+bool CompleteMonsterKill::CheckComplete(const TableList<int>& entry) {
     if (!CompleteLongEnough(entry, 2, "CompleteMonsterKill")) return false;
     std::shared_ptr<MissionManager> missions = Missions();
     const MonsterTeamQueryTable* teams = QueryDB::MonsterTeam();
@@ -101,37 +101,37 @@ bool CompleteMonsterKill::CheckComplete(const std::vector<int>& entry) {
         for (const auto& [group, times] : groups) {
             const MonsterTeamQueryRow* team = teams->GetDataByID(group);
             if (team == nullptr) continue;
-            const std::vector<int>& monsters = team->MonsterIDList();
+            const auto& monsters = team->MonsterIDList();
             kills += times * static_cast<int>(std::count(monsters.begin(), monsters.end(), entry[1]));
         }
     }
     return kills >= Amount(entry, AmountIndex());
 }
 
-bool CompleteSendMessage::CheckComplete(const std::vector<int>& entry) {
+bool CompleteSendMessage::CheckComplete(const TableList<int>& entry) {
     if (!CompleteLongEnough(entry, 2, "CompleteSendMessage")) return false;
     engine::Log::Warning(engine::Format("Complete Condition [CompleteSendMessage] {0} is not recorded here", entry[1]));
     return false;
 }
 
-bool CompleteEnterArea::CheckComplete(const std::vector<int>& entry) {
+bool CompleteEnterArea::CheckComplete(const TableList<int>& entry) {
     if (!CompleteLongEnough(entry, 2, "CompleteEnterArea")) return false;
     std::shared_ptr<MissionManager> missions = Missions();
     return missions != nullptr && missions->HasEnteredArea(entry[1]);
 }
 
-bool CompleteGetBuff::CheckComplete(const std::vector<int>& entry) {
+bool CompleteGetBuff::CheckComplete(const TableList<int>& entry) {
     if (!CompleteLongEnough(entry, 2, "CompleteGetBuff")) return false;
     return HasSceneBuff(entry[1]);
 }
 
-bool CompleteEvent::CheckComplete(const std::vector<int>& entry) {
+bool CompleteEvent::CheckComplete(const TableList<int>& entry) {
     if (!CompleteLongEnough(entry, 2, "CompleteEvent")) return false;
     std::shared_ptr<MissionManager> missions = Missions();
     return missions != nullptr && missions->TriggerEventTimes(entry[1]) >= Amount(entry, AmountIndex());
 }
 
-bool CompleteBattleWin::CheckComplete(const std::vector<int>& entry) {
+bool CompleteBattleWin::CheckComplete(const TableList<int>& entry) {
     if (!CompleteLongEnough(entry, 2, "CompleteBattleWin")) return false;
     std::shared_ptr<MissionManager> missions = Missions();
     if (missions == nullptr) return false;

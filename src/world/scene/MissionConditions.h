@@ -26,34 +26,34 @@
 
 class AcceptLevel : public IAcceptCondition {
 public:
-    bool CheckAcceptCondition(const std::vector<int>& entry) override;
+    bool CheckAcceptCondition(const TableList<int>& entry) override;
 };
 class AcceptFamilyLevel : public IAcceptCondition {
 public:
-    bool CheckAcceptCondition(const std::vector<int>& entry) override;
+    bool CheckAcceptCondition(const TableList<int>& entry) override;
 };
 class AcceptMissionNeed : public IAcceptCondition {
 public:
-    bool CheckAcceptCondition(const std::vector<int>& entry) override;
+    bool CheckAcceptCondition(const TableList<int>& entry) override;
 };
 class AcceptSex : public IAcceptCondition {
 public:
-    bool CheckAcceptCondition(const std::vector<int>& entry) override;
+    bool CheckAcceptCondition(const TableList<int>& entry) override;
 };
 class AcceptBuffCheck : public IAcceptCondition {
 public:
-    bool CheckAcceptCondition(const std::vector<int>& entry) override;
+    bool CheckAcceptCondition(const TableList<int>& entry) override;
 };
 class AcceptDay : public IAcceptCondition {
 public:
-    bool CheckAcceptCondition(const std::vector<int>& entry) override;
+    bool CheckAcceptCondition(const TableList<int>& entry) override;
 };
 
 // The completion conditions share the target text and amount rules.
 class CompleteCondition : public ICompleteCondition {
 public:
-    ETextIndex GetTargetTextIndex(const std::vector<int>& entry) override;
-    int GetTargetMaxAmount(const std::vector<int>& entry) override;
+    ETextIndex GetTargetTextIndex(const TableList<int>& entry) override;
+    int GetTargetMaxAmount(const TableList<int>& entry) override;
 
 protected:
     // The entry's index holding the amount; 0 for kinds without one.
@@ -61,33 +61,33 @@ protected:
 };
 class CompleteMonsterKill : public CompleteCondition {
 public:
-    bool CheckComplete(const std::vector<int>& entry) override;
+    bool CheckComplete(const TableList<int>& entry) override;
 
 protected:
     std::size_t AmountIndex() const override { return 2; }
 };
 class CompleteSendMessage : public CompleteCondition {
 public:
-    bool CheckComplete(const std::vector<int>& entry) override;
+    bool CheckComplete(const TableList<int>& entry) override;
 };
 class CompleteEnterArea : public CompleteCondition {
 public:
-    bool CheckComplete(const std::vector<int>& entry) override;
+    bool CheckComplete(const TableList<int>& entry) override;
 };
 class CompleteGetBuff : public CompleteCondition {
 public:
-    bool CheckComplete(const std::vector<int>& entry) override;
+    bool CheckComplete(const TableList<int>& entry) override;
 };
 class CompleteEvent : public CompleteCondition {
 public:
-    bool CheckComplete(const std::vector<int>& entry) override;
+    bool CheckComplete(const TableList<int>& entry) override;
 
 protected:
     std::size_t AmountIndex() const override { return 2; }
 };
 class CompleteBattleWin : public CompleteCondition {
 public:
-    bool CheckComplete(const std::vector<int>& entry) override;
+    bool CheckComplete(const TableList<int>& entry) override;
 
 protected:
     std::size_t AmountIndex() const override { return 2; }

@@ -28,7 +28,7 @@ MissionJudger::MissionJudger() {
 }
 
 template <class T>
-T* MissionJudger::Find(const std::unordered_map<int, std::unique_ptr<T>>& map, const std::vector<int>& entry,
+T* MissionJudger::Find(const std::unordered_map<int, std::unique_ptr<T>>& map, const TableList<int>& entry,
                        const char* what) {
     if (entry.empty()) {
         engine::Log::Error(engine::Format("MissionJudger: a {0} without numbers", what));
@@ -42,39 +42,39 @@ T* MissionJudger::Find(const std::unordered_map<int, std::unique_ptr<T>>& map, c
     return it->second.get();
 }
 
-bool MissionJudger::ExecuteRewardCommand(const std::vector<int>& entry) const {
+bool MissionJudger::ExecuteRewardCommand(const TableList<int>& entry) const {
     IRewardCommand* command = Find(m_RewardCommands, entry, "reward command");
     return command != nullptr && command->ExecuteRewardCommand(entry);
 }
 
-bool MissionJudger::ExecuteRewardCommands(const std::vector<ComplexData>& commands) const {
+bool MissionJudger::ExecuteRewardCommands(const TableList<ComplexData>& commands) const {
     bool all = true;
     for (const ComplexData& command : commands) all = ExecuteRewardCommand(command.parameters) && all;
     return all;
 }
 
-bool MissionJudger::CheckAcceptCondition(const std::vector<int>& entry) const {
+bool MissionJudger::CheckAcceptCondition(const TableList<int>& entry) const {
     IAcceptCondition* condition = Find(m_AcceptConditions, entry, "accept condition");
     return condition != nullptr && condition->CheckAcceptCondition(entry);
 }
 
-bool MissionJudger::CheckAcceptConditions(const std::vector<ComplexData>& conditions) const {
+bool MissionJudger::CheckAcceptConditions(const TableList<ComplexData>& conditions) const {
     for (const ComplexData& condition : conditions)
         if (!CheckAcceptCondition(condition.parameters)) return false;
     return true;
 }
 
-bool MissionJudger::CheckComplete(const std::vector<int>& entry) const {
+bool MissionJudger::CheckComplete(const TableList<int>& entry) const {
     ICompleteCondition* condition = Find(m_CompleteConditions, entry, "completion condition");
     return condition != nullptr && condition->CheckComplete(entry);
 }
 
-ETextIndex MissionJudger::GetTargetTextIndex(const std::vector<int>& entry) const {
+ETextIndex MissionJudger::GetTargetTextIndex(const TableList<int>& entry) const {
     ICompleteCondition* condition = Find(m_CompleteConditions, entry, "completion condition");
     return condition != nullptr ? condition->GetTargetTextIndex(entry) : static_cast<ETextIndex>(0);
 }
 
-int MissionJudger::GetTargetMaxAmount(const std::vector<int>& entry) const {
+int MissionJudger::GetTargetMaxAmount(const TableList<int>& entry) const {
     ICompleteCondition* condition = Find(m_CompleteConditions, entry, "completion condition");
     return condition != nullptr ? condition->GetTargetMaxAmount(entry) : 0;
 }

@@ -16,20 +16,20 @@ public:
 
     // The command of the entry's kind run on it; false (logged) for an entry
     // without numbers or of an unknown kind.
-    bool ExecuteRewardCommand(const std::vector<int>& entry) const;
+    bool ExecuteRewardCommand(const TableList<int>& entry) const;
     // Every reward command of the list, in order; true when all returned true.
-    bool ExecuteRewardCommands(const std::vector<ComplexData>& commands) const;
+    bool ExecuteRewardCommands(const TableList<ComplexData>& commands) const;
 
     // The condition of the entry's kind judged on it; false (logged) for an
     // entry without numbers or of an unknown kind.
-    bool CheckAcceptCondition(const std::vector<int>& entry) const;
+    bool CheckAcceptCondition(const TableList<int>& entry) const;
     // Whether every accept condition of the list holds (an empty list does).
-    bool CheckAcceptConditions(const std::vector<ComplexData>& conditions) const;
-    bool CheckComplete(const std::vector<int>& entry) const;
+    bool CheckAcceptConditions(const TableList<ComplexData>& conditions) const;
+    bool CheckComplete(const TableList<int>& entry) const;
     // The target text and amount of a completion entry; 0 for an entry the
     // judge cannot read.
-    ETextIndex GetTargetTextIndex(const std::vector<int>& entry) const;
-    int GetTargetMaxAmount(const std::vector<int>& entry) const;
+    ETextIndex GetTargetTextIndex(const TableList<int>& entry) const;
+    int GetTargetMaxAmount(const TableList<int>& entry) const;
 
     std::unordered_map<int, std::unique_ptr<IAcceptCondition>> m_AcceptConditions;
     std::unordered_map<int, std::unique_ptr<ICompleteCondition>> m_CompleteConditions;
@@ -37,6 +37,6 @@ public:
 
 private:
     template <class T>
-    static T* Find(const std::unordered_map<int, std::unique_ptr<T>>& map, const std::vector<int>& entry,
+    static T* Find(const std::unordered_map<int, std::unique_ptr<T>>& map, const TableList<int>& entry,
                    const char* what);
 };
