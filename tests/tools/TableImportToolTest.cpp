@@ -93,6 +93,8 @@ TEST_F(TableImportTool, EveryKindOfBadSheetNamesFileRowAndColumnAndFailsTheRun) 
          "檔名:Text.tsv 表格:TextQueryTable 第3列 第3行  the row has 2 cells, the caption row 3"},
         {"a long row", "Text.tsv", "m_ID\tm_Text\n1\tone\n2\ttwo\tstray\n",
          "檔名:Text.tsv 表格:TextQueryTable 第3列 第3行  the row has 3 cells, the caption row 2"},
+        {"a tab ending the text", "Text.tsv", "m_ID\tm_Text\n1\tone\t",
+         "檔名:Text.tsv 表格:TextQueryTable 第2列 第3行  the row has 3 cells, the caption row 2"},
         {"a duplicate id", "Text.tsv", "m_ID\tm_Text\n7\tfirst\n8\tother\n7\tsecond\n",
          "檔名:Text.tsv 表格:TextQueryTable 第4列 第1行  ID 7 repeats the row of line 2"},
         {"an empty file", "Text.tsv", "", "檔名:Text.tsv 表格:TextQueryTable 第1列 第1行  the sheet is empty"},

@@ -85,71 +85,98 @@ bool TabSheetReader::Next(TabSheetRowView& row) {
     row.line = m_Line;
     row.cells.clear();
     row.quotedCells.clear();
-    bool rowEnd = false;
-    while (!rowEnd) {
-        const int cellLine = m_Line;
-        const int cellIndex = static_cast<int>(row.cells.size()) + 1;
-        // Whether any byte of the cell is outside ASCII (only then can it
-        // fail to be UTF-8).
-        unsigned char high = 0;
-        std::string_view cell;
-        if (i < n && text[i] == '"') {
-            const size_t k = row.quotedCells.size();
-            if (k == row.quoted.size()) row.quoted.emplace_back();
-            std::string& q = row.quoted[k];
-            q.clear();
-            ++i;
-            bool closed = false;
-            while (i < n) {
-                size_t end = text.find('"', i);
-                if (end == std::string_view::npos) end = n;
-                m_Line += static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(i),
-                                                      text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
-                for (size_t b = i; b < end; ++b) high |= static_cast<unsigned char>(text[b]);
-                q.append(text.data() + i, end - i);
+    for (;;) {
+        // The usual cell, taken straight from the marks: not quoted, its
+        // end among the 64 bytes marked, and no issues to look for. (A mark
+        // is a byte of the text: the padding after its end holds none.)
+        if (m_Issues == nullptr && i < n && text[i] != '"') {
+            if (i < m_WindowAt || i - m_WindowAt >= 64) Window(i);
+            const uint64_t ends = m_Ends >> (i - m_WindowAt);
+            if (ends != 0) {
+                const size_t end = i + static_cast<size_t>(std::countr_zero(ends));
+                row.cells.emplace_back(text.data() + i, end - i);
                 i = end;
-                if (i >= n) break;
-                if (i + 1 < n && text[i + 1] == '"') {
-                    q.push_back('"');
-                    i += 2;
-                    continue;
+                if (text[i] == '\t') {
+                    ++i;
+                    if (i < n) continue;
+                    // A tab ends the text: one empty cell follows.
+                    row.cells.emplace_back();
+                    break;
                 }
-                ++i;
-                closed = true;
+                if (text[i] == '\r') ++i;
+                if (i < n && text[i] == '\n') ++i;
+                ++m_Line;
                 break;
             }
-            if (!closed && m_Issues != nullptr)
-                m_Issues->push_back({cellLine, cellIndex, "the quote opened here is never closed"});
-            // What follows the closing quote up to the next separator belongs
-            // to the cell as written.
-            const size_t end = CellEnd(i, high);
-            q.append(text.data() + i, end - i);
-            i = end;
-            row.quotedCells.push_back(row.cells.size());
-            cell = q;
-        } else {
-            const size_t end = CellEnd(i, high);
-            cell = text.substr(i, end - i);
-            i = end;
         }
-        if (m_Issues != nullptr && (high & 0x80) != 0 && !engine::IsUtf8(cell))
-            m_Issues->push_back({cellLine, cellIndex, "bytes that are not UTF-8"});
-        row.cells.push_back(cell);
-        if (i >= n) {
-            rowEnd = true;
-        } else if (text[i] == '\t') {
-            ++i;
-        } else {
-            if (text[i] == '\r') ++i;
-            if (i < n && text[i] == '\n') ++i;
-            ++m_Line;
-            rowEnd = true;
-        }
+        if (Cell(row, i)) break;
     }
     // A quoted text may have moved while the row grew: its cell views it now.
     for (size_t k = 0; k < row.quotedCells.size(); ++k) row.cells[row.quotedCells[k]] = row.quoted[k];
     row.bytes = i - m_Pos;
     m_Pos = i;
+    return true;
+}
+
+bool TabSheetReader::Cell(TabSheetRowView& row, size_t& i) {
+    const std::string_view text = m_Text;
+    const size_t n = text.size();
+    const int cellLine = m_Line;
+    const int cellIndex = static_cast<int>(row.cells.size()) + 1;
+    // Whether any byte of the cell is outside ASCII (only then can it
+    // fail to be UTF-8).
+    unsigned char high = 0;
+    std::string_view cell;
+    if (i < n && text[i] == '"') {
+        const size_t k = row.quotedCells.size();
+        if (k == row.quoted.size()) row.quoted.emplace_back();
+        std::string& q = row.quoted[k];
+        q.clear();
+        ++i;
+        bool closed = false;
+        while (i < n) {
+            size_t end = text.find('"', i);
+            if (end == std::string_view::npos) end = n;
+            m_Line += static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(i),
+                                                  text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+            for (size_t b = i; b < end; ++b) high |= static_cast<unsigned char>(text[b]);
+            q.append(text.data() + i, end - i);
+            i = end;
+            if (i >= n) break;
+            if (i + 1 < n && text[i + 1] == '"') {
+                q.push_back('"');
+                i += 2;
+                continue;
+            }
+            ++i;
+            closed = true;
+            break;
+        }
+        if (!closed && m_Issues != nullptr)
+            m_Issues->push_back({cellLine, cellIndex, "the quote opened here is never closed"});
+        // What follows the closing quote up to the next separator belongs
+        // to the cell as written.
+        const size_t end = CellEnd(i, high);
+        q.append(text.data() + i, end - i);
+        i = end;
+        row.quotedCells.push_back(row.cells.size());
+        cell = q;
+    } else {
+        const size_t end = CellEnd(i, high);
+        cell = text.substr(i, end - i);
+        i = end;
+    }
+    if (m_Issues != nullptr && (high & 0x80) != 0 && !engine::IsUtf8(cell))
+        m_Issues->push_back({cellLine, cellIndex, "bytes that are not UTF-8"});
+    row.cells.push_back(cell);
+    if (i >= n) return true;
+    if (text[i] == '\t') {
+        ++i;
+        return false;
+    }
+    if (text[i] == '\r') ++i;
+    if (i < n && text[i] == '\n') ++i;
+    ++m_Line;
     return true;
 }
 

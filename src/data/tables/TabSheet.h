@@ -48,6 +48,10 @@ public:
     bool Next(TabSheetRow& row);
 
 private:
+    // Reads the cell that starts at `i` into the row (any cell: quoted,
+    // running past the marks, or looked at for issues) and moves `i` past
+    // its separator; true when the cell ends the row.
+    bool Cell(TabSheetRowView& row, size_t& i);
     // The end of the cell text that starts at `i` (the next tab or line end,
     // or the text's end); `high` set to 0x80 when a byte before it is outside
     // ASCII.
