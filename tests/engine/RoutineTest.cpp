@@ -78,6 +78,16 @@ struct Host : Component {
         co_yield StartRoutine(Frames(1));
         Note("yielded handle");
     }
+    // A wait whose check, run by the next frame's pass, gives a fresh world
+    // (which ends this routine too).
+    Routine ResetsTheWorld() {
+        co_await WaitUntil([] {
+            if (Time::frameCount() == 0) return false;  // the check at the start
+            App::ResetWorld();
+            return true;
+        });
+        Note("after the reset");
+    }
     Routine Async(std::shared_ptr<AsyncOperation> op) {
         co_await op;
         Note("async done");
@@ -231,4 +241,15 @@ TEST_F(RoutineTest, YieldingAWaitWaitsLikeAwaitingIt) {
     App::Step(0.5f);
     App::Step(0.5f);
     EXPECT_EQ(Calls(), (V{"yielded wait@2", "begin@2", "end@3", "yielded handle@3"}));
+}
+
+TEST_F(RoutineTest, AWorldResetFromAWaitEndsTheFramesPass) {
+    host->StartRoutine(host->ResetsTheWorld());
+    host->StartRoutine(host->Frames(1));
+    App::Step(0.1f);  // the check resets the world: neither routine goes on
+    EXPECT_EQ(Calls(), (V{"begin@0"}));
+    EXPECT_FALSE(host);
+    App::Step(0.1f);
+    App::Step(0.1f);
+    EXPECT_EQ(Calls(), (V{"begin@0"}));
 }
