@@ -57,6 +57,20 @@ Bare BareLoop(int& resumed) {
     }
 }
 
+// The limits' loops, each in a function of its own that starts a 64-byte
+// line: where a loop of calls lies against those lines changes its cost by
+// about a cycle per call, so the limits do not move with the code linked
+// before them (the frame's own walk is kept the same way).
+[[gnu::noinline, gnu::aligned(64)]] void UpdateEach(const std::vector<engine::Component*>& plain) {
+    for (engine::Component* c : plain) {
+        benchmark::DoNotOptimize(c);
+        c->Update();
+    }
+}
+[[gnu::noinline, gnu::aligned(64)]] void ResumeEach(const std::vector<Bare>& bare) {
+    for (const Bare& b : bare) b.h.resume();
+}
+
 void BM_FrameWithUpdates(benchmark::State& state) {
     engine::App::ResetWorld();
     const int n = static_cast<int>(state.range(0));
@@ -72,12 +86,7 @@ void BM_FrameWithUpdates(benchmark::State& state) {
 
     tzbench::ReportLimit(
         state, [] { engine::App::Step(0.016f); },
-        [&plain] {
-            for (engine::Component* c : plain) {
-                benchmark::DoNotOptimize(c);
-                c->Update();
-            }
-        },
+        [&plain] { UpdateEach(plain); },
         21);
     engine::App::ResetWorld();
 }
@@ -101,9 +110,7 @@ void BM_ResumeRoutinesWaitingNextFrame(benchmark::State& state) {
     for (int i = 0; i < n; ++i) bare.push_back(BareLoop(resumed));
     tzbench::ReportLimit(
         state, [] { engine::App::Step(0.016f); },
-        [&bare] {
-            for (const Bare& b : bare) b.h.resume();
-        },
+        [&bare] { ResumeEach(bare); },
         21);
     for (Bare& b : bare) b.h.destroy();
     benchmark::DoNotOptimize(resumed);

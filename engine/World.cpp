@@ -356,6 +356,7 @@ void World::QueueDestroy(Object* obj) {
 }
 
 void World::ProcessDestroyQueue() {
+    if (pendingDestroy.empty()) return;
     for (int guard = 0; guard < 1000 && !pendingDestroy.empty(); ++guard) {
         std::vector<Ref<Object>> batch;
         batch.swap(pendingDestroy);
@@ -533,15 +534,27 @@ void World::JoinStageLists(Component* c) {
     if (type.hasLateUpdate) lateUpdaters.push_back(c);
 }
 
+namespace {
+// The loop of a stage walk, in a function of its own that starts a 64-byte
+// line: where the loop lies against those lines changes its cost by about a
+// cycle per component, so it does not move with the code linked before it.
+template <class R, class F>
+[[gnu::noinline, gnu::aligned(64)]] void CallEach(Component* const* p, Component* const* end, const char* what,
+                                                  R runs, F call) {
+    for (; p != end; ++p) {
+        Component* c = *p;
+        if (runs(c)) Guarded(c, what, [c, &call] { call(c); });
+    }
+}
+}  // namespace
+
 // Calls `call` on each component of the list that runs (alive, enabled and
 // active, started), in list order; the list does not move meanwhile.
 template <class F>
 void World::WalkStage(const std::vector<Component*>& list, const char* what, F call) {
+    if (list.empty()) return;  // nothing runs, so nothing is attached meanwhile
     walkingStage = true;
-    for (Component* const *p = list.data(), *const *end = p + list.size(); p != end; ++p) {
-        Component* c = *p;
-        if (c->Runs()) Guarded(c, what, [c, &call] { call(c); });
-    }
+    CallEach(list.data(), list.data() + list.size(), what, [](const Component* c) { return c->Runs(); }, call);
     walkingStage = false;
     if (attachedDuringStage.empty()) return;
     std::vector<Component*> attached;
@@ -611,6 +624,7 @@ void World::BroadcastPause(bool paused) {
 }
 
 void World::RunTimers() {
+    if (delayedDestroys.empty() && timers.empty()) return;
     double now = Time::timeAsDouble();
     if (!delayedDestroys.empty()) {
         std::vector<std::pair<Ref<Object>, double>> due;

@@ -77,6 +77,9 @@ void Audio::RegisterComponents() {
 }
 
 void Audio::StepFrame(float unscaledSeconds) {
+    // Nothing to step without mixers and sources (one check each).
+    if (State().mixers.empty() && detail::World::Get().frameLists[static_cast<size_t>(FrameList::AudioSources)].empty())
+        return;
     // Mixers first, so what starts this frame is heard at the new factors.
     std::vector<std::shared_ptr<AudioMixer>> mixers = State().mixers;
     for (const auto& m : mixers) m->Step(unscaledSeconds);
