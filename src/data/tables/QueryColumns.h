@@ -158,7 +158,7 @@ struct ColumnCodec<TableText> {
     static constexpr bool Fixed = true;
     // The offset of the text in the table's text buffer.
     static void Write(TableAssetWriter& w, const TableText& v) { w.U32(w.PoolText(v)); }
-    static void Read(TableAssetReader& r, TableText& v) { v.SetView(r.PoolBytes(r.U32())); }
+    [[gnu::always_inline]] static void Read(TableAssetReader& r, TableText& v) { v.SetView(r.PoolBytes(r.U32())); }
     [[gnu::always_inline]] static void ReadAt(const uint8_t*& p, TableAssetReader& r, TableText& v) {
         uint32_t offset;
         std::memcpy(&offset, p, sizeof offset);
@@ -286,10 +286,12 @@ struct ColumnCodec<Rec, std::enable_if_t<HasQueryColumns<Rec>>> {
             ColumnCodec<F>::Read(r, rec.*(col.member));
         });
     }
+    // The columns' reads are made one stretch of code, without a call per
+    // column.
     static void ReadAt(const uint8_t*& p, TableAssetReader& r, Rec& rec)
         requires Fixed
     {
-        ForEachQueryColumn<Rec>([&](const auto& col) {
+        ForEachQueryColumn<Rec>([&](const auto& col) __attribute__((always_inline)) {
             using F = typename std::decay_t<decltype(col)>::FieldType;
             ColumnCodec<F>::ReadAt(p, r, rec.*(col.member));
         });

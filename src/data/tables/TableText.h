@@ -67,7 +67,9 @@ public:
     }
     TableText& operator=(const std::string& s) { return *this = std::string_view(s); }
     TableText& operator=(const char* s) { return *this = (s != nullptr ? std::string_view(s) : std::string_view()); }
-    ~TableText() { Release(); }
+    ~TableText() {
+        if ((m_Bits & 1u) != 0) Release();
+    }
 
     // A text that views the bytes at `bytes` of a buffer that outlives it:
     // 4-byte aligned, after their 32-bit count and followed by a 0 byte (a
@@ -80,7 +82,7 @@ public:
 
     // Makes this text view such bytes (as View does).
     void SetView(const char* bytes) {
-        Release();
+        if ((m_Bits & 1u) != 0) Release();
         m_Bits = reinterpret_cast<uintptr_t>(bytes);
     }
     // The bytes of the empty text, which any text may view.
