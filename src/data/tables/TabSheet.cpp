@@ -38,18 +38,23 @@ void Marks(const char* p, uint64_t& ends, uint64_t& high) {
     }
 #endif
 }
-}  // namespace
 
-void TabSheetReader::Window(size_t at) {
-    m_WindowAt = at;
-    if (m_Text.size() - at >= 64) {
-        Marks(m_Text.data() + at, m_Ends, m_High);
+// The marks of the 64 bytes of `text` from `at`.
+[[gnu::always_inline]] inline void MarksAt(std::string_view text, size_t at, uint64_t& ends, uint64_t& high) {
+    if (text.size() - at >= 64) {
+        Marks(text.data() + at, ends, high);
         return;
     }
     // The last bytes, padded with zeros (no separator, ASCII).
     char tail[64] = {};
-    std::memcpy(tail, m_Text.data() + at, m_Text.size() - at);
-    Marks(tail, m_Ends, m_High);
+    std::memcpy(tail, text.data() + at, text.size() - at);
+    Marks(tail, ends, high);
+}
+}  // namespace
+
+void TabSheetReader::Window(size_t at) {
+    m_WindowAt = at;
+    MarksAt(m_Text, at, m_Ends, m_High);
 }
 
 [[gnu::always_inline]] inline size_t TabSheetReader::CellEnd(size_t i, unsigned char& high) {
@@ -86,30 +91,73 @@ bool TabSheetReader::Next(TabSheetRowView& row) {
     row.cells.clear();
     row.quotedCells.clear();
     for (;;) {
-        // The usual cell, taken straight from the marks: not quoted, its
-        // end among the 64 bytes marked, and no issues to look for. (A mark
-        // is a byte of the text: the padding after its end holds none.)
+        // The usual cells, taken straight from the marks while none is
+        // quoted and no issues are looked for (the marks kept in locals
+        // meanwhile).
         if (m_Issues == nullptr && i < n && text[i] != '"') {
-            if (i < m_WindowAt || i - m_WindowAt >= 64) Window(i);
-            const uint64_t ends = m_Ends >> (i - m_WindowAt);
-            if (ends != 0) {
-                const size_t end = i + static_cast<size_t>(std::countr_zero(ends));
-                row.cells.emplace_back(text.data() + i, end - i);
+            const char* const p = text.data();
+            size_t windowAt = m_WindowAt;
+            uint64_t ends = m_Ends;
+            uint64_t high = m_High;
+            bool rowEnded = false;
+            for (;;) {
+                if (i < windowAt || i - windowAt >= 64) {
+                    windowAt = i;
+                    MarksAt(text, windowAt, ends, high);
+                }
+                size_t end;
+                if (const uint64_t e = ends >> (i - windowAt); e != 0) {
+                    end = i + static_cast<size_t>(std::countr_zero(e));
+                } else {
+                    // The cell runs past the marks: those of the next 64
+                    // bytes, up to the text's end (a mark is a byte of the
+                    // text: the padding after its end holds none).
+                    for (;;) {
+                        if (n - windowAt <= 64) {
+                            end = n;
+                            break;
+                        }
+                        windowAt += 64;
+                        MarksAt(text, windowAt, ends, high);
+                        if (ends != 0) {
+                            end = windowAt + static_cast<size_t>(std::countr_zero(ends));
+                            break;
+                        }
+                    }
+                }
+                row.cells.emplace_back(p + i, end - i);
                 i = end;
-                if (text[i] == '\t') {
-                    ++i;
-                    if (i < n) continue;
-                    // A tab ends the text: one empty cell follows.
-                    row.cells.emplace_back();
+                if (i == n) {
+                    rowEnded = true;  // the text's end ends the row
                     break;
                 }
-                if (text[i] == '\r') ++i;
-                if (i < n && text[i] == '\n') ++i;
+                if (p[i] == '\t') {
+                    ++i;
+                    if (i < n) {
+                        if (p[i] == '"') break;  // a quoted cell follows
+                        continue;
+                    }
+                    // A tab ends the text: one empty cell follows.
+                    row.cells.emplace_back();
+                    rowEnded = true;
+                    break;
+                }
+                if (p[i] == '\r') ++i;
+                if (i < n && p[i] == '\n') ++i;
                 ++m_Line;
+                rowEnded = true;
                 break;
             }
+            m_WindowAt = windowAt;
+            m_Ends = ends;
+            m_High = high;
+            if (rowEnded) break;
         }
-        if (Cell(row, i)) break;
+        // (The position goes through a copy: `i` itself stays in a register.)
+        size_t at = i;
+        const bool last = Cell(row, at);
+        i = at;
+        if (last) break;
     }
     // A quoted text may have moved while the row grew: its cell views it now.
     for (size_t k = 0; k < row.quotedCells.size(); ++k) row.cells[row.quotedCells[k]] = row.quoted[k];
