@@ -142,6 +142,9 @@ bool QueryRow::FillNewQueryRow(float version, SheetCells::Cells cells, SheetText
     constexpr bool kVersioned = !std::is_same_v<decltype(&T::CheckVersion), bool (QueryRow::*)(int)>;
     T& row = static_cast<T&>(*this);
     row.Version = version;
+    // The import state is looked up once (the row's own steps may change it
+    // during the walk: it is read afresh at every column).
+    const SpecialRowIndex& special = m_SpecialProcessRowIndex;
     int p = 0;
     bool ended = false;
     ForEachQueryColumn<T>([&](const auto& col) {
@@ -151,7 +154,7 @@ bool QueryRow::FillNewQueryRow(float version, SheetCells::Cells cells, SheetText
         if constexpr (kVersioned) {
             if (!row.CheckVersion(p)) return;
         }
-        if (row.IsSpecialProcessRow(p)) {
+        if (!special.empty() && special.contains(p)) {
             row.ProcessSpecialRowData(cells, p);
             return;
         }

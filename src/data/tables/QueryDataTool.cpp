@@ -8,23 +8,6 @@
 #include "engine/text/TextUtil.h"
 
 namespace {
-// The common cells, read without trimming or the general parse: up to nine
-// decimal digits, after a minus sign where `sign` allows one. Anything else
-// (false) goes the general way, which gives the same value for these.
-bool PlainDigits(std::string_view s, bool sign, bool& negative, uint32_t& magnitude) {
-    negative = sign && !s.empty() && s.front() == '-';
-    if (negative) s.remove_prefix(1);
-    if (s.empty() || s.size() > 9) return false;
-    uint32_t v = 0;
-    for (char c : s) {
-        const unsigned d = static_cast<unsigned char>(c) - static_cast<unsigned>('0');
-        if (d > 9) return false;
-        v = v * 10 + d;
-    }
-    magnitude = v;
-    return true;
-}
-
 // A plain decimal fraction ("12.5", "-0.25": digits, a point and digits, at
 // most 15 digits in all): the digits as a whole number divided by a power of
 // ten, both exact in double, is the correctly rounded double a full parse
@@ -96,19 +79,18 @@ bool QueryDataTool::ParseFloat(std::string_view s, float& value) {
     return ok;
 }
 
-bool QueryDataTool::ToInt(std::string_view str, int& value, bool igonreStringNullError) {
-    bool negative = false;
+bool QueryDataTool::ToIntOther(std::string_view str, int& value, bool igonreStringNullError) {
+    // A minus sign before plain digits is still read without the general
+    // parse, which gives the same value.
     uint32_t m = 0;
-    if (PlainDigits(str, true, negative, m)) {
-        value = negative ? -static_cast<int>(m) : static_cast<int>(m);
+    if (!str.empty() && str.front() == '-' && PlainDigits(str.substr(1), m)) {
+        value = -static_cast<int>(m);
         return true;
     }
     return Convert(str, igonreStringNullError, " To Int Faild", ParseInt, value);
 }
 
-bool QueryDataTool::ToInt(std::string_view str, uint32_t& value, bool igonreStringNullError) {
-    bool negative = false;
-    if (PlainDigits(str, false, negative, value)) return true;
+bool QueryDataTool::ToIntOther(std::string_view str, uint32_t& value, bool igonreStringNullError) {
     return Convert(str, igonreStringNullError, " To UInt Faild", ParseUInt, value);
 }
 

@@ -9,8 +9,20 @@
 
 class QueryDataTool {
 public:
-    static bool ToInt(std::string_view str, int& value, bool igonreStringNullError);
-    static bool ToInt(std::string_view str, uint32_t& value, bool igonreStringNullError);
+    // The usual cell, one to nine decimal digits, is converted here; every
+    // other goes the general way.
+    [[gnu::always_inline]] static bool ToInt(std::string_view str, int& value, bool igonreStringNullError) {
+        uint32_t digits = 0;
+        if (PlainDigits(str, digits)) {
+            value = static_cast<int>(digits);
+            return true;
+        }
+        return ToIntOther(str, value, igonreStringNullError);
+    }
+    [[gnu::always_inline]] static bool ToInt(std::string_view str, uint32_t& value, bool igonreStringNullError) {
+        if (PlainDigits(str, value)) return true;
+        return ToIntOther(str, value, igonreStringNullError);
+    }
     static bool ToFloat(std::string_view str, float& value, bool igonreStringNullError);
 
     // The plain parses behind them, without logging (engine/text/Numbers.h):
@@ -21,4 +33,20 @@ public:
     static bool ParseFloat(std::string_view text, float& value);
     // White space removed from both ends.
     static std::string_view Trim(std::string_view str);
+
+private:
+    // One to nine decimal digits and nothing else: their value.
+    [[gnu::always_inline]] static bool PlainDigits(std::string_view s, uint32_t& value) {
+        if (s.empty() || s.size() > 9) return false;
+        uint32_t v = 0;
+        for (char c : s) {
+            const unsigned d = static_cast<unsigned char>(c) - static_cast<unsigned>('0');
+            if (d > 9) return false;
+            v = v * 10 + d;
+        }
+        value = v;
+        return true;
+    }
+    static bool ToIntOther(std::string_view str, int& value, bool igonreStringNullError);
+    static bool ToIntOther(std::string_view str, uint32_t& value, bool igonreStringNullError);
 };

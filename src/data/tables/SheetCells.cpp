@@ -5,28 +5,6 @@
 #include "data/tables/ExcelParserDebugTool.h"
 #include "data/tables/QueryDataTool.h"
 
-namespace {
-std::string_view Cell(SheetCells::Cells cells, int p) {
-    ExcelParserDebugTool::m_Col = p + 1;
-    if (p < 0 || static_cast<size_t>(p) >= cells.size()) return {};
-    return cells[static_cast<size_t>(p)];
-}
-}  // namespace
-
-std::string_view SheetCells::Text(Cells cells, int p) { return Cell(cells, p); }
-
-int SheetCells::Int(Cells cells, int p) {
-    int v = 0;
-    QueryDataTool::ToInt(Cell(cells, p), v, true);
-    return v;
-}
-
-uint32_t SheetCells::UInt(Cells cells, int p) {
-    uint32_t v = 0;
-    QueryDataTool::ToInt(Cell(cells, p), v, true);
-    return v;
-}
-
 float SheetCells::Float(Cells cells, int p) {
     float v = 0.0f;
     QueryDataTool::ToFloat(Cell(cells, p), v, true);
@@ -109,18 +87,4 @@ void SheetTextScratch::Start(size_t bytes) {
     if (bytes <= m_Room) return;
     m_Room = (bytes + 3) / 4 * 4;
     m_Words = std::make_unique_for_overwrite<uint32_t[]>(m_Room / 4);
-}
-
-TableText SheetTextScratch::Hold(std::string_view s) {
-    if (s.empty()) return {};
-    // The count, the bytes and their 0 byte, to the next 4-byte boundary.
-    const size_t take = (TableText::kCountBytes + s.size() + 1 + 3) / 4 * 4;
-    if (m_Room - m_Used < take) return TableText(s);
-    char* at = reinterpret_cast<char*>(m_Words.get()) + m_Used;
-    const uint32_t n = static_cast<uint32_t>(s.size());
-    std::memcpy(at, &n, sizeof n);
-    std::memcpy(at + TableText::kCountBytes, s.data(), s.size());
-    at[TableText::kCountBytes + s.size()] = '\0';
-    m_Used += take;
-    return TableText::View(at + TableText::kCountBytes);
 }

@@ -4,12 +4,15 @@
 // reporter at it and converts it with the shared conversions.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/tables/ExcelParserDebugTool.h"
+#include "data/tables/QueryDataTool.h"
 #include "data/tables/TableText.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
@@ -20,11 +23,19 @@ public:
     using Cells = std::span<const std::string_view>;
 
     // Cell p as it stands; empty when the row has no such cell.
-    static std::string_view Text(Cells cells, int p);
+    static std::string_view Text(Cells cells, int p) { return Cell(cells, p); }
     // Cell p through the shared integer, unsigned and float conversions; an
     // empty cell is 0 without an error line.
-    static int Int(Cells cells, int p);
-    static uint32_t UInt(Cells cells, int p);
+    static int Int(Cells cells, int p) {
+        int v = 0;
+        QueryDataTool::ToInt(Cell(cells, p), v, true);
+        return v;
+    }
+    static uint32_t UInt(Cells cells, int p) {
+        uint32_t v = 0;
+        QueryDataTool::ToInt(Cell(cells, p), v, true);
+        return v;
+    }
     static float Float(Cells cells, int p);
     // Cell p as an unsigned 64-bit decimal number (date stamps such as
     // yyyymmddhhmm); empty is 0, anything else logs and gives 0.
@@ -42,18 +53,46 @@ public:
     static engine::Vector2 Position2(std::string_view text);
     // Exactly three float coordinates separated by ","; anything else (0, 0, 0).
     static engine::Vector3 Position3(std::string_view text);
+
+private:
+    // Cell p, with the error reporter pointed at it.
+    static std::string_view Cell(Cells cells, int p) {
+        ExcelParserDebugTool::m_Col = p + 1;
+        if (p < 0 || static_cast<size_t>(p) >= cells.size()) return {};
+        return cells[static_cast<size_t>(p)];
+    }
 };
 
 // The texts of one row being filled for writing at once, held in the form a
-// table's text buffer keeps them (count, bytes, 0), so that the row's text
-// columns view them instead of each taking a heap copy. Held until the next
-// Start; a text that finds no room left gets a copy of its own.
+// table's text buffer keeps them (at 4-byte boundaries: count, bytes, 0 and
+// zeros to the boundary), so that the row's text columns view them instead
+// of each taking a heap copy, and the asset writer takes them as they lie
+// (TableAssetWriter::HoldTexts). Held until the next Start; a text that finds
+// no room left gets a copy of its own.
 class SheetTextScratch {
 public:
     // Drops the texts held and makes room for `bytes` bytes of texts.
     void Start(size_t bytes);
     // A text with the bytes of `s`, viewing a copy held here.
-    TableText Hold(std::string_view s);
+    [[gnu::always_inline]] TableText Hold(std::string_view s) {
+        if (s.empty()) return {};
+        // The count, the bytes and their 0 byte, to the next 4-byte boundary.
+        const size_t take = (TableText::kCountBytes + s.size() + 1 + 3) / 4 * 4;
+        if (m_Room - m_Used < take) [[unlikely]]
+            return TableText(s);
+        char* at = reinterpret_cast<char*>(m_Words.get()) + m_Used;
+        const uint32_t n = static_cast<uint32_t>(s.size());
+        // The last word first, all zeros: the 0 byte and the padding.
+        m_Words[(m_Used + take) / 4 - 1] = 0;
+        std::memcpy(at, &n, sizeof n);
+        std::memcpy(at + TableText::kCountBytes, s.data(), s.size());
+        m_Used += take;
+        return TableText::View(at + TableText::kCountBytes);
+    }
+
+    // The texts held, in the order they were held.
+    const char* Texts() const { return reinterpret_cast<const char*>(m_Words.get()); }
+    size_t Bytes() const { return m_Used; }
 
 private:
     std::unique_ptr<uint32_t[]> m_Words;

@@ -12,44 +12,55 @@
 #endif
 
 namespace {
-// The separators (tab, line feed, carriage return) and the bytes outside
-// ASCII among the 64 bytes at `p`, one bit a byte.
-void Marks(const char* p, uint64_t& ends, uint64_t& high) {
+// The separators (tab, line feed, carriage return), the tabs alone and the
+// bytes outside ASCII among the 64 bytes at `p`, one bit a byte.
+[[gnu::always_inline]] inline void Marks(const char* p, uint64_t& ends, uint64_t& tabs, uint64_t& high) {
 #if defined(__SSE2__)
     const __m128i tab = _mm_set1_epi8('\t');
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i cr = _mm_set1_epi8('\r');
     ends = 0;
+    tabs = 0;
     high = 0;
     for (int k = 0; k < 4; ++k) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-        const __m128i e =
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, tab), _mm_cmpeq_epi8(v, lf)), _mm_cmpeq_epi8(v, cr));
+        const __m128i t = _mm_cmpeq_epi8(v, tab);
+        const __m128i e = _mm_or_si128(_mm_or_si128(t, _mm_cmpeq_epi8(v, lf)), _mm_cmpeq_epi8(v, cr));
         ends |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(e))) << (16 * k);
+        tabs |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(t))) << (16 * k);
         high |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(v))) << (16 * k);
     }
 #else
     ends = 0;
+    tabs = 0;
     high = 0;
     for (int k = 0; k < 64; ++k) {
         const uint64_t bit = uint64_t{1} << k;
         if (p[k] == '\t' || p[k] == '\n' || p[k] == '\r') ends |= bit;
+        if (p[k] == '\t') tabs |= bit;
         if ((static_cast<unsigned char>(p[k]) & 0x80) != 0) high |= bit;
     }
 #endif
+}
+
+// The marks of the 64 bytes of `text` from `at`.
+[[gnu::always_inline]] inline void MarksAt(std::string_view text, size_t at, uint64_t& ends, uint64_t& tabs,
+                                           uint64_t& high) {
+    if (text.size() - at >= 64) {
+        Marks(text.data() + at, ends, tabs, high);
+        return;
+    }
+    // The last bytes, padded with zeros (no separator, ASCII).
+    char tail[64] = {};
+    std::memcpy(tail, text.data() + at, text.size() - at);
+    Marks(tail, ends, tabs, high);
 }
 }  // namespace
 
 void TabSheetReader::Window(size_t at) {
     m_WindowAt = at;
-    if (m_Text.size() - at >= 64) {
-        Marks(m_Text.data() + at, m_Ends, m_High);
-        return;
-    }
-    // The last bytes, padded with zeros (no separator, ASCII).
-    char tail[64] = {};
-    std::memcpy(tail, m_Text.data() + at, m_Text.size() - at);
-    Marks(tail, m_Ends, m_High);
+    uint64_t tabs = 0;
+    MarksAt(m_Text, at, m_Ends, tabs, m_High);
 }
 
 [[gnu::always_inline]] inline size_t TabSheetReader::CellEnd(size_t i, unsigned char& high) {
@@ -86,30 +97,76 @@ bool TabSheetReader::Next(TabSheetRowView& row) {
     row.cells.clear();
     row.quotedCells.clear();
     for (;;) {
-        // The usual cell, taken straight from the marks: not quoted, its
-        // end among the 64 bytes marked, and no issues to look for. (A mark
-        // is a byte of the text: the padding after its end holds none.)
+        // The usual cells, taken straight from the marks while none is
+        // quoted and no issues are looked for: each cell ends at the next
+        // mark left in the window, a tab mark going on to the next cell (the
+        // marks kept in locals meanwhile, read afresh for each row).
         if (m_Issues == nullptr && i < n && text[i] != '"') {
-            if (i < m_WindowAt || i - m_WindowAt >= 64) Window(i);
-            const uint64_t ends = m_Ends >> (i - m_WindowAt);
-            if (ends != 0) {
-                const size_t end = i + static_cast<size_t>(std::countr_zero(ends));
-                row.cells.emplace_back(text.data() + i, end - i);
+            const char* const p = text.data();
+            size_t windowAt = i;
+            uint64_t ends = 0;
+            uint64_t tabs = 0;
+            uint64_t high = 0;
+            MarksAt(text, windowAt, ends, tabs, high);
+            uint64_t left = ends;  // the marks from i on
+            bool rowEnded = false;
+            for (;;) {
+                size_t end = n;
+                bool tab = false;
+                if (left != 0) {
+                    const int bit = std::countr_zero(left);
+                    end = windowAt + static_cast<size_t>(bit);
+                    tab = ((tabs >> bit) & 1) != 0;
+                    left &= left - 1;
+                } else {
+                    // The cell runs past the window: the marks of the next
+                    // 64 bytes, up to the text's end (a mark is a byte of
+                    // the text: the padding after its end holds none).
+                    while (n - windowAt > 64) {
+                        windowAt += 64;
+                        MarksAt(text, windowAt, ends, tabs, high);
+                        if (ends != 0) {
+                            const int bit = std::countr_zero(ends);
+                            end = windowAt + static_cast<size_t>(bit);
+                            tab = ((tabs >> bit) & 1) != 0;
+                            left = ends & (ends - 1);
+                            break;
+                        }
+                    }
+                }
+                row.cells.emplace_back(p + i, end - i);
                 i = end;
-                if (text[i] == '\t') {
-                    ++i;
-                    if (i < n) continue;
-                    // A tab ends the text: one empty cell follows.
-                    row.cells.emplace_back();
+                if (i == n) {
+                    rowEnded = true;  // the text's end ends the row
                     break;
                 }
-                if (text[i] == '\r') ++i;
-                if (i < n && text[i] == '\n') ++i;
+                if (tab) {
+                    ++i;
+                    if (i < n) {
+                        if (p[i] == '"') break;  // a quoted cell follows
+                        continue;
+                    }
+                    // A tab ends the text: one empty cell follows.
+                    row.cells.emplace_back();
+                    rowEnded = true;
+                    break;
+                }
+                if (p[i] == '\r') ++i;
+                if (i < n && p[i] == '\n') ++i;
                 ++m_Line;
+                rowEnded = true;
                 break;
             }
+            m_WindowAt = windowAt;
+            m_Ends = ends;
+            m_High = high;
+            if (rowEnded) break;
         }
-        if (Cell(row, i)) break;
+        // (The position goes through a copy: `i` itself stays in a register.)
+        size_t at = i;
+        const bool last = Cell(row, at);
+        i = at;
+        if (last) break;
     }
     // A quoted text may have moved while the row grew: its cell views it now.
     for (size_t k = 0; k < row.quotedCells.size(); ++k) row.cells[row.quotedCells[k]] = row.quoted[k];

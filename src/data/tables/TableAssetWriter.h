@@ -1,16 +1,24 @@
 #pragma once
 // Little-endian byte writer for table assets. Appends to a growing buffer:
 // each value is stored straight into room made ahead (the buffer grows by
-// doubling), so a value costs a bounds check and a store.
+// doubling, in place where the allocator can, and its room is never filled
+// before it is written), so a value costs a bounds check and a store.
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class TableAssetWriter {
 public:
+    TableAssetWriter() = default;
+    TableAssetWriter(const TableAssetWriter&) = delete;
+    TableAssetWriter& operator=(const TableAssetWriter&) = delete;
+
     void U8(uint8_t v) { *m_Bytes.Room(1) = v; }
     void U16(uint16_t v) { Put(v); }
     void U32(uint32_t v) { Put(v); }
@@ -36,6 +44,12 @@ public:
     // does not hold.
     uint32_t PoolText(std::string_view s) {
         if (s.empty()) return 0;
+        if (s.data() == m_Held.next + kCount && m_Held.next < m_Held.end) {
+            uint32_t count;
+            std::memcpy(&count, m_Held.next, sizeof count);
+            if (count == s.size()) return TakeHeld(count);
+        }
+        EndHeldTexts();
         const size_t pad = (4 - m_Pool.used % 4) % 4;
         const uint32_t n = static_cast<uint32_t>(s.size());
         uint8_t* p = m_Pool.Room(pad + sizeof n + s.size() + 1);
@@ -45,67 +59,131 @@ public:
         p += sizeof n;
         std::memcpy(p, s.data(), s.size());
         p[s.size()] = 0;
-        return static_cast<uint32_t>(p - m_Pool.bytes.data());
+        return static_cast<uint32_t>(p - m_Pool.data);
     }
-    const std::vector<uint8_t>& Pool() const { return m_Pool.Trimmed(); }
+    // Texts already laid out as the text buffer keeps them, from `texts` (4-
+    // byte aligned) for `bytes` bytes: each at a 4-byte boundary, its count,
+    // its bytes, a 0 byte and zeros to the next boundary. The PoolText calls
+    // that follow for these very texts (their bytes viewed where they lie
+    // here), in this order, add them without a copy each: they are copied
+    // in one piece by EndHeldTexts, or by the first PoolText call for any
+    // other text. The texts stay where they are until then.
+    void HoldTexts(const char* texts, size_t bytes) {
+        EndHeldTexts();
+        m_Held = {texts, texts, texts, texts + bytes, (m_Pool.used + 3) / 4 * 4};
+    }
+    void EndHeldTexts() {
+        const size_t taken = static_cast<size_t>(m_Held.taken - m_Held.from);
+        if (taken != 0) {
+            const size_t pad = m_Held.at - m_Pool.used;
+            uint8_t* p = m_Pool.Room(pad + taken);
+            std::memset(p, 0, pad);
+            std::memcpy(p + pad, m_Held.from, taken);
+        }
+        m_Held = {};
+    }
 
     // The body of a table asset after its class name: version, stamp, the
     // row type's column layout, the row count, the text buffer of `rows` and
     // their bytes.
     void TableBody(float version, int64_t stamp, const std::vector<uint8_t>& layout, uint32_t count,
                    const TableAssetWriter& rows) {
-        const std::vector<uint8_t>& pool = rows.Pool();
-        const std::vector<uint8_t>& bytes = rows.Bytes();
-        Reserve(4 + 8 + 4 + layout.size() + 4 + 4 + pool.size() + bytes.size());
+        const Buffer& pool = rows.m_Pool;
+        const Buffer& bytes = rows.m_Bytes;
+        // The text buffer and the rows, the bulk of the body, are copied
+        // once, straight into the vector Bytes() gives.
+        std::vector<uint8_t>& out = m_Bytes.Vector();
+        out.reserve(out.size() + 4 + 8 + 4 + layout.size() + 4 + 4 + pool.used + bytes.Size());
         F32(version);
         I64(stamp);
         U32(static_cast<uint32_t>(layout.size()));
         Raw(layout.data(), layout.size());
         U32(count);
-        U32(static_cast<uint32_t>(pool.size()));
-        Raw(pool.data(), pool.size());
-        Raw(bytes.data(), bytes.size());
+        U32(static_cast<uint32_t>(pool.used));
+        m_Bytes.Vector();
+        out.insert(out.end(), pool.data, pool.data + pool.used);
+        out.insert(out.end(), bytes.vector.begin(), bytes.vector.end());
+        out.insert(out.end(), bytes.data, bytes.data + bytes.used);
     }
 
-    size_t Size() const { return m_Bytes.used; }
-    std::vector<uint8_t>& Bytes() { return m_Bytes.Trimmed(); }
-    const std::vector<uint8_t>& Bytes() const { return m_Bytes.Trimmed(); }
+    size_t Size() const { return m_Bytes.Size(); }
+    // The bytes written, as one vector. The writer's buffer is no vector
+    // (whose growth would fill its room with zeros): the bytes written since
+    // the last call are moved to the end of the vector here.
+    std::vector<uint8_t>& Bytes() { return m_Bytes.Vector(); }
+    const std::vector<uint8_t>& Bytes() const { return m_Bytes.Vector(); }
 
 private:
     // The asset layout is little-endian; the supported targets are too.
     static_assert(std::endian::native == std::endian::little);
+
+    static constexpr size_t kCount = 4;  // bytes of a text's count
+
+    // The held text at m_Held.next, `count` bytes long, taken: the offset
+    // its bytes will have.
+    uint32_t TakeHeld(uint32_t count) {
+        const uint32_t offset = static_cast<uint32_t>(m_Held.at + static_cast<size_t>(m_Held.next - m_Held.from) + kCount);
+        m_Held.taken = m_Held.next + kCount + count + 1;
+        m_Held.next += (kCount + count + 1 + 3) / 4 * 4;
+        return offset;
+    }
 
     template <class V>
     void Put(V v) {
         std::memcpy(m_Bytes.Room(sizeof v), &v, sizeof v);
     }
 
-    // A byte vector whose first `used` bytes are written; the rest is room.
+    // Bytes written: those moved to `vector` by Vector(), then the first
+    // `used` bytes of the block at `data`, whose rest, up to `size`, is room.
     struct Buffer {
-        std::vector<uint8_t> bytes;
+        std::vector<uint8_t> vector;
+        uint8_t* data = nullptr;
         size_t used = 0;
+        size_t size = 0;
+
+        Buffer() = default;
+        Buffer(const Buffer&) = delete;
+        Buffer& operator=(const Buffer&) = delete;
+        ~Buffer() { std::free(data); }
 
         uint8_t* Room(size_t n) {
-            if (bytes.size() - used < n) Grow(n);
-            uint8_t* p = bytes.data() + used;
+            if (size - used < n) [[unlikely]]
+                Grow(n);
+            uint8_t* p = data + used;
             used += n;
             return p;
         }
         void Reserve(size_t n) {
-            if (bytes.size() - used < n) bytes.resize(used + n);
+            if (size - used < n) Resize(used + n);
         }
-        void Grow(size_t n) {
-            size_t size = bytes.size() < 256 ? 256 : bytes.size() * 2;
-            if (size < used + n) size = used + n;
-            bytes.resize(size);
+        [[gnu::noinline]] void Grow(size_t n) {
+            size_t want = size < 256 ? 256 : size * 2;
+            if (want < used + n) want = used + n;
+            Resize(want);
         }
-        // The written bytes alone (the room dropped; it is made again on the
-        // next write).
-        std::vector<uint8_t>& Trimmed() {
-            bytes.resize(used);
-            return bytes;
+        void Resize(size_t want) {
+            void* p = std::realloc(data, want);
+            if (p == nullptr) throw std::bad_alloc();
+            data = static_cast<uint8_t*>(p);
+            size = want;
+        }
+        size_t Size() const { return vector.size() + used; }
+        std::vector<uint8_t>& Vector() {
+            vector.insert(vector.end(), data, data + used);
+            used = 0;
+            return vector;
         }
     };
     mutable Buffer m_Bytes;
-    mutable Buffer m_Pool;
+    Buffer m_Pool;
+    // The texts of HoldTexts: from `from` to `end`; those before `next`
+    // taken, the last of them ending at `taken`; they go to offset `at` of
+    // the text buffer.
+    struct Held {
+        const char* from = nullptr;
+        const char* next = nullptr;
+        const char* taken = nullptr;
+        const char* end = nullptr;
+        size_t at = 0;
+    } m_Held;
 };

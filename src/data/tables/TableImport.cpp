@@ -18,7 +18,33 @@
 #include "engine/Log.h"
 #include "engine/text/TextUtil.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
+// Whether the text holds a quote or a byte outside ASCII, read in one pass
+// (16 bytes a step where the target has the vector unit).
+bool QuoteOrNonAscii(std::string_view text) {
+    const char* p = text.data();
+    size_t n = text.size();
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    for (; n >= 64; p += 64, n -= 64) {
+        __m128i any = _mm_setzero_si128();
+        for (int k = 0; k < 4; ++k) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+            // A byte outside ASCII has its top bit set; so has the mark of a quote.
+            any = _mm_or_si128(any, _mm_or_si128(v, _mm_cmpeq_epi8(v, quote)));
+        }
+        if (_mm_movemask_epi8(any) != 0) return true;
+    }
+#endif
+    for (; n > 0; ++p, --n)
+        if (*p == '"' || (static_cast<unsigned char>(*p) & 0x80) != 0) return true;
+    return false;
+}
+
 bool ParseStamp(std::string_view text, int64_t& value) {
     text = QueryDataTool::Trim(text);
     value = 0;
@@ -79,7 +105,8 @@ void ImportRows(std::string_view sheetText, SheetRows& rows) {
     // The text's issues come first. Only a quote or bytes that are not UTF-8
     // can give one (a cell of UTF-8 text cut at tabs and line ends is UTF-8),
     // so only then is the text read once more for them.
-    if (sheetText.find('"') != std::string_view::npos || !engine::IsUtf8(sheetText)) {
+    if (QuoteOrNonAscii(sheetText) &&
+        (sheetText.find('"') != std::string_view::npos || !engine::IsUtf8(sheetText))) {
         std::vector<TabSheetIssue> issues;
         TabSheetReader scan(sheetText, &issues);
         TabSheetRowView scratch;

@@ -51,7 +51,11 @@ public:
         // a 0 byte and padding for each cell.
         m_Texts.Start(textBytes + 8 * cells.size() + 8);
         m_Row->template FillNewQueryRow<T>(m_Version, cells, &m_Texts);
+        // The texts mostly go to the text buffer as they were held, in one
+        // piece.
+        m_Rows.HoldTexts(m_Texts.Texts(), m_Texts.Bytes());
         ColumnCodec<T>::Write(m_Rows, *m_Row);
+        m_Rows.EndHeldTexts();
         ++m_Count;
         return m_Row->T::ID();
     }
