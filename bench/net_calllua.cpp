@@ -19,6 +19,22 @@ namespace {
 
 using tzbench::StopBridge;
 
+// The limits' calls, each in a function of its own that starts a 64-byte
+// line, as the bridge's call does: so neither side moves with the code linked
+// before it.
+[[gnu::noinline, gnu::aligned(64)]] void RawEmpty(lua_State* L, int handler) {
+    lua_getglobal(L, "Empty");
+    benchmark::DoNotOptimize(lua_pcall(L, 0, 0, handler));
+}
+[[gnu::noinline, gnu::aligned(64)]] void RawFour(lua_State* L, int handler, const std::string& text) {
+    lua_getglobal(L, "Empty");
+    lua_pushnumber(L, 0);
+    lua_pushnumber(L, 5);
+    lua_pushlstring(L, text.data(), text.size());
+    lua_pushboolean(L, 1);
+    benchmark::DoNotOptimize(lua_pcall(L, 4, 0, handler));
+}
+
 void StartBridge() { tzbench::StartBridge("function InitialNetwork() end function Empty() end"); }
 
 void BM_CallLuaScriptEmpty(benchmark::State& state) {
@@ -30,10 +46,7 @@ void BM_CallLuaScriptEmpty(benchmark::State& state) {
     const int handler = lua_gettop(L);
     tzbench::ReportLimit(
         state, [&none] { benchmark::DoNotOptimize(NativeBridge::CallLuaScript("Empty", none)); },
-        [L, handler] {
-            lua_getglobal(L, "Empty");
-            benchmark::DoNotOptimize(lua_pcall(L, 0, 0, handler));
-        });
+        [L, handler] { RawEmpty(L, handler); });
     lua_settop(L, 0);
     StopBridge();
 }
@@ -63,14 +76,7 @@ void BM_CallLuaScriptFourArgs(benchmark::State& state) {
     const std::string text = "123456789012";
     tzbench::ReportLimit(
         state, [&args] { benchmark::DoNotOptimize(NativeBridge::CallLuaScript("Empty", args)); },
-        [L, handler, &text] {
-            lua_getglobal(L, "Empty");
-            lua_pushnumber(L, 0);
-            lua_pushnumber(L, 5);
-            lua_pushlstring(L, text.data(), text.size());
-            lua_pushboolean(L, 1);
-            benchmark::DoNotOptimize(lua_pcall(L, 4, 0, handler));
-        });
+        [L, handler, &text] { RawFour(L, handler, text); });
     lua_settop(L, 0);
     StopBridge();
 }

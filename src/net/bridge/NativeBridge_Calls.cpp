@@ -45,7 +45,10 @@ namespace {
 
 }  // namespace
 
-bool NativeBridge::CallLuaScript(std::string_view functionName, const std::vector<LuaArg>& args) {
+// The call starts a 64-byte line, so its cost does not move with the code
+// linked before it (about 0.1 of a raw protected call's time, seen between
+// builds that changed nothing here).
+[[gnu::aligned(64)]] bool NativeBridge::CallLuaScript(std::string_view functionName, const std::vector<LuaArg>& args) {
     NativeBridgeState& state = BridgeStateOf();
     lua_State* const L = state.L;
     if (L == nullptr) return false;
