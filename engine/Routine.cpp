@@ -443,14 +443,6 @@ void RoutineControl::RunStage(bool endOfFrame) {
     // Nothing can be due at the end of the frame when no task waits for it;
     // what the pass would tidy up is tidied by the next frame's pass.
     if (endOfFrame && s.endOfFrameWaits == 0) return;
-    if (s.entries.empty()) {
-        // No routine: what the pass would leave behind, and nothing else.
-        if (!endOfFrame) s.ownersSeenAt = g_objectsGone;
-        s.finished = 0;
-        ClearResumed();
-        return;
-    }
-    const int frame = Time::frameCount();
     // The owners are read only when an object may have gone since the last
     // pass that read them all (or since this pass began): until then every
     // owner the pass saw alive still is.
@@ -458,6 +450,11 @@ void RoutineControl::RunStage(bool endOfFrame) {
     const bool readOwners = endOfFrame || s.ownersSeenAt != goneAtStart;
     if (!endOfFrame) s.ownersSeenAt = goneAtStart;
     ClearResumed();
+    if (s.entries.empty()) {
+        s.finished = 0;  // no routine: nothing to resume or drop
+        return;
+    }
+    const int frame = Time::frameCount();
     if (!readOwners) {
         if (!FramePass(frame, goneAtStart)) return;
     } else {
