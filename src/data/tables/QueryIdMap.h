@@ -63,7 +63,9 @@ public:
         if (m_Count + 1 > Room() || position + 1 > m_PositionMask) {
             Rehash(Capacity(std::max(m_Count * 2 + 1, position + 1)));
         }
-        return Add(id, Hash(id), position);
+        const bool added = Shape().Add(id, Hash(id), position);
+        m_Count += added ? 1 : 0;
+        return added;
     }
 
     // Adds the ids of every row of the row list in row order, up to the first
@@ -76,16 +78,23 @@ public:
         const size_t rows = m_Rows->size();
         reserve(m_Count + rows);
         const Row* row = m_Rows->data();
+        const Slots slots = Shape();
+        size_t added = 0;
         uint32_t ahead[kAhead];
-        for (size_t i = 0; i < std::min(rows, kAhead); ++i) ahead[i] = Prefetch(Hash(row[i].Row::ID()));
-        for (size_t i = 0; i < rows; ++i) {
+        for (size_t i = 0; i < std::min(rows, kAhead); ++i) ahead[i] = slots.Prefetch(Hash(row[i].Row::ID()));
+        size_t i = 0;
+        for (; i < rows; ++i) {
             const uint32_t hash = ahead[i % kAhead];
-            if (i + kAhead < rows) ahead[i % kAhead] = Prefetch(Hash(row[i + kAhead].Row::ID()));
+            if (i + kAhead < rows) ahead[i % kAhead] = slots.Prefetch(Hash(row[i + kAhead].Row::ID()));
             const int id = row[i].Row::ID();
-            if (id == INT32_MIN) return i;
-            if (!Add(id, hash, i)) repeats.push_back(i);
+            if (id == INT32_MIN) break;
+            if (slots.Add(id, hash, i))
+                ++added;
+            else
+                repeats.push_back(i);
         }
-        return rows;
+        m_Count += added;
+        return i;
     }
 
     // Asks the cache for the slot where the id is looked for first (a
@@ -124,58 +133,89 @@ private:
     // Rows the build looks ahead.
     static constexpr size_t kAhead = 16;
 
-    // Adds the id of that hash at `position` unless it is there; the room is
-    // made. The usual case reads the eight slots from the home slot at once:
-    // added to the first empty one when no slot before it has the id's tag,
-    // without a branch per slot.
-    [[gnu::always_inline]] bool Add(int id, uint32_t hash, size_t position) {
-        const uint32_t tag = Tag(hash);
-        const uint32_t value = tag | static_cast<uint32_t>(position + 1);
-        const size_t home = Home(hash);
+    // The slot array as an add reads it, copied out of the map: the adds'
+    // stores to the slots then do not make the compiler read the map's
+    // members again for every id.
+    struct Slots {
+        uint32_t* slots;
+        size_t capacity;
+        unsigned positionBits;
+        uint32_t positionMask;  // the slot's bits that hold position + 1
+        const Row* rows;
+        size_t rowCount;
+
+        // The home slot comes from the hash's high bits, the tag kept beside
+        // the position from its low bits.
+        size_t Home(uint32_t hash) const { return static_cast<size_t>((static_cast<uint64_t>(hash) * capacity) >> 32); }
+        // (A shift of 32 leaves no tag: done in 64 bits, it needs no test.)
+        uint32_t Tag(uint32_t hash) const {
+            return static_cast<uint32_t>(static_cast<uint64_t>(hash) << positionBits);
+        }
+        // The id of the row a slot names; a position past the row list names
+        // no row (and no id that is looked for: the smallest int is never
+        // added).
+        int RowId(uint32_t slot) const {
+            const size_t at = (slot & positionMask) - 1;
+            return at < rowCount ? rows[at].Row::ID() : INT32_MIN;
+        }
+
+        // Adds the id of that hash at `position` unless it is there (the
+        // room is made); whether it was added. The usual case reads the
+        // eight slots from the home slot at once: added to the first empty
+        // one when no slot before it has the id's tag, without a branch per
+        // slot.
+        [[gnu::always_inline]] bool Add(int id, uint32_t hash, size_t position) const {
+            const uint32_t tag = Tag(hash);
+            const uint32_t value = tag | static_cast<uint32_t>(position + 1);
+            const size_t home = Home(hash);
 #if defined(__SSE2__)
-        if (home + 8 <= m_Capacity) {
-            const __m128i* at = reinterpret_cast<const __m128i*>(m_Slots.get() + home);
-            const __m128i low = _mm_loadu_si128(at);
-            const __m128i high = _mm_loadu_si128(at + 1);
-            const __m128i zero = _mm_setzero_si128();
-            const __m128i tags = _mm_set1_epi32(static_cast<int>(~m_PositionMask));
-            const __m128i want = _mm_set1_epi32(static_cast<int>(tag));
-            const unsigned empty = Bits(_mm_cmpeq_epi32(low, zero)) | Bits(_mm_cmpeq_epi32(high, zero)) << 4;
-            const unsigned same = Bits(_mm_cmpeq_epi32(_mm_and_si128(low, tags), want)) |
-                                  Bits(_mm_cmpeq_epi32(_mm_and_si128(high, tags), want)) << 4;
-            if (empty != 0) {
-                const unsigned first = static_cast<unsigned>(std::countr_zero(empty));
-                if ((same & ((1u << first) - 1)) == 0) {
-                    m_Slots[home + first] = value;
-                    ++m_Count;
-                    return true;
+            if (home + 8 <= capacity) {
+                const __m128i* at = reinterpret_cast<const __m128i*>(slots + home);
+                const __m128i low = _mm_loadu_si128(at);
+                const __m128i high = _mm_loadu_si128(at + 1);
+                const __m128i zero = _mm_setzero_si128();
+                const __m128i tags = _mm_set1_epi32(static_cast<int>(~positionMask));
+                const __m128i want = _mm_set1_epi32(static_cast<int>(tag));
+                // Two bits for each slot, in slot order.
+                const unsigned empty = Bits(_mm_cmpeq_epi32(low, zero), _mm_cmpeq_epi32(high, zero));
+                const unsigned same = Bits(_mm_cmpeq_epi32(_mm_and_si128(low, tags), want),
+                                           _mm_cmpeq_epi32(_mm_and_si128(high, tags), want));
+                if (empty != 0) {
+                    const unsigned first = static_cast<unsigned>(std::countr_zero(empty));
+                    if ((same & ((1u << first) - 1)) == 0) {
+                        slots[home + first / 2] = value;
+                        return true;
+                    }
                 }
             }
-        }
 #endif
-        const size_t last = m_Capacity - 1;
-        for (size_t i = home;; i = i == last ? 0 : i + 1) {
-            uint32_t& slot = m_Slots[i];
-            if (slot == 0) {
-                slot = value;
-                ++m_Count;
-                return true;
+            const size_t last = capacity - 1;
+            for (size_t i = home;; i = i == last ? 0 : i + 1) {
+                uint32_t& slot = slots[i];
+                if (slot == 0) {
+                    slot = value;
+                    return true;
+                }
+                if ((slot & ~positionMask) == tag && RowId(slot) == id) return false;
             }
-            if ((slot & ~m_PositionMask) == tag && RowId(slot) == id) return false;
         }
+        // Asks the cache for the line of the home slot of that hash (the
+        // next line, which the eight slots from it may reach, is the one the
+        // cache fetches along with it); the hash.
+        uint32_t Prefetch(uint32_t hash) const {
+            __builtin_prefetch(&slots[Home(hash)], 1);
+            return hash;
+        }
+    };
+    Slots Shape() const {
+        return {m_Slots.get(), m_Capacity, m_PositionBits, m_PositionMask, m_Rows->data(), m_Rows->size()};
     }
 #if defined(__SSE2__)
-    // One bit for each 32-bit lane of a comparison.
-    static unsigned Bits(__m128i lanes) { return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(lanes))); }
-#endif
-    // Asks the cache for the eight slots from the home slot of that hash
-    // (which may span two lines); the hash.
-    uint32_t Prefetch(uint32_t hash) const {
-        const size_t home = Home(hash);
-        __builtin_prefetch(&m_Slots[home], 1);
-        __builtin_prefetch(&m_Slots[std::min(home + 7, m_Capacity - 1)], 1);
-        return hash;
+    // Two bits for each 32-bit lane of two comparisons, `low`'s first.
+    static unsigned Bits(__m128i low, __m128i high) {
+        return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi32(low, high)));
     }
+#endif
 
     // Entries that fit before the array is more than three quarters full.
     size_t Room() const { return m_Capacity / 4 * 3; }
@@ -189,16 +229,9 @@ private:
         x ^= x >> 16;
         return x;
     }
-    // The home slot comes from the hash's high bits, the tag kept beside the
-    // position from its low bits.
-    size_t Home(uint32_t hash) const { return static_cast<size_t>((static_cast<uint64_t>(hash) * m_Capacity) >> 32); }
-    uint32_t Tag(uint32_t hash) const { return m_PositionBits >= 32 ? 0 : hash << m_PositionBits; }
-    // The id of the row a slot names; a position past the row list names
-    // no row (and no id that is looked for: the smallest int is never added).
-    int RowId(uint32_t slot) const {
-        const size_t at = (slot & m_PositionMask) - 1;
-        return at < m_Rows->size() ? (*m_Rows)[at].Row::ID() : INT32_MIN;
-    }
+    size_t Home(uint32_t hash) const { return Shape().Home(hash); }
+    uint32_t Tag(uint32_t hash) const { return Shape().Tag(hash); }
+    int RowId(uint32_t slot) const { return Shape().RowId(slot); }
     void Rehash(size_t capacity) {
         std::unique_ptr<uint32_t[]> old = std::move(m_Slots);
         const size_t oldCapacity = m_Capacity;
