@@ -24,8 +24,10 @@ public:
     // Puts the entries added in key order, a key's entries in the order they
     // were added; call it once all are added and before any lookup.
     void Build() {
-        std::stable_sort(m_Entries.begin(), m_Entries.end(),
-                         [](const Entry& a, const Entry& b) { return a.key < b.key; });
+        // Rows mostly come in key order already: they are sorted only when not.
+        const auto byKey = [](const Entry& a, const Entry& b) { return a.key < b.key; };
+        if (!std::is_sorted(m_Entries.begin(), m_Entries.end(), byKey))
+            std::stable_sort(m_Entries.begin(), m_Entries.end(), byKey);
         m_Entries.shrink_to_fit();
     }
     // Keeps the first entry of each key, passing each one dropped (after the
@@ -123,27 +125,34 @@ public:
     void Build(F&& repeated) {
         std::vector<uint32_t> order(m_Added.size());
         for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
-        // By group, then key, then the order added: the first of a repeated
-        // key comes first.
-        std::sort(order.begin(), order.end(), [this](uint32_t a, uint32_t b) {
-            const Added& x = m_Added[a];
-            const Added& y = m_Added[b];
-            if (x.group < y.group) return true;
-            if (y.group < x.group) return false;
-            if (x.entry.first < y.entry.first) return true;
-            if (y.entry.first < x.entry.first) return false;
-            return a < b;
-        });
         std::vector<bool> dropped(m_Added.size(), false);
-        for (size_t k = 1; k < order.size(); ++k) {
-            const Added& prev = m_Added[order[k - 1]];
-            const Added& cur = m_Added[order[k]];
-            if (!(prev.group < cur.group) && !(prev.entry.first < cur.entry.first)) dropped[order[k]] = true;
+        // Entries added in (group, key) order, no key repeated, are already
+        // where the sorts below would put them.
+        const auto before = [](const Added& x, const Added& y) {
+            return x.group < y.group || (!(y.group < x.group) && x.entry.first < y.entry.first);
+        };
+        bool inOrder = true;
+        for (size_t k = 1; k < m_Added.size() && inOrder; ++k) inOrder = before(m_Added[k - 1], m_Added[k]);
+        if (!inOrder) {
+            // By group, then key, then the order added: the first of a
+            // repeated key comes first.
+            std::sort(order.begin(), order.end(), [this, &before](uint32_t a, uint32_t b) {
+                const Added& x = m_Added[a];
+                const Added& y = m_Added[b];
+                if (before(x, y)) return true;
+                if (before(y, x)) return false;
+                return a < b;
+            });
+            for (size_t k = 1; k < order.size(); ++k) {
+                const Added& prev = m_Added[order[k - 1]];
+                const Added& cur = m_Added[order[k]];
+                if (!(prev.group < cur.group) && !(prev.entry.first < cur.entry.first)) dropped[order[k]] = true;
+            }
+            // Kept entries by group, in the order added.
+            std::sort(order.begin(), order.end());
+            std::stable_sort(order.begin(), order.end(),
+                             [this](uint32_t a, uint32_t b) { return m_Added[a].group < m_Added[b].group; });
         }
-        // Kept entries by group, in the order added.
-        std::sort(order.begin(), order.end());
-        std::stable_sort(order.begin(), order.end(),
-                         [this](uint32_t a, uint32_t b) { return m_Added[a].group < m_Added[b].group; });
         m_Entries.clear();
         m_Groups.clear();
         size_t kept = 0;

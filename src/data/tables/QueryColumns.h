@@ -18,12 +18,14 @@
 // double, bool, text, 32-bit enumerations, lists of any supported type
 // (std::vector or TableList, laid out alike) and records that declare their
 // own columns.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "data/tables/TableAssetReader.h"
@@ -237,9 +239,17 @@ struct ColumnCodec<TableList<T>> {
     static void Read(TableAssetReader& r, TableList<T>& v) {
         const uint32_t n = r.Count(ColumnCodec<T>::MinBytes);
         v.ResizeIn(r.ListArena(), n);
-        for (T& e : v) {
-            ColumnCodec<T>::Read(r, e);
-            if (!r.Ok()) return;
+        if constexpr (FixedColumn<T>) {
+            // The count was checked against the bytes left, and the elements
+            // are of a fixed size: they are read without a check each.
+            const uint8_t* p = r.Position();
+            for (T& e : v) ColumnCodec<T>::ReadAt(p, r, e);
+            r.Skip(static_cast<size_t>(n) * ColumnCodec<T>::MinBytes);
+        } else {
+            for (T& e : v) {
+                ColumnCodec<T>::Read(r, e);
+                if (!r.Ok()) return;
+            }
         }
     }
 };
@@ -280,11 +290,12 @@ struct ColumnCodec<Rec, std::enable_if_t<HasQueryColumns<Rec>>> {
             ColumnCodec<F>::Write(w, rec.*(col.member));
         });
     }
+    // Each run of fixed-size columns between the others is bounds-checked
+    // once and read as ReadAt reads them (a run cut short is read column by
+    // column, failing where the bytes end); the other columns read
+    // themselves.
     static void Read(TableAssetReader& r, Rec& rec) {
-        ForEachQueryColumn<Rec>([&](const auto& col) {
-            using F = typename std::decay_t<decltype(col)>::FieldType;
-            ColumnCodec<F>::Read(r, rec.*(col.member));
-        });
+        ReadColumns(r, rec, std::make_index_sequence<kColumnCount>{});
     }
     // The columns' reads are made one stretch of code, without a call per
     // column.
@@ -295,6 +306,55 @@ struct ColumnCodec<Rec, std::enable_if_t<HasQueryColumns<Rec>>> {
             using F = typename std::decay_t<decltype(col)>::FieldType;
             ColumnCodec<F>::ReadAt(p, r, rec.*(col.member));
         });
+    }
+
+private:
+    static constexpr size_t kColumnCount = std::tuple_size_v<decltype(Rec::QueryColumns())>;
+    template <size_t I>
+    using FieldOf = typename std::decay_t<decltype(std::get<I>(kQueryColumns<Rec>))>::FieldType;
+    // Per column: whether it is of a fixed size, and its bytes.
+    template <size_t... I>
+    static constexpr std::array<bool, kColumnCount> FixedFlags(std::index_sequence<I...>) {
+        return {FixedColumn<FieldOf<I>>...};
+    }
+    template <size_t... I>
+    static constexpr std::array<size_t, kColumnCount> ColumnBytes(std::index_sequence<I...>) {
+        return {ColumnCodec<FieldOf<I>>::MinBytes...};
+    }
+    static constexpr std::array<bool, kColumnCount> kFixed = FixedFlags(std::make_index_sequence<kColumnCount>{});
+    static constexpr std::array<size_t, kColumnCount> kBytes = ColumnBytes(std::make_index_sequence<kColumnCount>{});
+    // The first column of the run of fixed-size columns that column i is in,
+    // and the bytes of the run that starts at column i.
+    static constexpr size_t RunStart(size_t i) { return i > 0 && kFixed[i - 1] ? RunStart(i - 1) : i; }
+    static constexpr size_t RunBytes(size_t i) {
+        return i < kColumnCount && kFixed[i] ? kBytes[i] + RunBytes(i + 1) : 0;
+    }
+
+    template <size_t... I>
+    [[gnu::always_inline]] static void ReadColumns(TableAssetReader& r, Rec& rec, std::index_sequence<I...>) {
+        const uint8_t* p = nullptr;
+        bool checked = false;  // the run being read is within the bytes
+        (ReadColumn<I>(r, rec, p, checked), ...);
+    }
+    template <size_t I>
+    [[gnu::always_inline]] static void ReadColumn(TableAssetReader& r, Rec& rec, const uint8_t*& p, bool& checked) {
+        using F = FieldOf<I>;
+        F& field = rec.*(std::get<I>(kQueryColumns<Rec>).member);
+        if constexpr (!kFixed[I]) {
+            ColumnCodec<F>::Read(r, field);
+        } else {
+            constexpr size_t start = RunStart(I);
+            if constexpr (start == I) {
+                checked = RunBytes(I) <= r.Remaining();
+                p = r.Position();
+            }
+            if (checked) {
+                ColumnCodec<F>::ReadAt(p, r, field);
+                if constexpr (I + 1 == kColumnCount || !kFixed[I + 1]) r.Skip(RunBytes(start));
+            } else {
+                ColumnCodec<F>::Read(r, field);
+            }
+        }
     }
 };
 
@@ -327,6 +387,8 @@ void MeasureTableLists(TableAssetReader& r, size_t& bytes) {
     if constexpr (!HoldsTableList<F>()) {
         if constexpr (FixedColumn<F>) {
             r.Skip(ColumnCodec<F>::MinBytes);
+        } else if constexpr (std::is_same_v<F, std::string>) {
+            r.StrView();  // passed over as its read would, without a copy
         } else {
             F scratch{};
             ColumnCodec<F>::Read(r, scratch);
