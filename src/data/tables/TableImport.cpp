@@ -240,6 +240,7 @@ bool TableImport::ImportSheetAsset(std::string_view sheetText, std::string_view 
         return false;
     }
     const std::unique_ptr<ISheetAssetStream> stream = type.create()->OpenSheetAssetStream();
+    stream->ReserveForSheet(sheetText.size());
     StreamRows rows(*stream);
     ImportRows(sheetText, rows);
     asset = TableAsset::Encode(*stream);
