@@ -16,6 +16,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "data/tables/IQueryData.h"
@@ -128,36 +129,41 @@ private:
             std::copy(cells.begin(), cells.end(), m_Padded.begin());
             cells = m_Padded;
         }
+        const std::string_view* const cell = cells.data();
         uint8_t* const out = m_Rows.Take(4 * kColumns);
-        size_t k = 0;
-        ForEachQueryColumn<T>([&](const auto& col) __attribute__((always_inline)) {
-            using F = typename std::decay_t<decltype(col)>::FieldType;
-            ExcelParserDebugTool::m_Col = static_cast<int>(k) + 1;
-            const std::string_view cell = cells[k];
-            if constexpr (std::is_same_v<F, TableText>) {
-                const uint32_t offset = m_Rows.AddText(cell);
-                std::memcpy(out + 4 * k, &offset, 4);
-            } else {
-                F& field = row.*(col.member);
-                ImportNumberCell(cell, field);
-                std::memcpy(out + 4 * k, &field, 4);
-            }
-            ++k;
-        });
-        // The row's texts view their bytes in the text buffer, which holds
-        // still until the next row.
-        k = 0;
-        ForEachQueryColumn<T>([&](const auto& col) __attribute__((always_inline)) {
-            using F = typename std::decay_t<decltype(col)>::FieldType;
-            if constexpr (std::is_same_v<F, TableText>) {
-                uint32_t offset;
-                std::memcpy(&offset, out + 4 * k, 4);
-                (row.*(col.member)).SetView(offset == 0 ? TableText::EmptyBytes() : m_Rows.PooledText(offset));
-            }
-            ++k;
-        });
+        // Column k at out + 4k, each a stretch of code of its own (its cell
+        // and its place constants).
+        [&]<size_t... K>(std::index_sequence<K...>) __attribute__((always_inline)) {
+            (DirectCell<K>(cell[K], out + 4 * K, row), ...);
+            // The row's texts view their bytes in the text buffer, which
+            // holds still until the next row.
+            (DirectTextView<K>(out + 4 * K, row), ...);
+        }(std::make_index_sequence<kColumns>());
         ++m_Count;
         return row.T::ID();
+    }
+    template <size_t K>
+    [[gnu::always_inline]] void DirectCell(std::string_view cell, uint8_t* at, T& row) {
+        constexpr auto col = std::get<K>(kQueryColumns<T>);
+        using F = typename std::remove_cvref_t<decltype(col)>::FieldType;
+        ExcelParserDebugTool::m_Col = static_cast<int>(K) + 1;
+        if constexpr (std::is_same_v<F, TableText>) {
+            const uint32_t offset = m_Rows.AddText(cell);
+            std::memcpy(at, &offset, 4);
+        } else {
+            F& field = row.*(col.member);
+            ImportNumberCell(cell, field);
+            std::memcpy(at, &field, 4);
+        }
+    }
+    template <size_t K>
+    [[gnu::always_inline]] void DirectTextView(const uint8_t* at, T& row) {
+        constexpr auto col = std::get<K>(kQueryColumns<T>);
+        if constexpr (std::is_same_v<typename std::remove_cvref_t<decltype(col)>::FieldType, TableText>) {
+            uint32_t offset;
+            std::memcpy(&offset, at, 4);
+            (row.*(col.member)).SetView(offset == 0 ? TableText::EmptyBytes() : m_Rows.PooledText(offset));
+        }
     }
 
     std::string_view m_TypeName;
