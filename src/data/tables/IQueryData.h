@@ -185,7 +185,8 @@ bool QueryRow::FillNewQueryRow(float version, SheetCells::Cells cells, SheetText
     const SpecialRowIndex& special = m_SpecialProcessRowIndex;
     int p = 0;
     bool ended = false;
-    ForEachQueryColumn<T>([&](const auto& col) {
+    // (Each column's step is made part of the walk's code, not a call.)
+    ForEachQueryColumn<T>([&](const auto& col) __attribute__((always_inline)) {
         if (ended) return;
         using F = typename std::decay_t<decltype(col)>::FieldType;
         ExcelParserDebugTool::m_Col = p + 1;

@@ -275,7 +275,7 @@ struct ColumnCodec<Rec, std::enable_if_t<HasQueryColumns<Rec>>> {
         });
     }
     static void Write(TableAssetWriter& w, const Rec& rec) {
-        ForEachQueryColumn<Rec>([&](const auto& col) {
+        ForEachQueryColumn<Rec>([&](const auto& col) __attribute__((always_inline)) {
             using F = typename std::decay_t<decltype(col)>::FieldType;
             ColumnCodec<F>::Write(w, rec.*(col.member));
         });

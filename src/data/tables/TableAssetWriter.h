@@ -162,7 +162,7 @@ private:
         Buffer& operator=(const Buffer&) = delete;
         ~Buffer() { std::free(data); }
 
-        uint8_t* Room(size_t n) {
+        [[gnu::always_inline]] uint8_t* Room(size_t n) {
             if (size - used < n) [[unlikely]]
                 Grow(n);
             uint8_t* p = data + used;
