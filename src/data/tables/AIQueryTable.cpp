@@ -7,7 +7,7 @@ void AIQueryRow::ProcessSpecialRowData(SheetCells::Cells cells, int& position) {
     if (position != NormalAttackSeqIndex) return;
     int p = position;
     // Attack types separated by ";"; pieces that are no number are skipped.
-    for (std::string_view piece : SheetCells::Split(SheetCells::Text(cells, p), ';')) {
+    for (std::string_view piece : SheetCells::Pieces(SheetCells::Text(cells, p), ';')) {
         int v = 0;
         if (QueryDataTool::ParseInt(QueryDataTool::Trim(piece), v))
             m_NormalAttackSeq.push_back(static_cast<EAINormalAttackType>(v));

@@ -5,10 +5,10 @@
 
 std::vector<ComplexData> ComplexData::ParseCell(std::string_view cell) {
     std::vector<ComplexData> out;
-    for (std::string_view record : SheetCells::Split(cell, ':')) {
+    for (std::string_view record : SheetCells::Pieces(cell, ':')) {
         if (record == "#") continue;
         ComplexData data;
-        for (std::string_view part : SheetCells::Split(record, ' ')) {
+        for (std::string_view part : SheetCells::Pieces(record, ' ')) {
             if (part.empty()) continue;
             int v = 0;
             QueryDataTool::ToInt(part, v, true);

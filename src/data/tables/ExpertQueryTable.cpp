@@ -24,7 +24,7 @@ void ExpertQueryRow::ProcessSpecialRowData(SheetCells::Cells cells, int& positio
         SubPosData pos;
         pos.m_PosX = SheetCells::Int(cells, position);
         pos.m_PosY = SheetCells::Int(cells, position + 1);
-        for (std::string_view piece : SheetCells::Split(SheetCells::Text(cells, position + 2), ',')) {
+        for (std::string_view piece : SheetCells::Pieces(SheetCells::Text(cells, position + 2), ',')) {
             if (piece == "L") pos.m_PointType.push_back(EPointType::ePT_Left);
             else if (piece == "M") pos.m_PointType.push_back(EPointType::ePT_Middle);
             else if (piece == "R") pos.m_PointType.push_back(EPointType::ePT_Right);

@@ -45,7 +45,11 @@ public:
             if (m_Positions[i] != position) m_Positions[kept++] = m_Positions[i];
         m_Count = static_cast<uint8_t>(kept);
     }
-    bool contains(int position) const { return std::find(begin(), end(), position) != end(); }
+    bool contains(int position) const {
+        for (std::size_t i = 0; i < m_Count; ++i)
+            if (m_Positions[i] == position) return true;
+        return false;
+    }
     std::size_t size() const { return m_Count; }
     bool empty() const { return m_Count == 0; }
     const int16_t* begin() const { return m_Positions; }
@@ -55,6 +59,40 @@ private:
     int16_t m_Positions[kMost] = {};
     uint8_t m_Count = 0;
 };
+
+// The column types the import converts from a cell's number: int,
+// unsigned, float and 32-bit enumerations.
+template <class F>
+inline constexpr bool kNumberColumn =
+    std::is_enum_v<F> || std::is_same_v<F, int> || std::is_same_v<F, uint32_t> || std::is_same_v<F, float>;
+
+// A cell converted into a number column, with the import's error lines (the
+// error reporter pointed at the cell by the caller). An enumeration value
+// must be defined: a column mostly repeats a few values, and the value last
+// found defined is not looked up again.
+template <class F>
+[[gnu::always_inline]] inline void ImportNumberCell(std::string_view cell, F& field) {
+    static_assert(kNumberColumn<F>);
+    if constexpr (std::is_enum_v<F>) {
+        int v = 0;
+        if (!QueryDataTool::ToInt(cell, v, false)) {
+            ExcelParserDebugTool::LogError(" 欄位為空白或字串錯誤(Enum)");
+        } else if constexpr (engine::NamedEnum<F>) {
+            static thread_local int64_t s_Defined = INT64_MIN;
+            if (v != s_Defined) {
+                if (engine::EnumIsValid(static_cast<F>(v)))
+                    s_Defined = v;
+                else
+                    ExcelParserDebugTool::LogError(" enumeration value " + std::to_string(v) + " is not defined");
+            }
+        }
+        field = static_cast<F>(v);
+    } else if constexpr (std::is_same_v<F, float>) {
+        if (!QueryDataTool::ToFloat(cell, field, true)) ExcelParserDebugTool::LogError(" 欄位字串錯誤(float)");
+    } else {
+        if (!QueryDataTool::ToInt(cell, field, true)) ExcelParserDebugTool::LogError(" 欄位字串錯誤(int)");
+    }
+}
 
 // Base of the table rows: a row type derives from QueryRow and declares what
 // it imports itself (ProcessSpecialRowData, CheckVersion,
@@ -147,7 +185,8 @@ bool QueryRow::FillNewQueryRow(float version, SheetCells::Cells cells, SheetText
     const SpecialRowIndex& special = m_SpecialProcessRowIndex;
     int p = 0;
     bool ended = false;
-    ForEachQueryColumn<T>([&](const auto& col) {
+    // (Each column's step is made part of the walk's code, not a call.)
+    ForEachQueryColumn<T>([&](const auto& col) __attribute__((always_inline)) {
         if (ended) return;
         using F = typename std::decay_t<decltype(col)>::FieldType;
         ExcelParserDebugTool::m_Col = p + 1;
@@ -161,22 +200,8 @@ bool QueryRow::FillNewQueryRow(float version, SheetCells::Cells cells, SheetText
         const bool present = p >= 0 && static_cast<size_t>(p) < cells.size();
         const std::string_view cell = present ? cells[static_cast<size_t>(p)] : std::string_view();
         F& field = row.*(col.member);
-        if constexpr (std::is_enum_v<F>) {
-            int v = 0;
-            if (!QueryDataTool::ToInt(cell, v, false))
-                ExcelParserDebugTool::LogError(" 欄位為空白或字串錯誤(Enum)");
-            else if constexpr (engine::NamedEnum<F>) {
-                if (!engine::EnumIsValid(static_cast<F>(v)))
-                    ExcelParserDebugTool::LogError(" enumeration value " + std::to_string(v) + " is not defined");
-            }
-            field = static_cast<F>(v);
-        } else if constexpr (std::is_same_v<F, int>) {
-            if (!QueryDataTool::ToInt(cell, field, true)) ExcelParserDebugTool::LogError(" 欄位字串錯誤(int)");
-        } else if constexpr (std::is_same_v<F, uint32_t>) {
-            if (!QueryDataTool::ToInt(cell, field, true)) ExcelParserDebugTool::LogError(" 欄位字串錯誤(int)");
-        } else if constexpr (std::is_same_v<F, float>) {
-            if (!QueryDataTool::ToFloat(cell, field, true))
-                ExcelParserDebugTool::LogError(" 欄位字串錯誤(float)");
+        if constexpr (kNumberColumn<F>) {
+            ImportNumberCell(cell, field);
         } else if constexpr (std::is_same_v<F, TableText>) {
             if (texts != nullptr)
                 field = texts->Hold(cell);

@@ -110,7 +110,7 @@ struct PodColumnCodec {
     static constexpr size_t MinBytes = Bytes;
     static constexpr bool Fixed = true;
     static void Layout(TableAssetWriter& w) { w.U8(static_cast<uint8_t>(TagV)); }
-    static void Write(TableAssetWriter& w, const T& v) { w.Raw(&v, sizeof v); }
+    [[gnu::always_inline]] static void Write(TableAssetWriter& w, const T& v) { w.Raw(&v, sizeof v); }
     static void Read(TableAssetReader& r, T& v) {
         std::string_view b = r.Take(sizeof v);
         if (b.size() == sizeof v) std::memcpy(&v, b.data(), sizeof v);
@@ -131,7 +131,7 @@ template <>
 struct ColumnCodec<bool> {
     static constexpr size_t MinBytes = 1;
     static void Layout(TableAssetWriter& w) { w.U8(static_cast<uint8_t>(EColumnTag::Bool)); }
-    static void Write(TableAssetWriter& w, bool v) { w.U8(v ? 1 : 0); }
+    [[gnu::always_inline]] static void Write(TableAssetWriter& w, bool v) { w.U8(v ? 1 : 0); }
     static void Read(TableAssetReader& r, bool& v) {
         const uint8_t b = r.U8();
         if (b > 1) r.Fail("a bool byte other than 0 or 1");
@@ -159,7 +159,7 @@ struct ColumnCodec<TableText> {
     static void Layout(TableAssetWriter& w) { w.U8(static_cast<uint8_t>(EColumnTag::Text)); }
     static constexpr bool Fixed = true;
     // The offset of the text in the table's text buffer.
-    static void Write(TableAssetWriter& w, const TableText& v) { w.U32(w.PoolText(v)); }
+    [[gnu::always_inline]] static void Write(TableAssetWriter& w, const TableText& v) { w.U32(w.PoolText(v)); }
     [[gnu::always_inline]] static void Read(TableAssetReader& r, TableText& v) { v.SetView(r.PoolBytes(r.U32())); }
     [[gnu::always_inline]] static void ReadAt(const uint8_t*& p, TableAssetReader& r, TableText& v) {
         uint32_t offset;
@@ -174,7 +174,7 @@ struct ColumnCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static_assert(sizeof(E) == 4, "stored enumerations are 32-bit");
     static constexpr size_t MinBytes = 4;
     static void Layout(TableAssetWriter& w) { w.U8(static_cast<uint8_t>(EColumnTag::Enum)); }
-    static void Write(TableAssetWriter& w, E v) { w.I32(static_cast<int32_t>(v)); }
+    [[gnu::always_inline]] static void Write(TableAssetWriter& w, E v) { w.I32(static_cast<int32_t>(v)); }
     static void Read(TableAssetReader& r, E& v) {
         v = static_cast<E>(r.I32());
         if (r.Ok()) Check(r, v);
@@ -285,7 +285,7 @@ struct ColumnCodec<Rec, std::enable_if_t<HasQueryColumns<Rec>>> {
         });
     }
     static void Write(TableAssetWriter& w, const Rec& rec) {
-        ForEachQueryColumn<Rec>([&](const auto& col) {
+        ForEachQueryColumn<Rec>([&](const auto& col) __attribute__((always_inline)) {
             using F = typename std::decay_t<decltype(col)>::FieldType;
             ColumnCodec<F>::Write(w, rec.*(col.member));
         });

@@ -94,7 +94,7 @@ bool QueryDataTool::ToIntOther(std::string_view str, uint32_t& value, bool igonr
     return Convert(str, igonreStringNullError, " To UInt Faild", ParseUInt, value);
 }
 
-bool QueryDataTool::ToFloat(std::string_view str, float& value, bool igonreStringNullError) {
+bool QueryDataTool::ToFloatOther(std::string_view str, float& value, bool igonreStringNullError) {
     double d = 0.0;
     if (PlainFraction(str, d)) {
         value = static_cast<float>(d);

@@ -11,19 +11,25 @@ class QueryDataTool {
 public:
     // The usual cell, one to nine decimal digits, is converted here; every
     // other goes the general way.
+    // So is the empty cell.
     [[gnu::always_inline]] static bool ToInt(std::string_view str, int& value, bool igonreStringNullError) {
         uint32_t digits = 0;
         if (PlainDigits(str, digits)) {
             value = static_cast<int>(digits);
             return true;
         }
+        if (str.empty()) return Empty(value, igonreStringNullError);
         return ToIntOther(str, value, igonreStringNullError);
     }
     [[gnu::always_inline]] static bool ToInt(std::string_view str, uint32_t& value, bool igonreStringNullError) {
         if (PlainDigits(str, value)) return true;
+        if (str.empty()) return Empty(value, igonreStringNullError);
         return ToIntOther(str, value, igonreStringNullError);
     }
-    static bool ToFloat(std::string_view str, float& value, bool igonreStringNullError);
+    [[gnu::always_inline]] static bool ToFloat(std::string_view str, float& value, bool igonreStringNullError) {
+        if (str.empty()) return Empty(value, igonreStringNullError);
+        return ToFloatOther(str, value, igonreStringNullError);
+    }
 
     // The plain parses behind them, without logging (engine/text/Numbers.h):
     // a decimal integer with an optional sign; a decimal number with optional
@@ -47,6 +53,13 @@ private:
         value = v;
         return true;
     }
+    // The empty text: 0, and no error when that is asked.
+    template <class V>
+    [[gnu::always_inline]] static bool Empty(V& value, bool igonreStringNullError) {
+        value = 0;
+        return igonreStringNullError;
+    }
     static bool ToIntOther(std::string_view str, int& value, bool igonreStringNullError);
+    static bool ToFloatOther(std::string_view str, float& value, bool igonreStringNullError);
     static bool ToIntOther(std::string_view str, uint32_t& value, bool igonreStringNullError);
 };

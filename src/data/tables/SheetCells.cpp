@@ -33,21 +33,13 @@ uint64_t SheetCells::UInt64(Cells cells, int p) {
 
 std::vector<std::string_view> SheetCells::Split(std::string_view text, char sep) {
     std::vector<std::string_view> pieces;
-    size_t start = 0;
-    for (;;) {
-        const size_t at = text.find(sep, start);
-        if (at == std::string_view::npos) {
-            pieces.push_back(text.substr(start));
-            return pieces;
-        }
-        pieces.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
+    for (std::string_view piece : Pieces(text, sep)) pieces.push_back(piece);
+    return pieces;
 }
 
 std::vector<int> SheetCells::IntPieces(std::string_view text, char sep) {
     std::vector<int> out;
-    for (std::string_view piece : Split(text, sep)) {
+    for (std::string_view piece : Pieces(text, sep)) {
         int v = 0;
         QueryDataTool::ToInt(piece, v, true);
         out.push_back(v);
@@ -57,17 +49,23 @@ std::vector<int> SheetCells::IntPieces(std::string_view text, char sep) {
 
 std::vector<std::string> SheetCells::TextPieces(std::string_view text, char sep) {
     std::vector<std::string> out;
-    for (std::string_view piece : Split(text, sep)) out.emplace_back(piece);
+    for (std::string_view piece : Pieces(text, sep)) out.emplace_back(piece);
     return out;
 }
 
 engine::Vector2 SheetCells::Position2(std::string_view text) {
-    const std::vector<std::string_view> pieces = Split(text, ',');
-    if (pieces.size() >= 2) {
+    // The first two pieces, when there are two.
+    std::string_view xy[2];
+    size_t count = 0;
+    for (std::string_view piece : Pieces(text, ',')) {
+        xy[count++] = piece;
+        if (count == 2) break;
+    }
+    if (count == 2) {
         int x = 0;
         int y = 0;
-        QueryDataTool::ToInt(pieces[0], x, true);
-        QueryDataTool::ToInt(pieces[1], y, true);
+        QueryDataTool::ToInt(xy[0], x, true);
+        QueryDataTool::ToInt(xy[1], y, true);
         return {static_cast<float>(x), static_cast<float>(y)};
     }
     if (!text.empty()) ExcelParserDebugTool::LogError("座標格式錯誤:" + std::string(text));
@@ -75,10 +73,16 @@ engine::Vector2 SheetCells::Position2(std::string_view text) {
 }
 
 engine::Vector3 SheetCells::Position3(std::string_view text) {
-    const std::vector<std::string_view> pieces = Split(text, ',');
-    if (pieces.size() != 3) return {0.0f, 0.0f, 0.0f};
+    // Exactly three pieces.
+    std::string_view xyz[3];
+    size_t count = 0;
+    for (std::string_view piece : Pieces(text, ',')) {
+        if (count == 3) return {0.0f, 0.0f, 0.0f};
+        xyz[count++] = piece;
+    }
+    if (count != 3) return {0.0f, 0.0f, 0.0f};
     float v[3] = {0.0f, 0.0f, 0.0f};
-    for (int i = 0; i < 3; ++i) QueryDataTool::ToFloat(pieces[static_cast<size_t>(i)], v[i], true);
+    for (size_t i = 0; i < 3; ++i) QueryDataTool::ToFloat(xyz[i], v[i], true);
     return {v[0], v[1], v[2]};
 }
 

@@ -17,6 +17,47 @@
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
 
+// The pieces of a text split at a separator, as SheetCells::Split gives
+// them, taken one at a time without making a list of them.
+class SheetPieces {
+public:
+    SheetPieces(std::string_view text, char sep) : m_Text(text), m_Sep(sep) {}
+
+    class iterator {
+    public:
+        iterator() = default;  // past the last piece
+        iterator(std::string_view text, char sep) : m_Text(text), m_Sep(sep), m_Live(true) {
+            m_At = m_Text.find(m_Sep);
+        }
+        std::string_view operator*() const { return m_Text.substr(m_Start, m_At - m_Start); }
+        iterator& operator++() {
+            if (m_At == std::string_view::npos) {
+                m_Live = false;
+            } else {
+                m_Start = m_At + 1;
+                m_At = m_Text.find(m_Sep, m_Start);
+            }
+            return *this;
+        }
+        bool operator==(const iterator& other) const {
+            return m_Live == other.m_Live && (!m_Live || m_Start == other.m_Start);
+        }
+
+    private:
+        std::string_view m_Text;
+        char m_Sep = 0;
+        bool m_Live = false;
+        size_t m_Start = 0;
+        size_t m_At = std::string_view::npos;  // the separator after the piece
+    };
+    iterator begin() const { return iterator(m_Text, m_Sep); }
+    iterator end() const { return iterator(); }
+
+private:
+    std::string_view m_Text;
+    char m_Sep;
+};
+
 class SheetCells {
 public:
     // The cells of one sheet row, viewing the sheet's text.
@@ -43,6 +84,8 @@ public:
 
     // The pieces of a text split at `sep`, empty pieces kept ("" is one piece).
     static std::vector<std::string_view> Split(std::string_view text, char sep);
+    // The same pieces, read in order without a list.
+    static SheetPieces Pieces(std::string_view text, char sep) { return SheetPieces(text, sep); }
     // Every piece converted as an integer and appended; an empty piece is 0,
     // so an empty text gives one 0.
     static std::vector<int> IntPieces(std::string_view text, char sep);

@@ -59,8 +59,7 @@ namespace {
 
 void TabSheetReader::Window(size_t at) {
     m_WindowAt = at;
-    uint64_t tabs = 0;
-    MarksAt(m_Text, at, m_Ends, tabs, m_High);
+    MarksAt(m_Text, at, m_Ends, m_Tabs, m_High);
 }
 
 [[gnu::always_inline]] inline size_t TabSheetReader::CellEnd(size_t i, unsigned char& high) {
@@ -100,15 +99,19 @@ bool TabSheetReader::Next(TabSheetRowView& row) {
         // The usual cells, taken straight from the marks while none is
         // quoted and no issues are looked for: each cell ends at the next
         // mark left in the window, a tab mark going on to the next cell (the
-        // marks kept in locals meanwhile, read afresh for each row).
+        // marks kept in locals meanwhile; a row mostly starts in the window
+        // the row before ended in).
         if (m_Issues == nullptr && i < n && text[i] != '"') {
             const char* const p = text.data();
-            size_t windowAt = i;
-            uint64_t ends = 0;
-            uint64_t tabs = 0;
-            uint64_t high = 0;
-            MarksAt(text, windowAt, ends, tabs, high);
-            uint64_t left = ends;  // the marks from i on
+            size_t windowAt = m_WindowAt;
+            uint64_t ends = m_Ends;
+            uint64_t tabs = m_Tabs;
+            uint64_t high = m_High;
+            if (i < windowAt || i - windowAt >= 64) {
+                windowAt = i;
+                MarksAt(text, windowAt, ends, tabs, high);
+            }
+            uint64_t left = ends & (~uint64_t{0} << (i - windowAt));  // the marks from i on
             bool rowEnded = false;
             for (;;) {
                 size_t end = n;
@@ -159,6 +162,7 @@ bool TabSheetReader::Next(TabSheetRowView& row) {
             }
             m_WindowAt = windowAt;
             m_Ends = ends;
+            m_Tabs = tabs;
             m_High = high;
             if (rowEnded) break;
         }

@@ -64,11 +64,13 @@ private:
     size_t m_Pos = 0;
     int m_Line = 1;
     TabSheetRowView m_Scratch;  // the rows read as texts pass through it
-    // The separators and the bytes outside ASCII among the 64 bytes of the
-    // text from m_WindowAt, one bit a byte (a cell's end is found from them
-    // without reading its bytes again).
+    // The separators, the tabs among them and the bytes outside ASCII among
+    // the 64 bytes of the text from m_WindowAt, one bit a byte (a cell's end
+    // is found from them without reading its bytes again, and the next row
+    // starts from them).
     size_t m_WindowAt = SIZE_MAX;
     uint64_t m_Ends = 0;
+    uint64_t m_Tabs = 0;
     uint64_t m_High = 0;
 };
 

@@ -32,11 +32,16 @@ public:
         U32(static_cast<uint32_t>(s.size()));
         Raw(s.data(), s.size());
     }
-    void Raw(const void* data, size_t size) {
+    [[gnu::always_inline]] void Raw(const void* data, size_t size) {
         if (size != 0) std::memcpy(m_Bytes.Room(size), data, size);
     }
     // Makes room for `bytes` more bytes at once (the writes need no growth).
     void Reserve(size_t bytes) { m_Bytes.Reserve(bytes); }
+    // The same for `bytes` more bytes of the text buffer.
+    void ReserveTexts(size_t bytes) { m_Pool.Reserve(bytes); }
+    // Takes the next `bytes` bytes, which the caller writes before anything
+    // else is written: where they go.
+    [[gnu::always_inline]] uint8_t* Take(size_t bytes) { return m_Bytes.Room(bytes); }
 
     // Adds a text to the text buffer kept beside the bytes (its 32-bit
     // count at a 4-byte boundary, its bytes, a 0 byte) and gives the offset
@@ -50,17 +55,28 @@ public:
             if (count == s.size()) return TakeHeld(count);
         }
         EndHeldTexts();
-        const size_t pad = (4 - m_Pool.used % 4) % 4;
-        const uint32_t n = static_cast<uint32_t>(s.size());
-        uint8_t* p = m_Pool.Room(pad + sizeof n + s.size() + 1);
-        std::memset(p, 0, pad);
-        p += pad;
-        std::memcpy(p, &n, sizeof n);
-        p += sizeof n;
-        std::memcpy(p, s.data(), s.size());
-        p[s.size()] = 0;
-        return static_cast<uint32_t>(p - m_Pool.data);
+        return AddText(s);
     }
+    // PoolText for a writer that holds no texts (no HoldTexts since the last
+    // EndHeldTexts).
+    [[gnu::always_inline]] uint32_t AddText(std::string_view s) {
+        if (s.empty()) return 0;
+        const size_t used = m_Pool.used;
+        const size_t at = (used + 3) / 4 * 4;  // where its count goes
+        const uint32_t n = static_cast<uint32_t>(s.size());
+        uint8_t* const base = m_Pool.Room(at - used + sizeof n + s.size() + 1) - used;
+        // Zeros from the end of the texts before (the padding), the count
+        // written over them.
+        std::memset(base + used, 0, sizeof n);
+        std::memcpy(base + at, &n, sizeof n);
+        std::memcpy(base + at + sizeof n, s.data(), s.size());
+        base[at + sizeof n + s.size()] = 0;
+        return static_cast<uint32_t>(at + sizeof n);
+    }
+    // The bytes of the text at `offset` (given by PoolText, not 0) in the
+    // text buffer, after their count and before their 0 byte; they move when
+    // a later text is added.
+    const char* PooledText(uint32_t offset) const { return reinterpret_cast<const char*>(m_Pool.data) + offset; }
     // Texts already laid out as the text buffer keeps them, from `texts` (4-
     // byte aligned) for `bytes` bytes: each at a 4-byte boundary, its count,
     // its bytes, a 0 byte and zeros to the next boundary. The PoolText calls
@@ -146,7 +162,7 @@ private:
         Buffer& operator=(const Buffer&) = delete;
         ~Buffer() { std::free(data); }
 
-        uint8_t* Room(size_t n) {
+        [[gnu::always_inline]] uint8_t* Room(size_t n) {
             if (size - used < n) [[unlikely]]
                 Grow(n);
             uint8_t* p = data + used;

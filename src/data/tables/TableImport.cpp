@@ -137,7 +137,8 @@ void ImportRows(std::string_view sheetText, SheetRows& rows) {
         lastLine = row.line;
         ExcelParserDebugTool::m_Row = row.line;
         ExcelParserDebugTool::m_Col = 0;
-        if (TabSheet::IsBlank(row)) continue;
+        // (A row whose first cell holds something is not blank.)
+        if ((row.cells.empty() || row.cells[0].empty()) && TabSheet::IsBlank(row)) continue;
         anything = true;
         const std::string_view first = row.cells[0];
         if (!first.empty() && first[0] == '#') {
@@ -240,6 +241,7 @@ bool TableImport::ImportSheetAsset(std::string_view sheetText, std::string_view 
         return false;
     }
     const std::unique_ptr<ISheetAssetStream> stream = type.create()->OpenSheetAssetStream();
+    stream->ReserveForSheet(sheetText.size());
     StreamRows rows(*stream);
     ImportRows(sheetText, rows);
     asset = TableAsset::Encode(*stream);

@@ -1,13 +1,22 @@
 #pragma once
 // The sheet import written straight into asset bytes: each sheet row is
 // filled into one row kept by the stream and written at once, so no row list
-// is built (and freed) for a table that is only written out.
+// is built (and freed) for a table that is only written out. A row type
+// whose import is its column walk alone (no cells of its own import, no
+// steps of its own) and whose columns are numbers and texts only has its
+// cells converted straight into the row's bytes, in one walk.
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "data/tables/IQueryData.h"
@@ -26,14 +35,44 @@ public:
     // row's id.
     virtual void SetImportVersion(float version, int64_t verTimeStamp) = 0;
     virtual int ImportSheetRow(std::span<const std::string_view> cells, size_t textBytes) = 0;
+    // Room made ahead for the rows of a sheet of `sheetBytes` bytes (rows
+    // mostly take no more than that, and their texts neither).
+    virtual void ReserveForSheet(size_t sheetBytes) = 0;
     // What IQueryTableInfo::WriteAssetBody writes for a table of these rows.
     virtual void WriteAssetBody(TableAssetWriter& w) const = 0;
 };
 
+// Whether the rows of T may be written by the one walk: T keeps the base's
+// version check and after-walk step, and every column is a number or a
+// text, stored in 4 bytes (a text as its offset in the text buffer).
+template <class T>
+constexpr bool DirectSheetImport() {
+    if constexpr (!std::is_same_v<decltype(&T::CheckVersion), bool (QueryRow::*)(int)> ||
+                  !std::is_same_v<decltype(&T::ProcessQueryRowAfterParser), void (QueryRow::*)()>) {
+        return false;
+    } else {
+        bool direct = true;
+        ForEachQueryColumn<T>([&](const auto& col) {
+            using F = typename std::decay_t<decltype(col)>::FieldType;
+            direct = direct && (kNumberColumn<F> || std::is_same_v<F, TableText>);
+        });
+        return direct;
+    }
+}
+
 template <class T>
 class SheetAssetStream final : public ISheetAssetStream {
 public:
-    explicit SheetAssetStream(std::string_view typeName) : m_TypeName(typeName) {}
+    explicit SheetAssetStream(std::string_view typeName) : m_TypeName(typeName) {
+        if constexpr (kDirect) {
+            // The one walk fits when a row of the type, made afresh, names no
+            // cell of its own import. That row is then the one every sheet
+            // row is filled into: each fill sets every column.
+            QueryRow::m_SpecialProcessRowIndex.clear();
+            m_Row.emplace();
+            m_Direct = QueryRow::m_SpecialProcessRowIndex.empty();
+        }
+    }
 
     std::string_view GetTypeName() const override { return m_TypeName; }
 
@@ -43,6 +82,9 @@ public:
     }
 
     int ImportSheetRow(std::span<const std::string_view> cells, size_t textBytes) override {
+        if constexpr (kDirect) {
+            if (m_Direct) return ImportDirect(cells);
+        }
         // A row made afresh, as a table's row list makes each: its
         // construction sets its type's import state.
         QueryRow::m_SpecialProcessRowIndex.clear();
@@ -60,12 +102,70 @@ public:
         return m_Row->T::ID();
     }
 
+    void ReserveForSheet(size_t sheetBytes) override {
+        m_Rows.Reserve(sheetBytes);
+        m_Rows.ReserveTexts(sheetBytes);
+    }
+
     void WriteAssetBody(TableAssetWriter& w) const override {
         static const std::vector<uint8_t> layout = QueryColumnLayout<T>();
         w.TableBody(m_Version, m_VerTimeStamp, layout, m_Count, m_Rows);
     }
 
 private:
+    static constexpr bool kDirect = DirectSheetImport<T>();
+    static constexpr size_t kColumns = std::tuple_size_v<decltype(T::QueryColumns())>;
+
+    // The one walk: what FillNewQueryRow fills and ColumnCodec<T>::Write
+    // writes for such a row (cell k is column k), each cell converted into
+    // the row (its texts viewing the text buffer) and into the row's bytes
+    // at once.
+    int ImportDirect(SheetCells::Cells cells) {
+        T& row = *m_Row;
+        row.Version = m_Version;
+        // A row short of cells reads empty ones.
+        if (cells.size() < kColumns) [[unlikely]] {
+            m_Padded.fill(std::string_view());
+            std::copy(cells.begin(), cells.end(), m_Padded.begin());
+            cells = m_Padded;
+        }
+        const std::string_view* const cell = cells.data();
+        uint8_t* const out = m_Rows.Take(4 * kColumns);
+        // Column k at out + 4k, each a stretch of code of its own (its cell
+        // and its place constants).
+        [&]<size_t... K>(std::index_sequence<K...>) __attribute__((always_inline)) {
+            (DirectCell<K>(cell[K], out + 4 * K, row), ...);
+            // The row's texts view their bytes in the text buffer, which
+            // holds still until the next row.
+            (DirectTextView<K>(out + 4 * K, row), ...);
+        }(std::make_index_sequence<kColumns>());
+        ++m_Count;
+        return row.T::ID();
+    }
+    template <size_t K>
+    [[gnu::always_inline]] void DirectCell(std::string_view cell, uint8_t* at, T& row) {
+        constexpr auto col = std::get<K>(kQueryColumns<T>);
+        using F = typename std::remove_cvref_t<decltype(col)>::FieldType;
+        ExcelParserDebugTool::m_Col = static_cast<int>(K) + 1;
+        if constexpr (std::is_same_v<F, TableText>) {
+            const uint32_t offset = m_Rows.AddText(cell);
+            std::memcpy(at, &offset, 4);
+        } else {
+            F& field = row.*(col.member);
+            ImportNumberCell(cell, field);
+            std::memcpy(at, &field, 4);
+        }
+    }
+    template <size_t K>
+    [[gnu::always_inline]] void DirectTextView(const uint8_t* at, T& row) {
+        constexpr auto col = std::get<K>(kQueryColumns<T>);
+        if constexpr (std::is_same_v<typename std::remove_cvref_t<decltype(col)>::FieldType, TableText>) {
+            uint32_t offset;
+            std::memcpy(&offset, at, 4);
+            (row.*(col.member)).SetView(offset == 0 ? TableText::EmptyBytes() : m_Rows.PooledText(offset));
+        }
+    }
+
     std::string_view m_TypeName;
     float m_Version = 0.0f;
     int64_t m_VerTimeStamp = 0;
@@ -73,4 +173,6 @@ private:
     SheetTextScratch m_Texts;
     TableAssetWriter m_Rows;  // the rows' bytes and their text buffer
     uint32_t m_Count = 0;
+    bool m_Direct = false;  // the rows go through ImportDirect
+    std::array<std::string_view, kColumns> m_Padded;  // the cells of a short row
 };

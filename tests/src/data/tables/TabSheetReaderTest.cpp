@@ -1,0 +1,67 @@
+// The sheet reader: rows taken straight from the separator marks are the
+// rows read cell by cell (as when the text's issues are looked for).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/tables/TabSheet.h"
+
+namespace {
+struct ReadRow {
+    int line;
+    size_t bytes;
+    std::vector<std::string> cells;
+    bool operator==(const ReadRow&) const = default;
+};
+
+std::vector<ReadRow> Read(std::string_view text, bool lookForIssues) {
+    std::vector<TabSheetIssue> issues;
+    TabSheetReader reader(text, lookForIssues ? &issues : nullptr);
+    std::vector<ReadRow> rows;
+    TabSheetRowView row;
+    while (reader.Next(row)) rows.push_back({row.line, row.bytes, std::vector<std::string>(row.cells.begin(), row.cells.end())});
+    return rows;
+}
+
+void ExpectSameRows(const std::string& text) {
+    const std::vector<ReadRow> marks = Read(text, false);
+    const std::vector<ReadRow> cells = Read(text, true);
+    ASSERT_EQ(marks.size(), cells.size()) << ::testing::PrintToString(text);
+    for (size_t r = 0; r < marks.size(); ++r) {
+        EXPECT_EQ(marks[r].line, cells[r].line) << ::testing::PrintToString(text) << " row " << r;
+        EXPECT_EQ(marks[r].bytes, cells[r].bytes) << ::testing::PrintToString(text) << " row " << r;
+        EXPECT_EQ(marks[r].cells, cells[r].cells) << ::testing::PrintToString(text) << " row " << r;
+    }
+}
+}  // namespace
+
+TEST(TabSheetReader, RowsFromTheMarksAreTheRowsReadCellByCell) {
+    const std::string wide(70, 'w');  // a cell past a 64-byte window
+    const std::string texts[] = {
+        "a\tb\tc\n1\t2\t3\n",
+        "a\tb\r\n\r\nc\td\re\t\n",
+        "\xEF\xBB\xBFid\tname\n1\t名字\n",
+        "1\t\"quoted\ttab\"\t3\n\"first\"\tx\n4\t\"\"\"\"\t\n",
+        "1\t" + wide + "\t" + wide + wide + "\n2\t\t\t\n" + wide + "\n",
+        "last\ttab\t",
+        "\t\t\n\n\t",
+        "x\t\"open\nto the end",
+    };
+    for (const std::string& text : texts) ExpectSameRows(text);
+    // Rows of every length, starting anywhere in a window.
+    const char alphabet[] = {'a', 'b', '\t', '\t', '\n', '\r', '"', ' '};
+    uint32_t state = 12345;
+    for (int round = 0; round < 400; ++round) {
+        std::string text;
+        const int length = round % 200;
+        for (int i = 0; i < length; ++i) {
+            state = state * 1103515245u + 12345u;
+            const uint32_t pick = (state >> 16) % 16;
+            text += pick < sizeof alphabet ? alphabet[pick] : static_cast<char>('c' + pick % 4);
+        }
+        ExpectSameRows(text);
+    }
+}
