@@ -68,8 +68,7 @@ inline constexpr bool kNumberColumn =
 
 // A cell converted into a number column, with the import's error lines (the
 // error reporter pointed at the cell by the caller). An enumeration value
-// must be defined: a column mostly repeats a few values, and the value last
-// found defined is not looked up again.
+// must be defined (EnumValueDefined).
 template <class F>
 [[gnu::always_inline]] inline void ImportNumberCell(std::string_view cell, F& field) {
     static_assert(kNumberColumn<F>);
@@ -78,13 +77,8 @@ template <class F>
         if (!QueryDataTool::ToInt(cell, v, false)) {
             ExcelParserDebugTool::LogError(" 欄位為空白或字串錯誤(Enum)");
         } else if constexpr (engine::NamedEnum<F>) {
-            static thread_local int64_t s_Defined = INT64_MIN;
-            if (v != s_Defined) {
-                if (engine::EnumIsValid(static_cast<F>(v)))
-                    s_Defined = v;
-                else
-                    ExcelParserDebugTool::LogError(" enumeration value " + std::to_string(v) + " is not defined");
-            }
+            if (!EnumValueDefined(static_cast<F>(v)))
+                ExcelParserDebugTool::LogError(" enumeration value " + std::to_string(v) + " is not defined");
         }
         field = static_cast<F>(v);
     } else if constexpr (std::is_same_v<F, float>) {

@@ -169,6 +169,19 @@ struct ColumnCodec<TableText> {
     }
 };
 
+// Whether the enumeration defines the value. A column (read or imported)
+// mostly repeats a few values: the value last found defined is not looked up
+// again.
+template <class E>
+[[gnu::always_inline]] inline bool EnumValueDefined(E v) {
+    static thread_local int64_t s_Defined = INT64_MIN;
+    const int64_t raw = static_cast<int32_t>(v);
+    if (raw == s_Defined) return true;
+    if (!engine::EnumIsValid(v)) return false;
+    s_Defined = raw;
+    return true;
+}
+
 template <class E>
 struct ColumnCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static_assert(sizeof(E) == 4, "stored enumerations are 32-bit");
@@ -187,19 +200,10 @@ struct ColumnCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
         v = static_cast<E>(raw);
         Check(r, v);
     }
-    // Fails for a value the enumeration does not define. A column mostly
-    // repeats a few values: the value last found defined is not looked up
-    // again.
+    // Fails for a value the enumeration does not define.
     [[gnu::always_inline]] static void Check(TableAssetReader& r, E v) {
         if constexpr (engine::NamedEnum<E>) {
-            static thread_local int64_t s_Defined = INT64_MIN;
-            const int64_t raw = static_cast<int32_t>(v);
-            if (raw == s_Defined) return;
-            if (engine::EnumIsValid(v)) {
-                s_Defined = raw;
-            } else {
-                r.Fail("an enumeration value that is not defined");
-            }
+            if (!EnumValueDefined(v)) r.Fail("an enumeration value that is not defined");
         }
     }
 };
@@ -256,28 +260,39 @@ struct ColumnCodec<TableList<T>> {
 
 template <class Rec>
 struct ColumnCodec<Rec, std::enable_if_t<HasQueryColumns<Rec>>> {
+private:
+    static constexpr size_t kColumnCount = std::tuple_size_v<decltype(Rec::QueryColumns())>;
+    template <size_t I>
+    using FieldOf = typename std::decay_t<decltype(std::get<I>(kQueryColumns<Rec>))>::FieldType;
+    // Per column: whether it is of a fixed size, and its bytes.
+    template <size_t... I>
+    static constexpr std::array<bool, kColumnCount> FixedFlags(std::index_sequence<I...>) {
+        return {FixedColumn<FieldOf<I>>...};
+    }
+    template <size_t... I>
+    static constexpr std::array<size_t, kColumnCount> ColumnBytes(std::index_sequence<I...>) {
+        return {ColumnCodec<FieldOf<I>>::MinBytes...};
+    }
+    static constexpr std::array<bool, kColumnCount> kFixed = FixedFlags(std::make_index_sequence<kColumnCount>{});
+    static constexpr std::array<size_t, kColumnCount> kBytes = ColumnBytes(std::make_index_sequence<kColumnCount>{});
+
+public:
     static constexpr size_t ComputeMinBytes() {
         size_t n = 0;
-        ForEachQueryColumn<Rec>([&](const auto& col) {
-            using F = typename std::decay_t<decltype(col)>::FieldType;
-            n += ColumnCodec<F>::MinBytes;
-        });
+        for (const size_t bytes : kBytes) n += bytes;
         return n > 0 ? n : 1;
     }
     static constexpr size_t MinBytes = ComputeMinBytes();
     static constexpr bool ComputeFixed() {
-        bool fixed = true;
-        ForEachQueryColumn<Rec>([&](const auto& col) {
-            using F = typename std::decay_t<decltype(col)>::FieldType;
-            fixed = fixed && FixedColumn<F>;
-        });
-        return fixed && std::tuple_size_v<decltype(Rec::QueryColumns())> > 0;
+        bool fixed = kColumnCount > 0;
+        for (const bool f : kFixed) fixed = fixed && f;
+        return fixed;
     }
     static constexpr bool Fixed = ComputeFixed();
 
     static void Layout(TableAssetWriter& w) {
         w.U8(static_cast<uint8_t>(EColumnTag::Record));
-        w.U32(static_cast<uint32_t>(std::tuple_size_v<decltype(Rec::QueryColumns())>));
+        w.U32(static_cast<uint32_t>(kColumnCount));
         ForEachQueryColumn<Rec>([&](const auto& col) {
             using F = typename std::decay_t<decltype(col)>::FieldType;
             w.Str(col.name);
@@ -309,20 +324,6 @@ struct ColumnCodec<Rec, std::enable_if_t<HasQueryColumns<Rec>>> {
     }
 
 private:
-    static constexpr size_t kColumnCount = std::tuple_size_v<decltype(Rec::QueryColumns())>;
-    template <size_t I>
-    using FieldOf = typename std::decay_t<decltype(std::get<I>(kQueryColumns<Rec>))>::FieldType;
-    // Per column: whether it is of a fixed size, and its bytes.
-    template <size_t... I>
-    static constexpr std::array<bool, kColumnCount> FixedFlags(std::index_sequence<I...>) {
-        return {FixedColumn<FieldOf<I>>...};
-    }
-    template <size_t... I>
-    static constexpr std::array<size_t, kColumnCount> ColumnBytes(std::index_sequence<I...>) {
-        return {ColumnCodec<FieldOf<I>>::MinBytes...};
-    }
-    static constexpr std::array<bool, kColumnCount> kFixed = FixedFlags(std::make_index_sequence<kColumnCount>{});
-    static constexpr std::array<size_t, kColumnCount> kBytes = ColumnBytes(std::make_index_sequence<kColumnCount>{});
     // The first column of the run of fixed-size columns that column i is in,
     // and the bytes of the run that starts at column i.
     static constexpr size_t RunStart(size_t i) { return i > 0 && kFixed[i - 1] ? RunStart(i - 1) : i; }
