@@ -18,7 +18,8 @@
 #include "engine/Log.h"
 
 // The cell positions a row type imports itself, without a heap block. At
-// most kMost positions; more are dropped with an error.
+// most kMost positions; more are dropped with an error. The positions 0 to
+// 63 are also kept as bits, so asking for one of them is a bit test.
 class SpecialRowIndex {
 public:
     static constexpr std::size_t kMost = 8;
@@ -33,19 +34,25 @@ public:
     void push_back(int position) {
         if (m_Count < kMost && position >= INT16_MIN && position <= INT16_MAX) {
             m_Positions[m_Count++] = static_cast<int16_t>(position);
+            m_Low |= Bit(position);
             return;
         }
         engine::Log::Error("a row type names more than 8 cells of its own import, or a cell past 32767");
     }
-    void clear() { m_Count = 0; }
+    void clear() {
+        m_Count = 0;
+        m_Low = 0;
+    }
     // Drops every entry of the position.
     void erase(int position) {
         std::size_t kept = 0;
         for (std::size_t i = 0; i < m_Count; ++i)
             if (m_Positions[i] != position) m_Positions[kept++] = m_Positions[i];
         m_Count = static_cast<uint8_t>(kept);
+        m_Low &= ~Bit(position);
     }
     bool contains(int position) const {
+        if (static_cast<unsigned>(position) < 64) return (m_Low & Bit(position)) != 0;
         for (std::size_t i = 0; i < m_Count; ++i)
             if (m_Positions[i] == position) return true;
         return false;
@@ -56,8 +63,14 @@ public:
     const int16_t* end() const { return m_Positions + m_Count; }
 
 private:
+    // The bit of a position from 0 to 63, none for any other.
+    static uint64_t Bit(int position) {
+        return static_cast<unsigned>(position) < 64 ? uint64_t{1} << position : 0;
+    }
+
     int16_t m_Positions[kMost] = {};
     uint8_t m_Count = 0;
+    uint64_t m_Low = 0;  // the positions from 0 to 63 among them
 };
 
 // The column types the import converts from a cell's number: int,

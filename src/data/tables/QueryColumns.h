@@ -170,12 +170,20 @@ struct ColumnCodec<TableText> {
 };
 
 // Whether the enumeration defines the value. A column (read or imported)
-// mostly repeats a few values: the value last found defined is not looked up
-// again.
+// mostly holds a few values: a value found defined is not looked up again
+// (the values 0 to 63 kept one bit each, any other the last one found).
 template <class E>
 [[gnu::always_inline]] inline bool EnumValueDefined(E v) {
+    static thread_local uint64_t s_SmallDefined = 0;
     static thread_local int64_t s_Defined = INT64_MIN;
     const int64_t raw = static_cast<int32_t>(v);
+    if (static_cast<uint64_t>(raw) < 64) {
+        const uint64_t bit = uint64_t{1} << raw;
+        if ((s_SmallDefined & bit) != 0) return true;
+        if (!engine::EnumIsValid(v)) return false;
+        s_SmallDefined |= bit;
+        return true;
+    }
     if (raw == s_Defined) return true;
     if (!engine::EnumIsValid(v)) return false;
     s_Defined = raw;
