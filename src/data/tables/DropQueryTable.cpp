@@ -6,6 +6,7 @@ void DropQueryRow::ProcessSpecialRowData(SheetCells::Cells cells, int& position)
     if (position != DropDataIndex) return;
     int p = position;
     auto read = [&cells, &p](TableList<DropData>& list, int count) {
+        list.reserve(list.size() + static_cast<size_t>(count));
         for (int i = 0; i < count; ++i) {
             DropData d;
             d.m_ID = SheetCells::Int(cells, p++);

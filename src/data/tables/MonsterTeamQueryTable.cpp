@@ -11,6 +11,7 @@ void MonsterTeamQueryRow::ProcessSpecialRowData(SheetCells::Cells cells, int& po
         position += 1;
     } else if (position == MonsterListIndex) {
         int p = position;
+        m_NormalFightMonster.reserve(m_NormalFightMonster.size() + NormalTeamCount);
         for (int i = 0; i < NormalTeamCount; ++i) m_NormalFightMonster.push_back(SheetCells::Int(cells, p++));
         for (int i = 0; i < BossTeamCount; ++i) m_BossFightMonster.push_back(SheetCells::Int(cells, p++));
         for (int i = 0; i < OtherMonsterCount; ++i) m_OtherMonster.push_back(SheetCells::Int(cells, p++));

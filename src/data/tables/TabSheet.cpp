@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "engine/text/TextUtil.h"
 
@@ -12,54 +13,90 @@
 #endif
 
 namespace {
-// The separators (tab, line feed, carriage return), the tabs alone and the
-// bytes outside ASCII among the 64 bytes at `p`, one bit a byte.
-[[gnu::always_inline]] inline void Marks(const char* p, uint64_t& ends, uint64_t& tabs, uint64_t& high) {
+// The separators (tab, line feed, carriage return) and the bytes outside
+// ASCII among the 64 bytes at `p`, one bit a byte.
+[[gnu::always_inline]] inline void Marks(const char* p, uint64_t& ends, uint64_t& high) {
 #if defined(__SSE2__)
     const __m128i tab = _mm_set1_epi8('\t');
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i cr = _mm_set1_epi8('\r');
     ends = 0;
-    tabs = 0;
     high = 0;
     for (int k = 0; k < 4; ++k) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-        const __m128i t = _mm_cmpeq_epi8(v, tab);
-        const __m128i e = _mm_or_si128(_mm_or_si128(t, _mm_cmpeq_epi8(v, lf)), _mm_cmpeq_epi8(v, cr));
+        const __m128i e = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, tab), _mm_cmpeq_epi8(v, lf)), _mm_cmpeq_epi8(v, cr));
         ends |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(e))) << (16 * k);
-        tabs |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(t))) << (16 * k);
         high |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(v))) << (16 * k);
     }
 #else
     ends = 0;
-    tabs = 0;
     high = 0;
     for (int k = 0; k < 64; ++k) {
         const uint64_t bit = uint64_t{1} << k;
         if (p[k] == '\t' || p[k] == '\n' || p[k] == '\r') ends |= bit;
-        if (p[k] == '\t') tabs |= bit;
         if ((static_cast<unsigned char>(p[k]) & 0x80) != 0) high |= bit;
     }
 #endif
 }
 
-// The marks of the 64 bytes of `text` from `at`.
-[[gnu::always_inline]] inline void MarksAt(std::string_view text, size_t at, uint64_t& ends, uint64_t& tabs,
-                                           uint64_t& high) {
+// The separators among the 64 bytes at `p`, and those among them that stop
+// a run of usual cells: a line end, or a tab that a quote follows (a quoted
+// cell begins there; the quote after a tab in the last byte is not seen).
+[[gnu::always_inline]] inline void PlainMarks(const char* p, uint64_t& ends, uint64_t& stops) {
+    uint64_t tabs = 0;
+    uint64_t lines = 0;
+    uint64_t quotes = 0;
+#if defined(__SSE2__)
+    const __m128i tab = _mm_set1_epi8('\t');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i quote = _mm_set1_epi8('"');
+    for (int k = 0; k < 4; ++k) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+        const __m128i l = _mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr));
+        tabs |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, tab)))) << (16 * k);
+        lines |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(l))) << (16 * k);
+        quotes |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, quote)))) << (16 * k);
+    }
+#else
+    for (int k = 0; k < 64; ++k) {
+        const uint64_t bit = uint64_t{1} << k;
+        if (p[k] == '\t') tabs |= bit;
+        if (p[k] == '\n' || p[k] == '\r') lines |= bit;
+        if (p[k] == '"') quotes |= bit;
+    }
+#endif
+    ends = tabs | lines;
+    stops = lines | (tabs & (quotes >> 1));
+}
+
+// The 64 bytes of `text` from `at` given to `marks`: the last bytes padded
+// with zeros (no separator, no quote, ASCII).
+template <class MarksOf>
+[[gnu::always_inline]] inline void MarksAt(std::string_view text, size_t at, MarksOf marks) {
     if (text.size() - at >= 64) {
-        Marks(text.data() + at, ends, tabs, high);
+        marks(text.data() + at);
         return;
     }
-    // The last bytes, padded with zeros (no separator, ASCII).
     char tail[64] = {};
     std::memcpy(tail, text.data() + at, text.size() - at);
-    Marks(tail, ends, tabs, high);
+    marks(tail);
 }
 }  // namespace
 
+void TabSheetCells::Grow(size_t count) {
+    const size_t used = size();
+    const size_t room = std::max(2 * static_cast<size_t>(m_Last - m_Block.get()), used + count);
+    std::unique_ptr<std::string_view[]> block(new std::string_view[room]);
+    std::copy(m_Block.get(), m_End, block.get());
+    m_Block = std::move(block);
+    m_End = m_Block.get() + used;
+    m_Last = m_Block.get() + room;
+}
+
 void TabSheetReader::Window(size_t at) {
     m_WindowAt = at;
-    MarksAt(m_Text, at, m_Ends, m_Tabs, m_High);
+    MarksAt(m_Text, at, [this](const char* p) __attribute__((always_inline)) { Marks(p, m_Ends, m_High); });
 }
 
 [[gnu::always_inline]] inline size_t TabSheetReader::CellEnd(size_t i, unsigned char& high) {
@@ -87,6 +124,78 @@ TabSheetReader::TabSheetReader(std::string_view text, std::vector<TabSheetIssue>
         m_Text.remove_prefix(3);
 }
 
+[[gnu::always_inline]] inline bool TabSheetReader::PlainCells(TabSheetRowView& row, size_t& i) {
+    const char* const p = m_Text.data();
+    const size_t n = m_Text.size();
+    size_t at = m_PlainAt;
+    uint64_t ends = m_PlainEnds;
+    uint64_t stops = m_PlainStops;
+    const auto marks = [&ends, &stops](const char* bytes) __attribute__((always_inline)) {
+        PlainMarks(bytes, ends, stops);
+    };
+    if (i < at || i - at >= 64) {
+        at = i;
+        MarksAt(m_Text, at, marks);
+    }
+    // Each cell ends at the next mark left in the window; one that stops
+    // the run ends it. (Room for every mark of the window and the cell the
+    // text's end ends.)
+    uint64_t left = ends & (~uint64_t{0} << (i - at));
+    const char* start = p + i;
+    const char* stop = nullptr;  // the mark that stopped the run; null at a quote after the window
+    std::string_view* out = row.cells.Room(65);
+    const char* window = p + at;
+    for (;;) {
+        if (left != 0) [[likely]] {
+            const int bit = std::countr_zero(left);
+            left &= left - 1;
+            const char* const end = window + bit;
+            *out++ = std::string_view(start, static_cast<size_t>(end - start));
+            start = end + 1;
+            if (((stops >> bit) & 1) != 0) [[unlikely]] {
+                stop = end;
+                break;
+            }
+            continue;
+        }
+        // The cell runs past the window.
+        if (n - at <= 64) {
+            // The window held the text's end: the cell runs to it, and so
+            // does the row.
+            *out++ = std::string_view(start, static_cast<size_t>(p + n - start));
+            stop = p + n;
+            break;
+        }
+        at += 64;
+        window += 64;
+        MarksAt(m_Text, at, marks);
+        left = ends;
+        row.cells.Keep(out);
+        out = row.cells.Room(65);
+        // A quote that a tab in the last byte of the window before left
+        // unseen.
+        if (start == window && *start == '"') break;
+    }
+    row.cells.Keep(out);
+    m_PlainAt = at;
+    m_PlainEnds = ends;
+    m_PlainStops = stops;
+    if (stop == nullptr) {
+        i = static_cast<size_t>(start - p);  // at the quote
+        return false;
+    }
+    i = static_cast<size_t>(stop - p);
+    if (i == n) return true;
+    if (p[i] == '\t') {
+        ++i;  // at the quote
+        return false;
+    }
+    if (p[i] == '\r') ++i;
+    if (i < n && p[i] == '\n') ++i;
+    ++m_Line;
+    return true;
+}
+
 bool TabSheetReader::Next(TabSheetRowView& row) {
     const std::string_view text = m_Text;
     const size_t n = text.size();
@@ -96,76 +205,10 @@ bool TabSheetReader::Next(TabSheetRowView& row) {
     row.cells.clear();
     row.quotedCells.clear();
     for (;;) {
-        // The usual cells, taken straight from the marks while none is
-        // quoted and no issues are looked for: each cell ends at the next
-        // mark left in the window, a tab mark going on to the next cell (the
-        // marks kept in locals meanwhile; a row mostly starts in the window
-        // the row before ended in).
-        if (m_Issues == nullptr && i < n && text[i] != '"') {
-            const char* const p = text.data();
-            size_t windowAt = m_WindowAt;
-            uint64_t ends = m_Ends;
-            uint64_t tabs = m_Tabs;
-            uint64_t high = m_High;
-            if (i < windowAt || i - windowAt >= 64) {
-                windowAt = i;
-                MarksAt(text, windowAt, ends, tabs, high);
-            }
-            uint64_t left = ends & (~uint64_t{0} << (i - windowAt));  // the marks from i on
-            bool rowEnded = false;
-            for (;;) {
-                size_t end = n;
-                bool tab = false;
-                if (left != 0) {
-                    const int bit = std::countr_zero(left);
-                    end = windowAt + static_cast<size_t>(bit);
-                    tab = ((tabs >> bit) & 1) != 0;
-                    left &= left - 1;
-                } else {
-                    // The cell runs past the window: the marks of the next
-                    // 64 bytes, up to the text's end (a mark is a byte of
-                    // the text: the padding after its end holds none).
-                    while (n - windowAt > 64) {
-                        windowAt += 64;
-                        MarksAt(text, windowAt, ends, tabs, high);
-                        if (ends != 0) {
-                            const int bit = std::countr_zero(ends);
-                            end = windowAt + static_cast<size_t>(bit);
-                            tab = ((tabs >> bit) & 1) != 0;
-                            left = ends & (ends - 1);
-                            break;
-                        }
-                    }
-                }
-                row.cells.emplace_back(p + i, end - i);
-                i = end;
-                if (i == n) {
-                    rowEnded = true;  // the text's end ends the row
-                    break;
-                }
-                if (tab) {
-                    ++i;
-                    if (i < n) {
-                        if (p[i] == '"') break;  // a quoted cell follows
-                        continue;
-                    }
-                    // A tab ends the text: one empty cell follows.
-                    row.cells.emplace_back();
-                    rowEnded = true;
-                    break;
-                }
-                if (p[i] == '\r') ++i;
-                if (i < n && p[i] == '\n') ++i;
-                ++m_Line;
-                rowEnded = true;
-                break;
-            }
-            m_WindowAt = windowAt;
-            m_Ends = ends;
-            m_Tabs = tabs;
-            m_High = high;
-            if (rowEnded) break;
-        }
+        // The usual cells are taken straight from their marks, up to a
+        // quoted cell; Cell reads a quoted cell, and every cell while issues
+        // are looked for.
+        if (m_Issues == nullptr && i < n && text[i] != '"' && PlainCells(row, i)) break;
         // (The position goes through a copy: `i` itself stays in a register.)
         size_t at = i;
         const bool last = Cell(row, at);

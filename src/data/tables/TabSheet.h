@@ -8,6 +8,7 @@
 // the start is dropped.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,12 +18,50 @@ struct TabSheetRow {
     std::vector<std::string> cells;
 };
 
+// The cells of a row read as views: a list the reader writes straight into
+// (room made for the cells of 64 bytes of text at a time, then the cells
+// written kept), its storage kept from row to row.
+class TabSheetCells {
+public:
+    TabSheetCells() = default;
+    TabSheetCells(const TabSheetCells&) = delete;
+    TabSheetCells& operator=(const TabSheetCells&) = delete;
+
+    size_t size() const { return static_cast<size_t>(m_End - m_Block.get()); }
+    bool empty() const { return m_End == m_Block.get(); }
+    const std::string_view* data() const { return m_Block.get(); }
+    const std::string_view* begin() const { return m_Block.get(); }
+    const std::string_view* end() const { return m_End; }
+    const std::string_view& operator[](size_t k) const { return m_Block[k]; }
+    std::string_view& operator[](size_t k) { return m_Block[k]; }
+    void clear() { m_End = m_Block.get(); }
+    void push_back(std::string_view cell) {
+        *Room(1) = cell;
+        ++m_End;
+    }
+    // Room for `count` more cells after the last: where the next one goes.
+    std::string_view* Room(size_t count) {
+        if (static_cast<size_t>(m_Last - m_End) < count) [[unlikely]]
+            Grow(count);
+        return m_End;
+    }
+    // The cells written into the room, up to `end`, kept.
+    void Keep(std::string_view* end) { m_End = end; }
+
+private:
+    void Grow(size_t count);
+
+    std::unique_ptr<std::string_view[]> m_Block;
+    std::string_view* m_End = nullptr;   // after the last cell
+    std::string_view* m_Last = nullptr;  // after the room
+};
+
 // A row whose cells view the text read (or, for a quoted cell, text of the
 // row's own); valid until the next row is read into it.
 struct TabSheetRowView {
     int line = 0;
     size_t bytes = 0;  // bytes of the text the row takes, its line end included
-    std::vector<std::string_view> cells;
+    TabSheetCells cells;
     // The quoted cells' texts (quotes taken off, a doubled quote made one),
     // storage kept from row to row, and the cells they are.
     std::vector<std::string> quoted;
@@ -58,20 +97,29 @@ private:
     size_t CellEnd(size_t i, unsigned char& high);
     // Reads the marks of the 64 bytes from `at`.
     void Window(size_t at);
+    // Reads the usual cells from `i` on (neither quoted nor looked at for
+    // issues) straight from their separator marks; true when they end the
+    // row, false at a quoted cell, with `i` at its quote.
+    bool PlainCells(TabSheetRowView& row, size_t& i);
 
     std::string_view m_Text;
     std::vector<TabSheetIssue>* m_Issues = nullptr;
     size_t m_Pos = 0;
     int m_Line = 1;
     TabSheetRowView m_Scratch;  // the rows read as texts pass through it
-    // The separators, the tabs among them and the bytes outside ASCII among
-    // the 64 bytes of the text from m_WindowAt, one bit a byte (a cell's end
-    // is found from them without reading its bytes again, and the next row
-    // starts from them).
+    // The separators and the bytes outside ASCII among the 64 bytes of the
+    // text from m_WindowAt, one bit a byte (a cell's end is found from them
+    // without reading its bytes again).
     size_t m_WindowAt = SIZE_MAX;
     uint64_t m_Ends = 0;
-    uint64_t m_Tabs = 0;
     uint64_t m_High = 0;
+    // PlainCells' marks, kept from row to row (a row mostly starts in the
+    // window the row before ended in): the separators, the tabs among them
+    // and those that stop the usual cells (a line end, or a tab before a
+    // quote) among the 64 bytes of the text from m_PlainAt.
+    size_t m_PlainAt = SIZE_MAX;
+    uint64_t m_PlainEnds = 0;
+    uint64_t m_PlainStops = 0;
 };
 
 class TabSheet {

@@ -65,3 +65,26 @@ TEST(TabSheetReader, RowsFromTheMarksAreTheRowsReadCellByCell) {
         ExpectSameRows(text);
     }
 }
+
+TEST(TabSheetReader, SeparatorsAndQuotesAtEachByteOfAWindowGiveTheRowsReadCellByCell) {
+    // A tab before a quote, a line end of two bytes and a tab at the text's
+    // end, moved through every byte of a 64-byte window and past it.
+    for (size_t k = 0; k < 140; ++k) {
+        const std::string lead(k, 'a');
+        ExpectSameRows(lead + "\t\"q\tq\"\tz\r\nb\t\"\"\n" + std::string(k % 7, 'c') + "\t");
+        ExpectSameRows(lead + "\t\"" + lead + "\"\t" + lead + "\r\n\"x\"\t" + lead + "\n");
+        ExpectSameRows(lead + "\r\n" + lead + "\t\t\r" + lead);
+    }
+    // The cells of one such row, as written.
+    const std::string text = std::string(63, 'a') + "\t\"q\tq\"\tz\r\nlast";
+    TabSheetReader reader(text);
+    TabSheetRowView row;
+    ASSERT_TRUE(reader.Next(row));
+    EXPECT_EQ(std::vector<std::string>(row.cells.begin(), row.cells.end()),
+              (std::vector<std::string>{std::string(63, 'a'), "q\tq", "z"}));
+    EXPECT_EQ(row.bytes, 63u + 10u);
+    ASSERT_TRUE(reader.Next(row));
+    EXPECT_EQ(row.line, 2);
+    EXPECT_EQ(std::vector<std::string>(row.cells.begin(), row.cells.end()), std::vector<std::string>{"last"});
+    EXPECT_FALSE(reader.Next(row));
+}
