@@ -13,6 +13,7 @@ void AIQueryRow::ProcessSpecialRowData(SheetCells::Cells cells, int& position) {
             m_NormalAttackSeq.push_back(static_cast<EAINormalAttackType>(v));
     }
     ++p;
+    m_SwitchAttackSeqCountList.reserve(m_SwitchAttackSeqCountList.size() + SwitchCountNumber);
     for (int i = 0; i < SwitchCountNumber; ++i) {
         const int count = SheetCells::Int(cells, p++);
         m_SwitchAttackSeqCountList.push_back(count < 2 ? 1 : count);

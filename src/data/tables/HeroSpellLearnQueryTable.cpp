@@ -9,6 +9,7 @@
 void HeroSpellLearnQueryRow::ProcessSpecialRowData(SheetCells::Cells cells, int& position) {
     if (position != ProcessSpecialRowDataIndex) return;
     int p = position;
+    m_SpellLearnDataList.reserve(m_SpellLearnDataList.size() + LearnSpellCount + (Version >= 2.0f ? 1 : 0));
     for (int slot = 0; slot < LearnSpellCount; ++slot) {
         SpellLearnData entry;
         entry.m_SpellClass = static_cast<ESpellClass>(slot);

@@ -15,6 +15,7 @@ void TransportQueryRow::ProcessSpecialRowData(SheetCells::Cells cells, int& posi
         ++position;
     } else if (position == SubSceneDataIndex) {
         int p = position;
+        m_subSceneData.reserve(m_subSceneData.size() + SubSceneCount);
         for (int i = 0; i < SubSceneCount; ++i) {
             SubSceneData place;
             place.subsceneNo = SheetCells::Int(cells, p++);
