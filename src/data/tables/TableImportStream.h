@@ -35,8 +35,8 @@ public:
     // row's id.
     virtual void SetImportVersion(float version, int64_t verTimeStamp) = 0;
     virtual int ImportSheetRow(std::span<const std::string_view> cells, size_t textBytes) = 0;
-    // Room made ahead for the rows of a sheet of `sheetBytes` bytes (rows
-    // mostly take no more than that, and their texts neither).
+    // Room made ahead for the rows of a sheet of `sheetBytes` bytes: that many
+    // bytes for the rows and as many for their texts (more grow as needed).
     virtual void ReserveForSheet(size_t sheetBytes) = 0;
     // What IQueryTableInfo::WriteAssetBody writes for a table of these rows.
     virtual void WriteAssetBody(TableAssetWriter& w) const = 0;
