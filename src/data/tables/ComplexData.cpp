@@ -1,7 +1,5 @@
 #include "data/tables/ComplexData.h"
 
-#include <algorithm>
-
 #include "data/tables/QueryDataTool.h"
 #include "data/tables/SheetCells.h"
 
@@ -9,7 +7,7 @@ std::vector<ComplexData> ComplexData::ParseCell(std::string_view cell) {
     // Room for every record and, once a record has a number, for all its
     // numbers: one block each.
     std::vector<ComplexData> out;
-    out.reserve(static_cast<size_t>(std::count(cell.begin(), cell.end(), ':')) + 1);
+    out.reserve(SheetCells::Pieces(cell, ':').Count());
     for (std::string_view record : SheetCells::Pieces(cell, ':')) {
         if (record == "#") continue;
         ComplexData data;
@@ -17,8 +15,7 @@ std::vector<ComplexData> ComplexData::ParseCell(std::string_view cell) {
             if (part.empty()) continue;
             int v = 0;
             QueryDataTool::ToInt(part, v, true);
-            if (data.parameters.empty())
-                data.parameters.reserve(static_cast<size_t>(std::count(record.begin(), record.end(), ' ')) + 1);
+            if (data.parameters.empty()) data.parameters.reserve(SheetCells::Pieces(record, ' ').Count());
             data.parameters.push_back(v);
         }
         if (!data.parameters.empty()) out.push_back(std::move(data));

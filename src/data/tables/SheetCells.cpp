@@ -1,17 +1,9 @@
 #include "data/tables/SheetCells.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "data/tables/ExcelParserDebugTool.h"
 #include "data/tables/QueryDataTool.h"
-
-namespace {
-// How many pieces SheetCells::Pieces gives for the text.
-size_t PieceCount(std::string_view text, char sep) {
-    return static_cast<size_t>(std::count(text.begin(), text.end(), sep)) + 1;
-}
-}  // namespace
 
 float SheetCells::Float(Cells cells, int p) {
     float v = 0.0f;
@@ -41,14 +33,14 @@ uint64_t SheetCells::UInt64(Cells cells, int p) {
 
 std::vector<std::string_view> SheetCells::Split(std::string_view text, char sep) {
     std::vector<std::string_view> pieces;
-    pieces.reserve(PieceCount(text, sep));
+    pieces.reserve(Pieces(text, sep).Count());
     for (std::string_view piece : Pieces(text, sep)) pieces.push_back(piece);
     return pieces;
 }
 
 std::vector<int> SheetCells::IntPieces(std::string_view text, char sep) {
     std::vector<int> out;
-    out.reserve(PieceCount(text, sep));
+    out.reserve(Pieces(text, sep).Count());
     for (std::string_view piece : Pieces(text, sep)) {
         int v = 0;
         QueryDataTool::ToInt(piece, v, true);
@@ -59,7 +51,7 @@ std::vector<int> SheetCells::IntPieces(std::string_view text, char sep) {
 
 std::vector<std::string> SheetCells::TextPieces(std::string_view text, char sep) {
     std::vector<std::string> out;
-    out.reserve(PieceCount(text, sep));
+    out.reserve(Pieces(text, sep).Count());
     for (std::string_view piece : Pieces(text, sep)) out.emplace_back(piece);
     return out;
 }

@@ -2,6 +2,7 @@
 // Cell reading for the special cells of the game rows: each reader takes one
 // cell of a sheet row (empty past the row's end), points the import's error
 // reporter at it and converts it with the shared conversions.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -52,6 +53,8 @@ public:
     };
     iterator begin() const { return iterator(m_Text, m_Sep); }
     iterator end() const { return iterator(); }
+    // How many pieces there are: one more than the separators.
+    size_t Count() const { return static_cast<size_t>(std::count(m_Text.begin(), m_Text.end(), m_Sep)) + 1; }
 
 private:
     std::string_view m_Text;
