@@ -11,6 +11,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace {
 // The separators (tab, line feed, carriage return) and the bytes outside
@@ -39,36 +42,97 @@ namespace {
 #endif
 }
 
-// The separators among the 64 bytes at `p`, and those among them that stop
-// a run of usual cells: a line end, or a tab that a quote follows (a quoted
-// cell begins there; the quote after a tab in the last byte is not seen).
-[[gnu::always_inline]] inline void PlainMarks(const char* p, uint64_t& ends, uint64_t& stops) {
-    uint64_t tabs = 0;
-    uint64_t lines = 0;
-    uint64_t quotes = 0;
+// The bytes of text a block of marks covers (a multiple of 64).
+constexpr size_t kBlock = 8192;
+constexpr size_t kBlockWindows = kBlock / 64;
+
+// The marks of `windows` times 64 bytes at `p` (the byte after them read
+// too) into `marks`, two for each 64 bytes, one bit a byte: the separators
+// (tab, line feed, carriage return), and those that stop a run of usual
+// cells (a line end, or a tab before a quote: a quoted cell begins there).
+using BlockMarksOf = void (*)(const char* p, size_t windows, uint64_t* marks);
+
+void MarksPlain(const char* p, size_t windows, uint64_t* marks) {
+    for (size_t w = 0; w < windows; ++w, p += 64) {
+        uint64_t ends = 0;
+        uint64_t stops = 0;
 #if defined(__SSE2__)
-    const __m128i tab = _mm_set1_epi8('\t');
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i quote = _mm_set1_epi8('"');
-    for (int k = 0; k < 4; ++k) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-        const __m128i l = _mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr));
-        tabs |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, tab)))) << (16 * k);
-        lines |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(l))) << (16 * k);
-        quotes |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, quote)))) << (16 * k);
-    }
+        const __m128i tab = _mm_set1_epi8('\t');
+        const __m128i lf = _mm_set1_epi8('\n');
+        const __m128i cr = _mm_set1_epi8('\r');
+        const __m128i quote = _mm_set1_epi8('"');
+        for (int k = 0; k < 4; ++k) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+            const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k + 1));
+            const __m128i t = _mm_cmpeq_epi8(v, tab);
+            const __m128i l = _mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr));
+            const __m128i s = _mm_or_si128(l, _mm_and_si128(t, _mm_cmpeq_epi8(after, quote)));
+            ends |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_or_si128(t, l)))) << (16 * k);
+            stops |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(s))) << (16 * k);
+        }
 #else
-    for (int k = 0; k < 64; ++k) {
-        const uint64_t bit = uint64_t{1} << k;
-        if (p[k] == '\t') tabs |= bit;
-        if (p[k] == '\n' || p[k] == '\r') lines |= bit;
-        if (p[k] == '"') quotes |= bit;
-    }
+        for (int k = 0; k < 64; ++k) {
+            const uint64_t bit = uint64_t{1} << k;
+            if (p[k] == '\n' || p[k] == '\r') {
+                ends |= bit;
+                stops |= bit;
+            } else if (p[k] == '\t') {
+                ends |= bit;
+                if (p[k + 1] == '"') stops |= bit;
+            }
+        }
 #endif
-    ends = tabs | lines;
-    stops = lines | (tabs & (quotes >> 1));
+        marks[2 * w] = ends;
+        marks[2 * w + 1] = stops;
+    }
 }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define TZ_MARKS_AVX2 1
+// MarksPlain with the 32-byte vector unit.
+__attribute__((target("avx2"))) void MarksAvx2(const char* p, size_t windows, uint64_t* marks) {
+    const __m256i tab = _mm256_set1_epi8('\t');
+    const __m256i lf = _mm256_set1_epi8('\n');
+    const __m256i cr = _mm256_set1_epi8('\r');
+    const __m256i quote = _mm256_set1_epi8('"');
+    for (size_t w = 0; w < windows; ++w, p += 64) {
+        uint32_t ends[2];
+        uint32_t stops[2];
+        for (int k = 0; k < 2; ++k) {
+            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * k));
+            const __m256i after = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * k + 1));
+            const __m256i t = _mm256_cmpeq_epi8(v, tab);
+            const __m256i l = _mm256_or_si256(_mm256_cmpeq_epi8(v, lf), _mm256_cmpeq_epi8(v, cr));
+            const __m256i s = _mm256_or_si256(l, _mm256_and_si256(t, _mm256_cmpeq_epi8(after, quote)));
+            ends[k] = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_or_si256(t, l)));
+            stops[k] = static_cast<uint32_t>(_mm256_movemask_epi8(s));
+        }
+        marks[2 * w] = ends[0] | (uint64_t{ends[1]} << 32);
+        marks[2 * w + 1] = stops[0] | (uint64_t{stops[1]} << 32);
+    }
+}
+
+#endif
+
+// The rows' cells are cut with the bit instructions of the processor where
+// it has them (a copy of Next made for them, the one to run chosen when the
+// program loads). (Not with clang, whose copies other files cannot call.)
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define TZ_BIT_INSTRUCTIONS __attribute__((target_clones("arch=x86-64-v3", "default")))
+#else
+#define TZ_BIT_INSTRUCTIONS
+#endif
+
+// MarksPlain or, where the processor has it, MarksAvx2.
+BlockMarksOf ChooseMarks() {
+#if defined(TZ_MARKS_AVX2)
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2")) return MarksAvx2;
+#endif
+    return MarksPlain;
+}
+
+const BlockMarksOf kMarks = ChooseMarks();
 
 // The 64 bytes of `text` from `at` given to `marks`: the last bytes padded
 // with zeros (no separator, no quote, ASCII).
@@ -124,68 +188,69 @@ TabSheetReader::TabSheetReader(std::string_view text, std::vector<TabSheetIssue>
         m_Text.remove_prefix(3);
 }
 
+void TabSheetReader::Block(size_t at) {
+    const size_t n = m_Text.size();
+    const size_t bytes = std::min(kBlock, n - at);
+    if (!m_BlockMarks) m_BlockMarks.reset(new uint64_t[2 * kBlockWindows]);
+    // The windows the byte after which is in the text are read in place;
+    // the last of the text (a block shorter than whole windows ends it) from
+    // a copy padded with zeros (no separator, no quote).
+    const size_t windows = (bytes + 63) / 64;
+    const size_t inPlace = n - at > 64 ? std::min(windows, (n - at - 1) / 64) : 0;
+    kMarks(m_Text.data() + at, inPlace, m_BlockMarks.get());
+    if (inPlace < windows) {
+        char tail[65] = {};
+        std::memcpy(tail, m_Text.data() + at + 64 * inPlace, n - at - 64 * inPlace);
+        kMarks(tail, 1, m_BlockMarks.get() + 2 * inPlace);
+    }
+    m_BlockAt = at;
+    m_BlockEnd = at + bytes;
+}
+
 [[gnu::always_inline]] inline bool TabSheetReader::PlainCells(TabSheetRowView& row, size_t& i) {
     const char* const p = m_Text.data();
     const size_t n = m_Text.size();
-    size_t at = m_PlainAt;
-    uint64_t ends = m_PlainEnds;
-    uint64_t stops = m_PlainStops;
-    const auto marks = [&ends, &stops](const char* bytes) __attribute__((always_inline)) {
-        PlainMarks(bytes, ends, stops);
-    };
-    if (i < at || i - at >= 64) {
-        at = i;
-        MarksAt(m_Text, at, marks);
-    }
-    // Each cell ends at the next mark left in the window; one that stops
-    // the run ends it. (Room for every mark of the window and the cell the
-    // text's end ends.)
-    uint64_t left = ends & (~uint64_t{0} << (i - at));
+    if (i >= m_BlockEnd) Block(i);
+    size_t w = (i - m_BlockAt) / 64;
+    const char* window = p + m_BlockAt + 64 * w;
     const char* start = p + i;
-    const char* stop = nullptr;  // the mark that stopped the run; null at a quote after the window
-    std::string_view* out = row.cells.Room(65);
-    const char* window = p + at;
+    // The separators from `i` on in its window.
+    uint64_t ends = m_BlockMarks[2 * w] & (~uint64_t{0} << ((i - m_BlockAt) % 64));
+    const char* stop;  // the separator that ends the run
     for (;;) {
-        if (left != 0) [[likely]] {
-            const int bit = std::countr_zero(left);
-            left &= left - 1;
-            const char* const end = window + bit;
+        // Each cell ends at the next separator, up to the first that stops
+        // the run (room for every separator of the window).
+        const uint64_t stops = m_BlockMarks[2 * w + 1] & ends;
+        std::string_view* out = row.cells.Room(64);
+        for (uint64_t run = stops != 0 ? ends & (stops ^ (stops - 1)) : ends; run != 0; run &= run - 1) {
+            const char* const end = window + std::countr_zero(run);
             *out++ = std::string_view(start, static_cast<size_t>(end - start));
             start = end + 1;
-            if (((stops >> bit) & 1) != 0) [[unlikely]] {
-                stop = end;
-                break;
-            }
-            continue;
         }
-        // The cell runs past the window.
-        if (n - at <= 64) {
-            // The window held the text's end: the cell runs to it, and so
-            // does the row.
-            *out++ = std::string_view(start, static_cast<size_t>(p + n - start));
-            stop = p + n;
+        row.cells.Keep(out);
+        if (stops != 0) {
+            stop = window + std::countr_zero(stops);
             break;
         }
-        at += 64;
-        window += 64;
-        MarksAt(m_Text, at, marks);
-        left = ends;
-        row.cells.Keep(out);
-        out = row.cells.Room(65);
-        // A quote that a tab in the last byte of the window before left
-        // unseen.
-        if (start == window && *start == '"') break;
-    }
-    row.cells.Keep(out);
-    m_PlainAt = at;
-    m_PlainEnds = ends;
-    m_PlainStops = stops;
-    if (stop == nullptr) {
-        i = static_cast<size_t>(start - p);  // at the quote
-        return false;
+        // The cell runs past the window.
+        if (window + 64 >= p + m_BlockEnd) {
+            if (m_BlockEnd == n) {
+                // The block held the text's end: the cell runs to it, and
+                // so does the row.
+                row.cells.push_back(std::string_view(start, static_cast<size_t>(p + n - start)));
+                i = n;
+                return true;
+            }
+            Block(m_BlockEnd);
+            w = 0;
+            window = p + m_BlockAt;
+        } else {
+            ++w;
+            window += 64;
+        }
+        ends = m_BlockMarks[2 * w];
     }
     i = static_cast<size_t>(stop - p);
-    if (i == n) return true;
     if (p[i] == '\t') {
         ++i;  // at the quote
         return false;
@@ -196,24 +261,35 @@ TabSheetReader::TabSheetReader(std::string_view text, std::vector<TabSheetIssue>
     return true;
 }
 
-bool TabSheetReader::Next(TabSheetRowView& row) {
-    const std::string_view text = m_Text;
-    const size_t n = text.size();
+TZ_BIT_INSTRUCTIONS bool TabSheetReader::Next(TabSheetRowView& row) {
     size_t i = m_Pos;
-    if (i >= n) return false;
+    if (i >= m_Text.size()) return false;
     row.line = m_Line;
     row.cells.clear();
     row.quotedCells.clear();
+    // The usual cells are taken straight from their marks, up to a quoted
+    // cell; a row without one ends here.
+    if (m_Issues == nullptr && m_Text[i] != '"' && PlainCells(row, i)) [[likely]] {
+        row.bytes = i - m_Pos;
+        m_Pos = i;
+        return true;
+    }
+    return RestOfRow(row, i);
+}
+
+// (Kept out of Next, which then saves and restores fewer registers.)
+[[gnu::noinline]] bool TabSheetReader::RestOfRow(TabSheetRowView& row, size_t i) {
+    const std::string_view text = m_Text;
+    const size_t n = text.size();
     for (;;) {
-        // The usual cells are taken straight from their marks, up to a
-        // quoted cell; Cell reads a quoted cell, and every cell while issues
-        // are looked for.
-        if (m_Issues == nullptr && i < n && text[i] != '"' && PlainCells(row, i)) break;
+        // Cell reads a quoted cell, and every cell while issues are looked
+        // for; the usual cells after it are taken from their marks again.
         // (The position goes through a copy: `i` itself stays in a register.)
         size_t at = i;
         const bool last = Cell(row, at);
         i = at;
         if (last) break;
+        if (m_Issues == nullptr && i < n && text[i] != '"' && PlainCells(row, i)) break;
     }
     // A quoted text may have moved while the row grew: its cell views it now.
     for (size_t k = 0; k < row.quotedCells.size(); ++k) row.cells[row.quotedCells[k]] = row.quoted[k];

@@ -91,15 +91,21 @@ private:
     // running past the marks, or looked at for issues) and moves `i` past
     // its separator; true when the cell ends the row.
     bool Cell(TabSheetRowView& row, size_t& i);
+    // Reads the rest of the row from `i` on (a quoted cell, or any cell
+    // while issues are looked for, at `i`) and ends it as Next does.
+    bool RestOfRow(TabSheetRowView& row, size_t i);
     // The end of the cell text that starts at `i` (the next tab or line end,
     // or the text's end); `high` set to 0x80 when a byte before it is outside
     // ASCII.
     size_t CellEnd(size_t i, unsigned char& high);
     // Reads the marks of the 64 bytes from `at`.
     void Window(size_t at);
+    // Reads the marks of the block of text from `at` (8 KB, or up to the
+    // text's end).
+    void Block(size_t at);
     // Reads the usual cells from `i` on (neither quoted nor looked at for
-    // issues) straight from their separator marks; true when they end the
-    // row, false at a quoted cell, with `i` at its quote.
+    // issues) straight from the block's marks; true when they end the row,
+    // false at a quoted cell, with `i` at its quote.
     bool PlainCells(TabSheetRowView& row, size_t& i);
 
     std::string_view m_Text;
@@ -113,13 +119,13 @@ private:
     size_t m_WindowAt = SIZE_MAX;
     uint64_t m_Ends = 0;
     uint64_t m_High = 0;
-    // PlainCells' marks, kept from row to row (a row mostly starts in the
-    // window the row before ended in): the separators, the tabs among them
-    // and those that stop the usual cells (a line end, or a tab before a
-    // quote) among the 64 bytes of the text from m_PlainAt.
-    size_t m_PlainAt = SIZE_MAX;
-    uint64_t m_PlainEnds = 0;
-    uint64_t m_PlainStops = 0;
+    // PlainCells' block, the text from m_BlockAt to m_BlockEnd (rows read
+    // one after another mostly start in it): for each 64 bytes of it, one
+    // bit a byte, the separators and those that stop the usual cells (a line
+    // end, or a tab before a quote), one after the other.
+    size_t m_BlockAt = 0;
+    size_t m_BlockEnd = 0;
+    std::unique_ptr<uint64_t[]> m_BlockMarks;
 };
 
 class TabSheet {

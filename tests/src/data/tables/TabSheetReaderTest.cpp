@@ -88,3 +88,20 @@ TEST(TabSheetReader, SeparatorsAndQuotesAtEachByteOfAWindowGiveTheRowsReadCellBy
     EXPECT_EQ(std::vector<std::string>(row.cells.begin(), row.cells.end()), std::vector<std::string>{"last"});
     EXPECT_FALSE(reader.Next(row));
 }
+
+TEST(TabSheetReader, LongTextsGiveTheRowsReadCellByCell) {
+    // Texts of many kilobytes: rows of every length, and a tab before a
+    // quote, a line end of two bytes and a row of only tabs at each byte
+    // around 8 and 16 kilobytes in.
+    std::string filler;
+    for (int r = 0; filler.size() < 20000; ++r) filler += std::string(static_cast<size_t>(r % 23), 'f') + (r % 5 == 0 ? "\n" : "\t");
+    for (size_t at : {size_t{8192}, size_t{16384}}) {
+        for (size_t k = at - 70; k < at + 70; ++k) {
+            const std::string lead = filler.substr(0, k);
+            ExpectSameRows(lead + "\t\"q\tq\"\tz\r\nb\t\"\"\n" + std::string(k % 7, 'c') + "\t");
+            ExpectSameRows(lead + "\r\n" + std::string(k % 130, '\t') + "\r" + lead);
+        }
+    }
+    ExpectSameRows(std::string(20000, '\t') + "\"x\"\n" + std::string(9000, '\t') + "\r\n");
+    ExpectSameRows(filler + "\"" + filler + "\"\t" + filler);
+}
