@@ -7,7 +7,9 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "data/tables/ExcelParserDebugTool.h"
@@ -208,8 +210,10 @@ bool QueryRow::FillNewQueryRow(float version, SheetCells::Cells cells, Sink&& si
     const SpecialRowIndex& special = m_SpecialProcessRowIndex;
     int p = 0;
     bool ended = false;
-    // (Each column's step is made part of the walk's code, not a call.)
-    ForEachQueryColumn<T>([&](const auto& col) __attribute__((always_inline)) {
+    // (Each column's step is made part of the walk's code, not a call, so the
+    // cell position and the end stay in registers: a step of the row's own
+    // moves a copy of the position.)
+    const auto column = [&](const auto& col) __attribute__((always_inline)) {
         using F = typename std::decay_t<decltype(col)>::FieldType;
         F& field = row.*(col.member);
         if (ended) {
@@ -224,7 +228,9 @@ bool QueryRow::FillNewQueryRow(float version, SheetCells::Cells cells, Sink&& si
             }
         }
         if (!special.empty() && special.contains(p)) {
-            row.ProcessSpecialRowData(cells, p);
+            int next = p;
+            row.ProcessSpecialRowData(cells, next);
+            p = next;
             sink.Column(field);
             return;
         }
@@ -249,7 +255,10 @@ bool QueryRow::FillNewQueryRow(float version, SheetCells::Cells cells, Sink&& si
             }
         }
         ++p;
-    });
+    };
+    [&]<size_t... K>(std::index_sequence<K...>) __attribute__((always_inline)) {
+        (column(std::get<K>(kQueryColumns<T>)), ...);
+    }(std::make_index_sequence<std::tuple_size_v<decltype(kQueryColumns<T>)>>());
     row.ProcessQueryRowAfterParser();
     return true;
 }
