@@ -19,11 +19,12 @@ SubTimeData SubTimeData::Parse(std::string_view digits) {
 }
 
 void CostumeQueryRow::ProcessSpecialRowData(SheetCells::Cells cells, int& position) {
-    if (position == BeginTimeDataIndex) {
-        m_BeginTime = SubTimeData::Parse(SheetCells::Text(cells, position));
-        ++position;
-    } else if (position == EndTimekDataIndex) {
-        m_EndTime = SubTimeData::Parse(SheetCells::Text(cells, position));
-        ++position;
+    if (position == BeginTimeColumnIndex) {
+        m_BeginTime = SubTimeData::Parse(SheetCells::Text(cells, BeginTimeDataIndex));
+    } else if (position == EndTimeColumnIndex) {
+        m_EndTime = SubTimeData::Parse(SheetCells::Text(cells, EndTimekDataIndex));
+    } else if (position != EndTimekDataIndex) {
+        return;
     }
+    ++position;
 }

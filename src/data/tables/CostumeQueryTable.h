@@ -24,6 +24,11 @@ public:
 
 class CostumeQueryRow : public QueryRow {
 public:
+    // The walk meets the two time columns at cells 4 and 5, which hold no
+    // time; the times stand in cells 6 and 7. The cell of the end time is
+    // also where the walk meets m_LocalLimit, which it does not read.
+    static constexpr int BeginTimeColumnIndex = 4;
+    static constexpr int EndTimeColumnIndex = 5;
     static constexpr int BeginTimeDataIndex = 6;
     static constexpr int EndTimekDataIndex = 7;
 
@@ -36,7 +41,7 @@ public:
     bool m_IsShow = false;
     int m_LocalLimit = 0;
 
-    CostumeQueryRow() { m_SpecialProcessRowIndex = {BeginTimeDataIndex, EndTimekDataIndex}; }
+    CostumeQueryRow() { m_SpecialProcessRowIndex = {BeginTimeColumnIndex, EndTimeColumnIndex, EndTimekDataIndex}; }
 
     int ID() const { return m_ID; }
     void ProcessSpecialRowData(SheetCells::Cells cells, int& position);

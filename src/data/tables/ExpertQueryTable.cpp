@@ -9,7 +9,7 @@ namespace {
 // "" gives an empty list; otherwise every piece is converted (empty: 0).
 std::vector<int> IdList(std::string_view cell, char sep) {
     if (cell.empty()) return {};
-    return SheetCells::IntPieces(cell, sep);
+    return SheetCells::IntPieces(cell, sep).ToVector();
 }
 
 template <class Map>

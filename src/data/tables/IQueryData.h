@@ -7,7 +7,9 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "data/tables/ExcelParserDebugTool.h"
@@ -51,7 +53,7 @@ public:
         m_Count = static_cast<uint8_t>(kept);
         m_Low &= ~Bit(position);
     }
-    bool contains(int position) const {
+    [[gnu::always_inline]] bool contains(int position) const {
         if (static_cast<unsigned>(position) < 64) return (m_Low & Bit(position)) != 0;
         for (std::size_t i = 0; i < m_Count; ++i)
             if (m_Positions[i] == position) return true;
@@ -123,7 +125,9 @@ public:
     // Called once at the end of a row's import.
     void ProcessQueryRowAfterParser() {}
     // Imports the column at a special cell position: reads its cells and
-    // leaves `position` at the first cell after them.
+    // leaves `position` at the first cell after them. It fills the column
+    // the walk is at, and maybe later ones, never one before it (the asset
+    // import writes each column out once the walk is past it).
     void ProcessSpecialRowData(SheetCells::Cells cells, int& position) {
         (void)cells;
         (void)position;
@@ -147,11 +151,25 @@ public:
         return FillNewQueryRow<T>(version, cells);
     }
     // The same for a row constructed just before, after the import state was
-    // cleared (so it holds what the constructor set). With `texts`, the cells
-    // of text columns are held there and the row's texts view them (the row
-    // is then written before texts->Start is called again).
+    // cleared (so it holds what the constructor set).
     template <class T>
-    bool FillNewQueryRow(float version, SheetCells::Cells cells, SheetTextScratch* texts = nullptr);
+    bool FillNewQueryRow(float version, SheetCells::Cells cells) {
+        return FillNewQueryRow<T>(version, cells, KeepRowColumns());
+    }
+    // The same, with `sink` told of each column in order once the walk is
+    // past it (no later step of the walk changes it): sink.Text(cell, field)
+    // for a text column filled from its cell, which the sink fills (or writes
+    // out in its place), and sink.Column(field) for every other column, as
+    // it then stands.
+    template <class T, class Sink>
+    bool FillNewQueryRow(float version, SheetCells::Cells cells, Sink&& sink);
+
+    // The sink of a plain fill: each text column takes its cell.
+    struct KeepRowColumns {
+        [[gnu::always_inline]] void Text(std::string_view cell, TableText& field) const { field = cell; }
+        template <class F>
+        [[gnu::always_inline]] void Column(const F&) const {}
+    };
     // The same from cells held as texts.
     template <class T>
     bool FillQueryRow(float version, const std::vector<std::string>& cells) {
@@ -179,8 +197,8 @@ public:
     virtual bool CheckVersion(int position) { return QueryRow::CheckVersion(position); }
 };
 
-template <class T>
-bool QueryRow::FillNewQueryRow(float version, SheetCells::Cells cells, SheetTextScratch* texts) {
+template <class T, class Sink>
+bool QueryRow::FillNewQueryRow(float version, SheetCells::Cells cells, Sink&& sink) {
     static_assert(std::is_base_of_v<QueryRow, T>);
     // A row type that keeps the plain base's CheckVersion has every column in
     // every sheet version: its walk asks nothing per column.
@@ -192,41 +210,55 @@ bool QueryRow::FillNewQueryRow(float version, SheetCells::Cells cells, SheetText
     const SpecialRowIndex& special = m_SpecialProcessRowIndex;
     int p = 0;
     bool ended = false;
-    // (Each column's step is made part of the walk's code, not a call.)
-    ForEachQueryColumn<T>([&](const auto& col) __attribute__((always_inline)) {
-        if (ended) return;
+    // (Each column's step is made part of the walk's code, not a call, so the
+    // cell position and the end stay in registers: a step of the row's own
+    // moves a copy of the position.)
+    const auto column = [&](const auto& col) __attribute__((always_inline)) {
         using F = typename std::decay_t<decltype(col)>::FieldType;
+        F& field = row.*(col.member);
+        if (ended) {
+            sink.Column(field);
+            return;
+        }
         ExcelParserDebugTool::m_Col = p + 1;
         if constexpr (kVersioned) {
-            if (!row.CheckVersion(p)) return;
+            if (!row.CheckVersion(p)) {
+                sink.Column(field);
+                return;
+            }
         }
         if (!special.empty() && special.contains(p)) {
-            row.ProcessSpecialRowData(cells, p);
+            int next = p;
+            row.ProcessSpecialRowData(cells, next);
+            p = next;
+            sink.Column(field);
             return;
         }
         const bool present = p >= 0 && static_cast<size_t>(p) < cells.size();
         const std::string_view cell = present ? cells[static_cast<size_t>(p)] : std::string_view();
-        F& field = row.*(col.member);
         if constexpr (kNumberColumn<F>) {
             ImportNumberCell(cell, field);
+            sink.Column(field);
         } else if constexpr (std::is_same_v<F, TableText>) {
-            if (texts != nullptr)
-                field = texts->Hold(cell);
-            else
-                field = cell;
+            sink.Text(cell, field);
         } else if constexpr (std::is_same_v<F, std::string>) {
             field = cell;
+            sink.Column(field);
         } else {
             // Columns of other types (bool, lists, records) keep what the
             // constructor made; the walk passes over their cell, and ends
             // when the row has no cell left for them.
+            sink.Column(field);
             if (!present) {
                 ended = true;
                 return;
             }
         }
         ++p;
-    });
+    };
+    [&]<size_t... K>(std::index_sequence<K...>) __attribute__((always_inline)) {
+        (column(std::get<K>(kQueryColumns<T>)), ...);
+    }(std::make_index_sequence<std::tuple_size_v<decltype(kQueryColumns<T>)>>());
     row.ProcessQueryRowAfterParser();
     return true;
 }

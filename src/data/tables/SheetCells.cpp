@@ -38,8 +38,8 @@ std::vector<std::string_view> SheetCells::Split(std::string_view text, char sep)
     return pieces;
 }
 
-std::vector<int> SheetCells::IntPieces(std::string_view text, char sep) {
-    std::vector<int> out;
+TableList<int> SheetCells::IntPieces(std::string_view text, char sep) {
+    TableList<int> out;
     out.reserve(Pieces(text, sep).Count());
     for (std::string_view piece : Pieces(text, sep)) {
         int v = 0;
@@ -49,8 +49,8 @@ std::vector<int> SheetCells::IntPieces(std::string_view text, char sep) {
     return out;
 }
 
-std::vector<std::string> SheetCells::TextPieces(std::string_view text, char sep) {
-    std::vector<std::string> out;
+TableList<std::string> SheetCells::TextPieces(std::string_view text, char sep) {
+    TableList<std::string> out;
     out.reserve(Pieces(text, sep).Count());
     for (std::string_view piece : Pieces(text, sep)) out.emplace_back(piece);
     return out;
@@ -87,11 +87,4 @@ engine::Vector3 SheetCells::Position3(std::string_view text) {
     float v[3] = {0.0f, 0.0f, 0.0f};
     for (size_t i = 0; i < 3; ++i) QueryDataTool::ToFloat(xyz[i], v[i], true);
     return {v[0], v[1], v[2]};
-}
-
-void SheetTextScratch::Start(size_t bytes) {
-    m_Used = 0;
-    if (bytes <= m_Room) return;
-    m_Room = (bytes + 3) / 4 * 4;
-    m_Words = std::make_unique_for_overwrite<uint32_t[]>(m_Room / 4);
 }

@@ -14,6 +14,7 @@
 
 #include "data/tables/ExcelParserDebugTool.h"
 #include "data/tables/QueryDataTool.h"
+#include "data/tables/TableList.h"
 #include "data/tables/TableText.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
@@ -89,11 +90,12 @@ public:
     static std::vector<std::string_view> Split(std::string_view text, char sep);
     // The same pieces, read in order without a list.
     static SheetPieces Pieces(std::string_view text, char sep) { return SheetPieces(text, sep); }
-    // Every piece converted as an integer and appended; an empty piece is 0,
-    // so an empty text gives one 0.
-    static std::vector<int> IntPieces(std::string_view text, char sep);
-    // Every piece appended as it stands; an empty text gives one empty text.
-    static std::vector<std::string> TextPieces(std::string_view text, char sep);
+    // Every piece converted as an integer, in a list of one block; an empty
+    // piece is 0, so an empty text gives one 0.
+    static TableList<int> IntPieces(std::string_view text, char sep);
+    // Every piece as it stands, in a list of one block; an empty text gives
+    // one empty text.
+    static TableList<std::string> TextPieces(std::string_view text, char sep);
     // Two whole-number coordinates separated by ","; with fewer than two
     // pieces (0, 0), and a non-empty text logs "座標格式錯誤:{0}".
     static engine::Vector2 Position2(std::string_view text);
@@ -107,41 +109,4 @@ private:
         if (p < 0 || static_cast<size_t>(p) >= cells.size()) return {};
         return cells[static_cast<size_t>(p)];
     }
-};
-
-// The texts of one row being filled for writing at once, held in the form a
-// table's text buffer keeps them (at 4-byte boundaries: count, bytes, 0 and
-// zeros to the boundary), so that the row's text columns view them instead
-// of each taking a heap copy, and the asset writer takes them as they lie
-// (TableAssetWriter::HoldTexts). Held until the next Start; a text that finds
-// no room left gets a copy of its own.
-class SheetTextScratch {
-public:
-    // Drops the texts held and makes room for `bytes` bytes of texts.
-    void Start(size_t bytes);
-    // A text with the bytes of `s`, viewing a copy held here.
-    [[gnu::always_inline]] TableText Hold(std::string_view s) {
-        if (s.empty()) return {};
-        // The count, the bytes and their 0 byte, to the next 4-byte boundary.
-        const size_t take = (TableText::kCountBytes + s.size() + 1 + 3) / 4 * 4;
-        if (m_Room - m_Used < take) [[unlikely]]
-            return TableText(s);
-        char* at = reinterpret_cast<char*>(m_Words.get()) + m_Used;
-        const uint32_t n = static_cast<uint32_t>(s.size());
-        // The last word first, all zeros: the 0 byte and the padding.
-        m_Words[(m_Used + take) / 4 - 1] = 0;
-        std::memcpy(at, &n, sizeof n);
-        std::memcpy(at + TableText::kCountBytes, s.data(), s.size());
-        m_Used += take;
-        return TableText::View(at + TableText::kCountBytes);
-    }
-
-    // The texts held, in the order they were held.
-    const char* Texts() const { return reinterpret_cast<const char*>(m_Words.get()); }
-    size_t Bytes() const { return m_Used; }
-
-private:
-    std::unique_ptr<uint32_t[]> m_Words;
-    size_t m_Room = 0;  // bytes
-    size_t m_Used = 0;  // bytes, a multiple of 4
 };

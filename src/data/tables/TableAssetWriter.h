@@ -47,19 +47,7 @@ public:
     // count at a 4-byte boundary, its bytes, a 0 byte) and gives the offset
     // of its bytes in the buffer; 0 for the empty text, which the buffer
     // does not hold.
-    uint32_t PoolText(std::string_view s) {
-        if (s.empty()) return 0;
-        if (s.data() == m_Held.next + kCount && m_Held.next < m_Held.end) {
-            uint32_t count;
-            std::memcpy(&count, m_Held.next, sizeof count);
-            if (count == s.size()) return TakeHeld(count);
-        }
-        EndHeldTexts();
-        return AddText(s);
-    }
-    // PoolText for a writer that holds no texts (no HoldTexts since the last
-    // EndHeldTexts).
-    [[gnu::always_inline]] uint32_t AddText(std::string_view s) {
+    [[gnu::always_inline]] uint32_t PoolText(std::string_view s) {
         if (s.empty()) return 0;
         const size_t used = m_Pool.used;
         const size_t at = (used + 3) / 4 * 4;  // where its count goes
@@ -77,27 +65,6 @@ public:
     // text buffer, after their count and before their 0 byte; they move when
     // a later text is added.
     const char* PooledText(uint32_t offset) const { return reinterpret_cast<const char*>(m_Pool.data) + offset; }
-    // Texts already laid out as the text buffer keeps them, from `texts` (4-
-    // byte aligned) for `bytes` bytes: each at a 4-byte boundary, its count,
-    // its bytes, a 0 byte and zeros to the next boundary. The PoolText calls
-    // that follow for these very texts (their bytes viewed where they lie
-    // here), in this order, add them without a copy each: they are copied
-    // in one piece by EndHeldTexts, or by the first PoolText call for any
-    // other text. The texts stay where they are until then.
-    void HoldTexts(const char* texts, size_t bytes) {
-        EndHeldTexts();
-        m_Held = {texts, texts, texts, texts + bytes, (m_Pool.used + 3) / 4 * 4};
-    }
-    void EndHeldTexts() {
-        const size_t taken = static_cast<size_t>(m_Held.taken - m_Held.from);
-        if (taken != 0) {
-            const size_t pad = m_Held.at - m_Pool.used;
-            uint8_t* p = m_Pool.Room(pad + taken);
-            std::memset(p, 0, pad);
-            std::memcpy(p + pad, m_Held.from, taken);
-        }
-        m_Held = {};
-    }
 
     // The body of a table asset after its class name: version, stamp, the
     // row type's column layout, the row count, the text buffer of `rows` and
@@ -133,19 +100,8 @@ private:
     // The asset layout is little-endian; the supported targets are too.
     static_assert(std::endian::native == std::endian::little);
 
-    static constexpr size_t kCount = 4;  // bytes of a text's count
-
-    // The held text at m_Held.next, `count` bytes long, taken: the offset
-    // its bytes will have.
-    uint32_t TakeHeld(uint32_t count) {
-        const uint32_t offset = static_cast<uint32_t>(m_Held.at + static_cast<size_t>(m_Held.next - m_Held.from) + kCount);
-        m_Held.taken = m_Held.next + kCount + count + 1;
-        m_Held.next += (kCount + count + 1 + 3) / 4 * 4;
-        return offset;
-    }
-
     template <class V>
-    void Put(V v) {
+    [[gnu::always_inline]] void Put(V v) {
         std::memcpy(m_Bytes.Room(sizeof v), &v, sizeof v);
     }
 
@@ -192,14 +148,4 @@ private:
     };
     mutable Buffer m_Bytes;
     Buffer m_Pool;
-    // The texts of HoldTexts: from `from` to `end`; those before `next`
-    // taken, the last of them ending at `taken`; they go to offset `at` of
-    // the text buffer.
-    struct Held {
-        const char* from = nullptr;
-        const char* next = nullptr;
-        const char* taken = nullptr;
-        const char* end = nullptr;
-        size_t at = 0;
-    } m_Held;
 };

@@ -93,7 +93,7 @@ public:
     explicit StreamRows(ISheetAssetStream& stream) : m_Stream(stream) {}
     void SetImportVersion(float version, int64_t stamp) override { m_Stream.SetImportVersion(version, stamp); }
     int ImportSheetRow(const TabSheetRowView& row) override {
-        return m_Stream.ImportSheetRow(std::span<const std::string_view>(row.cells), row.bytes);
+        return m_Stream.ImportSheetRow(std::span<const std::string_view>(row.cells));
     }
 
 private:

@@ -1,10 +1,11 @@
 #pragma once
 // The sheet import written straight into asset bytes: each sheet row is
-// filled into one row kept by the stream and written at once, so no row list
-// is built (and freed) for a table that is only written out. A row type
-// whose import is its column walk alone (no cells of its own import, no
-// steps of its own) and whose columns are numbers and texts only has its
-// cells converted straight into the row's bytes, in one walk.
+// filled into one row kept by the stream, each column written out as the
+// walk passes it, so no row list is built (and freed) for a table that is
+// only written out, and no row is walked twice. A row type whose import is
+// its column walk alone (no cells of its own import, no steps of its own)
+// and whose columns are numbers and texts only has its cells converted
+// straight into the row's bytes, in one walk without a cell position.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -30,11 +31,9 @@ public:
     // The table class the rows belong to.
     virtual std::string_view GetTypeName() const = 0;
     // As IQueryTableInfo: the version and stamp of the rows that follow, and
-    // one row filled from the cells of one sheet row (`textBytes`, the bytes
-    // the row takes in the sheet, sizes the room for its texts); gives the
-    // row's id.
+    // one row filled from the cells of one sheet row; gives the row's id.
     virtual void SetImportVersion(float version, int64_t verTimeStamp) = 0;
-    virtual int ImportSheetRow(std::span<const std::string_view> cells, size_t textBytes) = 0;
+    virtual int ImportSheetRow(std::span<const std::string_view> cells) = 0;
     // Room made ahead for the rows of a sheet of `sheetBytes` bytes: that many
     // bytes for the rows and as many for their texts (more grow as needed).
     virtual void ReserveForSheet(size_t sheetBytes) = 0;
@@ -81,23 +80,18 @@ public:
         m_VerTimeStamp = verTimeStamp;
     }
 
-    int ImportSheetRow(std::span<const std::string_view> cells, size_t textBytes) override {
+    int ImportSheetRow(std::span<const std::string_view> cells) override {
         if constexpr (kDirect) {
             if (m_Direct) return ImportDirect(cells);
         }
         // A row made afresh, as a table's row list makes each: its
-        // construction sets its type's import state.
+        // construction sets its type's import state. Each column is written
+        // once the walk is past it, its text columns straight from their
+        // cells: the row's own texts stay as made (its steps and its id read
+        // numbers, lists and records only).
         QueryRow::m_SpecialProcessRowIndex.clear();
         m_Row.emplace();
-        // Every text a row's cells give fits: at most its bytes, and a count,
-        // a 0 byte and padding for each cell.
-        m_Texts.Start(textBytes + 8 * cells.size() + 8);
-        m_Row->template FillNewQueryRow<T>(m_Version, cells, &m_Texts);
-        // The texts mostly go to the text buffer as they were held, in one
-        // piece.
-        m_Rows.HoldTexts(m_Texts.Texts(), m_Texts.Bytes());
-        ColumnCodec<T>::Write(m_Rows, *m_Row);
-        m_Rows.EndHeldTexts();
+        m_Row->template FillNewQueryRow<T>(m_Version, cells, WriteColumns{m_Rows});
         ++m_Count;
         return m_Row->T::ID();
     }
@@ -115,6 +109,17 @@ public:
 private:
     static constexpr bool kDirect = DirectSheetImport<T>();
     static constexpr size_t kColumns = std::tuple_size_v<decltype(T::QueryColumns())>;
+
+    // The walk's sink of the long way: each column's bytes as
+    // ColumnCodec<T>::Write writes them, in column order.
+    struct WriteColumns {
+        TableAssetWriter& w;
+        [[gnu::always_inline]] void Text(std::string_view cell, TableText&) const { w.U32(w.PoolText(cell)); }
+        template <class F>
+        [[gnu::always_inline]] void Column(const F& field) const {
+            ColumnCodec<F>::Write(w, field);
+        }
+    };
 
     // The one walk: what FillNewQueryRow fills and ColumnCodec<T>::Write
     // writes for such a row (cell k is column k), each cell converted into
@@ -148,7 +153,7 @@ private:
         using F = typename std::remove_cvref_t<decltype(col)>::FieldType;
         ExcelParserDebugTool::m_Col = static_cast<int>(K) + 1;
         if constexpr (std::is_same_v<F, TableText>) {
-            const uint32_t offset = m_Rows.AddText(cell);
+            const uint32_t offset = m_Rows.PoolText(cell);
             std::memcpy(at, &offset, 4);
         } else {
             F& field = row.*(col.member);
@@ -170,7 +175,6 @@ private:
     float m_Version = 0.0f;
     int64_t m_VerTimeStamp = 0;
     std::optional<T> m_Row;
-    SheetTextScratch m_Texts;
     TableAssetWriter m_Rows;  // the rows' bytes and their text buffer
     uint32_t m_Count = 0;
     bool m_Direct = false;  // the rows go through ImportDirect
