@@ -89,6 +89,10 @@ public:
         // once the walk is past it, its text columns straight from their
         // cells: the row's own texts stay as made (its steps and its id read
         // numbers, lists and records only).
+        // (A step at the row's end could change columns already written.)
+        static_assert(std::is_same_v<decltype(&T::ProcessQueryRowAfterParser), void (QueryRow::*)()> ||
+                          std::is_same_v<decltype(&T::ProcessQueryRowAfterParser), void (IQueryData::*)()>,
+                      "a row written as it is walked has no step after its walk");
         QueryRow::m_SpecialProcessRowIndex.clear();
         m_Row.emplace();
         m_Row->template FillNewQueryRow<T>(m_Version, cells, WriteColumns{m_Rows});
