@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,7 +13,6 @@
 #include "data/tables/ExcelParserDebugTool.h"
 #include "data/tables/QueryDataTool.h"
 #include "data/tables/TableList.h"
-#include "data/tables/TableText.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
 
