@@ -17,8 +17,10 @@
 //                           their asset bytes
 //   BM_HeldMemory/<i>       the same for one table of the 100x set
 //   BM_ImportAll/<N>        every held table's sheet imported into asset bytes
-//                           (the import tool's work); x_limit against copying
-//                           the sheets' text
+//                           as the import tool does it (a batch on all the
+//                           machine's threads); x_limit against copying the
+//                           sheets' text on one; one_thread_x: the same
+//                           import on one thread against the same copy
 // The label of a per-table run names the table. The interesting figures are
 // each LoadAndIndex against its ReadBytes.
 #include <benchmark/benchmark.h>
@@ -27,12 +29,14 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Limit.h"
@@ -255,23 +259,31 @@ void BM_HeldMemory(benchmark::State& state) {
 void BM_ImportAll(benchmark::State& state) {
     const ContentSet& set = Set(static_cast<int>(state.range(0)));
     const auto held = QueryTableTypes::Held();
-    auto importAll = [&set, &held] {
+    auto importAll = [&set, &held](unsigned threads) {
+        std::vector<TableImport::SheetAssetJob> jobs(held.size());
         for (size_t i = 0; i < held.size(); ++i) {
-            const std::string stem(held[i].assetName.substr(2));
-            std::vector<uint8_t> bytes;
-            TableImport::ImportSheetAsset(set.sheetTexts[i], stem + ".tsv", held[i], bytes);
-            benchmark::DoNotOptimize(bytes.data());
+            jobs[i].sheetText = set.sheetTexts[i];
+            jobs[i].fileName = std::string(held[i].assetName.substr(2)) + ".tsv";
+            jobs[i].type = &held[i];
+        }
+        TableImport::ImportSheetAssets(jobs, threads);
+        benchmark::DoNotOptimize(jobs.data());
+    };
+    const auto copySheets = [&set] {
+        for (const std::string& sheet : set.sheetTexts) {
+            std::string copy = sheet;
+            benchmark::DoNotOptimize(copy.data());
         }
     };
-    for (auto _ : state) importAll();
-    tzbench::ReportLimit(state, importAll,
-                         [&set] {
-                             for (const std::string& sheet : set.sheetTexts) {
-                                 std::string copy = sheet;
-                                 benchmark::DoNotOptimize(copy.data());
-                             }
-                         },
-                         5);
+    for (auto _ : state) importAll(0);
+    tzbench::ReportLimit(state, [&] { importAll(0); }, copySheets, 5);
+    // The same import on one thread, against the same limit.
+    auto oneThread = [&] { importAll(1); };
+    const double one = tzbench::NsPerCall(oneThread, 1);
+    double best = one;
+    for (int r = 0; r < 4; ++r) best = std::min(best, tzbench::NsPerCall(oneThread, 1));
+    state.counters["threads"] = std::thread::hardware_concurrency();
+    state.counters["one_thread_x"] = best / state.counters["limit_ns"];
 }
 }  // namespace
 

@@ -15,6 +15,9 @@ struct LogState {
     bool inListener = false;
 };
 
+// The lines of this thread's innermost Hold; null when none.
+thread_local std::vector<LogEntry>* t_Held = nullptr;
+
 LogState& State() {
     static LogState state;
     return state;
@@ -38,6 +41,10 @@ const char* LogTypeName(LogType type) {
 }
 
 void Log::Write(LogType type, std::string_view text) {
+    if (t_Held != nullptr) {
+        t_Held->push_back({type, std::string(text)});
+        return;
+    }
     LogState& s = State();
     if (s.capture) s.captured.push_back({type, std::string(text)});
     if (s.enabled) {
@@ -91,6 +98,10 @@ int Log::CountCaptured(LogType type, std::string_view needle) {
 bool Log::HasCaptured(LogType type, std::string_view needle) { return CountCaptured(type, needle) > 0; }
 
 void Log::SetSink(Sink sink) { State().sink = std::move(sink); }
+
+Log::Hold::Hold(std::vector<LogEntry>& into) : m_Outer(t_Held) { t_Held = &into; }
+
+Log::Hold::~Hold() { t_Held = m_Outer; }
 
 void Log::Reset() {
     LogState& s = State();

@@ -50,6 +50,22 @@ public:
     // Back to the start-up state: enabled, default sink, capture off and empty,
     // no listeners.
     static void Reset();
+
+    // While a Hold of a thread lives, the lines that thread writes are kept
+    // in `into` and written nowhere else (not captured, no sink, no
+    // listener); whoever gave the thread its work writes them afterwards, in
+    // the order its callers expect (the workers of a batch job, whose lines
+    // would otherwise mix). Holds of one thread nest.
+    class Hold {
+    public:
+        explicit Hold(std::vector<LogEntry>& into);
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        std::vector<LogEntry>* m_Outer;
+    };
 };
 
 const char* LogTypeName(LogType type);

@@ -4,7 +4,7 @@
 // takes a built type by its length. The rest is the sheet's text. The table
 // made is indexed and written as an asset as the tool would; a sheet the
 // tool would write reads back, and the tool's import written straight into
-// asset bytes gives the same bytes and lines.
+// asset bytes gives the same bytes and lines, read whole or in pieces.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/tables/ExcelParserDebugTool.h"
 #include "data/tables/IQueryTableInfo.h"
 #include "data/tables/QueryTableTypes.h"
 #include "data/tables/TabSheet.h"
@@ -61,10 +62,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::Log::ClearCaptured();
     std::vector<uint8_t> streamed;
     if (!TableImport::ImportSheetAsset(text, fileName, *type, streamed) || streamed != asset) std::abort();
+    const bool errors = ExcelParserDebugTool::m_ParserError;
     const std::vector<engine::LogEntry>& again = engine::Log::Captured();
     if (again.size() != lines.size()) std::abort();
     for (size_t i = 0; i < lines.size(); ++i)
         if (again[i].text != lines[i]) std::abort();
+    // So does the tool's batch, the sheet read in pieces of 64 bytes on two
+    // threads where it can be.
+    engine::Log::ClearCaptured();
+    std::vector<TableImport::SheetAssetJob> batch(1);
+    batch[0].sheetText = text;
+    batch[0].fileName = std::string(fileName);
+    batch[0].type = type;
+    TableImport::ImportSheetAssets(batch, 2, 64);
+    if (!batch[0].built || batch[0].asset != asset || batch[0].errors != errors) std::abort();
+    const std::vector<engine::LogEntry>& batched = engine::Log::Captured();
+    if (batched.size() != lines.size()) std::abort();
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (batched[i].text != lines[i]) std::abort();
     table->RuntimeInitQueryTable();
     if (clean && !TableAsset::Decode(asset, type->assetName)) std::abort();
     return 0;

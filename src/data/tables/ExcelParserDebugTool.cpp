@@ -3,12 +3,6 @@
 #include "engine/App.h"
 #include "engine/Log.h"
 
-std::string ExcelParserDebugTool::m_FileName;
-std::string ExcelParserDebugTool::m_TableName;
-int ExcelParserDebugTool::m_Row = 0;
-int ExcelParserDebugTool::m_Col = 0;
-bool ExcelParserDebugTool::m_ParserError = false;
-
 namespace {
 void RegisterResetOnce() {
     static const bool registered = [] {

@@ -3,17 +3,20 @@
 // table, the sheet row and the 1-based cell being filled, so that an author
 // can find the bad cell. Also used at run time by the few load steps that
 // convert texts; then file and table are empty and row and column 0.
+//
+// The state is the calling thread's: each thread of a batch import reports
+// on the sheet it reads.
 #include <string>
 #include <string_view>
 
 class ExcelParserDebugTool {
 public:
-    static std::string m_FileName;
-    static std::string m_TableName;
-    static int m_Row;
-    static int m_Col;
+    static inline thread_local std::string m_FileName;
+    static inline thread_local std::string m_TableName;
+    static inline thread_local constinit int m_Row = 0;
+    static inline thread_local constinit int m_Col = 0;
     // Set by every error line, so the import can tell that a sheet had errors.
-    static bool m_ParserError;
+    static inline thread_local constinit bool m_ParserError = false;
 
     static void LogError(std::string_view str);
     static void Log(std::string_view str);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -87,6 +88,58 @@ public:
         out.insert(out.end(), pool.data, pool.data + pool.used);
         out.insert(out.end(), bytes.vector.begin(), bytes.vector.end());
         out.insert(out.end(), bytes.data, bytes.data + bytes.used);
+    }
+
+    // The body TableBody writes for the rows of several writers, one after
+    // another, as one writer that wrote them all would write it: each row of
+    // `rowBytes` bytes, its texts the 4-byte offsets at `textAt` in the row
+    // (0 for the empty text) in its own writer's text buffer. Each buffer
+    // follows the one before from the 4-byte boundary after it (as each
+    // text's count does), and the offsets of its rows move with it.
+    void JoinedTableBody(float version, int64_t stamp, const std::vector<uint8_t>& layout, uint32_t count,
+                         std::span<const TableAssetWriter* const> parts, size_t rowBytes,
+                         std::span<const uint32_t> textAt) {
+        std::vector<uint32_t> base(parts.size());  // where each buffer goes
+        size_t pool = 0;
+        size_t bytes = 0;
+        for (size_t k = 0; k < parts.size(); ++k) {
+            const size_t used = parts[k]->m_Pool.used;
+            if (used != 0) pool = (pool + 3) / 4 * 4;
+            base[k] = static_cast<uint32_t>(pool);
+            pool += used;
+            bytes += parts[k]->m_Bytes.Size();
+        }
+        std::vector<uint8_t>& out = m_Bytes.Vector();
+        out.reserve(out.size() + 4 + 8 + 4 + layout.size() + 4 + 4 + pool + bytes);
+        F32(version);
+        I64(stamp);
+        U32(static_cast<uint32_t>(layout.size()));
+        Raw(layout.data(), layout.size());
+        U32(count);
+        U32(static_cast<uint32_t>(pool));
+        m_Bytes.Vector();
+        const size_t poolAt = out.size();
+        for (size_t k = 0; k < parts.size(); ++k) {
+            const Buffer& p = parts[k]->m_Pool;
+            if (p.used == 0) continue;
+            out.resize(poolAt + base[k], 0);  // the padding after the buffer before
+            out.insert(out.end(), p.data, p.data + p.used);
+        }
+        for (size_t k = 0; k < parts.size(); ++k) {
+            const Buffer& b = parts[k]->m_Bytes;
+            const size_t at = out.size();
+            out.insert(out.end(), b.vector.begin(), b.vector.end());
+            out.insert(out.end(), b.data, b.data + b.used);
+            if (base[k] == 0) continue;
+            for (size_t row = at; row < out.size(); row += rowBytes)
+                for (const uint32_t t : textAt) {
+                    uint32_t offset;
+                    std::memcpy(&offset, out.data() + row + t, 4);
+                    if (offset == 0) continue;
+                    offset += base[k];
+                    std::memcpy(out.data() + row + t, &offset, 4);
+                }
+        }
     }
 
     size_t Size() const { return m_Bytes.Size(); }

@@ -1,10 +1,12 @@
 #include "data/tables/TableImport.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
-#include <span>
 #include <fstream>
+#include <span>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "data/tables/ExcelParserDebugTool.h"
@@ -43,6 +45,13 @@ bool QuoteOrNonAscii(std::string_view text) {
     for (; n > 0; ++p, --n)
         if (*p == '"' || (static_cast<unsigned char>(*p) & 0x80) != 0) return true;
     return false;
+}
+
+// Whether the text holds what only a read of the whole sheet for its issues
+// can report on: a quote (a quoted cell may run over lines), or bytes that
+// are not UTF-8.
+bool HasTextIssue(std::string_view text) {
+    return QuoteOrNonAscii(text) && (text.find('"') != std::string_view::npos || !engine::IsUtf8(text));
 }
 
 bool ParseStamp(std::string_view text, int64_t& value) {
@@ -105,8 +114,7 @@ void ImportRows(std::string_view sheetText, SheetRows& rows) {
     // The text's issues come first. Only a quote or bytes that are not UTF-8
     // can give one (a cell of UTF-8 text cut at tabs and line ends is UTF-8),
     // so only then is the text read once more for them.
-    if (QuoteOrNonAscii(sheetText) &&
-        (sheetText.find('"') != std::string_view::npos || !engine::IsUtf8(sheetText))) {
+    if (HasTextIssue(sheetText)) {
         std::vector<TabSheetIssue> issues;
         TabSheetReader scan(sheetText, &issues);
         TabSheetRowView scratch;
@@ -217,6 +225,219 @@ void ImportRows(std::string_view sheetText, SheetRows& rows) {
                                        std::to_string(ids[r.first].line));
     }
 }
+
+// ---- the batch import ----
+
+unsigned ThreadsToUse(unsigned asked) {
+    if (asked != 0) return asked;
+    const unsigned n = std::thread::hardware_concurrency();
+    return n == 0 ? 1 : n;
+}
+
+// Runs task(k) for every k below `count` on up to `threads` threads (the
+// caller's among them), each taking the next task no thread has taken yet.
+template <class Task>
+void RunTasks(size_t count, unsigned threads, const Task& task) {
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t k = next.fetch_add(1, std::memory_order_relaxed); k < count;
+             k = next.fetch_add(1, std::memory_order_relaxed))
+            task(k);
+    };
+    std::vector<std::thread> helpers;
+    for (size_t t = 1; t < std::min<size_t>(threads, count); ++t) helpers.emplace_back(work);
+    work();
+    for (std::thread& t : helpers) t.join();
+}
+
+void WriteLines(const std::vector<engine::LogEntry>& lines) {
+    for (const engine::LogEntry& line : lines) engine::Log::Write(line.type, line.text);
+}
+
+// What the rows before the first data row of a sheet set.
+struct SheetHead {
+    float version = 1.0f;
+    int64_t stamp = 0;
+    size_t captionCells = 0;
+    size_t dataAt = 0;  // where the text after the caption row begins
+};
+
+// The head of a sheet as ImportRows reads it; false when it has a line to
+// write (a directive it cannot read, no caption row, a text issue).
+bool ReadHead(std::string_view text, SheetHead& head) {
+    TabSheetReader reader(text);
+    TabSheetRowView row;
+    // (The reader leaves out a byte-order mark.)
+    size_t at = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    while (reader.Next(row)) {
+        at += row.bytes;
+        if ((row.cells.empty() || row.cells[0].empty()) && TabSheet::IsBlank(row)) continue;
+        const std::string_view first = row.cells[0];
+        if (!first.empty() && first[0] == '#') {
+            const std::string_view value = row.cells.size() > 1 ? row.cells[1] : std::string_view();
+            if (first == "#version" && !QueryDataTool::ToFloat(value, head.version, false)) return false;
+            if (first == "#stamp" && !ParseStamp(value, head.stamp)) return false;
+            continue;
+        }
+        head.captionCells = row.cells.size();
+        head.dataAt = at;
+        return !HasTextIssue(text.substr(0, at));
+    }
+    return false;
+}
+
+// The text from `from` on cut at line ends into pieces of about `bytes`
+// bytes; none when a piece would begin with the bytes of a byte-order mark
+// (which a reader of the piece would leave out).
+std::vector<std::string_view> CutPieces(std::string_view text, size_t from, size_t bytes) {
+    std::vector<std::string_view> pieces;
+    while (from < text.size()) {
+        size_t end = text.size();
+        if (text.size() - from > bytes) {
+            end = text.find('\n', from + bytes);
+            end = end == std::string_view::npos ? text.size() : end + 1;
+            if (text.substr(end).starts_with("\xEF\xBB\xBF")) return {};
+        }
+        pieces.push_back(text.substr(from, end - from));
+        from = end;
+    }
+    return pieces;
+}
+
+// The rows of one piece of a sheet, read by a stream of its own.
+struct SheetPiece {
+    std::string_view text;
+    std::unique_ptr<ISheetAssetStream> stream;
+    std::vector<int> ids;
+    bool clean = false;  // read with nothing to report
+};
+
+// A sheet of a batch: read whole by one thread (no pieces), or in pieces.
+struct SheetPlan {
+    SheetHead head;
+    std::vector<SheetPiece> pieces;
+};
+
+// The data rows of a piece as ImportRows reads them after the caption row;
+// false as soon as one would give a line (the sheet is then read whole, one
+// row after another, for its lines).
+bool ImportPiece(const SheetHead& head, SheetPiece& piece) {
+    if (HasTextIssue(piece.text)) return false;
+    TabSheetReader reader(piece.text);
+    TabSheetRowView row;
+    while (reader.Next(row)) {
+        if ((row.cells.empty() || row.cells[0].empty()) && TabSheet::IsBlank(row)) continue;
+        const std::string_view first = row.cells[0];
+        if (!first.empty() && first[0] == '#') {
+            if (first == "#version" || first == "#stamp") return false;
+            continue;
+        }
+        if (row.cells.size() != head.captionCells) return false;
+        piece.ids.push_back(piece.stream->ImportSheetRow(std::span<const std::string_view>(row.cells)));
+    }
+    return true;
+}
+
+// Cuts a large sheet whose streams join parts into pieces (none when it
+// does not fit: it is then read whole).
+void PlanPieces(const TableImport::SheetAssetJob& job, SheetPlan& plan, size_t pieceBytes) {
+    std::vector<engine::LogEntry> lines;
+    const engine::Log::Hold hold(lines);
+    ExcelParserDebugTool::SetSource(job.fileName, job.type->className);
+    std::unique_ptr<ISheetAssetStream> first = job.type->create()->OpenSheetAssetStream();
+    if (!first->JoinsParts() || !ReadHead(job.sheetText, plan.head) || !lines.empty()) return;
+    const std::vector<std::string_view> texts = CutPieces(job.sheetText, plan.head.dataAt, pieceBytes);
+    if (texts.size() < 2) return;
+    plan.pieces.resize(texts.size());
+    for (size_t k = 0; k < texts.size(); ++k) plan.pieces[k].text = texts[k];
+    plan.pieces[0].stream = std::move(first);
+}
+
+void ImportWhole(TableImport::SheetAssetJob& job, std::vector<engine::LogEntry>& lines) {
+    const engine::Log::Hold hold(lines);
+    job.built = TableImport::ImportSheetAsset(job.sheetText, job.fileName, *job.type, job.asset);
+    job.errors = ExcelParserDebugTool::m_ParserError;
+}
+
+void ReadPiece(const TableImport::SheetAssetJob& job, SheetPlan& plan, SheetPiece& piece) {
+    std::vector<engine::LogEntry> lines;
+    const engine::Log::Hold hold(lines);
+    ExcelParserDebugTool::SetSource(job.fileName, job.type->className);
+    if (piece.stream == nullptr) piece.stream = job.type->create()->OpenSheetAssetStream();
+    piece.stream->SetImportVersion(plan.head.version, plan.head.stamp);
+    piece.stream->ReserveForSheet(piece.text.size());
+    piece.clean = ImportPiece(plan.head, piece) && lines.empty() && !ExcelParserDebugTool::m_ParserError;
+}
+
+// The pieces of a sheet joined into its asset; false when the sheet has a
+// line to write (a piece did, or there are no rows, or an id repeats).
+bool JoinPieces(TableImport::SheetAssetJob& job, SheetPlan& plan) {
+    size_t rows = 0;
+    for (const SheetPiece& piece : plan.pieces) {
+        if (!piece.clean) return false;
+        rows += piece.ids.size();
+    }
+    if (rows == 0) return false;
+    std::vector<int> ids;
+    ids.reserve(rows);
+    for (const SheetPiece& piece : plan.pieces) ids.insert(ids.end(), piece.ids.begin(), piece.ids.end());
+    if (std::adjacent_find(ids.begin(), ids.end(), [](int a, int b) { return a >= b; }) != ids.end()) {
+        std::sort(ids.begin(), ids.end());
+        if (std::adjacent_find(ids.begin(), ids.end()) != ids.end()) return false;
+    }
+    std::unique_ptr<ISheetAssetStream> joined = std::move(plan.pieces[0].stream);
+    for (size_t k = 1; k < plan.pieces.size(); ++k) joined->JoinPart(std::move(plan.pieces[k].stream));
+    job.asset = TableAsset::Encode(*joined);
+    job.built = true;
+    job.errors = false;
+    return true;
+}
+
+// ImportSheetAssets with each sheet's lines kept in `lines` (one list a
+// sheet), not written.
+void ImportBatch(std::span<TableImport::SheetAssetJob> jobs, std::span<std::vector<engine::LogEntry>> lines,
+                 unsigned threads, size_t pieceBytes) {
+    threads = ThreadsToUse(threads);
+    pieceBytes = std::max<size_t>(pieceBytes, 1);
+    std::vector<SheetPlan> plans(jobs.size());
+    // A sheet read whole, or one of its pieces; the largest are taken first.
+    constexpr size_t kWhole = SIZE_MAX;
+    struct Task {
+        size_t job;
+        size_t piece;
+        size_t bytes;
+    };
+    std::vector<Task> tasks;
+    for (size_t j = 0; j < jobs.size(); ++j) {
+        const TableImport::SheetAssetJob& job = jobs[j];
+        if (threads > 1 && job.type != nullptr && job.type->create != nullptr &&
+            job.sheetText.size() / 2 >= pieceBytes)
+            PlanPieces(job, plans[j], pieceBytes);
+        if (plans[j].pieces.empty()) tasks.push_back({j, kWhole, job.sheetText.size()});
+        for (size_t k = 0; k < plans[j].pieces.size(); ++k) tasks.push_back({j, k, plans[j].pieces[k].text.size()});
+    }
+    std::stable_sort(tasks.begin(), tasks.end(), [](const Task& a, const Task& b) { return a.bytes > b.bytes; });
+    RunTasks(tasks.size(), threads, [&](size_t t) {
+        const Task& task = tasks[t];
+        TableImport::SheetAssetJob& job = jobs[task.job];
+        if (task.piece == kWhole) {
+            if (job.type == nullptr) return;
+            ImportWhole(job, lines[task.job]);
+        } else {
+            ReadPiece(job, plans[task.job], plans[task.job].pieces[task.piece]);
+        }
+    });
+    // The sheets read in pieces: joined, or read again whole when a piece
+    // had something to report.
+    std::vector<size_t> pieced;
+    for (size_t j = 0; j < jobs.size(); ++j)
+        if (!plans[j].pieces.empty()) pieced.push_back(j);
+    RunTasks(pieced.size(), threads, [&](size_t k) {
+        const size_t j = pieced[k];
+        const engine::Log::Hold hold(lines[j]);
+        if (!JoinPieces(jobs[j], plans[j])) ImportWhole(jobs[j], lines[j]);
+    });
+}
 }  // namespace
 
 std::shared_ptr<IQueryTableInfo> TableImport::ImportSheet(std::string_view sheetText, std::string_view fileName,
@@ -269,34 +490,84 @@ bool TableImport::WriteFileAtomic(const std::filesystem::path& file, const void*
     return engine::AtomicFile::Write(file.string(), std::string_view(static_cast<const char*>(data), size));
 }
 
+void TableImport::ImportSheetAssets(std::span<SheetAssetJob> sheets, unsigned threads, size_t pieceBytes) {
+    std::vector<std::vector<engine::LogEntry>> lines(sheets.size());
+    ImportBatch(sheets, lines, threads, pieceBytes);
+    for (const auto& sheet : lines) WriteLines(sheet);
+}
+
 bool TableImport::ImportFile(const std::filesystem::path& sheetFile, const std::filesystem::path& outDir) {
-    const std::string fileName = sheetFile.filename().string();
-    const QueryTableType* type = TypeOfSheet(sheetFile);
-    if (type == nullptr) {
-        engine::Log::Error("Table import: " + fileName + " names no table (expected <table>.tsv for an asset C_<table>)");
-        return false;
+    return ImportFiles(std::span<const std::filesystem::path>(&sheetFile, 1), outDir) == 0;
+}
+
+int TableImport::ImportFiles(std::span<const std::filesystem::path> sheetFiles, const std::filesystem::path& outDir,
+                             unsigned threads) {
+    threads = ThreadsToUse(threads);
+    const size_t n = sheetFiles.size();
+    std::vector<std::vector<engine::LogEntry>> lines(n);  // each file's, written at the end
+    // Each file's table and text.
+    std::vector<const QueryTableType*> types(n);
+    std::vector<std::string> texts(n);
+    std::vector<char> read(n, 0);
+    RunTasks(n, threads, [&](size_t i) {
+        const engine::Log::Hold hold(lines[i]);
+        types[i] = TypeOfSheet(sheetFiles[i]);
+        if (types[i] == nullptr) {
+            engine::Log::Error("Table import: " + sheetFiles[i].filename().string() +
+                               " names no table (expected <table>.tsv for an asset C_<table>)");
+            return;
+        }
+        if (!ReadFile(sheetFiles[i], texts[i])) {
+            engine::Log::Error("Table import: cannot read " + sheetFiles[i].string());
+            return;
+        }
+        read[i] = 1;
+    });
+    std::vector<SheetAssetJob> jobs;
+    std::vector<size_t> fileOf;  // the file of each job
+    for (size_t i = 0; i < n; ++i) {
+        if (!read[i]) continue;
+        SheetAssetJob job;
+        job.sheetText = texts[i];
+        job.fileName = sheetFiles[i].filename().string();
+        job.type = types[i];
+        jobs.push_back(std::move(job));
+        fileOf.push_back(i);
     }
-    std::string text;
-    if (!ReadFile(sheetFile, text)) {
-        engine::Log::Error("Table import: cannot read " + sheetFile.string());
-        return false;
+    std::vector<std::vector<engine::LogEntry>> jobLines(jobs.size());
+    ImportBatch(jobs, jobLines, threads, kPieceBytes);
+    bool writing = false;
+    for (size_t k = 0; k < jobs.size(); ++k) {
+        std::vector<engine::LogEntry>& to = lines[fileOf[k]];
+        to.insert(to.end(), std::make_move_iterator(jobLines[k].begin()), std::make_move_iterator(jobLines[k].end()));
+        writing = writing || (jobs[k].built && !jobs[k].errors);
     }
-    std::vector<uint8_t> bytes;
-    if (!ImportSheetAsset(text, fileName, *type, bytes)) return false;
-    if (ExcelParserDebugTool::m_ParserError) {
-        // Some row was lost or changed: no asset, so the content build stops
-        // here instead of shipping a table that differs from its sheet.
-        engine::Log::Error("Table import: " + fileName + " not imported: its rows do not stand as written (see above)");
-        return false;
+    if (writing) {
+        std::error_code ec;
+        std::filesystem::create_directories(outDir, ec);
     }
-    std::error_code ec;
-    std::filesystem::create_directories(outDir, ec);
-    const std::filesystem::path out = outDir / (std::string(type->assetName) + std::string(kAssetExtension));
-    if (!WriteFileAtomic(out, bytes.data(), bytes.size())) {
-        engine::Log::Error("Table import: cannot write " + out.string());
-        return false;
-    }
-    return true;
+    std::vector<char> done(jobs.size(), 0);
+    RunTasks(jobs.size(), threads, [&](size_t k) {
+        const SheetAssetJob& job = jobs[k];
+        const engine::Log::Hold hold(lines[fileOf[k]]);
+        if (!job.built) return;
+        if (job.errors) {
+            // Some row was lost or changed: no asset, so the content build
+            // stops here instead of shipping a table that differs from its
+            // sheet.
+            engine::Log::Error("Table import: " + job.fileName +
+                               " not imported: its rows do not stand as written (see above)");
+            return;
+        }
+        const std::filesystem::path out = outDir / (std::string(job.type->assetName) + std::string(kAssetExtension));
+        if (!WriteFileAtomic(out, job.asset.data(), job.asset.size())) {
+            engine::Log::Error("Table import: cannot write " + out.string());
+            return;
+        }
+        done[k] = 1;
+    });
+    for (const auto& file : lines) WriteLines(file);
+    return static_cast<int>(n) - static_cast<int>(std::count(done.begin(), done.end(), 1));
 }
 
 int TableImport::ImportFolder(const std::filesystem::path& sheetDir, const std::filesystem::path& outDir) {
@@ -309,8 +580,5 @@ int TableImport::ImportFolder(const std::filesystem::path& sheetDir, const std::
         return 1;
     }
     std::sort(sheets.begin(), sheets.end());
-    int failed = 0;
-    for (const auto& s : sheets)
-        if (!ImportFile(s, outDir)) ++failed;
-    return failed;
+    return ImportFiles(sheets, outDir);
 }

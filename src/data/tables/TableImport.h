@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,28 @@ public:
     static bool ImportSheetAsset(std::string_view sheetText, std::string_view fileName, const QueryTableType& type,
                                  std::vector<uint8_t>& asset);
 
+    // A sheet of a batch import (ImportSheetAssets): what it is, and what its
+    // import gave.
+    struct SheetAssetJob {
+        std::string_view sheetText;
+        std::string fileName;
+        const QueryTableType* type = nullptr;  // not null
+        std::vector<uint8_t> asset;            // the asset bytes; empty when not built
+        bool built = false;                    // what ImportSheetAsset gives
+        bool errors = false;                   // an error line was written for the sheet
+    };
+    // The part of a sheet read by one thread of a batch import.
+    static constexpr size_t kPieceBytes = size_t{1} << 20;
+
+    // ImportSheetAsset for every sheet, on up to `threads` threads at once
+    // (0: as many as the machine runs). A sheet of at least two pieces of
+    // `pieceBytes` whose rows are numbers and texts only has its rows read
+    // in pieces at once and joined. The assets, and the lines written (once
+    // every sheet is done, in the sheets' order), are those of one call after
+    // another.
+    static void ImportSheetAssets(std::span<SheetAssetJob> sheets, unsigned threads = 0,
+                                  size_t pieceBytes = kPieceBytes);
+
     // The table type a sheet file belongs to, by its file name; null when none.
     static const QueryTableType* TypeOfSheet(const std::filesystem::path& sheetFile);
 
@@ -53,6 +76,12 @@ public:
     // Imports every .tsv file of a folder (in name order); the number of
     // files that failed as ImportFile fails.
     static int ImportFolder(const std::filesystem::path& sheetDir, const std::filesystem::path& outDir);
+
+    // ImportFile for each file, several at once (as ImportSheetAssets), the
+    // lines written in the files' order once all are done; the number that
+    // failed.
+    static int ImportFiles(std::span<const std::filesystem::path> sheetFiles, const std::filesystem::path& outDir,
+                           unsigned threads = 0);
 
     // Reads a whole file; false when it cannot be read.
     static bool ReadFile(const std::filesystem::path& file, std::string& out);

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
@@ -37,8 +38,19 @@ public:
     // Room made ahead for the rows of a sheet of `sheetBytes` bytes: that many
     // bytes for the rows and as many for their texts (more grow as needed).
     virtual void ReserveForSheet(size_t sheetBytes) = 0;
-    // What IQueryTableInfo::WriteAssetBody writes for a table of these rows.
+    // What IQueryTableInfo::WriteAssetBody writes for a table of these rows
+    // (and of the rows of the parts joined after them).
     virtual void WriteAssetBody(TableAssetWriter& w) const = 0;
+
+    // Whether streams of this type, each given a part of one sheet's rows,
+    // may be joined into the one body (JoinPart): each row's bytes come from
+    // its own cells alone, in a size of their own.
+    virtual bool JoinsParts() const = 0;
+    // Takes `part`, a stream of the same type, version and stamp that read
+    // the sheet rows after this one's (and those of the parts joined before):
+    // its rows are written after them. Both must join parts (a logic error
+    // otherwise).
+    virtual void JoinPart(std::unique_ptr<ISheetAssetStream> part) = 0;
 };
 
 // Whether the rows of T may be written by the one walk: T keeps the base's
@@ -107,7 +119,37 @@ public:
 
     void WriteAssetBody(TableAssetWriter& w) const override {
         static const std::vector<uint8_t> layout = QueryColumnLayout<T>();
-        w.TableBody(m_Version, m_VerTimeStamp, layout, m_Count, m_Rows);
+        if (m_Parts.empty()) {
+            w.TableBody(m_Version, m_VerTimeStamp, layout, m_Count, m_Rows);
+            return;
+        }
+        if constexpr (kDirect) {
+            // Each row 4 bytes a column; the texts' offsets at these bytes.
+            std::vector<uint32_t> textAt;
+            uint32_t k = 0;
+            ForEachQueryColumn<T>([&](const auto& col) {
+                using F = typename std::decay_t<decltype(col)>::FieldType;
+                if (std::is_same_v<F, TableText>) textAt.push_back(4 * k);
+                ++k;
+            });
+            std::vector<const TableAssetWriter*> rows{&m_Rows};
+            uint32_t count = m_Count;
+            for (const auto& part : m_Parts) {
+                rows.push_back(&part->m_Rows);
+                count += part->m_Count;
+            }
+            w.JoinedTableBody(m_Version, m_VerTimeStamp, layout, count, rows, 4 * kColumns, textAt);
+        }
+    }
+
+    bool JoinsParts() const override { return kDirect && m_Direct; }
+
+    void JoinPart(std::unique_ptr<ISheetAssetStream> part) override {
+        auto* same = dynamic_cast<SheetAssetStream*>(part.get());
+        if (same == nullptr || !JoinsParts() || !same->JoinsParts())
+            throw std::logic_error("sheet rows joined to a stream that cannot take them");
+        part.release();
+        m_Parts.emplace_back(same);
     }
 
 private:
@@ -182,5 +224,6 @@ private:
     TableAssetWriter m_Rows;  // the rows' bytes and their text buffer
     uint32_t m_Count = 0;
     bool m_Direct = false;  // the rows go through ImportDirect
+    std::vector<std::unique_ptr<SheetAssetStream>> m_Parts;  // joined after these rows
     std::array<std::string_view, kColumns> m_Padded;  // the cells of a short row
 };

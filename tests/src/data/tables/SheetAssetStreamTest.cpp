@@ -3,10 +3,12 @@
 // and then written, whatever the cells hold.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "data/tables/ExcelParserDebugTool.h"
 #include "data/tables/IQueryTable.h"
 #include "data/tables/QueryTableTypes.h"
 #include "data/tables/TableAsset.h"
@@ -103,4 +105,125 @@ TEST(SheetAssetStream, CellsWrittenStraightGiveTheBytesAndLinesOfTheTable) {
         EXPECT_EQ(lines.size(), c.lines) << c.sheet << ::testing::PrintToString(lines);
         engine::Log::ClearCaptured();
     }
+}
+
+namespace {
+constexpr size_t kPiece = 256;  // bytes of a piece in the batch tests
+const std::string kCaptions = "ID\tName\tKind\tMask\tRate\tNote\tLast\n";
+
+// A sheet of `rows` rows of the plain table, ids rising from 1, after
+// `head` (directives and the caption row); `row(i)` may give row i's line
+// instead (without its line end).
+std::string PlainSheet(int rows, const std::string& head = kCaptions,
+                       const std::function<std::string(int)>& row = nullptr) {
+    std::string s = head;
+    for (int i = 1; i <= rows; ++i) {
+        std::string line = row ? row(i) : std::string();
+        if (line.empty())
+            line = std::to_string(i) + "\tname " + std::to_string(i) + "\t" + (i % 2 ? "1" : "4") + "\t" +
+                   std::to_string(i * 7) + "\t0.5\t" + (i % 3 ? "note" : "") + "\t" + std::to_string(-i);
+        s += line + "\n";
+    }
+    return s;
+}
+
+// Where the batch cuts the sheet after its first piece.
+size_t FirstCut(const std::string& sheet, const std::string& head = kCaptions) {
+    return sheet.find('\n', head.size() + kPiece) + 1;
+}
+
+struct Imported {
+    std::vector<uint8_t> asset;
+    bool built = false;
+    bool errors = false;
+    std::vector<std::string> lines;
+};
+}  // namespace
+
+TEST(SheetBatchImport, SheetsReadInPiecesGiveTheBytesAndLinesOfOneImportAfterAnother) {
+    const std::string clean = PlainSheet(120);
+    std::string bomAtCut = clean;
+    // A line of a byte-order mark alone is a row of one cell (the wrong
+    // count) in the sheet, but a blank line at the start of a piece.
+    bomAtCut.insert(FirstCut(clean), "\xEF\xBB\xBF\n");
+    std::string commentsOnly = kCaptions;
+    for (int i = 0; i < 60; ++i) commentsOnly += "#comment " + std::to_string(i) + "\n";
+    struct Case {
+        const char* what;
+        std::string sheet;
+        bool errors;
+    };
+    const Case cases[] = {
+        {"clean", clean, false},
+        {"small (read whole)", PlainSheet(5), false},
+        {"a piece without texts", PlainSheet(120, kCaptions, [](int i) {
+             return i > 20 && i < 60 ? std::to_string(i) + "\t\t1\t1\t1\t\t1" : std::string();
+         }), false},
+        {"falling ids", PlainSheet(120, kCaptions, [](int i) {
+             return std::to_string(1000 - i) + "\tn\t1\t1\t1\tn\t1";
+         }), false},
+        {"directives, mark, comments, blanks, CRLF",
+         PlainSheet(120, "\xEF\xBB\xBF#version\t2\r\n#stamp\t77\r\n#note\r\n\r\n" + kCaptions, [](int i) {
+             if (i % 17 == 0) return std::string("#comment");
+             if (i % 19 == 0) return std::string("\t\t");
+             return std::to_string(i) + "\tn\t1\t1\t1\tn\t1\r";
+         }), false},
+        {"an id repeated in a later piece", PlainSheet(120, kCaptions, [](int i) {
+             return i == 110 ? std::string("3\tn\t1\t1\t1\tn\t1") : std::string();
+         }), true},
+        {"a bad number in the last row", PlainSheet(120, kCaptions, [](int i) {
+             return i == 120 ? std::string("120\tn\tx\t1\t1\tn\t1") : std::string();
+         }), true},
+        {"a quoted cell over lines", PlainSheet(120, kCaptions, [](int i) {
+             return i == 100 ? std::string("100\t\"two\nlines\ttab\"\t1\t1\t1\tn\t1") : std::string();
+         }), false},
+        {"bytes that are not UTF-8", PlainSheet(120, kCaptions, [](int i) {
+             return i == 90 ? std::string("90\tn\xFF\t1\t1\t1\tn\t1") : std::string();
+         }), true},
+        {"a directive after the captions", PlainSheet(120, kCaptions, [](int i) {
+             return i == 80 ? std::string("#version\t3") : std::string();
+         }), true},
+        {"a short row", PlainSheet(120, kCaptions, [](int i) {
+             return i == 70 ? std::string("70\tn\t1") : std::string();
+         }), true},
+        {"a bad version", PlainSheet(120, "#version\tv2\n" + kCaptions), true},
+        {"a mark at a cut", bomAtCut, true},
+        {"captions but no rows", commentsOnly, true},
+    };
+    // Each alone, and all in one batch (the lines then in the cases' order).
+    std::vector<Imported> alone;
+    std::vector<TableImport::SheetAssetJob> jobs;
+    for (const Case& c : cases) {
+        if (std::string_view(c.what) != "small (read whole)") ASSERT_GE(c.sheet.size(), 2 * kPiece) << c.what;
+        engine::Log::ClearCaptured();
+        Imported one;
+        one.built = TableImport::ImportSheetAsset(c.sheet, "Plain.tsv", kPlain, one.asset);
+        one.errors = ExcelParserDebugTool::m_ParserError;
+        one.lines = Lines();
+        EXPECT_EQ(one.errors, c.errors) << c.what << ::testing::PrintToString(one.lines);
+
+        engine::Log::ClearCaptured();
+        std::vector<TableImport::SheetAssetJob> batch(1);
+        batch[0].sheetText = c.sheet;
+        batch[0].fileName = "Plain.tsv";
+        batch[0].type = &kPlain;
+        TableImport::ImportSheetAssets(batch, 4, kPiece);
+        EXPECT_EQ(batch[0].built, one.built) << c.what;
+        EXPECT_EQ(batch[0].errors, one.errors) << c.what;
+        EXPECT_EQ(batch[0].asset, one.asset) << c.what;
+        EXPECT_EQ(Lines(), one.lines) << c.what;
+        alone.push_back(std::move(one));
+        jobs.push_back(std::move(batch[0]));
+        jobs.back().asset.clear();
+    }
+    engine::Log::ClearCaptured();
+    TableImport::ImportSheetAssets(jobs, 3, kPiece);
+    std::vector<std::string> lines;
+    for (size_t k = 0; k < jobs.size(); ++k) {
+        EXPECT_EQ(jobs[k].asset, alone[k].asset) << cases[k].what;
+        EXPECT_EQ(jobs[k].errors, alone[k].errors) << cases[k].what;
+        lines.insert(lines.end(), alone[k].lines.begin(), alone[k].lines.end());
+    }
+    EXPECT_EQ(Lines(), lines);
+    engine::Log::ClearCaptured();
 }
