@@ -316,6 +316,7 @@ struct SheetPiece {
 struct SheetPlan {
     SheetHead head;
     std::vector<SheetPiece> pieces;
+    std::atomic<size_t> unread{0};  // pieces not read yet
 };
 
 // The data rows of a piece as ImportRows reads them after the caption row;
@@ -351,6 +352,7 @@ void PlanPieces(const TableImport::SheetAssetJob& job, SheetPlan& plan, size_t p
     plan.pieces.resize(texts.size());
     for (size_t k = 0; k < texts.size(); ++k) plan.pieces[k].text = texts[k];
     plan.pieces[0].stream = std::move(first);
+    plan.unread = plan.pieces.size();
 }
 
 void ImportWhole(TableImport::SheetAssetJob& job, std::vector<engine::LogEntry>& lines) {
@@ -424,18 +426,15 @@ void ImportBatch(std::span<TableImport::SheetAssetJob> jobs, std::span<std::vect
             if (job.type == nullptr) return;
             ImportWhole(job, lines[task.job]);
         } else {
-            ReadPiece(job, plans[task.job], plans[task.job].pieces[task.piece]);
+            SheetPlan& plan = plans[task.job];
+            ReadPiece(job, plan, plan.pieces[task.piece]);
+            // The thread that reads a sheet's last piece joins the pieces,
+            // or reads the sheet again whole when one had something to
+            // report.
+            if (plan.unread.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+            const engine::Log::Hold hold(lines[task.job]);
+            if (!JoinPieces(job, plan)) ImportWhole(job, lines[task.job]);
         }
-    });
-    // The sheets read in pieces: joined, or read again whole when a piece
-    // had something to report.
-    std::vector<size_t> pieced;
-    for (size_t j = 0; j < jobs.size(); ++j)
-        if (!plans[j].pieces.empty()) pieced.push_back(j);
-    RunTasks(pieced.size(), threads, [&](size_t k) {
-        const size_t j = pieced[k];
-        const engine::Log::Hold hold(lines[j]);
-        if (!JoinPieces(jobs[j], plans[j])) ImportWhole(jobs[j], lines[j]);
     });
 }
 }  // namespace
