@@ -116,8 +116,10 @@ __attribute__((target("avx2"))) void MarksAvx2(const char* p, size_t windows, ui
 
 // The rows' cells are cut with the bit instructions of the processor where
 // it has them (a copy of Next made for them, the one to run chosen when the
-// program loads). (Not with clang, whose copies other files cannot call.)
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// program loads). (Not with clang, whose copies other files cannot call, nor
+// under the thread sanitizer, which would see the choice made before its
+// runtime is up.)
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
 #define TZ_BIT_INSTRUCTIONS __attribute__((target_clones("arch=x86-64-v3", "default")))
 #else
 #define TZ_BIT_INSTRUCTIONS

@@ -433,7 +433,9 @@ void ImportBatch(std::span<TableImport::SheetAssetJob> jobs, std::span<std::vect
             // report.
             if (plan.unread.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
             const engine::Log::Hold hold(lines[task.job]);
-            if (!JoinPieces(job, plan)) ImportWhole(job, lines[task.job]);
+            if (JoinPieces(job, plan)) return;
+            plan.pieces.clear();
+            ImportWhole(job, lines[task.job]);
         }
     });
 }
