@@ -72,6 +72,12 @@ bool ParseStamp(std::string_view text, int64_t& value) {
     return true;
 }
 
+// Whether every cell of the row is empty (a row whose first cell holds
+// something is not blank, which is all most rows need asking).
+bool Blank(const TabSheetRowView& row) {
+    return (row.cells.empty() || row.cells[0].empty()) && TabSheet::IsBlank(row);
+}
+
 // Where the rows of a sheet go: the table's row list, or a stream writing
 // them as asset bytes.
 class SheetRows {
@@ -145,8 +151,7 @@ void ImportRows(std::string_view sheetText, SheetRows& rows) {
         lastLine = row.line;
         ExcelParserDebugTool::m_Row = row.line;
         ExcelParserDebugTool::m_Col = 0;
-        // (A row whose first cell holds something is not blank.)
-        if ((row.cells.empty() || row.cells[0].empty()) && TabSheet::IsBlank(row)) continue;
+        if (Blank(row)) continue;
         anything = true;
         const std::string_view first = row.cells[0];
         if (!first.empty() && first[0] == '#') {
@@ -271,7 +276,7 @@ bool ReadHead(std::string_view text, SheetHead& head) {
     size_t at = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     while (reader.Next(row)) {
         at += row.bytes;
-        if ((row.cells.empty() || row.cells[0].empty()) && TabSheet::IsBlank(row)) continue;
+        if (Blank(row)) continue;
         const std::string_view first = row.cells[0];
         if (!first.empty() && first[0] == '#') {
             const std::string_view value = row.cells.size() > 1 ? row.cells[1] : std::string_view();
@@ -327,7 +332,7 @@ bool ImportPiece(const SheetHead& head, SheetPiece& piece) {
     TabSheetReader reader(piece.text);
     TabSheetRowView row;
     while (reader.Next(row)) {
-        if ((row.cells.empty() || row.cells[0].empty()) && TabSheet::IsBlank(row)) continue;
+        if (Blank(row)) continue;
         const std::string_view first = row.cells[0];
         if (!first.empty() && first[0] == '#') {
             if (first == "#version" || first == "#stamp") return false;
@@ -501,9 +506,8 @@ bool TableImport::ImportFile(const std::filesystem::path& sheetFile, const std::
     return ImportFiles(std::span<const std::filesystem::path>(&sheetFile, 1), outDir) == 0;
 }
 
-int TableImport::ImportFiles(std::span<const std::filesystem::path> sheetFiles, const std::filesystem::path& outDir,
-                             unsigned threads) {
-    threads = ThreadsToUse(threads);
+int TableImport::ImportFiles(std::span<const std::filesystem::path> sheetFiles, const std::filesystem::path& outDir) {
+    const unsigned threads = ThreadsToUse(0);
     const size_t n = sheetFiles.size();
     std::vector<std::vector<engine::LogEntry>> lines(n);  // each file's, written at the end
     // Each file's table and text.

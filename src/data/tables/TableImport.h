@@ -80,8 +80,7 @@ public:
     // ImportFile for each file, several at once (as ImportSheetAssets), the
     // lines written in the files' order once all are done; the number that
     // failed.
-    static int ImportFiles(std::span<const std::filesystem::path> sheetFiles, const std::filesystem::path& outDir,
-                           unsigned threads = 0);
+    static int ImportFiles(std::span<const std::filesystem::path> sheetFiles, const std::filesystem::path& outDir);
 
     // Reads a whole file; false when it cannot be read.
     static bool ReadFile(const std::filesystem::path& file, std::string& out);
