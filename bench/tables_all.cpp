@@ -279,8 +279,7 @@ void BM_ImportAll(benchmark::State& state) {
     tzbench::ReportLimit(state, [&] { importAll(0); }, copySheets, 5);
     // The same import on one thread, against the same limit.
     auto oneThread = [&] { importAll(1); };
-    const double one = tzbench::NsPerCall(oneThread, 1);
-    double best = one;
+    double best = tzbench::NsPerCall(oneThread, 1);
     for (int r = 0; r < 4; ++r) best = std::min(best, tzbench::NsPerCall(oneThread, 1));
     state.counters["threads"] = std::thread::hardware_concurrency();
     state.counters["one_thread_x"] = best / state.counters["limit_ns"];

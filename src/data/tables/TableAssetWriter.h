@@ -72,22 +72,9 @@ public:
     // their bytes.
     void TableBody(float version, int64_t stamp, const std::vector<uint8_t>& layout, uint32_t count,
                    const TableAssetWriter& rows) {
-        const Buffer& pool = rows.m_Pool;
-        const Buffer& bytes = rows.m_Bytes;
-        // The text buffer and the rows, the bulk of the body, are copied
-        // once, straight into the vector Bytes() gives.
-        std::vector<uint8_t>& out = m_Bytes.Vector();
-        out.reserve(out.size() + 4 + 8 + 4 + layout.size() + 4 + 4 + pool.used + bytes.Size());
-        F32(version);
-        I64(stamp);
-        U32(static_cast<uint32_t>(layout.size()));
-        Raw(layout.data(), layout.size());
-        U32(count);
-        U32(static_cast<uint32_t>(pool.used));
-        m_Bytes.Vector();
-        out.insert(out.end(), pool.data, pool.data + pool.used);
-        out.insert(out.end(), bytes.vector.begin(), bytes.vector.end());
-        out.insert(out.end(), bytes.data, bytes.data + bytes.used);
+        // (The one writer's texts stay where they are: no row is read.)
+        const TableAssetWriter* const one[] = {&rows};
+        JoinedTableBody(version, stamp, layout, count, one, 0, {});
     }
 
     // The body TableBody writes for the rows of several writers, one after
@@ -95,7 +82,10 @@ public:
     // `rowBytes` bytes, its texts the 4-byte offsets at `textAt` in the row
     // (0 for the empty text) in its own writer's text buffer. Each buffer
     // follows the one before from the 4-byte boundary after it (as each
-    // text's count does), and the offsets of its rows move with it.
+    // text's count does), and the offsets of its rows move with it (the rows
+    // of a writer whose buffer stays at 0, the first one's among them, are
+    // not read). The text buffers and the rows, the bulk of the body, are
+    // copied once, straight into the vector Bytes() gives.
     void JoinedTableBody(float version, int64_t stamp, const std::vector<uint8_t>& layout, uint32_t count,
                          std::span<const TableAssetWriter* const> parts, size_t rowBytes,
                          std::span<const uint32_t> textAt) {
