@@ -4,9 +4,12 @@
 // (usually row order), looked up by binary search. It holds one block for
 // all its entries, where a map of maps holds one or more blocks a key.
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -123,56 +126,67 @@ public:
     // the first) passed to repeated(place), in the order they were added.
     template <class F>
     void Build(F&& repeated) {
-        std::vector<uint32_t> order(m_Added.size());
-        for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
-        std::vector<bool> dropped(m_Added.size(), false);
-        // Entries added in (group, key) order, no key repeated, are already
-        // where the sorts below would put them.
-        const auto before = [](const Added& x, const Added& y) {
-            return x.group < y.group || (!(y.group < x.group) && x.entry.first < y.entry.first);
-        };
-        bool inOrder = true;
-        for (size_t k = 1; k < m_Added.size() && inOrder; ++k) inOrder = before(m_Added[k - 1], m_Added[k]);
+        static_assert(std::is_integral_v<G> && std::is_integral_v<K> && sizeof(G) <= 4 && sizeof(K) <= 4,
+                      "groups and keys are 32-bit numbers");
+        const size_t n = m_Added.size();
+        // The groups in order, and each place's among them.
+        std::vector<G> groups;
+        std::vector<uint32_t> rank(n);
+        for (size_t i = 0; i < n; ++i)
+            if (i == 0 || m_Added[i].group != m_Added[i - 1].group) groups.push_back(m_Added[i].group);
+        const bool ascending = std::is_sorted(groups.begin(), groups.end(), std::less_equal<G>());
+        if (!ascending) {
+            std::sort(groups.begin(), groups.end());
+            groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
+        }
+        for (size_t i = 0, g = 0; i < n; ++i) {
+            if (i == 0 || m_Added[i].group != m_Added[i - 1].group) {
+                g = ascending ? (i == 0 ? 0 : g + 1)
+                              : static_cast<size_t>(std::lower_bound(groups.begin(), groups.end(), m_Added[i].group) -
+                                                    groups.begin());
+            }
+            rank[i] = static_cast<uint32_t>(g);
+        }
+        // A (group, key) added before: found in a set of the pairs added,
+        // unless the entries came in (group, key) order.
+        std::vector<bool> dropped(n, false);
+        bool inOrder = ascending;
+        for (size_t k = 1; k < n && inOrder; ++k)
+            inOrder = m_Added[k - 1].group != m_Added[k].group || m_Added[k - 1].entry.first < m_Added[k].entry.first;
         if (!inOrder) {
-            // By group, then key, then the order added: the first of a
-            // repeated key comes first.
-            std::sort(order.begin(), order.end(), [this, &before](uint32_t a, uint32_t b) {
-                const Added& x = m_Added[a];
-                const Added& y = m_Added[b];
-                if (before(x, y)) return true;
-                if (before(y, x)) return false;
-                return a < b;
-            });
-            for (size_t k = 1; k < order.size(); ++k) {
-                const Added& prev = m_Added[order[k - 1]];
-                const Added& cur = m_Added[order[k]];
-                if (!(prev.group < cur.group) && !(prev.entry.first < cur.entry.first)) dropped[order[k]] = true;
+            const unsigned bits = static_cast<unsigned>(std::bit_width(n * 2 | 15));
+            const size_t mask = (size_t{1} << bits) - 1;
+            std::vector<uint64_t> pairs(mask + 1);
+            std::vector<bool> used(mask + 1, false);
+            for (size_t i = 0; i < n; ++i) {
+                const uint64_t pair = uint64_t{static_cast<uint32_t>(m_Added[i].group)} << 32 |
+                                      static_cast<uint32_t>(m_Added[i].entry.first);
+                size_t at = static_cast<size_t>((pair * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+                while (used[at] && pairs[at] != pair) at = (at + 1) & mask;
+                if (used[at]) {
+                    dropped[i] = true;
+                } else {
+                    used[at] = true;
+                    pairs[at] = pair;
+                }
             }
-            // Kept entries by group, in the order added.
-            std::sort(order.begin(), order.end());
-            std::stable_sort(order.begin(), order.end(),
-                             [this](uint32_t a, uint32_t b) { return m_Added[a].group < m_Added[b].group; });
         }
+        // Kept entries by group, each group's in the order added: counted per
+        // group, then each put after those of its group put before it.
+        std::vector<size_t> firsts(groups.size() + 1, 0);
+        for (size_t i = 0; i < n; ++i)
+            if (!dropped[i]) ++firsts[rank[i] + 1];
+        for (size_t g = 0; g < groups.size(); ++g) firsts[g + 1] += firsts[g];
         m_Entries.clear();
+        m_Entries.resize(firsts.back());
+        std::vector<size_t> next(firsts.begin(), firsts.end() - 1);
+        for (size_t i = 0; i < n; ++i)
+            if (!dropped[i]) m_Entries[next[rank[i]]++] = m_Added[i].entry;
         m_Groups.clear();
-        size_t kept = 0;
-        for (const bool d : dropped) kept += d ? 0 : 1;
-        m_Entries.reserve(kept);
-        std::vector<size_t> firsts;
-        for (const uint32_t i : order) {
-            if (dropped[i]) continue;
-            if (m_Groups.empty() || m_Groups.back().group < m_Added[i].group) {
-                m_Groups.push_back({m_Added[i].group, Group()});
-                firsts.push_back(m_Entries.size());
-            }
-            m_Entries.push_back(m_Added[i].entry);
-        }
-        m_Groups.shrink_to_fit();
-        for (size_t g = 0; g < m_Groups.size(); ++g) {
-            const size_t end = g + 1 < firsts.size() ? firsts[g + 1] : m_Entries.size();
-            m_Groups[g].view = Group(m_Entries.data() + firsts[g], end - firsts[g]);
-        }
-        for (size_t i = 0; i < dropped.size(); ++i)
+        m_Groups.reserve(groups.size());
+        for (size_t g = 0; g < groups.size(); ++g)
+            m_Groups.push_back({groups[g], Group(m_Entries.data() + firsts[g], firsts[g + 1] - firsts[g])});
+        for (size_t i = 0; i < n; ++i)
             if (dropped[i]) repeated(static_cast<uint32_t>(i));
         m_Added.clear();
         m_Added.shrink_to_fit();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,14 @@ private:
     // The room of the loaded rows' list elements (TableList columns); made
     // before the rows and freed after them.
     TableListArena m_ListArena;
+    // What the id index a loaded table's dictionary took from its asset
+    // holds besides its slots, until RuntimeInitQueryTable reports it.
+    struct LoadedIndex {
+        size_t rows = 0;  // the rows it was loaded with
+        size_t read = 0;
+        std::vector<uint32_t> repeats;
+    };
+    std::optional<LoadedIndex> m_LoadedIndex;
 
 public:
     // Every row in sheet order, rows with a repeated id included.
@@ -46,9 +55,19 @@ public:
 
     bool RuntimeInitQueryTable() override {
         // Every row's id up to the first bad one; the repeated ones are
-        // reported in row order, then the bad id.
+        // reported in row order, then the bad id. The index a loaded table
+        // took from its asset is the one the build would make, for the rows
+        // it was loaded with.
         std::vector<size_t> repeats;
-        const size_t read = m_DictTable.build(repeats);
+        size_t read;
+        if (m_LoadedIndex && m_LoadedIndex->rows == m_TableData.size()) {
+            read = m_LoadedIndex->read;
+            repeats.assign(m_LoadedIndex->repeats.begin(), m_LoadedIndex->repeats.end());
+        } else {
+            if (m_LoadedIndex) m_DictTable.clear();
+            read = m_DictTable.build(repeats);
+        }
+        m_LoadedIndex.reset();
         for (const size_t i : repeats) {
             std::string line = "Table:";
             line += GetTableName();
@@ -113,7 +132,8 @@ public:
         TableAssetWriter rows;
         rows.Reserve(m_TableData.size() * ColumnCodec<T>::MinBytes);
         for (const T& row : m_TableData) ColumnCodec<T>::Write(rows, row);
-        w.TableBody(m_Version, m_VerTimeStamp, Layout(), static_cast<uint32_t>(m_TableData.size()), rows);
+        w.TableBody(m_Version, m_VerTimeStamp, Layout(), static_cast<uint32_t>(m_TableData.size()), rows,
+                    TableAssetWriter::IdIndex(m_TableData));
     }
 
     bool ReadAssetBody(TableAssetReader& r, std::string& error) override {
@@ -173,6 +193,17 @@ public:
                 for (uint32_t i = 0; i < count && r.Ok(); ++i) ColumnCodec<T>::Read(r, m_TableData.emplace_back());
             }
         }
+        m_LoadedIndex.reset();
+        m_DictTable.clear();
+        if (r.Ok() && !ReadIdIndex(r)) {
+            m_TableData.clear();
+            m_ListArena.Clear();
+            m_TextPool.reset();
+            m_DictTable.clear();
+            m_LoadedIndex.reset();
+            error = "its id index does not match its rows";
+            return false;
+        }
         if (!r.Ok()) {
             m_TableData.clear();
             m_ListArena.Clear();
@@ -207,6 +238,36 @@ public:
     }
 
 private:
+    // The id index kept after the rows (TableAssetWriter::IdIndex), taken
+    // by the dictionary; false when it does not fit the rows read.
+    bool ReadIdIndex(TableAssetReader& r) {
+        const size_t rows = m_TableData.size();
+        LoadedIndex loaded;
+        loaded.rows = rows;
+        loaded.read = r.U32();
+        const uint32_t repeatCount = r.Count(4);
+        const std::string_view repeatBytes = r.Take(4 * size_t{repeatCount});
+        loaded.repeats.resize(repeatBytes.size() / 4);
+        if (!repeatBytes.empty()) std::memcpy(loaded.repeats.data(), repeatBytes.data(), repeatBytes.size());
+        const uint32_t slotCount = r.Count(4);
+        const std::string_view slotBytes = r.Take(4 * size_t{slotCount});
+        if (!r.Ok()) return true;  // cut short: reported as such
+        if (loaded.read > rows) return false;
+        // The repeats: rows the index read, each after the one before.
+        for (size_t k = 0; k < loaded.repeats.size(); ++k) {
+            if (loaded.repeats[k] >= loaded.read) return false;
+            if (k > 0 && loaded.repeats[k] <= loaded.repeats[k - 1]) return false;
+        }
+        std::unique_ptr<uint32_t[]> slots;
+        if (slotCount != 0) {
+            slots = std::make_unique_for_overwrite<uint32_t[]>(slotCount);
+            std::memcpy(slots.get(), slotBytes.data(), slotBytes.size());
+        }
+        if (!m_DictTable.adopt(std::move(slots), slotCount, loaded.read - loaded.repeats.size(), rows)) return false;
+        m_LoadedIndex = std::move(loaded);
+        return true;
+    }
+
     static const std::vector<uint8_t>& Layout() {
         static const std::vector<uint8_t> layout = QueryColumnLayout<T>();
         return layout;

@@ -10,12 +10,15 @@
 // the id, `second` the row pointer, through ->) that equals end() and nullptr
 // when the id is not there. Positions are kept, not pointers, so the row list
 // may grow after an id is added; a position that is no longer in the list
-// (the list was emptied) finds nothing.
+// (the list was emptied) finds nothing. The slots depend on the ids alone, in
+// their order: a table asset keeps them, and a loaded table takes them
+// (adopt) instead of building them again.
 #include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -121,6 +124,39 @@ public:
     Found end() const { return {}; }
     bool contains(int id) const { return static_cast<bool>(find(id)); }
     size_t count(int id) const { return contains(id) ? 1 : 0; }
+
+    // The slots a map made afresh has after build() over a row list of
+    // `rows` rows.
+    static size_t BuiltCapacity(size_t rows) { return rows == 0 ? 0 : Capacity(rows); }
+    // The slots, as a table asset keeps them.
+    std::span<const uint32_t> slots() const { return {m_Slots.get(), m_Capacity}; }
+    // Takes, in place of its own, the slots of a map made afresh that had
+    // `added` ids of `rows` rows (the first rows of the row list) after
+    // build(): BuiltCapacity(rows) slots, `added` of them in use, each naming
+    // one of those rows. False, and nothing changed, for slots that are not.
+    // Every lookup then finds what it found in that map.
+    bool adopt(std::unique_ptr<uint32_t[]> slots, size_t capacity, size_t added, size_t rows) {
+        if (capacity != BuiltCapacity(rows) || added > rows || rows > m_Rows->size()) return false;
+        const unsigned bits = capacity == 0 ? 0 : static_cast<unsigned>(std::bit_width(capacity));
+        const uint32_t mask = bits >= 32 ? ~0u : (1u << bits) - 1;
+        // Every slot in use names a row: its position + 1 is from 1 to `rows`
+        // (an empty slot is 0).
+        size_t used = 0;
+        uint32_t bad = 0;
+        const uint32_t* const s = slots.get();
+        for (size_t i = 0; i < capacity; ++i) {
+            const uint32_t inUse = s[i] != 0 ? 1u : 0u;
+            used += inUse;
+            bad |= inUse & ((s[i] & mask) - 1u >= rows ? 1u : 0u);
+        }
+        if (used != added || bad != 0) return false;
+        m_Slots = std::move(slots);
+        m_Capacity = capacity;
+        m_PositionBits = bits;
+        m_PositionMask = mask;
+        m_Count = added;
+        return true;
+    }
 
     void clear() {
         m_Slots.reset();

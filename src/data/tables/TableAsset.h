@@ -2,7 +2,7 @@
 // The table asset form: one file per table, little-endian.
 //
 //   offset 0   "TZTB"                     magic
-//          4   u16 format version (3)
+//          4   u16 format version (4)
 //          6   u16 0
 //          8   u64 XXH3 64-bit hash (no seed) of every byte from offset 24 on
 //         16   u64 number of bytes from offset 24 on
@@ -15,6 +15,8 @@
 //                    count at a 4-byte boundary, UTF-8 bytes, a 0 byte)
 //              the rows, column after column (a text column: the offset of
 //                    its bytes in the text buffer, 0 for the empty text)
+//              the id index: u32 rows read, u32 + u32s repeated rows, u32 +
+//                    u32s the slots of the id dictionary (QueryIdMap)
 //
 // docs/CONTENT.md ("Tables") describes the layout in full.
 #include <cstdint>
@@ -29,7 +31,7 @@ class ISheetAssetStream;
 
 class TableAsset {
 public:
-    static constexpr uint16_t kFormatVersion = 3;
+    static constexpr uint16_t kFormatVersion = 4;
     static constexpr size_t kHeaderBytes = 24;
 
     // The asset bytes of a table.

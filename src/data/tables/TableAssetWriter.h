@@ -14,6 +14,15 @@
 #include <utility>
 #include <vector>
 
+#include "data/tables/QueryIdMap.h"
+
+// A row that is its id alone: what the id index of rows written without a
+// row list is built over.
+struct QueryRowId {
+    int id = 0;
+    int ID() const { return id; }
+};
+
 class TableAssetWriter {
 public:
     TableAssetWriter() = default;
@@ -67,14 +76,35 @@ public:
     // a later text is added.
     const char* PooledText(uint32_t offset) const { return reinterpret_cast<const char*>(m_Pool.data) + offset; }
 
+    // The id index of a table's rows, which its asset keeps after them: the
+    // dictionary from id to row (QueryIdMap) that a loaded table builds over
+    // them, as it builds it: how many rows it read (up to the first row whose
+    // id is the smallest int), the rows it read whose id was there already,
+    // in row order, and its slots.
+    template <class Row>
+    static std::vector<uint8_t> IdIndex(const std::vector<Row>& rows) {
+        QueryIdMap<Row> map(&rows);
+        std::vector<size_t> repeats;
+        const size_t read = map.build(repeats);
+        const std::span<const uint32_t> slots = map.slots();
+        TableAssetWriter w;
+        w.Reserve(4 * (3 + repeats.size() + slots.size()));
+        w.U32(static_cast<uint32_t>(read));
+        w.U32(static_cast<uint32_t>(repeats.size()));
+        for (const size_t i : repeats) w.U32(static_cast<uint32_t>(i));
+        w.U32(static_cast<uint32_t>(slots.size()));
+        w.Raw(slots.data(), slots.size_bytes());
+        return std::move(w.Bytes());
+    }
+
     // The body of a table asset after its class name: version, stamp, the
-    // row type's column layout, the row count, the text buffer of `rows` and
-    // their bytes.
+    // row type's column layout, the row count, the text buffer of `rows`,
+    // their bytes and their id index (IdIndex).
     void TableBody(float version, int64_t stamp, const std::vector<uint8_t>& layout, uint32_t count,
-                   const TableAssetWriter& rows) {
+                   const TableAssetWriter& rows, std::span<const uint8_t> idIndex) {
         // (The one writer's texts stay where they are: no row is read.)
         const TableAssetWriter* const one[] = {&rows};
-        JoinedTableBody(version, stamp, layout, count, one, 0, {});
+        JoinedTableBody(version, stamp, layout, count, one, 0, {}, idIndex);
     }
 
     // The body TableBody writes for the rows of several writers, one after
@@ -85,10 +115,11 @@ public:
     // text's count does), and the offsets of its rows move with it (the rows
     // of a writer whose buffer stays at 0, the first one's among them, are
     // not read). The text buffers and the rows, the bulk of the body, are
-    // copied once, straight into the vector Bytes() gives.
+    // copied once, straight into the vector Bytes() gives; the id index of
+    // all the rows follows them.
     void JoinedTableBody(float version, int64_t stamp, const std::vector<uint8_t>& layout, uint32_t count,
                          std::span<const TableAssetWriter* const> parts, size_t rowBytes,
-                         std::span<const uint32_t> textAt) {
+                         std::span<const uint32_t> textAt, std::span<const uint8_t> idIndex) {
         std::vector<uint32_t> base(parts.size());  // where each buffer goes
         size_t pool = 0;
         size_t bytes = 0;
@@ -100,7 +131,7 @@ public:
             bytes += parts[k]->m_Bytes.Size();
         }
         std::vector<uint8_t>& out = m_Bytes.Vector();
-        out.reserve(out.size() + 4 + 8 + 4 + layout.size() + 4 + 4 + pool + bytes);
+        out.reserve(out.size() + 4 + 8 + 4 + layout.size() + 4 + 4 + pool + bytes + idIndex.size());
         F32(version);
         I64(stamp);
         U32(static_cast<uint32_t>(layout.size()));
@@ -130,6 +161,7 @@ public:
                     std::memcpy(out.data() + row + t, &offset, 4);
                 }
         }
+        out.insert(out.end(), idIndex.begin(), idIndex.end());
     }
 
     size_t Size() const { return m_Bytes.Size(); }

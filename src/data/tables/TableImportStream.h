@@ -109,7 +109,9 @@ public:
         m_Row.emplace();
         m_Row->template FillNewQueryRow<T>(m_Version, cells, WriteColumns{m_Rows});
         ++m_Count;
-        return m_Row->T::ID();
+        const int id = m_Row->T::ID();
+        m_Ids.push_back({id});
+        return id;
     }
 
     void ReserveForSheet(size_t sheetBytes) override {
@@ -120,7 +122,7 @@ public:
     void WriteAssetBody(TableAssetWriter& w) const override {
         static const std::vector<uint8_t> layout = QueryColumnLayout<T>();
         if (m_Parts.empty()) {
-            w.TableBody(m_Version, m_VerTimeStamp, layout, m_Count, m_Rows);
+            w.TableBody(m_Version, m_VerTimeStamp, layout, m_Count, m_Rows, TableAssetWriter::IdIndex(m_Ids));
             return;
         }
         if constexpr (kDirect) {
@@ -134,11 +136,14 @@ public:
             });
             std::vector<const TableAssetWriter*> rows{&m_Rows};
             uint32_t count = m_Count;
+            std::vector<QueryRowId> ids = m_Ids;
             for (const auto& part : m_Parts) {
                 rows.push_back(&part->m_Rows);
                 count += part->m_Count;
+                ids.insert(ids.end(), part->m_Ids.begin(), part->m_Ids.end());
             }
-            w.JoinedTableBody(m_Version, m_VerTimeStamp, layout, count, rows, 4 * kColumns, textAt);
+            w.JoinedTableBody(m_Version, m_VerTimeStamp, layout, count, rows, 4 * kColumns, textAt,
+                              TableAssetWriter::IdIndex(ids));
         }
     }
 
@@ -191,7 +196,9 @@ private:
             (DirectTextView<K>(out + 4 * K, row), ...);
         }(std::make_index_sequence<kColumns>());
         ++m_Count;
-        return row.T::ID();
+        const int id = row.T::ID();
+        m_Ids.push_back({id});
+        return id;
     }
     template <size_t K>
     [[gnu::always_inline]] void DirectCell(std::string_view cell, uint8_t* at, T& row) {
@@ -223,6 +230,7 @@ private:
     std::optional<T> m_Row;
     TableAssetWriter m_Rows;  // the rows' bytes and their text buffer
     uint32_t m_Count = 0;
+    std::vector<QueryRowId> m_Ids;  // the rows' ids, in row order
     bool m_Direct = false;  // the rows go through ImportDirect
     std::vector<std::unique_ptr<SheetAssetStream>> m_Parts;  // joined after these rows
     std::array<std::string_view, kColumns> m_Padded;  // the cells of a short row

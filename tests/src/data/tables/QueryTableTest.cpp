@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "data/tables/IQueryTable.h"
+#include "data/tables/TableAssetReader.h"
+#include "data/tables/TableAssetWriter.h"
 #include "engine/Log.h"
 
 namespace {
@@ -73,12 +75,14 @@ TEST(QueryTable, SmallestIdStopsIndexing) {
 }
 
 // A table of many rows: the first row of each id is found, and the repeats
-// and the bad id are reported in row order.
+// and the bad id are reported in row order; the same for the table read back
+// from its asset bytes, whose dictionary comes with them.
 TEST(QueryTable, LargeTableReportsInRowOrder) {
+    for (const bool loaded : {false, true})
     for (const int badRow : {-1, 2601}) {
-        SCOPED_TRACE(badRow);
+        SCOPED_TRACE(testing::Message() << badRow << (loaded ? " loaded" : " built"));
         engine::Log::ClearCaptured();
-        SampleQueryTable t;
+        SampleQueryTable built;
         std::map<int, int> first;
         std::vector<std::string> expected;
         std::vector<int> ids;
@@ -86,7 +90,7 @@ TEST(QueryTable, LargeTableReportsInRowOrder) {
             // Ids spread over the whole int range; every third row repeats an
             // earlier row's id.
             ids.push_back(i % 3 == 2 ? ids[static_cast<size_t>(i / 3)] : static_cast<int>(i * 2654435761u + 7u));
-            t.Add(i == badRow ? INT_MIN : ids.back(), std::to_string(i));
+            built.Add(i == badRow ? INT_MIN : ids.back(), std::to_string(i));
             if (badRow >= 0 && i >= badRow) continue;
             if (!first.emplace(ids.back(), i).second) {
                 expected.push_back("Table:樣本表 ID Repeating:" + std::to_string(ids.back()) + " In Row:" +
@@ -94,6 +98,16 @@ TEST(QueryTable, LargeTableReportsInRowOrder) {
             }
         }
         if (badRow >= 0) expected.push_back("SampleRow ID:-2147483648 Error");
+        SampleQueryTable back;
+        if (loaded) {
+            TableAssetWriter w;
+            built.WriteAssetBody(w);
+            TableAssetReader r(w.Bytes().data(), w.Bytes().size());
+            std::string error;
+            ASSERT_TRUE(back.ReadAssetBody(r, error)) << error;
+            EXPECT_EQ(back.m_DictTable.size(), first.size());
+        }
+        SampleQueryTable& t = loaded ? back : built;
         EXPECT_FALSE(t.RuntimeInitQueryTable());
         std::vector<std::string> lines;
         for (const auto& entry : engine::Log::Captured()) lines.push_back(entry.text);
@@ -105,7 +119,33 @@ TEST(QueryTable, LargeTableReportsInRowOrder) {
             EXPECT_EQ(found->m_Name, std::to_string(row));
         }
         if (badRow >= 0) EXPECT_EQ(t.FindDataByID(ids[static_cast<size_t>(badRow)]), nullptr);
+        // Called again, the dictionary has every id: each row is a repeat.
+        engine::Log::ClearCaptured();
+        EXPECT_FALSE(t.RuntimeInitQueryTable());
+        EXPECT_EQ(Errors("ID Repeating:"), static_cast<int>(badRow >= 0 ? badRow : 4000));
     }
+}
+
+// A loaded table whose rows changed before it was indexed builds its
+// dictionary over the rows it has.
+TEST(QueryTable, LoadedTableWithRowsAddedIndexesThem) {
+    SampleQueryTable built;
+    built.Add(1, "a");
+    built.Add(2, "b");
+    TableAssetWriter w;
+    built.WriteAssetBody(w);
+    SampleQueryTable t;
+    TableAssetReader r(w.Bytes().data(), w.Bytes().size());
+    std::string error;
+    ASSERT_TRUE(t.ReadAssetBody(r, error)) << error;
+    t.Add(3, "c");
+    t.Add(1, "again");
+    EXPECT_FALSE(t.RuntimeInitQueryTable());
+    EXPECT_EQ(Errors("Table:樣本表 ID Repeating:1 In Row:3"), 1);
+    EXPECT_EQ(t.m_DictTable.size(), 3u);
+    for (const int id : {1, 2, 3}) ASSERT_NE(t.FindDataByID(id), nullptr) << id;
+    EXPECT_EQ(t.FindDataByID(1)->m_Name, "a");
+    EXPECT_EQ(t.FindDataByID(3)->m_Name, "c");
 }
 
 TEST(QueryTable, LookupByIdZeroAndMissing) {

@@ -5,11 +5,13 @@
 #include "data/tables/IQueryTable.h"
 #include "data/tables/InstVariables.h"
 #include "data/tables/TableAsset.h"
+#include "data/tables/TableAssetWriter.h"
 #include "data/tables/TextQueryTable.h"
 #include "engine/EnumNames.h"
 #include "engine/Log.h"
 
 #include <cstring>
+#include <functional>
 
 namespace {
 enum EShade : int32_t { eS_None = 0, eS_Dark = 3 };
@@ -182,7 +184,9 @@ TEST(TableAssetForm, ValuesAColumnCannotHoldAreRefused) {
     RichQueryTable empty;
     TableAssetWriter head;
     empty.WriteAssetBody(head);
-    const size_t rows = head.Size();  // the first row starts right after the row count
+    // The first row starts right after the row count (and the text buffer's
+    // count), where the empty table's id index starts.
+    const size_t rows = head.Size() - TableAssetWriter::IdIndex(empty.m_TableData).size();
     RichQueryTable t;
     RichRow r;
     r.m_On = true;
@@ -221,8 +225,11 @@ TEST(TableAssetForm, ValuesAColumnCannotHoldAreRefused) {
 
 TEST(TableAssetForm, TextColumnsNameWholeTextsOfTheBuffer) {
     const std::vector<uint8_t> good = TextAsset();
-    uint32_t last = 0;  // the last row's text: the asset's last four bytes
-    std::memcpy(&last, good.data() + good.size() - 4, 4);
+    // The last row's text: the four bytes before the id index of its three
+    // rows, which ends the asset.
+    const size_t lastAt = good.size() - TableAssetWriter::IdIndex(std::vector<QueryRowId>{{1}, {2}, {3}}).size() - 4;
+    uint32_t last = 0;
+    std::memcpy(&last, good.data() + lastAt, 4);
     struct Case {
         const char* what;
         uint32_t offset;
@@ -238,7 +245,7 @@ TEST(TableAssetForm, TextColumnsNameWholeTextsOfTheBuffer) {
     for (const Case& c : cases) {
         engine::Log::ClearCaptured();
         std::vector<uint8_t> bytes = good;
-        std::memcpy(bytes.data() + bytes.size() - 4, &c.offset, 4);
+        std::memcpy(bytes.data() + lastAt, &c.offset, 4);
         TableAsset::Seal(bytes);
         auto table = TableAsset::Decode(bytes, "C_Text");
         if (c.text == nullptr) {
@@ -249,6 +256,102 @@ TEST(TableAssetForm, TextColumnsNameWholeTextsOfTheBuffer) {
         ASSERT_NE(table, nullptr) << c.what;
         EXPECT_EQ(static_cast<TextQueryTable&>(*table).m_TableData[2].m_Text, c.text) << c.what;
         EXPECT_EQ(Errors(), 0) << c.what;
+    }
+}
+
+// The id index after the rows must be the one the rows' ids give: the
+// rows read, the repeats among them and slots that name those rows.
+TEST(TableAssetForm, AnIdIndexThatDoesNotFitItsRowsIsRefused) {
+    const std::vector<uint8_t> good = TextAsset();  // ids 1, 2, 3
+    const size_t indexAt = good.size() - TableAssetWriter::IdIndex(std::vector<QueryRowId>{{1}, {2}, {3}}).size();
+    // The index: rows read, repeats (none), slot count, slots.
+    const size_t readAt = indexAt;
+    const size_t slotCountAt = indexAt + 8;
+    const size_t slotsAt = indexAt + 12;
+    uint32_t slotCount = 0;
+    std::memcpy(&slotCount, good.data() + slotCountAt, 4);
+    size_t usedAt = 0;  // a slot in use
+    for (size_t k = 0; k < slotCount && usedAt == 0; ++k)
+        if (good[slotsAt + 4 * k] != 0 || good[slotsAt + 4 * k + 1] != 0) usedAt = slotsAt + 4 * k;
+    ASSERT_NE(usedAt, 0u);
+    const auto put = [](std::vector<uint8_t>& bytes, size_t at, uint32_t v) { std::memcpy(bytes.data() + at, &v, 4); };
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<uint8_t>&)> change;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"as written", [](std::vector<uint8_t>&) {}, true},
+        {"more rows read than the table has", [&](std::vector<uint8_t>& b) { put(b, readAt, 4); }, false},
+        {"fewer rows read than its slots name", [&](std::vector<uint8_t>& b) { put(b, readAt, 2); }, false},
+        {"a slot emptied", [&](std::vector<uint8_t>& b) { put(b, usedAt, 0); }, false},
+        {"a slot naming no row", [&](std::vector<uint8_t>& b) { b[usedAt] = 4 + 1; b[usedAt + 1] = 0; }, false},
+        {"slots for another row count",
+         [&](std::vector<uint8_t>& b) {
+             put(b, slotCountAt, slotCount - 1);
+             b.resize(b.size() - 4);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        engine::Log::ClearCaptured();
+        std::vector<uint8_t> bytes = good;
+        c.change(bytes);
+        TableAsset::Seal(bytes);
+        auto table = TableAsset::Decode(bytes, "C_Text");
+        if (c.accepted) {
+            ASSERT_NE(table, nullptr) << c.what;
+            EXPECT_TRUE(table->RuntimeInitQueryTable()) << c.what;
+            EXPECT_EQ(static_cast<TextQueryTable&>(*table).GetDataByID(3)->m_Text, "文字 3") << c.what;
+            EXPECT_EQ(Errors(), 0) << c.what;
+            continue;
+        }
+        EXPECT_EQ(table, nullptr) << c.what;
+        EXPECT_EQ(Errors("Table asset C_Text not loaded: its id index does not match its rows"), 1) << c.what;
+    }
+}
+
+// Repeated ids come back from the index as the build reports them: in row
+// order, only rows it read.
+TEST(TableAssetForm, RepeatsOfTheIdIndexAreRowsItRead) {
+    TextQueryTable t;
+    for (const int id : {7, 8, 7, 7}) {
+        TextQueryRow r;
+        r.m_ID = id;
+        t.m_TableData.push_back(r);
+    }
+    const std::vector<uint8_t> good = TableAsset::Encode(t);
+    // The index: rows read (4), the repeats (2: rows 2 and 3), slot count, slots.
+    const size_t indexAt = good.size() - TableAssetWriter::IdIndex(t.m_TableData).size();
+    const auto put = [](std::vector<uint8_t>& bytes, size_t at, uint32_t v) { std::memcpy(bytes.data() + at, &v, 4); };
+    struct Case {
+        const char* what;
+        uint32_t first, second;  // the repeated rows
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"as written", 2, 3, true},
+        {"a repeat past the rows read", 2, 4, false},
+        {"repeats out of row order", 3, 2, false},
+        {"a repeat twice", 3, 3, false},
+    };
+    for (const Case& c : cases) {
+        engine::Log::ClearCaptured();
+        std::vector<uint8_t> bytes = good;
+        put(bytes, indexAt + 8, c.first);
+        put(bytes, indexAt + 12, c.second);
+        TableAsset::Seal(bytes);
+        auto table = TableAsset::Decode(bytes, "C_Text");
+        if (c.accepted) {
+            ASSERT_NE(table, nullptr) << c.what;
+            EXPECT_FALSE(table->RuntimeInitQueryTable()) << c.what;
+            EXPECT_EQ(Errors("Table:訊息表 ID Repeating:7 In Row:2"), 1) << c.what;
+            EXPECT_EQ(Errors("Table:訊息表 ID Repeating:7 In Row:3"), 1) << c.what;
+            EXPECT_EQ(Errors(), 2) << c.what;
+            continue;
+        }
+        EXPECT_EQ(table, nullptr) << c.what;
+        EXPECT_EQ(Errors("Table asset C_Text not loaded: its id index does not match its rows"), 1) << c.what;
     }
 }
 

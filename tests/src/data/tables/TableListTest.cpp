@@ -8,6 +8,7 @@
 
 #include "data/tables/IQueryTable.h"
 #include "data/tables/InstVariables.h"
+#include "data/tables/TableAssetWriter.h"
 #include "data/tables/TableList.h"
 
 namespace {
@@ -168,7 +169,8 @@ TEST(TableList, ListsOutliveTheirTableAndChangeOnTheirOwn) {
 
 TEST(TableList, ACutListFailsTheTable) {
     std::vector<uint8_t> bytes = Asset(Rows());
-    bytes.resize(bytes.size() - 3);  // into the last row's last list
+    // Into the last row's last list, before the id index that ends the body.
+    bytes.resize(bytes.size() - TableAssetWriter::IdIndex(Rows()).size() - 3);
     ListQueryTable t;
     std::string error;
     EXPECT_FALSE(Read(t, bytes, error));
