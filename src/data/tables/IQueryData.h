@@ -28,9 +28,24 @@ public:
 
     SpecialRowIndex() = default;
     SpecialRowIndex(std::initializer_list<int> positions) { *this = positions; }
-    SpecialRowIndex& operator=(std::initializer_list<int> positions) {
-        clear();
-        for (int position : positions) push_back(position);
+    // (Every row a table loads is made by its type's constructor, which
+    // names its positions here: unrolled, with the count and the bits kept
+    // out of memory until the end, the usual few constant positions become
+    // a few stores.)
+    [[gnu::always_inline]] SpecialRowIndex& operator=(std::initializer_list<int> positions) {
+        std::size_t count = 0;
+        uint64_t low = 0;
+#pragma GCC unroll 8
+        for (int position : positions) {
+            if (count < kMost && position >= INT16_MIN && position <= INT16_MAX) [[likely]] {
+                m_Positions[count++] = static_cast<int16_t>(position);
+                low |= Bit(position);
+            } else {
+                TooMany();
+            }
+        }
+        m_Count = static_cast<uint8_t>(count);
+        m_Low = low;
         return *this;
     }
     void push_back(int position) {
@@ -39,7 +54,7 @@ public:
             m_Low |= Bit(position);
             return;
         }
-        engine::Log::Error("a row type names more than 8 cells of its own import, or a cell past 32767");
+        TooMany();
     }
     void clear() {
         m_Count = 0;
@@ -65,6 +80,9 @@ public:
     const int16_t* end() const { return m_Positions + m_Count; }
 
 private:
+    static void TooMany() {
+        engine::Log::Error("a row type names more than 8 cells of its own import, or a cell past 32767");
+    }
     // The bit of a position from 0 to 63, none for any other.
     static uint64_t Bit(int position) {
         return static_cast<unsigned>(position) < 64 ? uint64_t{1} << position : 0;

@@ -154,15 +154,16 @@ public:
         }
         const uint32_t count = r.Count(ColumnCodec<T>::MinBytes);
         m_TableData.clear();
-        // The text buffer: copied once, viewed by the rows' texts.
+        // The text buffer: copied once, viewed by the rows' texts (which are
+        // checked against the asset's bytes, the copy's twin).
         const uint32_t poolSize = r.U32();
         std::string_view pool = r.Take(poolSize);
         m_TextPool.reset();
         if (r.Ok() && poolSize > 0) {
             m_TextPool = std::make_unique_for_overwrite<uint32_t[]>(poolSize / 4 + 1);
-            std::memcpy(m_TextPool.get(), pool.data(), poolSize);
+            TableAssetReader::CopyOut(m_TextPool.get(), pool.data(), poolSize);
         }
-        r.SetTextPool(reinterpret_cast<const char*>(m_TextPool.get()), r.Ok() ? poolSize : 0);
+        r.SetTextPool(pool.data(), reinterpret_cast<const char*>(m_TextPool.get()), r.Ok() ? poolSize : 0);
         m_ListArena.Clear();
         if constexpr (HoldsTableList<T>()) {
             // The rows' list elements: one block, its size found by a pass
@@ -183,8 +184,13 @@ public:
                 // Rows of fixed size: one bounds check for all of them.
                 const size_t bytes = static_cast<size_t>(count) * ColumnCodec<T>::MinBytes;
                 if (bytes <= r.Remaining()) {
-                    const uint8_t* p = r.Position();
-                    for (uint32_t i = 0; i < count; ++i) ColumnCodec<T>::ReadAt(p, r, m_TableData.emplace_back());
+                    // Read through a copy of the reader on the stack, whose
+                    // state (the text buffer's place and size) the stores to
+                    // the rows cannot change, so it stays in registers.
+                    TableAssetReader rows = r;
+                    const uint8_t* p = rows.Position();
+                    for (uint32_t i = 0; i < count; ++i) ColumnCodec<T>::ReadAt(p, rows, m_TableData.emplace_back());
+                    r = rows;
                     if (r.Ok()) r.Skip(bytes);
                     read = true;
                 }
@@ -258,12 +264,8 @@ private:
             if (loaded.repeats[k] >= loaded.read) return false;
             if (k > 0 && loaded.repeats[k] <= loaded.repeats[k - 1]) return false;
         }
-        std::unique_ptr<uint32_t[]> slots;
-        if (slotCount != 0) {
-            slots = std::make_unique_for_overwrite<uint32_t[]>(slotCount);
-            std::memcpy(slots.get(), slotBytes.data(), slotBytes.size());
-        }
-        if (!m_DictTable.adopt(std::move(slots), slotCount, loaded.read - loaded.repeats.size(), rows)) return false;
+        const auto* slots = reinterpret_cast<const uint8_t*>(slotBytes.data());
+        if (!m_DictTable.adopt(slots, slotCount, loaded.read - loaded.repeats.size(), rows)) return false;
         m_LoadedIndex = std::move(loaded);
         return true;
     }

@@ -17,6 +17,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <vector>
@@ -135,21 +136,19 @@ public:
     // build(): BuiltCapacity(rows) slots, `added` of them in use, each naming
     // one of those rows. False, and nothing changed, for slots that are not.
     // Every lookup then finds what it found in that map.
-    bool adopt(std::unique_ptr<uint32_t[]> slots, size_t capacity, size_t added, size_t rows) {
+    // The slots are copied from `bytes` (little-endian, 4 a slot).
+    bool adopt(const uint8_t* bytes, size_t capacity, size_t added, size_t rows) {
         if (capacity != BuiltCapacity(rows) || added > rows || rows > m_Rows->size()) return false;
         const unsigned bits = capacity == 0 ? 0 : static_cast<unsigned>(std::bit_width(capacity));
         const uint32_t mask = bits >= 32 ? ~0u : (1u << bits) - 1;
         // Every slot in use names a row: its position + 1 is from 1 to `rows`
         // (an empty slot is 0).
-        size_t used = 0;
-        uint32_t bad = 0;
-        const uint32_t* const s = slots.get();
-        for (size_t i = 0; i < capacity; ++i) {
-            const uint32_t inUse = s[i] != 0 ? 1u : 0u;
-            used += inUse;
-            bad |= inUse & ((s[i] & mask) - 1u >= rows ? 1u : 0u);
+        std::unique_ptr<uint32_t[]> slots;
+        if (capacity != 0) {
+            slots = std::make_unique_for_overwrite<uint32_t[]>(capacity);
+            std::memcpy(slots.get(), bytes, 4 * capacity);
         }
-        if (used != added || bad != 0) return false;
+        if (Used(slots.get(), capacity, mask, static_cast<uint32_t>(rows)) != added) return false;
         m_Slots = std::move(slots);
         m_Capacity = capacity;
         m_PositionBits = bits;
@@ -252,6 +251,44 @@ private:
         return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi32(low, high)));
     }
 #endif
+
+    // How many of the slots are in use, each naming a position below `rows`;
+    // the slot count + 1 (never an entry count) when one names another.
+    static size_t Used(const uint32_t* slots, size_t capacity, uint32_t positionMask, uint32_t rows) {
+        size_t used = 0;
+        uint32_t bad = 0;
+        size_t i = 0;
+#if defined(__SSE2__)
+        // Four slots at a time: a lane of -1 for each slot in use, and the
+        // position (position + 1 - 1, an empty slot's wrapping to the
+        // largest) compared without sign as flipped signed numbers.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i flip = _mm_set1_epi32(INT32_MIN);
+        const __m128i mask = _mm_set1_epi32(static_cast<int>(positionMask));
+        const __m128i one = _mm_set1_epi32(1);
+        const __m128i last = _mm_set1_epi32(static_cast<int>((rows - 1u) ^ 0x80000000u));
+        __m128i inUse = zero;
+        __m128i outside = zero;
+        for (; i + 4 <= capacity; i += 4) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(slots + i));
+            const __m128i full = _mm_xor_si128(_mm_cmpeq_epi32(v, zero), _mm_set1_epi32(-1));
+            const __m128i at = _mm_xor_si128(_mm_sub_epi32(_mm_and_si128(v, mask), one), flip);
+            inUse = _mm_sub_epi32(inUse, full);
+            outside = _mm_or_si128(outside, _mm_and_si128(full, _mm_cmpgt_epi32(at, last)));
+        }
+        uint32_t lanes[4];
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes), inUse);
+        used = size_t{lanes[0]} + lanes[1] + lanes[2] + lanes[3];
+        bad = static_cast<uint32_t>(_mm_movemask_epi8(outside));
+#endif
+        for (; i < capacity; ++i) {
+            const uint32_t slot = slots[i];
+            if (slot == 0) continue;
+            ++used;
+            if ((slot & positionMask) - 1u >= rows) bad = 1;
+        }
+        return bad != 0 ? capacity + 1 : used;
+    }
 
     // Entries that fit before the array is more than three quarters full.
     size_t Room() const { return m_Capacity / 4 * 3; }

@@ -64,6 +64,11 @@ public:
     TableText m_LevelUpTip;
     TableText m_SpellUIIcon;
 
+    // Provided, so that a row made for a table's load (which reads every
+    // column) is not first filled with zeros, as a row of an implicit
+    // constructor is.
+    SpellQueryRow() {}
+
     int ID() const { return m_ID; }
 
     // The icon's name without any ".png" in it, under which it is loaded.

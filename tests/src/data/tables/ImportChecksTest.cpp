@@ -11,6 +11,7 @@
 #include "data/tables/EBioType.h"
 #include "data/tables/IQueryData.h"
 #include "data/tables/QueryColumns.h"
+#include "engine/Log.h"
 
 namespace {
 TEST(EnumValueDefined, AnswersAsTheEnumerationDoesInAnyOrder) {
@@ -54,5 +55,21 @@ TEST(SpecialRowIndex, HoldsThePositionsAddedAndNotTheOnesTakenOut) {
     EXPECT_TRUE(index.empty());
     index = {0, 200};
     holds({0, 200});
+}
+
+TEST(SpecialRowIndex, KeepsEightPositionsAndLogsTheOthers) {
+    engine::Log::ClearCaptured();
+    SpecialRowIndex index;
+    index = {1, 2, 3, 4, 5, 6, 7, 8, 9, 40000};
+    EXPECT_EQ(index.size(), 8u);
+    EXPECT_TRUE(index.contains(8));
+    EXPECT_FALSE(index.contains(9));
+    const char* const tooMany = "a row type names more than 8 cells of its own import, or a cell past 32767";
+    EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Error, tooMany), 2);
+    index = {40000, 5};
+    EXPECT_EQ(index.size(), 1u);
+    EXPECT_TRUE(index.contains(5));
+    EXPECT_FALSE(index.contains(1));
+    EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Error, tooMany), 3);
 }
 }  // namespace

@@ -5,13 +5,18 @@
 #include "data/tables/IQueryTable.h"
 #include "data/tables/InstVariables.h"
 #include "data/tables/TableAsset.h"
+#include "data/tables/TableAssetReader.h"
 #include "data/tables/TableAssetWriter.h"
 #include "data/tables/TextQueryTable.h"
 #include "engine/EnumNames.h"
 #include "engine/Log.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <span>
 
 namespace {
 enum EShade : int32_t { eS_None = 0, eS_Dark = 3 };
@@ -65,6 +70,17 @@ std::vector<uint8_t> TextAsset() {
 }
 
 int Errors(std::string_view needle = {}) { return engine::Log::CountCaptured(engine::LogType::Error, needle); }
+
+// A text table's asset bytes changed, with their length and checksum put
+// right, decoded after the log is cleared.
+std::shared_ptr<IQueryTableInfo> DecodeChanged(std::vector<uint8_t> bytes,
+                                               const std::function<void(std::vector<uint8_t>&)>& change) {
+    engine::Log::ClearCaptured();
+    change(bytes);
+    TableAsset::Seal(bytes);
+    return TableAsset::Decode(bytes, "C_Text");
+}
+constexpr const char* kIndexRefused = "Table asset C_Text not loaded: its id index does not match its rows";
 }  // namespace
 
 TEST(TableAssetForm, EveryColumnKindRoundTrips) {
@@ -294,20 +310,16 @@ TEST(TableAssetForm, AnIdIndexThatDoesNotFitItsRowsIsRefused) {
          false},
     };
     for (const Case& c : cases) {
-        engine::Log::ClearCaptured();
-        std::vector<uint8_t> bytes = good;
-        c.change(bytes);
-        TableAsset::Seal(bytes);
-        auto table = TableAsset::Decode(bytes, "C_Text");
-        if (c.accepted) {
-            ASSERT_NE(table, nullptr) << c.what;
-            EXPECT_TRUE(table->RuntimeInitQueryTable()) << c.what;
-            EXPECT_EQ(static_cast<TextQueryTable&>(*table).GetDataByID(3)->m_Text, "文字 3") << c.what;
-            EXPECT_EQ(Errors(), 0) << c.what;
+        auto table = DecodeChanged(good, c.change);
+        if (!c.accepted) {
+            EXPECT_EQ(table, nullptr) << c.what;
+            EXPECT_EQ(Errors(kIndexRefused), 1) << c.what;
             continue;
         }
-        EXPECT_EQ(table, nullptr) << c.what;
-        EXPECT_EQ(Errors("Table asset C_Text not loaded: its id index does not match its rows"), 1) << c.what;
+        ASSERT_NE(table, nullptr) << c.what;
+        EXPECT_TRUE(table->RuntimeInitQueryTable()) << c.what;
+        EXPECT_EQ(static_cast<TextQueryTable&>(*table).GetDataByID(3)->m_Text, "文字 3") << c.what;
+        EXPECT_EQ(Errors(), 0) << c.what;
     }
 }
 
@@ -336,23 +348,66 @@ TEST(TableAssetForm, RepeatsOfTheIdIndexAreRowsItRead) {
         {"a repeat twice", 3, 3, false},
     };
     for (const Case& c : cases) {
-        engine::Log::ClearCaptured();
-        std::vector<uint8_t> bytes = good;
-        put(bytes, indexAt + 8, c.first);
-        put(bytes, indexAt + 12, c.second);
-        TableAsset::Seal(bytes);
-        auto table = TableAsset::Decode(bytes, "C_Text");
-        if (c.accepted) {
-            ASSERT_NE(table, nullptr) << c.what;
-            EXPECT_FALSE(table->RuntimeInitQueryTable()) << c.what;
-            EXPECT_EQ(Errors("Table:訊息表 ID Repeating:7 In Row:2"), 1) << c.what;
-            EXPECT_EQ(Errors("Table:訊息表 ID Repeating:7 In Row:3"), 1) << c.what;
-            EXPECT_EQ(Errors(), 2) << c.what;
+        auto table = DecodeChanged(good, [&](std::vector<uint8_t>& b) {
+            put(b, indexAt + 8, c.first);
+            put(b, indexAt + 12, c.second);
+        });
+        if (!c.accepted) {
+            EXPECT_EQ(table, nullptr) << c.what;
+            EXPECT_EQ(Errors(kIndexRefused), 1) << c.what;
             continue;
         }
-        EXPECT_EQ(table, nullptr) << c.what;
-        EXPECT_EQ(Errors("Table asset C_Text not loaded: its id index does not match its rows"), 1) << c.what;
+        ASSERT_NE(table, nullptr) << c.what;
+        EXPECT_FALSE(table->RuntimeInitQueryTable()) << c.what;
+        EXPECT_EQ(Errors("Table:訊息表 ID Repeating:7 In Row:2"), 1) << c.what;
+        EXPECT_EQ(Errors("Table:訊息表 ID Repeating:7 In Row:3"), 1) << c.what;
+        EXPECT_EQ(Errors(), 2) << c.what;
     }
+}
+
+// A text buffer of a megabyte and more (copied past the cache) reads back
+// whole, and a text offset outside it is still refused.
+TEST(TableAssetForm, ALargeTextBufferLoads) {
+    TextQueryTable t;
+    for (int id = 1; id <= 3000; ++id) {
+        TextQueryRow r;
+        r.m_ID = id;
+        r.m_Text = std::string(static_cast<size_t>(400 + id % 97), static_cast<char>('a' + id % 26)) + std::to_string(id);
+        t.m_TableData.push_back(r);
+    }
+    const std::vector<uint8_t> good = TableAsset::Encode(t);
+    ASSERT_GT(good.size(), (size_t{1} << 20) + 3000 * 8 + TableAssetWriter::IdIndex(t.m_TableData).size());
+    // Read from bytes at every alignment.
+    for (size_t shift = 0; shift < 4; ++shift) {
+        std::vector<uint8_t> bytes(shift, 0);
+        bytes.insert(bytes.end(), good.begin(), good.end());
+        auto table = TableAsset::Decode(std::span<const uint8_t>(bytes).subspan(shift), "C_Text");
+        ASSERT_NE(table, nullptr) << shift;
+        bytes.assign(bytes.size(), 0xEE);  // the load kept nothing of the bytes
+        const auto& back = static_cast<TextQueryTable&>(*table).m_TableData;
+        ASSERT_EQ(back.size(), t.m_TableData.size());
+        for (size_t i = 0; i < back.size(); ++i) ASSERT_EQ(back[i].m_Text, t.m_TableData[i].m_Text) << shift << " " << i;
+    }
+    // The last row's text offset, before the id index, moved past the buffer.
+    const size_t lastAt = good.size() - TableAssetWriter::IdIndex(t.m_TableData).size() - 4;
+    EXPECT_EQ(DecodeChanged(good, [&](std::vector<uint8_t>& b) {
+                  const uint32_t past = 0x7FFFFFF0;
+                  std::memcpy(b.data() + lastAt, &past, 4);
+              }),
+              nullptr);
+    EXPECT_EQ(Errors("its rows hold a text outside its text buffer"), 1);
+}
+
+TEST(TableAssetForm, ACopyOutOfTheAssetHasEveryByte) {
+    std::vector<uint8_t> from((size_t{1} << 20) + 77);
+    for (size_t i = 0; i < from.size(); ++i) from[i] = static_cast<uint8_t>(i * 131 + i / 251);
+    for (const size_t size : {size_t{0}, size_t{37}, (size_t{1} << 20) - 1, from.size() - 8})
+        for (size_t at = 0; at < 4; ++at) {
+            std::vector<uint8_t> to(from.size() + 8, 0);
+            TableAssetReader::CopyOut(to.data() + at, from.data() + 3, size);
+            EXPECT_TRUE(std::equal(from.begin() + 3, from.begin() + 3 + static_cast<std::ptrdiff_t>(size), to.begin() + static_cast<std::ptrdiff_t>(at))) << size << " " << at;
+            EXPECT_EQ(to[at + size], 0) << size << " " << at;
+        }
 }
 
 TEST(TableAssetForm, ARowCopiedOutOfItsTableKeepsItsText) {
