@@ -421,6 +421,35 @@ TEST(TableAssetForm, ARowCopiedOutOfItsTableKeepsItsText) {
     EXPECT_EQ(std::string(copy.m_Text.c_str()), "文字 2");
 }
 
+// Every owned copy of a text is counted while it lives (freeing a text reads
+// nothing of it only while there is none); the views of a loaded table are not.
+TEST(TableAssetForm, OwnedTextsAreCountedWhileTheyLive) {
+    const auto owned = [before = table_text_detail::g_OwnedTexts.load()] {
+        return table_text_detail::g_OwnedTexts.load() - before;
+    };
+    {
+        TableText a("one");
+        TableText b = a;
+        TableText c = std::move(a);
+        EXPECT_EQ(owned(), 2u);
+        b.SetView(TableText::EmptyBytes());
+        EXPECT_EQ(owned(), 1u);
+        auto table = TableAsset::Decode(TextAsset(), "C_Text");
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(owned(), 1u);
+        TextQueryRow copy = static_cast<TextQueryTable&>(*table).m_TableData[1];
+        EXPECT_EQ(owned(), 2u);
+        table.reset();
+        EXPECT_EQ(owned(), 2u);
+        EXPECT_EQ(copy.m_Text, "文字 2");
+        c.clear();
+        EXPECT_EQ(owned(), 1u);
+        b = "two";
+        EXPECT_EQ(owned(), 2u);
+    }
+    EXPECT_EQ(owned(), 0u);
+}
+
 TEST(TableAssetForm, UnknownTableClassIsRefused) {
     OtherQueryTable t;
     const std::vector<uint8_t> bytes = TableAsset::Encode(t);
