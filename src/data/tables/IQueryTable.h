@@ -201,29 +201,12 @@ public:
         }
         m_LoadedIndex.reset();
         m_DictTable.clear();
-        if (r.Ok() && !ReadIdIndex(r)) {
-            m_TableData.clear();
-            m_ListArena.Clear();
-            m_TextPool.reset();
-            m_DictTable.clear();
-            m_LoadedIndex.reset();
-            error = "its id index does not match its rows";
-            return false;
-        }
+        if (r.Ok() && !ReadIdIndex(r)) return Refuse(error, "its id index does not match its rows");
         if (!r.Ok()) {
-            m_TableData.clear();
-            m_ListArena.Clear();
-            m_TextPool.reset();
-            error = r.Why() != nullptr ? std::string("its rows hold ") + r.Why() : std::string("its rows are cut short");
-            return false;
+            return Refuse(error, r.Why() != nullptr ? std::string("its rows hold ") + r.Why()
+                                                    : std::string("its rows are cut short"));
         }
-        if (r.Remaining() != 0) {
-            m_TableData.clear();
-            m_ListArena.Clear();
-            m_TextPool.reset();
-            error = "it has bytes after its last row";
-            return false;
-        }
+        if (r.Remaining() != 0) return Refuse(error, "it has bytes after its last row");
         return true;
     }
 
@@ -244,6 +227,18 @@ public:
     }
 
 private:
+    // Drops what a read that failed made (rows, their room and texts, the
+    // dictionary it took) and gives the reason; false.
+    bool Refuse(std::string& error, std::string why) {
+        m_TableData.clear();
+        m_ListArena.Clear();
+        m_TextPool.reset();
+        m_DictTable.clear();
+        m_LoadedIndex.reset();
+        error = std::move(why);
+        return false;
+    }
+
     // The id index kept after the rows (TableAssetWriter::IdIndex), taken
     // by the dictionary; false when it does not fit the rows read.
     bool ReadIdIndex(TableAssetReader& r) {

@@ -134,9 +134,9 @@ public:
     // Takes, in place of its own, the slots of a map made afresh that had
     // `added` ids of `rows` rows (the first rows of the row list) after
     // build(): BuiltCapacity(rows) slots, `added` of them in use, each naming
-    // one of those rows. False, and nothing changed, for slots that are not.
-    // Every lookup then finds what it found in that map.
-    // The slots are copied from `bytes` (little-endian, 4 a slot).
+    // one of those rows, copied from `bytes` (little-endian, 4 a slot).
+    // False, and nothing changed, for slots that are not. Every lookup then
+    // finds what it found in that map.
     bool adopt(const uint8_t* bytes, size_t capacity, size_t added, size_t rows) {
         if (capacity != BuiltCapacity(rows) || added > rows || rows > m_Rows->size()) return false;
         const unsigned bits = capacity == 0 ? 0 : static_cast<unsigned>(std::bit_width(capacity));

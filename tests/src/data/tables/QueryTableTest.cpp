@@ -148,6 +148,29 @@ TEST(QueryTable, LoadedTableWithRowsAddedIndexesThem) {
     EXPECT_EQ(t.FindDataByID(3)->m_Name, "c");
 }
 
+// A read that is refused after the id index was taken leaves neither rows
+// nor a dictionary behind.
+TEST(QueryTable, ARefusedReadLeavesNoDictionary) {
+    SampleQueryTable built;
+    built.Add(1, "a");
+    built.Add(2, "b");
+    TableAssetWriter w;
+    built.WriteAssetBody(w);
+    std::vector<uint8_t> bytes = w.Bytes();
+    SampleQueryTable t;
+    std::string error;
+    TableAssetReader good(bytes.data(), bytes.size());
+    ASSERT_TRUE(t.ReadAssetBody(good, error)) << error;
+    EXPECT_EQ(t.m_DictTable.size(), 2u);
+    bytes.push_back(0);
+    TableAssetReader longer(bytes.data(), bytes.size());
+    EXPECT_FALSE(t.ReadAssetBody(longer, error));
+    EXPECT_EQ(error, "it has bytes after its last row");
+    EXPECT_EQ(t.GetDataCount(), 0);
+    EXPECT_EQ(t.m_DictTable.size(), 0u);
+    EXPECT_EQ(t.FindDataByID(1), nullptr);
+}
+
 TEST(QueryTable, LookupByIdZeroAndMissing) {
     SampleQueryTable t;
     t.Add(10, "ten");
