@@ -38,6 +38,24 @@ struct NamelessTable {
 };
 
 int Errors(std::string_view needle = {}) { return engine::Log::CountCaptured(engine::LogType::Error, needle); }
+
+// The asset body of a table (its rows and their id index).
+std::vector<uint8_t> BodyOf(const SampleQueryTable& t) {
+    TableAssetWriter w;
+    t.WriteAssetBody(w);
+    return std::move(w.Bytes());
+}
+bool ReadBody(SampleQueryTable& t, const std::vector<uint8_t>& bytes, std::string& error) {
+    TableAssetReader r(bytes.data(), bytes.size());
+    return t.ReadAssetBody(r, error);
+}
+// The asset body of rows 1 "a" and 2 "b".
+std::vector<uint8_t> TwoRowBody() {
+    SampleQueryTable t;
+    t.Add(1, "a");
+    t.Add(2, "b");
+    return BodyOf(t);
+}
 }  // namespace
 
 TEST(QueryTable, RepeatedIdKeepsFirstRowAndReportsPosition) {
@@ -100,11 +118,8 @@ TEST(QueryTable, LargeTableReportsInRowOrder) {
         if (badRow >= 0) expected.push_back("SampleRow ID:-2147483648 Error");
         SampleQueryTable back;
         if (loaded) {
-            TableAssetWriter w;
-            built.WriteAssetBody(w);
-            TableAssetReader r(w.Bytes().data(), w.Bytes().size());
             std::string error;
-            ASSERT_TRUE(back.ReadAssetBody(r, error)) << error;
+            ASSERT_TRUE(ReadBody(back, BodyOf(built), error)) << error;
             EXPECT_EQ(back.m_DictTable.size(), first.size());
         }
         SampleQueryTable& t = loaded ? back : built;
@@ -129,15 +144,9 @@ TEST(QueryTable, LargeTableReportsInRowOrder) {
 // A loaded table whose rows changed before it was indexed builds its
 // dictionary over the rows it has.
 TEST(QueryTable, LoadedTableWithRowsAddedIndexesThem) {
-    SampleQueryTable built;
-    built.Add(1, "a");
-    built.Add(2, "b");
-    TableAssetWriter w;
-    built.WriteAssetBody(w);
     SampleQueryTable t;
-    TableAssetReader r(w.Bytes().data(), w.Bytes().size());
     std::string error;
-    ASSERT_TRUE(t.ReadAssetBody(r, error)) << error;
+    ASSERT_TRUE(ReadBody(t, TwoRowBody(), error)) << error;
     t.Add(3, "c");
     t.Add(1, "again");
     EXPECT_FALSE(t.RuntimeInitQueryTable());
@@ -151,20 +160,13 @@ TEST(QueryTable, LoadedTableWithRowsAddedIndexesThem) {
 // A read that is refused after the id index was taken leaves neither rows
 // nor a dictionary behind.
 TEST(QueryTable, ARefusedReadLeavesNoDictionary) {
-    SampleQueryTable built;
-    built.Add(1, "a");
-    built.Add(2, "b");
-    TableAssetWriter w;
-    built.WriteAssetBody(w);
-    std::vector<uint8_t> bytes = w.Bytes();
+    std::vector<uint8_t> bytes = TwoRowBody();
     SampleQueryTable t;
     std::string error;
-    TableAssetReader good(bytes.data(), bytes.size());
-    ASSERT_TRUE(t.ReadAssetBody(good, error)) << error;
+    ASSERT_TRUE(ReadBody(t, bytes, error)) << error;
     EXPECT_EQ(t.m_DictTable.size(), 2u);
     bytes.push_back(0);
-    TableAssetReader longer(bytes.data(), bytes.size());
-    EXPECT_FALSE(t.ReadAssetBody(longer, error));
+    EXPECT_FALSE(ReadBody(t, bytes, error));
     EXPECT_EQ(error, "it has bytes after its last row");
     EXPECT_EQ(t.GetDataCount(), 0);
     EXPECT_EQ(t.m_DictTable.size(), 0u);
