@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "battle/engine/stage/BattleStageAdapt.h"
-#include "battle/engine/stage/BattleStageSubject.h"
+#include "stage/BattleStageAdapt.h"
+#include "stage/BattleStageSubject.h"
 #include "core/DataRepository.h"
 #include "core/EventKeys.h"
 #include "core/Service.h"

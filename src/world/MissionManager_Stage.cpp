@@ -1,8 +1,8 @@
 // The mission manager at the stage's end: the beaten groups, the status the
 // stage saves and the completion report.
 #include "battle/engine/record/BattleGroupData.h"
-#include "battle/engine/stage/BattleStageAdapt.h"
-#include "battle/engine/stage/BattleStageSubject.h"
+#include "stage/BattleStageAdapt.h"
+#include "stage/BattleStageSubject.h"
 #include "core/EventKeys.h"
 #include "data/tables/SceneQueryTable.h"
 #include "net/bridge/SendData.h"

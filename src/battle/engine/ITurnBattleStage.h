@@ -22,7 +22,7 @@ class TurnBattleManager;
 
 class ITurnBattleStage {
 public:
-    static constexpr std::string_view kProvider = "BattleStageAdapt / BattleStageSubject (src/battle/engine/stage)";
+    static constexpr std::string_view kProvider = "BattleStageAdapt / BattleStageSubject (src/stage)";
     virtual ~ITurnBattleStage() = default;
 
     // Whether a stage adapter exists.

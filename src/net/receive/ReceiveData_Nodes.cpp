@@ -4,8 +4,8 @@
 
 #include "battle/engine/BattleTypes.h"
 #include "battle/engine/EStageState.h"
-#include "battle/engine/IBattleSceneStrategy.h"
-#include "battle/engine/NormalBattleSceneStragtegy.h"
+#include "stage/modes/IBattleSceneStrategy.h"
+#include "stage/modes/NormalBattleSceneStragtegy.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
 #include "core/Service.h"

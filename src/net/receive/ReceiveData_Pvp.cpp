@@ -4,11 +4,11 @@
 #include <type_traits>
 #include <vector>
 
-#include "battle/engine/GuildCleanTowerBattleStrategy.h"
-#include "battle/engine/GuildCystBattleStrategy.h"
-#include "battle/engine/IBattleSceneStrategy.h"
-#include "battle/engine/PVPBattleSceneStragtegy.h"
-#include "battle/engine/PVPDuelStrategy.h"
+#include "stage/modes/GuildCleanTowerBattleStrategy.h"
+#include "stage/modes/GuildCystBattleStrategy.h"
+#include "stage/modes/IBattleSceneStrategy.h"
+#include "stage/modes/PVPBattleSceneStragtegy.h"
+#include "stage/modes/PVPDuelStrategy.h"
 #include "battle/engine/record/SBattlePrePareData.h"
 #include "battle/engine/record/SBattlePreParePassData.h"
 #include "battle/engine/record/SBattleStagePrePareData.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/engine/ExpeditionSceneStragtegy.h"
-#include "battle/engine/IBattleSceneStrategy.h"
+#include "stage/modes/ExpeditionSceneStragtegy.h"
+#include "stage/modes/IBattleSceneStrategy.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
 #include "data/player/BioHeroData.h"

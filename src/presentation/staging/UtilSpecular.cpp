@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "battle/engine/stage/BattleStageAdapt.h"
+#include "stage/BattleStageAdapt.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/rendering/Light.h"

@@ -5,7 +5,7 @@
 #include "assets/SceneGenerator.h"
 #include "assets/SetupText.h"
 #include "battle/engine/EStageState.h"
-#include "battle/engine/IBattleSceneStrategy.h"
+#include "stage/modes/IBattleSceneStrategy.h"
 #include "battle/engine/ITurnBattleStage.h"
 #include "core/EventNote.h"
 #include "core/RefreshBroadcast.h"

@@ -4,7 +4,7 @@
 
 #include "assets/IAsyncRequestLoad.h"
 #include "assets/ResourceLoader.h"
-#include "battle/engine/IBattleSceneStrategy.h"
+#include "stage/modes/IBattleSceneStrategy.h"
 #include "battle/engine/record/SBattlePrePareData.h"
 #include "battle/engine/record/SBattlePreParePassData.h"
 #include "battle/engine/record/SBattlePrePareTeamData.h"

@@ -4,8 +4,8 @@
 
 #include "assets/IAsyncRequestLoad.h"
 #include "assets/ResourceLoader.h"
-#include "battle/engine/stage/BattleStageAdapt.h"
-#include "battle/engine/stage/BattleStageSubject.h"
+#include "stage/BattleStageAdapt.h"
+#include "stage/BattleStageSubject.h"
 #include "battle/rules/BuffHelper.h"
 #include "core/DataRepository.h"
 #include "core/EventKeys.h"

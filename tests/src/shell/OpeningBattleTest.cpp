@@ -13,9 +13,9 @@
 
 #include "battle/engine/BattleTypes.h"
 #include "battle/engine/record/SBattleStagePrePareData.h"
-#include "battle/engine/stage/BattleStageAdapt.h"
-#include "battle/engine/stage/BattleStageSubject.h"
-#include "battle/engine/stage/FakeBattleSceneStragtegy.h"
+#include "stage/BattleStageAdapt.h"
+#include "stage/BattleStageSubject.h"
+#include "stage/modes/FakeBattleSceneStragtegy.h"
 #include "core/DataRepository.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/engine/NormalBattleSceneStragtegy.h"
-#include "battle/engine/stage/BattleStageAdapt.h"
-#include "battle/engine/stage/BattleStageLink.h"
-#include "battle/engine/stage/BattleStageSubject.h"
+#include "stage/modes/NormalBattleSceneStragtegy.h"
+#include "stage/BattleStageAdapt.h"
+#include "stage/BattleStageLink.h"
+#include "stage/BattleStageSubject.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
 #include "core/IDataObserver.h"

@@ -2,8 +2,8 @@
 // and the passers-by.
 #include "ReceiverFixture.h"
 
-#include "battle/engine/ExpeditionSceneStragtegy.h"
-#include "battle/engine/IBattleSceneStrategy.h"
+#include "stage/modes/ExpeditionSceneStragtegy.h"
+#include "stage/modes/IBattleSceneStrategy.h"
 #include "core/EventKeys.h"
 #include "data/local/CharacterManager.h"
 #include "data/player/BioHeroData.h"

@@ -3,8 +3,8 @@
 // three rounds, scores, the war log and the members' war teams.
 #include "ReceiverFixture.h"
 
-#include "battle/engine/GuildCleanTowerBattleStrategy.h"
-#include "battle/engine/IBattleSceneStrategy.h"
+#include "stage/modes/GuildCleanTowerBattleStrategy.h"
+#include "stage/modes/IBattleSceneStrategy.h"
 #include "battle/engine/record/SBattlePrePareData.h"
 #include "battle/engine/record/SBattlePreParePassData.h"
 #include "battle/engine/record/SBattleStagePrePareData.h"

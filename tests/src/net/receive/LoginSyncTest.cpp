@@ -3,8 +3,8 @@
 // their order, and the node the character stands in.
 #include "ReceiverFixture.h"
 
-#include "battle/engine/IBattleSceneStrategy.h"
-#include "battle/engine/NormalBattleSceneStragtegy.h"
+#include "stage/modes/IBattleSceneStrategy.h"
+#include "stage/modes/NormalBattleSceneStragtegy.h"
 #include "core/EventKeys.h"
 #include "core/PowerHintData.h"
 #include "data/local/CharacterManager.h"

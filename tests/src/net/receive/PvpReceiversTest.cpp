@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "battle/engine/GuildCystBattleStrategy.h"
-#include "battle/engine/PVPBattleSceneStragtegy.h"
-#include "battle/engine/PVPDuelStrategy.h"
+#include "stage/modes/GuildCystBattleStrategy.h"
+#include "stage/modes/PVPBattleSceneStragtegy.h"
+#include "stage/modes/PVPDuelStrategy.h"
 #include "battle/engine/record/SBattlePrePareData.h"
 #include "battle/engine/record/SBattlePreParePassData.h"
 #include "battle/engine/record/SBattleStagePrePareData.h"

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "battle/engine/PVPBattleSceneStragtegy.h"
+#include "stage/modes/PVPBattleSceneStragtegy.h"
 #include "battle/engine/record/SBattlePrePareData.h"
 #include "battle/engine/record/SBattlePreParePassData.h"
 #include "battle/engine/record/SBattleStagePrePareData.h"

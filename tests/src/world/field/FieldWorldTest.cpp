@@ -33,7 +33,7 @@
 #include "src/data/player/PlayerFixture.h"
 #include "src/data/player/TestTables.h"
 #include "world/EventRequirement.h"
-#include "battle/engine/stage/IStageAvatar.h"
+#include "stage/IStageAvatar.h"
 #include "world/field/BioActor.h"
 #include "world/field/FieldComponents.h"
 #include "world/field/Indicator.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "battle/engine/EStageState.h"
-#include "battle/engine/IBattleSceneStrategy.h"
+#include "stage/modes/IBattleSceneStrategy.h"
 #include "battle/engine/ITurnBattleStage.h"
-#include "battle/engine/NormalBattleSceneStragtegy.h"
+#include "stage/modes/NormalBattleSceneStragtegy.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
 #include "core/RefreshBroadcast.h"

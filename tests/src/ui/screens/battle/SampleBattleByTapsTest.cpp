@@ -17,15 +17,15 @@
 #include <string>
 #include <vector>
 
-#include "battle/engine/IBattleSceneStrategy.h"
-#include "battle/engine/NormalBattleSceneStragtegy.h"
+#include "stage/modes/IBattleSceneStrategy.h"
+#include "stage/modes/NormalBattleSceneStragtegy.h"
 #include "battle/engine/TurnBattleManager.h"
 #include "battle/engine/state/BattleAttrData.h"
 #include "battle/engine/state/BattleSpell.h"
 #include "battle/engine/state/TurnBattleDataBase.h"
 #include "battle/engine/state/TurnBattleTeam.h"
-#include "battle/engine/stage/BattleStageAdapt.h"
-#include "battle/engine/stage/BattleStageSubject.h"
+#include "stage/BattleStageAdapt.h"
+#include "stage/BattleStageSubject.h"
 #include "battle/view/TurnBattleViewer.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"

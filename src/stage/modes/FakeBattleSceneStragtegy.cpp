@@ -1,9 +1,9 @@
-#include "battle/engine/stage/FakeBattleSceneStragtegy.h"
+#include "stage/modes/FakeBattleSceneStragtegy.h"
 
 #include <string>
 
 #include "battle/engine/record/SBattleStagePrePareData.h"
-#include "battle/engine/stage/BattleStageSubject.h"
+#include "stage/BattleStageSubject.h"
 #include "data/player/TeamData.h"
 #include "data/player/UtilMonsterTeam.h"
 #include "data/tables/MonsterTeamQueryTable.h"

@@ -1,7 +1,7 @@
-#include "battle/engine/stage/StageComponents.h"
+#include "stage/StageComponents.h"
 
-#include "battle/engine/stage/FakeBattleLoader.h"
-#include "battle/engine/stage/FakeBattleStarter.h"
+#include "stage/FakeBattleLoader.h"
+#include "stage/FakeBattleStarter.h"
 #include "engine/ComponentRegistry.h"
 
 void RegisterStageComponents() {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/engine/IBattleSceneStrategy.h"
+#include "stage/modes/IBattleSceneStrategy.h"
 
 class BioHeroPlayerData;
 

@@ -6,9 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/engine/stage/BattleUseBuffInject.h"
-#include "battle/engine/stage/FakeBattleLoader.h"
-#include "battle/engine/stage/StageComponents.h"
+#include "stage/BattleUseBuffInject.h"
+#include "stage/FakeBattleLoader.h"
+#include "stage/StageComponents.h"
 #include "engine/Log.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/SceneObject.h"

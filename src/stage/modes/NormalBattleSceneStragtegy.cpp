@@ -1,9 +1,9 @@
-#include "battle/engine/NormalBattleSceneStragtegy.h"
+#include "stage/modes/NormalBattleSceneStragtegy.h"
 
 #include <set>
 
 #include "battle/engine/record/SBattleStagePrePareData.h"
-#include "battle/engine/stage/BattleStageSubject.h"
+#include "stage/BattleStageSubject.h"
 #include "data/player/BioDB.h"
 #include "data/player/DB.h"
 #include "data/player/SceneTransferData.h"

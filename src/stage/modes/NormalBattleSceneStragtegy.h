@@ -3,7 +3,7 @@
 // node entry record.
 #include <memory>
 
-#include "battle/engine/IBattleSceneStrategy.h"
+#include "stage/modes/IBattleSceneStrategy.h"
 
 class NormalBattleSceneStragtegy : public IBattleSceneStrategy {
 public:

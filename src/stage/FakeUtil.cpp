@@ -1,8 +1,8 @@
-#include "battle/engine/stage/FakeUtil.h"
+#include "stage/FakeUtil.h"
 
 #include <vector>
 
-#include "battle/engine/stage/FakeTeamData.h"
+#include "stage/FakeTeamData.h"
 #include "data/player/BioData.h"
 #include "data/player/BioDB.h"
 #include "data/player/BioHeroDB.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/engine/IBattleSceneStrategy.h"
+#include "stage/modes/IBattleSceneStrategy.h"
 
 class BioHeroPlayerData;
 

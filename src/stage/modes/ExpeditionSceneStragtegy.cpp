@@ -1,4 +1,4 @@
-#include "battle/engine/ExpeditionSceneStragtegy.h"
+#include "stage/modes/ExpeditionSceneStragtegy.h"
 
 #include "battle/engine/TurnBattleManager.h"
 #include "battle/engine/record/SBattlePrePareBioData.h"
@@ -6,7 +6,7 @@
 #include "battle/engine/record/SBattlePreParePassData.h"
 #include "battle/engine/record/SBattlePrePareTeamData.h"
 #include "battle/engine/record/SBattleStagePrePareData.h"
-#include "battle/engine/stage/BattleStageSubject.h"
+#include "stage/BattleStageSubject.h"
 #include "battle/engine/state/BattleAttrData.h"
 #include "battle/engine/state/TurnBattleDataBase.h"
 #include "battle/engine/state/TurnBattleTeam.h"

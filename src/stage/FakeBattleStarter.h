@@ -8,7 +8,7 @@
 // so it lives through the opening's scene loads and ends with the loader.
 #include <nlohmann/json_fwd.hpp>
 
-#include "battle/engine/stage/FakeBattleSceneStragtegy.h"
+#include "stage/modes/FakeBattleSceneStragtegy.h"
 #include "engine/Component.h"
 
 namespace TzTurnBattle {

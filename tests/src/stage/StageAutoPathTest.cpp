@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "battle/engine/stage/BattleStageAdapt.h"
-#include "battle/engine/stage/BattleStageSubject.h"
-#include "battle/engine/stage/IStageAvatar.h"
+#include "stage/BattleStageAdapt.h"
+#include "stage/BattleStageSubject.h"
+#include "stage/IStageAvatar.h"
 #include "core/DataRepository.h"
 #include "core/IRepositoryAble.h"
 #include "data/tables/EBioType.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "battle/engine/BattleTypes.h"
-#include "battle/engine/stage/FakeTeamData.h"
+#include "stage/FakeTeamData.h"
 #include "data/tables/EBattleTeamType.h"
 #include "data/tables/ESceneType.h"
 #include "engine/Component.h"

@@ -1,8 +1,8 @@
-#include "battle/engine/stage/BattleStageSubject.h"
+#include "stage/BattleStageSubject.h"
 
 #include <cmath>
 
-#include "battle/engine/IBattleSceneStrategy.h"
+#include "stage/modes/IBattleSceneStrategy.h"
 #include "battle/engine/IBattleUI.h"
 #include "battle/engine/TurnBattleManager.h"
 #include "battle/engine/record/BattleGroupData.h"
@@ -11,8 +11,8 @@
 #include "battle/engine/record/SBattlePreParePassData.h"
 #include "battle/engine/record/SBattlePrePareTeamData.h"
 #include "battle/engine/record/SBattleStagePrePareData.h"
-#include "battle/engine/stage/BattleStageAdapt.h"
-#include "battle/engine/stage/IStageAvatar.h"
+#include "stage/BattleStageAdapt.h"
+#include "stage/IStageAvatar.h"
 #include "core/DataRepository.h"
 #include "core/LOG.h"
 #include "core/Resettable.h"

@@ -1,6 +1,6 @@
-#include "battle/engine/IBattleSceneStrategy.h"
+#include "stage/modes/IBattleSceneStrategy.h"
 
-#include "battle/engine/stage/BattleStageSubject.h"
+#include "stage/BattleStageSubject.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
 #include "data/local/CharacterManager.h"

@@ -1,6 +1,6 @@
-#include "battle/engine/GuildCystBattleStrategy.h"
+#include "stage/modes/GuildCystBattleStrategy.h"
 
-#include "battle/engine/stage/BattleStageSubject.h"
+#include "stage/BattleStageSubject.h"
 #include "world/scene/SceneLoader.h"
 #include "battle/engine/record/SBattleStagePrePareData.h"
 #include "data/player/BioHeroPlayerData.h"

@@ -1,4 +1,4 @@
-#include "battle/engine/stage/BattleUseBuffInject.h"
+#include "stage/BattleUseBuffInject.h"
 
 namespace TzTurnBattle {
 

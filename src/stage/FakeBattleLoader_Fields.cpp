@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/engine/stage/BattleUseBuffInject.h"
-#include "battle/engine/stage/FakeBattleLoader.h"
+#include "stage/BattleUseBuffInject.h"
+#include "stage/FakeBattleLoader.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/rendering/Camera.h"

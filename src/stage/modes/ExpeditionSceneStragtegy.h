@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/engine/IBattleSceneStrategy.h"
+#include "stage/modes/IBattleSceneStrategy.h"
 
 class BioHeroPlayerData;
 class IBioData;

@@ -1,7 +1,7 @@
 #pragma once
 // The battle mode of a friend duel: prepared like an arena fight (one
 // server-computed battle of the two teams), told apart from it by its kind.
-#include "battle/engine/PVPBattleSceneStragtegy.h"
+#include "stage/modes/PVPBattleSceneStragtegy.h"
 
 class PVPDuelStrategy : public PVPBattleSceneStragtegy {
 public:

@@ -1,8 +1,8 @@
-#include "battle/engine/stage/FakeBattleStarter.h"
+#include "stage/FakeBattleStarter.h"
 
 #include <nlohmann/json.hpp>
 
-#include "battle/engine/stage/BattleStageAdapt.h"
+#include "stage/BattleStageAdapt.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
 #include "engine/Log.h"
