@@ -7,7 +7,7 @@
 #include "battle/engine/record/SBattlePrePareTeamData.h"
 #include "battle/engine/record/SBattleStagePrePareData.h"
 #include "stage/BattleStageSubject.h"
-#include "stage/IStageAvatar.h"
+#include "world/field/IStageAvatar.h"
 #include "core/DataRepository.h"
 #include "core/Service.h"
 #include "data/local/CharacterManager.h"

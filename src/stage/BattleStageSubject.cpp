@@ -12,7 +12,7 @@
 #include "battle/engine/record/SBattlePrePareTeamData.h"
 #include "battle/engine/record/SBattleStagePrePareData.h"
 #include "stage/BattleStageAdapt.h"
-#include "stage/IStageAvatar.h"
+#include "world/field/IStageAvatar.h"
 #include "core/DataRepository.h"
 #include "core/LOG.h"
 #include "core/Resettable.h"

@@ -17,7 +17,7 @@
 #include "presentation/staging/cameras/CameraEventData.h"
 #include "presentation/staging/cameras/KyImageEffectControler.h"
 #include "presentation/staging/cameras/KyImageEffect_SceneBlack.h"
-#include "world/field/Points.h"
+#include "presentation/paths/Points.h"
 
 bool BattleCamControler::IsCamValid() const { return static_cast<bool>(m_Cam); }
 

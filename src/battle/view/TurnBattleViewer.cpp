@@ -30,7 +30,7 @@
 #include "presentation/staging/audio/AudioMgr.h"
 #include "presentation/staging/cameras/CameraEventData.h"
 #include "presentation/staging/cutscenes/CutsceneController.h"
-#include "world/field/HermiteSpline.h"
+#include "presentation/paths/HermiteSpline.h"
 
 namespace TzTurnBattle {
 

@@ -7,7 +7,7 @@
 #include "engine/Mathf.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "world/field/Points.h"
+#include "presentation/paths/Points.h"
 
 namespace TzTurnBattle {
 

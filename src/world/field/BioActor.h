@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "battle/engine/record/BattleGroupData.h"
-#include "stage/IStageAvatar.h"
+#include "world/field/IStageAvatar.h"
 #include "battle/rules/BuffController.h"
 #include "battle/rules/IInstAble.h"
 #include "core/IRepositoryAble.h"

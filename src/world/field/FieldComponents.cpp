@@ -3,11 +3,11 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
-#include "world/field/BezierSpline.h"
-#include "world/field/HermiteSpline.h"
-#include "world/field/Line.h"
-#include "world/field/Points.h"
-#include "world/field/SceneCamera.h"
+#include "presentation/paths/BezierSpline.h"
+#include "presentation/paths/HermiteSpline.h"
+#include "presentation/paths/Line.h"
+#include "presentation/paths/Points.h"
+#include "presentation/staging/cameras/SceneCamera.h"
 
 void RegisterFieldComponents() {
     static const bool done = [] {

@@ -19,7 +19,7 @@
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
 #include "engine/navigation/NavMeshAgent.h"
-#include "stage/IStageAvatar.h"
+#include "world/field/IStageAvatar.h"
 #include "presentation/actors/IActor.h"
 #include "presentation/staging/cutscenes/ICutsceneAvatar.h"
 #include "world/StateMachine.h"

@@ -8,7 +8,7 @@
 
 #include "stage/BattleStageAdapt.h"
 #include "stage/BattleStageSubject.h"
-#include "stage/IStageAvatar.h"
+#include "world/field/IStageAvatar.h"
 #include "core/DataRepository.h"
 #include "core/IRepositoryAble.h"
 #include "data/tables/EBioType.h"

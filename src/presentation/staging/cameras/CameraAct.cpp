@@ -7,8 +7,8 @@
 #include "engine/Transform.h"
 #include "engine/text/Format.h"
 #include "presentation/staging/cameras/SplineWalker.h"
-#include "world/field/BezierSpline.h"
-#include "world/field/Points.h"
+#include "presentation/paths/BezierSpline.h"
+#include "presentation/paths/Points.h"
 
 void CameraAct::Awake() {
     if (!m_splineWalker) m_splineWalker = gameObject()->AddComponent<SplineWalker>();

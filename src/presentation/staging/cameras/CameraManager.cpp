@@ -11,8 +11,8 @@
 #include "engine/rendering/Camera.h"
 #include "presentation/staging/audio/AudioMgr.h"
 #include "presentation/staging/cameras/KyImageEffectControler.h"
-#include "world/field/Points.h"
-#include "world/field/SceneCamera.h"
+#include "presentation/paths/Points.h"
+#include "presentation/staging/cameras/SceneCamera.h"
 
 void CameraManager::Awake() {
     Subscribe(true);

@@ -8,7 +8,7 @@
 #include "engine/Transform.h"
 #include "engine/text/Format.h"
 #include "presentation/staging/cameras/CameraPathInfo.h"
-#include "world/field/Points.h"
+#include "presentation/paths/Points.h"
 
 bool SplineWalker::SetWalkerData(float progress, const engine::Vector3& lookAt, const CameraPathInfo& info,
                                  int pathNo) {

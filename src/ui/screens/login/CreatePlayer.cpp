@@ -27,7 +27,7 @@
 #include "ui/framework/MainUI.h"
 #include "ui/screens/login/CreateV3.h"
 #include "world/DataResourcePreLoader.h"
-#include "world/field/HermiteSpline.h"
+#include "presentation/paths/HermiteSpline.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "presentation/staging/cameras/CameraEventData.h"
 #include "presentation/staging/cameras/CameraManager.h"
 #include "support/PackedLoader.h"
-#include "world/field/Points.h"
+#include "presentation/paths/Points.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/App.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
-#include "world/field/Points.h"
+#include "presentation/paths/Points.h"
 
 namespace {
 

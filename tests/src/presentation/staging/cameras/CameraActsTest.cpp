@@ -13,8 +13,8 @@
 #include "presentation/staging/cameras/CameraLookAt.h"
 #include "presentation/staging/cameras/CameraShake.h"
 #include "presentation/staging/cameras/SplineWalker.h"
-#include "world/field/BezierSpline.h"
-#include "world/field/Points.h"
+#include "presentation/paths/BezierSpline.h"
+#include "presentation/paths/Points.h"
 
 using engine::Vector3;
 

@@ -17,8 +17,8 @@
 #include "presentation/staging/audio/AudioMgr.h"
 #include "presentation/staging/cameras/CameraManager.h"
 #include "presentation/staging/cameras/KyImageEffectControler.h"
-#include "world/field/Points.h"
-#include "world/field/SceneCamera.h"
+#include "presentation/paths/Points.h"
+#include "presentation/staging/cameras/SceneCamera.h"
 
 using Cam = BattleCamControler;
 

@@ -2,7 +2,7 @@
 // Line: a path of straight segments between its control points. A progress
 // t falls on segment floor(t x LineCount) at the fraction left over; the
 // position and the look are interpolated linearly along the segment.
-#include "world/field/Points.h"
+#include "presentation/paths/Points.h"
 
 class Line : public Points {
 public:

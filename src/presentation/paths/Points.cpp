@@ -1,4 +1,4 @@
-#include "world/field/Points.h"
+#include "presentation/paths/Points.h"
 
 #include <limits>
 #include <nlohmann/json.hpp>

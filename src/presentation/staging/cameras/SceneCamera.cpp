@@ -1,4 +1,4 @@
-#include "world/field/SceneCamera.h"
+#include "presentation/staging/cameras/SceneCamera.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,7 +10,7 @@
 #include "engine/Time.h"
 #include "engine/text/Format.h"
 #include "world/field/PlayerActor.h"
-#include "world/field/Points.h"
+#include "presentation/paths/Points.h"
 
 #include "engine/Quaternion.h"
 #include "engine/SceneObject.h"

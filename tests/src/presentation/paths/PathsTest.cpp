@@ -10,11 +10,11 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
-#include "world/field/BezierSpline.h"
+#include "presentation/paths/BezierSpline.h"
 #include "world/field/FieldComponents.h"
-#include "world/field/Hermite.h"
-#include "world/field/HermiteSpline.h"
-#include "world/field/Points.h"
+#include "presentation/paths/Hermite.h"
+#include "presentation/paths/HermiteSpline.h"
+#include "presentation/paths/Points.h"
 
 using engine::Vector3;
 

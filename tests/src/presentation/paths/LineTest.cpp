@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/SceneObject.h"
-#include "world/field/Line.h"
+#include "presentation/paths/Line.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "world/field/BezierSpline.h"
+#include "presentation/paths/BezierSpline.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "world/field/Line.h"
+#include "presentation/paths/Line.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // segment between each two with Catmull-Rom tangents (one-sided at the ends).
 // A progress falls on a segment and a fraction along it; the look rotation is
 // the normalised blend of the two points' look rotations.
-#include "world/field/Points.h"
+#include "presentation/paths/Points.h"
 
 class HermiteSpline : public Points {
 public:

@@ -12,7 +12,7 @@
 // 1 aligned, 2 mirrored) and "loop".
 #include <vector>
 
-#include "world/field/Points.h"
+#include "presentation/paths/Points.h"
 
 enum EBezierControlPointMode : int {
     eBCPM_Free = 0,      // the two handles of a joint are independent

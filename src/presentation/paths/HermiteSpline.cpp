@@ -1,8 +1,8 @@
-#include "world/field/HermiteSpline.h"
+#include "presentation/paths/HermiteSpline.h"
 
 #include "engine/Mathf.h"
 #include "engine/Transform.h"
-#include "world/field/Hermite.h"
+#include "presentation/paths/Hermite.h"
 
 int HermiteSpline::GetCurrentPointIndex(float& t) const {
     const int n = ControlPointCount();
