@@ -8,6 +8,7 @@
 #include "presentation/paths/Line.h"
 #include "presentation/paths/Points.h"
 #include "presentation/staging/cameras/SceneCamera.h"
+#include "world/field/SceneCameraTrigger.h"
 
 void RegisterFieldComponents() {
     static const bool done = [] {

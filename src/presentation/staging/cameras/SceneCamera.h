@@ -8,8 +8,8 @@
 // Each frame after the other updates it follows: on the default offset
 // (target + (0, 8, -6), looking down 50 degrees) or riding the selected camera
 // path at the point nearest the target; "CHANGE_PATH" toggles between the two
-// with an eased switch. SceneCameraTrigger volumes on a path's children raise
-// "CHANGE_PATH" when the avatar passes them.
+// with an eased switch. The field's SceneCameraTrigger volumes on a path's
+// children raise "CHANGE_PATH" when the avatar passes them.
 #include <vector>
 
 #include "core/EventKey.h"
@@ -78,20 +78,4 @@ private:
     bool m_startFollow = true;
     bool m_subscribed = false;
     std::vector<engine::Vector3> m_movePoints;
-};
-
-// A trigger volume on a camera path's node: the avatar passing it switches the
-// field camera between its default offset and that path.
-class SceneCameraTrigger : public engine::Component, public engine::TriggerReceiver {
-public:
-    enum class ETriggerType { eTT_Gate = 0, eTT_Box = 1 };
-    engine::Vector3 m_enterPoint;
-    ETriggerType m_triggerType = ETriggerType::eTT_Gate;
-
-    int GetPathNo() const;
-    static bool IsPlayerCollider(const engine::Collider& collider);
-    bool PointsAtSameSide(const engine::Vector3& a, const engine::Vector3& b) const;
-    void OnTriggerEnter(engine::Collider& other) override;
-    void OnTriggerExit(engine::Collider& other) override;
-    void Deserialize(const nlohmann::json& fields) override;
 };
