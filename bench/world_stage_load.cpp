@@ -93,7 +93,7 @@ void BM_StageLoadOnTheSample(benchmark::State& state) {
                                                           eBBTT_HomeTeam, nullptr);
         const long long before = tzbench::g_allocations;
         EventNote::Invoke(EventKeys::LOAD_SCENE,
-                          std::shared_ptr<IBattleSceneStrategy>(std::make_shared<NormalBattleSceneStragtegy>(record)));
+                          std::shared_ptr<ISceneMode>(std::make_shared<NormalBattleSceneStragtegy>(record)));
         const int stepped = StepUntil(&Idle);
         allocations += tzbench::g_allocations - before;
         if (stepped < 0) {

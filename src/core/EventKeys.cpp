@@ -52,7 +52,7 @@ constexpr EventKeyRow kRows[] = {
     {K::EVENT_TRIGGER_EXPLORE, EEventValueKind::None, ""},
     {K::EVENT_UPDATE_PRESTIGE, EEventValueKind::None, ""},
     {K::GOTO_BORN_POINT, EEventValueKind::Int, "int"},
-    {K::LOAD_SCENE, EEventValueKind::Object, "IBattleSceneStrategy"},
+    {K::LOAD_SCENE, EEventValueKind::Object, "ISceneMode"},
     {K::LOCK_BUTTON, EEventValueKind::Bool, "bool"},
     {K::REMOVE_TREASURE_INDICATOR, EEventValueKind::Transform, "Transform"},
     {K::SAVE_SCENE_STATUS, EEventValueKind::Record, "SceneStatusData"},

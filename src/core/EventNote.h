@@ -13,7 +13,7 @@
 // A value raised by value is copied into each handler call. Records and objects
 // passed by reference travel as std::shared_ptr<T> (records) or engine::Ref<T>
 // (components); raise them with the key's declared type, e.g.
-// Invoke<std::shared_ptr<IBattleSceneStrategy>>(...), since a pointer to a derived
+// Invoke<std::shared_ptr<ISceneMode>>(...), since a pointer to a derived
 // class is another value type. Text values are std::string; a literal or
 // string_view passed to Invoke is raised as std::string.
 //

@@ -13,11 +13,8 @@
 #include "battle/engine/IBattleSettings.h"
 #include "stage/BattleStageLink.h"
 #include "world/field/IFieldScreens.h"
-#include "world/Adventure.h"
 #include "world/field/IFieldStage.h"
 #include "ui/screens/stage/StageScreens.h"
-#include "stage/BattleStageSubject.h"
-#include "stage/BattleStageAdapt.h"
 #include "stage/StageComponents.h"
 #include "battle/view/TurnBattlePresentation.h"
 #include "core/DataRepository.h"
@@ -204,21 +201,6 @@ public:
         if (auto* avatar = DataRepository::GetFirstData<PlayerActor>(EDataRespositoryKey::eDRK_MainPlayerInBattleScene))
             avatar->GMChangeSpeed(rate);
     }
-};
-
-// The running stage's answers to the field world.
-class FieldStageLink : public IFieldStage {
-public:
-    bool IsAdventure() override {
-        TzTurnBattle::BattleStageSubject* stage = TzTurnBattle::BattleStageAdapt::StageSubject();
-        return stage != nullptr && stage->IsAdventure();
-    }
-    bool IsLockAutoMove() override { return TzTurnBattle::BattleStageSubject::IsLockAutoMove(); }
-    bool IsInAdvEvent() override {
-        TzTurnBattle::BattleStageSubject* stage = TzTurnBattle::BattleStageAdapt::StageSubject();
-        return stage != nullptr && stage->Adv() != nullptr && stage->Adv()->IsInAdvEvent();
-    }
-    bool IsStageLeaving() override { return TzTurnBattle::BattleStageAdapt::IsStageLeaving(); }
 };
 
 // The return to login destroys the scene controller's object.
@@ -420,7 +402,6 @@ void ClientWiring::WireProviders() {
     Service<TzTurnBattle::IBattleHint>::Wire(std::make_shared<BattleHintLink>());
     Service<TzTurnBattle::IBattleSettings>::Wire(std::make_shared<BattleSettingsLink>());
     Service<IFieldWorld>::Wire(std::make_shared<FieldWorldLink>());
-    Service<IFieldStage>::Wire(std::make_shared<FieldStageLink>());
     Service<IFieldScreens>::Wire(std::make_shared<TzUI::StageScreens>());
     Service<INodeEntryRecord>::Wire(std::make_shared<NodeEntryRecordLink>());
     Service<IWaitIndicator>::Wire(std::make_shared<WaitIndicatorLink>());
@@ -440,6 +421,7 @@ void ClientWiring::WireProviders() {
     Service<IBattleEndWindow>::Wire(std::make_shared<TzUI::BattleEndWindowLink>());
     auto stage = std::make_shared<TzTurnBattle::BattleStageLink>();
     Service<TzTurnBattle::ITurnBattleStage>::Wire(stage);
+    Service<IFieldStage>::Wire(stage);
     Service<IBattleStage>::Wire(stage);
     SceneController::RegisterScenes();
     WorldData::RegisterAssetType();

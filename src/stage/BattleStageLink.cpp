@@ -8,6 +8,7 @@
 #include "stage/BattleStageSubject.h"
 #include "data/local/CharacterManager.h"
 #include "engine/SceneObject.h"
+#include "world/Adventure.h"
 #include "world/MissionManager.h"
 
 namespace TzTurnBattle {
@@ -45,8 +46,46 @@ bool BattleStageLink::IsExpeditionMode() {
            subject->BattleSceneStrategy->GetStrategyType() == eBSST_ExpeditionScene;
 }
 
-bool BattleStageLink::InitStage(engine::SceneObject& root, std::shared_ptr<IBattleSceneStrategy> strategy,
-                                bool onlineMode) {
+bool BattleStageLink::IsAdventure() {
+    BattleStageSubject* subject = BattleStageAdapt::StageSubject();
+    return subject != nullptr && subject->IsAdventure();
+}
+
+bool BattleStageLink::IsLockAutoMove() { return BattleStageSubject::IsLockAutoMove(); }
+
+bool BattleStageLink::IsInAdvEvent() {
+    BattleStageSubject* subject = BattleStageAdapt::StageSubject();
+    return subject != nullptr && subject->Adv() != nullptr && subject->Adv()->IsInAdvEvent();
+}
+
+bool BattleStageLink::IsStageLeaving() { return BattleStageAdapt::IsStageLeaving(); }
+
+bool BattleStageLink::HasStage() { return BattleStageAdapt::StageSubject() != nullptr; }
+
+Adventure* BattleStageLink::StageAdventure() {
+    BattleStageSubject* subject = BattleStageAdapt::StageSubject();
+    return subject != nullptr ? subject->Adv() : nullptr;
+}
+
+TimeStage* BattleStageLink::StageTimer() {
+    BattleStageSubject* subject = BattleStageAdapt::StageSubject();
+    return subject != nullptr ? subject->GSTimeStage() : nullptr;
+}
+
+const SceneQueryRow* BattleStageLink::StageScene() {
+    BattleStageSubject* subject = BattleStageAdapt::StageSubject();
+    return subject != nullptr ? subject->CurrentScene() : nullptr;
+}
+
+TurnBattleManager* BattleStageLink::StageBattle() {
+    BattleStageSubject* subject = BattleStageAdapt::StageSubject();
+    return subject != nullptr ? subject->BattleManager() : nullptr;
+}
+
+bool BattleStageLink::BattleMode() { return BattleStageSubject::BattleMode(); }
+
+bool BattleStageLink::InitStage(engine::SceneObject& root, std::shared_ptr<ISceneMode> mode, bool onlineMode) {
+    std::shared_ptr<IBattleSceneStrategy> strategy = std::dynamic_pointer_cast<IBattleSceneStrategy>(std::move(mode));
     engine::Ref<BattleStageAdapt> adapter = root.GetComponent<BattleStageAdapt>();
     if (!BattleStageAdapt::IsValid() && !adapter) adapter = root.AddComponent<BattleStageAdapt>();
     if (!adapter) adapter = BattleStageAdapt::instance();

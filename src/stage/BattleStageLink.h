@@ -1,13 +1,15 @@
 #pragma once
-// The stage as the battle, the scene flow and the player-local services see
-// it: ITurnBattleStage and IBattleStage answered by the current stage adapter
-// and its controller. The shell wires one link for both.
+// The stage as the battle, the field world and its scene flow, and the
+// player-local services see it: ITurnBattleStage, IFieldStage and
+// IBattleStage answered by the current stage adapter and its controller. The
+// shell wires one link for all three.
 #include "battle/engine/ITurnBattleStage.h"
 #include "data/local/IBattleStage.h"
+#include "world/field/IFieldStage.h"
 
 namespace TzTurnBattle {
 
-class BattleStageLink : public ITurnBattleStage, public IBattleStage {
+class BattleStageLink : public ITurnBattleStage, public IFieldStage, public IBattleStage {
 public:
     // ---- ITurnBattleStage ----
     bool HasStageAdapter() override;
@@ -18,10 +20,22 @@ public:
     int SceneID() override;
     engine::Transform* TransCanvas() override;
     bool IsExpeditionMode() override;
+
+    // ---- IFieldStage ----
+    bool IsAdventure() override;
+    bool IsLockAutoMove() override;
+    bool IsInAdvEvent() override;
+    bool IsStageLeaving() override;
+    bool HasStage() override;
+    Adventure* StageAdventure() override;
+    TimeStage* StageTimer() override;
+    const SceneQueryRow* StageScene() override;
+    TurnBattleManager* StageBattle() override;
+    bool BattleMode() override;
     // The adapter added to the root when none exists, initialised again,
-    // then the controller's InitStage.
-    bool InitStage(engine::SceneObject& root, std::shared_ptr<IBattleSceneStrategy> strategy,
-                   bool onlineMode) override;
+    // then the controller's InitStage with the mode as a battle mode (none
+    // when it is no battle mode, which the controller refuses).
+    bool InitStage(engine::SceneObject& root, std::shared_ptr<ISceneMode> mode, bool onlineMode) override;
     void SeteSceneLoader(SceneLoader* loader) override;
     void BackToHome() override;
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "stage/BattleStageAdapt.h"
-#include "stage/BattleStageSubject.h"
 #include "core/DataRepository.h"
 #include "core/EventKeys.h"
 #include "core/Service.h"
@@ -19,6 +17,7 @@
 #include "engine/text/Format.h"
 #include "presentation/actors/EffectManager.h"
 #include "ui/framework/UIName.h"
+#include "world/field/IFieldStage.h"
 #include "world/field/PlayerActor.h"
 #include "world/scene/SceneCommonTool.h"
 
@@ -63,8 +62,7 @@ void Adventure::Subscribe(bool add) {
 }
 
 bool Adventure::IsExploreScene() const {
-    TzTurnBattle::BattleStageSubject* stage = TzTurnBattle::BattleStageAdapt::StageSubject();
-    return stage != nullptr && stage->IsAdventure();
+    return Service<IFieldStage>::Get().IsAdventure();
 }
 
 void Adventure::TriggerExploreEvent() {
@@ -126,11 +124,11 @@ void Adventure::ShowExploreResultWindow() {
         return;
     }
     const ExploreResult& result = m_Current->m_exploreResult[static_cast<std::size_t>(m_ChooseIndex)];
-    TzTurnBattle::BattleStageSubject* stage = TzTurnBattle::BattleStageAdapt::StageSubject();
+    IFieldStage& stage = Service<IFieldStage>::Get();
     int level = 0;
     const bool withTrigger =
-        stage != nullptr && SceneCommonTool::GetExploreResultLevel(stage->CurrentScene(),
-                                                                  static_cast<int>(result.m_triggerVar.size()), level);
+        stage.HasStage() && SceneCommonTool::GetExploreResultLevel(stage.StageScene(),
+                                                                   static_cast<int>(result.m_triggerVar.size()), level);
     const int value = withTrigger ? result.m_triggerVar[static_cast<std::size_t>(level)] : 0;
     Adventure* self = this;
     if (Service<IExploreWindows>::Get().ShowExploreResultWindow(result, withTrigger, value,

@@ -1,29 +1,23 @@
 // The mission manager at the stage's end: the beaten groups, the status the
 // stage saves and the completion report.
 #include "battle/engine/record/BattleGroupData.h"
-#include "stage/BattleStageAdapt.h"
-#include "stage/BattleStageSubject.h"
 #include "core/EventKeys.h"
+#include "core/Service.h"
 #include "data/tables/SceneQueryTable.h"
 #include "net/bridge/SendData.h"
 #include "world/MissionManager.h"
 #include "world/SceneStatusData.h"
 #include "world/Adventure.h"
 #include "world/TimeStage.h"
+#include "world/field/IFieldStage.h"
 
 namespace {
 
 // The running stage's explore events; none outside a stage.
-Adventure* StageAdventure() {
-    TzTurnBattle::BattleStageSubject* stage = TzTurnBattle::BattleStageAdapt::StageSubject();
-    return stage != nullptr ? stage->Adv() : nullptr;
-}
+Adventure* StageAdventure() { return Service<IFieldStage>::Get().StageAdventure(); }
 
 // The running stage's timer; none outside a stage.
-TimeStage* StageTimer() {
-    TzTurnBattle::BattleStageSubject* stage = TzTurnBattle::BattleStageAdapt::StageSubject();
-    return stage != nullptr ? stage->GSTimeStage() : nullptr;
-}
+TimeStage* StageTimer() { return Service<IFieldStage>::Get().StageTimer(); }
 
 }  // namespace
 
@@ -39,8 +33,8 @@ bool MissionManager::IsMissionComplete() const {
     if (m_CurrentMissionID == 0) return true;
     // A time-point scene is complete once its time is up.
     if (const TimeStage* timer = StageTimer(); timer != nullptr && timer->IsTimeUp()) {
-        const TzTurnBattle::BattleStageSubject* stage = TzTurnBattle::BattleStageAdapt::StageSubject();
-        if (stage->CurrentScene() != nullptr && stage->CurrentScene()->IsTimePointSystem()) return true;
+        const SceneQueryRow* scene = Service<IFieldStage>::Get().StageScene();
+        if (scene != nullptr && scene->IsTimePointSystem()) return true;
     }
     return CurrentMissionConditionsHold();
 }

@@ -6,13 +6,13 @@
 #include "battle/engine/IBattleUI.h"
 #include "battle/engine/IBattleViewer.h"
 #include "battle/engine/TurnBattleManager.h"
-#include "stage/BattleStageAdapt.h"
-#include "stage/BattleStageSubject.h"
+#include "core/Service.h"
 #include "core/EventKeys.h"
 #include "data/local/CharacterManager.h"
 #include "data/local/CountdownManager.h"
 #include "data/player/UtilParameter.h"
 #include "data/tables/SceneQueryTable.h"
+#include "world/field/IFieldStage.h"
 
 TimeStage::~TimeStage() { Subscribe(false); }
 
@@ -115,10 +115,9 @@ void TimeStage::CheckTimeUp() {
     m_TimeUp = true;
     m_Active = false;
     EventNote::Invoke(EventKeys::TIP_TIME_UP);
-    if (TzTurnBattle::BattleStageSubject::BattleMode()) {
+    if (Service<IFieldStage>::Get().BattleMode()) {
         EventNote::Invoke(EventKeys::EVENT_LEAVE_BATTLE);
-        TzTurnBattle::BattleStageSubject* stage = TzTurnBattle::BattleStageAdapt::StageSubject();
-        TzTurnBattle::TurnBattleManager* battle = stage != nullptr ? stage->BattleManager() : nullptr;
+        TzTurnBattle::TurnBattleManager* battle = Service<IFieldStage>::Get().StageBattle();
         if (TzTurnBattle::IBattleViewer* viewer = battle != nullptr ? battle->Viewer() : nullptr) {
             if (TzTurnBattle::IBattleUI* hud = viewer->BattleUI()) hud->SetSkipCutscene();
             viewer->EndUniqueSkillStaging();

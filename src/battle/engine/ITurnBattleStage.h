@@ -8,11 +8,8 @@
 #include "data/tables/ESceneInfoTargetType.h"
 
 namespace engine {
-class SceneObject;
 class Transform;
 }  // namespace engine
-class IBattleSceneStrategy;
-class SceneLoader;
 
 namespace TzTurnBattle {
 
@@ -22,7 +19,7 @@ class TurnBattleManager;
 
 class ITurnBattleStage {
 public:
-    static constexpr std::string_view kProvider = "BattleStageAdapt / BattleStageSubject (src/stage)";
+    static constexpr std::string_view kProvider = "BattleStageLink (src/stage)";
     virtual ~ITurnBattleStage() = default;
 
     // Whether a stage adapter exists.
@@ -44,22 +41,6 @@ public:
     virtual engine::Transform* TransCanvas() { return nullptr; }
     // The battle mode is the expedition (its enemy heroes keep their values).
     virtual bool IsExpeditionMode() { return false; }
-
-    // ---- what the scene flow asks when a stage has loaded ----
-    // On the stage root: the stage adapter (added when none exists),
-    // initialised again, then the stage set up for the battle mode
-    // (BattleStageSubject.InitStage); false when the stage is refused.
-    virtual bool InitStage(engine::SceneObject& root, std::shared_ptr<IBattleSceneStrategy> strategy,
-                           bool onlineMode) {
-        (void)root;
-        (void)strategy;
-        (void)onlineMode;
-        return false;
-    }
-    // Hands the stage's scene loader to the adapter.
-    virtual void SeteSceneLoader(SceneLoader* loader) { (void)loader; }
-    // Ends the stage and goes home (the adapter raises "BACK_TO_HOME").
-    virtual void BackToHome() {}
 
     // The current battle of the stage preparation; none without.
     SBattlePrePareData* CurrentBattle();

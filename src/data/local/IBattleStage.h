@@ -16,7 +16,7 @@ class Transform;
 
 class IBattleStage {
 public:
-    static constexpr std::string_view kProvider = "BattleStageAdapt (src/battle/engine)";
+    static constexpr std::string_view kProvider = "BattleStageLink (src/stage)";
     virtual ~IBattleStage() = default;
 
     // The stage controller's tick by elapsed seconds (BattleStageSubject),

@@ -156,7 +156,7 @@ void EnterNode(const ScriptTable& info, int node, int nodeType, int bornPoint, i
     }
     CharacterManager::ClearNodeDrop();
     std::shared_ptr<IBattleSceneStrategy> strategy = std::make_shared<NormalBattleSceneStragtegy>(record);
-    EventNote::Invoke(EventKeys::LOAD_SCENE, strategy);
+    EventNote::Invoke(EventKeys::LOAD_SCENE, std::shared_ptr<ISceneMode>(strategy));
 }
 
 }  // namespace

@@ -216,7 +216,7 @@ void GuildRoundPart(ReceiveData::EBattleResultType kind, int r, const std::strin
         engine::Log::Error("Battl Data Invaild");
         return;
     }
-    EventNote::Invoke(EventKeys::LOAD_SCENE, current);
+    EventNote::Invoke(EventKeys::LOAD_SCENE, std::shared_ptr<ISceneMode>(current));
 }
 
 void LaterPart(ReceiveData::EBattleResultType kind, int r, const std::string& text) {

@@ -136,7 +136,7 @@ void UpdateExpeditionInfo::UpdateExpeditionStartData(lua_State* L) {
     if (row == nullptr) return;
     std::shared_ptr<IBattleSceneStrategy> strategy =
         std::make_shared<ExpeditionSceneStragtegy>(team->GetTeamStandLsit(), store->FightEnemy, row);
-    EventNote::Invoke(EventKeys::LOAD_SCENE, strategy);
+    EventNote::Invoke(EventKeys::LOAD_SCENE, std::shared_ptr<ISceneMode>(strategy));
 }
 
 void UpdateExpeditionInfo::UpdateExpeditionEndData(lua_State*) { engine::Log::Info("Expedition Fight End"); }

@@ -16,7 +16,6 @@
 #include "net/bridge/SendData.h"
 #include "engine/Log.h"
 #include "world/scene/SceneCommonTool.h"
-#include "world/scene/SceneLoader.h"
 
 IBattleSceneStrategy::IBattleSceneStrategy(const SceneQueryRow* sceneRow) {
     if (sceneRow == nullptr) {
@@ -27,16 +26,6 @@ IBattleSceneStrategy::IBattleSceneStrategy(const SceneQueryRow* sceneRow) {
     m_SceneType = sceneRow->m_sceneType;
     m_PlayerTeam = eBBTT_HomeTeam;
     m_ExtraBuffs = std::make_shared<std::vector<int>>();
-}
-
-engine::Routine IBattleSceneStrategy::PreLoadScene(SceneLoader& sceneLoader) {
-    (void)sceneLoader;
-    co_return;
-}
-
-engine::Routine IBattleSceneStrategy::PreLoadOthers(SceneLoader& sceneLoader) {
-    co_await sceneLoader.LoadSceneCutscenes(m_Scene != nullptr ? m_Scene->m_ID : 0);
-    sceneLoader.LoadSceneBuffs(*this);
 }
 
 bool IBattleSceneStrategy::StartBattle(TzTurnBattle::BattleStageSubject& stageSubject) {

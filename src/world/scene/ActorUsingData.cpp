@@ -41,7 +41,7 @@ std::vector<int> ActorUsingData::ChosenHeroIds(const BioHeroPlayerData& player) 
     return chosen;
 }
 
-ActorUsingData::ActorUsingData(const IBattleSceneStrategy& strategy, EMonsterTeamType teamType) {
+ActorUsingData::ActorUsingData(const ISceneMode& strategy, EMonsterTeamType teamType) {
     (void)strategy;
     if (teamType != eMTT_BioHero) return;
     DB* db = DB::instance();

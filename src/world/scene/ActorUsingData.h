@@ -9,7 +9,7 @@
 #include "data/tables/EMonsterTeamType.h"
 #include "engine/OrderedMap.h"
 
-class IBattleSceneStrategy;
+class ISceneMode;
 class BioHeroPlayerData;
 
 class ActorUsingData {
@@ -17,7 +17,7 @@ public:
     // From the player's map hero data: every other player's team under its
     // generator, the model of each hero the player's own team does not
     // already show (see ChosenHeroIds).
-    ActorUsingData(const IBattleSceneStrategy& strategy, EMonsterTeamType teamType);
+    ActorUsingData(const ISceneMode& strategy, EMonsterTeamType teamType);
 
     // The other player's heroes whose models must be loaded: a hero the own
     // team does not hold, or holds on the other side of the 5-star model change.

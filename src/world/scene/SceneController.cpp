@@ -5,8 +5,8 @@
 #include "assets/SceneGenerator.h"
 #include "assets/SetupText.h"
 #include "battle/engine/EStageState.h"
-#include "stage/modes/IBattleSceneStrategy.h"
-#include "battle/engine/ITurnBattleStage.h"
+#include "world/scene/ISceneMode.h"
+#include "world/field/IFieldStage.h"
 #include "core/EventNote.h"
 #include "core/RefreshBroadcast.h"
 #include "core/Resettable.h"
@@ -88,7 +88,7 @@ void SceneController::Subscribe(bool add) {
         else EventNote::Remove(key, handler);
     };
     one(ENTER_MAIN_SCENE, EventNote::Message<engine::Ref<engine::SceneObject>>(this, &C::OnReciveEnterMainUIScene));
-    one(LOAD_SCENE, EventNote::Message<std::shared_ptr<IBattleSceneStrategy>>(this, &C::OnStartLoadScene));
+    one(LOAD_SCENE, EventNote::Message<std::shared_ptr<ISceneMode>>(this, &C::OnStartLoadScene));
     one(BACK_TO_HOME, EventNote::Message<>(this, &C::OnStartBackToHome));
     one(CHANGE_HOME, EventNote::Message<int>(this, &C::OnChangeHome));
     one(ACTIVE_CURRENT_CAMERA, EventNote::Message<bool>(this, &C::ActiveCurrentCamera));
@@ -215,7 +215,7 @@ void SceneController::ActiveCurrentCamera(bool active) {
 
 // ---------------------------------------------------------------- stages
 
-void SceneController::OnStartLoadScene(std::shared_ptr<IBattleSceneStrategy> strategy) {
+void SceneController::OnStartLoadScene(std::shared_ptr<ISceneMode> strategy) {
     if (!strategy) return;
     // A stage that is loading keeps its load: the new one is refused before
     // anything of the player's screens is touched.
@@ -235,7 +235,7 @@ void SceneController::OnStartLoadScene(std::shared_ptr<IBattleSceneStrategy> str
     StartRoutine(LoadBattleStage(std::move(strategy)));
 }
 
-engine::Routine SceneController::LoadBattleStage(std::shared_ptr<IBattleSceneStrategy> strategy) {
+engine::Routine SceneController::LoadBattleStage(std::shared_ptr<ISceneMode> strategy) {
     Flow().loading = LoadingBattle;
     co_await WaitLoading();
     co_await engine::SceneManager::LoadSceneAsync("TransferScene", engine::LoadSceneMode::Single);
@@ -251,7 +251,7 @@ engine::Routine SceneController::LoadBattleStage(std::shared_ptr<IBattleSceneStr
     if (Flow().loading == LoadingBattle) Flow().loading = Finish;
 }
 
-engine::Routine SceneController::PreLoadScene(std::shared_ptr<IBattleSceneStrategy> strategy,
+engine::Routine SceneController::PreLoadScene(std::shared_ptr<ISceneMode> strategy,
                                               engine::Ref<SceneLoader> loader) {
     if (!strategy || !loader) co_return;
     Screens().ShowDownload(true, true);
@@ -265,13 +265,13 @@ engine::Routine SceneController::PreLoadScene(std::shared_ptr<IBattleSceneStrate
     co_await WaitLoading();
 }
 
-void SceneController::ProcessEnvironment(std::shared_ptr<IBattleSceneStrategy> strategy,
+void SceneController::ProcessEnvironment(std::shared_ptr<ISceneMode> strategy,
                                          engine::Ref<SceneLoader> loader, bool onlineMode) {
     ILoadAdapter* resources = ResourceLoader::Adapter();
     engine::Ref<engine::SceneObject> root =
         resources != nullptr ? resources->FetchPrefab(SceneLoader::RESOURCE_BATTLE_SCENE_ROOT_NAME) : nullptr;
     if (root) {
-        TzTurnBattle::ITurnBattleStage& stage = Service<TzTurnBattle::ITurnBattleStage>::Get();
+        IFieldStage& stage = Service<IFieldStage>::Get();
         ModelPool::CreateModelPool();
         if (stage.InitStage(*root, strategy, onlineMode)) {
             EventNote::Invoke(EventKeys::CHANGE_STATE, eSS_Start);

@@ -16,7 +16,7 @@
 #include "engine/Routine.h"
 #include "engine/Scene.h"
 
-class IBattleSceneStrategy;
+class ISceneMode;
 class SceneLoader;
 
 namespace TzUI {
@@ -48,8 +48,8 @@ public:
     // mode), then loads "Main".
     static void LoadMainScene();
     // The preload and the start steps of a stage (also the opening battle's).
-    static engine::Routine PreLoadScene(std::shared_ptr<IBattleSceneStrategy> strategy, engine::Ref<SceneLoader> loader);
-    static void ProcessEnvironment(std::shared_ptr<IBattleSceneStrategy> strategy, engine::Ref<SceneLoader> loader,
+    static engine::Routine PreLoadScene(std::shared_ptr<ISceneMode> strategy, engine::Ref<SceneLoader> loader);
+    static void ProcessEnvironment(std::shared_ptr<ISceneMode> strategy, engine::Ref<SceneLoader> loader,
                                    bool onlineMode);
 
     void Awake() override;
@@ -61,7 +61,7 @@ public:
 
     // ---- bus handlers ----
     void OnReciveEnterMainUIScene(engine::Ref<engine::SceneObject> ignored);
-    void OnStartLoadScene(std::shared_ptr<IBattleSceneStrategy> strategy);
+    void OnStartLoadScene(std::shared_ptr<ISceneMode> strategy);
     void OnStartBackToHome();
     void OnChangeHome(int index);
     void ActiveCurrentCamera(bool active);
@@ -71,7 +71,7 @@ private:
     engine::Routine HomeStart();
     engine::Routine OnLoadHome();
     engine::Routine InitMainScene(engine::Scene scene);
-    engine::Routine LoadBattleStage(std::shared_ptr<IBattleSceneStrategy> strategy);
+    engine::Routine LoadBattleStage(std::shared_ptr<ISceneMode> strategy);
     engine::Routine LoadOtherResource();
     engine::Routine RequestHomeScene();
     void Subscribe(bool add);

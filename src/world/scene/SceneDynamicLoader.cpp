@@ -9,7 +9,7 @@
 #include "world/scene/ActorUsingData.h"
 #include "world/scene/SceneLoader.h"
 
-void SceneDynamicLoader::Init(SceneLoader* sceneLoader, const IBattleSceneStrategy& strategy) {
+void SceneDynamicLoader::Init(SceneLoader* sceneLoader, const ISceneMode& strategy) {
     m_ActorUsingData = std::make_shared<ActorUsingData>(strategy, eMTT_BioHero);
     m_SceneLoader = engine::Ref<SceneLoader>(sceneLoader);
 }

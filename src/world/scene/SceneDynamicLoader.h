@@ -9,14 +9,14 @@
 #include "engine/Ref.h"
 
 class ActorUsingData;
-class IBattleSceneStrategy;
+class ISceneMode;
 class SceneLoader;
 
 class SceneDynamicLoader : public engine::Component {
 public:
     static constexpr int HERO_RECYCLE_TRESHOLD = 4;
 
-    void Init(SceneLoader* sceneLoader, const IBattleSceneStrategy& strategy);
+    void Init(SceneLoader* sceneLoader, const ISceneMode& strategy);
     void PreloadOfflineHeros(int generatorNo);
     void UsedActor(int generatorNo);
     void UnloadOfflineHeros();

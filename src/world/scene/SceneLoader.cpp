@@ -4,7 +4,7 @@
 
 #include "assets/IAsyncRequestLoad.h"
 #include "assets/ResourceLoader.h"
-#include "stage/modes/IBattleSceneStrategy.h"
+#include "world/scene/ISceneMode.h"
 #include "battle/engine/record/SBattlePrePareData.h"
 #include "battle/engine/record/SBattlePreParePassData.h"
 #include "battle/engine/record/SBattlePrePareTeamData.h"
@@ -83,7 +83,7 @@ void SceneLoader::Subscribe(bool add) {
     one(ADD_CUTSCENE_ACTOR, EventNote::Message<std::string>(this, &SceneLoader::AddCutsceneActor));
 }
 
-engine::Routine SceneLoader::MapScenePreload(IBattleSceneStrategy& strategy) {
+engine::Routine SceneLoader::MapScenePreload(ISceneMode& strategy) {
     ILoadAdapter* loader = ResourceLoader::Adapter();
     const SceneQueryRow* row = strategy.Scene();
     std::shared_ptr<SceneTransferData> record = strategy.TransData();
@@ -144,7 +144,7 @@ engine::Routine SceneLoader::MapScenePreload(IBattleSceneStrategy& strategy) {
                                                  [self] { return static_cast<bool>(self); });
 }
 
-engine::Routine SceneLoader::BattleScenePreload(IBattleSceneStrategy& strategy) {
+engine::Routine SceneLoader::BattleScenePreload(ISceneMode& strategy) {
     const SceneQueryRow* row = strategy.Scene();
     ILoadAdapter* loader = ResourceLoader::Adapter();
     if (row == nullptr || loader == nullptr) {
@@ -162,7 +162,7 @@ engine::Routine SceneLoader::BattleScenePreload(IBattleSceneStrategy& strategy) 
     co_return;
 }
 
-bool SceneLoader::InitWorldManager(IBattleSceneStrategy& strategy) {
+bool SceneLoader::InitWorldManager(ISceneMode& strategy) {
     std::shared_ptr<RequestItem> request = strategy.GetScenePreLoadRequest<RequestItem>(eSDT_MapSceneObject);
     if (!request) {
         engine::Log::Error("No MapSceneObj");
@@ -210,7 +210,7 @@ engine::Routine SceneLoader::LoadSceneCutscenes(int sceneID) {
         co_await CutsceneController::Controller()->LoadCutscene(name, false, true);
 }
 
-void SceneLoader::LoadSceneBuffs(const IBattleSceneStrategy& strategy) {
+void SceneLoader::LoadSceneBuffs(const ISceneMode& strategy) {
     std::vector<int> buffs;
     if (const SceneQueryRow* row = strategy.Scene()) buffs.push_back(row->m_sceneBuff);
     if (strategy.ExtraBuffs()) buffs.insert(buffs.end(), strategy.ExtraBuffs()->begin(), strategy.ExtraBuffs()->end());
@@ -285,7 +285,7 @@ void SceneLoader::ErrorReturnHome() {
     EventNote::Invoke(EventKeys::BACK_TO_HOME);
 }
 
-void SceneLoader::InitDynamicLoader(const IBattleSceneStrategy& strategy) {
+void SceneLoader::InitDynamicLoader(const ISceneMode& strategy) {
     if (m_SceneObjLoader) m_SceneObjLoader->Init(this, strategy);
 }
 

@@ -16,7 +16,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 
-class IBattleSceneStrategy;
+class ISceneMode;
 class SceneDynamicLoader;
 
 namespace TzTurnBattle {
@@ -37,12 +37,12 @@ public:
     // A stage with a field map: scenes, world data, root, UI, explore
     // resources, models and icons; then the world; then the mission's
     // dialogs and the map overlay.
-    engine::Routine MapScenePreload(IBattleSceneStrategy& strategy);
+    engine::Routine MapScenePreload(ISceneMode& strategy);
     // A battle-only stage: its battle scene, root, UI, icons and enter dialog.
-    engine::Routine BattleScenePreload(IBattleSceneStrategy& strategy);
+    engine::Routine BattleScenePreload(ISceneMode& strategy);
     // Builds the world of the field map from the world data the preload
     // recorded; false (logged) when there is none.
-    bool InitWorldManager(IBattleSceneStrategy& strategy);
+    bool InitWorldManager(ISceneMode& strategy);
     // The models of the current round's away and home teams.
     void LoadCurrentBattleActors(TzTurnBattle::SBattleStagePrePareData* prepare);
     // The same for every round of the current battle.
@@ -50,13 +50,13 @@ public:
     // The cutscenes of the scene, one at a time.
     engine::Routine LoadSceneCutscenes(int sceneID);
     // The resources of the scene buff and the mode's extra buffs.
-    void LoadSceneBuffs(const IBattleSceneStrategy& strategy);
+    void LoadSceneBuffs(const ISceneMode& strategy);
     // The cutscenes the stage may play, ending with the battle end scenes.
     std::vector<std::string> GetCutscenePreloadList(int sceneID) const;
     // Leaves the node and goes home.
     void ErrorReturnHome();
 
-    void InitDynamicLoader(const IBattleSceneStrategy& strategy);
+    void InitDynamicLoader(const ISceneMode& strategy);
     void PreloadSceneObjs(int generatorNo);
     void UnloadUnusedSceneObjs();
     void UsedActor(int generatorNo);

@@ -4,9 +4,8 @@
 
 #include "assets/IAsyncRequestLoad.h"
 #include "assets/ResourceLoader.h"
-#include "stage/BattleStageAdapt.h"
-#include "stage/BattleStageSubject.h"
 #include "battle/rules/BuffHelper.h"
+#include "core/Service.h"
 #include "core/DataRepository.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
@@ -26,6 +25,7 @@
 #include "world/EventRequirement.h"
 #include "world/Adventure.h"
 #include "world/MissionManager.h"
+#include "world/field/IFieldStage.h"
 #include "world/field/PlayerActor.h"
 #include "world/scene/BornPoints.h"
 #include "world/scene/SceneCommonTool.h"
@@ -122,8 +122,7 @@ bool WorldEventItem::Check(WEDData& check) {
         case eWED_TriggerTimes: return m_triggerTimes < check.m_VarConditionNum;
         case eWED_PrestigeCheck: {
             // The running stage's explore prestige; none outside a stage.
-            TzTurnBattle::BattleStageSubject* stage = TzTurnBattle::BattleStageAdapt::StageSubject();
-            const Adventure* adventure = stage != nullptr ? stage->Adv() : nullptr;
+            const Adventure* adventure = Service<IFieldStage>::Get().StageAdventure();
             return adventure != nullptr &&
                    CompareCondition(check.m_condition, adventure->AdvPrestige(), check.m_VarConditionNum);
         }

@@ -46,7 +46,7 @@ TEST(EventKeysTest, ValueKindsOfSampleKeys) {
         {EventKeys::ENTER_MAIN_SCENE, EEventValueKind::SceneObject, "SceneObject"},
         {EventKeys::BATTLE_RESULT, EEventValueKind::Enum, "EBattleResult"},
         {EventKeys::ADD_LOCK, EEventValueKind::Record, "CheckData"},
-        {EventKeys::LOAD_SCENE, EEventValueKind::Object, "IBattleSceneStrategy"},
+        {EventKeys::LOAD_SCENE, EEventValueKind::Object, "ISceneMode"},
         {EventKeys::TIME_TO_DISABLE_TIP, EEventValueKind::Object, "DisableQuery"},
         {EventKeys::POWER_SET, EEventValueKind::Object, "PowerHintData"},
         {EventKeys::EVENT_ZOOM_IN, EEventValueKind::Record, "SZoomINData"},

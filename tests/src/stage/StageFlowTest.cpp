@@ -157,6 +157,7 @@ protected:
         tztest::StartRequestRecorder();
         auto link = std::make_shared<BattleStageLink>();
         Service<ITurnBattleStage>::Wire(link);
+        Service<IFieldStage>::Wire(link);
         Service<IBattleStage>::Wire(link);
         tztest::WireStandIn<tztest::FieldWorldStandIn>().newMissionManager = [] {
             return std::make_shared<MissionManager>();
@@ -202,7 +203,7 @@ protected:
     }
     // The stage loaded through the scene flow and stepped until `state`.
     static void Load(std::shared_ptr<IBattleSceneStrategy> strategy, EStageState state) {
-        EventNote::Invoke(EventKeys::LOAD_SCENE, std::move(strategy));
+        EventNote::Invoke(EventKeys::LOAD_SCENE, std::shared_ptr<ISceneMode>(std::move(strategy)));
         ASSERT_TRUE(tztest::LoaderRun::StepUntil(&StageFlow::Idle));
         ASSERT_TRUE(tztest::LoaderRun::StepUntil([state] { return BattleStageAdapt::StageState() == state; }, 60));
     }
@@ -247,7 +248,7 @@ protected:
 
 TEST_F(StageFlow, ANodeOnABattleOnlySceneStartsItsFirstBattleOnTheFrameAfterTheStart) {
     auto strategy = std::make_shared<NormalBattleSceneStragtegy>(Node(kEventBattle, {30011, 30012}));
-    EventNote::Invoke(EventKeys::LOAD_SCENE, std::shared_ptr<IBattleSceneStrategy>(strategy));
+    EventNote::Invoke(EventKeys::LOAD_SCENE, std::shared_ptr<ISceneMode>(strategy));
     ASSERT_TRUE(tztest::LoaderRun::StepUntil(&StageFlow::Idle));
     // Set up on the stage root: prepared, then started by the scene flow.
     ASSERT_TRUE(BattleStageAdapt::IsValid());
@@ -346,7 +347,7 @@ TEST_F(StageFlow, AnArenaResultEndsTheStageAndGoesHomeWithoutARequest) {
     Service<IScreenManager>::Wire(std::make_shared<OpenScreens>());
     auto screens = std::make_shared<TopScreens>();
     Service<ISceneScreens>::Wire(screens);
-    EventNote::Invoke(EventKeys::LOAD_SCENE, std::shared_ptr<IBattleSceneStrategy>(strategy));
+    EventNote::Invoke(EventKeys::LOAD_SCENE, std::shared_ptr<ISceneMode>(strategy));
     ASSERT_TRUE(tztest::LoaderRun::StepUntil(&StageFlow::Idle));
     ASSERT_TRUE(BattleStageAdapt::IsValid());
     tztest::StartRequestRecorder();

@@ -25,6 +25,7 @@
 #include "support/ServiceStandIns.h"
 #include "support/TempDir.h"
 #include "stage/BattleStageAdapt.h"
+#include "stage/BattleStageLink.h"
 #include "stage/BattleStageSubject.h"
 #include "engine/SceneObject.h"
 #include "support/RequestRecorder.h"
@@ -255,6 +256,8 @@ TEST(ExploreWindowsClosing, TheFieldBagAndTheLeaveWindowCloseWhenOpen) {
 TEST_F(ExploreEvents, TheStagesExploreEventsHoldItsAutoPathAndGoIntoItsReport) {
     auto windows = std::make_shared<WindowsStandIn>();
     Service<IExploreWindows>::Wire(windows);
+    // The running stage as the client wires it for the field world.
+    Service<IFieldStage>::Wire(std::make_shared<TzTurnBattle::BattleStageLink>());
     engine::SceneObject::Create("BattleSceneRoot")->AddComponent<TzTurnBattle::BattleStageAdapt>();
     TzTurnBattle::BattleStageSubject* stage = TzTurnBattle::BattleStageAdapt::StageSubject();
     ASSERT_NE(stage, nullptr);

@@ -247,6 +247,7 @@ protected:
         tztest::StartRequestRecorder();
         auto link = std::make_shared<BattleStageLink>();
         Service<ITurnBattleStage>::Wire(link);
+        Service<IFieldStage>::Wire(link);
         Service<IBattleStage>::Wire(link);
         tztest::WireStandIn<tztest::FieldWorldStandIn>().newMissionManager = [] {
             return std::make_shared<MissionManager>();
@@ -281,7 +282,7 @@ TEST_F(TimedStage, TheCountdownTicksTheStageTimerAndATimePointWinReportsItsScore
                                                       eBBTT_HomeTeam, nullptr);
     record->AddDataDetial(0, SceneTransferDataDetail(30011, eMTT_Biology, 0));
     EventNote::Invoke(EventKeys::LOAD_SCENE,
-                      std::shared_ptr<IBattleSceneStrategy>(std::make_shared<NormalBattleSceneStragtegy>(record)));
+                      std::shared_ptr<ISceneMode>(std::make_shared<NormalBattleSceneStragtegy>(record)));
     ASSERT_TRUE(tztest::LoaderRun::StepUntil([] { return BattleStageAdapt::StageState() == eSS_InBattle; }));
     TimeStage* timer = BattleStageAdapt::StageSubject()->GSTimeStage();
     ASSERT_NE(timer, nullptr);

@@ -68,7 +68,7 @@ TEST_F(Expedition, StateEventsBuildTheRivalsAndTheirHeroes) {
 }
 
 TEST_F(Expedition, AFightIsPreparedAndStartedWithTheAbyssFormation) {
-    BusRecorder<std::shared_ptr<IBattleSceneStrategy>> loads(EventKeys::LOAD_SCENE);
+    BusRecorder<std::shared_ptr<ISceneMode>> loads(EventKeys::LOAD_SCENE);
     CharacterManager::AddHero(std::make_shared<HeroData>(1001, 0, 1001, 20, 3, 0u));
     Event(86, "0, 9001, 3003");
     EXPECT_EQ(Store().AttackRivalUID, 3003);

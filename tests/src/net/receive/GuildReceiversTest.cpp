@@ -387,7 +387,7 @@ TEST_F(Guild, ScoresLogsAndWarTeams) {
 }
 
 TEST_F(Guild, AThreeRoundStrongholdFightAsksForEachRoundAndThenLoadsTheScene) {
-    BusRecorder<std::shared_ptr<IBattleSceneStrategy>> loads(EventKeys::LOAD_SCENE);
+    BusRecorder<std::shared_ptr<ISceneMode>> loads(EventKeys::LOAD_SCENE);
     ASSERT_EQ(Lua("FamilyMgr = { kWar = { FamilyData = { { FamilyID = 500, BuildingTeam = { { BuildingID = 1, TeamIDs = {} } } } } } }"), "");
     Event(53);
     screens->windows.insert(EUI::window_gwar);

@@ -71,7 +71,7 @@ protected:
 }  // namespace
 
 TEST_F(LoginSync, TheSampleCharactersSyncFillsTheDataModel) {
-    BusRecorder<std::shared_ptr<IBattleSceneStrategy>> loads(EventKeys::LOAD_SCENE);
+    BusRecorder<std::shared_ptr<ISceneMode>> loads(EventKeys::LOAD_SCENE);
     BusRecorder<PowerHintData> power(EventKeys::POWER_SET);
     NativeBridge::UserInfoCvSDK("sample", "token-sample");
     NativeBridge::UILogin("CVLogin");

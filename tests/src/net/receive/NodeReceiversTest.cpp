@@ -60,7 +60,7 @@ protected:
 }  // namespace
 
 TEST_F(NodeReceivers, ANodeEntryBuildsTheRecordAndRaisesLoadScene) {
-    BusRecorder<std::shared_ptr<IBattleSceneStrategy>> loads(EventKeys::LOAD_SCENE);
+    BusRecorder<std::shared_ptr<ISceneMode>> loads(EventKeys::LOAD_SCENE);
     CharacterManager::AddDropGold(99);
     ASSERT_EQ(Lua(kEntry), "");
     Event(12);
@@ -108,7 +108,7 @@ TEST_F(NodeReceivers, ANodeEntryBuildsTheRecordAndRaisesLoadScene) {
 }
 
 TEST_F(NodeReceivers, AnEntryWithoutDetailsAndOfAnUnknownNodeStillLoads) {
-    BusRecorder<std::shared_ptr<IBattleSceneStrategy>> loads(EventKeys::LOAD_SCENE);
+    BusRecorder<std::shared_ptr<ISceneMode>> loads(EventKeys::LOAD_SCENE);
     ASSERT_EQ(Lua("NodeMgr = { kNodeInfoList = { UpdateType = 0, NodeID = 4242, NodeType = 1, Detail = {}, "
                   "ExploreEvent = {}, ExtraBuffs = {}, RandomVars = {} } }"),
               "");

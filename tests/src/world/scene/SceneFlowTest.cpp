@@ -9,7 +9,7 @@
 
 #include "battle/engine/EStageState.h"
 #include "stage/modes/IBattleSceneStrategy.h"
-#include "battle/engine/ITurnBattleStage.h"
+#include "world/field/IFieldStage.h"
 #include "stage/modes/NormalBattleSceneStragtegy.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
@@ -50,12 +50,12 @@
 namespace {
 
 // The stage as the scene flow sees it: records what it is given.
-struct StageRecorder : TzTurnBattle::ITurnBattleStage {
+struct StageRecorder : IFieldStage {
     bool accept = true;
     std::vector<std::string> roots;
     SceneLoader* loader = nullptr;
     int backHome = 0;
-    bool InitStage(engine::SceneObject& root, std::shared_ptr<IBattleSceneStrategy>, bool online) override {
+    bool InitStage(engine::SceneObject& root, std::shared_ptr<ISceneMode>, bool online) override {
         roots.push_back(root.name() + (online ? " online" : " offline"));
         return accept;
     }
@@ -91,7 +91,7 @@ protected:
         m_Loader = std::make_unique<tztest::LoaderRun>();
         m_Loader->LoadTables();
         tztest::StartRequestRecorder();
-        Service<TzTurnBattle::ITurnBattleStage>::Wire(m_Stage);
+        Service<IFieldStage>::Wire(m_Stage);
         EventNote::Add(EventKeys::CHANGE_STATE, m_OnState);
         EventNote::Add(EventKeys::CHECK_LOGIN_REWARD, m_OnLoginCheck);
         RefreshBroadcast::Listen(m_OnRefresh);
@@ -153,7 +153,7 @@ TEST_F(SceneFlow, AStageLoadsThroughTheTransferSceneAndStarts) {
     StartHome();
     std::shared_ptr<SceneTransferData> record = Record(1010);
     auto strategy = std::make_shared<MapStrategy>(Row(1010), record);
-    EventNote::Invoke(EventKeys::LOAD_SCENE, std::shared_ptr<IBattleSceneStrategy>(strategy));
+    EventNote::Invoke(EventKeys::LOAD_SCENE, std::shared_ptr<ISceneMode>(strategy));
     EXPECT_EQ(SceneController::sceneLoadingState(), SceneController::LoadingBattle);
     EXPECT_EQ(CharacterManager::SceneTransferData(), record);
     ASSERT_TRUE(tztest::LoaderRun::StepUntil(&SceneFlow::Idle));
@@ -206,7 +206,7 @@ TEST_F(SceneFlow, AMissingSceneRowEndsInTheErrorReturnHome) {
     int homes = 0;
     auto onHome = EventNote::Message<>::FromCallable([&] { ++homes; });
     EventNote::Add(EventKeys::BACK_TO_HOME, onHome);
-    EventNote::Invoke(EventKeys::LOAD_SCENE, std::shared_ptr<IBattleSceneStrategy>(strategy));
+    EventNote::Invoke(EventKeys::LOAD_SCENE, std::shared_ptr<ISceneMode>(strategy));
     ASSERT_TRUE(tztest::LoaderRun::StepUntil([] { return SceneController::sceneLoadingState() == SceneController::LoadingHome; }));
     ASSERT_TRUE(tztest::LoaderRun::StepUntil(&SceneFlow::Idle));
     EventNote::Remove(EventKeys::BACK_TO_HOME, onHome);
@@ -225,8 +225,8 @@ TEST_F(SceneFlow, ASecondStageLoadDuringALoadIsRefusedVisibly) {
     StartHome();
     auto first = std::make_shared<MapStrategy>(Row(1010), Record(1010));
     auto second = std::make_shared<MapStrategy>(Row(1020), Record(1020));
-    EventNote::Invoke(EventKeys::LOAD_SCENE, std::shared_ptr<IBattleSceneStrategy>(first));
-    EventNote::Invoke(EventKeys::LOAD_SCENE, std::shared_ptr<IBattleSceneStrategy>(second));
+    EventNote::Invoke(EventKeys::LOAD_SCENE, std::shared_ptr<ISceneMode>(first));
+    EventNote::Invoke(EventKeys::LOAD_SCENE, std::shared_ptr<ISceneMode>(second));
     EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "a stage is loading; the stage load asked now is refused"));
     EXPECT_EQ(CharacterManager::SceneTransferData()->m_NodeID, 1010);
     ASSERT_TRUE(tztest::LoaderRun::StepUntil(&SceneFlow::Idle));
@@ -247,7 +247,7 @@ TEST_F(SceneFlow, ARefusedStageGoesHome) {
     StartHome();
     m_Stage->accept = false;
     auto strategy = std::make_shared<MapStrategy>(Row(1030), Record(1030));
-    EventNote::Invoke(EventKeys::LOAD_SCENE, std::shared_ptr<IBattleSceneStrategy>(strategy));
+    EventNote::Invoke(EventKeys::LOAD_SCENE, std::shared_ptr<ISceneMode>(strategy));
     ASSERT_TRUE(tztest::LoaderRun::StepUntil([this] { return m_Stage->backHome > 0; }));
     ASSERT_TRUE(tztest::LoaderRun::StepUntil(&SceneFlow::Idle));
     EXPECT_TRUE(m_States.empty());

@@ -129,7 +129,7 @@ protected:
                                                           eBBTT_HomeTeam, nullptr);
         for (int team : waves) record->AddDataDetial(0, SceneTransferDataDetail(team, eMTT_Biology, 0));
         EventNote::Invoke(EventKeys::LOAD_SCENE,
-                          std::shared_ptr<IBattleSceneStrategy>(std::make_shared<NormalBattleSceneStragtegy>(record)));
+                          std::shared_ptr<ISceneMode>(std::make_shared<NormalBattleSceneStragtegy>(record)));
         ASSERT_TRUE(LoaderRun::StepUntil([] { return SceneController::sceneLoadingState() == SceneController::Finish; }));
         ASSERT_TRUE(LoaderRun::StepUntil([] { return BattleStageAdapt::StageState() == eSS_InBattle; }, 60));
     }
