@@ -2,6 +2,8 @@
 
 #include "stage/modes/IBattleSceneStrategy.h"
 #include "battle/engine/record/SBattlePrePareBioData.h"
+#include "battle/engine/record/SBattlePrePareData.h"
+#include "battle/engine/record/SBattlePreParePassData.h"
 #include "battle/engine/record/SBattlePrePareTeamData.h"
 #include "battle/engine/record/SBattleStagePrePareData.h"
 #include "stage/BattleStageAdapt.h"
@@ -113,6 +115,12 @@ engine::Ref<engine::Transform> BattleStageLink::SceneRoot() {
     return root ? engine::Ref<engine::Transform>(root->transform()) : engine::Ref<engine::Transform>();
 }
 
+bool BattleStageLink::StageMainLight(engine::Ref<engine::SceneObject>& light) {
+    if (!BattleStageAdapt::IsValid()) return false;
+    light = BattleStageAdapt::instance()->MainLight();
+    return true;
+}
+
 int BattleStageLink::StageSceneID() { return SceneID(); }
 
 ESceneType BattleStageLink::StageSceneType() {
@@ -127,6 +135,16 @@ void BattleStageLink::SetUseTrapItem() {
 }
 
 bool BattleStageLink::IsUseTrapItem() { return BattleStageAdapt::IsValid() && BattleStageAdapt::instance()->IsUseTrapItem; }
+
+bool BattleStageLink::CurrentRoundHomeTeam(std::vector<std::shared_ptr<IBioData>>& bios) {
+    SBattleStagePrePareData* stage = BattleStagePrePareData();
+    SBattlePrePareData* battle = stage != nullptr ? stage->CurrentBattle() : nullptr;
+    SBattlePreParePassData* wave = battle != nullptr ? battle->GetCurrentRound() : nullptr;
+    SBattlePrePareTeamData* team = wave != nullptr ? wave->GetTeamList(EBattleTeamType::eBBTT_HomeTeam) : nullptr;
+    if (team == nullptr) return false;
+    bios = team->GetBioList();
+    return true;
+}
 
 bool BattleStageLink::ForEachPlayerMember(const std::function<void(int heroId, int& nowHp)>& visit) {
     SBattleStagePrePareData* stage = BattleStagePrePareData();

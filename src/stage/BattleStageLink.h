@@ -43,11 +43,13 @@ public:
     void Tick(float seconds) override;
     bool IsActive() override;
     engine::Ref<engine::Transform> SceneRoot() override;
+    bool StageMainLight(engine::Ref<engine::SceneObject>& light) override;
     int StageSceneID() override;
     ESceneType StageSceneType() override;
     bool InBattleMode() override;
     void SetUseTrapItem() override;
     bool IsUseTrapItem() override;
+    bool CurrentRoundHomeTeam(std::vector<std::shared_ptr<IBioData>>& bios) override;
     bool ForEachPlayerMember(const std::function<void(int heroId, int& nowHp)>& visit) override;
 };
 

@@ -5,12 +5,16 @@
 // (so the result screens open), but it has no scene root, scene or
 // preparation data.
 #include <functional>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "data/tables/ESceneType.h"
 #include "engine/Ref.h"
 
+class IBioData;
 namespace engine {
+class SceneObject;
 class Transform;
 }
 
@@ -26,6 +30,12 @@ public:
     virtual bool IsActive() { return true; }
     // The root of the running stage's scene objects (StageSubject.SceneRoot), or none.
     virtual engine::Ref<engine::Transform> SceneRoot() { return {}; }
+    // The running stage's main light (BattleStageAdapt.MainLight) in `light`;
+    // false, and `light` left alone, when no stage adapter exists.
+    virtual bool StageMainLight(engine::Ref<engine::SceneObject>& light) {
+        (void)light;
+        return false;
+    }
     // The scene id of the running stage (BattleStageAdapt.StageSubject.SceneID); 0 when none.
     virtual int StageSceneID() { return 0; }
     // The scene type of the running stage's mode (BattleStageSubject.SceneType); eST_None when none.
@@ -36,6 +46,13 @@ public:
     virtual void SetUseTrapItem() {}
     // Whether the trap item was used in this stage.
     virtual bool IsUseTrapItem() { return false; }
+    // The members of the home team of the current round of the running
+    // stage's current battle (SBattlePrePareTeamData.GetBioList) in `bios`;
+    // false when no stage preparation, battle, round or home team runs.
+    virtual bool CurrentRoundHomeTeam(std::vector<std::shared_ptr<IBioData>>& bios) {
+        (void)bios;
+        return false;
+    }
     // Calls `visit(heroId, nowHp)` for every member of the current player
     // team of the stage's preparation data
     // (SBattleStagePrePareData.GetCurrentBattlePlayerTeam), which may change

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "stage/BattleStageAdapt.h"
+#include "core/Service.h"
+#include "data/local/IBattleStage.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/rendering/Light.h"
@@ -17,8 +18,7 @@ constexpr const char* kSpecularPower = "_SpecularPower";
 
 engine::Ref<engine::Light> SceneLight() {
     engine::Ref<engine::SceneObject> holder;
-    if (TzTurnBattle::BattleStageAdapt::IsValid()) holder = TzTurnBattle::BattleStageAdapt::instance()->MainLight();
-    else holder = engine::SceneObject::FindByName("Directional Light");
+    if (!Service<IBattleStage>::Get().StageMainLight(holder)) holder = engine::SceneObject::FindByName("Directional Light");
     return holder ? holder->GetComponent<engine::Light>() : engine::Ref<engine::Light>();
 }
 }  // namespace

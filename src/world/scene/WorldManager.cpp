@@ -5,6 +5,7 @@
 #include "data/player/SceneTransferData.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "presentation/staging/cutscenes/CutsceneController.h"
 #include "world/field/BioActor.h"
 #include "world/scene/BornPoints.h"
 #include "world/scene/TriggerPoints.h"
@@ -39,6 +40,7 @@ engine::Ref<M> WorldManager::MakeManager(const char* name) {
 
 void WorldManager::Awake() {
     Slot().instance = engine::Ref<WorldManager>(this);
+    CutsceneController::SetFieldWorld(engine::Ref<engine::SceneObject>(gameObject()));
     m_TriggerPoints = MakeManager<TriggerPointManager>("TriggerPointManager");
     m_BornPoints = MakeManager<BornPointManager>("BornPointManager");
     m_Spawns = MakeManager<SpawnManager>("SpawnManager");
@@ -49,7 +51,10 @@ void WorldManager::Awake() {
 }
 
 void WorldManager::OnDestroy() {
-    if (Slot().instance.get() == this) Slot().instance = nullptr;
+    if (Slot().instance.get() == this) {
+        Slot().instance = nullptr;
+        CutsceneController::SetFieldWorld(engine::Ref<engine::SceneObject>());
+    }
 }
 
 template <class Item, class M, class T>

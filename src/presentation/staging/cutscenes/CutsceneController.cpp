@@ -31,7 +31,6 @@
 #include "presentation/staging/cutscenes/ICutsceneScreens.h"
 #include "presentation/staging/cutscenes/KyPauseClip.h"
 #include "world/EventRequirement.h"
-#include "world/scene/WorldManager.h"
 
 using EUI = TzUI::UIName::EUI;
 
@@ -44,6 +43,7 @@ struct KeptRequest {
 
 struct PlayerState {
     engine::Ref<CutsceneController> controller;
+    engine::Ref<engine::SceneObject> fieldWorld;  // handed in by the field's world manager
     bool isBattleState = false;
     bool keepingEarly = false;
     std::vector<KeptRequest> kept;
@@ -76,6 +76,8 @@ engine::SceneObject* AvatarObject(ICutsceneAvatar*& avatar) {
 }  // namespace
 
 // ---------------------------------------------------------------- static
+
+void CutsceneController::SetFieldWorld(engine::Ref<engine::SceneObject> world) { State().fieldWorld = std::move(world); }
 
 CutsceneController* CutsceneController::Controller() {
     PlayerState& s = State();
@@ -363,9 +365,9 @@ bool CutsceneController::PlayCutsceneStartInit() {
             object->SetActive(false);
         }
     }
-    if (WorldManager* world = WorldManager::Instance()) {
-        if (world->gameObject()->activeSelf()) m_hiddenWorld = engine::Ref<engine::SceneObject>(world->gameObject());
-        world->gameObject()->SetActive(false);
+    if (engine::SceneObject* world = State().fieldWorld.get()) {
+        if (world->activeSelf()) m_hiddenWorld = engine::Ref<engine::SceneObject>(world);
+        world->SetActive(false);
     }
     m_oriSceneRecord.RecordScene();
     m_isPlaying = true;

@@ -70,6 +70,10 @@ public:
 
     // ---- static ----
     static CutsceneController* Controller();
+    // The object of the field's world, which a cutscene hides while it plays
+    // (the field's world manager hands it in when it wakes and takes it back
+    // when it goes); none outside a field stage.
+    static void SetFieldWorld(engine::Ref<engine::SceneObject> world);
     static bool IsPlaying();
     static bool CanSkip();
     static void SetCanSkip(bool canSkip);

@@ -5,11 +5,6 @@
 
 #include "assets/ILoadAdapter.h"
 #include "assets/ResourceLoader.h"
-#include "battle/engine/ITurnBattleStage.h"
-#include "battle/engine/record/SBattlePrePareData.h"
-#include "battle/engine/record/SBattlePreParePassData.h"
-#include "battle/engine/record/SBattlePrePareTeamData.h"
-#include "battle/engine/record/SBattleStagePrePareData.h"
 #include "core/Service.h"
 #include "data/local/IBattleStage.h"
 #include "data/player/BioHeroData.h"
@@ -26,11 +21,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
-
-using TzTurnBattle::SBattlePrePareData;
-using TzTurnBattle::SBattlePreParePassData;
-using TzTurnBattle::SBattlePrePareTeamData;
-using TzTurnBattle::SBattleStagePrePareData;
 
 namespace {
 
@@ -57,12 +47,8 @@ int CutsceneHelper::GetTeamHeroID(std::string_view teamLoc) {
     int slot = 0;
     const bool isNumber = engine::TryParseInt(teamLoc, slot);
     if (Service<IBattleStage>::Get().InBattleMode()) {
-        SBattleStagePrePareData* stage = Service<TzTurnBattle::ITurnBattleStage>::Get().BattleStagePrePareData();
-        SBattlePrePareData* battle = stage != nullptr ? stage->CurrentBattle() : nullptr;
-        SBattlePreParePassData* wave = battle != nullptr ? battle->GetCurrentRound() : nullptr;
-        SBattlePrePareTeamData* team = wave != nullptr ? wave->GetTeamList(EBattleTeamType::eBBTT_HomeTeam) : nullptr;
-        if (team == nullptr) return -1;
-        const SBattlePrePareTeamData::BioList bios = team->GetBioList();
+        std::vector<std::shared_ptr<IBioData>> bios;
+        if (!Service<IBattleStage>::Get().CurrentRoundHomeTeam(bios)) return -1;
         if (bios.empty() || !isNumber || slot == -1) return -1;
         // A random pick past a team of fewer than four is no hero.
         const int index = PickSlot(slot, bios.size());
