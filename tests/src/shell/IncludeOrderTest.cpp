@@ -2,7 +2,9 @@
 // own layer or goes down, unless docs/ARCHITECTURE.md lists it. The layer
 // table, the vocabulary headers (includable from any layer) and the allowed
 // up-the-order includes are read from the section "Layers and includes" of
-// that file, so the document and the tree cannot drift apart.
+// that file, so the document and the tree cannot drift apart. Besides, no
+// circle of includes ties units of two folders of layer 7 (7a-7d) together,
+// listed includes or not.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -94,6 +96,102 @@ struct Include {
     int line = 0;
     std::string target;  // relative to src/, or to the root for engine/ and native/
 };
+
+// The folder of layer 7 a path is in (its table row's folder, "stage/"), or
+// empty outside layer 7.
+std::string Layer7FolderOf(const IncludeRules& rules, const std::string& path) {
+    std::string best;
+    for (const auto& [prefix, layer] : rules.folders)
+        if (layer.number == 7 && path.rfind(prefix, 0) == 0 && prefix.size() > best.size()) best = prefix;
+    return best;
+}
+
+// The unit of a file: a source file with the header of its name, which is how
+// the code is read and changed. "Name.h" and "Name.cpp" are one unit, and so is
+// "Name_Part.cpp" where "Name.h" exists; a header or a source alone is its own.
+std::string UnitOf(const std::string& path, const std::set<std::string>& files) {
+    const std::size_t dot = path.rfind('.');
+    std::string stem = path.substr(0, dot);
+    if (path.compare(dot, std::string::npos, ".cpp") != 0 || files.count(stem + ".h")) return stem;
+    const std::size_t part = stem.rfind('_');
+    const std::size_t slash = stem.rfind('/');
+    if (part != std::string::npos && (slash == std::string::npos || part > slash) && files.count(stem.substr(0, part) + ".h"))
+        return stem.substr(0, part);
+    return stem;
+}
+
+// The circles of an include map between units: each set of two or more units
+// that reach each other through includes (the strongly connected parts, by
+// Tarjan's walk, kept iterative so that a long chain cannot exhaust the stack).
+std::vector<std::vector<std::string>> Circles(const std::set<std::pair<std::string, std::string>>& arrows) {
+    std::map<std::string, std::vector<std::string>> next;
+    for (const auto& [from, to] : arrows) {
+        next[from].push_back(to);
+        next[to];
+    }
+    std::map<std::string, int> index;
+    std::map<std::string, int> low;
+    std::set<std::string> onStack;
+    std::vector<std::string> stack;
+    std::vector<std::vector<std::string>> circles;
+    int counter = 0;
+    for (const auto& [root, ignored] : next) {
+        (void)ignored;
+        if (index.count(root)) continue;
+        // (unit, the next arrow of it to follow)
+        std::vector<std::pair<std::string, std::size_t>> walk{{root, 0}};
+        index[root] = low[root] = counter++;
+        stack.push_back(root);
+        onStack.insert(root);
+        while (!walk.empty()) {
+            auto& [unit, arrow] = walk.back();
+            const std::vector<std::string>& targets = next[unit];
+            if (arrow < targets.size()) {
+                const std::string& to = targets[arrow++];
+                if (!index.count(to)) {
+                    index[to] = low[to] = counter++;
+                    stack.push_back(to);
+                    onStack.insert(to);
+                    walk.emplace_back(to, 0);
+                } else if (onStack.count(to)) {
+                    low[unit] = std::min(low[unit], index[to]);
+                }
+                continue;
+            }
+            const std::string done = unit;
+            walk.pop_back();
+            if (!walk.empty()) low[walk.back().first] = std::min(low[walk.back().first], low[done]);
+            if (low[done] != index[done]) continue;
+            std::vector<std::string> circle;
+            std::string member;
+            do {
+                member = stack.back();
+                stack.pop_back();
+                onStack.erase(member);
+                circle.push_back(member);
+            } while (member != done);
+            if (circle.size() > 1) {
+                std::sort(circle.begin(), circle.end());
+                circles.push_back(std::move(circle));
+            }
+        }
+    }
+    return circles;
+}
+
+// The circles that tie units of two or more folders of layer 7 together, each
+// written as its units.
+std::vector<std::string> CirclesAcrossLayer7(const IncludeRules& rules,
+                                             const std::set<std::pair<std::string, std::string>>& arrows) {
+    std::vector<std::string> found;
+    for (const std::vector<std::string>& circle : Circles(arrows)) {
+        std::set<std::string> folders;
+        for (const std::string& unit : circle)
+            if (std::string folder = Layer7FolderOf(rules, unit); !folder.empty()) folders.insert(folder);
+        if (folders.size() > 1) found.push_back(::testing::PrintToString(circle));
+    }
+    return found;
+}
 
 // The quoted includes of a file, resolved as the build resolves them: next
 // to the file, then from src/, then from the root. Unresolved ones keep their
@@ -194,6 +292,20 @@ TEST_F(IncludeOrder, NoIncludeRunsUpTheOrderUnlessListed) {
                                        << " includes " << entry.second;
 }
 
+TEST_F(IncludeOrder, NoCircleTiesTwoFoldersOfLayer7) {
+    const std::set<std::string> known(files.begin(), files.end());
+    std::set<std::pair<std::string, std::string>> arrows;
+    for (const Include& inc : includes) {
+        if (!known.count(inc.target)) continue;  // engine/ and native/ include nothing of src/
+        const std::string from = UnitOf(inc.file, known);
+        const std::string to = UnitOf(inc.target, known);
+        if (from != to) arrows.emplace(from, to);
+    }
+    const std::vector<std::string> across = CirclesAcrossLayer7(rules, arrows);
+    EXPECT_TRUE(across.empty()) << "circles of includes across the folders of layer 7:\n"
+                                << ::testing::PrintToString(across);
+}
+
 TEST_F(IncludeOrder, VocabularyHeadersIncludeNothingOfTheSystem) {
     for (const std::string& header : rules.vocabulary) {
         ASSERT_TRUE(fs::exists(kRoot / "src" / header)) << header << " is listed as vocabulary but does not exist";
@@ -214,4 +326,42 @@ TEST_F(IncludeOrder, TheCheckSeesAnUpwardInclude) {
     EXPECT_TRUE(*from < *to);
     EXPECT_FALSE(rules.allowed.count({"data/player/CharData.cpp", "ui/framework/MainUI.h"}));
     EXPECT_FALSE(rules.vocabulary.count("ui/framework/MainUI.h"));
+    // Layer 7 is ordered: the staging, the battle, the field world, the stage.
+    const std::vector<std::string> layer7 = {"presentation/staging/cutscenes/CutsceneController.h",
+                                             "battle/engine/TurnBattleManager.h", "world/Adventure.h",
+                                             "stage/BattleStageSubject.h"};
+    for (std::size_t i = 0; i + 1 < layer7.size(); ++i) {
+        const std::optional<Layer> lower = LayerOf(rules, layer7[i]);
+        const std::optional<Layer> upper = LayerOf(rules, layer7[i + 1]);
+        ASSERT_TRUE(lower && upper) << layer7[i] << ", " << layer7[i + 1];
+        EXPECT_EQ(lower->number, 7);
+        EXPECT_TRUE(*lower < *upper) << layer7[i] << " is not below " << layer7[i + 1];
+    }
+}
+
+TEST_F(IncludeOrder, TheCheckSeesACircleAcrossLayer7) {
+    // A made-up map: a unit of the field world and one of the stage that
+    // include each other, a circle inside the stage, and a chain that closes
+    // no circle.
+    const std::set<std::pair<std::string, std::string>> arrows = {
+        {"world/scene/SceneLoader", "stage/modes/IBattleSceneStrategy"},
+        {"stage/modes/IBattleSceneStrategy", "stage/BattleStageSubject"},
+        {"stage/BattleStageSubject", "world/scene/SceneLoader"},
+        {"stage/FakeBattleLoader", "stage/FakeUtil"},
+        {"stage/FakeUtil", "stage/FakeBattleLoader"},
+        {"presentation/paths/Points", "core/EventNote"},
+        {"world/field/SceneCameraTrigger", "presentation/paths/Points"},
+    };
+    const std::vector<std::vector<std::string>> circles = Circles(arrows);
+    ASSERT_EQ(circles.size(), 2u);
+    const std::vector<std::string> across = CirclesAcrossLayer7(rules, arrows);
+    ASSERT_EQ(across.size(), 1u);
+    EXPECT_NE(across[0].find("world/scene/SceneLoader"), std::string::npos);
+    EXPECT_EQ(across[0].find("FakeUtil"), std::string::npos);
+    // A source with the header of its name, or of its name before "_Part", is one unit.
+    const std::set<std::string> known = {"world/MissionManager.h", "world/MissionManager.cpp",
+                                         "world/MissionManager_Stage.cpp", "stage/FakeBattleLoader_Fields.cpp"};
+    EXPECT_EQ(UnitOf("world/MissionManager_Stage.cpp", known), "world/MissionManager");
+    EXPECT_EQ(UnitOf("world/MissionManager.cpp", known), "world/MissionManager");
+    EXPECT_EQ(UnitOf("stage/FakeBattleLoader_Fields.cpp", known), "stage/FakeBattleLoader_Fields");
 }
