@@ -16,7 +16,7 @@
 #include "SamplePatch.h"
 #include "assets/ResourceLoader.h"
 #include "stage/modes/IBattleSceneStrategy.h"
-#include "battle/engine/ITurnBattleStage.h"
+#include "world/field/IFieldStage.h"
 #include "stage/modes/NormalBattleSceneStragtegy.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
@@ -41,8 +41,8 @@ constexpr float kFrame = 1.0f / 30.0f;
 constexpr int kMaxFrames = 3000;
 
 // The stage takes every stage it is given.
-struct AcceptingStage : TzTurnBattle::ITurnBattleStage {
-    bool InitStage(engine::SceneObject&, std::shared_ptr<IBattleSceneStrategy>, bool) override { return true; }
+struct AcceptingStage : IFieldStage {
+    bool InitStage(engine::SceneObject&, std::shared_ptr<ISceneMode>, bool) override { return true; }
 };
 
 // Frames stepped until done holds (at most kMaxFrames); -1 when it never did.
@@ -69,7 +69,7 @@ bool StartHome(const fs::path& cache) {
     tables->gameObject()->AddComponent<DB>();
     CharacterManager::instance();
     WorldData::RegisterAssetType();
-    Service<TzTurnBattle::ITurnBattleStage>::Wire(std::make_shared<AcceptingStage>());
+    Service<IFieldStage>::Wire(std::make_shared<AcceptingStage>());
     SceneController::RegisterScenes();
     engine::SceneManager::LoadScene("Main");
     return StepUntil([] { return SceneController::IsLoadReady() && engine::SceneManager::GetSceneByName("s099_1").IsValid(); }) >= 0;
