@@ -285,10 +285,12 @@ std::vector<std::string> NotBuiltRows(const std::string& doc) {
 
 // What a document cites as a test, in backticks: a path under tests/ (a file,
 // with or without ".cpp", or a folder), a test "Suite.Name" (a name ending in
-// "..." is a prefix), or a test file by its name ("HubTest": a HubTest.cpp
-// under tests/). C++ scopes are written with "::", so "A.B" is a test.
+// "..." is a prefix), or a test file or suite by its name ("HubTest": a
+// HubTest.cpp under tests/ or a suite HubTest). C++ scopes are written with
+// "::", so "A.B" is a test.
 struct TestIndex {
     std::set<std::string> files;   // file names under tests/ ("HubTest.cpp")
+    std::set<std::string> suites;  // "Suite"
     std::set<std::string> tests;   // "Suite.Name"
 };
 
@@ -304,7 +306,9 @@ TestIndex ReadTestIndex() {
         while (std::getline(in, line)) {
             if (line.find("TEST") == std::string::npos) continue;
             std::smatch m;
-            if (std::regex_search(line, m, test)) index.tests.insert(m[1].str() + "." + m[2].str());
+            if (!std::regex_search(line, m, test)) continue;
+            index.suites.insert(m[1]);
+            index.tests.insert(m[1].str() + "." + m[2].str());
         }
     }
     return index;
@@ -336,7 +340,7 @@ std::vector<std::string> MissingTests(const std::string& doc, const TestIndex& i
             if (!found) missing.push_back(text);
         } else if (std::regex_match(text, testFile)) {
             ++cited;
-            if (!index.files.count(text + ".cpp")) missing.push_back(text);
+            if (!index.files.count(text + ".cpp") && !index.suites.count(text)) missing.push_back(text);
         }
     }
     return missing;
@@ -429,15 +433,17 @@ TEST_F(IncludeOrder, EveryTestTheDocumentNamesExists) {
     EXPECT_TRUE(missing.empty()) << "docs/ARCHITECTURE.md names tests that do not exist under tests/: "
                                  << ::testing::PrintToString(missing);
 
-    // The check itself, on made-up citations beside real ones.
+    // The check itself, on made-up citations against a made-up index (paths
+    // are looked up in the tree).
+    const TestIndex madeUpIndex{{"HubTest.cpp"}, {"Hub", "ScoreTest"}, {"Hub.OpensOnTop", "ScoreTest.TellsTheWinOnce"}};
     const std::string doc =
         "`tests/src/shell/IncludeOrderTest.cpp`, `tests/src/shell/IncludeOrderTest`, `tests/src/shell/`, "
-        "`IncludeOrder.EveryTestTheDocumentNamesExists`, `IncludeOrder.EveryTestTheDocument...`, "
-        "`IncludeOrderTest`, `engine::Format`, `QueryDB.h`, `API_CrashTest`, `\"LOAD_SCENE\"`, "
-        "`tests/src/shell/NoSuchTest.cpp`, `IncludeOrder.NoSuchCase`, `NoSuchSuite.Any...`, `NoSuchFileTest`";
+        "`Hub.OpensOnTop`, `Hub.Opens...`, `HubTest`, `ScoreTest`, `ScoreTest.TellsTheWinOnce`, "
+        "`engine::Format`, `QueryDB.h`, `API_CrashTest`, `\"LOAD_SCENE\"`, `tests/src/shell/NoSuchTest.cpp`, "
+        "`Hub.OpensBelow`, `Hub.Closes...`, `NoSuchSuite.Any...`, `NoSuchFileTest`";
     int madeUp = 0;
-    EXPECT_EQ(MissingTests(doc, index, madeUp),
-              (std::vector<std::string>{"tests/src/shell/NoSuchTest.cpp", "IncludeOrder.NoSuchCase", "NoSuchSuite.Any...",
-                                        "NoSuchFileTest"}));
-    EXPECT_EQ(madeUp, 10);
+    EXPECT_EQ(MissingTests(doc, madeUpIndex, madeUp),
+              (std::vector<std::string>{"tests/src/shell/NoSuchTest.cpp", "Hub.OpensBelow", "Hub.Closes...",
+                                        "NoSuchSuite.Any...", "NoSuchFileTest"}));
+    EXPECT_EQ(madeUp, 13);
 }
