@@ -365,3 +365,235 @@ TEST_F(IncludeOrder, TheCheckSeesACircleAcrossLayer7) {
     EXPECT_EQ(UnitOf("world/MissionManager.cpp", known), "world/MissionManager");
     EXPECT_EQ(UnitOf("stage/FakeBattleLoader_Fields.cpp", known), "stage/FakeBattleLoader_Fields");
 }
+
+// The document's list of parts not built yet (the table under "## Parts not
+// built yet") names exactly the provider interfaces the shell does not wire,
+// and every test the document names exists under tests/.
+namespace {
+
+std::string Unqualified(const std::string& name) {
+    const std::size_t colons = name.rfind("::");
+    return colons == std::string::npos ? name : name.substr(colons + 2);
+}
+
+// The provider interfaces a header declares: each class holding the line
+// "static constexpr std::string_view kProvider" (the class last opened before
+// that line; a forward declaration opens none).
+std::vector<std::string> ProviderInterfacesIn(const std::string& text) {
+    static const std::regex opens(R"(^\s*(?:class|struct)\s+(\w+)\b[^;]*$)");
+    static const std::regex provider(R"(^\s*static\s+constexpr\s+std::string_view\s+kProvider\b)");
+    std::vector<std::string> found;
+    std::istringstream in(text);
+    std::string line;
+    std::string open;
+    if (text.find("kProvider") == std::string::npos) return found;
+    while (std::getline(in, line)) {
+        std::smatch m;
+        if ((line.find("class") != std::string::npos || line.find("struct") != std::string::npos) &&
+            std::regex_search(line, m, opens))
+            open = m[1];
+        else if (line.find("kProvider") != std::string::npos && std::regex_search(line, provider) && !open.empty())
+            found.push_back(open);
+    }
+    return found;
+}
+
+// The interfaces a source wires: "Service<I>::Wire(" outside a line comment.
+std::set<std::string> WiredIn(const std::string& text) {
+    static const std::regex wire(R"(Service<\s*([\w:]+)\s*>::Wire\s*\()");
+    std::set<std::string> found;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::size_t comment = line.find("//");
+        const std::string code = comment == std::string::npos ? line : line.substr(0, comment);
+        if (code.find("::Wire") == std::string::npos) continue;
+        for (auto it = std::sregex_iterator(code.begin(), code.end(), wire); it != std::sregex_iterator(); ++it)
+            found.insert(Unqualified((*it)[1]));
+    }
+    return found;
+}
+
+// The names in the first column of the table under "## Parts not built yet",
+// as written (a namespace included).
+std::vector<std::string> NotBuiltRows(const std::string& doc) {
+    const std::regex row(R"(^\|\s*`([^`]+)`[^|]*\|)");
+    std::vector<std::string> names;
+    std::istringstream in(doc);
+    std::string line;
+    bool inSection = false;
+    while (std::getline(in, line)) {
+        if (line.rfind("## ", 0) == 0) {
+            inSection = line == "## Parts not built yet";
+            continue;
+        }
+        std::smatch m;
+        if (inSection && std::regex_search(line, m, row)) names.push_back(m[1]);
+    }
+    return names;
+}
+
+// What a document cites as a test, in backticks: a path under tests/ (a file,
+// with or without ".cpp", or a folder), a test "Suite.Name" (a name ending in
+// "..." is a prefix), or a test file or suite by its name ("HubTest": a
+// HubTest.cpp under tests/ or a suite HubTest). C++ scopes are written with
+// "::", so "A.B" is a test.
+struct TestIndex {
+    std::set<std::string> files;   // file names under tests/ ("HubTest.cpp")
+    std::set<std::string> suites;  // "Suite"
+    std::set<std::string> tests;   // "Suite.Name"
+};
+
+TestIndex ReadTestIndex() {
+    TestIndex index;
+    const std::regex test(R"(\b(?:TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)\(\s*(\w+)\s*,\s*(\w+))");
+    for (const auto& e : fs::recursive_directory_iterator(kRoot / "tests")) {
+        if (!e.is_regular_file()) continue;
+        index.files.insert(e.path().filename().string());
+        if (e.path().extension() != ".cpp") continue;
+        std::istringstream in(ReadFile(e.path()));
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.find("TEST") == std::string::npos) continue;
+            std::smatch m;
+            if (!std::regex_search(line, m, test)) continue;
+            index.suites.insert(m[1]);
+            index.tests.insert(m[1].str() + "." + m[2].str());
+        }
+    }
+    return index;
+}
+
+// The citations of `doc` that name no test of the index or no path under
+// the root; `cited` counts the citations seen.
+std::vector<std::string> MissingTests(const std::string& doc, const TestIndex& index, int& cited) {
+    const std::regex quoted("`([^`\n]+)`");
+    const std::regex testName(R"(^([A-Z]\w*)\.([A-Z]\w*)(\.\.\.)?$)");
+    const std::regex testFile(R"(^[A-Z][A-Za-z0-9]*Tests?$)");
+    std::vector<std::string> missing;
+    cited = 0;
+    for (auto it = std::sregex_iterator(doc.begin(), doc.end(), quoted); it != std::sregex_iterator(); ++it) {
+        const std::string text = (*it)[1];
+        std::smatch m;
+        if (text.rfind("tests/", 0) == 0) {
+            ++cited;
+            const std::string path = text.back() == '/' ? text.substr(0, text.size() - 1) : text;
+            if (!fs::exists(kRoot / path) && !fs::exists(kRoot / (path + ".cpp"))) missing.push_back(text);
+        } else if (std::regex_match(text, m, testName)) {
+            ++cited;
+            const std::string name = m[1].str() + "." + m[2].str();
+            const bool found = m[3].matched ? [&] {
+                auto at = index.tests.lower_bound(name);
+                return at != index.tests.end() && at->rfind(name, 0) == 0;
+            }()
+                                            : index.tests.count(name) > 0;
+            if (!found) missing.push_back(text);
+        } else if (std::regex_match(text, testFile)) {
+            ++cited;
+            if (!index.files.count(text + ".cpp") && !index.suites.count(text)) missing.push_back(text);
+        }
+    }
+    return missing;
+}
+
+}  // namespace
+
+TEST_F(IncludeOrder, PartsNotBuiltYetAreExactlyTheProvidersTheShellDoesNotWire) {
+    std::map<std::string, std::string> providers;  // interface -> its header
+    for (const std::string& f : files)
+        if (f.size() > 2 && f.compare(f.size() - 2, 2, ".h") == 0)
+            for (const std::string& name : ProviderInterfacesIn(ReadFile(kRoot / "src" / f))) providers[name] = f;
+    std::set<std::string> wired;
+    for (const std::string& f : files)
+        if (f.rfind("shell/", 0) == 0) wired.merge(WiredIn(ReadFile(kRoot / "src" / f)));
+    ASSERT_FALSE(providers.empty()) << "no provider interface (kProvider) found under src/";
+
+    std::set<std::string> unwired;
+    for (const auto& [name, header] : providers)
+        if (!wired.count(name)) unwired.insert(name);
+    std::set<std::string> listed;
+    for (const std::string& row : NotBuiltRows(ReadFile(kRoot / "docs/ARCHITECTURE.md"))) {
+        const std::string name = Unqualified(row);
+        listed.insert(name);
+        // A name written with its namespace names the namespace of its header.
+        if (name != row && providers.count(name)) {
+            const std::string ns = row.substr(0, row.size() - name.size() - 2);
+            EXPECT_NE(ReadFile(kRoot / "src" / providers[name]).find("namespace " + ns), std::string::npos)
+                << row << ": " << providers[name] << " declares no namespace " << ns;
+        }
+    }
+    for (const std::string& name : unwired)
+        EXPECT_TRUE(listed.count(name)) << name << " (" << providers[name]
+                                        << ") is wired by no Service<>::Wire in src/shell, but \"## Parts not built "
+                                           "yet\" of docs/ARCHITECTURE.md does not list it";
+    for (const std::string& name : listed)
+        EXPECT_TRUE(unwired.count(name)) << name << " is listed under \"## Parts not built yet\" of docs/ARCHITECTURE.md, but "
+                                         << (providers.count(name) ? "src/shell wires it" : "it is no provider interface (kProvider) under src/");
+}
+
+TEST_F(IncludeOrder, TheProviderCheckReadsDeclarationsWiringAndTheTable) {
+    const std::string header =
+        "class IFoo;\n"
+        "template <class T>\n"
+        "class IBar {\n"
+        "public:\n"
+        "    static constexpr std::string_view kProvider = \"Bar (src/ui)\";\n"
+        "};\n"
+        "namespace N {\n"
+        "class IBaz : public IBase {\n"
+        "    static constexpr std::string_view kProvider =\n"
+        "        \"Baz (src/world)\";\n"
+        "};\n"
+        "struct IPlain {\n"
+        "    // static constexpr std::string_view kProvider in a comment names no provider\n"
+        "};\n"
+        "}\n";
+    EXPECT_EQ(ProviderInterfacesIn(header), (std::vector<std::string>{"IBar", "IBaz"}));
+    const std::string wiring =
+        "    Service<N::IBaz>::Wire(std::make_shared<BazLink>());\n"
+        "    // Service<IBar>::Wire(std::make_shared<BarLink>());\n"
+        "    Service< IQux >::Wire(link);  Service<IQuux>::Find();\n";
+    EXPECT_EQ(WiredIn(wiring), (std::set<std::string>{"IBaz", "IQux"}));
+    const std::string doc =
+        "## Seams and the shell\n"
+        "| `IElsewhere` | a | b |\n"
+        "## Parts not built yet\n"
+        "| Interface | Owner |\n"
+        "|---|---|\n"
+        "| `IBar` | ui | Bar |\n"
+        "| `N::IBaz` (part) | world | Baz |\n"
+        "## Ownership\n"
+        "| `IAfter` | c | d |\n";
+    EXPECT_EQ(NotBuiltRows(doc), (std::vector<std::string>{"IBar", "N::IBaz"}));
+
+    // Today's tree: the hint pop-up is wired by the shell, the tutorial guide is not.
+    EXPECT_EQ(ProviderInterfacesIn(ReadFile(kRoot / "src/data/local/ITutorialGuide.h")),
+              std::vector<std::string>{"ITutorialGuide"});
+    const std::set<std::string> shell = WiredIn(ReadFile(kRoot / "src/shell/ClientWiring.cpp"));
+    EXPECT_TRUE(shell.count("IHintPopup"));
+    EXPECT_TRUE(shell.count("IBattleUIProvider"));  // written with its namespace
+    EXPECT_FALSE(shell.count("ITutorialGuide"));
+}
+
+TEST_F(IncludeOrder, EveryTestTheDocumentNamesExists) {
+    const TestIndex index = ReadTestIndex();
+    int cited = 0;
+    const std::vector<std::string> missing = MissingTests(ReadFile(kRoot / "docs/ARCHITECTURE.md"), index, cited);
+    EXPECT_GT(cited, 0) << "docs/ARCHITECTURE.md names no test";
+    EXPECT_TRUE(missing.empty()) << "docs/ARCHITECTURE.md names tests that do not exist under tests/: "
+                                 << ::testing::PrintToString(missing);
+
+    // The check itself, on made-up citations against a made-up index (paths
+    // are looked up in the tree).
+    const TestIndex madeUpIndex{{"HubTest.cpp"}, {"Hub", "ScoreTest"}, {"Hub.OpensOnTop", "ScoreTest.TellsTheWinOnce"}};
+    const std::string doc =
+        "`tests/src/shell/IncludeOrderTest.cpp`, `tests/src/shell/IncludeOrderTest`, `tests/src/shell/`, "
+        "`Hub.OpensOnTop`, `Hub.Opens...`, `HubTest`, `ScoreTest`, `ScoreTest.TellsTheWinOnce`, "
+        "`engine::Format`, `QueryDB.h`, `API_CrashTest`, `\"LOAD_SCENE\"`, `tests/src/shell/NoSuchTest.cpp`, "
+        "`Hub.OpensBelow`, `Hub.Closes...`, `NoSuchSuite.Any...`, `NoSuchFileTest`";
+    int madeUp = 0;
+    EXPECT_EQ(MissingTests(doc, madeUpIndex, madeUp),
+              (std::vector<std::string>{"tests/src/shell/NoSuchTest.cpp", "Hub.OpensBelow", "Hub.Closes...",
+                                        "NoSuchSuite.Any...", "NoSuchFileTest"}));
+    EXPECT_EQ(madeUp, 13);
+}
