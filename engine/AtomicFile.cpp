@@ -1,5 +1,6 @@
 #include "engine/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -23,7 +25,43 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
+// A temporary file is "<path>" + kTemporarySuffix + kTemporaryRandom
+// letters or digits (the ones mkostemp fills in).
+constexpr std::string_view kTemporarySuffix = ".tmp-";
+constexpr int kTemporaryRandom = 6;
+
+bool IsTemporaryName(std::string_view name, std::string_view base) {
+    if (name.size() != base.size() + kTemporarySuffix.size() + kTemporaryRandom) return false;
+    if (name.substr(0, base.size()) != base || name.substr(base.size(), kTemporarySuffix.size()) != kTemporarySuffix)
+        return false;
+    for (const char c : name.substr(base.size() + kTemporarySuffix.size()))
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
+    return true;
+}
+
 }  // namespace
+
+int AtomicFile::RemoveLeftovers(const std::string& path) {
+    const std::string folder = FolderOf(path);
+    const std::size_t slash = path.rfind('/');
+    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (base.empty()) return 0;
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return 0;
+    std::vector<std::string> found;
+    while (const dirent* e = ::readdir(dir))
+        if (IsTemporaryName(e->d_name, base)) found.emplace_back(e->d_name);
+    ::closedir(dir);
+    int removed = 0;
+    for (const std::string& name : found) {
+        const std::string full = folder + "/" + name;
+        struct stat st {};
+        if (::lstat(full.c_str(), &st) != 0) continue;
+        if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) continue;
+        if (::unlink(full.c_str()) == 0) ++removed;
+    }
+    return removed;
+}
 
 bool AtomicFile::Write(const std::string& path, std::string_view bytes, std::string* error) {
     if (path.empty()) {
@@ -33,7 +71,8 @@ bool AtomicFile::Write(const std::string& path, std::string_view bytes, std::str
     // mkostemp opens with O_CREAT | O_EXCL: a name that exists, a link
     // included, is never opened, and another random name is tried.
     std::vector<char> name(path.begin(), path.end());
-    for (char c : std::string_view(".tmp-XXXXXX")) name.push_back(c);
+    for (char c : std::string_view(kTemporarySuffix)) name.push_back(c);
+    for (int i = 0; i < kTemporaryRandom; ++i) name.push_back('X');
     name.push_back('\0');
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) {

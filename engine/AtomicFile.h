@@ -17,6 +17,12 @@ public:
     // False with `error` ("cannot write <path>: <reason>") on any failure.
     static bool Write(const std::string& path, std::string_view bytes, std::string* error = nullptr);
 
+    // Removes what interrupted writes of `path` left beside it: its
+    // temporary files ("<path>.tmp-" and six letters or digits) that are
+    // files or links (a link itself, not what it names). Gives how many
+    // were removed. Call it only while nothing is writing `path`.
+    static int RemoveLeftovers(const std::string& path);
+
     // Reads a whole regular file without following a link at its last
     // component, and at most `maxBytes` of it. False with `error` when it is
     // missing (`*missing` set; also when a folder on its path is a file), a

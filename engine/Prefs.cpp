@@ -32,6 +32,35 @@ constexpr const char* kString = "string";
 // A larger file is not read (and kept aside like a corrupt one).
 constexpr std::size_t kMaxFileBytes = 64u << 20;
 
+// Whether the JSON text nests arrays and objects deeper than `limit` (the
+// top level counting one). Brackets inside strings do not count; a text that
+// is no JSON is left to the parser.
+bool NestsDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        switch (c) {
+            case '"': inString = true; break;
+            case '[':
+            case '{':
+                if (++depth > limit) return true;
+                break;
+            case ']':
+            case '}':
+                if (depth > 0) --depth;
+                break;
+            default: break;
+        }
+    }
+    return false;
+}
+
 struct PrefsState {
     bool loaded = false;
     std::map<std::string, Value, std::less<>> values;
@@ -152,11 +181,22 @@ void Load(PrefsState& s) {
     s.unread.clear();
     s.keepOff = false;
     const std::string path = Prefs::FilePath();
+    // Nothing writes the file before it is read: a temporary beside it is
+    // what a save cut short left.
+    if (const int left = AtomicFile::RemoveLeftovers(path); left > 0)
+        Log::Warning("Prefs: removed " + std::to_string(left) + " temporary file" + (left == 1 ? "" : "s") +
+                     " of an interrupted save beside \"" + path + "\"");
     std::string text;
     std::string why;
     bool missing = false;
     if (!AtomicFile::ReadRegular(path, kMaxFileBytes, text, &why, &missing)) {
         if (!missing) KeepAside(s, path, why);
+        return;
+    }
+    // A kept entry is copied and written back whole, by recursion: a value
+    // nested past the limit would take the stack.
+    if (NestsDeeperThan(text, Prefs::kMaxNesting)) {
+        KeepAside(s, path, "nested deeper than " + std::to_string(Prefs::kMaxNesting) + " levels");
         return;
     }
     nlohmann::json doc;
@@ -283,14 +323,17 @@ bool Prefs::SaveIfChanged(bool always) {
     return Save();
 }
 
-bool Prefs::Save() {
+bool Prefs::Save(std::string* error) {
     PrefsState& s = State();
     s.saveFailed = true;  // until the file is in place
     const std::string path = FilePath();
-    if (s.keepOff) {
-        Log::Error("Prefs: not saved: \"" + path + "\" could not be read nor kept aside, and is not written over");
+    auto fail = [error](std::string message) {
+        Log::Error(message);
+        if (error != nullptr) *error = std::move(message);
         return false;
-    }
+    };
+    if (s.keepOff)
+        return fail("Prefs: not saved: \"" + path + "\" could not be read nor kept aside, and is not written over");
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [key, entry] : s.unread) doc[key] = entry;
     for (const auto& [key, v] : s.values) {
@@ -311,19 +354,15 @@ bool Prefs::Save() {
     try {
         text = doc.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
     } catch (const std::exception& e) {
-        Log::Error(std::string("Prefs: cannot write preferences: ") + e.what());
-        return false;
+        return fail(std::string("Prefs: cannot write preferences: ") + e.what());
     }
     text.push_back('\n');
 
     const fs::path folder = fs::path(path).parent_path();
     std::error_code ec;
     if (!folder.empty()) fs::create_directories(folder, ec);
-    std::string error;
-    if (!AtomicFile::Write(path, text, &error)) {
-        Log::Error("Prefs: " + error);
-        return false;
-    }
+    std::string written;
+    if (!AtomicFile::Write(path, text, &written)) return fail("Prefs: " + written);
     s.unsaved = false;
     s.saveFailed = false;
     return true;

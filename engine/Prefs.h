@@ -14,7 +14,9 @@
 // is never written over: it is renamed "prefs.json.corrupt-<unix seconds>"
 // (the newest kCorruptCopiesKept such copies are kept), one error says where,
 // and the preferences start empty; when it cannot even be renamed, nothing is
-// saved over it. Entries that do not read as a value (an unknown kind, an int
+// saved over it. A file that nests arrays or objects deeper than kMaxNesting
+// levels is one that cannot be read. Temporary files that a save cut short
+// left beside the file are removed when it is read. Entries that do not read as a value (an unknown kind, an int
 // or float out of range) are logged, kept as they were and written back
 // unchanged until their key is set or deleted; they do not show as keys. A
 // float that is not finite is written as "Infinity", "-Infinity" or "NaN"
@@ -33,6 +35,9 @@ public:
     static constexpr const char* kFileName = "prefs.json";
     // How many copies of unreadable files are kept aside at most.
     static constexpr int kCorruptCopiesKept = 3;
+    // The deepest nesting of arrays and objects a readable file has (the top
+    // level counts one, each entry two).
+    static constexpr int kMaxNesting = 64;
 
     static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);
     static void SetInt(std::string_view key, int32_t value);
@@ -45,9 +50,10 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    // Writes every preference to the file. False (and one logged error) when
-    // it could not be written; the old file is then left as it was.
-    static bool Save();
+    // Writes every preference to the file. False (and one logged error, also
+    // given in `error`) when it could not be written; the old file is then
+    // left as it was.
+    static bool Save(std::string* error = nullptr);
     // Whether a change (set, delete) has not been written yet.
     static bool HasUnsavedChanges();
     // Saves when there are unsaved changes; true when nothing had to be

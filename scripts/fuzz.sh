@@ -53,8 +53,12 @@ for t in "${targets[@]}"; do
       continue
     fi
   fi
+  # A target's own length bound (fuzz/<target>/max_len), where its inputs
+  # must grow past the default to reach what they test.
+  max_len=65536
+  [ -f "$src/max_len" ] && max_len=$(tr -d '[:space:]' <"$src/max_len")
   # A unit that runs 30 s is a hang; a shorter limit mistakes a busy machine for one.
-  args=(-max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -max_len=65536
+  args=(-max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -max_len="$max_len"
         -print_final_stats=1 -artifact_prefix="$crashes/")
   [ -f "$src/$t.dict" ] && args+=(-dict="$src/$t.dict")
   rc=0

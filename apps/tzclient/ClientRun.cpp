@@ -71,9 +71,12 @@ std::string RunSummary() {
     return line;
 }
 
-bool SaveAtExit() {
-    if (engine::Prefs::Save()) return true;
+bool SaveAtExit(std::string& error) {
+    error.clear();
+    if (engine::Prefs::Save(&error)) return true;
     engine::Log::Error("tzclient: the preferences were not saved (see the error above)");
+    // The engine's log is off by now: the client prints the error itself.
+    error = "tzclient: the preferences were not saved: " + error;
     return false;
 }
 

@@ -17,7 +17,8 @@ bool PrepareDataDir(const std::string& dir, std::string& error);
 // whether the hub is open. Read before the world is shut down.
 std::string RunSummary();
 // Saves the preferences at exit; false (with one line saying so, after the
-// preferences' own error) when they could not be written.
-bool SaveAtExit();
+// preferences' own error) when they could not be written, with `error` the
+// line for the client's output (the preferences' error in it).
+bool SaveAtExit(std::string& error);
 
 }  // namespace tzclient

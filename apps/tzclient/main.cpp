@@ -81,10 +81,13 @@ int main(int argc, char** argv) {
 
     const std::string summary = tzclient::RunSummary();
     engine::App::Shutdown();
-    const bool saved = tzclient::SaveAtExit();
-    // The start-up turns the engine's log output off: the summary is printed.
+    std::string saveError;
+    const bool saved = tzclient::SaveAtExit(saveError);
+    // The start-up turns the engine's log output off: the summary, and a
+    // failed save, are printed.
     std::printf("%s\n", summary.c_str());
     std::fflush(stdout);
+    if (!saved) std::fprintf(stderr, "%s\n", saveError.c_str());
     // Transfers still in flight (a patch cut short by the frame limit) end
     // here, before the process's own state goes.
     engine::App::ResetWorld();

@@ -628,6 +628,13 @@ void NumberToCustom(Sink& out, Number& n, std::string_view f) {
 // ---------------------------------------------------------------------------
 // Arguments.
 
+// A number's specifier ends at its first NUL: what follows is not read, and
+// one that starts with a NUL is the empty one.
+inline std::string_view UpToNul(std::string_view spec) {
+    const size_t nul = spec.find('\0');
+    return nul == std::string_view::npos ? spec : spec.substr(0, nul);
+}
+
 // A standard specifier is one letter and at most two digits; anything else is
 // a custom format (letter 0). An empty specifier is 'G' without precision.
 char ParseSpecifier(std::string_view spec, int& digits) {
@@ -678,8 +685,8 @@ void AppendHex(Sink& out, uint64_t bits, int minDigits, bool upper) {
 
 inline bool AppendInteger(Sink& out, const ArgRef& a, std::string_view spec) {
     const bool isSigned = a.kind == Kind::Int;
-    const bool negative = isSigned && a.i < 0;
-    const uint64_t magnitude = isSigned ? (negative ? 0ull - static_cast<uint64_t>(a.i) : static_cast<uint64_t>(a.i)) : a.u;
+    bool negative = isSigned && a.i < 0;
+    uint64_t magnitude = isSigned ? (negative ? 0ull - static_cast<uint64_t>(a.i) : static_cast<uint64_t>(a.i)) : a.u;
     // The usual forms: a plain figure, and "D" with one digit.
     if (spec.empty()) {
         AppendDecimal(out, negative, magnitude, -1);
@@ -688,6 +695,14 @@ inline bool AppendInteger(Sink& out, const ArgRef& a, std::string_view spec) {
     if (spec.size() == 2 && (spec[0] == 'D' || spec[0] == 'd') && spec[1] >= '0' && spec[1] <= '9') {
         AppendDecimal(out, negative, magnitude, spec[1] - '0');
         return true;
+    }
+    spec = UpToNul(spec);
+    // A negative 16- or 8-bit value under a format that starts with an X is
+    // written as the unsigned value of its bits, in hexadecimal and in a
+    // custom format alike ("X#" of (int16_t)-1 is "X65535").
+    if (negative && a.bytes <= 2 && !spec.empty() && (spec[0] == 'X' || spec[0] == 'x')) {
+        magnitude = static_cast<uint64_t>(a.i) & ((1ull << (8 * a.bytes)) - 1);
+        negative = false;
     }
     int digits = -1;
     const char letter = ParseSpecifier(spec, digits);
@@ -756,6 +771,7 @@ bool AppendFloating(Sink& out, double value, bool isFloat, std::string_view spec
         out.append(value < 0 ? "-Infinity" : "Infinity");
         return true;
     }
+    spec = UpToNul(spec);
     int digits = -1;
     const char letter = ParseSpecifier(spec, digits);
     int precision = isFloat ? kFloatPrecision : kDoublePrecision;

@@ -14,8 +14,8 @@
 // significant digits and a double with up to 15 (exponent form below 1E-04 or
 // past the precision, e.g. "1E-05"), a bool as "True"/"False". Rounding of
 // F, N, P, E and custom formats is half away from zero on the decimal
-// digits of the value. Text arguments ignore the format part; the alignment
-// pads with spaces to a width counted in UTF-16 units.
+// digits of the value; a number's specifier ends at its first NUL, and a negative 16- or 8-bit integer under one
+// that starts with 'X' or 'x' is written as its bits, unsigned. Texts ignore it; alignment pads to UTF-16 units.
 //
 // A bad format (argument index past the arguments, unmatched or malformed
 // braces, unknown specifier) logs one error naming the format text and the

@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "engine/text/TextUtil.h"
+
 namespace engine {
 namespace {
 
@@ -55,23 +57,28 @@ bool ParseMagnitude(std::string_view s, uint64_t limitPositive, uint64_t limitNe
 // separators, ready for from_chars.
 bool NormaliseFloatText(std::string_view s, std::string& out, bool& special, double& specialValue) {
     special = false;
-    s = TrimSpaces(s);
     out.clear();
+    // The symbols are the invariant culture's words (not the sign U+221E), read with
+    // any Unicode white space around them; a number only takes ASCII white
+    // space.
+    const std::string_view symbol = Trim(s);
+    if (symbol == "Infinity" || symbol == "+Infinity" || symbol == "-Infinity") {
+        special = true;
+        specialValue =
+            symbol.front() == '-' ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+        return true;
+    }
+    if (symbol == "NaN") {
+        special = true;
+        specialValue = std::numeric_limits<double>::quiet_NaN();
+        return true;
+    }
+    s = TrimSpaces(s);
     bool negative = false;
     std::string_view body = s;
     if (!body.empty() && (body.front() == '+' || body.front() == '-')) {
         negative = body.front() == '-';
         body.remove_prefix(1);
-    }
-    if (body == "Infinity" || body == "\xE2\x88\x9E") {
-        special = true;
-        specialValue = negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-        return true;
-    }
-    if (s == "NaN") {
-        special = true;
-        specialValue = std::numeric_limits<double>::quiet_NaN();
-        return true;
     }
     if (negative) out.push_back('-');
     size_t i = 0;

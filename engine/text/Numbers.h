@@ -37,8 +37,8 @@ int64_t SaturateToInt64(double value);
 bool TryParseInt(std::string_view text, int32_t& out);
 bool TryParseInt64(std::string_view text, int64_t& out);
 // Floating point: optional sign, digits with optional ',' group separators,
-// '.', exponent; "Infinity", "-Infinity", "NaN". A value too large for the
-// type fails.
+// '.', exponent; "Infinity", "+Infinity", "-Infinity", "NaN" (these with any
+// Unicode white space around them). A value too large for the type fails.
 bool TryParseFloat(std::string_view text, float& out);
 bool TryParseDouble(std::string_view text, double& out);
 // "true" / "false" in any letter case.

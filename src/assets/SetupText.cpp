@@ -75,6 +75,11 @@ bool SetupText::IsTrustedHost(std::string_view host) {
     return false;
 }
 
+bool SetupText::IsWebAddress(std::string_view address) {
+    const std::string lower = engine::ToLower(engine::Trim(address));
+    return lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0;
+}
+
 std::string SetupText::HostOf(std::string_view address) {
     std::string_view rest = engine::Trim(address);
     if (size_t scheme = rest.find("://"); scheme != std::string_view::npos) rest = rest.substr(scheme + 3);
@@ -124,6 +129,7 @@ engine::Routine SetupText::RedirectWithURLSchema() {
         const std::string& key = parts[0];
         const std::string& value = parts[1];
         if (key == "LoginIP") {
+            // A bare host: an address with a scheme (and its host) is not one.
             if (!IsTrustedHost(value)) {
                 engine::Log::Warning(engine::Format("the deep link's LoginIP {0} is not a trusted host; ignored", value));
                 continue;
@@ -132,8 +138,9 @@ engine::Routine SetupText::RedirectWithURLSchema() {
         } else if (key == "LoginPort") {
             port = value;
         } else if (key == "Redirect") {
-            if (!IsTrustedHost(HostOf(value))) {
-                engine::Log::Warning(engine::Format("the deep link's Redirect {0} is not on a trusted host; ignored", value));
+            if (!IsWebAddress(value) || !IsTrustedHost(HostOf(value))) {
+                engine::Log::Warning(engine::Format(
+                    "the deep link's Redirect {0} is not an http or https address on a trusted host; ignored", value));
                 continue;
             }
             co_await RedirectAssetBundleAddress(value);

@@ -14,9 +14,10 @@
 //
 // Texts for the player go to OnErrorDelegate / OnForceUpdateVersion, routines
 // that end once the player has dismissed them; without one a text is only
-// logged. A deep-link LoginIP, and the host of a deep-link Redirect, take
-// effect only for hosts on the trusted-host list (a setting). Everything is
-// reset with the world. Main thread only.
+// logged. A deep-link LoginIP (a bare host), and the host of a deep-link
+// Redirect (an http or https address), take effect only for hosts on the
+// trusted-host list (a setting). Everything is reset with the world. Main
+// thread only.
 #include <functional>
 #include <optional>
 #include <string>
@@ -46,6 +47,8 @@ public:
     static const std::vector<std::string>& TrustedHosts();
     static void SetTrustedHosts(std::vector<std::string> hosts);
     static bool IsTrustedHost(std::string_view host);
+    // An address starting "http://" or "https://" (any letter case).
+    static bool IsWebAddress(std::string_view address);
     // The host of an address ("http://host:port/path" gives "host").
     static std::string HostOf(std::string_view address);
 

@@ -147,14 +147,20 @@ TEST(ClientRun, APreferenceSaveThatFailsAtExitIsReported) {
     ASSERT_TRUE(tzclient::PrepareDataDir(data, error)) << error;
     engine::Paths::SetPersistentDataPath(data);
     engine::Prefs::SetInt("kept", 1);
-    EXPECT_TRUE(tzclient::SaveAtExit());
+    std::string line;
+    EXPECT_TRUE(tzclient::SaveAtExit(line));
+    EXPECT_EQ(line, "");
     // The folder is gone and a file stands in its place.
     fs::remove_all(data);
     std::ofstream(data) << "not a folder";
     engine::Prefs::SetInt("kept", 2);
-    EXPECT_FALSE(tzclient::SaveAtExit());
+    EXPECT_FALSE(tzclient::SaveAtExit(line));
     EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "Prefs: cannot write"));
     EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "tzclient: the preferences were not saved"));
+    // The line the client prints (its engine log is off by then) carries the error.
+    EXPECT_EQ(line.rfind("tzclient: the preferences were not saved: Prefs: cannot write " + data + "/prefs.json: ", 0),
+              0u)
+        << line;
 }
 
 }  // namespace

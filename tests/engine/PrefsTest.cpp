@@ -189,6 +189,91 @@ TEST_F(EnginePrefs, AnUnreadableFileIsKeptAsideAndNeverWrittenOver) {
     EXPECT_EQ(Log::CountCaptured(LogType::Error), 0);
 }
 
+namespace {
+std::string Nested(int depth) { return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']'); }
+}  // namespace
+
+TEST_F(EnginePrefs, AFileNestedPastTheLimitIsKeptAsideAndTheNextStartReadsTheNewOne) {
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        // Once every start ran out of stack copying this entry.
+        {"a value nested 100,000 deep", R"({"a": {"int": 1}, "deep": {"int": )" + Nested(100000) + "}}"},
+        {"one level past the limit", R"({"a": {"int": 1}, "deep": {"int": )" + Nested(Prefs::kMaxNesting - 1) + "}}"},
+        {"objects", R"({"a": {"int": 1}, "deep": )" + [] {
+             std::string t;
+             for (int i = 0; i < 200; ++i) t += "{\"k\":";
+             return t + "1" + std::string(200, '}');
+         }() + "}"},
+        {"no JSON after the depth", "{\"a\": " + std::string(5000, '[')},
+    };
+    int64_t second = 1'900'000'000;
+    for (const Case& c : cases) {
+        std::filesystem::remove(dir.File("prefs.json"));
+        WriteFile(c.text);
+        Restart();
+        engine::Clock::SetUnixMilliseconds(++second * 1000);
+        EXPECT_FALSE(Prefs::HasKey("a")) << c.what;
+        EXPECT_EQ(Log::CountCaptured(LogType::Error), 1) << c.what;
+        EXPECT_EQ(Log::CountCaptured(LogType::Error, "cannot be read (nested deeper than 64 levels); kept as \"" +
+                                                         dir.File("prefs.json.corrupt-" + std::to_string(second)) + "\""),
+                  1)
+            << c.what;
+        Prefs::SetInt("after", 1);
+        ASSERT_TRUE(Prefs::Save()) << c.what;
+        Restart();
+        EXPECT_EQ(Prefs::GetInt("after"), 1) << c.what;
+        EXPECT_EQ(Log::CountCaptured(LogType::Error), 0) << c.what;
+    }
+}
+
+TEST_F(EnginePrefs, AnEntryNestedToTheLimitIsKeptAsItWasAndBracketsInTextsDoNotCount) {
+    const std::string deep = Nested(Prefs::kMaxNesting - 2);  // the top level and the entry above it
+    const std::string brackets(1000, '[');
+    WriteFile(R"({"deep": {"int": )" + deep + R"(}, "text": {"string": ")" + brackets + R"(\"[{"}, "n": {"int": 4}})");
+    Restart();
+    EXPECT_EQ(Prefs::GetString("text"), brackets + "\"[{");
+    EXPECT_EQ(Prefs::GetInt("n"), 4);
+    EXPECT_FALSE(Prefs::HasKey("deep"));  // no value of a kind: kept, not shown
+    Prefs::SetInt("n", 5);
+    ASSERT_TRUE(Prefs::Save());
+    std::ifstream in(dir.File("prefs.json"));
+    const nlohmann::json saved = nlohmann::json::parse(in);
+    EXPECT_EQ(saved["deep"]["int"].dump(), deep);
+    EXPECT_EQ(saved["n"]["int"], 5);
+}
+
+TEST_F(EnginePrefs, TemporaryFilesOfAnInterruptedSaveAreRemovedAtStart) {
+    WriteFile(R"({"a": {"int": 3}})");
+    std::filesystem::create_directories(dir.File("elsewhere"));
+    std::ofstream(dir.File("elsewhere/target")) << "not mine";
+    std::ofstream(dir.File("prefs.json.tmp-Ab12Cd")) << R"({"a": {"int": 4}})";  // cut short or whole
+    std::ofstream(dir.File("prefs.json.tmp-zzzzzz")) << "{\"a\": ";
+    std::filesystem::create_symlink(dir.File("elsewhere/target"), dir.File("prefs.json.tmp-LINK00"));
+    // Not temporaries of this file.
+    for (const char* name : {"prefs.json.tmp-abc12", "prefs.json.tmp-abc1234", "other.json.tmp-abc123",
+                             "prefs.json.tmp-ab.123", "prefs.json.corrupt-1"})
+        std::ofstream(dir.File(name)) << "x";
+    std::filesystem::create_directories(dir.File("prefs.json.tmp-dir001"));
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("a"), 3);
+    EXPECT_TRUE(Log::HasCaptured(LogType::Warning, "Prefs: removed 3 temporary files of an interrupted save beside \"" +
+                                                       dir.File("prefs.json") + "\""));
+    std::vector<std::string> left = Files();
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"elsewhere", "other.json.tmp-abc123", "prefs.json", "prefs.json.corrupt-1",
+                                              "prefs.json.tmp-ab.123", "prefs.json.tmp-abc12", "prefs.json.tmp-abc1234",
+                                              "prefs.json.tmp-dir001"}));
+    std::ifstream target(dir.File("elsewhere/target"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(target), std::istreambuf_iterator<char>()), "not mine");
+    // Nothing left: no line.
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("a"), 3);
+    EXPECT_FALSE(Log::HasCaptured(LogType::Warning, "Prefs: removed"));
+}
+
 TEST_F(EnginePrefs, TwoUnreadableFilesOfOneSecondKeepCopiesOfTheirOwn) {
     engine::Clock::SetUnixMilliseconds(1'800'000'000'000);
     WriteFile("first broken");

@@ -206,9 +206,9 @@ bool NativeBridge::RegisterLuaCallback(ScriptTable& luaDict) {
     lua_settop(L, 0);  // what the scripts returned is not kept
 
     engine::Log::Info("Lua InitialNetwork");
-    // Without the scripts' network set-up there is nothing to hand over to.
-    if (!CallLuaScript("InitialNetwork", {}))
-        throw LuaScriptException("InitialNetwork: the scripts have no such function");
+    // Without the scripts' network set-up there is nothing to hand over to:
+    // scripts without "InitialNetwork" fail here with the script error.
+    CallLuaScript("InitialNetwork", {});
     Service<IStartUp>::Get().InitNetworkComplete();
     return true;
 }

@@ -94,9 +94,9 @@ public:
 
     // ---- calls into the scripts ----
     // Calls the global function `functionName` with `args` in order. False
-    // when there is no state, when the scripts have no such global, or when
-    // an argument is not supported (both logged with the function name); a
-    // script error (also calling a global that is not a function) raises
+    // when there is no state, or when an argument is not supported (logged
+    // with the function name); a script error (also calling a global the
+    // scripts do not have, or one that is not a function) raises
     // LuaScriptException. The stack is left as the call found it, so a
     // registered function may send requests and still read its arguments.
     static bool CallLuaScript(std::string_view functionName, const std::vector<LuaArg>& args);

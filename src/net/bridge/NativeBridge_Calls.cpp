@@ -22,12 +22,6 @@ namespace {
     return false;
 }
 
-[[gnu::noinline, gnu::cold]] bool RefuseMissingFunction(lua_State* L, int base, std::string_view functionName) {
-    LOG::logE(engine::Format("CallLuaScript:({0}) the scripts have no such function", functionName));
-    lua_settop(L, base);
-    return false;
-}
-
 [[gnu::noinline, gnu::cold]] bool RefuseArgument(lua_State* L, int base, std::string_view functionName, std::size_t i,
                                                  const LuaArg& a) {
     LOG::logE(engine::Format("CallLuaScript:({0}) index:{1} type:{2}", functionName, i, a.TypeName()));
@@ -66,8 +60,10 @@ namespace {
         return RefuseTooManyArguments(functionName, count);
     PushMessageHandler(state, L);  // below the function
     lua_pushlstring(L, functionName.data(), functionName.size());
+    // Not checked: calling a global the scripts do not have, or one that is
+    // no function, is a script error like any other ("attempt to call a nil
+    // value" with its traceback).
     lua_rawget(L, LUA_GLOBALSINDEX);
-    if (lua_type(L, -1) == LUA_TNIL) return RefuseMissingFunction(L, base, functionName);
     for (std::size_t i = 0; i < count; ++i) {
         const LuaArg& a = first[i];
         switch (a.kind()) {

@@ -62,6 +62,53 @@ TEST(EngineFormat, IntegersPaddedGroupedAndHex) {
     });
 }
 
+TEST(EngineFormat, ANegativeShortOrByteUnderAnXFormatIsWrittenAsItsBits) {
+    ExpectAll({
+        {Format("{0:X#}", int16_t{-1}), "X65535"},
+        {Format("{0:x#}", int8_t{-1}), "x255"},
+        {Format("{0:X0.00}", int16_t{-5}), "X65531.00"},
+        {Format("{0:x#;(#)}", int8_t{-2}), "x254"},  // the value is positive: its section
+        {Format("{0:X#,##0}", int16_t{-32768}), "X32,768"},
+        {Format("{0:X}", int8_t{-1}), "FF"},
+        {Format("{0:x4}", int8_t{-1}), "00ff"},
+        // Only a leading X, only negative values, only 16 and 8 bits.
+        {Format("{0:#X}", int16_t{-1}), "-1X"},
+        {Format("{0:X#}", int16_t{5}), "X5"},
+        {Format("{0:X#}", int32_t{-1}), "-X1"},
+        {Format("{0:X#}", int64_t{-1}), "-X1"},
+        {Format("{0:0}", int16_t{-7}), "-7"},
+        {Format("{0:D3}", int8_t{-7}), "-007"},
+    });
+}
+
+TEST(EngineFormat, ANumbersSpecifierEndsAtItsFirstNul) {
+    using namespace std::string_literals;
+    const std::string d3 = "{0:D3\0x}"s;
+    const std::string nulFirst = "{0:\0abc}"s;
+    const std::string nulOnly = "{0:\0}"s;
+    const std::string sections = "{0:#\0;(#)}"s;
+    const std::string aligned = "{0,4:D2\0}"s;
+    const std::string custom = "[{0:0.00\0x}]"s;
+    const std::string fixed = "{0:F1\0}"s;
+    const std::string grouped = "{0:N\0Q}"s;
+    const std::string hex = "{0:X\0}"s;
+    const std::string text = "{0:\0}|"s;
+    ExpectAll({
+        {Format(d3, 5), "005"},
+        {Format(nulFirst, 5), "5"},
+        {Format(nulOnly, -12), "-12"},
+        {Format(sections, -3), "-3"},
+        {Format(aligned, 7), "  07"},
+        {Format(custom, 1.5), "[1.50]"},
+        {Format(fixed, 2.5f), "2.5"},
+        {Format(nulOnly, 0.5f), "0.5"},
+        {Format(grouped, 1234), "1,234.00"},
+        {Format(hex, int16_t{-1}), "FFFF"},
+        {Format(text, "abc"), "abc|"},
+        {engine::FormatValue(9, std::string_view("D2\0z", 4)), "09"},
+    });
+}
+
 TEST(EngineFormat, DefaultFloatAndDoubleText) {
     ExpectAll({
         {Format("{0}", 0.1f), "0.1"},

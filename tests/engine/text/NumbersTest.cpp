@@ -140,6 +140,36 @@ TEST(EngineNumbers, FloatingPointParsesInvariantText) {
     EXPECT_EQ(ParseFloat("x"), 0.0f);
 }
 
+TEST(EngineNumbers, TheSymbolsAreTheInvariantWordsWithUnicodeWhiteSpaceAround) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* text;
+        bool ok;
+        double value;  // NaN: a NaN
+    } cases[] = {
+        {"\xE2\x88\x9E", false, 0},                      // the infinity sign is no number here
+        {"-\xE2\x88\x9E", false, 0},
+        {"+\xE2\x88\x9E", false, 0},
+        {"\xC2\xA0Infinity\xE3\x80\x80", true, inf},     // no-break space, ideographic space
+        {"\xE2\x80\x83-Infinity", true, -inf},          // em space
+        {"+Infinity\xE2\x80\xA8", true, inf},           // line separator
+        {"\xC2\x85NaN", true, std::numeric_limits<double>::quiet_NaN()},
+        {" \tInfinity\r\n", true, inf},
+        {"Infinity\xE2\x80\x8B", false, 0},             // a zero-width space is no white space
+        {"- Infinity", false, 0},
+        {"\xC2\xA0" "5", false, 0},                     // a number takes only ASCII white space
+        {" 5 ", true, 5},
+    };
+    for (const auto& c : cases) {
+        double v = 99;
+        EXPECT_EQ(TryParseDouble(c.text, v), c.ok) << c.text;
+        if (std::isnan(c.value)) EXPECT_TRUE(std::isnan(v)) << c.text;
+        else EXPECT_EQ(v, c.value) << c.text;
+        float f = 99;
+        EXPECT_EQ(TryParseFloat(c.text, f), c.ok) << c.text;
+    }
+}
+
 TEST(EngineNumbers, BoolsInAnyLetterCase) {
     bool b = true;
     EXPECT_TRUE(TryParseBool(" TRUE ", b));

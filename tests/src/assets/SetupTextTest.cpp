@@ -93,6 +93,44 @@ TEST_F(SetupRoutines, TheDeepLinkTakesOnlyTrustedHostsAndReadsNoRedirectWithoutO
     EXPECT_FALSE(trusted.IsDone);
 }
 
+TEST_F(SetupRoutines, TheDeepLinkTakesOnlyHttpAndHttpsForTheRedirectAndABareHostForTheLogin) {
+    // A redirect file on the device that would name another bundle server.
+    const std::string local = m_Dir.File("local_redirect.txt");
+    std::ofstream(local, std::ios::binary) << "QM_558=http://127.0.0.1:9/planted\n";
+    Serve("zn.txt", "QM_558=http://127.0.0.1:9/planted\n");
+    const std::string before = VarDefine::ASSETBOUNDLE_DOWNLOADING_PATH();
+    const std::string redirects[] = {
+        "file://localhost" + local,
+        "FILE://127.0.0.1" + local,
+        "file:///" + local,
+        "ftp://localhost/zn.txt",
+        "localhost/zn.txt",
+        "//localhost/zn.txt",
+        " file://localhost" + local,
+    };
+    for (const std::string& redirect : redirects) {
+        native::SdkDevice::SetLaunchLink("corvanetz://open?Redirect=" + redirect);
+        SetupText setup;
+        ASSERT_TRUE(Run(setup.RedirectWithURLSchema())) << redirect;
+        EXPECT_EQ(VarDefine::ASSETBOUNDLE_DOWNLOADING_PATH(), before) << redirect;
+        EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Warning, "the deep link's Redirect " + redirect +
+                                                                           " is not an http or https address on a "
+                                                                           "trusted host; ignored"))
+            << redirect;
+    }
+    EXPECT_EQ(m_Server.TotalHits(), 0);
+    for (const char* login : {"file://localhost", "http://127.0.0.1", "localhost/x"}) {
+        native::SdkDevice::SetLaunchLink(std::string("corvanetz://open?LoginIP=") + login);
+        SetupText setup;
+        ASSERT_TRUE(Run(setup.RedirectWithURLSchema())) << login;
+        EXPECT_FALSE(setup.login.has_value()) << login;
+    }
+    // An https address on a trusted host passes the check (and is fetched).
+    EXPECT_TRUE(SetupText::IsWebAddress("HTTPS://localhost/zn.txt"));
+    EXPECT_TRUE(SetupText::IsWebAddress(m_Server.BaseUrl() + "zn.txt"));
+    EXPECT_FALSE(SetupText::IsWebAddress("httpx://localhost/zn.txt"));
+}
+
 TEST_F(SetupRoutines, ALinkWithAnotherSchemeShowsTheErrorAndQuits) {
     native::SdkDevice::SetLaunchLink("https://evil.example/?LoginIP=127.0.0.1");
     std::vector<std::string> shown;

@@ -2,6 +2,10 @@
 
 #include "native/sdk/SdkDevice.h"
 
+#include "engine/App.h"
+#include "engine/Component.h"
+#include "engine/SceneObject.h"
+
 #include "BridgeTestSupport.h"
 #include "native/scripthost/ScriptHost.h"
 #include "net/bridge/Lualoader.h"
@@ -128,20 +132,51 @@ TEST_F(CallLuaScript, AScriptThatNeverEndsIsStoppedAndTheNextCallRuns) {
     EXPECT_EQ(LuaGlobal("recorded"), "1 number:3");
 }
 
-TEST_F(CallLuaScript, AMissingFunctionIsALoggedErrorAndAGlobalThatIsNoFunctionAScriptError) {
-    {
-        tztest::TaggedLog log;
-        EXPECT_FALSE(NativeBridge::CallLuaScript("NoSuchFunction", {1}));
-        ASSERT_EQ(log.lines.size(), 1u);
-        EXPECT_EQ(log.lines[0].first, "[C_#_ERR] CallLuaScript:(NoSuchFunction) the scripts have no such function\n");
-        EXPECT_EQ(lua_gettop(NativeBridge::luaState()), 0);
+TEST_F(CallLuaScript, AMissingFunctionOrAGlobalThatIsNoFunctionIsAScriptError) {
+    try {
+        NativeBridge::CallLuaScript("NoSuchFunction", {1});
+        FAIL() << "no script error";
+    } catch (const LuaScriptException& e) {
+        const std::string what = e.what();
+        EXPECT_EQ(what.rfind("NoSuchFunction: ", 0), 0u) << what;
+        EXPECT_NE(what.find("attempt to call a nil value"), std::string::npos) << what;
+        EXPECT_NE(what.find("stack traceback:"), std::string::npos) << what;
     }
+    EXPECT_EQ(lua_gettop(NativeBridge::luaState()), 0);
     ASSERT_EQ(tztest::RunLua("NotAFunction = 5"), "");
     EXPECT_THROW(NativeBridge::CallLuaScript("NotAFunction", {}), LuaScriptException);
     // A table that can be called is called.
     ASSERT_EQ(tztest::RunLua("Callable = setmetatable({}, { __call = function(self, v) called = v end })"), "");
     EXPECT_TRUE(NativeBridge::CallLuaScript("Callable", {4}));
     EXPECT_EQ(LuaGlobal("called"), "4");
+}
+
+namespace {
+// Sends a request the scripts have no function for on every frame, then
+// counts the frame.
+class MissingRequestSender : public engine::Component {
+public:
+    int frames = 0;
+    int sent = 0;
+    void Update() override {
+        ++frames;
+        ++sent;
+        SendData::luaPoint(1);  // "UIPoint": not in the scripts
+        --sent;
+    }
+};
+}  // namespace
+
+TEST_F(CallLuaScript, AMissingFunctionCalledFromAFrameIsLoggedAndTheNextFrameRuns) {
+    auto sender = engine::SceneObject::Create("Sender")->AddComponent<MissingRequestSender>();
+    engine::App::Step(0.02f);
+    engine::App::Step(0.02f);
+    EXPECT_EQ(sender->frames, 2);
+    EXPECT_EQ(sender->sent, 2);  // the call raised both times
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Exception, "UIPoint: attempt to call a nil value"));
+    // The bridge goes on: the next request reaches its function.
+    ASSERT_TRUE(NativeBridge::CallLuaScript("Record", {5}));
+    EXPECT_EQ(LuaGlobal("recorded"), "1 number:5");
 }
 
 TEST_F(CallLuaScript, ARequestSentWhileARegisteredFunctionRunsLeavesItsStack) {
@@ -157,7 +192,10 @@ TEST_F(CallLuaScript, ARequestSentWhileARegisteredFunctionRunsLeavesItsStack) {
             NativeBridge::CallLuaScript("Fail", {});
         } catch (const LuaScriptException&) {
         }
-        NativeBridge::CallLuaScript("NoSuchFunction", {});
+        try {
+            NativeBridge::CallLuaScript("NoSuchFunction", {});
+        } catch (const LuaScriptException&) {
+        }
         NativeBridge::CallLuaScript("Record", {nullptr});
         seen.push_back(std::to_string(lua_gettop(L) - top));
         for (int i = 1; i <= top; ++i) seen.push_back(lua_tostring(L, i) ? lua_tostring(L, i) : "?");

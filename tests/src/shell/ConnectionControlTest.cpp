@@ -27,6 +27,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/ui/InputSource.h"
 #include "engine/ui/Screen.h"
+#include "native/LoopbackPeer.h"
 #include "net/bridge/InternetChecker.h"
 #include "net/bridge/NativeBridge.h"
 #include "net/bridge/ReconnectWorld.h"
@@ -247,4 +248,79 @@ TEST_F(ConnectionControl, WithTheServerGoneTheQuestionLeadsBackToLoginWithEveryS
     EXPECT_FALSE(ReceiveData::ms_ReconnectLogin());
     EXPECT_TRUE(reconnect->CheckDone());
     EXPECT_FALSE(reconnect->Active());
+}
+
+// A world server of the test's own, entered with a ticket as the login
+// server hands it out: the login sync it starts is cut by a hang-up or by a
+// frame that is no message, and the client tells the player with its
+// connection overlay, retries 8 s later, and goes on with the sync once the
+// server takes the character in.
+TEST_F(ConnectionControl, AWorldConnectionLostDuringTheLoginSyncIsRetriedAndTheSyncGoesOn) {
+    constexpr int kEnterWorld = 101, kEnterWorldResult = 102, kMigrationEnd = 105;
+    struct Case {
+        const char* what;
+        std::string cut;  // bytes sent before the hang-up
+        bool lost;        // the connection counts as lost (else the entry was refused)
+    };
+    const Case cases[] = {
+        {"a hang-up", "", true},
+        {"a frame that is no message", std::string("\xff\xff\xff\xff", 4), true},
+        {"a hang-up after a refused entry", "refused", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tztest::LoopbackPeer world;
+        auto accepted = [&] {
+            for (int k = 0; k < 200; ++k) {
+                if (world.Accept(0)) return true;
+                Frame();
+            }
+            return false;
+        };
+        auto entered = [&] {
+            native::WireMessage m;
+            for (int k = 0; k < 200; ++k) {
+                Frame();
+                if (world.Receive(m, 5)) return m.id == kEnterWorld && m.values.size() == 2 && m.values[1].s == "ticket-7";
+            }
+            return false;
+        };
+        // The login server listed the world server and handed out its ticket.
+        ASSERT_EQ(tztest::RunLua("WorldServerList = {{WorldServerID = 1, WorldServerName = 'S1'}} "
+                                 "NetSession.handlers[Protocol.Msg.EnterWorldTicket](1, '127.0.0.1', " +
+                                 std::to_string(world.Port()) + ", 'ticket-7')"),
+                  "");
+        ASSERT_TRUE(accepted());
+        ASSERT_TRUE(entered());
+        if (c.cut == "refused") ASSERT_TRUE(world.Send({kEnterWorldResult, {native::WireValue::Int(1), native::WireValue::Int(1)}}));
+        else if (!c.cut.empty()) ASSERT_TRUE(world.SendRaw(c.cut));
+        world.CloseClient();
+        if (!c.lost) {
+            for (int k = 0; k < 60; ++k) Frame();
+            EXPECT_FALSE(reconnect->Active());
+            EXPECT_FALSE(OverlayShown());
+            ASSERT_TRUE(NativeBridge::CallLuaScript("CloseAllConnect", {}));
+            continue;
+        }
+        ASSERT_TRUE(FramesUntil([this] { return OverlayShown(); }, 40));
+        EXPECT_TRUE(reconnect->Active());
+        EXPECT_FALSE(ReceiveData::ms_MigrationEnd());
+        // The attempt 8 s later enters with the same ticket; this time the
+        // server takes the character in.
+        ASSERT_TRUE(accepted());
+        EXPECT_EQ(reconnect->RetryTimes(), 1u);
+        ASSERT_TRUE(entered());
+        ASSERT_TRUE(world.Send({kMigrationEnd,
+                                {native::WireValue::String("sample"), native::WireValue::Int(7),
+                                 native::WireValue::Int(1), native::WireValue::String("S1")}}));
+        ASSERT_TRUE(FramesUntil([] { return ReceiveData::ms_MigrationEnd(); }, 40));
+        EXPECT_FALSE(reconnect->Active());
+        EXPECT_FALSE(OverlayShown());
+        EXPECT_FALSE(MainUI::IsExistWindowUI(EUI::window_default));
+        // Ready for the next case.
+        ASSERT_TRUE(NativeBridge::CallLuaScript("CloseAllConnect", {}));
+        ReceiveData::ms_MigrationEnd() = false;
+        world.CloseClient();
+        for (int k = 0; k < 4; ++k) Frame();
+    }
 }

@@ -14,6 +14,8 @@ namespace TzUI::StageItems {
 
 bool CanUseItem(const SceneQueryRow* scene) { return scene != nullptr && scene->m_CanUseItem > 0; }
 
+bool BagOffersItems(const SceneQueryRow* scene) { return scene != nullptr && scene->m_CanUseItem == 1; }
+
 const SceneQueryRow* StageScene() { return TzTurnBattle::HUDTables::StageScene(); }
 
 int Cost(EItem item) {

@@ -1,8 +1,8 @@
 #pragma once
 // The stage-item rules the battle's windows share: whether the stage's scene
-// offers gem-paid items (the scene row's m_CanUseItem above 0, for the defeat
-// window and the bag window alike), the items with their request codes,
-// costs and names, and the gem check that gates a request.
+// offers gem-paid items (the scene row's m_CanUseItem: above 0 for the leave
+// and defeat window, exactly 1 for the bag window), the items with their
+// request codes, costs and names, and the gem check that gates a request.
 #include <string>
 
 #include "data/tables/EParamIndex.h"
@@ -14,7 +14,11 @@ namespace TzUI::StageItems {
 
 enum class EItem : int { ShowTrap = 1, Recover = 2, Revival = 3, Restart = 4 };
 
+// The leave and defeat window: any value above 0.
 bool CanUseItem(const SceneQueryRow* scene);
+// The bag window: only the value 1 (2 and above offer them in the leave
+// window only).
+bool BagOffersItems(const SceneQueryRow* scene);
 // The scene row of the running stage (none without one).
 const SceneQueryRow* StageScene();
 int Cost(EItem item);

@@ -61,7 +61,7 @@ void WindowBattleInfo::GetChilds() {
 
     bool items = false;
     if (!Service<TzTurnBattle::ITurnBattleStage>::Get().HasStageAdapter()) engine::Log::Error("Battle Stage Adapt Faild");
-    else items = StageItems::CanUseItem(StageItems::StageScene());
+    else items = StageItems::BagOffersItems(StageItems::StageScene());
     Show(root->FindChild("window/area_bag/title_item").get(), items);
     if (m_btnTrap) {
         m_btnTrap->gameObject()->SetActive(false);

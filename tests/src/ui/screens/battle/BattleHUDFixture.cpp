@@ -94,6 +94,10 @@ void BattleHUDFixture::AddRows(TestTables& t) {
     items.m_sceneType = ESceneType::eST_BattleScene;
     items.m_CanUseItem = 1;
     t.Row<SceneQueryTable>(items);
+    SceneQueryRow leaveItems = items;
+    leaveItems.m_ID = kLeaveItemScene;
+    leaveItems.m_CanUseItem = 2;
+    t.Row<SceneQueryTable>(leaveItems);
     SceneQueryRow war;
     war.m_ID = kWarScene;
     war.m_sceneType = ESceneType::eST_FamilysWar;

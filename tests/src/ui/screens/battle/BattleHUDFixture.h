@@ -26,6 +26,7 @@ protected:
     static constexpr int kRaidScene = 2005;    // a guild raid scene
     static constexpr int kItemScene = 2006;    // a battle scene offering stage items
     static constexpr int kWarScene = 2007;     // a guild war scene
+    static constexpr int kLeaveItemScene = 2008;  // stage items in the leave window only (m_CanUseItem 2)
     static constexpr int kRestartCost = 50;
     static constexpr int kHealCost = 20;
     static constexpr int kAbility = 703;       // the leader's one ability

@@ -30,6 +30,7 @@
 #include "ui/framework/MainUI.h"
 #include "ui/screens/battle/BattleEndWindowLink.h"
 #include "ui/screens/battle/TurnBattleUI.h"
+#include "ui/screens/battle/WindowBattleInfo.h"
 #include "ui/screens/battle/WindowBattleItem.h"
 #include "ui/screens/battle/WindowContiuneBattle.h"
 #include "ui/screens/battle/WindowEnd.h"
@@ -176,6 +177,39 @@ TEST_F(BattleWindowsTest, ASceneWithoutItemsOffersOnlyTheAcknowledgeButtonWhichL
     ASSERT_TRUE(InputSource::TapOn(window->BtnAdmit()->gameObject()));
     Step();
     EXPECT_TRUE(HasEvent("BATTLE_RESULT eBR_Leave"));
+}
+
+TEST_F(BattleWindowsTest, TheBagOffersTheStageItemsOnlyInASceneThatAllowsThemWith1) {
+    struct Case {
+        int scene;
+        int canUseItem;
+        bool bagItems, defeatRestart;
+    };
+    const Case cases[] = {
+        {kScene, 0, false, false},
+        {kItemScene, 1, true, true},
+        {kLeaveItemScene, 2, false, true},  // the defeat window offers the restart, the bag nothing
+    };
+    SetGems(0, 500);
+    for (const Case& c : cases) {
+        m_Stage->sceneID = c.scene;
+        TzUI::WindowBattleInfo* bag =
+            Open<TzUI::WindowBattleInfo>(TzUI::UIName::EUI::window_list, [](TzUI::WindowBattleInfo* w) { w->Init(); });
+        ASSERT_NE(bag, nullptr) << c.canUseItem;
+        ASSERT_NE(bag->BtnRecover(), nullptr);
+        EXPECT_EQ(bag->BtnRecover()->gameObject()->activeSelf(), c.bagItems) << c.canUseItem;
+        EXPECT_EQ(bag->BtnRevival()->gameObject()->activeSelf(), c.bagItems) << c.canUseItem;
+        EXPECT_EQ(bag->gameObject()->FindChild("window/area_bag/title_item")->activeSelf(), c.bagItems) << c.canUseItem;
+        EXPECT_FALSE(bag->BtnTrap()->gameObject()->activeSelf());
+        bag->CloseBtnClick();
+        WindowEnd* end = OpenEnd(WindowEnd::EEndType::eET_Dead);
+        ASSERT_NE(end, nullptr);
+        EXPECT_EQ(end->Proscons()->activeSelf(), c.defeatRestart) << c.canUseItem;
+        end->TzUI::WindowUI::CloseBtnClick();
+        for (int k = 0; k < 5; ++k) Step();
+        ASSERT_EQ(MainUI::GetWindowUI<TzUI::WindowBattleInfo>(TzUI::UIName::EUI::window_list), nullptr);
+        ASSERT_EQ(MainUI::GetWindowUI<WindowEnd>(TzUI::UIName::EUI::window_end), nullptr);
+    }
 }
 
 TEST_F(BattleWindowsTest, TheStagesOpenersShowTheEndWindowOnTheirPages) {
