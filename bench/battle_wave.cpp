@@ -10,8 +10,9 @@
 //                           "us_per_turn" (time of one turn) and
 //                           "allocs_per_turn" (heap allocations per turn).
 //   BM_ReplayRecord         an arena wave of four against four replayed from
-//                           a record of 10,000 commands (5,000 idle waits and
-//                           5,000 normal attacks with their recorded draws);
+//                           a record of 1,000 commands (500 idle waits, the
+//                           most a record may hold, and 500 normal attacks
+//                           with their recorded draws);
 //                           one iteration is the whole replay, from reading
 //                           the record to its last command. Counters:
 //                           "commands" (commands replayed), "frames",
@@ -279,7 +280,7 @@ ReplayRun Replay(const SBattlePrePareData::BioList& home, const SBattlePrePareDa
 
 void BM_ReplayRecord(benchmark::State& state) {
     LoadSampleTables();
-    constexpr int kAttacks = 5000;
+    constexpr int kAttacks = 500;  // one idle entry before each: the record's bound
     const std::string record = LongRecord(kAttacks);
     // Sides that outlast every recorded attack.
     SBattlePrePareData::BioList home;

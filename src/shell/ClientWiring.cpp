@@ -12,6 +12,7 @@
 #include "battle/engine/IBattleHint.h"
 #include "battle/engine/IBattleSettings.h"
 #include "stage/BattleStageLink.h"
+#include "battle/rules/BuffProcessStrategy.h"
 #include "world/field/IFieldScreens.h"
 #include "world/field/IFieldStage.h"
 #include "ui/screens/stage/StageScreens.h"
@@ -35,6 +36,7 @@
 #include "net/bridge/ISceneFlow.h"
 #include "net/receive/ReceiveData.h"
 #include "platform/sdk/ISdkCallbackLinks.h"
+#include "presentation/actors/IActor.h"
 #include "presentation/staging/audio/AudioMgr.h"
 #include "ui/framework/HintUI.h"
 #include "ui/framework/LoadingRoll.h"
@@ -423,6 +425,9 @@ void ClientWiring::WireProviders() {
     Service<TzTurnBattle::ITurnBattleStage>::Wire(stage);
     Service<IFieldStage>::Wire(stage);
     Service<IBattleStage>::Wire(stage);
+    // A buff's action code that names an actor state holds its carrier.
+    BuffProcessStrategy::SetActionStateTest(
+        [](std::string_view action) { return IActor::TransActionStringToState(action) != IActorAnimState::None; });
     SceneController::RegisterScenes();
     WorldData::RegisterAssetType();
 }

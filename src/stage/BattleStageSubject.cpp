@@ -269,7 +269,7 @@ bool BattleStageSubject::SetBattleScene(IBattleSceneStrategy& strategy) {
     if (request) {
         engine::Scene scene = request->Scene();
         if (!scene.isLoaded()) {
-            engine::Log::Error("Load BattleScene Error!! " + request->name);
+            engine::Log::Error("Load BattleScene Error!! BattleSceneName");
             return false;
         }
         for (const engine::Ref<engine::SceneObject>& object : scene.GetRootObjects()) {

@@ -58,9 +58,9 @@ bool BattleCommandProcess::IsCrashing() const {
 // ---- random source ----
 
 bool BattleCommandProcess::Lottery(int prob, bool needRecord) {
-    // A draw that is not recorded is not in the record either: in a replay it
-    // is drawn afresh, so it never takes a recorded outcome.
-    if (m_ProcessMode == eBPM_Replay && needRecord) {
+    // A replay reads every outcome from the record, whether the call asks to
+    // record or not (every caller asks to).
+    if (m_ProcessMode == eBPM_Replay) {
         if (m_NowProbIndex >= 0 && m_NowProbIndex < static_cast<int>(m_ProbTable.size())) {
             const bool outcome = m_ProbTable[static_cast<std::size_t>(m_NowProbIndex)];
             UDebug::LogFormat("[Lottery]Lottery index:{0} result:{1}", m_NowProbIndex, outcome);
@@ -78,7 +78,11 @@ bool BattleCommandProcess::Lottery(int prob, bool needRecord) {
 }
 
 int BattleCommandProcess::RandomRange(int low, int high, bool isInstRand) {
-    if (m_ProcessMode == eBPM_Replay && isInstRand) {
+    if (m_ProcessMode == eBPM_Replay) {
+        // The unrecorded draws (target and monster-spell choices) are not
+        // made in a replay, whose recorded commands carry their choices; one
+        // that is made anyway is out of step and still takes the next value.
+        if (!isInstRand) engine::Log::Error("Sync Not Correct");
         if (m_RandomRangeIndex >= 0 && m_RandomRangeIndex < static_cast<int>(m_RandRangeTable.size()))
             return m_RandRangeTable[static_cast<std::size_t>(m_RandomRangeIndex++)];
         UDebug::LogError("Random Table Sync Faild");

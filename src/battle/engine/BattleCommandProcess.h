@@ -75,13 +75,12 @@ public:
     bool IsDispose() const { return m_IsDispose; }
 
     // ---- IBattleCommandProcess ----
-    // 0..99 below prob (recorded when needRecord); in a replay a recorded
-    // draw is the next recorded outcome (the crash path past the end of the
-    // record) and an unrecorded one is drawn afresh.
+    // 0..99 below prob (recorded when needRecord); in a replay every draw is
+    // the next recorded outcome (the crash path past the end of the record).
     bool Lottery(int prob, bool needRecord) override;
-    // low <= value < high (recorded when isInstRand); in a replay a recorded
-    // draw is the next recorded value (0 past the end, "Random Table Sync
-    // Faild") and an unrecorded one is drawn afresh.
+    // low <= value < high (recorded when isInstRand); in a replay every draw
+    // is the next recorded value (0 past the end, "Random Table Sync Faild"),
+    // an unrecorded one reporting "Sync Not Correct" first.
     int RandomRange(int low, int high, bool isInstRand) override;
     BattleInstControler* GetInstControler() override { return &m_BattleInstControler; }
     int GetEnterAttackCount() override { return EnterAttackCount; }
@@ -154,6 +153,9 @@ public:
     const std::vector<BattleCommandProcessData>& CommandResultList() const { return m_CommandResultList; }
     const std::vector<bool>& ProbTable() const { return m_ProbTable; }
     const std::vector<int>& RandRangeTable() const { return m_RandRangeTable; }
+    // The next entry of each table a replay reads (as many as were read).
+    int NowProbIndex() const { return m_NowProbIndex; }
+    int RandomRangeIndex() const { return m_RandomRangeIndex; }
 
     std::vector<PreBattleBuffData> m_PreBattleBuffData;
     int m_TotalTurn = 0;

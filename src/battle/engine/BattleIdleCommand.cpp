@@ -91,7 +91,16 @@ void BattleIdleCommand::Execute(float deltaTime) {
     if (m_IdleTimer < IDLE_MIN_TIMER) return;
     BattleCommandProcess* process = m_IdleData.m_Process;
     if (process->ProcessMode() == eBPM_Replay) {
-        if (++m_NowUpdateCount > m_TotalUpdateCount) process->EnterNextCommand();
+        if (++m_NowUpdateCount <= m_TotalUpdateCount) return;
+        // Nothing recorded is left and no side has won: the record ended
+        // before its result, and the replay would wait here for ever.
+        if (process->WaitingCount() == 0) {
+            engine::Log::Error("[BattleIdleCommand], Execute: the battle record ends without its result; "
+                               "the replay ends on the crash path");
+            process->CrashProcess("[BattleIdleCommand], Execute: the battle record ends without its result");
+            return;
+        }
+        process->EnterNextCommand();
         return;
     }
     if (ProcessAttrAction(deltaTime) && process->GetNowBattleCommand() == this) process->EnterNextCommand();

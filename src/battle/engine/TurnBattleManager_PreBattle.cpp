@@ -59,9 +59,9 @@ void TurnBattleManager::AddPreBattleBuff(bool isResumeFromData) {
         process->m_PreBattleBuffData = std::move(laid);
         return;
     }
-    // A replay lays the recorded entries in order. An entry whose targets are
-    // all gone is skipped with an error; the entries after it are still laid
-    // (the replay starts from as much of the recorded state as there is).
+    // A replay lays the recorded entries in order. An entry none of whose
+    // targets is in the battle stops the laying: the entries after it are not
+    // laid (the battle goes on with what was laid).
     const std::vector<PreBattleBuffData>& recorded = process->m_PreBattleBuffData;
     for (std::size_t index = 0; index < recorded.size(); ++index) {
         const PreBattleBuffData& entry = recorded[index];
@@ -72,9 +72,10 @@ void TurnBattleManager::AddPreBattleBuff(bool isResumeFromData) {
             else UDebug::LogError("Pre Buff Faild ");
         }
         if (targets.empty()) {
+            UDebug::LogError("Pre Buff Faild ");
             engine::Log::Error("[TurnBattleManager], AddPreBattleBuff: pre-battle entry " + std::to_string(index) +
-                               " has no target in the battle; it is skipped");
-            continue;
+                               " has no target in the battle; the entries from it on are not laid");
+            return;
         }
         if (entry.m_Mode == PreBattleBuffData::kSpellMode) {
             const SpellQueryTable* spells = QueryDB::Spell();

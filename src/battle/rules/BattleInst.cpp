@@ -53,19 +53,6 @@ void BattleInst::TriggerSingleBatleInst(EBattleInstTrigger trigger, BattleInstRe
         m_triggetCounter = 0;
     }
 
-    // An empty target list makes the limit 0: only executors that counted a
-    // run in this call have used up their once scope; the others stay.
-    std::vector<std::pair<IInstFunctionExeutor*, int>> countsBefore;
-    if (limit == 0) {
-        countsBefore.reserve(m_InstFunction.size());
-        for (const auto& executor : m_InstFunction) countsBefore.emplace_back(executor.get(), executor->TotalTriggerCount);
-    }
-    auto ranNow = [&](IInstFunctionExeutor* executor) {
-        for (const auto& [which, count] : countsBefore)
-            if (which == executor) return executor->TotalTriggerCount > count;
-        return false;
-    };
-
     // By index over the live list: an executor's run may remove this set
     // (and so empty the list), which ends the walk.
     for (std::size_t i = 0; i < m_InstFunction.size(); ++i) {
@@ -75,8 +62,9 @@ void BattleInst::TriggerSingleBatleInst(EBattleInstTrigger trigger, BattleInstRe
 
     for (std::size_t i = 0; i < m_InstFunction.size();) {
         const std::shared_ptr<IInstFunctionExeutor> executor = m_InstFunction[i];
-        const bool spent = executor->TotalTriggerCount >= limit && (limit > 0 || ranNow(executor.get()));
-        if (!spent) {
+        // An empty target list makes the limit 0: every executor is spent,
+        // also one that did not run in this call.
+        if (executor->TotalTriggerCount < limit) {
             ++i;
             continue;
         }

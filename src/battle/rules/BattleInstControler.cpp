@@ -39,15 +39,18 @@ void BattleInstControler::AddBattleInst(const std::shared_ptr<BattleInst>& set) 
 
 void BattleInstControler::TriggerBattleInst(int uid, EBattleInstTrigger trigger, BattleInstResultData& record) {
     if (!ValidTrigger(trigger)) return;
-    const BattleInstList& list = m_BattleInstTrigger[static_cast<std::size_t>(trigger)];
+    const std::size_t slot = static_cast<std::size_t>(trigger);
+    const BattleInstList& list = m_BattleInstTrigger[slot];
     if (list.empty()) return;
-    Walk walk{static_cast<int>(trigger), 0};
-    m_Walks.push_back(&walk);
-    for (; walk.index < static_cast<int>(list.size()); ++walk.index) {
-        const std::shared_ptr<BattleInst> entry = list[static_cast<std::size_t>(walk.index)];
+    // The walk goes on by index whatever a run removes: the entry after a
+    // removed one moves into its place and is not visited in this call. A
+    // list emptied during the walk is a list gone: sets registered under the
+    // trigger after that go to a new list, which this walk does not see.
+    const unsigned generation = m_ListGeneration[slot];
+    for (std::size_t index = 0; m_ListGeneration[slot] == generation && index < list.size(); ++index) {
+        const std::shared_ptr<BattleInst> entry = list[index];
         if (entry->GetUID() == uid) TriggerSingleBatleInst(entry, trigger, record);
     }
-    m_Walks.erase(std::find(m_Walks.begin(), m_Walks.end(), &walk));
 }
 
 void BattleInstControler::TriggerSingleBatleInst(const std::shared_ptr<BattleInst>& set, EBattleInstTrigger trigger,
@@ -61,10 +64,7 @@ void BattleInstControler::TriggerSingleBatleInst(const std::shared_ptr<BattleIns
 void BattleInstControler::EraseEntry(int trigger, std::size_t position) {
     BattleInstList& list = m_BattleInstTrigger[static_cast<std::size_t>(trigger)];
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(position));
-    // A walk at or past the removed entry steps back one, so its next step
-    // lands on the entry that moved into the gap.
-    for (Walk* walk : m_Walks)
-        if (walk->trigger == trigger && static_cast<int>(position) <= walk->index) --walk->index;
+    if (list.empty()) ++m_ListGeneration[static_cast<std::size_t>(trigger)];
 }
 
 void BattleInstControler::RemoveBattleInst(ERemoveInstType removeInstType, const std::shared_ptr<BattleInst>& set) {
@@ -109,7 +109,7 @@ void BattleInstControler::RemoveBattleInst(ERemoveInstType removeInstType, const
 
 void BattleInstControler::Clear() {
     for (BattleInstList& list : m_BattleInstTrigger) list.clear();
-    for (Walk* walk : m_Walks) walk->index = -1;
+    for (unsigned& generation : m_ListGeneration) ++generation;
     m_BattleTriggerResult.clear();
 }
 

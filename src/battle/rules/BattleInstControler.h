@@ -4,10 +4,11 @@
 // accumulated instruction effects. The battle engine fires the triggers; the
 // buff commands remove the sets of their instructions when their buff ends.
 //
-// Firing walks the sets registered under the trigger in registration order.
-// Sets registered during the walk (a buff added by an executor) are reached
-// later in the same walk; sets removed during the walk are not run, and none
-// of the others is skipped.
+// Firing walks the sets registered under the trigger in registration order,
+// by index. Sets registered during the walk (a buff added by an executor) are
+// reached later in the same walk; a set removed during the walk moves the
+// ones after it down, so the one that followed it is not visited in that
+// call. A list emptied during the walk ends the walk.
 #include <array>
 #include <memory>
 #include <unordered_map>
@@ -66,18 +67,16 @@ public:
     IBattleCommandProcess* Process() const { return m_Process; }
 
 private:
-    struct Walk {
-        int trigger;
-        int index;
-    };
     static bool ValidTrigger(int trigger) { return trigger >= 0 && trigger < kBattleInstTriggerCount; }
-    // Takes the entry at `position` out of the trigger's list and keeps the
-    // walks over that list on their next entry.
+    // Takes the entry at `position` out of the trigger's list; a list left
+    // empty counts as gone (its generation moves on).
     void EraseEntry(int trigger, std::size_t position);
 
     IBattleCommandProcess* m_Process = nullptr;  // the owner; outlives the controller
     std::array<BattleInstList, kBattleInstTriggerCount> m_BattleInstTrigger;
     std::unordered_map<int, std::shared_ptr<BattleInstTriggerResult>> m_BattleTriggerResult;
-    std::vector<Walk*> m_Walks;  // trigger walks in progress, innermost last
+    // Per trigger, moved on each time its list is emptied or cleared; a walk
+    // stops when it changes.
+    std::array<unsigned, kBattleInstTriggerCount> m_ListGeneration{};
     bool m_IsDispose = false;
 };

@@ -75,9 +75,10 @@ void BuffCommand::GetInstructionByBuffData(const BuffQueryRow* row) {
         std::shared_ptr<Instruction> instruction = InstructionCreator::CreateInstruction(entry.m_InstID, m_buffCommandData);
         if (instruction == nullptr) continue;
         if (!instruction->CanUseInst(m_instGiver)) continue;
-        const int positionBit = 1 << i;
-        if (!trans && IsTransLockInst(row, positionBit)) continue;
-        if (trans && (row->m_TransInst & positionBit) == 0) continue;
+        // The normal form tests the value i + 1 (the third position meets the
+        // bits of the first two); the transferred form the position's own bit.
+        if (!trans && IsTransLockInst(row, static_cast<int>(i) + 1)) continue;
+        if (trans && (row->m_TransInst & (1 << i)) == 0) continue;
         instruction->SetInstVariables(entry);
         instruction->SetGiver(m_instGiver);
         instruction->SetExecutor(m_instExecutor);

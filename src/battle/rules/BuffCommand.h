@@ -35,8 +35,8 @@ public:
     // Builds the instruction list from the row (only while it is empty):
     // every id a family knows and that accepts the giver, of the applied
     // form: the transferred form takes the positions whose bit is set in the
-    // row's m_TransInst, the normal form the others (when the row names a
-    // transition event).
+    // row's m_TransInst; the normal form leaves out position i when
+    // m_TransInst AND (i + 1) is not 0 and the row names a transition event.
     void GetInstructionByBuffData(const BuffQueryRow* row);
     void ClearInstSetList();
     // Executes the instructions; a gate first instruction runs alone and
@@ -51,9 +51,9 @@ public:
     static int GetBuffMaxStack(int buffID, bool isTransferred);
     // False without a row or when the form's flags have eBF_CantRefreshTurn.
     static bool CanBuffRefresh(int buffID, bool isTransferred);
-    // Whether the normal form leaves out the entry whose position bit is
-    // `mask`: the bit is set in m_TransInst and the row has a transition
-    // event. A set bit without event logs "Buff:{id} 轉移方式未填" and keeps it.
+    // Whether the normal form leaves out an entry tested with `mask`:
+    // m_TransInst AND mask is not 0 and the row has a transition event. A met
+    // mask without event logs "Buff:{id} 轉移方式未填" and keeps the entry.
     static bool IsTransLockInst(const BuffQueryRow* row, int mask);
 
     // The first instruction is a gate.

@@ -213,8 +213,9 @@ bool BuffController::HighPriorityBuffCheckAndRemove(const BuffQueryRow* row, boo
 bool BuffController::CanAddBuff(const BuffQueryRow* row, bool isTransBuff) {
     if (row == nullptr) return false;
     bool result = true;
-    const std::shared_ptr<BuffCommand> holder = GroupHolder(row, isTransBuff);
-    if (holder != nullptr && !PriorityAdmits(row, isTransBuff, *holder)) {
+    // The group's holder leaves here already, before the boss rule is asked:
+    // a buff the boss rule refuses may still have pushed it out.
+    if (HasSameHighPriorityDiffBuff(row, isTransBuff) && !HighPriorityBuffCheckAndRemove(row, isTransBuff)) {
         UDebug::LogWarning("高權位Buff影響不能上Buff");
         result = false;
     }
@@ -230,8 +231,6 @@ bool BuffController::CanAddBuff(const BuffQueryRow* row, bool isTransBuff) {
             result = false;
         }
     }
-    // The holder leaves its group only for a buff that is really coming.
-    if (result && holder != nullptr) RemoveBuffCommand(holder, eRIT_CoverRemove, false);
     return result;
 }
 

@@ -50,7 +50,8 @@ public:
     // every buff for ever; a buff whose time is 0 is removed again at once.
     bool AddBuff(const BuffQuery* query, IInstAble* giver);
     // The priority-group and boss rules for a buff not yet applied. The
-    // group's holder is pushed out only when the new buff is admitted.
+    // group step runs first and may push the holder out even when the boss
+    // rule then refuses the new buff.
     bool CanAddBuff(const BuffQueryRow* row, bool isTransBuff);
 
     // Not applied: warning "BuffCommand with BuffID {0} not found!!", false.

@@ -3,15 +3,11 @@
 #include <cstddef>
 #include <iterator>
 
-#include "assets/IWaitIndicator.h"
 #include "core/LOG.h"
 #include "core/RefreshBroadcast.h"
 #include "core/Resettable.h"
-#include "core/Service.h"
-#include "data/tables/UtilTableText.h"
 #include "engine/App.h"
 #include "engine/text/Format.h"
-#include "net/bridge/IControlScreens.h"
 #include "net/bridge/LuaRead.h"
 
 namespace {
@@ -100,12 +96,6 @@ void NetworkStatus::UpdateNetFlow(ENetFlow code, lua_State* L) {
             std::int32_t error = LuaRead::Int(L, 2);
             auto encrypted = static_cast<std::int16_t>(LuaRead::Int(L, 3));
             LOG::logD(engine::Format("OnServerLoginFail! ErrorCode:{0} nIsEnCrypt:{1}", error, encrypted));
-            // The player is told at once instead of waiting out the login's
-            // wait screen; the login screen takes a new tap after the box.
-            Service<IWaitIndicator>::Get().StopWaitScreen();
-            Service<IControlScreens>::Get().ShowMessageBox(0, Util::GetTextIndex(ETextIndex::eTI_3000_SystemTitle),
-                                                           Util::GetTextIndex(ETextIndex::eTI_2997_LoginFail_SystemFail),
-                                                           false, {}, {});
             break;
         }
         case ENetFlow::eInputNameTooShort:

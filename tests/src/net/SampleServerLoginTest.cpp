@@ -183,7 +183,7 @@ TEST_F(SampleLogin, AScriptThatFailsOnAnEventIsLoggedAndTheClientGoesOn) {
     ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_SelectServer(); }));
 }
 
-TEST_F(SampleLogin, ARefusedLoginIsLoggedAndToldAtOnce) {
+TEST_F(SampleLogin, ARefusedLoginIsOnlyLogged) {
     tztest::TaggedLog log;
     auto& screens = tztest::WireStandIn<tztest::ControlScreensStandIn>();
     auto& wait = tztest::WireStandIn<tztest::WaitIndicatorStandIn>();
@@ -191,11 +191,12 @@ TEST_F(SampleLogin, ARefusedLoginIsLoggedAndToldAtOnce) {
     wait.stopWaitScreen = [&] { ++stopped; };
     Login("banned");
     ASSERT_TRUE(pump.Until([&] { return log.Has("OnServerLoginFail! ErrorCode:5 nIsEnCrypt:0"); }));
+    EXPECT_TRUE(log.Has("UpdateNetFlow : eLoginFail"));
     EXPECT_FALSE(ReceiveData::ms_SelectServer());
-    // The wait screen closes and a one-button box says so.
-    EXPECT_EQ(stopped, 1);
-    ASSERT_EQ(screens.boxes.size(), 1u);
-    EXPECT_FALSE(screens.boxes[0].yesOrNo);
+    // The event writes its two lines and nothing more: no box, the wait
+    // screen left as it is.
+    EXPECT_EQ(stopped, 0);
+    EXPECT_TRUE(screens.boxes.empty());
 }
 
 TEST_F(SampleLogin, ALoginServerThatIsDownIsAConnectionState) {

@@ -58,8 +58,10 @@ bool BattleMovePasses::Advance(float deltaTime, IBattleViewer* viewer) {
         m_WaitRemoveActorList.push_back(uid);
         actor->SwitchAnState(IActorAnimState::Idle);
     }
-    for (int uid : m_WaitRemoveActorList) {
+    for (std::size_t k = 0; k < m_WaitRemoveActorList.size(); ++k) {
+        const int uid = m_WaitRemoveActorList[k];
         if (IBattleActor* actor = viewer != nullptr ? viewer->GetActor(uid) : nullptr) actor->SwitchMoveSpeed(false);
+        else UDebug::LogError("Can't Find Wait Remove Actor Index:" + std::to_string(k));
         auto it = std::find(m_MoveProcessActorList.begin(), m_MoveProcessActorList.end(), uid);
         if (it != m_MoveProcessActorList.end()) m_MoveProcessActorList.erase(it);
     }

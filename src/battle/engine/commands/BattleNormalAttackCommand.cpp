@@ -76,6 +76,10 @@ bool BattleNormalAttackCommand::EnterNextState() {
 }
 
 void BattleNormalAttackCommand::ExitTemplateMethod() {
+    if (m_Attack == nullptr) {
+        UDebug::Log("Exit Attacker Faild");
+        return;
+    }
     m_Attack->NowActionValue = 0.0f;
     m_Attack->EndTurn();
     BattleInstResultData record{};

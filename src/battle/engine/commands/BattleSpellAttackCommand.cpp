@@ -80,6 +80,10 @@ bool BattleSpellAttackCommand::EnterNextState() {
 }
 
 void BattleSpellAttackCommand::ExitTemplateMethod() {
+    if (m_Attack == nullptr) {
+        UDebug::Log("[BattleSpellAttackCommand], ExitTemplateMethod: Attacker is null!!");
+        return;
+    }
     if (m_Attack->BattleBioType == eBBT_Monster) {
         m_Attack->EndTurn();
         m_Attack->NowActionValue = 0.0f;

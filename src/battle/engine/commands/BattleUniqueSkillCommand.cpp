@@ -19,6 +19,7 @@
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
 #include "core/Service.h"
+#include "core/UDebug.h"
 #include "core/UtilText.h"
 #include "data/player/BioHeroData.h"
 #include "engine/Log.h"
@@ -150,6 +151,10 @@ void BattleUniqueSkillCommand::DoDamgeProcess(IBattleActor* attackActor) {
 
 void BattleUniqueSkillCommand::ExitTemplateMethod() {
     ExitEventNoteUnRegister();
+    if (m_Attack == nullptr) {
+        UDebug::Log("Exit Attacker Faild");
+        return;
+    }
     RemoveActionBarEffect();
 }
 

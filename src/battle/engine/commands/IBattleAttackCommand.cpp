@@ -227,6 +227,9 @@ void IBattleAttackCommand::FillAttackTargetList() {
 void IBattleAttackCommand::Execute(float deltaTime) {
     if (!m_HasData || m_Finished) return;
     if (AttackerActor() == nullptr) {
+        // A moving state names the missing actor the attacker.
+        UDebug::Log((m_NowState == State::eMoveToFight ? "Can't Get Attacker:" : "Can't Get Actor:") +
+                    std::to_string(m_UID));
         FinishWithoutView();
         return;
     }
@@ -512,7 +515,7 @@ BattleCommandResultData IBattleAttackCommand::Exit() {
             TriggerEndAction();
             break;
         case eEACT_Normal:
-            if (m_Attack != nullptr) ExitTemplateMethod();
+            ExitTemplateMethod();
             TriggerEndAction();
             break;
         default:

@@ -57,6 +57,8 @@ bool BattleCommandResult::ResumeResult(const std::string& str, BattleCommandProc
     for (const nlohmann::json& value : root[3]) m_RandTable.push_back(BattleRecordJson::Int(value));
 
     m_CommandResultList.reserve(root[4].size());
+    int idles = 0;
+    int idleSteps = 0;
     for (const nlohmann::json& entry : root[4]) {
         if (!entry.is_array() || entry.empty()) return Refuse(*this, "a command entry is no array");
         const int kind = BattleRecordJson::IntAt(entry, 0);
@@ -67,6 +69,13 @@ bool BattleCommandResult::ResumeResult(const std::string& str, BattleCommandProc
             case eBCN_BattleIdle: {
                 BattleIdleResultData idle;
                 idle.ResumeJsonResult(m_Mapping, result);
+                if (++idles > BattleIdleResultData::kMaxRecordIdles)
+                    return Refuse(*this, "more than " + std::to_string(BattleIdleResultData::kMaxRecordIdles) +
+                                             " idle entries");
+                idleSteps += idle.m_UpdateCount;
+                if (idleSteps > BattleIdleResultData::kMaxRecordUpdateCount)
+                    return Refuse(*this, "idle counts above " +
+                                             std::to_string(BattleIdleResultData::kMaxRecordUpdateCount) + " in all");
                 data.m_BattleCommandResultData = idle;
                 break;
             }

@@ -28,7 +28,8 @@ public:
     // object through the queue. False, with a logged error and the record
     // left without commands, when the text cannot be read whole (no JSON,
     // fewer than five arrays, a command kind that cannot be recorded, a
-    // malformed entry).
+    // malformed entry, more idle entries or idle steps than a pre-computation
+    // makes: BattleIdleResultData's bounds).
     bool ResumeResult(const std::string& str, BattleCommandProcess& process);
 
     // Writes the record text into m_ResultStr; the uid map is made from

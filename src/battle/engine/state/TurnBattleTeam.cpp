@@ -88,8 +88,10 @@ int TurnBattleTeam::GetDeadCount() const {
 }
 
 BattleAttrData* TurnBattleTeam::FirstAliveAttr() const {
+    // Hit points of 0 or more, not above 0: as they never go below 0, this is
+    // the first member, dead or alive.
     for (BattleAttrData* attr : m_TeamActor)
-        if (Alive(attr)) return attr;
+        if (attr != nullptr && attr->CurrentHp() >= 0) return attr;
     return nullptr;
 }
 

@@ -43,7 +43,8 @@ public:
     // No member alive (an empty side counts as all dead).
     bool AllDead() const;
     int GetDeadCount() const;
-    // The first living member; none when nobody lives.
+    // The first member whose hit points are 0 or more: the first member,
+    // also when it is dead; none for an empty side.
     BattleAttrData* FirstAliveAttr() const;
     // From index on, one pass with wrap-around: the first living member, the
     // index left on it; none (index unchanged) when nobody lives.

@@ -1,6 +1,6 @@
 // The buffs before the first turn: a replay lays its recorded entries in
-// order (an entry whose targets are gone is skipped, the later ones still
-// laid) and the enemy heroes' adjustments of a played wave.
+// order (an entry none of whose targets is there stops the laying) and the
+// enemy heroes' adjustments of a played wave.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -42,18 +42,18 @@ protected:
     }
 };
 
-TEST_F(BattlePreBattleBuffTest, AReplayLaysEveryRecordedEntryWhoseTargetsAreThere) {
+TEST_F(BattlePreBattleBuffTest, AReplayLaysTheRecordedEntriesUpToOneWithoutTargets) {
     MakeManager();
     Stage(Heroes({50, 40}), {Monsters({10001})}, eBET_PVP);
     StartWave();
-    Process().m_PreBattleBuffData = {PreBattleBuffData(1, kSurvivorBuff, {99}, PreBattleBuffData::kBuffMode),
-                                     PreBattleBuffData(1, kSurvivorBuff, {1}, PreBattleBuffData::kBuffMode),
-                                     PreBattleBuffData(2, kSurvivorBuff, {99, 2}, PreBattleBuffData::kBuffMode),
-                                     PreBattleBuffData(2, kSurvivorBuff, {2}, 7)};
+    Process().m_PreBattleBuffData = {PreBattleBuffData(2, kSurvivorBuff, {99, 2}, PreBattleBuffData::kBuffMode),
+                                     PreBattleBuffData(2, kSurvivorBuff, {2}, 7),
+                                     PreBattleBuffData(1, kSurvivorBuff, {99}, PreBattleBuffData::kBuffMode),
+                                     PreBattleBuffData(1, kSurvivorBuff, {1}, PreBattleBuffData::kBuffMode)};
     m_Manager->AddPreBattleBuff(true);
-    EXPECT_EQ(BuffCount(1, kSurvivorBuff), 1);
-    EXPECT_EQ(BuffCount(2, kSurvivorBuff), 1);  // the unknown mode laid nothing
-    EXPECT_EQ(Errors("pre-battle entry 0 has no target"), 1);
+    EXPECT_EQ(BuffCount(2, kSurvivorBuff), 1);  // the missing uid passed over, the unknown mode laid nothing
+    EXPECT_EQ(BuffCount(1, kSurvivorBuff), 0);  // the entry after the one without targets is not laid
+    EXPECT_EQ(Errors("pre-battle entry 2 has no target"), 1);
 }
 
 // The away preparation's adjustments: 150 makes attack 1.5 times; 0 (below 1)

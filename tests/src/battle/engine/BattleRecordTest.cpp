@@ -132,31 +132,34 @@ TEST_F(BattleRecordTest, ARecordThatCannotBeReadWholeKeepsNoCommands) {
 // An idle count from outside is bounded: no pre-computation waits longer
 // than its 500 steps, so a replay never waits for ever on one entry.
 TEST_F(BattleRecordTest, AnIdleCountOutsideItsBoundsIsBroughtIntoThem) {
-    const BattleCommandResult record = Read("[[],[],[],[],[[1,2147483647],[1,[-4]],[1,[500]],[1,\"12\"]]]");
-    EXPECT_EQ(Idle(record, 0), 500);
-    EXPECT_EQ(Idle(record, 1), 0);
-    EXPECT_EQ(Idle(record, 2), 500);
-    EXPECT_EQ(Idle(record, 3), 12);
+    const BattleCommandResult cut = Read("[[],[],[],[],[[1,2147483647],[1,[-4]]]]");
+    EXPECT_EQ(Idle(cut, 0), 500);
+    EXPECT_EQ(Idle(cut, 1), 0);
+    EXPECT_EQ(Errors("idle count"), 2);
+    const BattleCommandResult kept = Read("[[],[],[],[],[[1,[488]],[1,\"12\"]]]");
+    EXPECT_EQ(Idle(kept, 0), 488);
+    EXPECT_EQ(Idle(kept, 1), 12);
     EXPECT_EQ(Errors("idle count"), 2);
 }
 
-// In a replay the recorded draws come back in order whatever their chance;
-// draws that are not recorded (target and spell choices) are made afresh
-// and take nothing from the record, so the recorded ones stay in step.
-TEST_F(BattleRecordTest, AReplayReadsBackOnlyRecordedDrawsInOrder) {
-    BattleCommandResult record = Read("[[],[],[1,0,1],[7,-2],[]]");
+// In a replay every draw comes back from the record in order whatever its
+// chance, also one that asks not to be recorded; an unrecorded range draw
+// reports "Sync Not Correct" and still takes the next value.
+TEST_F(BattleRecordTest, AReplayReadsEveryDrawFromTheRecordInOrder) {
+    BattleCommandResult record = Read("[[],[],[1,0,1],[7,-2,5],[]]");
     m_Process.RePlayer(record);
     EXPECT_EQ(m_Process.ProcessMode(), eBPM_Replay);
+    engine::Log::ClearCaptured();
     EXPECT_TRUE(m_Process.Lottery(0, true));
-    const int free = m_Process.RandomRange(100, 103, false);
-    EXPECT_GE(free, 100);
-    EXPECT_LT(free, 103);
-    m_Process.Lottery(50, false);
-    EXPECT_FALSE(m_Process.Lottery(100, true));
-    EXPECT_EQ(m_Process.RandomRange(0, 1, true), 7);
-    EXPECT_TRUE(m_Process.Lottery(0, true));
+    EXPECT_EQ(m_Process.RandomRange(100, 103, false), 7);
+    EXPECT_EQ(Errors("Sync Not Correct"), 1);
+    EXPECT_FALSE(m_Process.Lottery(50, false));
     EXPECT_EQ(m_Process.RandomRange(0, 1, true), -2);
+    EXPECT_TRUE(m_Process.Lottery(0, true));
+    EXPECT_EQ(m_Process.RandomRange(0, 1, true), 5);
     EXPECT_EQ(m_Process.RandomRange(0, 1, true), 0);  // past the end: 0, no crash
+    EXPECT_EQ(Errors("Sync Not Correct"), 1);
+    EXPECT_FALSE(m_Process.IsCrashing());
 }
 
 }  // namespace

@@ -331,6 +331,16 @@ TEST_F(BattleSkillCommandTest, TheLeadersAbilityBuffsItsSideAndCoolsDownOverItsS
     EXPECT_EQ(ability->NowCountDownTurn(), 0);
 }
 
+// The leader's attacks are made as its side's first member, also once that
+// member has fallen.
+TEST_F(BattleSkillCommandTest, TheLeaderActsAsItsSidesFirstMemberEvenWhenItHasFallen) {
+    Wave(false);
+    TrunBattleCharacter* leader = m_Manager->DataBase()->BattleCharacter();
+    EXPECT_EQ(leader->GetAttr(), Attr(1));
+    Attr(1)->SetHp(0);
+    EXPECT_EQ(leader->GetAttr(), Attr(1));
+}
+
 // The cooldown a stage kept for the ability's spell carries into the next
 // wave, lowered to the cooldown when it is above it.
 TEST_F(BattleSkillCommandTest, ALeadersKeptCooldownCarriesIntoTheNextWave) {

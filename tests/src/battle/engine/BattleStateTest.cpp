@@ -114,7 +114,7 @@ TEST_F(BattleStateTest, SidesFindTheirLivingMembersAndNearestJobs) {
     EXPECT_EQ(database.AwayTeam().GetIDList(), (std::vector<int>{10001, 1000101, 1000102}));
     TurnBattleTeam& home = database.HomeTeam();
     home.TeamActor()[0]->SetHp(0);
-    EXPECT_EQ(home.FirstAliveAttr(), home.TeamActor()[1]);  // a living member, never the fallen one
+    EXPECT_EQ(home.FirstAliveAttr(), home.TeamActor()[0]);  // the first member, although fallen
     int index = 0;
     EXPECT_EQ(home.FindAliveActor(index), home.TeamActor()[1]);
     EXPECT_EQ(index, 1);
@@ -125,7 +125,8 @@ TEST_F(BattleStateTest, SidesFindTheirLivingMembersAndNearestJobs) {
     EXPECT_EQ(home.FindNeastJob(eBJT_Heal), eBJT_Remote);
     EXPECT_EQ(home.FindNeastJob(eBJT_None), eBJT_None);
     for (BattleAttrData* attr : home.TeamActor()) attr->SetHp(0);
-    EXPECT_EQ(home.FirstAliveAttr(), nullptr);
+    EXPECT_EQ(home.FirstAliveAttr(), home.TeamActor()[0]);
+    EXPECT_EQ(TurnBattleTeam(eBBTT_HomeTeam).FirstAliveAttr(), nullptr);  // an empty side
     EXPECT_EQ(home.FindNeastJob(eBJT_Melee), eBJT_None);
     EXPECT_TRUE(home.AllDead());
 }

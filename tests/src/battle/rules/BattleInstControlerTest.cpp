@@ -123,23 +123,22 @@ TEST_F(BattleInstControlerTest, OnceScopeSetsGoAfterTheirTargetCount) {
     EXPECT_EQ(Listed(eBIT_T7_NormalAttack), 0u);
 }
 
-TEST_F(BattleInstControlerTest, AnEmptyTargetListRollsBackOnlyTheExecutorsThatRan) {
+TEST_F(BattleInstControlerTest, AnEmptyTargetListRollsBackEveryExecutorAlsoOneThatDidNotRun) {
     NewBattle();
     DefineInst(1903, {eBIST_Onece,
                       {{eBIT_T7_NormalAttack, eBIR_R111AttackDamage}, {eBIT_T8_NormalSpell, eBIR_R10AtkAdd}}});
     Run(1903, Battle().Home1(), 6);
     const std::vector<IBattleAttrData*> none;
     EXPECT_EQ(Fire(1, eBIT_T7_NormalAttack, &none), 6);
-    // The executor that ran is rolled back; the attack executor did not run
-    // and stays, with its set.
+    // The limit is 0: both executors are spent. The one that ran rolls its
+    // run back; the other has no run to roll back. The set is gone.
     EXPECT_EQ(RollBacks(), std::vector<std::string>{"60:0"});
-    EXPECT_EQ(MadeSets()[0]->InstFunction().size(), 1u);
-    EXPECT_EQ(Listed(eBIT_T8_NormalSpell), 1u);
-    EXPECT_EQ(Battle().Home1().Totals().AtkAdd, 0);
-    Fire(1, eBIT_T8_NormalSpell);
-    EXPECT_EQ(RollBacks(), (std::vector<std::string>{"60:0", "9:0"}));
+    EXPECT_TRUE(MadeSets()[0]->IsEmptyInst());
     EXPECT_EQ(Listed(eBIT_T8_NormalSpell), 0u);
     EXPECT_EQ(Listed(eBIT_T7_NormalAttack), 0u);
+    Fire(1, eBIT_T8_NormalSpell);
+    EXPECT_EQ(Battle().Home1().Totals().AtkAdd, 0);
+    EXPECT_EQ(RollBacks(), std::vector<std::string>{"60:0"});
 }
 
 TEST_F(BattleInstControlerTest, AGapSetRunsOnEveryCycleThCall) {
@@ -173,7 +172,11 @@ TEST_F(BattleInstControlerTest, RemovingByInstructionLeavesItsOnceSets) {
     EXPECT_EQ(Listed(eBIT_T7_NormalAttack), 1u);
 
     const auto lasting = Run(1906, Battle().Home1(), 30);
-    Fire(1, eBIT_T7_NormalAttack);  // the once set runs and goes; the lasting one adds 30
+    // The once set runs and goes; the lasting one moves into its place and is
+    // passed over in that call, then adds 30 on the next.
+    Fire(1, eBIT_T7_NormalAttack);
+    EXPECT_EQ(Battle().Home1().Totals().AtkAdd, 0);
+    Fire(1, eBIT_T7_NormalAttack);
     EXPECT_EQ(Battle().Home1().Totals().AtkAdd, 30);
     EXPECT_EQ(Listed(eBIT_T7_NormalAttack), 1u);
 
@@ -189,21 +192,22 @@ TEST_F(BattleInstControlerTest, RemovingByInstructionLeavesItsOnceSets) {
     EXPECT_EQ(RollBacks().back(), "9:1");
 }
 
-TEST_F(BattleInstControlerTest, ASetThatGoesDuringTheWalkSkipsNoneOfTheOthers) {
+TEST_F(BattleInstControlerTest, ASetThatGoesDuringTheWalkLeavesTheNextOneUnvisited) {
     NewBattle();
     DefineInst(1907, {eBIST_Onece, {{eBIT_T7_NormalAttack, eBIR_R111AttackDamage}}});
     DefineInst(1908, {eBIST_Continue, {{eBIT_T7_NormalAttack, eBIR_R111AttackDamage}}});
     DefineInst(1909, {eBIST_Continue, {{eBIT_T7_NormalAttack, eBIR_R98AddBuff}}});
 
-    // A once set removed by its own run, followed by a lasting set: both run.
+    // A once set removed by its own run: the set after it moves into its
+    // place and is passed over in that call; the one after that runs.
     Run(1907, Battle().Home1(), 1);
-    Run(1908, Battle().Home2(), 1000);  // another combatant's set in between
     Run(1908, Battle().Home1(), 10);
-    EXPECT_EQ(Fire(1, eBIT_T7_NormalAttack), 11);
-    EXPECT_EQ(Fire(1, eBIT_T7_NormalAttack), 10);
+    Run(1908, Battle().Home1(), 100);
+    EXPECT_EQ(Fire(1, eBIT_T7_NormalAttack), 101);
+    EXPECT_EQ(Fire(1, eBIT_T7_NormalAttack), 110);
 
-    // A set removed by an earlier set's executor does not run; the one after
-    // it still does, and a set registered during the walk is reached in it.
+    // A set removed by an earlier set's executor does not run; the walk goes
+    // on by index, and a set registered during the walk is reached in it.
     Controler().Clear();
     MadeSets().clear();
     Run(1909, Battle().Home1(), 0);
@@ -219,6 +223,23 @@ TEST_F(BattleInstControlerTest, ASetThatGoesDuringTheWalkSkipsNoneOfTheOthers) {
     EXPECT_EQ(Fire(1, eBIT_T7_NormalAttack), 1100);
     EXPECT_EQ(Listed(eBIT_T7_NormalAttack), 3u);
     EXPECT_EQ(Fire(1, eBIT_T7_NormalAttack), 1100);
+
+    // A run that empties the trigger's list: the sets registered after that
+    // form a new list, which the walk does not reach.
+    Controler().Clear();
+    MadeSets().clear();
+    Run(1909, Battle().Home1(), 0);
+    once = true;
+    tztest::RunHook() = [&](EBattleInstTrigger, Instruction*, BattleInstResultData&) {
+        if (!once) return;
+        once = false;
+        Controler().RemoveBattleInst(eRIT_BuffRemove, MadeSets()[0]);
+        Run(1908, Battle().Home1(), 10);
+        Run(1908, Battle().Home1(), 100);
+    };
+    EXPECT_EQ(Fire(1, eBIT_T7_NormalAttack), 0);
+    EXPECT_EQ(Listed(eBIT_T7_NormalAttack), 2u);
+    EXPECT_EQ(Fire(1, eBIT_T7_NormalAttack), 110);
 }
 
 TEST_F(BattleInstControlerTest, ASetWithoutExecutorCombatantIsNotRegistered) {

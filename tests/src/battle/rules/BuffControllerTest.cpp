@@ -120,7 +120,7 @@ TEST_F(BuffControllerTest, APriorityGroupKeepsOneBuffOfEachList) {
     EXPECT_EQ(buffs.GetBuffCommandByHighPriority(5, eBFT_Negative)->BuffID(), 115);
 }
 
-TEST_F(BuffControllerTest, TheGroupHolderStaysWhenTheBossRuleRefusesTheNewBuff) {
+TEST_F(BuffControllerTest, TheGroupHolderGoesAlthoughTheBossRuleRefusesTheNewBuff) {
     NewBattle({}, true);
     BuffQueryRow& holder = Buff(116);
     holder.m_HighQuaity = 5;
@@ -132,11 +132,13 @@ TEST_F(BuffControllerTest, TheGroupHolderStaysWhenTheBossRuleRefusesTheNewBuff) 
     Keep();
     StandInCombatant& boss = Battle().Away2();
     ASSERT_TRUE(Add(boss, 116, 5));
-    EXPECT_FALSE(Add(boss, 117, 5));
-    EXPECT_TRUE(boss.Buffs().ContainsBuff(116));
-    EXPECT_FALSE(boss.Buffs().ContainsBuff(117));
     EXPECT_EQ(boss.Totals().AtkAdd, 10);
-    EXPECT_TRUE(RollBacks().empty());
+    // The group step pushes the holder out before the boss rule refuses.
+    EXPECT_FALSE(Add(boss, 117, 5));
+    EXPECT_FALSE(boss.Buffs().ContainsBuff(116));
+    EXPECT_FALSE(boss.Buffs().ContainsBuff(117));
+    EXPECT_EQ(boss.Totals().AtkAdd, 0);
+    EXPECT_EQ(RollBacks(), std::vector<std::string>{"9:1"});
     // The same buff on a monster pushes the holder out.
     ASSERT_TRUE(Add(Battle().Away1(), 116, 5));
     EXPECT_TRUE(Add(Battle().Away1(), 117, 5));
@@ -368,7 +370,7 @@ TEST_F(BuffControllerTest, AKillHandsTheBuffToEachLivingMemberWithItsOwnDraw) {
     EXPECT_EQ(Battle().ProbTable(), (std::vector<bool>{true, true, false}));
 }
 
-TEST_F(BuffControllerTest, EachFormTakesTheInstructionsOfItsPositionBits) {
+TEST_F(BuffControllerTest, TheNormalFormTestsPositionPlusOneAndTheTransferredFormThePositionBit) {
     NewBattle();
     auto row4 = [&](int id, int mask, EBuffTransitionMethod method) {
         BuffQueryRow& row = Buff(id, eBFT_Positive,
@@ -381,15 +383,18 @@ TEST_F(BuffControllerTest, EachFormTakesTheInstructionsOfItsPositionBits) {
     row4(160, eBTI_Inst2 | eBTI_Inst3, eBTM_FightSelf);
     row4(161, eBTI_Inst1, eBTM_None);
     Keep();
+    // Mask 6: positions 1 to 3 test 2, 3 and 4, which all meet it.
     Add(Battle().Home1(), 160, 5);
-    EXPECT_EQ(Battle().Home1().Totals().AtkAdd, 4001);  // positions 0 and 3
+    EXPECT_EQ(Battle().Home1().Totals().AtkAdd, 1);  // position 0 only
     Add(Battle().Home2(), 160, 5, nullptr, true);
     EXPECT_EQ(Battle().Home2().Totals().AtkAdd, 320);  // positions 1 and 2
 
     engine::Log::ClearCaptured();
-    Add(Battle().Away1(), 161, 5);  // a position bit without transition event: kept
+    // Mask 1 without transition event: every position kept; positions 0
+    // and 2 (values 1 and 3) meet the mask and log.
+    Add(Battle().Away1(), 161, 5);
     EXPECT_EQ(Battle().Away1().Totals().AtkAdd, 4321);
-    EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Error, "Buff:161 轉移方式未填"), 1);
+    EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Error, "Buff:161 轉移方式未填"), 2);
 }
 
 TEST_F(BuffControllerTest, AGateInstructionLetsTheOthersRunOnlyWhenSatisfied) {

@@ -19,6 +19,7 @@
 
 #include "stage/modes/IBattleSceneStrategy.h"
 #include "stage/modes/NormalBattleSceneStragtegy.h"
+#include "battle/engine/BattleCommandProcess.h"
 #include "battle/engine/TurnBattleManager.h"
 #include "battle/engine/state/BattleAttrData.h"
 #include "battle/engine/state/BattleSpell.h"
@@ -27,6 +28,7 @@
 #include "stage/BattleStageAdapt.h"
 #include "stage/BattleStageSubject.h"
 #include "battle/view/TurnBattleViewer.h"
+#include "battle/rules/BuffProcessStrategy.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
 #include "core/Service.h"
@@ -326,6 +328,49 @@ TEST_F(SampleBattleByTaps, TheBagShowsTheStageTeamsHitPointsAndKnowsTheTrapItemW
     EXPECT_NEAR(avatars[1]->Hp()->value(), 0.5f, 0.01f);
     EXPECT_FLOAT_EQ(avatars[0]->Hp()->value(), 1.0f);
     EXPECT_TRUE(bag->BtnRecover()->interactable());
+}
+
+
+// The sample's "Petrified" buff (214) names the condition state as its
+// action: laid with its action shown, it holds each monster of the wave, so
+// none of them attacks or casts while the heroes' turns go on.
+TEST_F(SampleBattleByTaps, APetrifiedMonsterNeitherAttacksNorCasts) {
+    SelectTeam(1, 1);  // a long fight: the monsters get their turns
+    GlobalPlayerSetting::instance()->SetAutoBattle(false);  // the heroes' turns are plain attacks
+    EnterNode({30011});
+    TurnBattleDataBase* database = Manager()->DataBase();
+    ASSERT_NE(database, nullptr);
+    std::vector<int> monsterHp;
+    for (BattleAttrData* monster : database->AwayTeam().TeamActor()) {
+        ASSERT_TRUE(BuffProcessStrategy::AddBuff(monster, monster, 214, 99, false, true));
+        EXPECT_TRUE(monster->LockByBuffAction());
+        monsterHp.push_back(monster->GetHp());
+    }
+    std::vector<int> heroHp;
+    for (BattleAttrData* hero : database->HomeTeam().TeamActor()) heroHp.push_back(hero->GetHp());
+    BattleCommandProcess* process = Manager()->GerProcess();
+    ASSERT_NE(process, nullptr);
+    // Until the wave is over (its combatants are read only while it lasts).
+    int hurt = 0;
+    bool heroesHit = false;
+    for (int frame = 0; frame < 900 && m_Results.empty() && !database->AwayTeam().AllDead(); ++frame) {
+        Frame();
+        if (Manager() == nullptr || Manager()->DataBase() != database || Manager()->GerProcess() != process) break;
+        for (std::size_t k = 0; k < heroHp.size(); ++k)
+            if (database->HomeTeam().TeamActor()[k]->GetHp() != heroHp[k]) heroesHit = true;
+        hurt = 0;
+        for (std::size_t k = 0; k < monsterHp.size(); ++k)
+            if (database->AwayTeam().TeamActor()[k]->GetHp() < monsterHp[k]) ++hurt;
+    }
+    EXPECT_FALSE(heroesHit);  // no monster hit anyone
+    EXPECT_GT(hurt, 0);       // the heroes' turns went on
+    // The monsters' turns came and were spent held.
+    int monsterTurns = 0;
+    for (const BattleCommandProcessData& entry : process->CommandResultList())
+        if (const auto* attack = std::get_if<BattleAttackResultData>(&entry.m_BattleCommandResultData))
+            for (BattleAttrData* monster : database->AwayTeam().TeamActor())
+                if (attack->m_AttackerUID == monster->UId) ++monsterTurns;
+    EXPECT_GT(monsterTurns, 0);
 }
 
 }  // namespace tztest
