@@ -8,7 +8,7 @@
 //   BM_TalentRebind            the talent bonuses and final sum of that hero
 //                              (RebindCharTalentBuff), as every owned hero
 //                              runs when the talents change
-//   BM_GetHeroBySortPower/<n>  the owned heroes (n = 500) listed by combat
+//   BM_GetHeroBySortPower/<n>  the owned heroes (n = 50, 500, 5,000) listed by combat
 //                              power, highest first (HeroDB::GetHeroBySort);
 //                              x_limit against std::sort of n (power,
 //                              pointer) pairs made from the same heroes
@@ -122,6 +122,6 @@ void BM_GetHeroBySortPower(benchmark::State& state) {
         });
     engine::App::ResetWorld();
 }
-BENCHMARK(BM_GetHeroBySortPower)->Arg(500);
+BENCHMARK(BM_GetHeroBySortPower)->Arg(50)->Arg(500)->Arg(5000);
 
 }  // namespace

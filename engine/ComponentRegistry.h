@@ -30,7 +30,7 @@ class Transform;
 // frame stage visits every frame (so it need not search the whole world). A
 // type joins one by declaring `static constexpr FrameList kFrameList`; its
 // derived types join it too.
-enum class FrameList : int { None = -1, Cameras, AudioSources, Animators, Count };
+enum class FrameList : int { None = -1, Cameras, AudioSources, Animators, Canvases, LayoutGroups, SizeFitters, Count };
 
 struct ComponentType {
     std::string name;  // full name

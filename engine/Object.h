@@ -24,6 +24,11 @@ struct CloneContext;
 // freed, or its handle taken over): while it stays the same, every Ref that
 // read an object before still reads it.
 inline uint64_t g_objectsGone = 0;
+// Counts the changes a layout may read (the tree, activation, components
+// switched on or off, rectangles, texts and layout settings): the canvases
+// lay out their groups again only when it moved since they last did.
+inline uint64_t g_layoutChanges = 0;
+inline void LayoutChanged() { ++g_layoutChanges; }
 }
 
 class Object {

@@ -143,6 +143,8 @@ SceneObject* World::BuildTemplate(const json& node, SceneObject* parent, std::ve
     if (parent) {
         t->parent_ = parent->transform_;
         parent->transform_->children_.push_back(t);
+        t->Attached();
+        LayoutChanged();
     }
     if (auto it = node.find("children"); it != node.end() && it->is_array())
         for (const json& child : *it) BuildTemplate(child, o, fields);

@@ -73,12 +73,56 @@ struct PrefsState {
     bool keepOff = false;
 };
 
+// The writes queued by Prefs::Later, in the order queued. Plain storage that
+// is never torn down, so an owner may drop its write at any time.
+struct LaterWrite {
+    Prefs::Writer write;
+    void* owner;
+};
+constexpr int kMostLater = 16;
+LaterWrite g_later[kMostLater];
+int g_laterCount = 0;
+bool g_settling = false;
+
+int FindLater(Prefs::Writer write, void* owner) {
+    for (int i = 0; i < g_laterCount; ++i)
+        if (g_later[i].write == write && g_later[i].owner == owner) return i;
+    return -1;
+}
+
+void DropLater(int at) {
+    std::copy(g_later + at + 1, g_later + g_laterCount, g_later + at);
+    --g_laterCount;
+}
+
 PrefsState& RawState() {
     static PrefsState state = [] {
-        App::RegisterReset([] { RawState() = PrefsState{}; });
+        App::RegisterReset([] {
+            g_laterCount = 0;
+            RawState() = PrefsState{};
+        });
         return PrefsState{};
     }();
     return state;
+}
+
+// Runs the queued writes (their own changes do not run them again).
+void Settle() {
+    if (g_laterCount == 0 || g_settling) return;
+    g_settling = true;
+    struct Done {
+        ~Done() { g_settling = false; }
+    } done;
+    while (g_laterCount > 0) {
+        const LaterWrite next = g_later[0];
+        DropLater(0);
+        next.write(next.owner);
+    }
+}
+
+PrefsState& SettledRawState() {
+    Settle();
+    return RawState();
 }
 
 // One entry of the file as a value; false with `why` when it is none.
@@ -232,6 +276,7 @@ void Load(PrefsState& s) {
 PrefsState& State() {
     PrefsState& s = RawState();
     if (!s.loaded) Load(s);
+    Settle();
     return s;
 }
 
@@ -270,6 +315,25 @@ nlohmann::json FloatEntry(float f) {
 }
 
 }  // namespace
+
+void Prefs::Later(Writer write, void* owner) {
+    (void)State();
+    if (FindLater(write, owner) >= 0) return;
+    if (g_laterCount == kMostLater) {
+        write(owner);  // no room: at once
+        return;
+    }
+    g_later[g_laterCount++] = {write, owner};
+}
+
+bool Prefs::IsQueued(Writer write, void* owner) { return FindLater(write, owner) >= 0; }
+
+void Prefs::Settle(Writer write, void* owner) {
+    const int at = FindLater(write, owner);
+    if (at < 0) return;
+    DropLater(at);
+    write(owner);
+}
 
 std::string Prefs::FilePath() { return (fs::path(Paths::PersistentDataPath()) / kFileName).string(); }
 
@@ -314,10 +378,10 @@ void Prefs::DeleteAll() {
     Changed(s);
 }
 
-bool Prefs::HasUnsavedChanges() { return RawState().unsaved; }
+bool Prefs::HasUnsavedChanges() { return SettledRawState().unsaved; }
 
 bool Prefs::SaveIfChanged(bool always) {
-    PrefsState& s = RawState();
+    PrefsState& s = SettledRawState();
     if (!s.unsaved) return true;
     if (s.saveFailed && !always) return false;
     return Save();

@@ -62,6 +62,20 @@ public:
     // change, not per frame); `always` retries it at once (pause and quit).
     static bool SaveIfChanged(bool always = false);
 
+    // A writer that would set a value made from a whole list on every change
+    // of the list (a text of many entries) can queue the write instead:
+    // Later(write, owner) queues write(owner) once. The queued writes run, in
+    // the order queued, before the next read, change, save or check for
+    // unsaved changes, so whatever reads the preferences finds them as if
+    // each change had been set at once, and the end of the frame, which
+    // saves, runs them; ResetWorld drops them with the rest of the
+    // in-memory state. An owner that goes away settles its writes first.
+    using Writer = void (*)(void* owner);
+    static void Later(Writer write, void* owner);
+    static bool IsQueued(Writer write, void* owner);
+    // Runs the queued write now, when it is queued.
+    static void Settle(Writer write, void* owner);
+
     // The file the preferences are kept in.
     static std::string FilePath();
 };

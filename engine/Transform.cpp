@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -38,9 +39,58 @@ Transform::Transform(const Transform& other)
       localRotation_(other.localRotation_),
       localScale_(other.localScale_) {
     isTransform_ = true;
+    layoutNode_ = other.layoutNode_;
 }
 
-Transform::~Transform() = default;
+namespace {
+// The watched transforms moved since the physics last took them.
+// Set once the list is torn down at the end of the process: a transform
+// freed after it leaves nothing.
+bool g_movedListGone = false;
+struct MovedTransforms {
+    std::vector<Transform*> list;
+    ~MovedTransforms() { g_movedListGone = true; }
+};
+std::vector<Transform*>& MovedList() {
+    static MovedTransforms moved = [] {
+        App::RegisterReset([] { Transform::TakeMoved(MovedList()); });
+        return MovedTransforms{};
+    }();
+    return moved.list;
+}
+}  // namespace
+
+Transform::~Transform() {
+    if (movedAt_ < 0 || g_movedListGone) return;
+    std::vector<Transform*>& moved = MovedList();
+    const auto at = static_cast<size_t>(movedAt_);
+    moved[at] = moved.back();
+    moved[at]->movedAt_ = movedAt_;
+    moved.pop_back();
+}
+
+void Transform::NoteMoved() {
+    std::vector<Transform*>& moved = MovedList();
+    movedAt_ = static_cast<int32_t>(moved.size());
+    moved.push_back(this);
+}
+
+void Transform::Watch() {
+    for (Transform* t = this; t != nullptr; t = t->parent_) t->watched_ = true;
+}
+
+void Transform::Attached() {
+    if (!watched_) return;
+    Watch();
+    Moved();
+}
+
+void Transform::TakeMoved(std::vector<Transform*>& into) {
+    std::vector<Transform*>& moved = MovedList();
+    if (&into != &moved) into.insert(into.end(), moved.begin(), moved.end());
+    for (Transform* t : moved) t->movedAt_ = -1;
+    moved.clear();
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (!IsAlive()) return;
@@ -90,6 +140,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             localScale_ = worldScale;
         }
     }
+    Attached();
+    detail::LayoutChanged();
     Ref<SceneObject> self(object_);
     w.UpdateActive(object_);
     if (self) NotifyParentChanged(object_);
@@ -146,6 +198,7 @@ void Transform::SetSiblingIndex(int index) {
         list.erase(it);
         int i = std::clamp(index, 0, static_cast<int>(list.size()));
         list.insert(list.begin() + i, item);
+        detail::LayoutChanged();
         return true;
     };
     if (parent_) {
@@ -208,11 +261,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(const Vector3& p) {
-    if (!parent_) {
-        localPosition_ = p;
-        return;
-    }
-    localPosition_ = parent_->InverseTransformPoint(p);
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 Quaternion Transform::rotation() const {
@@ -222,7 +271,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& r) {
-    localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * r : r;
+    SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * r : r);
 }
 
 Vector3 Transform::lossyScale() const {

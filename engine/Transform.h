@@ -7,6 +7,7 @@
 // rotation and scale; world values are computed through the parents
 // (position = parent.position + parent.rotation * (parent.lossyScale * local)).
 // A subtype (e.g. a UI rect transform) can replace it with AddComponent<T>().
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -50,13 +51,25 @@ public:
 
     // ---- local placement ----
     const Vector3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p) {
+        if (layoutNode_ && !(p == localPosition_)) detail::LayoutChanged();
+        localPosition_ = p;
+        Moved();
+    }
     const Quaternion& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& r) { localRotation_ = r; }
+    void SetLocalRotation(const Quaternion& r) {
+        if (layoutNode_ && !(r == localRotation_)) detail::LayoutChanged();
+        localRotation_ = r;
+        Moved();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s) {
+        if (layoutNode_ && !(s == localScale_)) detail::LayoutChanged();
+        localScale_ = s;
+        Moved();
+    }
 
     // ---- world placement ----
     Vector3 position() const;
@@ -93,14 +106,40 @@ public:
     // Moves by `delta` in world space, or in its own axes when `relativeToSelf`.
     void Translate(const Vector3& delta, bool relativeToSelf = false);
 
+    // ---- moves the physics hears of ----
+    // A watched transform (one at or above a switched-on collider; it stays
+    // watched) notes each change of its placement or parent in the list of
+    // moved transforms, once until the list is taken; the physics takes the
+    // list before each query and places again the colliders at and below them.
+    // Watch marks the transform and its parents.
+    void Watch();
+    bool watched() const { return watched_; }
+    // The moved transforms noted since the last call, each once; the list is
+    // empty after it.
+    static void TakeMoved(std::vector<Transform*>& into);
+
+protected:
+    // A node of a UI layout (a rect transform): a change of its placement is
+    // counted for the layouts (detail::g_layoutChanges).
+    bool layoutNode_ = false;
+
 private:
     friend struct detail::World;
     friend class SceneObject;
+    void Moved() {
+        if (watched_ && movedAt_ < 0) NoteMoved();
+    }
+    void NoteMoved();
+    // Attached under a new parent by the world: the parents become watched
+    // when this one is, and the move is noted.
+    void Attached();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
+    bool watched_ = false;
+    int32_t movedAt_ = -1;  // place in the list of moved transforms, -1 when not in it
 };
 
 }  // namespace engine

@@ -144,6 +144,8 @@ void World::AttachRoot(SceneObject* o, int sceneHandle, int index) {
 void World::LinkChild(Transform* parent, SceneObject* child) {
     child->transform_->parent_ = parent;
     parent->children_.push_back(child->transform_);
+    child->transform_->Attached();
+    LayoutChanged();
 }
 
 void World::DetachRoot(SceneObject* o) {
@@ -187,6 +189,7 @@ void World::UpdateActiveMany(const std::vector<SceneObject*>& roots) {
         bool now = o->activeSelf_ && parentActive && !o->destroying_ && o->IsAlive();
         if (now != o->activeInHierarchy_) {
             o->activeInHierarchy_ = now;
+            LayoutChanged();
             (now ? on : off).push_back(o);
         }
     }
@@ -237,6 +240,9 @@ Transform* World::ReplaceTransform(SceneObject* o, std::unique_ptr<Component> ma
     t->localPosition_ = old->localPosition_;
     t->localRotation_ = old->localRotation_;
     t->localScale_ = old->localScale_;
+    t->watched_ = old->watched_;
+    t->Moved();
+    LayoutChanged();
     if (t->parent_) std::replace(t->parent_->children_.begin(), t->parent_->children_.end(), old, t);
     for (Transform* ch : t->children_) ch->parent_ = t;
     t->object_ = o;
@@ -268,17 +274,20 @@ void World::Wake(Component* c) {
 
 void World::EnableNow(Component* c) {
     c->SetEnableCalled(true);
+    LayoutChanged();
     Guarded(c, "OnEnable", [c] { c->OnEnable(); });
 }
 
 void World::DisableNow(Component* c) {
     c->SetEnableCalled(false);
+    LayoutChanged();
     if (c->invokeCount_ > 0) CancelTimers(c, {}, true);
     Guarded(c, "OnDisable", [c] { c->OnDisable(); });
 }
 
 void World::DestroyObjectNow(SceneObject* root) {
     if (!root || !root->IsAlive() || root->destroying_) return;
+    LayoutChanged();
     std::vector<SceneObject*> subtree;
     CollectSubtree(root, subtree);
     for (SceneObject* o : subtree) o->destroying_ = true;
@@ -328,6 +337,7 @@ void World::DestroyObjectNow(SceneObject* root) {
 
 void World::DestroyComponentNow(Component* c) {
     if (!c || !c->IsAlive()) return;
+    LayoutChanged();
     SceneObject* o = c->object_;
     if (c->isTransform_) {
         Log::Error("Can't destroy the Transform component of '" + o->name_ +
@@ -466,6 +476,8 @@ SceneObject* World::Clone(SceneObject* original, Transform* parent, const Compon
     if (parent && parent->IsAlive()) {
         rt->parent_ = parent;
         parent->children_.push_back(rt);
+        rt->Attached();
+        LayoutChanged();
     } else {
         rt->localPosition_ = original->transform_->position();
         rt->localRotation_ = original->transform_->rotation();

@@ -17,6 +17,15 @@
 // inside is forgotten without an exit, and so is every collider a trigger held
 // when the trigger itself goes off. Queries and steps see the colliders in the
 // order they were switched on.
+//
+// A broad phase keeps the switched-on colliders in a grid of square cells
+// over x and z by the bounds of their shapes, one grid for triggers and one
+// for the others, so a query or a trigger's step measures only the shapes in
+// the cells its own bounds meet; the results are the same as measuring every
+// collider, in the same order. A collider is placed again when a transform at
+// or above it moves (Transform's moved list) and when a shape value (the
+// fields below, `isTrigger` included) is set.
+#include <cstdint>
 #include <vector>
 
 #include "engine/Component.h"
@@ -27,6 +36,22 @@
 namespace engine {
 
 class Collider;
+
+// A collider value the broad phase hears of when it is set; reads as the value.
+template <class T>
+class ShapeValue {
+public:
+    ShapeValue() = default;
+    ShapeValue(const T& v) : v_(v) {}  // NOLINT: reads and is set like the value
+    ShapeValue(const ShapeValue&) = default;
+    ShapeValue& operator=(const ShapeValue& other) { return *this = other.v_; }
+    ShapeValue& operator=(const T& v);
+    operator const T&() const { return v_; }  // NOLINT
+    const T& value() const { return v_; }
+
+private:
+    T v_{};
+};
 
 // Implemented by components that want trigger notices.
 class TriggerReceiver {
@@ -54,8 +79,8 @@ struct ColliderShape {
 
 class Collider : public Component {
 public:
-    bool isTrigger = false;
-    Vector3 center;
+    ShapeValue<bool> isTrigger = false;
+    ShapeValue<Vector3> center;
 
     // The shape in world space, from the object's transform.
     virtual ColliderShape WorldShape() const = 0;
@@ -71,27 +96,36 @@ public:
     const std::vector<Ref<Collider>>& Inside() const { return m_inside; }
 
 private:
+    friend struct BroadPhase;
     std::vector<Ref<Collider>> m_inside;
+    // Broad phase: the switch-on count when it was last switched on, the
+    // cells its bounds covered when last placed (x0, z0, x1, z1), which grid
+    // holds it, and the last query that took it.
+    uint64_t m_order = 0;
+    int32_t m_cells[4] = {0, 0, -1, -1};
+    int8_t m_grid = -1;  // -1 none, 0 others, 1 triggers
+    bool m_wide = false;  // in its grid's list of shapes too wide for cells
+    uint32_t m_seen = 0;
 };
 
 class SphereCollider : public Collider {
 public:
-    float radius = 0.5f;
+    ShapeValue<float> radius = 0.5f;
     ColliderShape WorldShape() const override;
     void Deserialize(const nlohmann::json& fields) override;
 };
 
 class CapsuleCollider : public Collider {
 public:
-    float radius = 0.5f;
-    float height = 2.0f;
+    ShapeValue<float> radius = 0.5f;
+    ShapeValue<float> height = 2.0f;
     ColliderShape WorldShape() const override;
     void Deserialize(const nlohmann::json& fields) override;
 };
 
 class BoxCollider : public Collider {
 public:
-    Vector3 size = Vector3::one();
+    ShapeValue<Vector3> size = Vector3::one();
     ColliderShape WorldShape() const override;
     void Deserialize(const nlohmann::json& fields) override;
 };
@@ -107,6 +141,20 @@ public:
     static std::vector<Ref<Collider>> ActiveColliders();
     // Enters the collider types under their names for object templates.
     static void RegisterComponents();
+    // Where the broad phase's cells are laid: their side.
+    static constexpr float kCellSize = 4.0f;
 };
+
+namespace detail {
+// A shape value was set: every collider is placed again before the next query.
+void ColliderShapesChanged();
+}  // namespace detail
+
+template <class T>
+ShapeValue<T>& ShapeValue<T>::operator=(const T& v) {
+    v_ = v;
+    detail::ColliderShapesChanged();
+    return *this;
+}
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/SceneObject.h"
+#include "engine/World.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -73,12 +74,13 @@ void Canvas::Deserialize(const nlohmann::json& fields) {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (const Ref<Canvas>& c : Object::FindObjectsOfType<Canvas>()) {
+    for (Component* found : detail::World::Get().Loaded(FrameList::Canvases)) {
+        const Ref<Canvas> c(static_cast<Canvas*>(found));
         if (!c || !c->isRootCanvas()) continue;
         if (Ref<CanvasScaler> scaler = c->GetComponent<CanvasScaler>(); scaler && scaler->enabled()) scaler->Apply();
         c->UpdateRootRect();
     }
-    LayoutGroup::RebuildAll();
+    LayoutGroup::RebuildIfChanged();
 }
 
 }  // namespace engine

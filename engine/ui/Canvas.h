@@ -10,6 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Component.h"
+#include "engine/ComponentRegistry.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ class RectTransform;
 
 class Canvas : public Component {
 public:
+    static constexpr FrameList kFrameList = FrameList::Canvases;
     Canvas() = default;
     Canvas(const Canvas&) = default;
 

@@ -19,6 +19,7 @@ void ContentSizeFitter::SetLayout() {
 }
 
 void ContentSizeFitter::Deserialize(const nlohmann::json& fields) {
+    detail::LayoutChanged();
     auto mode = [&](const char* key, FitMode& out) {
         auto it = fields.find(key);
         if (it == fields.end() || !it->is_string()) return;

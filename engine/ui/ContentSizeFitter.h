@@ -7,12 +7,14 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Component.h"
+#include "engine/ComponentRegistry.h"
 
 namespace engine {
 
 class ContentSizeFitter : public Component {
 public:
     enum class FitMode { Unconstrained, PreferredSize };
+    static constexpr FrameList kFrameList = FrameList::SizeFitters;
 
     ContentSizeFitter() = default;
     ContentSizeFitter(const ContentSizeFitter&) = default;

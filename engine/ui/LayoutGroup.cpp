@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/App.h"
 #include "engine/SceneObject.h"
+#include "engine/World.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -67,23 +69,45 @@ void LayoutGroup::RebuildAll() {
             Component* component;
         };
         std::vector<Work> work;
-        for (const Ref<ContentSizeFitter>& f : Object::FindObjectsOfType<ContentSizeFitter>())
-            if (f && f->isActiveAndEnabled()) work.push_back({Depth(*f), 0, f.get()});
-        for (const Ref<LayoutGroup>& g : Object::FindObjectsOfType<LayoutGroup>())
-            if (g && g->isActiveAndEnabled()) work.push_back({Depth(*g), 1, g.get()});
+        const detail::World& world = detail::World::Get();
+        for (Component* f : world.Loaded(FrameList::SizeFitters))
+            if (f->isActiveAndEnabled()) work.push_back({Depth(*f), 0, f});
+        for (Component* g : world.Loaded(FrameList::LayoutGroups))
+            if (g->isActiveAndEnabled()) work.push_back({Depth(*g), 1, g});
+        if (work.empty()) return;
         std::stable_sort(work.begin(), work.end(), [](const Work& a, const Work& b) {
             if (a.depth != b.depth) return a.depth > b.depth;
             return a.kind < b.kind;
         });
         for (const Work& w : work) {
-            Component* c = w.component;
-            if (auto* g = dynamic_cast<LayoutGroup*>(c)) g->SetLayout();
-            else if (auto* f = dynamic_cast<ContentSizeFitter*>(c)) f->SetLayout();
+            const Ref<Component> c(w.component);
+            if (!c) continue;
+            if (w.kind == 1) static_cast<LayoutGroup*>(c.get())->SetLayout();
+            else static_cast<ContentSizeFitter*>(c.get())->SetLayout();
         }
     }
 }
 
+namespace {
+// The change count the last layout started from; ~0 before any.
+uint64_t& LaidOutAt() {
+    static uint64_t at = [] {
+        App::RegisterReset([] { LaidOutAt() = ~uint64_t{0}; });
+        return ~uint64_t{0};
+    }();
+    return at;
+}
+}  // namespace
+
+void LayoutGroup::RebuildIfChanged() {
+    uint64_t& at = LaidOutAt();
+    if (at == detail::g_layoutChanges) return;
+    at = detail::g_layoutChanges;
+    RebuildAll();
+}
+
 void LayoutGroup::Deserialize(const nlohmann::json& fields) {
+    detail::LayoutChanged();
     if (auto it = fields.find("padding"); it != fields.end() && it->is_array() && it->size() == 4) {
         bool ints = true;
         for (const auto& v : *it) ints = ints && v.is_number_integer();

@@ -6,8 +6,12 @@
 // block of children inside the space left.
 //
 // Layout runs for every active group when the canvases are brought up to date
-// (Canvas::ForceUpdateCanvases, at the start of every frame's input stage);
-// SetLayout lays out one group at once.
+// (Canvas::ForceUpdateCanvases, at the start of every frame's input stage)
+// and something a layout reads changed since the last time
+// (detail::g_layoutChanges: the tree, activation, components switched on or
+// off, rectangles, texts, templates read); a layout setting or a text's size
+// field written directly is not seen, and whoever writes one marks the
+// layouts (MarkLayoutsDirty). SetLayout lays out one group at once.
 //
 // Template fields: "padding" ([left, right, top, bottom]), "childAlignment"
 // (TextAnchor name).
@@ -16,6 +20,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Component.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Vector2.h"
 #include "engine/ui/TextAnchor.h"
 
@@ -34,6 +39,7 @@ struct RectOffset {
 
 class LayoutGroup : public Component {
 public:
+    static constexpr FrameList kFrameList = FrameList::LayoutGroups;
     LayoutGroup() = default;
     LayoutGroup(const LayoutGroup&) = default;
 
@@ -51,6 +57,10 @@ public:
 
     // Lays out every active group and size fitter, deepest nodes first.
     static void RebuildAll();
+    // RebuildAll when something a layout reads changed since the last one.
+    static void RebuildIfChanged();
+    // A change the count cannot see was made: the next RebuildIfChanged lays out.
+    static void MarkLayoutsDirty() { detail::LayoutChanged(); }
     // The preferred size of a node: its layout group's, its text's, else its
     // current rectangle size.
     static Vector2 PreferredSizeOf(const RectTransform& node);

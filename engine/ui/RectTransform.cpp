@@ -62,18 +62,21 @@ void RectTransform::ChangeKeepingChildren(const std::function<void()>& change) {
 }
 
 void RectTransform::SetAnchorMin(const Vector2& v) {
+    if (!(v == m_AnchorMin)) detail::LayoutChanged();
     const Vector2 pos = anchoredPosition();
     ChangeKeepingChildren([&] { m_AnchorMin = v; });
     SetAnchoredPosition(pos);
 }
 
 void RectTransform::SetAnchorMax(const Vector2& v) {
+    if (!(v == m_AnchorMax)) detail::LayoutChanged();
     const Vector2 pos = anchoredPosition();
     ChangeKeepingChildren([&] { m_AnchorMax = v; });
     SetAnchoredPosition(pos);
 }
 
 void RectTransform::SetPivot(const Vector2& v) {
+    if (!(v == m_Pivot)) detail::LayoutChanged();
     const Vector2 pos = anchoredPosition();
     ChangeKeepingChildren([&] { m_Pivot = v; });
     SetAnchoredPosition(pos);
@@ -81,6 +84,7 @@ void RectTransform::SetPivot(const Vector2& v) {
 
 void RectTransform::SetSizeDelta(const Vector2& v) {
     if (v == m_SizeDelta) return;
+    detail::LayoutChanged();
     const Vector2 pos = anchoredPosition();
     ChangeKeepingChildren([&] { m_SizeDelta = v; });
     SetAnchoredPosition(pos);
@@ -153,6 +157,7 @@ Rect RectTransform::RectIn(const Transform& space) const {
 bool RectTransform::Contains(const Vector2& worldPoint) const { return worldRect().Contains(worldPoint); }
 
 void RectTransform::Deserialize(const nlohmann::json& fields) {
+    detail::LayoutChanged();
     m_AnchorMin = ObjectTemplate::ReadVector2(fields, "anchorMin", m_AnchorMin);
     m_AnchorMax = ObjectTemplate::ReadVector2(fields, "anchorMax", m_AnchorMax);
     m_Pivot = ObjectTemplate::ReadVector2(fields, "pivot", m_Pivot);

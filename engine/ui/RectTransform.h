@@ -34,7 +34,7 @@ class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
-    RectTransform() = default;
+    RectTransform() { layoutNode_ = true; }
     RectTransform(const RectTransform& other) = default;
 
     Vector2 anchorMin() const { return m_AnchorMin; }

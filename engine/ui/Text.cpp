@@ -90,6 +90,7 @@ float Text::preferredHeight() const { return static_cast<float>(lineCount()) * f
 
 void Text::Deserialize(const nlohmann::json& fields) {
     Graphic::Deserialize(fields);
+    detail::LayoutChanged();
     if (auto it = fields.find("text"); it != fields.end() && it->is_string()) m_Text = it->get<std::string>();
     if (auto it = fields.find("fontSize"); it != fields.end() && it->is_number_integer()) fontSize = it->get<int>();
     if (auto it = fields.find("lineSpacing"); it != fields.end() && it->is_number()) lineSpacing = it->get<float>();

@@ -30,7 +30,11 @@ public:
     Text(const Text&) = default;
 
     const std::string& text() const { return m_Text; }
-    void SetText(std::string text) { m_Text = std::move(text); }
+    void SetText(std::string text) {
+        if (text == m_Text) return;
+        m_Text = std::move(text);
+        detail::LayoutChanged();
+    }
 
     int fontSize = 14;
     float lineSpacing = 1.0f;

@@ -1,8 +1,10 @@
 #pragma once
 // The player's settings kept on the device: every value lives in a field and
-// is mirrored into the device preferences at once; the preferences changed in
-// a frame are written to the disk once, at its end (engine::Prefs), so a
-// crash loses at most that frame's changes.
+// is mirrored into the device preferences at once (the collection and hero
+// marks, one text of every entry each, are set once per frame, before
+// anything reads the preferences: engine::Prefs::Later); the preferences
+// changed in a frame are written to the disk once, at its end
+// (engine::Prefs), so a crash loses at most that frame's changes.
 //
 // Device-wide: option switches (helper button, render resolution, the nine
 // reminder switches), list sort choices, battle automation and speed, sound
@@ -249,7 +251,8 @@ public:
 
     // ---- read marks of the signed-in character ----
     ECollectionStatus GetCollectionStatus(int collectionID) const;
-    // Sets or adds the mark, then saves all collection marks.
+    // Sets or adds the mark, then saves all collection marks (their text is
+    // set once per frame, for the character signed in now).
     void UpdateCollectionStatus(int collectionID, ECollectionStatus status);
     // Replaces the collection marks with the character's stored ones.
     void InitCollectionStatus();
@@ -327,11 +330,22 @@ public:
     void SaveReadGuildLogRemind();
     void InitReadGuildLogRemind();
 
+    // A marks text still to be set is set now.
+    ~GlobalPlayerSetting() override;
+
 protected:
     // Loads the device-wide settings.
     void OnInitialize() override;
 
 private:
+    // The collection (or hero) marks change for the character signed in
+    // now: a text of them still queued for another character is set first.
+    // A change then queues the text (engine::Prefs::Later), once until it is set.
+    void MarksFor(bool hero);
+    static void WriteCollectionMarks(void* self);
+    static void WriteHeroMarks(void* self);
+    int m_CollectionMarksFor = 0;
+    int m_HeroMarksFor = 0;
     // The key of a per-character record.
     static std::string CharacterKey(int charID, std::string_view key);
     static int SignedInCharacterID();

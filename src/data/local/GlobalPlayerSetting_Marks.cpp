@@ -10,6 +10,7 @@
 #include "data/player/DB.h"
 #include "data/player/GWarLogData.h"
 #include "data/player/GuildDB.h"
+#include "engine/Prefs.h"
 #include "engine/text/Format.h"
 #include "engine/text/Numbers.h"
 #include "engine/text/TextUtil.h"
@@ -111,16 +112,19 @@ GlobalPlayerSetting::ECollectionStatus GlobalPlayerSetting::GetCollectionStatus(
 }
 
 void GlobalPlayerSetting::UpdateCollectionStatus(int collectionID, ECollectionStatus status) {
+    MarksFor(false);
     m_CollectionStatus.insert_or_assign(collectionID, status);
-    SaveCollectionStatus();
+    engine::Prefs::Later(&WriteCollectionMarks, this);
 }
 
 void GlobalPlayerSetting::InitCollectionStatus() {
+    engine::Prefs::Settle(&WriteCollectionMarks, this);
     LoadMarks(m_CollectionStatus,
               ReadFor(SignedInCharacterID(), SETTING_COLLECTION_STATUS));
 }
 
 void GlobalPlayerSetting::SaveCollectionStatus() {
+    engine::Prefs::Settle(&WriteCollectionMarks, this);
     WriteFor(SignedInCharacterID(), SETTING_COLLECTION_STATUS, MarksText(m_CollectionStatus));
 }
 
@@ -130,16 +134,41 @@ GlobalPlayerSetting::EHeroStatus GlobalPlayerSetting::GetHeroStatus(int heroID) 
 }
 
 void GlobalPlayerSetting::UpdateHeroStatus(int heroID, EHeroStatus status) {
+    MarksFor(true);
     m_HeroStatus.insert_or_assign(heroID, status);
-    SaveHeroStatus();
+    engine::Prefs::Later(&WriteHeroMarks, this);
 }
 
 void GlobalPlayerSetting::InitHeroStatus() {
+    engine::Prefs::Settle(&WriteHeroMarks, this);
     LoadMarks(m_HeroStatus, ReadFor(SignedInCharacterID(), SETTING_HERO_STATUS));
 }
 
 void GlobalPlayerSetting::SaveHeroStatus() {
+    engine::Prefs::Settle(&WriteHeroMarks, this);
     WriteFor(SignedInCharacterID(), SETTING_HERO_STATUS, MarksText(m_HeroStatus));
+}
+
+void GlobalPlayerSetting::MarksFor(bool hero) {
+    int& queuedFor = hero ? m_HeroMarksFor : m_CollectionMarksFor;
+    const int character = SignedInCharacterID();
+    if (queuedFor != character) engine::Prefs::Settle(hero ? &WriteHeroMarks : &WriteCollectionMarks, this);
+    queuedFor = character;
+}
+
+void GlobalPlayerSetting::WriteCollectionMarks(void* self) {
+    auto* me = static_cast<GlobalPlayerSetting*>(self);
+    WriteFor(me->m_CollectionMarksFor, SETTING_COLLECTION_STATUS, MarksText(me->m_CollectionStatus));
+}
+
+void GlobalPlayerSetting::WriteHeroMarks(void* self) {
+    auto* me = static_cast<GlobalPlayerSetting*>(self);
+    WriteFor(me->m_HeroMarksFor, SETTING_HERO_STATUS, MarksText(me->m_HeroStatus));
+}
+
+GlobalPlayerSetting::~GlobalPlayerSetting() {
+    engine::Prefs::Settle(&WriteCollectionMarks, this);
+    engine::Prefs::Settle(&WriteHeroMarks, this);
 }
 
 void GlobalPlayerSetting::SetCollectionRead() {

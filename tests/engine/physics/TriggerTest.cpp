@@ -2,10 +2,13 @@
 // the receivers on both objects what came in and what went out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/App.h"
+#include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/Collider.h"
@@ -118,6 +121,147 @@ TEST(TriggerTest, WhatGoesOffInsideAVolumeIsForgottenWithoutAnExit) {
                                                "walker enter volume"};
     EXPECT_EQ(Notes(), expected);
     EXPECT_EQ(sphere->Inside().size(), 1u);
+}
+
+// ---- the broad phase against measuring every collider ----
+
+// Notes per receiving object.
+std::map<std::string, std::vector<std::string>>& NotesOf() {
+    static std::map<std::string, std::vector<std::string>> notes;
+    return notes;
+}
+
+class NotingReceiver : public engine::Component, public engine::TriggerReceiver {
+public:
+    void OnTriggerEnter(Collider& other) override { NotesOf()[name()].push_back("enter " + other.name()); }
+    void OnTriggerExit(Collider& other) override { NotesOf()[name()].push_back("exit " + other.name()); }
+};
+
+// What the plain walk over every switched-on collider finds.
+std::vector<std::string> AllPairsOverlap(const Vector3& at, float radius, int mask) {
+    engine::ColliderShape probe;
+    probe.a = at;
+    probe.radius = std::max(0.0f, radius);
+    std::vector<std::string> hits;
+    for (const Ref<Collider>& c : Physics::ActiveColliders()) {
+        if (!c->isActiveAndEnabled() || (mask & (1 << c->gameObject()->layer())) == 0) continue;
+        if (engine::ColliderShape::Distance(probe, c->WorldShape()) <= 0.0f) hits.push_back(c->name());
+    }
+    return hits;
+}
+
+std::vector<std::string> AllPairsInside(const Collider& trigger) {
+    const engine::ColliderShape mine = trigger.WorldShape();
+    std::vector<std::string> inside;
+    for (const Ref<Collider>& c : Physics::ActiveColliders()) {
+        if (c.get() == &trigger || c->isTrigger || c->gameObject() == trigger.gameObject() || !c->isActiveAndEnabled())
+            continue;
+        if (engine::ColliderShape::Distance(mine, c->WorldShape()) <= 0.0f) inside.push_back(c->name());
+    }
+    return inside;
+}
+
+std::vector<std::string> Names(const std::vector<Ref<Collider>>& list) {
+    std::vector<std::string> names;
+    for (const Ref<Collider>& c : list) names.push_back(c ? c->name() : "-");
+    return names;
+}
+
+TEST(TriggerTest, TheBroadPhaseFindsWhatMeasuringEveryColliderFinds) {
+    NotesOf().clear();
+    engine::Random::InitState(61);
+    auto range = [](float a, float b) { return engine::Random::Range(a, b); };
+    auto chance = [&](float p) { return range(0.0f, 1.0f) < p; };
+    auto place = [&] { return Vector3(range(-30.0f, 30.0f), range(-2.0f, 2.0f), range(-30.0f, 30.0f)); };
+    // A few movers that carry colliders on their children, and 150 objects of
+    // one collider each: spheres, upright capsules and turned boxes of many
+    // sizes (a few wider than many cells), a third of them triggers.
+    std::vector<Ref<SceneObject>> movers;
+    for (int i = 0; i < 4; ++i) {
+        movers.push_back(SceneObject::Create("mover" + std::to_string(i)));
+        movers.back()->transform()->SetPosition(place());
+    }
+    std::vector<Ref<SceneObject>> objects;
+    std::vector<Ref<Collider>> colliders;
+    for (int i = 0; i < 150; ++i) {
+        Ref<SceneObject> o = SceneObject::Create("o" + std::to_string(i));
+        o->transform()->SetPosition(place());
+        o->transform()->SetRotation(engine::Quaternion::Euler(range(0, 360), range(0, 360), range(0, 360)));
+        if (i % 5 == 0) o->transform()->SetParent(movers[static_cast<size_t>(i / 5 % 4)]->transform());
+        if (i % 7 == 0) o->SetLayer(5);
+        const float size = i % 31 == 0 ? range(20.0f, 60.0f) : range(0.2f, 4.0f);
+        Ref<Collider> c;
+        if (i % 3 == 0) {
+            Ref<SphereCollider> s = o->AddComponent<SphereCollider>();
+            s->radius = size;
+            c = s;
+        } else if (i % 3 == 1) {
+            Ref<CapsuleCollider> s = o->AddComponent<CapsuleCollider>();
+            s->radius = size * 0.3f;
+            s->height = size;
+            c = s;
+        } else {
+            Ref<BoxCollider> s = o->AddComponent<BoxCollider>();
+            s->size = Vector3(size, size * 0.5f, size * 2.0f);
+            c = s;
+        }
+        c->center = Vector3(range(-1.0f, 1.0f), 0.0f, range(-1.0f, 1.0f));
+        c->isTrigger = i % 3 == 2 || i % 4 == 0;
+        o->AddComponent<NotingReceiver>();
+        objects.push_back(o);
+        colliders.push_back(c);
+    }
+    std::map<std::string, Collider*> byName;
+    for (const Ref<Collider>& c : colliders) byName[c->name()] = c.get();
+    for (int step = 0; step < 80; ++step) {
+        // Moves, turns and scales, shape values and trigger switches set,
+        // objects switched off and on, children moved to other parents.
+        for (Ref<SceneObject>& m : movers)
+            if (chance(0.5f)) m->transform()->Translate(Vector3(range(-3.0f, 3.0f), 0.0f, range(-3.0f, 3.0f)));
+        if (chance(0.2f)) movers[0]->transform()->SetLocalScale(Vector3::one() * range(0.5f, 2.0f));
+        if (chance(0.2f)) movers[1]->transform()->SetRotation(engine::Quaternion::Euler(0, range(0, 360), 0));
+        for (size_t i = 0; i < objects.size(); ++i) {
+            engine::Transform* t = objects[i]->transform();
+            if (chance(0.3f)) t->SetLocalPosition(t->localPosition() + Vector3(range(-2.0f, 2.0f), 0.0f, range(-2.0f, 2.0f)));
+            if (chance(0.02f)) t->SetPosition(place());
+            if (chance(0.02f)) t->SetLocalScale(Vector3(range(0.5f, 2.0f), 1.0f, range(0.5f, 2.0f)));
+            // Shape values on a few steps only, so that most steps see moves alone.
+            if (step % 5 == 0 && chance(0.05f)) colliders[i]->isTrigger = !colliders[i]->isTrigger;
+            if (step % 5 == 0 && chance(0.05f)) colliders[i]->center = Vector3(range(-3.0f, 3.0f), 0.0f, 0.0f);
+            if (chance(0.02f)) objects[i]->SetActive(!objects[i]->activeSelf());
+            if (chance(0.01f)) t->SetParent(chance(0.5f) ? nullptr : movers[i % 4]->transform());
+        }
+        if (step % 5 == 0) {
+            if (auto s = objects[3]->GetComponent<SphereCollider>()) s->radius = range(0.5f, 8.0f);
+        }
+        // Each trigger's step, in turn, against the plain walk: what it holds
+        // after it, and its own notices (what went out and is still on,
+        // then what came in).
+        for (const Ref<Collider>& c : colliders) {
+            if (!c->isTrigger || !c->isActiveAndEnabled()) continue;
+            const std::vector<std::string> was = Names(c->Inside());
+            const std::vector<std::string> now = AllPairsInside(*c);
+            std::vector<std::string> expected;
+            for (const std::string& name : was)
+                if (std::find(now.begin(), now.end(), name) == now.end() && byName[name]->isActiveAndEnabled())
+                    expected.push_back("exit " + name);
+            for (const std::string& name : now)
+                if (std::find(was.begin(), was.end(), name) == was.end()) expected.push_back("enter " + name);
+            NotesOf().clear();
+            c->FixedUpdate();
+            ASSERT_EQ(Names(c->Inside()), now) << c->name() << " at step " << step;
+            EXPECT_EQ(NotesOf()[c->name()], expected) << c->name() << " at step " << step;
+        }
+        // Sphere queries over a few places, sizes and masks, one so wide that
+        // it is measured against every collider.
+        for (int q = 0; q < 12; ++q) {
+            const Vector3 at = place();
+            const float radius = q == 0 ? 200.0f : range(0.0f, 6.0f);
+            const int mask = q % 3 == 0 ? (1 << 5) : q % 3 == 1 ? 1 : ~0;
+            ASSERT_EQ(Names(Physics::OverlapSphere(at, radius, mask)), AllPairsOverlap(at, radius, mask))
+                << "query " << q << " at step " << step;
+        }
+    }
 }
 
 }  // namespace

@@ -393,6 +393,59 @@ TEST_F(UIToolkit, LayoutGroupsPlaceChildrenWithSpacingAndReportTheirSize) {
     EXPECT_FLOAT_EQ(rt("grid")->rect().height, 2 + 50 + 5 + 50 + 2.0f);
 }
 
+namespace {
+// A column that counts its layouts.
+class CountingColumn : public VerticalLayoutGroup {
+public:
+    int laidOut = 0;
+    void SetLayout() override {
+        ++laidOut;
+        VerticalLayoutGroup::SetLayout();
+    }
+};
+}  // namespace
+
+TEST_F(UIToolkit, LayoutsAreLaidOutAgainOnlyAfterSomethingTheyReadChanged) {
+    Ref<SceneObject> root = Build(CanvasNode(
+        "root", 0,
+        json::array({Node("column", {0, 0}, {200, 600}, json::array(),
+                          json::array({Node("a", {0, 0}, {50, 40}), Node("b", {0, 0}, {50, 40})}))})));
+    Ref<CountingColumn> column = root->FindChild("column")->AddComponent<CountingColumn>();
+    column->spacing = 8;
+    auto rt = [&](const std::string& path) { return dynamic_cast<RectTransform*>(root->FindChild(path)->transform()); };
+    for (int i = 0; i < 3; ++i) Frame();
+    // b below a and 8 apart (its pivot is its centre).
+    EXPECT_EQ(rt("column/b")->anchoredPosition(), Vector2(25, -(48 + 20)));
+    const int settled = column->laidOut;
+    EXPECT_GT(settled, 0);
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(column->laidOut, settled);  // nothing changed: not laid out
+    // A child moved by hand is put back in the next frame; a resized one
+    // moves the next; a hidden one leaves its place; a setting written
+    // directly counts once the layouts are marked.
+    rt("column/b")->SetAnchoredPosition({30, 30});
+    Frame();
+    EXPECT_EQ(rt("column/b")->anchoredPosition(), Vector2(25, -(48 + 20)));
+    rt("column/a")->SetSizeDelta({50, 60});
+    Frame();
+    EXPECT_EQ(rt("column/b")->anchoredPosition(), Vector2(25, -(68 + 20)));
+    root->FindChild("column/a")->SetActive(false);
+    Frame();
+    EXPECT_EQ(rt("column/b")->anchoredPosition(), Vector2(25, -20));
+    root->FindChild("column/a")->SetActive(true);
+    column->spacing = 20;
+    LayoutGroup::MarkLayoutsDirty();
+    Frame();
+    EXPECT_EQ(rt("column/b")->anchoredPosition(), Vector2(25, -(80 + 20)));
+    const int after = column->laidOut;
+    Frame();
+    Frame();
+    EXPECT_LE(column->laidOut, after + 2);  // settles within a frame
+    const int still = column->laidOut;
+    Frame();
+    EXPECT_EQ(column->laidOut, still);
+}
+
 TEST_F(UIToolkit, TextKeepsRichTextAndMeasuresApproximately) {
     Ref<SceneObject> root = Build(CanvasNode(
         "root", 0, json::array({Node("label", {0, 0}, {100, 20},

@@ -9,6 +9,7 @@
 #include "engine/Mathf.h"
 #include "engine/SceneObject.h"
 #include "engine/text/TextUtil.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "presentation/staging/cutscenes/CutsceneHelper.h"
@@ -37,6 +38,7 @@ void KyUIText::Enter() {
     m_typeTime = m_verbetimTime == 0.0f ? m_length : m_verbetimTime;
     if (m_textSize != 0) m_text->fontSize = m_textSize;
     if (m_scale != 0.0f) m_text->fontSize = static_cast<int>(static_cast<float>(m_text->fontSize) * m_scale);
+    engine::LayoutGroup::MarkLayoutsDirty();  // the size is a field: the layouts are told
 }
 
 void KyUIText::Update(float t, float previousTime) {

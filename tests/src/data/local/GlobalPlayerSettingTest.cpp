@@ -134,6 +134,34 @@ TEST_F(PlayerSettings, NewHeroesAreMarkedOncePerCharacter) {
     EXPECT_EQ(Settings()->GetHeroStatus(5), GlobalPlayerSetting::eHS_None);
 }
 
+TEST_F(PlayerSettings, MarkTextsReadAsSetAtOnceAndGoToTheCharacterMarkedFor) {
+    SignIn(42);
+    for (int id = 1; id <= 3; ++id) Settings()->UpdateHeroStatus(id, GlobalPlayerSetting::eHS_New);
+    // Another character signs in before the frame ends: the first one's text
+    // holds its own three marks, the second one's all four.
+    SignIn(43);
+    Settings()->UpdateHeroStatus(9, GlobalPlayerSetting::eHS_Read);
+    Settings()->UpdateCollectionStatus(9, GlobalPlayerSetting::eCS_New);
+    EXPECT_TRUE(Prefs::HasUnsavedChanges());
+    EXPECT_EQ(Prefs::GetString("42SETTING_HERO_STATUS"), "#1|1#2|1#3|1");
+    EXPECT_EQ(Prefs::GetString("43SETTING_HERO_STATUS"), "#1|1#2|1#3|1#9|2");
+    Settings()->SetHeroRead();
+    Settings()->UpdateCollectionStatus(9, GlobalPlayerSetting::eCS_Read);
+    // The end of the frame sets and saves them.
+    engine::App::Step(1.0f / 30.0f);
+    EXPECT_FALSE(Prefs::HasUnsavedChanges());
+    std::ifstream file(Prefs::FilePath());
+    const nlohmann::json saved = nlohmann::json::parse(file);
+    EXPECT_EQ(saved["43SETTING_HERO_STATUS"]["string"], "#1|2#2|2#3|2#9|2");
+    EXPECT_EQ(saved["43SETTING_COLLECTION_STATUS"]["string"], "#9|3");
+    // A deleted key stays deleted; a text queued before the deletion is not
+    // set after it.
+    Settings()->UpdateHeroStatus(10, GlobalPlayerSetting::eHS_New);
+    Prefs::DeleteKey("43SETTING_HERO_STATUS");
+    engine::App::Step(1.0f / 30.0f);
+    EXPECT_FALSE(Prefs::HasKey("43SETTING_HERO_STATUS"));
+}
+
 TEST_F(PlayerSettings, EveryPreferenceWrittenIsOneKeyOfTheList) {
     std::set<std::string> names;
     for (const SettingKeyRow& row : GlobalPlayerSetting::Keys())
