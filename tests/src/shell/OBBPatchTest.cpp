@@ -45,7 +45,7 @@ protected:
     void TearDown() override { m_Server.Stop(); }
 
     void WriteTable(const std::string& json) {
-        std::ofstream(m_Dir.File("resources/" + AssetBundleManager::GetPlatformName() + ".asset")) << json;
+        std::ofstream(m_Dir.File("resources/" + AssetBundles::AssetBundleManager::GetPlatformName() + ".asset")) << json;
     }
     engine::Ref<AssetBundlePatch> Run() {
         engine::Ref<engine::SceneObject> host = engine::SceneObject::Create("MainObj");
