@@ -9,12 +9,14 @@
 #include <filesystem>
 #include <system_error>
 
+#include "assets/IAssetNotice.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "net/bridge/NetworkStatus.h"
 #include "net/receive/ReceiveData.h"
+#include "shell/ClientEventLog.h"
 #include "ui/framework/MainUI.h"
 
 namespace tzclient {
@@ -68,6 +70,8 @@ std::string RunSummary() {
     if (std::find(loads.begin(), loads.end(), "CreatePlayer") != loads.end())
         line += ReceiveData::ms_MigrationEnd() ? ", a character created" : ", in character creation";
     if (TzUI::MainUI::IsExistUI(TzUI::UIName::EUI::ui_menu)) line += ", the hub open";
+    line += ", " + std::to_string(ClientEventLog::ServerEvents()) + " server events, " +
+            std::to_string(IAssetNotice::Failures()) + " load failures";
     return line;
 }
 

@@ -14,7 +14,8 @@ bool PrepareDataDir(const std::string& dir, std::string& error);
 // whether the opening battle was played to its end, whether the client
 // logged in (the world servers listed by the login server, or a world server
 // entered), whether it made a character on the way, and in the main scene
-// whether the hub is open. Read before the world is shut down.
+// whether the hub is open; then how many server events the event log wrote
+// and how many asset loads failed. Read before the world is shut down.
 std::string RunSummary();
 // Saves the preferences at exit; false (with one line saying so, after the
 // preferences' own error) when they could not be written, with `error` the

@@ -176,6 +176,7 @@ std::string BaseGenerator::LogErrorMessage(AssetBundles::AssetBundleLoadOperatio
 
 void BaseGenerator::Assert(bool condition, const std::string& message) {
     if (condition) return;
+    IAssetNotice::CountFailure();
     if (const std::shared_ptr<IAssetNotice>& notice = IAssetNotice::Provider())
         notice->DisplaySystemHint(kErrorTitle, message);
 }

@@ -13,4 +13,9 @@ public:
 
     // The provider (null when none); reset with the world.
     static std::shared_ptr<IAssetNotice>& Provider();
+
+    // The load failures asset loading told since the world was reset (with
+    // a provider or without one).
+    static int Failures();
+    static void CountFailure();
 };

@@ -16,7 +16,6 @@ using Table = std::unordered_map<EDataRespositoryKey, std::vector<RepositoryRef>
 
 struct RepositoryState {
     Table table;
-    std::vector<RepositoryRef> scratch;  // the unstored list handed out for a missing key
 };
 
 // Reset with the world; shared objects bound here may run destructors that
@@ -107,9 +106,4 @@ bool DataRepository::UnBindData(EDataRespositoryKey key, IRepositoryAble* object
     return true;
 }
 
-std::vector<RepositoryRef>& DataRepository::GetRepositoryDataList(EDataRespositoryKey key) {
-    if (std::vector<RepositoryRef>* list = Live(key)) return *list;
-    std::vector<RepositoryRef>& scratch = State().scratch;
-    scratch.clear();
-    return scratch;
-}
+RepositoryList DataRepository::GetRepositoryDataList(EDataRespositoryKey key) { return RepositoryList(Live(key)); }

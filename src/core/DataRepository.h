@@ -24,6 +24,22 @@ TZ_ENUM(EDataRespositoryKey, std::int32_t,
         (eDRT_BattleUseBuffInject, 3),
         (eDRT_NoviceTechBattle, 4))
 
+// What GetRepositoryDataList hands out: a key's stored list, or a list of its
+// own for a key that was not added (so what one caller puts in it reaches no
+// other caller).
+class RepositoryList {
+public:
+    std::vector<RepositoryRef>& operator*() { return m_Stored != nullptr ? *m_Stored : m_Own; }
+    std::vector<RepositoryRef>* operator->() { return &**this; }
+
+private:
+    friend class DataRepository;
+    explicit RepositoryList(std::vector<RepositoryRef>* stored) : m_Stored(stored) {}
+
+    std::vector<RepositoryRef>* m_Stored;
+    std::vector<RepositoryRef> m_Own;
+};
+
 class DataRepository {
 public:
     static bool ContainsKey(EDataRespositoryKey key);
@@ -72,8 +88,8 @@ public:
         return out;
     }
     // The key's own list, so changes to it change the repository; for a key not
-    // added, an empty list that is not stored (valid until the next call).
-    static std::vector<RepositoryRef>& GetRepositoryDataList(EDataRespositoryKey key);
+    // added, a new empty list of the caller's own that is not stored.
+    static RepositoryList GetRepositoryDataList(EDataRespositoryKey key);
 
 private:
     // The key's list without objects that have gone, or null when the key is absent.

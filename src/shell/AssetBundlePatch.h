@@ -66,6 +66,11 @@ public:
     bool m_showCleanCacheDialog = false;
 
     engine::Routine FullPatch();
+    // The patch from the app's expansion file (the streaming folder), by the
+    // manifests of the built-in patch-info table named after the platform
+    // folder; nothing but an error line when that table is missing. Not run
+    // by the start-up.
+    engine::Routine OBBPatch();
     engine::Routine GetBundleFilesListFromManifestFile(std::string PatchPath, std::vector<std::string> BundleFolder);
     engine::Routine DownLoadBundleFile(std::string PatchPath, std::string fileUrl, std::string FolderName,
                                        BundleDownloadedHandler OnBundleLoaded);

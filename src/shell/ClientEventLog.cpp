@@ -7,6 +7,7 @@
 #include "engine/SceneObject.h"
 #include "net/bridge/NetworkStatus.h"
 #include "ui/framework/MainUI.h"
+#include "ui/framework/ScreenListObserver.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/WindowUI.h"
 
@@ -19,7 +20,7 @@ struct LogState {
     std::size_t scenes = 0;  // entries of the load history written
     std::vector<std::string> screens;
     std::vector<std::string> windows;
-    bool observing = false;
+    int serverEvents = 0;
 };
 
 LogState& State() {
@@ -46,30 +47,8 @@ void Compare(std::vector<std::string>& before, std::vector<std::string> now, con
     before = std::move(now);
 }
 
-}  // namespace
-
-std::string ClientEventLog::ServerEventLine(int code) {
-    return "server event " + std::to_string(code) + " " +
-           NetworkStatus::FlowName(static_cast<NetworkStatus::ENetFlow>(code));
-}
-
-void ClientEventLog::Install(Writer writer) {
-    LogState& s = State();
-    s.writer = std::move(writer);
-    s.scenes = engine::SceneManager::LoadHistory().size();
-    s.screens.clear();
-    s.windows.clear();
-    NetworkStatus::FlowObserver() = [](NetworkStatus::ENetFlow code) { Write(ServerEventLine(static_cast<int>(code))); };
-    engine::App::SetInputHook(kHook, &ClientEventLog::Frame);
-}
-
-void ClientEventLog::Uninstall() {
-    engine::App::RemoveInputHook(kHook);
-    NetworkStatus::FlowObserver() = nullptr;
-    State() = LogState{};
-}
-
-void ClientEventLog::Frame() {
+// The scenes loaded since the last line, then what opened or closed since.
+void CatchUp() {
     LogState& s = State();
     const std::vector<std::string>& history = engine::SceneManager::LoadHistory();
     if (history.size() < s.scenes) s.scenes = 0;  // the world was reset
@@ -84,3 +63,37 @@ void ClientEventLog::Frame() {
     Compare(s.screens, std::move(screens), "screen");
     Compare(s.windows, std::move(windows), "window");
 }
+
+}  // namespace
+
+int ClientEventLog::ServerEvents() { return State().serverEvents; }
+
+std::string ClientEventLog::ServerEventLine(int code) {
+    return "server event " + std::to_string(code) + " " +
+           NetworkStatus::FlowName(static_cast<NetworkStatus::ENetFlow>(code));
+}
+
+void ClientEventLog::Install(Writer writer) {
+    LogState& s = State();
+    s.writer = std::move(writer);
+    s.scenes = engine::SceneManager::LoadHistory().size();
+    s.screens.clear();
+    s.windows.clear();
+    s.serverEvents = 0;
+    NetworkStatus::FlowObserver() = [](NetworkStatus::ENetFlow code) {
+        CatchUp();
+        ++State().serverEvents;
+        Write(ServerEventLine(static_cast<int>(code)));
+    };
+    TzUI::ScreenListObserver() = [] { CatchUp(); };
+    engine::App::SetInputHook(kHook, &ClientEventLog::Frame);
+}
+
+void ClientEventLog::Uninstall() {
+    engine::App::RemoveInputHook(kHook);
+    NetworkStatus::FlowObserver() = nullptr;
+    TzUI::ScreenListObserver() = nullptr;
+    State() = LogState{};
+}
+
+void ClientEventLog::Frame() { CatchUp(); }

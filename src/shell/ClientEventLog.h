@@ -2,8 +2,12 @@
 // ClientEventLog: one readable line for each scene loaded, each screen and
 // window opened or closed, and each server event, so that whoever runs the
 // client sees what happens. Lines go to the writer given (the client prints
-// them); scenes and screens are compared once a frame (an input hook),
-// server events are told as the scripts report them.
+// them). Screens and windows are told as the screen manager stacks or drops
+// them (a window opened and closed within one frame gives both lines), server
+// events as the scripts report them; before either line, the scenes loaded
+// since the last line are written. Once a frame (an input hook) the same
+// catch-up also notes screens and windows that went without the screen
+// manager (destroyed with their scene).
 #include <functional>
 #include <set>
 #include <string>
@@ -19,6 +23,8 @@ public:
 
     // The line of a server event ("server event 15 eWorldServerMirgationEnd").
     static std::string ServerEventLine(int code);
+    // The server events written since Install.
+    static int ServerEvents();
 
 private:
     static void Frame();

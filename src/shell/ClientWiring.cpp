@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assets/IAssetNotice.h"
 #include "assets/IWaitIndicator.h"
 #include "battle/engine/IBattleHint.h"
 #include "battle/engine/IBattleSettings.h"
@@ -89,6 +90,14 @@ class HintPopupLink : public IHintPopup {
 public:
     void CallHintUI(const std::string& message) override {
         if (TzUI::HintUI* hint = TzUI::HintUI::main()) hint->CallHintUI(message);
+    }
+};
+
+// Asset loading's failures go to the system hint with their own title.
+class AssetNoticeLink : public IAssetNotice {
+public:
+    void DisplaySystemHint(const std::string& title, const std::string& content) override {
+        if (TzUI::HintUI* hint = TzUI::HintUI::main()) hint->DisplaySystemHitUI(title, content);
     }
 };
 
@@ -397,6 +406,7 @@ void ClientWiring::RegisterComponents() {
 
 void ClientWiring::WireProviders() {
     Service<IHintPopup>::Wire(std::make_shared<HintPopupLink>());
+    IAssetNotice::Provider() = std::make_shared<AssetNoticeLink>();
     Service<IScreenManager>::Wire(std::make_shared<ScreenManagerLink>());
     Service<IControlScreens>::Wire(std::make_shared<ControlScreensLink>());
     Service<IGameAudio>::Wire(std::make_shared<GameAudioLink>());

@@ -65,11 +65,25 @@ std::string LastLine(std::string text) {
     return text.substr(text.rfind('\n') + 1);
 }
 
+// The server event lines of an output, and the end of its last line for them
+// and for no load failure.
+int ServerEventLines(const std::string& output) {
+    int n = 0;
+    for (std::size_t at = output.find("tzclient: server event "); at != std::string::npos;
+         at = output.find("tzclient: server event ", at + 1))
+        ++n;
+    return n;
+}
+std::string Counts(const std::string& output) {
+    return ", " + std::to_string(ServerEventLines(output)) + " server events, 0 load failures";
+}
+
 TEST(ClientRun, TheLastLineSaysWhatRan) {
     tztest::TempDir dir;
     const Outcome o = RunClient(dir, "--frames 3 --resources '" + kResources + "' --data-dir '" + dir.File("data") + "'");
     EXPECT_EQ(o.status, 0) << o.output;
-    EXPECT_EQ(LastLine(o.output), "tzclient: 3 frames run, scene \"Start\" reached, not logged in");
+    EXPECT_EQ(LastLine(o.output), "tzclient: 3 frames run, scene \"Start\" reached, not logged in, 0 server events, 0 load "
+                                  "failures");
     EXPECT_TRUE(fs::is_regular_file(dir.File("data/prefs.json")));
 
     // Without its built-in resources there is no first scene to start from.
@@ -104,8 +118,15 @@ TEST(ClientRun, TheSampleRunCreatesACharacterAndASecondRunLogsStraightIn) {
     EXPECT_EQ(first.status, 0) << first.output;
     EXPECT_EQ(LastLine(first.output),
               "tzclient: 1500 frames run, scene \"s099_1\" reached, the opening battle played, logged in (world "
-              "server entered), a character created, the hub open")
+              "server entered), a character created, the hub open" +
+                  Counts(first.output))
         << first.output;
+    // The new character gets the whole login sync: a first session runs the
+    // receivers of its items, talents, friends and invitations, notices,
+    // sign-in, buff grid, mail, daily goals and achievements.
+    for (const int code : {13, 19, 20, 21, 29, 36, 47, 51, 52, 57})
+        EXPECT_NE(first.output.find("tzclient: server event " + std::to_string(code) + " "), std::string::npos)
+            << code << "\n" << first.output;
     // In this order.
     std::size_t at = 0;
     for (const char* line : {"tzclient: scene \"FakeBattle\" loaded", "tzclient: scene \"battle_forest01\" loaded",
@@ -134,7 +155,8 @@ TEST(ClientRun, TheSampleRunCreatesACharacterAndASecondRunLogsStraightIn) {
     server.Stop();
     EXPECT_EQ(second.status, 0) << second.output;
     EXPECT_EQ(LastLine(second.output),
-              "tzclient: 600 frames run, scene \"s099_1\" reached, logged in (world server entered), the hub open")
+              "tzclient: 600 frames run, scene \"s099_1\" reached, logged in (world server entered), the hub open" +
+                  Counts(second.output))
         << second.output;
     EXPECT_EQ(second.output.find("CreatePlayer"), std::string::npos) << second.output;
     EXPECT_EQ(second.output.find("FakeBattle"), std::string::npos) << second.output;

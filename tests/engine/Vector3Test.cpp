@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/Vector2.h"
+#include "engine/VectorSlerp.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -33,6 +36,34 @@ TEST(Vector3Test, NormalizeAndLerp) {
     EXPECT_EQ(Vector3::MoveTowards(Vector3(), Vector3(10, 0, 0), 3.0f), Vector3(3, 0, 0));
     EXPECT_EQ(Vector3::MoveTowards(Vector3(), Vector3(1, 0, 0), 3.0f), Vector3(1, 0, 0));
     EXPECT_NEAR(Vector3::Angle(Vector3::right(), Vector3::up()), 90.0f, 1e-4f);
+}
+
+TEST(Vector3Test, SlerpTurnsTheDirectionAndBlendsTheLength) {
+    const float h = std::sqrt(0.5f);
+    struct Case {
+        Vector3 a, b;
+        float t;
+        Vector3 expected;
+    };
+    const Case cases[] = {
+        {Vector3(1, 0, 0), Vector3(0, 0, 2), 0.5f, Vector3(1.5f * h, 0, 1.5f * h)},  // a quarter turn, length 1 -> 2
+        {Vector3(1, 0, 0), Vector3(0, 0, 2), 0.0f, Vector3(1, 0, 0)},
+        {Vector3(1, 0, 0), Vector3(0, 0, 2), 1.0f, Vector3(0, 0, 2)},
+        {Vector3(1, 0, 0), Vector3(0, 0, 2), 2.0f, Vector3(0, 0, 2)},   // clamped
+        {Vector3(1, 0, 0), Vector3(0, 0, 2), -1.0f, Vector3(1, 0, 0)},  // clamped
+        {Vector3(0, 0, 0), Vector3(4, 0, 0), 0.25f, Vector3(1, 0, 0)},  // a zero end: linear
+        {Vector3(2, 0, 0), Vector3(4, 0, 0), 0.5f, Vector3(3, 0, 0)},   // one direction: the length alone
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(Vector3::Approximately(engine::Slerp(c.a, c.b, c.t), c.expected, 1e-4f))
+            << c.t << " gave " << engine::Slerp(c.a, c.b, c.t).x << "," << engine::Slerp(c.a, c.b, c.t).z;
+    // Unlike the straight line, the path keeps its length between two of the same length.
+    EXPECT_NEAR(engine::Slerp(Vector3(3, 0, 0), Vector3(0, 3, 0), 0.3f).Magnitude(), 3.0f, 1e-4f);
+    EXPECT_LT(Vector3::Lerp(Vector3(3, 0, 0), Vector3(0, 3, 0), 0.5f).Magnitude(), 2.2f);
+    // Opposite directions still turn half way (perpendicular to both ends).
+    const Vector3 half = engine::Slerp(Vector3(1, 0, 0), Vector3(-1, 0, 0), 0.5f);
+    EXPECT_NEAR(half.Magnitude(), 1.0f, 1e-4f);
+    EXPECT_NEAR(half.x, 0.0f, 1e-4f);
 }
 
 TEST(Vector2Test, ArithmeticAndConversions) {

@@ -52,10 +52,10 @@ WireMessage ContainerItem(int container, int total, int index, int amountOverrid
                              Int(buff), Int(0), Int(0), Int(0), Int(0), Int(0), Int(0), Int(0), Int(0), Int(0)}};
 }
 
-// Hero k (0-based) of the sample: hero 1001 + k wearing the k-th set of gear
-// (equipment slots 4k+1 .. 4k+4), the k-th accessory and, for the first six,
-// a spirit.
-WireMessage Hero(int k) {
+// Hero k (0-based) of the sample, owned by the character: hero 1001 + k
+// wearing the k-th set of gear (equipment slots 4k+1 .. 4k+4), the k-th
+// accessory and, for the first six, a spirit.
+WireMessage Hero(int owner, int k) {
     std::vector<std::pair<WireValue, WireValue>> hero = {
         Entry("ID", Int(1001 + k)),         Entry("LV", Int(10 + k)),           Entry("Exp", Int(100 * k)),
         Entry("StarLv", Int(1 + k % 5)),    Entry("Job", Int(1 + k / 3)),       Entry("Stage", Int(0)),
@@ -67,7 +67,7 @@ WireMessage Hero(int k) {
         Entry("skill_5", Int(0)),           Entry("love", Int(k)),              Entry("love_lv", Int(0)),
     };
     if (k == 0) hero.push_back(Entry("Astrolabes", WireValue::List({Int(101), Int(102)})));
-    return {kHeroInfo, {Int(SampleLoginSync::kSampleCharacter), WireValue::Map(std::move(hero))}};
+    return {kHeroInfo, {Int(owner), WireValue::Map(std::move(hero))}};
 }
 
 // A player card as the friend lists carry it.
@@ -117,10 +117,9 @@ WireValue Notification(int type, std::initializer_list<int> ids) {
 
 SampleLoginSync::Replies SampleLoginSync::Messages(int characterId) {
     Replies replies;
-    if (characterId != kSampleCharacter) return replies;
     for (const Listing& l : kListings)
         for (int index = 0; index < l.count; ++index) replies.push_back(ContainerItem(l.container, l.count, index));
-    for (int k = 0; k < kHeroes; ++k) replies.push_back(Hero(k));
+    for (int k = 0; k < kHeroes; ++k) replies.push_back(Hero(characterId, k));
     // Three talent groups with a point each, then the refine grid.
     for (int row = 0; row < 3; ++row) replies.push_back({kTalentRow, {Int(3), Int(row), Int(row + 1), Int(1), Int(1)}});
     for (int row = 0; row < 4; ++row) {

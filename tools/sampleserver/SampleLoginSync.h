@@ -3,9 +3,10 @@
 // the currencies and the end of the migration: the character's talents and
 // buff grids, its 300 items in six containers, its heroes with their gear,
 // friends and invitations, mail, pending notifications, achievements, daily
-// activity, the week's sign-in, and the capital it stands in. Only the
-// sample character "Sampler" (id 1001) has this content; a new character
-// starts with none.
+// activity, the week's sign-in, and the capital it stands in. Every
+// character gets the same content (its heroes owned by it), so a first
+// session of a new character runs every receiver the sync reaches, as the
+// sample character "Sampler" (id 1001) does.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -28,10 +29,10 @@ public:
     static constexpr int kFirstInviter = 3001;  // inviters 3001 to 3005
     static constexpr int kMails = 100;
 
-    // The sync of a character; empty for one without sync content.
+    // The sync of a character.
     static Replies Messages(int characterId);
 
-    // The sample character's bag (container 1): slots 1 to kBagItems, the
+    // A character's bag (container 1): slots 1 to kBagItems, the
     // amount the sync gives a slot, and its record (as the sync sends it) with
     // another amount under another message id.
     static constexpr int kBagItems = 80;

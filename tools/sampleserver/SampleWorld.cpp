@@ -441,9 +441,7 @@ const SampleWorld::Stage* SampleWorld::StageOf(int node) const {
 
 SampleWorld::Replies SampleWorld::SellItem(Character& ch, int container, int slot, int count) {
     constexpr int kBagContainer = 1;
-    if (ch.id != SampleLoginSync::kSampleCharacter || container != kBagContainer || slot < 1 ||
-        slot > SampleLoginSync::kBagItems)
-        return {};
+    if (container != kBagContainer || slot < 1 || slot > SampleLoginSync::kBagItems) return {};
     auto it = ch.bagLeft.find(slot);
     const int held = it != ch.bagLeft.end() ? it->second : SampleLoginSync::BagAmount(slot);
     if (held <= 0) return {};

@@ -1,5 +1,6 @@
 #include "battle/view/TurnBattlePresentation.h"
 
+#include "battle/view/BattleWindowObject.h"
 #include "battle/view/FightDummyCollection.h"
 #include "battle/view/HUDText.h"
 #include "battle/view/HUDTextControler.h"
@@ -25,6 +26,8 @@ void RegisterBattleViewComponents() {
         engine::RegisterAnimationComponents();
         engine::ComponentRegistry::Register<HUDTextControler>();
         engine::ComponentRegistry::Register<HUDText>();
+        engine::ComponentRegistry::Register<BattleWindowObject>();
+        engine::ComponentRegistry::Register<BattleWindowObjectEvent>();
         return true;
     }();
     (void)done;

@@ -1,5 +1,6 @@
 #include "data/player/SceneTransferData.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -61,6 +62,21 @@ bool SceneTransferData::GetSceneTransferDataDetails(int generateID, DetailList& 
         }
     details.clear();
     return false;
+}
+
+bool SceneTransferDataDetail::operator==(const SceneTransferDataDetail& other) const {
+    return m_MonsterTeamID == other.m_MonsterTeamID && m_MonsterTeamType == other.m_MonsterTeamType &&
+           m_IsBornElite == other.m_IsBornElite && m_DropGold == other.m_DropGold && m_DropItem == other.m_DropItem;
+}
+
+bool SceneTransferData::RemoveDetail(int generateID, const SceneTransferDataDetail& detail) {
+    if (!m_Detail) return false;
+    DetailList* list = m_Detail->get(generateID);
+    if (list == nullptr) return false;
+    auto it = std::find(list->begin(), list->end(), detail);
+    if (it == list->end()) return false;
+    list->erase(it);
+    return true;
 }
 
 SceneTransferDataDetail SceneTransferData::GetDetail(int generateID, int monsterTeamID) const {

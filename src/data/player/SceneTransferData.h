@@ -32,6 +32,8 @@ public:
     int m_IsBornElite = 0;
     std::optional<std::vector<int>> m_DropGold;             // one amount per drop entry, zeros included
     std::optional<engine::OrderedMap<int, int>> m_DropItem;  // item id -> amount
+
+    bool operator==(const SceneTransferDataDetail& other) const;
 };
 
 class SceneTransferData {
@@ -56,6 +58,11 @@ public:
     // The last detail of the generator with that monster team; an all-zero
     // detail when there is none.
     SceneTransferDataDetail GetDetail(int generateID, int monsterTeamID) const;
+    // Removes the first detail of the generator's list equal to `detail` (all
+    // five fields; the drop lists compared by their contents, since a detail
+    // holds copies of its own, so a copy taken from the list finds its entry);
+    // false when the generator has no list or none is equal.
+    bool RemoveDetail(int generateID, const SceneTransferDataDetail& detail);
 
     const SceneQueryRow* ScnenData() const { return m_ScnenData; }
     EBattleTeamType PlayerTeamType() const { return m_PlayerTeam; }

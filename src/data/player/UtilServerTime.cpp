@@ -17,7 +17,11 @@ bool IsVaildTime(int year, int month, int day, int hour, int min, int sec, bool 
                                           min, sec));
         return false;
     }
-    const std::shared_ptr<CharData>& charData = DB::instance()->CharDB()->CharData();
+    // Without a data root there is no character: the check reads the root
+    // only when one exists, and never makes one as a side effect.
+    DB* root = DB::IsValid() ? DB::instance() : nullptr;
+    ::CharDB* charDB = root != nullptr ? root->CharDB() : nullptr;
+    const std::shared_ptr<CharData> charData = charDB != nullptr ? charDB->CharData() : nullptr;
     if (charData == nullptr) {
         engine::Log::Error("IsVaildTime: no character, so no server time");
         return false;

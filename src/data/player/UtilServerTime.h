@@ -7,7 +7,8 @@ namespace Util {
 // the server time now (CharData::CurrentServerTime, seconds since 1970): as
 // a begin time (isBegin) it must lie strictly before now, as an end time at
 // or after now. A moment that is no date (month 13, February 30, year 0, ...)
-// or a missing character answers false with an error line.
+// or a missing character (no data root, or none in it) answers false with an
+// error line; the check makes no data root when there is none.
 bool IsVaildTime(int year, int month, int day, int hour, int min, int sec, bool isBegin);
 
 }  // namespace Util

@@ -22,6 +22,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/LoadingRoll.h"
+#include "ui/framework/ScreenListObserver.h"
 
 namespace TzUI {
 
@@ -40,9 +41,21 @@ struct ManagerState {
     engine::Ref<MainUI> main;
     bool terrainCulled = false;
     std::vector<Camera> cameras;
+    std::function<void()> listsObserver;
 };
 
 ManagerState& State() { return Resettable<ManagerState>::Get(); }
+
+}  // namespace
+
+std::function<void()>& ScreenListObserver() { return State().listsObserver; }
+
+namespace {
+
+void ListsChanged() {
+    // A copy: the observer may replace itself.
+    if (std::function<void()> observer = State().listsObserver) observer();
+}
 
 void ShowWait(bool show) { LoadingRoll::ShowWaitLoading(show); }
 
@@ -154,6 +167,7 @@ void MainUI::PushUI(UI* screen) {
     if (name == UIName::GetUIName(EUI::ui_hero_accessory)) SetUIPreDeleteUI(EUI::ui_hero_equip);
 
     m_UIStack.emplace_back(screen);
+    ListsChanged();
     m_IsLoading = true;
     engine::Ref<UI> ref(screen);
     engine::Ref<MainUI> self(this);
@@ -226,6 +240,7 @@ void MainUI::InitLoadedUI(UI* screen, IRequestAsset& request) {
 void MainUI::AddWindow(WindowUI* window, EUI type, std::function<void(WindowUI*)> deliver) {
     window->IALoader = CommonLoader();
     m_WindowList.emplace_back(window);
+    ListsChanged();
     engine::Ref<WindowUI> ref(window);
     ILoadAdapter* loader = window->IALoader;
     std::shared_ptr<IAsyncRequestLoad> batch = loader ? loader->AsyncRequestLoad(true) : nullptr;
@@ -323,6 +338,7 @@ void MainUI::DestroyScreen(UI* screen) {
     m_UIStack.erase(std::remove_if(m_UIStack.begin(), m_UIStack.end(),
                                    [screen](const engine::Ref<UI>& r) { return !r || r.get() == screen; }),
                     m_UIStack.end());
+    ListsChanged();
     if (screen == nullptr || !screen->IsAlive()) return;
     engine::SceneObject* go = screen->gameObject();
     go->SetActive(false);
@@ -379,6 +395,7 @@ void MainUI::OnDestroyWindowUI(engine::SceneObject* windowObj) {
                                                  return !w || w->gameObject() == windowObj;
                                              }),
                               m->m_WindowList.end());
+        ListsChanged();
         for (const engine::Ref<WindowUI>& w : closing)
             if (w) w->OnDestroyWindowUI();
     }

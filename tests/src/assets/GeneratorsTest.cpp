@@ -119,6 +119,10 @@ TEST_F(GeneratorsTest, UiTemplatesAndIconsFromSheetsAndTextures) {
     ASSERT_TRUE(fromTexture);
     EXPECT_EQ(fromTexture->rect(), engine::Rect(0, 0, 128, 128));
     EXPECT_EQ(fromTexture->pivot(), engine::Vector2(0, 0));
+    // The default buff icon is found by its own name.
+    auto unknown = Load(icons, std::make_shared<RequestItem>("unknown_skill", LoadingType::UIIcon)).As<engine::Sprite>();
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown->rect(), engine::Rect(0, 0, 64, 64));
 }
 
 TEST_F(GeneratorsTest, TablesScriptsWorldDataAndCutscenes) {

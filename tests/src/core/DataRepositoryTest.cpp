@@ -50,7 +50,7 @@ TEST(DataRepositoryTest, BindingWithoutKeyOrObjectFails) {
     EXPECT_FALSE(DataRepository::BindData(eDRK_MainPlayerInBattleScene, static_cast<IRepositoryAble*>(nullptr)));
     EXPECT_FALSE(DataRepository::UnBindData(eDRK_BioActorInMapScene, &a));
     EXPECT_EQ(Log::CountCaptured(LogType::Error, "Prview Bind Need Add key"), 3);
-    EXPECT_TRUE(DataRepository::GetRepositoryDataList(eDRK_MainPlayerInBattleScene).empty());
+    EXPECT_TRUE(DataRepository::GetRepositoryDataList(eDRK_MainPlayerInBattleScene)->empty());
 }
 
 TEST(DataRepositoryTest, SameUidTwiceWarnsWithTheKeyNameAndKeepsTheFirst) {
@@ -60,7 +60,7 @@ TEST(DataRepositoryTest, SameUidTwiceWarnsWithTheKeyNameAndKeepsTheFirst) {
     EXPECT_FALSE(DataRepository::BindData(eDRK_MainPlayerInBattleScene, &second));
     EXPECT_TRUE(Log::HasCaptured(LogType::Warning, "Same Key:eDRK_MainPlayerInBattleScene And UID:0 In Resposity"));
     EXPECT_EQ(Log::CountCaptured(LogType::Error, "Prview Bind Need Add key"), 1);
-    EXPECT_EQ(DataRepository::GetRepositoryDataList(eDRK_MainPlayerInBattleScene).size(), 1u);
+    EXPECT_EQ(DataRepository::GetRepositoryDataList(eDRK_MainPlayerInBattleScene)->size(), 1u);
     EXPECT_EQ(DataRepository::GetFirstData<Avatar>(eDRK_MainPlayerInBattleScene), &first);
 }
 
@@ -111,14 +111,29 @@ TEST(DataRepositoryTest, LookupsByUidAndType) {
 TEST(DataRepositoryTest, OwnListChangesTheRepositoryButMissingKeyListIsNotStored) {
     DataRepository::Add(eDRK_BioActorInMapScene);
     Monster m(1);
-    DataRepository::GetRepositoryDataList(eDRK_BioActorInMapScene).push_back(RepositoryRef(&m));
+    DataRepository::GetRepositoryDataList(eDRK_BioActorInMapScene)->push_back(RepositoryRef(&m));
     EXPECT_EQ(DataRepository::GetFirstData<Monster>(eDRK_BioActorInMapScene), &m);
 
-    auto& missing = DataRepository::GetRepositoryDataList(eDRT_NoviceTechBattle);
-    EXPECT_TRUE(missing.empty());
-    missing.push_back(RepositoryRef(&m));
+    RepositoryList missing = DataRepository::GetRepositoryDataList(eDRT_NoviceTechBattle);
+    EXPECT_TRUE(missing->empty());
+    missing->push_back(RepositoryRef(&m));
     EXPECT_FALSE(DataRepository::ContainsKey(eDRT_NoviceTechBattle));
-    EXPECT_TRUE(DataRepository::GetRepositoryDataList(eDRT_NoviceTechBattle).empty());
+    EXPECT_TRUE(DataRepository::GetRepositoryDataList(eDRT_NoviceTechBattle)->empty());
+}
+
+// Each missing key's list is the caller's own: one list filled and held does
+// not show up in a list asked for later, under that key or another.
+TEST(DataRepositoryTest, EveryMissingKeyListIsFreshAndUnshared) {
+    Monster m(1);
+    RepositoryList first = DataRepository::GetRepositoryDataList(eDRT_NoviceTechBattle);
+    first->push_back(RepositoryRef(&m));
+    RepositoryList second = DataRepository::GetRepositoryDataList(eDRT_FakeBattleMode);
+    RepositoryList third = DataRepository::GetRepositoryDataList(eDRT_NoviceTechBattle);
+    EXPECT_TRUE(second->empty());
+    EXPECT_TRUE(third->empty());
+    ASSERT_EQ(first->size(), 1u);
+    EXPECT_EQ((*first)[0].get(), &m);
+    EXPECT_NE(&*first, &*second);
 }
 
 TEST(DataRepositoryTest, SharedMarkerLivesWhileBound) {

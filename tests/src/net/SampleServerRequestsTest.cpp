@@ -110,12 +110,23 @@ std::vector<std::string> RequestFunctions() {
 
 using namespace sample_requests_test;
 
-TEST_F(SampleRequests, TheSampleScriptsHaveEveryRequestFunction) {
+// Every global function the client calls: the 126 request functions and the
+// eight the bridge, the reconnection and the SDK's callbacks call.
+TEST_F(SampleRequests, TheSampleScriptsHaveEveryGlobalTheClientCalls) {
     const std::vector<std::string> names = RequestFunctions();
     ASSERT_EQ(names.size(), 126u);
     for (const std::string& name : names) EXPECT_EQ(LuaGlobal("type(" + name + ")"), "function") << name;
-    EXPECT_EQ(LuaGlobal("type(UILogin)"), "function");
-    EXPECT_EQ(LuaGlobal("type(UIDeleteAccount)"), "function");
+    for (const char* name : {"InitialNetwork", "DestroyLua", "CloseAllConnect", "TryReconnectWorld", "UILogin",
+                             "UserInfoCvSDK", "UIDeleteAccount", "UIQueryIAP"})
+        EXPECT_EQ(LuaGlobal(std::string("type(") + name + ")"), "function") << name;
+}
+
+// The purchase callbacks' two queries reach the server with their values.
+TEST_F(SampleRequests, ThePurchaseQueriesReachTheServer) {
+    ASSERT_TRUE(EnterWorld("sample"));
+    NativeBridge::CallLuaScript("UIQueryIAP", {2, 0, std::string("receipt-1"), std::string("payload-1"), 0, 0});
+    ASSERT_TRUE(pump.Until([] { return LuaGlobal("NetSession.acks.UIQueryIAP ~= nil") == "true"; }));
+    EXPECT_EQ(LuaGlobal("table.concat(NetSession.acks.UIQueryIAP, ',')"), "2,0,receipt-1,payload-1,0,0");
 }
 
 TEST_F(SampleRequests, EveryRequestReachesTheServerWithItsValues) {
@@ -196,8 +207,19 @@ TEST_F(SampleRequests, ANewCharacterIsNamedCreatedAndEntersTheWorld) {
     events.clear();
     SendData::luaCreateCharacter("Nova", 1, 2, 3, 4, 5);
     ASSERT_TRUE(pump.Until([&] { return Saw("15"); }));
-    EXPECT_EQ(events,
-              (std::vector<std::string>{"8", "7", "14:4001,2", "40:0,5,0,0", "15:newcomer,2001,1,Aurora", "75:true"}));
+    // The sheet, the currencies and the first mission, the whole login sync
+    // (as the sample character gets it, its heroes owned by the new one),
+    // the capital, the hearts, the end of the migration and the probe.
+    ASSERT_GT(events.size(), 10u);
+    EXPECT_EQ(std::vector<std::string>(events.begin(), events.begin() + 3),
+              (std::vector<std::string>{"8", "7", "14:4001,2"}));
+    EXPECT_EQ(events[3].substr(0, 11), "13:2,150,0,");
+    EXPECT_EQ(std::vector<std::string>(events.end() - 4, events.end()),
+              (std::vector<std::string>{"12", "40:0,5,0,0", "15:newcomer,2001,1,Aurora", "75:true"}));
+    std::set<std::string> codes;
+    for (const std::string& e : events) codes.insert(e.substr(0, e.find(':')));
+    for (const char* code : {"13", "19", "20", "21", "29", "36", "47", "51", "52", "57"})
+        EXPECT_EQ(codes.count(code), 1u) << code;
     EXPECT_EQ(LuaGlobal("PlayerInfoData.PlayerName"), "Nova");
     EXPECT_EQ(LuaGlobal("PlayerInfoData.PLayerID"), "2001");
     EXPECT_EQ(LuaGlobal("PlayerInfoData.SModelModifier.Gender"), "1");

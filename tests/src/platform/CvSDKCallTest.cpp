@@ -10,6 +10,7 @@
 #include "src/net/BridgeTestSupport.h"
 #include "native/sdk/SdkDevice.h"
 #include "platform/sdk/CvSDKCall.h"
+#include "platform/sdk/EBuySuccessLogType.h"
 
 using native::SdkDevice;
 
@@ -204,6 +205,28 @@ TEST(CvSDKCall, TheSpendingAndPurchaseIdsLoseTheirKindPrefix) {
         {"Native_EventLog_purchase_complete", {"30", "Itemmall7", "eCT_Cash"}},
     };
     EXPECT_EQ(got, expected);
+}
+
+// The spending kinds and their names, value by value, the count last.
+TEST(CvSDKCall, TheSpendingKindsHaveTheirNamesInValueOrder) {
+    const std::vector<std::string> names = {
+        "eBSL_ChangeName",        "eBSL_ChangeStyle",       "eBSL_EnterNode",         "eBSL_BattleItem",
+        "eBSL_FamilyCreate",      "eBSL_FamilyResearch",    "eBSL_FamilyClearCDTime", "eBSL_FamilyExchangeDonate",
+        "eBSL_FamilyDonateTime",  "eBSL_FamilyRaidUnlock",  "eBSL_FamilyWarFight",    "eBSL_HeroAssigned",
+        "eBSL_RefineBuff",        "eBSL_UnlockBuff",        "eBSL_SceneAP",           "eBSL_RefineGemItem",
+        "eBSL_ExpertPoint",       "eBSL_PuzzleChange",      "eBSL_OpenBattleTreasure", "eBSL_ClothCloset",
+        "eBSL_Gacha",             "eBSL_Itemmall",          "eBSL_Max"};
+    const auto values = engine::EnumValues<EBuySuccessLogType>();
+    ASSERT_EQ(values.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(static_cast<int>(values[i]), static_cast<int>(i));
+        EXPECT_EQ(engine::EnumName(values[i]), names[i]);
+    }
+    EXPECT_EQ(static_cast<int>(eBSL_Max), 22);
+    // The name is what a spending event carries; the bridge drops its prefix.
+    CvSDKCall::API_EventLog_SpentCredits(8, engine::EnumName(eBSL_OpenBattleTreasure), "1");
+    ASSERT_EQ(SdkDevice::CallsOf("Native_EventLog_SpentCredits").size(), 1u);
+    EXPECT_EQ(SdkDevice::CallsOf("Native_EventLog_SpentCredits")[0].args[1], "OpenBattleTreasure");
 }
 
 TEST(CvSDKCall, TheDeviceIdIsCopiedOrMissing) {

@@ -4,6 +4,7 @@
 // + "_" + the line number ("h007_8").
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class SceneObject;
@@ -22,7 +23,15 @@ void PlayHeroVoice_10(int heroID);
 void PlayHeroVoice_11(int heroID);
 void PlayHeroVoice_12(int heroID);
 void PlayHeroVoice_13(const std::string& voiceName);
-// "bgm_001" as looped interface audio.
+// The voice of a hero's numbered line ("h{0}_8" filled: "h1004_8").
+std::string HeroVoiceName(std::string_view format, int heroID);
+// The names of every numbered voice line of a hero (1, 4, 8 to 12), as the
+// PlayHeroVoice_N helpers play them.
+std::vector<std::string> HeroVoiceNames(int heroID);
+
+// The login music.
+inline constexpr const char* kLoginBgm = "bgm_001";
+// kLoginBgm as looped interface audio.
 void PlayLoginBgm();
 // The object's sound list (AudioPlayList), when it has one.
 void PlayEffectSound(engine::SceneObject* go);

@@ -20,10 +20,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/rendering/Camera.h"
-#include "engine/rendering/SkinnedMeshRenderer.h"
 #include "presentation/actors/IActor.h"
 #include "presentation/actors/IActorAnimState.h"
 #include "presentation/actors/ModelPool.h"
+#include "presentation/actors/UtilModel.h"
 #include "ui/framework/MainUI.h"
 #include "ui/screens/login/CreateV3.h"
 #include "world/DataResourcePreLoader.h"
@@ -41,20 +41,6 @@ void Place(engine::SceneObject* model, engine::SceneObject* anchor) {
     model->transform()->SetParent(anchor->transform(), false);
     model->transform()->SetLocalPosition(engine::Vector3());
     model->transform()->SetLocalRotation(engine::Quaternion::identity());
-}
-
-// The shown model takes the new model's skin: the meshes and materials of
-// its skinned renderers, one by one in tree order.
-void CharacterApplySkin(engine::SceneObject* shown, engine::SceneObject* fresh) {
-    std::vector<engine::Ref<engine::SkinnedMeshRenderer>> to =
-        shown->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true);
-    std::vector<engine::Ref<engine::SkinnedMeshRenderer>> from =
-        fresh->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true);
-    for (std::size_t i = 0; i < to.size() && i < from.size(); ++i) {
-        if (!to[i] || !from[i]) continue;
-        to[i]->SetSharedMesh(from[i]->sharedMesh());
-        to[i]->SetSharedMaterials(from[i]->sharedMaterials());
-    }
 }
 
 HermiteSpline* PathOf(const engine::Ref<engine::SceneObject>& path) {
@@ -186,7 +172,9 @@ engine::Routine CreatePlayer::CreateModel(int gender) {
         model->SetActive(true);
         if (anchor) Place(model.get(), anchor.get());
         if (shown) {
-            CharacterApplySkin(shown.get(), model.get());
+            // The shown model takes the new look; the new model, now wearing
+            // the old one, goes.
+            Util::CharacterApplySkin(shown.get(), model.get());
             engine::Object::Destroy(model.get());
             return;
         }

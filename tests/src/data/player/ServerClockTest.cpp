@@ -141,6 +141,13 @@ TEST_F(ServerClock, AMomentThatIsNoDateOrNoCharacterCountsAsNotValid) {
     EXPECT_EQ(Errors("IsVaildTime: no character"), 1);
 }
 
+TEST_F(ServerClock, WithoutADataRootTheCheckMakesNoneAndAnswersNotValid) {
+    ASSERT_FALSE(DB::IsValid());
+    for (const bool isBegin : {true, false}) EXPECT_FALSE(Util::IsVaildTime(2030, 6, 1, 0, 0, 0, isBegin));
+    EXPECT_FALSE(DB::IsValid());
+    EXPECT_EQ(Errors("IsVaildTime: no character"), 2);
+}
+
 TEST_F(ServerClock, AServerTimeNoIntCanHoldSaturates) {
     constexpr double kInf = std::numeric_limits<double>::infinity();
     constexpr int kMax = std::numeric_limits<int>::max();

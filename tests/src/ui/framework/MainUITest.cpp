@@ -14,6 +14,7 @@
 #include "engine/ui/InputSource.h"
 #include "engine/ui/Screen.h"
 #include "support/ServiceStandIns.h"
+#include "ui/framework/ScreenListObserver.h"
 
 using namespace uitest;
 using TzUI::ERefresh;
@@ -459,4 +460,28 @@ TEST_F(UIFramework, TheCurrencyShopOpensForAScreenOrAWindowUnlessItIsOpen) {
     MainUI::SetUI(shop->GetComponent<FixtureScreen>().get());
     hero->OpenCurrencyShopUI();
     EXPECT_EQ(requests.size(), 3u);
+}
+
+// The list observer is told at once of each screen stacked or dropped and
+// each window added or closed, with the lists already changed: a window
+// opened and closed within one frame is seen open and then gone.
+TEST_F(UIFramework, TheListObserverSeesEveryChangeAsItHappens) {
+    std::vector<std::string> seen;
+    TzUI::ScreenListObserver() = [&seen] {
+        std::string state;
+        for (TzUI::UI* screen : MainUI::Screens()) state += screen->gameObject()->name() + " ";
+        state += "|";
+        for (TzUI::WindowUI* window : MainUI::Windows()) state += " " + window->gameObject()->name();
+        seen.push_back(state);
+    };
+    Open(EUI::ui_hero);
+    MainUI::LoadWindowUI<FixtureWindow>(EUI::window_info, [](FixtureWindow* w) {
+        if (w == nullptr) return;
+        w->Init();
+        MainUI::OnDestroyWindowUI(w->gameObject());  // closed in the frame it opened
+    });
+    Settle();
+    MainUI::DestroyUI(EUI::ui_hero);
+    EXPECT_EQ(seen, (std::vector<std::string>{"ui_hero |", "ui_hero | window_info", "ui_hero |", "|"}));
+    TzUI::ScreenListObserver() = nullptr;
 }

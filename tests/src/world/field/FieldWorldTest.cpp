@@ -27,6 +27,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/rendering/Camera.h"
+#include "engine/VectorSlerp.h"
 #include "engine/ui/InputSource.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
@@ -444,6 +445,26 @@ TEST(SceneCameraProgress, SmallJumpsAreTakenAndLargeOnesSmoothedBeyondTwentyStep
         progress = follow->m_currentProgress;
     }
     EXPECT_NEAR(progress - 0.5f, 0.1f * 0.5f * 0.1f * 3.0f, 1e-3f);
+}
+
+// The eased switch to the default placement (no path) moves the camera's
+// position on the sphere between its place and the goal (their directions
+// turn, their lengths blend), not along the straight line between them.
+TEST(SceneCameraEase, ThePathSwitchTakesTheSphericalWayToItsGoal) {
+    engine::App::Step(0.1f);  // a frame time of 0.1 s
+    Ref<SceneCamera> follow = SceneObject::Create("SceneCam")->AddComponent<SceneCamera>();
+    follow->m_camera = SceneObject::Create("Cam")->AddComponent<engine::Camera>();
+    follow->m_target = SceneObject::Create("Target");  // at the origin: the goal is (0, 10, -5)
+    const Vector3 from(10, 0, 0), goal(0, 10, -5);
+    follow->m_camera->transform()->SetPosition(from);
+    follow->m_changeSpeed = 100.0f;
+    follow->m_changePathTimer = 1.0f;  // factor e^(1 x 100 x 3.5 x 0.1 / 100) - 1
+    follow->EasePathChange();
+    const float factor = std::exp(0.35f) - 1.0f;
+    EXPECT_TRUE(Vector3::Approximately(follow->m_currentPosition, engine::Slerp(from, goal, factor), 1e-4f));
+    EXPECT_GT(Vector3::Distance(follow->m_currentPosition, Vector3::Lerp(from, goal, factor)), 1.0f);
+    EXPECT_FLOAT_EQ(follow->m_changePathTimer, 2.0f);
+    EXPECT_FALSE(follow->m_lookTarget);
 }
 
 TEST(IndicatorEdges, ScreenEdgePointsOnAFullHdScreenIncludingExactEdgeAngles) {

@@ -1,0 +1,128 @@
+// A first session of the sample game as scripts/run.sh plays it: a fresh
+// device and an account without a character start from the scene "Start"
+// against the sample server (its login and world servers, the packed sample
+// on its HTTP bundle server), patch the bundle cache, play the opening
+// battle, log in, choose a world server, name, dress and create a character
+// along content/sample/input/main-road.txt and reach the main scene with the
+// hub open. Frames of 1/30 s are stepped as fast as they run; between two
+// frames the network gets up to a millisecond to deliver what is on its way.
+//
+//   BM_FirstSessionToHub   wall time (Time) and the process's CPU time (CPU)
+// Counters: frames (stepped until the hub opened), server_events (the
+// server events of the session), load_failures (asset loads that failed).
+// The server is started afresh for every session (outside the timing), so
+// every session is a first one.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "assets/IAssetNotice.h"
+#include "assets/SetupText.h"
+#include "data/tables/VarDefine.h"
+#include "engine/App.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/SceneManager.h"
+#include "engine/assets/Resources.h"
+#include "engine/net/WebRequest.h"
+#include "engine/ui/InputReplay.h"
+#include "native/sdk/SdkDevice.h"
+#include "net/bridge/NativeBridge.h"
+#include "shell/ClientEventLog.h"
+#include "shell/ClientWiring.h"
+#include "support/SampleServerProcess.h"
+#include "ui/framework/MainUI.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kResources = TZ_SOURCE_DIR "/content/sample/resources";
+const std::string kMainRoad = TZ_SOURCE_DIR "/content/sample/input/main-road.txt";
+constexpr float kFrame = 1.0f / 30.0f;
+constexpr int kMaxFrames = 6000;
+
+struct Session {
+    int frames = 0;
+    int serverEvents = 0;
+    int loadFailures = 0;
+    bool hub = false;
+};
+
+// One first session in a fresh world and a fresh data folder, against a
+// server at `http` (its bundle server) that has never seen the account.
+Session FirstSession(const fs::path& data, const std::string& http) {
+    NativeBridge::LuaClose();
+    engine::App::ResetWorld();
+    engine::Log::SetEnabled(false);
+    std::error_code ec;
+    fs::remove_all(data, ec);
+    fs::create_directories(data);
+    engine::Paths::SetPersistentDataPath(data.string());
+    VarDefine::SetASSETBOUNDLE_DOWNLOADING_PATH(http);
+    SetupText::SetREDIRECT_DEF_ADDRESS(http + "patch/zn_hk.txt");
+    engine::Resources::SetRoot(kResources);
+    engine::SceneManager::SetContentFolder(kResources + "/Scenes");
+    native::SdkDevice::PowerOn();
+    std::string error;
+    if (!engine::InputReplay::Start(kMainRoad, error)) return {};
+    Session session;
+    ClientEventLog::Install([](const std::string&) {});
+    engine::SceneManager::LoadScene("Start");
+    while (session.frames < kMaxFrames && !TzUI::MainUI::IsExistUI(TzUI::UIName::EUI::ui_menu)) {
+        engine::WebRequest::WaitForActivity(1);
+        engine::App::Step(kFrame);
+        ++session.frames;
+    }
+    session.hub = TzUI::MainUI::IsExistUI(TzUI::UIName::EUI::ui_menu);
+    session.serverEvents = ClientEventLog::ServerEvents();
+    session.loadFailures = IAssetNotice::Failures();
+    return session;
+}
+
+void BM_FirstSessionToHub(benchmark::State& state) {
+    static const bool registered = [] {
+        ClientWiring::RegisterComponents();
+        return true;
+    }();
+    (void)registered;
+    std::string pattern = (fs::temp_directory_path() / "tz-bench-session-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    const fs::path root = pattern;
+    Session last;
+    for (auto _ : state) {
+        state.PauseTiming();
+        SampleServerProcess server;
+        SampleServerProcess::Options options;
+        options.args = {"--patch-dir", TZ_BINARY_DIR "/content/sample/patch"};
+        std::string error;
+        if (!server.Start(options, &error)) {
+            state.SkipWithError(("the sample server did not start: " + error).c_str());
+            break;
+        }
+        const std::string http = "http://127.0.0.1:" + std::to_string(server.HttpPort()) + "/";
+        state.ResumeTiming();
+        last = FirstSession(root / "data", http);
+        state.PauseTiming();
+        NativeBridge::LuaClose();
+        engine::App::ResetWorld();
+        server.Stop();
+        state.ResumeTiming();
+        if (!last.hub) {
+            state.SkipWithError("the first session did not reach the hub");
+            break;
+        }
+    }
+    state.counters["frames"] = last.frames;
+    state.counters["server_events"] = last.serverEvents;
+    state.counters["load_failures"] = last.loadFailures;
+    std::error_code ec;
+    fs::remove_all(root, ec);
+}
+BENCHMARK(BM_FirstSessionToHub)->Iterations(3)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+}  // namespace
