@@ -21,7 +21,6 @@
 #include "battle/engine/record/SBattlePrePareData.h"
 #include "battle/engine/record/SBattleStagePrePareData.h"
 #include "stage/BattleStageAdapt.h"
-#include "stage/BattleStageLink.h"
 #include "stage/BattleStageSubject.h"
 #include "stage/FakeBattleLoader.h"
 #include "stage/modes/FakeBattleSceneStragtegy.h"
@@ -64,6 +63,7 @@
 #include "support/PackedLoader.h"
 #include "support/RequestRecorder.h"
 #include "support/ServiceStandIns.h"
+#include "support/StageLinkStandIn.h"
 #include "world/EventRequirement.h"
 #include "world/MissionManager.h"
 #include "world/scene/SceneController.h"
@@ -155,10 +155,7 @@ protected:
         m_Loader = std::make_unique<tztest::LoaderRun>();
         m_Loader->LoadTables();
         tztest::StartRequestRecorder();
-        auto link = std::make_shared<BattleStageLink>();
-        Service<ITurnBattleStage>::Wire(link);
-        Service<IFieldStage>::Wire(link);
-        Service<IBattleStage>::Wire(link);
+        tztest::WireStageLink();
         tztest::WireStandIn<tztest::FieldWorldStandIn>().newMissionManager = [] {
             return std::make_shared<MissionManager>();
         };

@@ -11,7 +11,6 @@
 
 #include "stage/modes/NormalBattleSceneStragtegy.h"
 #include "stage/BattleStageAdapt.h"
-#include "stage/BattleStageLink.h"
 #include "stage/BattleStageSubject.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
@@ -37,6 +36,7 @@
 #include "support/PackedLoader.h"
 #include "support/RequestRecorder.h"
 #include "support/ServiceStandIns.h"
+#include "support/StageLinkStandIn.h"
 #include "support/TempDir.h"
 #include "world/MissionManager.h"
 #include "world/TimeStage.h"
@@ -83,6 +83,8 @@ protected:
         tables.Parameter(static_cast<int>(EParamIndex::e402_ScorePerSec), "3");
         tables.Parameter(static_cast<int>(EParamIndex::e423_TimerNegCountTime), "90");
         tables.Load();
+        // The timer reads whether the battle side shows from the running stage.
+        tztest::WireStageLink();
     }
     static SceneQueryRow Row(int kind, int limit, std::vector<int> flags = {}) {
         SceneQueryRow row;
@@ -245,10 +247,7 @@ protected:
         m_Loader = std::make_unique<tztest::LoaderRun>();
         m_Loader->LoadTables();
         tztest::StartRequestRecorder();
-        auto link = std::make_shared<BattleStageLink>();
-        Service<ITurnBattleStage>::Wire(link);
-        Service<IFieldStage>::Wire(link);
-        Service<IBattleStage>::Wire(link);
+        tztest::WireStageLink();
         tztest::WireStandIn<tztest::FieldWorldStandIn>().newMissionManager = [] {
             return std::make_shared<MissionManager>();
         };
