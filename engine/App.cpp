@@ -14,6 +14,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/gui/GUI.h"
 #include "engine/animation/Animator.h"
+#include "engine/assets/BundleCache.h"
 #include "engine/rendering/Camera.h"
 
 namespace engine {
@@ -131,8 +132,10 @@ void App::Step(float seconds) {
     s.stage = FrameStage::Destroy;
     w.ProcessDestroyQueue();
     w.Compact();
-    // The preferences changed in this frame are written once, now.
+    // The preferences changed in this frame are written once, now; the
+    // bundle cache's saves are made durable together once their batch is due.
     Prefs::SaveIfChanged();
+    BundleCache::FlushIfDue();
     s.stage = FrameStage::Idle;
 }
 
@@ -189,6 +192,7 @@ void App::Quit() {
     detail::World::Get().BroadcastQuit();
     State().quitting = true;
     Prefs::SaveIfChanged(true);
+    BundleCache::Flush();
 }
 
 bool App::IsQuitting() { return State().quitting; }

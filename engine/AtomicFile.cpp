@@ -71,13 +71,18 @@ bool AtomicFile::Write(const std::string& path, std::string_view bytes, std::str
 
 bool AtomicFile::ReadRegular(const std::string& path, std::size_t maxBytes, std::string& out, std::string* error,
                              bool* missing) {
+    return ReadRegularAt(AT_FDCWD, path, maxBytes, out, error, missing);
+}
+
+bool AtomicFile::ReadRegularAt(int folder, const std::string& path, std::size_t maxBytes, std::string& out,
+                               std::string* error, bool* missing) {
     if (missing) *missing = false;
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
         return false;
     };
     // O_NONBLOCK: opening a FIFO planted under the name must not hang.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::openat(folder, path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int err = errno;
         // Nothing under the name, or a path through something that is no folder.

@@ -23,6 +23,10 @@ public:
     // link, not a regular file, larger than `maxBytes` or unreadable.
     static bool ReadRegular(const std::string& path, std::size_t maxBytes, std::string& out, std::string* error = nullptr,
                             bool* missing = nullptr);
+    // The same for `name` inside the folder open as `folder` (a descriptor;
+    // AT_FDCWD for the working folder).
+    static bool ReadRegularAt(int folder, const std::string& name, std::size_t maxBytes, std::string& out,
+                              std::string* error = nullptr, bool* missing = nullptr);
 };
 
 }  // namespace engine

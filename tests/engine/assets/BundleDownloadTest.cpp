@@ -100,6 +100,7 @@ TEST_F(BundleDownloadTest, ACachedBundleIsStoredOnceAndReusedWhileItsBytesMatch)
     ASSERT_TRUE(third->assetBundle());
     EXPECT_FALSE(third->fromCache());
     EXPECT_EQ(m_Server.Hits("/greeting_bundle"), 2);
+    engine::BundleCache::Flush();  // the save's batch (else the frame's end flushes it once due)
     EXPECT_EQ(fs::file_size(entry), m_Bytes.size());
 }
 
