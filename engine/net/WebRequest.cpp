@@ -22,7 +22,7 @@ struct WebRequestAccess {
     static size_t Write(char* data, size_t size, size_t count, void* user) {
         auto* r = static_cast<WebRequest*>(user);
         const size_t n = size * count;
-        if (r->m_Data.size() + n > WebRequest::kMaxBytes) {
+        if (r->m_Data.size() + n > r->m_MaxBytes) {
             r->m_Transfer->tooLarge = true;
             return 0;  // ends the transfer with a write error
         }
@@ -99,8 +99,9 @@ void WebRequestAccess::Done(WebRequest* r, CURLcode code) {
     long status = 0;
     curl_easy_getinfo(r->m_Transfer->easy, CURLINFO_RESPONSE_CODE, &status);
     r->m_ResponseCode = status;
-    if (r->m_Transfer->tooLarge) {
-        error = "more than " + std::to_string(WebRequest::kMaxBytes) + " bytes";
+    if (r->m_Transfer->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        r->m_TooLarge = true;
+        error = "more than " + std::to_string(r->m_MaxBytes) + " bytes";
     } else if (code != CURLE_OK) {
         error = r->m_Transfer->errorBuffer[0] ? r->m_Transfer->errorBuffer : curl_easy_strerror(code);
     } else if (status != 0 && (status < 200 || status > 299)) {
@@ -111,8 +112,9 @@ void WebRequestAccess::Done(WebRequest* r, CURLcode code) {
 
 WebRequest::WebRequest(std::string url) : m_Url(std::move(url)) {}
 
-std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
+std::shared_ptr<WebRequest> WebRequest::Get(std::string url, uint64_t maxBytes) {
     std::shared_ptr<WebRequest> r(new WebRequest(std::move(url)));
+    r->m_MaxBytes = std::min(maxBytes, kMaxBytes);
     Pump& p = P();
     r->m_Transfer = std::make_unique<Transfer>();
     CURL* easy = curl_easy_init();
@@ -138,7 +140,7 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 10L);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, 30L);
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBytes));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r->m_MaxBytes));
     if (curl_multi_add_handle(p.multi, easy) != CURLM_OK) {
         curl_easy_cleanup(easy);
         r->m_Transfer.reset();

@@ -25,8 +25,10 @@ class WebRequest : public AsyncOperation {
 public:
     static constexpr uint64_t kMaxBytes = 64ull * 1024 * 1024;
 
-    // Starts the transfer (it is tracked until done).
-    static std::shared_ptr<WebRequest> Get(std::string url);
+    // Starts the transfer (it is tracked until done). A response of more
+    // than `maxBytes` (at most kMaxBytes) ends it with the error "more than
+    // <maxBytes> bytes" (tooLarge()).
+    static std::shared_ptr<WebRequest> Get(std::string url, uint64_t maxBytes = kMaxBytes);
     ~WebRequest() override;
 
     const std::string& url() const { return m_Url; }
@@ -38,6 +40,8 @@ public:
     // The HTTP status (0 for file:// and before an answer).
     long responseCode() const { return m_ResponseCode; }
     const std::vector<uint8_t>& data() const { return m_Data; }
+    // Whether the request failed for a response larger than its bound.
+    bool tooLarge() const { return m_TooLarge; }
     std::string text() const { return std::string(m_Data.begin(), m_Data.end()); }
     // Ends the transfer at once, done with the error "aborted".
     void Abort();
@@ -66,6 +70,8 @@ private:
     std::string m_Error;
     long m_ResponseCode = 0;
     uint64_t m_Expected = 0;
+    uint64_t m_MaxBytes = kMaxBytes;
+    bool m_TooLarge = false;
     std::unique_ptr<Transfer> m_Transfer;
 
     friend struct WebRequestAccess;

@@ -23,6 +23,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "platform/sdk/CvSDKCall.h"
+#include "shell/ClientEventLog.h"
 #include "ui/framework/EventTriggerListener.h"
 #include "ui/framework/LoadingUI.h"
 
@@ -68,6 +69,17 @@ std::string& AssetBundlePatch::ms_characterElementdatabaseUrl() { return Statics
 std::string AssetBundlePatch::GetFolderName(const std::string& folder) {
     const size_t slash = folder.rfind('/');
     return slash == std::string::npos ? std::string() : folder.substr(0, slash);
+}
+
+void AssetBundlePatch::TellFailure(const std::string& what, const std::string& url, const std::string& why) {
+    const std::string reason = why.empty() ? std::string("no bundle came") : why;
+    auto told = m_Told.find(url);
+    if (told != m_Told.end() && told->second == reason) return;
+    m_Told[url] = reason;
+    const size_t slash = url.rfind('/');
+    const std::string name = slash == std::string::npos ? url : url.substr(slash + 1);
+    ClientEventLog::Tell(engine::Format("{0} \"{1}\" cannot be had: {2} ({3}); retried every {4} s", what, name,
+                                        reason, url, ms_RetryDelay()));
 }
 
 std::string AssetBundlePatch::GetText(int index) const {
@@ -120,19 +132,24 @@ engine::Routine AssetBundlePatch::DownLoadBundleFile(std::string PatchPath, std:
             engine::BundleDownload::Get(UtilBundle::URLAntiCacheRandomizer(fileUrl));
         co_await fetch;
         bool finished = false;
+        std::string why;
         if (!fetch->error().empty()) {
             engine::Log::Warning(engine::Format("AssetBundlePatch {0}, PatchManifestFile {1}, download.error ={2}",
                                                 FolderName, fileUrl, fetch->error()));
             CvSDKCall::API_EventLog_patch_error(kPatch, fileUrl, fetch->error());
+            why = fetch->error();
         } else if (const std::shared_ptr<engine::AssetBundle>& bundle = fetch->assetBundle()) {
             if (!ms_bShowPatch()) {
                 ms_bShowPatch() = true;
                 TzUI::LoadingUI::ShowObbPatch(true);
             }
+            m_LastRefusal.clear();
             finished = (this->*OnBundleLoaded)(*bundle, PatchPath, FolderName);
+            why = m_LastRefusal;
             bundle->Unload(true);
         }
         if (finished) break;
+        TellFailure("manifest", fileUrl, why);
         SetUngelivable();
         co_await engine::WaitForSecondsRealtime(ms_RetryDelay());
         engine::Log::Warning("[Retry] " + fileUrl);
@@ -146,7 +163,10 @@ bool AssetBundlePatch::OnManifestBundleDownloaded(engine::AssetBundle& bundle, c
     std::shared_ptr<engine::AssetBundleManifest> manifest =
         bundle.LoadAsset(engine::AssetBundleManifest::kAssetName, engine::AssetKind::Manifest)
             .As<engine::AssetBundleManifest>();
-    if (!manifest) return false;
+    if (!manifest) {
+        m_LastRefusal = bundle.lastError().empty() ? std::string("it holds no manifest") : bundle.lastError();
+        return false;
+    }
     for (const std::string& name : manifest->GetAllAssetBundles()) {
         if (name == "clientversion") continue;
         const std::string address = PatchPath + FolderName + "/" + name;
@@ -169,6 +189,8 @@ bool AssetBundlePatch::OnCharacterElementHolderBundleDownloaded(engine::AssetBun
             .As<CharacterElementHolder>();
     if (!holder) {
         engine::Log::Error("AssetBundlePatch: CharacterElementDatabase.asset failed to load");
+        m_LastRefusal = bundle.lastError().empty() ? std::string("it holds no CharacterElementDatabase.asset")
+                                                   : bundle.lastError();
         return false;
     }
     for (const std::shared_ptr<CharacterElement>& element : holder->content) {
@@ -200,6 +222,8 @@ engine::Routine AssetBundlePatch::LoadDictBundlefiles(int indexMsg) {
     for (;;) {
         const int finished = m_fileDict1Proccessed + m_fileDict2Proccessed;
         if (finished >= m_TotalFile) {
+            // What the patch stored is in the cache, whole, before the game loads it.
+            engine::BundleCache::Flush();
             TzUI::LoadingUI::ShowObbPatch(false);
             co_return;
         }
@@ -241,6 +265,7 @@ engine::Routine AssetBundlePatch::LoadBundle(std::string name, std::string url, 
             bundle->Unload(true);
         }
         if (finished) break;
+        TellFailure("bundle", url, fetch->error());
         SetUngelivable();
         co_await engine::WaitForSecondsRealtime(3.0f);
         engine::Log::Warning("[Retry] " + url);

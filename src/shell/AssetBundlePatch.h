@@ -14,6 +14,7 @@
 //
 // It sits with the start-up (src/shell) because it drives the loading
 // screen and the SDK's patch events, which lie above the bundle code.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +65,10 @@ public:
     float m_UngelivableTime = 0.0f;
     int Click_Count_Enable_CleanCache = 0;
     bool m_showCleanCacheDialog = false;
+    // Why the last downloaded bundle was refused by its handler.
+    std::string m_LastRefusal;
+    // The reason last told for each address that failed (see TellFailure).
+    std::map<std::string, std::string> m_Told;
 
     engine::Routine FullPatch();
     engine::Routine GetBundleFilesListFromManifestFile(std::string PatchPath, std::vector<std::string> BundleFolder);
@@ -80,6 +85,9 @@ public:
     engine::Routine LoadBundleStream(int stream);
     engine::Routine LoadBundle(std::string name, std::string url, engine::Hash128 hash);
     static std::string GetFolderName(const std::string& folder);
+    // Names a fetch that failed on the client's output with its reason, once
+    // per address and reason (the fetch is retried all the same).
+    void TellFailure(const std::string& what, const std::string& url, const std::string& why);
     std::string GetText(int index) const;
     void SetTextMessage(int index, float progress);
     void SetUngelivable();

@@ -19,6 +19,9 @@ public:
 
     // The line of a server event ("server event 15 eWorldServerMirgationEnd").
     static std::string ServerEventLine(int code);
+    // Writes a line of the start-up's own: what the player would otherwise
+    // wait on without a word (a bundle that cannot be had, and why).
+    static void Tell(const std::string& line);
 
 private:
     static void Frame();
