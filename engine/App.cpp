@@ -15,6 +15,7 @@
 #include "engine/gui/GUI.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/BundleCache.h"
+#include "engine/net/WebRequest.h"
 #include "engine/rendering/Camera.h"
 
 namespace engine {
@@ -155,7 +156,9 @@ void App::Run(float frameRate, int maxFrames) {
             break;
         }
         auto next = last + std::chrono::duration_cast<clock::duration>(frame);
-        std::this_thread::sleep_until(next);
+        // A frame waits out its time unless a transfer in flight ends first:
+        // what waits on a download goes on as soon as the download is there.
+        WebRequest::WaitForEndOrUntil(next);
         auto now = clock::now();
         Step(static_cast<float>(std::chrono::duration<double>(now - last).count()));
         last = now;

@@ -17,6 +17,10 @@ public:
     // False with `error` ("cannot write <path>: <reason>") on any failure.
     static bool Write(const std::string& path, std::string_view bytes, std::string* error = nullptr);
 
+    // Writes all of `bytes` to the open descriptor (a write cut short goes on,
+    // an interrupted one is repeated): 0, or the errno of the failure.
+    static int WriteAll(int fd, std::string_view bytes);
+
     // Reads a whole regular file without following a link at its last
     // component, and at most `maxBytes` of it. False with `error` when it is
     // missing (`*missing` set; also when a folder on its path is a file), a

@@ -26,7 +26,6 @@ constexpr std::string_view kTempMark = ".tmp-";
 
 // A save written to its temporary file and not yet renamed into place.
 struct Pending {
-    int folder = -1;  // the bundle's folder, open
     std::string file;  // the bundle's file name (its folder's name)
     std::string temp;
     std::string entry;
@@ -39,14 +38,6 @@ struct CacheState {
     unsigned serial = 0;
     std::function<void(const char*)> stepHook;
 };
-
-void DropPending(CacheState& s) {
-    for (Pending& p : s.pending) {
-        ::unlinkat(p.folder, p.temp.c_str(), 0);
-        ::close(p.folder);
-    }
-    s.pending.clear();
-}
 
 CacheState& State() {
     static CacheState state;
@@ -261,17 +252,7 @@ bool BundleCache::Store(std::string_view url, const Hash128& hash, std::span<con
         Log::Error("BundleCache: " + n.file + " is not cached: " + std::strerror(errno));
         return false;
     }
-    std::size_t done = 0;
-    int err = 0;
-    while (done < bytes.size()) {
-        const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            err = errno;
-            break;
-        }
-        done += static_cast<std::size_t>(w);
-    }
+    int err = AtomicFile::WriteAll(fd, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     if (::close(fd) != 0 && err == 0) err = errno;
     if (err != 0) {
         ::unlinkat(folder.fd(), temp.c_str(), 0);
@@ -280,9 +261,8 @@ bool BundleCache::Store(std::string_view url, const Hash128& hash, std::span<con
     }
     Step("written");
     if (s.pending.empty()) s.oldest = std::chrono::steady_clock::now();
-    s.pending.push_back({folder.release(), n.file, std::move(temp), n.entry});
-    // Descriptors are few: a batch is flushed before it holds too many.
-    if (s.pending.size() >= 4 * static_cast<size_t>(kBatch)) Flush();
+    s.pending.push_back({n.file, std::move(temp), n.entry});
+    if (s.pending.size() >= static_cast<size_t>(kBatch)) Flush();
     return true;
 }
 
@@ -291,17 +271,26 @@ void BundleCache::Flush() {
     if (s.pending.empty()) return;
     std::vector<Pending> batch;
     batch.swap(s.pending);
+    std::string why;
+    Folder cache = OpenCache(false, why);
+    if (!cache) {
+        Log::Error("BundleCache: " + std::to_string(batch.size()) + " saves are lost: " + why);
+        return;
+    }
     // One sync makes every temporary file of the batch durable before any is
     // renamed, so a renamed entry is whole after a crash too.
-    ::syncfs(batch.front().folder);
+    ::syncfs(cache.fd());
     ++s.syncs;
     Step("synced");
     for (Pending& p : batch) {
-        if (::renameat(p.folder, p.temp.c_str(), p.folder, p.entry.c_str()) != 0) {
+        // The folder is opened again as it was written: never through a link.
+        Folder folder = OpenFolderAt(cache.fd(), p.file, false, why);
+        if (!folder) {
+            Log::Error("BundleCache: " + p.file + " is not cached: " + why);
+        } else if (::renameat(folder.fd(), p.temp.c_str(), folder.fd(), p.entry.c_str()) != 0) {
             Log::Error("BundleCache: " + p.file + " is not cached: " + std::strerror(errno));
-            ::unlinkat(p.folder, p.temp.c_str(), 0);
+            ::unlinkat(folder.fd(), p.temp.c_str(), 0);
         }
-        ::close(p.folder);
         Step("renamed");
     }
 }
@@ -309,9 +298,7 @@ void BundleCache::Flush() {
 void BundleCache::FlushIfDue() {
     CacheState& s = State();
     if (s.pending.empty()) return;
-    if (s.pending.size() >= static_cast<size_t>(kBatch) ||
-        std::chrono::steady_clock::now() - s.oldest >= std::chrono::seconds(1))
-        Flush();
+    if (std::chrono::steady_clock::now() - s.oldest >= std::chrono::seconds(1)) Flush();
 }
 
 int BundleCache::PendingCount() { return static_cast<int>(State().pending.size()); }
@@ -319,7 +306,7 @@ int BundleCache::PendingCount() { return static_cast<int>(State().pending.size()
 int BundleCache::SyncCount() { return State().syncs; }
 
 bool BundleCache::ClearCache() {
-    DropPending(State());
+    State().pending.clear();  // their temporary files go with the folder
     std::error_code ec;
     fs::remove_all(CachePath(), ec);
     return !ec;

@@ -14,9 +14,9 @@
 // bundle's folder at once, and Flush makes every pending temporary file
 // durable with one sync of the cache's file system and then renames each into
 // place. The engine flushes at the end of a frame once the oldest pending
-// save is a second old or kBatch saves are pending, and at quit; an entry
-// still pending is flushed before it is read, and the patch flushes when it
-// ends.
+// save is a second old, and at quit; a batch is flushed once kBatch saves
+// are pending, an entry still pending before it is read, and the patch
+// flushes when it ends.
 // A kill or a crash at any moment leaves each entry whole or absent; a
 // temporary file left by a killed save is removed when its folder is next
 // written.
@@ -54,8 +54,8 @@ public:
     // appears at the next Flush. False with a logged error when the cache
     // cannot be written (a link on its folder included).
     static bool Store(std::string_view url, const Hash128& hash, std::span<const uint8_t> bytes);
-    // Saves pending at most before a frame's end flushes them.
-    static constexpr int kBatch = 64;
+    // Saves pending at most: a larger batch is flushed at once.
+    static constexpr int kBatch = 1024;
     // One sync for every pending entry, then each is renamed into place.
     static void Flush();
     // Flush when the batch is due (see above); the end of every frame.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <set>
+#include <thread>
 
 #include "engine/App.h"
 #include "engine/Log.h"
@@ -197,6 +198,26 @@ void WebRequest::WaitForActivity(int milliseconds) {
     Pump& p = P();
     if (p.active.empty()) return;
     curl_multi_poll(p.multi, nullptr, 0, milliseconds, nullptr);
+}
+
+void WebRequest::WaitForEndOrUntil(std::chrono::steady_clock::time_point deadline) {
+    Pump& p = P();
+    for (;;) {
+        if (p.active.empty()) {
+            std::this_thread::sleep_until(deadline);
+            return;
+        }
+        // Transfers advance here between frames; a handle that is no longer
+        // running has ended, and the frame that takes its end should not wait.
+        int running = 0;
+        curl_multi_perform(p.multi, &running);
+        if (running < static_cast<int>(p.active.size())) return;
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) return;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
+        curl_multi_poll(p.multi, nullptr, 0, static_cast<int>(std::min<long long>(std::max<long long>(left, 1), 1000)),
+                        nullptr);
+    }
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 // Under test, SetCompleteWithinFrame(true) makes every frame's step wait
 // until each transfer in flight has ended, so a request made in one frame is
 // done in the next whatever the network's speed.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -55,6 +56,10 @@ public:
     // Waits up to `milliseconds` of real time for network activity, so a test
     // that steps frames does not spin while a transfer is on its way.
     static void WaitForActivity(int milliseconds);
+    // Waits until `deadline`, or less: until a transfer in flight has ended
+    // (its end is taken by the next frame's step, as always). Without
+    // transfers in flight it sleeps until the deadline. For the main loop.
+    static void WaitForEndOrUntil(std::chrono::steady_clock::time_point deadline);
 
     // ---- for the transfer pump ----
     struct Transfer;

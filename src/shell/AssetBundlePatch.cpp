@@ -117,19 +117,26 @@ engine::Routine AssetBundlePatch::FullPatch() {
 engine::Routine AssetBundlePatch::GetBundleFilesListFromManifestFile(std::string PatchPath,
                                                                      std::vector<std::string> BundleFolder) {
     ms_characterElementdatabaseUrl().clear();
+    // Every manifest is asked for at once; they are read one after the other.
+    std::vector<std::shared_ptr<engine::BundleDownload>> ahead;
+    ahead.reserve(BundleFolder.size());
     for (const std::string& entry : BundleFolder)
-        co_await DownLoadBundleFile(PatchPath, PatchPath + entry, GetFolderName(entry),
-                                    &AssetBundlePatch::OnManifestBundleDownloaded);
+        ahead.push_back(engine::BundleDownload::Get(UtilBundle::URLAntiCacheRandomizer(PatchPath + entry)));
+    for (size_t i = 0; i < BundleFolder.size(); ++i)
+        co_await DownLoadBundleFile(PatchPath, PatchPath + BundleFolder[i], GetFolderName(BundleFolder[i]),
+                                    &AssetBundlePatch::OnManifestBundleDownloaded, std::move(ahead[i]));
     if (!ms_characterElementdatabaseUrl().empty())
         co_await DownLoadBundleFile(PatchPath, ms_characterElementdatabaseUrl(), std::string(),
                                     &AssetBundlePatch::OnCharacterElementHolderBundleDownloaded);
 }
 
 engine::Routine AssetBundlePatch::DownLoadBundleFile(std::string PatchPath, std::string fileUrl, std::string FolderName,
-                                                     BundleDownloadedHandler OnBundleLoaded) {
+                                                     BundleDownloadedHandler OnBundleLoaded,
+                                                     std::shared_ptr<engine::BundleDownload> ahead) {
     for (;;) {
         std::shared_ptr<engine::BundleDownload> fetch =
-            engine::BundleDownload::Get(UtilBundle::URLAntiCacheRandomizer(fileUrl));
+            ahead ? std::move(ahead) : engine::BundleDownload::Get(UtilBundle::URLAntiCacheRandomizer(fileUrl));
+        ahead = nullptr;
         co_await fetch;
         bool finished = false;
         std::string why;
@@ -241,20 +248,30 @@ engine::Routine AssetBundlePatch::LoadBundleStream(int stream) {
     std::string& processing = stream == 1 ? Dict1Proccessing : Dict2Proccessing;
     processed = 0;
     const HashDict queue = stream == 1 ? m_fileDict1 : m_fileDict2;
+    // The next downloads of the stream are in flight while it waits on one.
+    std::vector<std::shared_ptr<engine::BundleDownload>> ahead(queue.size());
+    auto next = queue.begin();
+    size_t started = 0;
+    size_t i = 0;
     for (const auto& [address, entry] : queue) {
+        for (; next != queue.end() && started <= i + kStreamAhead; ++next, ++started)
+            ahead[started] =
+                engine::BundleDownload::GetCached(UtilBundle::URLAntiCacheRandomizer(next->first), next->second.Second);
         processing = entry.First;
         engine::Log::Warning(engine::Format("FirstRunPatch {0} {1}, download !", stream, entry.First));
-        co_await LoadBundle(entry.First, address, entry.Second);
+        co_await LoadBundle(entry.First, address, entry.Second, std::move(ahead[i++]));
         ++processed;
     }
     processing.clear();
 }
 
-engine::Routine AssetBundlePatch::LoadBundle(std::string name, std::string url, engine::Hash128 hash) {
+engine::Routine AssetBundlePatch::LoadBundle(std::string name, std::string url, engine::Hash128 hash,
+                                             std::shared_ptr<engine::BundleDownload> ahead) {
     (void)name;
     for (;;) {
         std::shared_ptr<engine::BundleDownload> fetch =
-            engine::BundleDownload::GetCached(UtilBundle::URLAntiCacheRandomizer(url), hash);
+            ahead ? std::move(ahead) : engine::BundleDownload::GetCached(UtilBundle::URLAntiCacheRandomizer(url), hash);
+        ahead = nullptr;
         co_await fetch;
         bool finished = false;
         if (!fetch->error().empty()) {

@@ -124,6 +124,20 @@ TEST_F(BundleDownloadTest, BytesThatDoNotMatchTheHashAreRefusedAndNeverCached) {
     EXPECT_FALSE(fs::exists(fs::path(engine::BundleCache::CachePath()) / "greeting_bundle"));
 }
 
+// The main loop does not hold a download's end back by its frame rate: at a
+// frame an hour, the frame after the transfer has ended comes at once (were
+// it held back, the test would run out of its time).
+TEST_F(BundleDownloadTest, TheMainLoopStepsAFrameAsSoonAsATransferHasEnded) {
+    auto request = engine::WebRequest::Get(Url("greeting_bundle"));
+    engine::App::SetInputHook("test.quit", [request] {
+        if (request->isDone()) engine::App::RequestQuit();
+    });
+    engine::App::Run(1.0f / 3600.0f, 3);
+    engine::App::RemoveInputHook("test.quit");
+    ASSERT_TRUE(request->isDone());
+    EXPECT_EQ(request->data(), m_Bytes);
+}
+
 TEST(BundleCacheNames, OnlyPlainFileNamesAreCacheFolders) {
     const std::pair<const char*, const char*> cases[] = {
         {"http://h/Android/ui/ui_menu?p=1", "ui_menu"}, {"file:///x/y/1001_prefab", "1001_prefab"},
