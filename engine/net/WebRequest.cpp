@@ -40,6 +40,8 @@ struct WebRequestAccess {
 
 namespace {
 
+constexpr long kMaxHostConnections = 6;
+
 struct Pump {
     CURLM* multi = nullptr;
     std::set<WebRequest*> active;
@@ -63,7 +65,14 @@ Pump& P() {
         return true;
     }();
     (void)once;
-    if (!p.multi) p.multi = curl_multi_init();
+    if (!p.multi) {
+        p.multi = curl_multi_init();
+        // Like a browser, at most a few connections to one server, each kept
+        // and reused: the requests beyond them wait their turn inside the
+        // transfer pump instead of holding a server's threads on idle
+        // connections of their own.
+        if (p.multi) curl_multi_setopt(p.multi, CURLMOPT_MAX_HOST_CONNECTIONS, kMaxHostConnections);
+    }
     return p;
 }
 
