@@ -14,6 +14,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/gui/GUI.h"
 #include "engine/animation/Animator.h"
+#include "engine/assets/BundleCache.h"
+#include "engine/net/WebRequest.h"
 #include "engine/rendering/Camera.h"
 
 namespace engine {
@@ -131,8 +133,10 @@ void App::Step(float seconds) {
     s.stage = FrameStage::Destroy;
     w.ProcessDestroyQueue();
     w.Compact();
-    // The preferences changed in this frame are written once, now.
+    // The preferences changed in this frame are written once, now; the
+    // bundle cache's saves are made durable together once their batch is due.
     Prefs::SaveIfChanged();
+    BundleCache::FlushIfDue();
     s.stage = FrameStage::Idle;
 }
 
@@ -152,7 +156,9 @@ void App::Run(float frameRate, int maxFrames) {
             break;
         }
         auto next = last + std::chrono::duration_cast<clock::duration>(frame);
-        std::this_thread::sleep_until(next);
+        // A frame waits out its time unless a transfer in flight ends first:
+        // what waits on a download goes on as soon as the download is there.
+        WebRequest::WaitForEndOrUntil(next);
         auto now = clock::now();
         Step(static_cast<float>(std::chrono::duration<double>(now - last).count()));
         last = now;
@@ -189,6 +195,7 @@ void App::Quit() {
     detail::World::Get().BroadcastQuit();
     State().quitting = true;
     Prefs::SaveIfChanged(true);
+    BundleCache::Flush();
 }
 
 bool App::IsQuitting() { return State().quitting; }

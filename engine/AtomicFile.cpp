@@ -80,17 +80,7 @@ bool AtomicFile::Write(const std::string& path, std::string_view bytes, std::str
         return false;
     }
     const std::string tmp(name.data());
-    std::size_t done = 0;
-    int err = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            err = errno;
-            break;
-        }
-        done += static_cast<std::size_t>(n);
-    }
+    int err = WriteAll(fd, bytes);
     if (err == 0 && ::fsync(fd) != 0) err = errno;
     if (::close(fd) != 0 && err == 0) err = errno;
     if (err == 0 && ::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
@@ -108,15 +98,33 @@ bool AtomicFile::Write(const std::string& path, std::string_view bytes, std::str
     return true;
 }
 
+int AtomicFile::WriteAll(int fd, std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
 bool AtomicFile::ReadRegular(const std::string& path, std::size_t maxBytes, std::string& out, std::string* error,
                              bool* missing) {
+    return ReadRegularAt(AT_FDCWD, path, maxBytes, out, error, missing);
+}
+
+bool AtomicFile::ReadRegularAt(int folder, const std::string& path, std::size_t maxBytes, std::string& out,
+                               std::string* error, bool* missing) {
     if (missing) *missing = false;
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
         return false;
     };
     // O_NONBLOCK: opening a FIFO planted under the name must not hang.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::openat(folder, path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int err = errno;
         // Nothing under the name, or a path through something that is no folder.

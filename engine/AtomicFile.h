@@ -23,12 +23,20 @@ public:
     // were removed. Call it only while nothing is writing `path`.
     static int RemoveLeftovers(const std::string& path);
 
+    // Writes all of `bytes` to the open descriptor (a write cut short goes on,
+    // an interrupted one is repeated): 0, or the errno of the failure.
+    static int WriteAll(int fd, std::string_view bytes);
+
     // Reads a whole regular file without following a link at its last
     // component, and at most `maxBytes` of it. False with `error` when it is
     // missing (`*missing` set; also when a folder on its path is a file), a
     // link, not a regular file, larger than `maxBytes` or unreadable.
     static bool ReadRegular(const std::string& path, std::size_t maxBytes, std::string& out, std::string* error = nullptr,
                             bool* missing = nullptr);
+    // The same for `name` inside the folder open as `folder` (a descriptor;
+    // AT_FDCWD for the working folder).
+    static bool ReadRegularAt(int folder, const std::string& name, std::size_t maxBytes, std::string& out,
+                              std::string* error = nullptr, bool* missing = nullptr);
 };
 
 }  // namespace engine

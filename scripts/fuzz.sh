@@ -5,8 +5,9 @@
 # Each target first replays its regressions (inputs that once crashed it),
 # then fuzzes from its seeds; what it finds new is kept in
 # build/fuzz/corpus/<target>, crashing inputs in build/fuzz/crashes/<target>.
-# Prints per target the executions, the coverage and the crashes; fails when
-# any target crashed.
+# Inputs are at most 64 KiB, or the size bound of the target's format named in
+# fuzz/<target>/max_len. Prints per target the executions, the coverage and
+# the crashes; fails when any target crashed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -53,10 +54,9 @@ for t in "${targets[@]}"; do
       continue
     fi
   fi
-  # A target's own length bound (fuzz/<target>/max_len), where its inputs
-  # must grow past the default to reach what they test.
+  # A target whose format has a size bound of its own fuzzes up to it (fuzz/<target>/max_len).
   max_len=65536
-  [ -f "$src/max_len" ] && max_len=$(tr -d '[:space:]' <"$src/max_len")
+  [ -f "$src/max_len" ] && max_len=$(tr -dc '0-9' <"$src/max_len")
   # A unit that runs 30 s is a hang; a shorter limit mistakes a busy machine for one.
   args=(-max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -max_len="$max_len"
         -print_final_stats=1 -artifact_prefix="$crashes/")

@@ -159,7 +159,10 @@ Asset AssetBundle::Decode(size_t index) {
     } else {
         a = DecodeAsset(e.kind, e.dataType, e.name, e.bytes, parentTexture, error);
     }
-    if (!a) Log::Error("AssetBundle " + m_Name + ": asset " + e.name + " cannot be loaded: " + error);
+    if (!a) {
+        m_LastError = "asset " + e.name + " cannot be loaded: " + error;
+        Log::Error("AssetBundle " + m_Name + ": " + m_LastError);
+    }
     m_Decoded[index] = a;
     return a;
 }

@@ -56,6 +56,9 @@ public:
 
     // The first main asset of that name that is of the type, else empty.
     Asset LoadAsset(std::string_view name, const AssetType& type = {});
+    // Why the last asset that could not be loaded was refused ("asset <name>
+    // cannot be loaded: <reason>"); empty while every load succeeded.
+    const std::string& lastError() const { return m_LastError; }
     // The named main asset (when of the type) followed by its sub-assets of the type.
     std::vector<Asset> LoadAssetWithSubAssets(std::string_view name, const AssetType& type = {});
     // Every main asset of the type, in stored order.
@@ -85,6 +88,7 @@ private:
     BundleContents m_Contents;
     std::vector<Asset> m_Decoded;
     std::vector<bool> m_Tried;
+    std::string m_LastError;
     bool m_Unloaded = false;
 };
 

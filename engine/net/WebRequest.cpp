@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <set>
+#include <thread>
 
 #include "engine/App.h"
 #include "engine/Log.h"
@@ -22,7 +23,7 @@ struct WebRequestAccess {
     static size_t Write(char* data, size_t size, size_t count, void* user) {
         auto* r = static_cast<WebRequest*>(user);
         const size_t n = size * count;
-        if (r->m_Data.size() + n > WebRequest::kMaxBytes) {
+        if (r->m_Data.size() + n > r->m_MaxBytes) {
             r->m_Transfer->tooLarge = true;
             return 0;  // ends the transfer with a write error
         }
@@ -38,6 +39,8 @@ struct WebRequestAccess {
 };
 
 namespace {
+
+constexpr long kMaxHostConnections = 6;
 
 struct Pump {
     CURLM* multi = nullptr;
@@ -62,7 +65,14 @@ Pump& P() {
         return true;
     }();
     (void)once;
-    if (!p.multi) p.multi = curl_multi_init();
+    if (!p.multi) {
+        p.multi = curl_multi_init();
+        // Like a browser, at most a few connections to one server, each kept
+        // and reused: the requests beyond them wait their turn inside the
+        // transfer pump instead of holding a server's threads on idle
+        // connections of their own.
+        if (p.multi) curl_multi_setopt(p.multi, CURLMOPT_MAX_HOST_CONNECTIONS, kMaxHostConnections);
+    }
     return p;
 }
 
@@ -99,8 +109,9 @@ void WebRequestAccess::Done(WebRequest* r, CURLcode code) {
     long status = 0;
     curl_easy_getinfo(r->m_Transfer->easy, CURLINFO_RESPONSE_CODE, &status);
     r->m_ResponseCode = status;
-    if (r->m_Transfer->tooLarge) {
-        error = "more than " + std::to_string(WebRequest::kMaxBytes) + " bytes";
+    if (r->m_Transfer->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        r->m_TooLarge = true;
+        error = "more than " + std::to_string(r->m_MaxBytes) + " bytes";
     } else if (code != CURLE_OK) {
         error = r->m_Transfer->errorBuffer[0] ? r->m_Transfer->errorBuffer : curl_easy_strerror(code);
     } else if (status != 0 && (status < 200 || status > 299)) {
@@ -111,8 +122,9 @@ void WebRequestAccess::Done(WebRequest* r, CURLcode code) {
 
 WebRequest::WebRequest(std::string url) : m_Url(std::move(url)) {}
 
-std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
+std::shared_ptr<WebRequest> WebRequest::Get(std::string url, uint64_t maxBytes) {
     std::shared_ptr<WebRequest> r(new WebRequest(std::move(url)));
+    r->m_MaxBytes = std::min(maxBytes, kMaxBytes);
     Pump& p = P();
     r->m_Transfer = std::make_unique<Transfer>();
     CURL* easy = curl_easy_init();
@@ -138,7 +150,7 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 10L);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, 30L);
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBytes));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r->m_MaxBytes));
     if (curl_multi_add_handle(p.multi, easy) != CURLM_OK) {
         curl_easy_cleanup(easy);
         r->m_Transfer.reset();
@@ -195,6 +207,26 @@ void WebRequest::WaitForActivity(int milliseconds) {
     Pump& p = P();
     if (p.active.empty()) return;
     curl_multi_poll(p.multi, nullptr, 0, milliseconds, nullptr);
+}
+
+void WebRequest::WaitForEndOrUntil(std::chrono::steady_clock::time_point deadline) {
+    Pump& p = P();
+    for (;;) {
+        if (p.active.empty()) {
+            std::this_thread::sleep_until(deadline);
+            return;
+        }
+        // Transfers advance here between frames; a handle that is no longer
+        // running has ended, and the frame that takes its end should not wait.
+        int running = 0;
+        curl_multi_perform(p.multi, &running);
+        if (running < static_cast<int>(p.active.size())) return;
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) return;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
+        curl_multi_poll(p.multi, nullptr, 0, static_cast<int>(std::min<long long>(std::max<long long>(left, 1), 1000)),
+                        nullptr);
+    }
 }
 
 }  // namespace engine

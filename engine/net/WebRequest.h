@@ -12,6 +12,7 @@
 // Under test, SetCompleteWithinFrame(true) makes every frame's step wait
 // until each transfer in flight has ended, so a request made in one frame is
 // done in the next whatever the network's speed.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,8 +26,10 @@ class WebRequest : public AsyncOperation {
 public:
     static constexpr uint64_t kMaxBytes = 64ull * 1024 * 1024;
 
-    // Starts the transfer (it is tracked until done).
-    static std::shared_ptr<WebRequest> Get(std::string url);
+    // Starts the transfer (it is tracked until done). A response of more
+    // than `maxBytes` (at most kMaxBytes) ends it with the error "more than
+    // <maxBytes> bytes" (tooLarge()).
+    static std::shared_ptr<WebRequest> Get(std::string url, uint64_t maxBytes = kMaxBytes);
     ~WebRequest() override;
 
     const std::string& url() const { return m_Url; }
@@ -38,6 +41,8 @@ public:
     // The HTTP status (0 for file:// and before an answer).
     long responseCode() const { return m_ResponseCode; }
     const std::vector<uint8_t>& data() const { return m_Data; }
+    // Whether the request failed for a response larger than its bound.
+    bool tooLarge() const { return m_TooLarge; }
     std::string text() const { return std::string(m_Data.begin(), m_Data.end()); }
     // Ends the transfer at once, done with the error "aborted".
     void Abort();
@@ -51,6 +56,10 @@ public:
     // Waits up to `milliseconds` of real time for network activity, so a test
     // that steps frames does not spin while a transfer is on its way.
     static void WaitForActivity(int milliseconds);
+    // Waits until `deadline`, or less: until a transfer in flight has ended
+    // (its end is taken by the next frame's step, as always). Without
+    // transfers in flight it sleeps until the deadline. For the main loop.
+    static void WaitForEndOrUntil(std::chrono::steady_clock::time_point deadline);
 
     // ---- for the transfer pump ----
     struct Transfer;
@@ -66,6 +75,8 @@ private:
     std::string m_Error;
     long m_ResponseCode = 0;
     uint64_t m_Expected = 0;
+    uint64_t m_MaxBytes = kMaxBytes;
+    bool m_TooLarge = false;
     std::unique_ptr<Transfer> m_Transfer;
 
     friend struct WebRequestAccess;

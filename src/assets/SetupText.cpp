@@ -35,20 +35,31 @@ SetupState& State() { return Resettable<SetupState>::Get(); }
 
 std::string Show(const std::optional<std::string>& text) { return text ? *text : std::string(); }
 
-// Lines split at LF (and CR when asked), empty ones dropped.
-std::vector<std::string> Lines(std::string_view text, bool atCR) {
-    std::vector<std::string> out;
-    std::string line;
-    for (char c : text) {
-        if (c == '\n' || (atCR && c == '\r')) {
-            if (!line.empty()) out.push_back(line);
-            line.clear();
-        } else {
-            line += c;
-        }
+// Calls f with each line of the text split at LF (and CR when asked), empty
+// lines dropped; the lines are views of the text.
+template <class F>
+void ForEachLine(std::string_view text, bool atCR, F&& f) {
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != '\n' && !(atCR && text[i] == '\r')) continue;
+        if (i > begin) f(text.substr(begin, i - begin));
+        begin = i + 1;
     }
-    if (!line.empty()) out.push_back(line);
-    return out;
+}
+
+// The first two parts of a line split at any of the separators (the rest is
+// never used), and whether there are two.
+struct TwoParts {
+    std::string_view first;
+    std::string_view second;
+    bool two = false;
+};
+TwoParts FirstTwo(std::string_view line, std::string_view separators) {
+    const std::size_t a = line.find_first_of(separators);
+    if (a == std::string_view::npos) return {line, {}, false};
+    const std::size_t b = line.find_first_of(separators, a + 1);
+    return {line.substr(0, a), line.substr(a + 1, b == std::string_view::npos ? std::string_view::npos : b - a - 1),
+            true};
 }
 
 // A decimal 32-bit value, or 0.
@@ -165,21 +176,24 @@ engine::Routine SetupText::RedirectAssetBundleAddress(std::string redirectDefTex
     std::string fetchError;
     for (;;) {
         engine::Log::Info(engine::Format("Redirect download target: {0}", redirectDefTextPath));
-        std::shared_ptr<engine::WebRequest> fetch = engine::WebRequest::Get(std::string(engine::Trim(redirectDefTextPath)));
+        std::shared_ptr<engine::WebRequest> fetch =
+            engine::WebRequest::Get(std::string(engine::Trim(redirectDefTextPath)), kMaxRedirectBytes);
         co_await fetch;
-        IsDone = fetch->isDone() && fetch->error().empty();
         fetchError = fetch->error();
+        // A file past the bound is refused whole; it counts as read and naming
+        // no address (fetching it again would bring the same file).
+        IsDone = fetch->isDone() && (fetch->error().empty() || fetch->tooLarge());
         if (IsDone) {
-            const std::string text = fetch->text();
-            engine::Log::Info(engine::Format("parser redirect content:\n{0}", text));
-            for (const std::string& line : Lines(text, false)) {
-                const std::vector<std::string> parts = engine::Split(line, '=');
-                if (parts.size() < 2) continue;
-                const std::string tag(engine::Trim(parts[0]));
-                lastTag = tag;
-                if (tag == REDIRECT_TAG) versionPath = parts[1];
-                else if (tag == "default") defaultPath = parts[1];
-                else engine::Log::Error(engine::Format("RedirectAssetBundleAddress skip:{0}", tag));
+            if (fetch->tooLarge()) {
+                engine::Log::Error(engine::Format("the redirect file {0} is larger than {1} bytes; it is not read",
+                                                  redirectDefTextPath, kMaxRedirectBytes));
+            } else {
+                const std::string_view text(reinterpret_cast<const char*>(fetch->data().data()), fetch->data().size());
+                engine::Log::Info(engine::Format("parser redirect content:\n{0}", text));
+                RedirectContent read = ReadRedirectText(text);
+                versionPath = std::move(read.versionPath);
+                defaultPath = std::move(read.defaultPath);
+                lastTag = std::move(read.lastTag);
             }
             break;
         }
@@ -215,41 +229,11 @@ engine::Routine SetupText::RedirectAssetBundleAddress(std::string redirectDefTex
 engine::Routine SetupText::ParserSetupText() {
     const std::string address =
         engine::Format("{0}{1}/setup.txt", VarDefine::ASSETBOUNDLE_DOWNLOADING_PATH(), PlatformName());
-    std::shared_ptr<engine::WebRequest> fetch = engine::WebRequest::Get(address);
+    std::shared_ptr<engine::WebRequest> fetch = engine::WebRequest::Get(address, kMaxSetupBytes);
     co_await fetch;
     engine::Log::Info(engine::Format("setup.txt download target: {0}", address));
     if (fetch->error().empty()) {
-        for (const std::string& line : Lines(fetch->text(), false)) {
-            std::vector<std::string> parts;
-            std::string part;
-            for (char c : line) {
-                if (c == '=' || c == '#') {
-                    parts.push_back(part);
-                    part.clear();
-                } else {
-                    part += c;
-                }
-            }
-            parts.push_back(part);
-            if (parts[0].empty()) continue;
-            if (parts.size() < 2) {
-                engine::Log::Warning(engine::Format("setup.text line error:{0}", line));
-                continue;
-            }
-            const std::string key(engine::Trim(parts[0]));
-            const std::string value(engine::Trim(parts[1]));
-            if (key == "review") review() = NumberOr0(value);
-            else if (key == "ios_version") ios_version = NumberOr0(value);
-            else if (key == "android_version") android_version = NumberOr0(value);
-            else if (key == "login") { if (!login || login->empty()) login = value; }
-            else if (key == "port") { if (!port || port->empty()) port = value; }
-            else if (key == "friday_update_url") friday_update_url = value;
-            else if (key == "ios_update_url") ios_update_url = ParserURLParam(line);
-            else if (key == "android_update_url") android_update_url = ParserURLParam(line);
-            else if (key == "xapk_update_url") xapk_update_url = value;
-            else if (key == "LinkReviewPage") link_review_page() = NumberOr0(value);
-            else engine::Log::Error(engine::Format("ParserSetupText: Unknown key:{0}", parts[0]));
-        }
+        ReadSetupText(std::string_view(reinterpret_cast<const char*>(fetch->data().data()), fetch->data().size()));
         co_await ProcessCheckVersion();
     } else {
         engine::Log::Error(engine::Format("read setup.txt error:{0}", fetch->error()));
@@ -257,6 +241,44 @@ engine::Routine SetupText::ParserSetupText() {
     engine::Log::Info(engine::Format("ParserSetupText complete => review:{0} ios_version:{1} android_version:{2} "
                                      "login:{3}, port:{4}",
                                      review(), ios_version, android_version, Show(login), Show(port)));
+}
+
+SetupText::RedirectContent SetupText::ReadRedirectText(std::string_view text) {
+    RedirectContent out;
+    ForEachLine(text, false, [&](std::string_view line) {
+        const TwoParts parts = FirstTwo(line, "=");
+        if (!parts.two) return;
+        const std::string_view tag = engine::Trim(parts.first);
+        out.lastTag = std::string(tag);
+        if (tag == REDIRECT_TAG) out.versionPath = std::string(parts.second);
+        else if (tag == "default") out.defaultPath = std::string(parts.second);
+        else engine::Log::Error(engine::Format("RedirectAssetBundleAddress skip:{0}", tag));
+    });
+    return out;
+}
+
+void SetupText::ReadSetupText(std::string_view text) {
+    ForEachLine(text, false, [&](std::string_view line) {
+        const TwoParts parts = FirstTwo(line, "=#");
+        if (parts.first.empty()) return;
+        if (!parts.two) {
+            engine::Log::Warning(engine::Format("setup.text line error:{0}", line));
+            return;
+        }
+        const std::string_view key = engine::Trim(parts.first);
+        const std::string value(engine::Trim(parts.second));
+        if (key == "review") review() = NumberOr0(value);
+        else if (key == "ios_version") ios_version = NumberOr0(value);
+        else if (key == "android_version") android_version = NumberOr0(value);
+        else if (key == "login") { if (!login || login->empty()) login = value; }
+        else if (key == "port") { if (!port || port->empty()) port = value; }
+        else if (key == "friday_update_url") friday_update_url = value;
+        else if (key == "ios_update_url") ios_update_url = ParserURLParam(line);
+        else if (key == "android_update_url") android_update_url = ParserURLParam(line);
+        else if (key == "xapk_update_url") xapk_update_url = value;
+        else if (key == "LinkReviewPage") link_review_page() = NumberOr0(value);
+        else engine::Log::Error(engine::Format("ParserSetupText: Unknown key:{0}", parts.first));
+    });
 }
 
 std::string SetupText::ParserURLParam(std::string_view line) {
@@ -298,12 +320,12 @@ engine::Routine SetupText::CheckClientVersion() {
 bool SetupText::GetClientVersionString(std::string_view ClientVersionText, int& ClientVersion, int& BundleVersion) {
     ClientVersion = -1;
     BundleVersion = -1;
-    for (const std::string& line : Lines(ClientVersionText, true)) {
-        std::vector<std::string> parts = engine::Split(line, '=');
-        if (parts.size() < 2) continue;
-        const std::string_view name = engine::Trim(parts[0]);
-        if (name == "CLIENT_VERSION") ClientVersion = NumberOr0(parts[1]);
-        else if (name == "BUNDLE_VERSION") BundleVersion = NumberOr0(parts[1]);
-    }
+    ForEachLine(ClientVersionText, true, [&](std::string_view line) {
+        const TwoParts parts = FirstTwo(line, "=");
+        if (!parts.two) return;
+        const std::string_view name = engine::Trim(parts.first);
+        if (name == "CLIENT_VERSION") ClientVersion = NumberOr0(parts.second);
+        else if (name == "BUNDLE_VERSION") BundleVersion = NumberOr0(parts.second);
+    });
     return true;
 }

@@ -18,6 +18,7 @@
 // Redirect (an http or https address), take effect only for hosts on the
 // trusted-host list (a setting). Everything is reset with the world. Main
 // thread only.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,6 +35,10 @@ public:
     static constexpr int APP_VERSION = 6;
     static constexpr const char* NetworkErrorMessage = "網路連線異常! 請確認網路狀態.";
     static constexpr const char* URL_SCHEME = "corvanetz";
+    // The largest redirect and setup files read (docs/CONTENT.md): a larger
+    // one is refused whole when it arrives.
+    static constexpr uint64_t kMaxRedirectBytes = 64 * 1024;
+    static constexpr uint64_t kMaxSetupBytes = 64 * 1024;
 
     using ErrorMessageDelegate = std::function<engine::Routine(std::string errorMessage)>;
     using ForceUpdateVersionDelegate = std::function<engine::Routine(std::string update_url, std::string message)>;
@@ -94,6 +99,19 @@ public:
     // gives -1, a value that is not a number 0 (a line given twice: the last
     // one). Always true.
     static bool GetClientVersionString(std::string_view ClientVersionText, int& ClientVersion, int& BundleVersion);
+
+    // What a redirect file names: its "QM_558" and "default" values and the
+    // tag of its last line that has one; other tags are logged as skipped.
+    struct RedirectContent {
+        std::string versionPath;
+        std::string defaultPath;
+        std::string lastTag;
+    };
+    static RedirectContent ReadRedirectText(std::string_view text);
+    // Takes the keys of a setup file's text into the fields (the force-update
+    // test is the caller's). Both readers walk the text in place: what they
+    // keep is only the values they take.
+    void ReadSetupText(std::string_view text);
     static std::string GetPurchaseCurrency() { return "HKD"; }
 
 private:

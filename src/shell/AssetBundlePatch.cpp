@@ -23,6 +23,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "platform/sdk/CvSDKCall.h"
+#include "shell/ClientEventLog.h"
 #include "ui/framework/EventTriggerListener.h"
 #include "ui/framework/LoadingUI.h"
 
@@ -70,6 +71,17 @@ std::string AssetBundlePatch::GetFolderName(const std::string& folder) {
     return slash == std::string::npos ? std::string() : folder.substr(0, slash);
 }
 
+void AssetBundlePatch::TellFailure(const std::string& what, const std::string& url, const std::string& why) {
+    const std::string reason = why.empty() ? std::string("no bundle came") : why;
+    auto told = m_Told.find(url);
+    if (told != m_Told.end() && told->second == reason) return;
+    m_Told[url] = reason;
+    const size_t slash = url.rfind('/');
+    const std::string name = slash == std::string::npos ? url : url.substr(slash + 1);
+    ClientEventLog::Tell(engine::Format("{0} \"{1}\" cannot be had: {2} ({3}); retried every {4} s", what, name,
+                                        reason, url, ms_RetryDelay()));
+}
+
 std::string AssetBundlePatch::GetText(int index) const {
     if (index < 0 || index >= static_cast<int>(m_MsgPatchList.size())) return std::string();
     return m_MsgPatchList[static_cast<size_t>(index)];
@@ -105,34 +117,46 @@ engine::Routine AssetBundlePatch::FullPatch() {
 engine::Routine AssetBundlePatch::GetBundleFilesListFromManifestFile(std::string PatchPath,
                                                                      std::vector<std::string> BundleFolder) {
     ms_characterElementdatabaseUrl().clear();
+    // Every manifest is asked for at once; they are read one after the other.
+    std::vector<std::shared_ptr<engine::BundleDownload>> ahead;
+    ahead.reserve(BundleFolder.size());
     for (const std::string& entry : BundleFolder)
-        co_await DownLoadBundleFile(PatchPath, PatchPath + entry, GetFolderName(entry),
-                                    &AssetBundlePatch::OnManifestBundleDownloaded);
+        ahead.push_back(engine::BundleDownload::Get(UtilBundle::URLAntiCacheRandomizer(PatchPath + entry)));
+    for (size_t i = 0; i < BundleFolder.size(); ++i)
+        co_await DownLoadBundleFile(PatchPath, PatchPath + BundleFolder[i], GetFolderName(BundleFolder[i]),
+                                    &AssetBundlePatch::OnManifestBundleDownloaded, std::move(ahead[i]));
     if (!ms_characterElementdatabaseUrl().empty())
         co_await DownLoadBundleFile(PatchPath, ms_characterElementdatabaseUrl(), std::string(),
                                     &AssetBundlePatch::OnCharacterElementHolderBundleDownloaded);
 }
 
 engine::Routine AssetBundlePatch::DownLoadBundleFile(std::string PatchPath, std::string fileUrl, std::string FolderName,
-                                                     BundleDownloadedHandler OnBundleLoaded) {
+                                                     BundleDownloadedHandler OnBundleLoaded,
+                                                     std::shared_ptr<engine::BundleDownload> ahead) {
     for (;;) {
         std::shared_ptr<engine::BundleDownload> fetch =
-            engine::BundleDownload::Get(UtilBundle::URLAntiCacheRandomizer(fileUrl));
+            ahead ? std::move(ahead) : engine::BundleDownload::Get(UtilBundle::URLAntiCacheRandomizer(fileUrl));
+        ahead = nullptr;
         co_await fetch;
         bool finished = false;
+        std::string why;
         if (!fetch->error().empty()) {
             engine::Log::Warning(engine::Format("AssetBundlePatch {0}, PatchManifestFile {1}, download.error ={2}",
                                                 FolderName, fileUrl, fetch->error()));
             CvSDKCall::API_EventLog_patch_error(kPatch, fileUrl, fetch->error());
+            why = fetch->error();
         } else if (const std::shared_ptr<engine::AssetBundle>& bundle = fetch->assetBundle()) {
             if (!ms_bShowPatch()) {
                 ms_bShowPatch() = true;
                 TzUI::LoadingUI::ShowObbPatch(true);
             }
+            m_LastRefusal.clear();
             finished = (this->*OnBundleLoaded)(*bundle, PatchPath, FolderName);
+            why = m_LastRefusal;
             bundle->Unload(true);
         }
         if (finished) break;
+        TellFailure("manifest", fileUrl, why);
         SetUngelivable();
         co_await engine::WaitForSecondsRealtime(ms_RetryDelay());
         engine::Log::Warning("[Retry] " + fileUrl);
@@ -146,7 +170,10 @@ bool AssetBundlePatch::OnManifestBundleDownloaded(engine::AssetBundle& bundle, c
     std::shared_ptr<engine::AssetBundleManifest> manifest =
         bundle.LoadAsset(engine::AssetBundleManifest::kAssetName, engine::AssetKind::Manifest)
             .As<engine::AssetBundleManifest>();
-    if (!manifest) return false;
+    if (!manifest) {
+        m_LastRefusal = bundle.lastError().empty() ? std::string("it holds no manifest") : bundle.lastError();
+        return false;
+    }
     for (const std::string& name : manifest->GetAllAssetBundles()) {
         if (name == "clientversion") continue;
         const std::string address = PatchPath + FolderName + "/" + name;
@@ -169,6 +196,8 @@ bool AssetBundlePatch::OnCharacterElementHolderBundleDownloaded(engine::AssetBun
             .As<CharacterElementHolder>();
     if (!holder) {
         engine::Log::Error("AssetBundlePatch: CharacterElementDatabase.asset failed to load");
+        m_LastRefusal = bundle.lastError().empty() ? std::string("it holds no CharacterElementDatabase.asset")
+                                                   : bundle.lastError();
         return false;
     }
     for (const std::shared_ptr<CharacterElement>& element : holder->content) {
@@ -200,6 +229,8 @@ engine::Routine AssetBundlePatch::LoadDictBundlefiles(int indexMsg) {
     for (;;) {
         const int finished = m_fileDict1Proccessed + m_fileDict2Proccessed;
         if (finished >= m_TotalFile) {
+            // What the patch stored is in the cache, whole, before the game loads it.
+            engine::BundleCache::Flush();
             TzUI::LoadingUI::ShowObbPatch(false);
             co_return;
         }
@@ -217,20 +248,30 @@ engine::Routine AssetBundlePatch::LoadBundleStream(int stream) {
     std::string& processing = stream == 1 ? Dict1Proccessing : Dict2Proccessing;
     processed = 0;
     const HashDict queue = stream == 1 ? m_fileDict1 : m_fileDict2;
+    // The next downloads of the stream are in flight while it waits on one.
+    std::vector<std::shared_ptr<engine::BundleDownload>> ahead(queue.size());
+    auto next = queue.begin();
+    size_t started = 0;
+    size_t i = 0;
     for (const auto& [address, entry] : queue) {
+        for (; next != queue.end() && started <= i + kStreamAhead; ++next, ++started)
+            ahead[started] =
+                engine::BundleDownload::GetCached(UtilBundle::URLAntiCacheRandomizer(next->first), next->second.Second);
         processing = entry.First;
         engine::Log::Warning(engine::Format("FirstRunPatch {0} {1}, download !", stream, entry.First));
-        co_await LoadBundle(entry.First, address, entry.Second);
+        co_await LoadBundle(entry.First, address, entry.Second, std::move(ahead[i++]));
         ++processed;
     }
     processing.clear();
 }
 
-engine::Routine AssetBundlePatch::LoadBundle(std::string name, std::string url, engine::Hash128 hash) {
+engine::Routine AssetBundlePatch::LoadBundle(std::string name, std::string url, engine::Hash128 hash,
+                                             std::shared_ptr<engine::BundleDownload> ahead) {
     (void)name;
     for (;;) {
         std::shared_ptr<engine::BundleDownload> fetch =
-            engine::BundleDownload::GetCached(UtilBundle::URLAntiCacheRandomizer(url), hash);
+            ahead ? std::move(ahead) : engine::BundleDownload::GetCached(UtilBundle::URLAntiCacheRandomizer(url), hash);
+        ahead = nullptr;
         co_await fetch;
         bool finished = false;
         if (!fetch->error().empty()) {
@@ -241,6 +282,7 @@ engine::Routine AssetBundlePatch::LoadBundle(std::string name, std::string url, 
             bundle->Unload(true);
         }
         if (finished) break;
+        TellFailure("bundle", url, fetch->error());
         SetUngelivable();
         co_await engine::WaitForSecondsRealtime(3.0f);
         engine::Log::Warning("[Retry] " + url);

@@ -8,12 +8,17 @@
 // progress on the patch page of the loading screen. Every failed fetch is
 // retried after 3 seconds, for ever; a fetch carries the anti-cache query.
 //
+// The steps keep their order, but not their waits: every manifest is asked
+// for at once and each is then read in turn, and each stream keeps the next
+// downloads of its half in flight while it takes them one by one.
+//
 // The start-up adds it to the start-up object, runs FullPatch to its end and
 // destroys it. Eight taps on the patch page's logo offer to clean the bundle
 // cache at the next start (the preference "CleanBundleCache").
 //
 // It sits with the start-up (src/shell) because it drives the loading
 // screen and the SDK's patch events, which lie above the bundle code.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +31,7 @@
 
 namespace engine {
 class AssetBundle;
+class BundleDownload;
 }
 
 namespace AssetBundles {
@@ -64,6 +70,10 @@ public:
     float m_UngelivableTime = 0.0f;
     int Click_Count_Enable_CleanCache = 0;
     bool m_showCleanCacheDialog = false;
+    // Why the last downloaded bundle was refused by its handler.
+    std::string m_LastRefusal;
+    // The reason last told for each address that failed (see TellFailure).
+    std::map<std::string, std::string> m_Told;
 
     engine::Routine FullPatch();
     // The patch from the app's expansion file (the streaming folder), by the
@@ -72,8 +82,11 @@ public:
     // by the start-up.
     engine::Routine OBBPatch();
     engine::Routine GetBundleFilesListFromManifestFile(std::string PatchPath, std::vector<std::string> BundleFolder);
+    // `ahead`: the first fetch, when it was started beforehand (see
+    // GetBundleFilesListFromManifestFile); a retry always fetches anew.
     engine::Routine DownLoadBundleFile(std::string PatchPath, std::string fileUrl, std::string FolderName,
-                                       BundleDownloadedHandler OnBundleLoaded);
+                                       BundleDownloadedHandler OnBundleLoaded,
+                                       std::shared_ptr<engine::BundleDownload> ahead = nullptr);
     bool OnManifestBundleDownloaded(engine::AssetBundle& bundle, const std::string& PatchPath,
                                     const std::string& FolderName);
     bool OnCharacterElementHolderBundleDownloaded(engine::AssetBundle& bundle, const std::string& PatchPath,
@@ -83,8 +96,14 @@ public:
     engine::Routine LoadBundleDict2();
     // One stream: its half of the queue in order, counting what it finished.
     engine::Routine LoadBundleStream(int stream);
-    engine::Routine LoadBundle(std::string name, std::string url, engine::Hash128 hash);
+    engine::Routine LoadBundle(std::string name, std::string url, engine::Hash128 hash,
+                               std::shared_ptr<engine::BundleDownload> ahead = nullptr);
+    // Downloads each stream has in flight beyond the one it waits on.
+    static constexpr int kStreamAhead = 16;
     static std::string GetFolderName(const std::string& folder);
+    // Names a fetch that failed on the client's output with its reason, once
+    // per address and reason (the fetch is retried all the same).
+    void TellFailure(const std::string& what, const std::string& url, const std::string& why);
     std::string GetText(int index) const;
     void SetTextMessage(int index, float progress);
     void SetUngelivable();

@@ -73,6 +73,8 @@ std::string ClientEventLog::ServerEventLine(int code) {
            NetworkStatus::FlowName(static_cast<NetworkStatus::ENetFlow>(code));
 }
 
+void ClientEventLog::Tell(const std::string& line) { Write(line); }
+
 void ClientEventLog::Install(Writer writer) {
     LogState& s = State();
     s.writer = std::move(writer);

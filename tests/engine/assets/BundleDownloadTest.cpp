@@ -100,6 +100,7 @@ TEST_F(BundleDownloadTest, ACachedBundleIsStoredOnceAndReusedWhileItsBytesMatch)
     ASSERT_TRUE(third->assetBundle());
     EXPECT_FALSE(third->fromCache());
     EXPECT_EQ(m_Server.Hits("/greeting_bundle"), 2);
+    engine::BundleCache::Flush();  // the save's batch (else the frame's end flushes it once due)
     EXPECT_EQ(fs::file_size(entry), m_Bytes.size());
 }
 
@@ -121,6 +122,20 @@ TEST_F(BundleDownloadTest, BytesThatDoNotMatchTheHashAreRefusedAndNeverCached) {
     EXPECT_TRUE(unchecked->assetBundle());
     EXPECT_FALSE(unchecked->verified());
     EXPECT_FALSE(fs::exists(fs::path(engine::BundleCache::CachePath()) / "greeting_bundle"));
+}
+
+// The main loop does not hold a download's end back by its frame rate: at a
+// frame an hour, the frame after the transfer has ended comes at once (were
+// it held back, the test would run out of its time).
+TEST_F(BundleDownloadTest, TheMainLoopStepsAFrameAsSoonAsATransferHasEnded) {
+    auto request = engine::WebRequest::Get(Url("greeting_bundle"));
+    engine::App::SetInputHook("test.quit", [request] {
+        if (request->isDone()) engine::App::RequestQuit();
+    });
+    engine::App::Run(1.0f / 3600.0f, 3);
+    engine::App::RemoveInputHook("test.quit");
+    ASSERT_TRUE(request->isDone());
+    EXPECT_EQ(request->data(), m_Bytes);
 }
 
 TEST(BundleCacheNames, OnlyPlainFileNamesAreCacheFolders) {
