@@ -100,8 +100,9 @@ inline constexpr bool kNumberColumn =
     std::is_enum_v<F> || std::is_same_v<F, int> || std::is_same_v<F, uint32_t> || std::is_same_v<F, float>;
 
 // A cell converted into a number column, with the import's error lines (the
-// error reporter pointed at the cell by the caller). An enumeration value
-// must be defined (EnumValueDefined).
+// error reporter pointed at the cell by the caller). An enumeration column
+// keeps any integer: a value its enumeration does not name is stored with a
+// warning line (each reader of the column decides what such a value does).
 template <class F>
 [[gnu::always_inline]] inline void ImportNumberCell(std::string_view cell, F& field) {
     static_assert(kNumberColumn<F>);
@@ -111,7 +112,7 @@ template <class F>
             ExcelParserDebugTool::LogError(" 欄位為空白或字串錯誤(Enum)");
         } else if constexpr (engine::NamedEnum<F>) {
             if (!EnumValueDefined(static_cast<F>(v)))
-                ExcelParserDebugTool::LogError(" enumeration value " + std::to_string(v) + " is not defined");
+                ExcelParserDebugTool::LogWarring(" enumeration value " + std::to_string(v) + " is not named");
         }
         field = static_cast<F>(v);
     } else if constexpr (std::is_same_v<F, float>) {

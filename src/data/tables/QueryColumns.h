@@ -190,29 +190,21 @@ template <class E>
     return true;
 }
 
+// Any 32-bit value is read: a value the enumeration does not name is the
+// concern of each reader of the column.
 template <class E>
 struct ColumnCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static_assert(sizeof(E) == 4, "stored enumerations are 32-bit");
     static constexpr size_t MinBytes = 4;
     static void Layout(TableAssetWriter& w) { w.U8(static_cast<uint8_t>(EColumnTag::Enum)); }
     [[gnu::always_inline]] static void Write(TableAssetWriter& w, E v) { w.I32(static_cast<int32_t>(v)); }
-    static void Read(TableAssetReader& r, E& v) {
-        v = static_cast<E>(r.I32());
-        if (r.Ok()) Check(r, v);
-    }
+    static void Read(TableAssetReader& r, E& v) { v = static_cast<E>(r.I32()); }
     static constexpr bool Fixed = true;
-    [[gnu::always_inline]] static void ReadAt(const uint8_t*& p, TableAssetReader& r, E& v) {
+    [[gnu::always_inline]] static void ReadAt(const uint8_t*& p, TableAssetReader&, E& v) {
         int32_t raw;
         std::memcpy(&raw, p, sizeof raw);
         p += sizeof raw;
         v = static_cast<E>(raw);
-        Check(r, v);
-    }
-    // Fails for a value the enumeration does not define.
-    [[gnu::always_inline]] static void Check(TableAssetReader& r, E v) {
-        if constexpr (engine::NamedEnum<E>) {
-            if (!EnumValueDefined(v)) r.Fail("an enumeration value that is not defined");
-        }
     }
 };
 

@@ -199,7 +199,7 @@ void ImportRows(std::string_view sheetText, SheetRows& rows) {
     } else if (ids.empty()) {
         ExcelParserDebugTool::m_Row = captionLine;
         ExcelParserDebugTool::m_Col = 1;
-        ExcelParserDebugTool::LogError(" the sheet has its caption row but no rows");
+        ExcelParserDebugTool::LogWarring(" the sheet has its caption row but no rows: the table is empty");
     }
     // A repeated id: the later row could never be found by its id. The rows
     // in id order, sheet order within an id (the sheet's own order when its

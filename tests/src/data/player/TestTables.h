@@ -35,6 +35,10 @@ public:
         m_Tables.push_back({table, std::string(T::GetTableAssetName())});
         return ref;
     }
+    // A table made elsewhere (by the sheet import, say), written as it is.
+    void Add(std::shared_ptr<IQueryTableInfo> table, std::string asset) {
+        m_Tables.push_back({std::move(table), std::move(asset)});
+    }
     template <class T>
     typename T::RowType& Row(typename T::RowType row) {
         T& table = Table<T>();

@@ -188,7 +188,7 @@ TEST(SheetBatchImport, SheetsReadInPiecesGiveTheBytesAndLinesOfOneImportAfterAno
          }), true},
         {"a bad version", PlainSheet(120, "#version\tv2\n" + kCaptions), true},
         {"a mark at a cut", bomAtCut, true},
-        {"captions but no rows", commentsOnly, true},
+        {"captions but no rows", commentsOnly, false},
     };
     // Each alone, and all in one batch (the lines then in the cases' order).
     std::vector<Imported> alone;

@@ -225,7 +225,8 @@ TEST(TableAssetForm, ValuesAColumnCannotHoldAreRefused) {
         {"bool 2", onAt, 2, "its rows hold a bool byte other than 0 or 1"},
         {"bool 255", onAt, 255, "its rows hold a bool byte other than 0 or 1"},
         {"a named enumeration value", shadeAt, 0, ""},
-        {"an undefined enumeration value", shadeAt, 1, "its rows hold an enumeration value that is not defined"},
+        {"an enumeration value without a name", shadeAt, 1, ""},
+        {"a negative enumeration value", shadeAt + 3, 0x80, ""},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> bytes = w.Bytes();
