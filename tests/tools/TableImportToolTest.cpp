@@ -12,7 +12,7 @@
 
 #include "data/tables/ParameterQueryTable.h"
 #include "data/tables/TableAsset.h"
-#include "data/tables/TableImport.h"
+#include "tools/tableimport/TableImport.h"
 #include "data/tables/TextQueryTable.h"
 
 namespace {
@@ -31,6 +31,15 @@ protected:
 
     void WriteSheet(const std::string& name, const std::string& text) {
         std::ofstream(m_Dir / "sheets" / name, std::ios::binary) << text;
+    }
+    // Runs the tool over a folder holding only that sheet; its exit status,
+    // with what it wrote to stderr in `err`.
+    int RunOnSheet(const std::string& name, const std::string& text, std::string& err) {
+        fs::remove_all(m_Dir / "sheets");
+        fs::remove_all(m_Dir / "out");
+        fs::create_directories(m_Dir / "sheets");
+        WriteSheet(name, text);
+        return Run("-o " + (m_Dir / "out").string() + " " + (m_Dir / "sheets").string(), err);
     }
     // Runs the tool; its exit status, with what it wrote to stderr in `err`.
     int Run(const std::string& args, std::string& err) {
@@ -106,12 +115,8 @@ TEST_F(TableImportTool, EveryKindOfBadSheetNamesFileRowAndColumnAndFailsTheRun) 
          "檔名:GuildDonate.tsv 表格:GuildDonateQueryTable 第3列 第5行  欄位為空白或字串錯誤(Enum)"},
     };
     for (const Case& c : cases) {
-        fs::remove_all(m_Dir / "sheets");
-        fs::remove_all(m_Dir / "out");
-        fs::create_directories(m_Dir / "sheets");
-        WriteSheet(c.sheet, c.text);
         std::string err;
-        EXPECT_EQ(Run("-o " + (m_Dir / "out").string() + " " + (m_Dir / "sheets").string(), err), 1) << c.what;
+        EXPECT_EQ(RunOnSheet(c.sheet, c.text, err), 1) << c.what;
         EXPECT_NE(err.find("轉檔錯誤 " + c.line), std::string::npos) << c.what << ":\n" << err;
         EXPECT_FALSE(fs::exists(m_Dir / "out" / ("C_" + fs::path(c.sheet).stem().string() + ".table"))) << c.what;
     }
@@ -134,12 +139,8 @@ TEST_F(TableImportTool, WarningsNameTheirCellAndTheSheetStillGetsItsAsset) {
          "檔名:Text.tsv 表格:TextQueryTable 第2列 第1行  the sheet has its caption row but no rows: the table is empty", 0},
     };
     for (const Case& c : cases) {
-        fs::remove_all(m_Dir / "sheets");
-        fs::remove_all(m_Dir / "out");
-        fs::create_directories(m_Dir / "sheets");
-        WriteSheet(c.sheet, c.text);
         std::string err;
-        EXPECT_EQ(Run("-o " + (m_Dir / "out").string() + " " + (m_Dir / "sheets").string(), err), 0) << c.what << err;
+        EXPECT_EQ(RunOnSheet(c.sheet, c.text, err), 0) << c.what << err;
         EXPECT_NE(err.find("轉檔錯誤 " + c.line), std::string::npos) << c.what << ":\n" << err;
         const auto table = LoadAsset("C_" + fs::path(c.sheet).stem().string());
         ASSERT_NE(table, nullptr) << c.what;

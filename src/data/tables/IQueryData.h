@@ -99,6 +99,27 @@ template <class F>
 inline constexpr bool kNumberColumn =
     std::is_enum_v<F> || std::is_same_v<F, int> || std::is_same_v<F, uint32_t> || std::is_same_v<F, float>;
 
+// Whether the enumeration defines the value. An imported column
+// mostly holds a few values: a value found defined is not looked up again
+// (the values 0 to 63 kept one bit each, any other the last one found).
+template <class E>
+[[gnu::always_inline]] inline bool EnumValueDefined(E v) {
+    static thread_local uint64_t s_SmallDefined = 0;
+    static thread_local int64_t s_Defined = INT64_MIN;
+    const int64_t raw = static_cast<int32_t>(v);
+    if (static_cast<uint64_t>(raw) < 64) {
+        const uint64_t bit = uint64_t{1} << raw;
+        if ((s_SmallDefined & bit) != 0) return true;
+        if (!engine::EnumIsValid(v)) return false;
+        s_SmallDefined |= bit;
+        return true;
+    }
+    if (raw == s_Defined) return true;
+    if (!engine::EnumIsValid(v)) return false;
+    s_Defined = raw;
+    return true;
+}
+
 // A cell converted into a number column, with the import's error lines (the
 // error reporter pointed at the cell by the caller). An enumeration column
 // keeps any integer: a value its enumeration does not name is stored with a

@@ -20,8 +20,9 @@
 #include "data/tables/ItemQueryTable.h"
 #include "data/tables/QueryTableTypes.h"
 #include "data/tables/TableAsset.h"
-#include "data/tables/TableImport.h"
+#include "tools/tableimport/TableImport.h"
 #include "engine/Clock.h"
+#include "tools/tableimport/TableAssetEncoder.h"
 
 namespace {
 using namespace tztest;
@@ -321,7 +322,7 @@ TEST_F(PlayerFixture, AnItemOfAnUnnamedEquipFlagImportsWithAWarningAndTheStoreFi
               1);
     std::vector<uint8_t> asset;
     ASSERT_TRUE(TableImport::ImportSheetAsset(sheet, "Item.tsv", *QueryTableTypes::FindByAsset("C_Item"), asset));
-    EXPECT_EQ(asset, TableAsset::Encode(*items));
+    EXPECT_EQ(asset, TableAssetEncoder::Encode(*items));
     TestTables tables(m_Dir.File("db"));
     tables.Add(items, "C_Item");
     tables.Load();
