@@ -54,4 +54,26 @@ void ReportLimit(benchmark::State& state, P&& path, L&& limit, int rounds = 41, 
     state.counters["x_limit"] = bestLimit > 0 ? bestPath / bestLimit : 0.0;
 }
 
+// As ReportLimit, for a path that times itself: each call of `path` gives
+// the nanoseconds of its timed part, so what it does after that part (such
+// as freeing what it made) is left out of its figure.
+template <class P, class L>
+void ReportLimitTimed(benchmark::State& state, P&& path, L&& limit, int rounds = 41, double roundNs = 3e5) {
+    const double first = path();
+    const std::int64_t pathCalls =
+        std::max<std::int64_t>(1, static_cast<std::int64_t>(roundNs / std::max(first, 1e-3)));
+    const std::int64_t limitCalls = CallsPerRound(limit, roundNs);
+    double bestPath = 1e300;
+    double bestLimit = 1e300;
+    for (int r = 0; r < rounds; ++r) {
+        double sum = 0;
+        for (std::int64_t i = 0; i < pathCalls; ++i) sum += path();
+        bestPath = std::min(bestPath, sum / static_cast<double>(pathCalls));
+        bestLimit = std::min(bestLimit, NsPerCall(limit, limitCalls));
+    }
+    state.counters["path_ns"] = bestPath;
+    state.counters["limit_ns"] = bestLimit;
+    state.counters["x_limit"] = bestLimit > 0 ? bestPath / bestLimit : 0.0;
+}
+
 }  // namespace tzbench

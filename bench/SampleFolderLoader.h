@@ -20,7 +20,6 @@
 #include "data/tables/TableAsset.h"
 #include "data/player/DB.h"
 #include "data/tables/QueryDB.h"
-#include "data/tables/TableImport.h"
 #include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/ObjectTemplate.h"
@@ -106,9 +105,11 @@ public:
     std::shared_ptr<IQueryTableInfo> FetchTable(std::string_view typeName) override {
         const QueryTableType* type = QueryTableTypes::FindByClass(typeName);
         if (type == nullptr) return nullptr;
-        std::ifstream in(m_Folder / (std::string(type->assetName) + std::string(TableImport::kAssetExtension)),
-                         std::ios::binary);
-        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::ifstream in(m_Folder / (std::string(type->assetName) + ".table"), std::ios::binary | std::ios::ate);
+        if (!in) return nullptr;
+        std::vector<uint8_t> bytes(static_cast<size_t>(in.tellg()));
+        in.seekg(0);
+        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return bytes.empty() ? nullptr : TableAsset::Decode(bytes, type->assetName);
     }
     std::shared_ptr<engine::AudioClip> FetchAudio(std::string_view) override { return nullptr; }

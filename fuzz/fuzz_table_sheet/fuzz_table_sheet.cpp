@@ -16,10 +16,11 @@
 #include "data/tables/ExcelParserDebugTool.h"
 #include "data/tables/IQueryTableInfo.h"
 #include "data/tables/QueryTableTypes.h"
-#include "data/tables/TabSheet.h"
+#include "tools/tableimport/TabSheet.h"
 #include "data/tables/TableAsset.h"
-#include "data/tables/TableImport.h"
+#include "tools/tableimport/TableImport.h"
 #include "fuzz/FuzzSupport.h"
+#include "tools/tableimport/TableAssetEncoder.h"
 
 namespace {
 const std::vector<const QueryTableType*>& BuiltTypes() {
@@ -54,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The tool writes an asset only for a sheet without error lines; such an
     // asset reads back.
     const bool clean = !engine::Log::HasCaptured(engine::LogType::Error);
-    const auto asset = TableAsset::Encode(*table);
+    const auto asset = TableAssetEncoder::Encode(*table);
     // The tool's import, written straight into asset bytes, gives the same
     // lines and the same bytes.
     std::vector<std::string> lines;

@@ -8,7 +8,7 @@
 
 #include "data/tables/IQueryTableInfo.h"
 #include "data/tables/TableAsset.h"
-#include "data/tables/TableImport.h"
+#include "tools/tableimport/TableImport.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"

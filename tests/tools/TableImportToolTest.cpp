@@ -12,7 +12,7 @@
 
 #include "data/tables/ParameterQueryTable.h"
 #include "data/tables/TableAsset.h"
-#include "data/tables/TableImport.h"
+#include "tools/tableimport/TableImport.h"
 #include "data/tables/TextQueryTable.h"
 
 namespace {
@@ -31,6 +31,15 @@ protected:
 
     void WriteSheet(const std::string& name, const std::string& text) {
         std::ofstream(m_Dir / "sheets" / name, std::ios::binary) << text;
+    }
+    // Runs the tool over a folder holding only that sheet; its exit status,
+    // with what it wrote to stderr in `err`.
+    int RunOnSheet(const std::string& name, const std::string& text, std::string& err) {
+        fs::remove_all(m_Dir / "sheets");
+        fs::remove_all(m_Dir / "out");
+        fs::create_directories(m_Dir / "sheets");
+        WriteSheet(name, text);
+        return Run("-o " + (m_Dir / "out").string() + " " + (m_Dir / "sheets").string(), err);
     }
     // Runs the tool; its exit status, with what it wrote to stderr in `err`.
     int Run(const std::string& args, std::string& err) {
@@ -98,24 +107,45 @@ TEST_F(TableImportTool, EveryKindOfBadSheetNamesFileRowAndColumnAndFailsTheRun) 
         {"a duplicate id", "Text.tsv", "m_ID\tm_Text\n7\tfirst\n8\tother\n7\tsecond\n",
          "檔名:Text.tsv 表格:TextQueryTable 第4列 第1行  ID 7 repeats the row of line 2"},
         {"an empty file", "Text.tsv", "", "檔名:Text.tsv 表格:TextQueryTable 第1列 第1行  the sheet is empty"},
-        {"a header-only sheet", "Text.tsv", "#version\t1\nm_ID\tm_Text\n",
-         "檔名:Text.tsv 表格:TextQueryTable 第2列 第1行  the sheet has its caption row but no rows"},
         {"bytes that are not UTF-8", "Text.tsv", "m_ID\tm_Text\n1\tok\n2\tbad \xff\xfe byte\n",
          "檔名:Text.tsv 表格:TextQueryTable 第3列 第2行  bytes that are not UTF-8"},
         {"an overlong UTF-8 form", "Text.tsv", "m_ID\tm_Text\n1\t\xc0\xafslash\n",
          "檔名:Text.tsv 表格:TextQueryTable 第2列 第2行  bytes that are not UTF-8"},
-        {"an undefined enumeration value", "GuildDonate.tsv", donate + "1\t1\t60\t10\t1\t1000\n2\t1\t30\t25\t99\t2500\n",
-         "檔名:GuildDonate.tsv 表格:GuildDonateQueryTable 第3列 第5行  enumeration value 99 is not defined"},
+        {"an empty enumeration cell", "GuildDonate.tsv", donate + "1\t1\t60\t10\t1\t1000\n2\t1\t30\t25\t\t2500\n",
+         "檔名:GuildDonate.tsv 表格:GuildDonateQueryTable 第3列 第5行  欄位為空白或字串錯誤(Enum)"},
     };
     for (const Case& c : cases) {
-        fs::remove_all(m_Dir / "sheets");
-        fs::remove_all(m_Dir / "out");
-        fs::create_directories(m_Dir / "sheets");
-        WriteSheet(c.sheet, c.text);
         std::string err;
-        EXPECT_EQ(Run("-o " + (m_Dir / "out").string() + " " + (m_Dir / "sheets").string(), err), 1) << c.what;
+        EXPECT_EQ(RunOnSheet(c.sheet, c.text, err), 1) << c.what;
         EXPECT_NE(err.find("轉檔錯誤 " + c.line), std::string::npos) << c.what << ":\n" << err;
         EXPECT_FALSE(fs::exists(m_Dir / "out" / ("C_" + fs::path(c.sheet).stem().string() + ".table"))) << c.what;
+    }
+}
+
+TEST_F(TableImportTool, WarningsNameTheirCellAndTheSheetStillGetsItsAsset) {
+    struct Case {
+        const char* what;
+        const char* sheet;
+        std::string text;
+        std::string line;  // the warning expected
+        int rows;          // rows of the asset
+    };
+    const std::string donate = "m_ID\tm_Group\tm_Prob\tm_GetDonate\tm_PriceUnit\tm_Price\n";
+    const Case cases[] = {
+        {"an enumeration value without a name", "GuildDonate.tsv",
+         donate + "1\t1\t60\t10\t1\t1000\n2\t1\t30\t25\t99\t2500\n",
+         "檔名:GuildDonate.tsv 表格:GuildDonateQueryTable 第3列 第5行  enumeration value 99 is not named", 2},
+        {"a sheet of captions only", "Text.tsv", "#version\t1\nm_ID\tm_Text\n",
+         "檔名:Text.tsv 表格:TextQueryTable 第2列 第1行  the sheet has its caption row but no rows: the table is empty", 0},
+    };
+    for (const Case& c : cases) {
+        std::string err;
+        EXPECT_EQ(RunOnSheet(c.sheet, c.text, err), 0) << c.what << err;
+        EXPECT_NE(err.find("轉檔錯誤 " + c.line), std::string::npos) << c.what << ":\n" << err;
+        const auto table = LoadAsset("C_" + fs::path(c.sheet).stem().string());
+        ASSERT_NE(table, nullptr) << c.what;
+        EXPECT_EQ(table->GetDataCount(), c.rows) << c.what;
+        EXPECT_TRUE(table->RuntimeInitQueryTable()) << c.what;
     }
 }
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "data/tables/TableImport.h"
+#include "tools/tableimport/TableImport.h"
 
 namespace {
 int Usage() {

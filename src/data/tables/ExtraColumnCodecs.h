@@ -14,17 +14,13 @@ struct ColumnCodec<uint64_t> : PodColumnCodec<uint64_t, EColumnTag::Int64, 8> {}
 template <>
 struct ColumnCodec<engine::Vector2> {
     static constexpr size_t MinBytes = 8;
-    static void Layout(TableAssetWriter& w) {
+    static void Layout(ColumnLayout& w) {
         w.U8(static_cast<uint8_t>(EColumnTag::Record));
         w.U32(2);
         w.Str("x");
         ColumnCodec<float>::Layout(w);
         w.Str("y");
         ColumnCodec<float>::Layout(w);
-    }
-    static void Write(TableAssetWriter& w, const engine::Vector2& v) {
-        ColumnCodec<float>::Write(w, v.x);
-        ColumnCodec<float>::Write(w, v.y);
     }
     static void Read(TableAssetReader& r, engine::Vector2& v) {
         ColumnCodec<float>::Read(r, v.x);
@@ -40,7 +36,7 @@ struct ColumnCodec<engine::Vector2> {
 template <>
 struct ColumnCodec<engine::Vector3> {
     static constexpr size_t MinBytes = 12;
-    static void Layout(TableAssetWriter& w) {
+    static void Layout(ColumnLayout& w) {
         w.U8(static_cast<uint8_t>(EColumnTag::Record));
         w.U32(3);
         w.Str("x");
@@ -49,11 +45,6 @@ struct ColumnCodec<engine::Vector3> {
         ColumnCodec<float>::Layout(w);
         w.Str("z");
         ColumnCodec<float>::Layout(w);
-    }
-    static void Write(TableAssetWriter& w, const engine::Vector3& v) {
-        ColumnCodec<float>::Write(w, v.x);
-        ColumnCodec<float>::Write(w, v.y);
-        ColumnCodec<float>::Write(w, v.z);
     }
     static void Read(TableAssetReader& r, engine::Vector3& v) {
         ColumnCodec<float>::Read(r, v.x);

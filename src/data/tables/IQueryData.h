@@ -99,9 +99,31 @@ template <class F>
 inline constexpr bool kNumberColumn =
     std::is_enum_v<F> || std::is_same_v<F, int> || std::is_same_v<F, uint32_t> || std::is_same_v<F, float>;
 
+// Whether the enumeration defines the value. An imported column
+// mostly holds a few values: a value found defined is not looked up again
+// (the values 0 to 63 kept one bit each, any other the last one found).
+template <class E>
+[[gnu::always_inline]] inline bool EnumValueDefined(E v) {
+    static thread_local uint64_t s_SmallDefined = 0;
+    static thread_local int64_t s_Defined = INT64_MIN;
+    const int64_t raw = static_cast<int32_t>(v);
+    if (static_cast<uint64_t>(raw) < 64) {
+        const uint64_t bit = uint64_t{1} << raw;
+        if ((s_SmallDefined & bit) != 0) return true;
+        if (!engine::EnumIsValid(v)) return false;
+        s_SmallDefined |= bit;
+        return true;
+    }
+    if (raw == s_Defined) return true;
+    if (!engine::EnumIsValid(v)) return false;
+    s_Defined = raw;
+    return true;
+}
+
 // A cell converted into a number column, with the import's error lines (the
-// error reporter pointed at the cell by the caller). An enumeration value
-// must be defined (EnumValueDefined).
+// error reporter pointed at the cell by the caller). An enumeration column
+// keeps any integer: a value its enumeration does not name is stored with a
+// warning line (each reader of the column decides what such a value does).
 template <class F>
 [[gnu::always_inline]] inline void ImportNumberCell(std::string_view cell, F& field) {
     static_assert(kNumberColumn<F>);
@@ -111,7 +133,7 @@ template <class F>
             ExcelParserDebugTool::LogError(" 欄位為空白或字串錯誤(Enum)");
         } else if constexpr (engine::NamedEnum<F>) {
             if (!EnumValueDefined(static_cast<F>(v)))
-                ExcelParserDebugTool::LogError(" enumeration value " + std::to_string(v) + " is not defined");
+                ExcelParserDebugTool::LogWarring(" enumeration value " + std::to_string(v) + " is not named");
         }
         field = static_cast<F>(v);
     } else if constexpr (std::is_same_v<F, float>) {

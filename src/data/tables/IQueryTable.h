@@ -1,6 +1,7 @@
 #pragma once
 // A static table of rows of type T (derived from QueryRow): every row in
-// sheet order, with lookup by id and by position.
+// sheet order, with lookup by id and by position, read from its table asset.
+// (The import library fills one from a sheet and writes its asset.)
 //
 // A concrete table derives from IQueryTable<Row> and names itself with
 // TZ_QUERY_TABLE(ClassName, "C_Asset", "display name"). Tables with indexes
@@ -19,8 +20,6 @@
 #include "data/tables/QueryColumns.h"
 #include "data/tables/QueryIdMap.h"
 #include "data/tables/TableAssetReader.h"
-#include "data/tables/TableAssetWriter.h"
-#include "data/tables/TableImportStream.h"
 #include "engine/Log.h"
 
 template <class T>
@@ -127,15 +126,6 @@ public:
 
     std::string_view GetRowClassName() const override { return T::ClassName(); }
 
-    void WriteAssetBody(TableAssetWriter& w) const override {
-        // The rows' texts go to one text buffer written before the rows.
-        TableAssetWriter rows;
-        rows.Reserve(m_TableData.size() * ColumnCodec<T>::MinBytes);
-        for (const T& row : m_TableData) ColumnCodec<T>::Write(rows, row);
-        w.TableBody(m_Version, m_VerTimeStamp, Layout(), static_cast<uint32_t>(m_TableData.size()), rows,
-                    TableAssetWriter::IdIndex(m_TableData));
-    }
-
     bool ReadAssetBody(TableAssetReader& r, std::string& error) override {
         m_Version = r.F32();
         m_VerTimeStamp = r.I64();
@@ -161,7 +151,7 @@ public:
         m_TextPool.reset();
         if (r.Ok() && poolSize > 0) {
             m_TextPool = std::make_unique_for_overwrite<uint32_t[]>(poolSize / 4 + 1);
-            TableAssetReader::CopyOut(m_TextPool.get(), pool.data(), poolSize);
+            std::memcpy(m_TextPool.get(), pool.data(), poolSize);
         }
         r.SetTextPool(pool.data(), reinterpret_cast<const char*>(m_TextPool.get()), r.Ok() ? poolSize : 0);
         m_ListArena.Clear();
@@ -208,22 +198,6 @@ public:
         }
         if (r.Remaining() != 0) return Refuse(error, "it has bytes after its last row");
         return true;
-    }
-
-    void SetImportVersion(float version, int64_t verTimeStamp) override {
-        m_Version = version;
-        m_VerTimeStamp = verTimeStamp;
-    }
-
-    std::unique_ptr<ISheetAssetStream> OpenSheetAssetStream() const override {
-        return std::make_unique<SheetAssetStream<T>>(GetTypeName());
-    }
-
-    using IQueryTableInfo::ImportSheetRow;
-    void ImportSheetRow(std::span<const std::string_view> cells) override {
-        // The row's construction sets its type's import state.
-        QueryRow::m_SpecialProcessRowIndex.clear();
-        m_TableData.emplace_back().template FillNewQueryRow<T>(m_Version, cells);
     }
 
 private:

@@ -1,10 +1,9 @@
 #pragma once
 // Abstract base of every static table. A table is loaded from its table
-// asset (data/tables/TableAsset.h) or built by the sheet import, and after
-// RuntimeInitQueryTable it never changes.
+// asset (data/tables/TableAsset.h), and after RuntimeInitQueryTable it never
+// changes. The sheet import and the asset writer are the import library's
+// (tools/tableimport), which the client does not link.
 #include <cstdint>
-#include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -12,9 +11,7 @@
 
 #include "engine/Log.h"
 
-class ISheetAssetStream;
 class TableAssetReader;
-class TableAssetWriter;
 
 class IQueryTableInfo {
 public:
@@ -38,23 +35,11 @@ public:
     // The id of the row at a position of the row list (0 to count-1).
     virtual int GetRowID(int position) const = 0;
 
-    // Asset body: version, version stamp, column layout and rows.
-    virtual void WriteAssetBody(TableAssetWriter& w) const = 0;
-    // Reads what WriteAssetBody wrote; false (with a reason) on a layout that
-    // does not match the row type or on bytes that run out.
+    // Reads the asset body after the table class name (version, version
+    // stamp, column layout, rows and id index); false (with a reason) on a
+    // layout that does not match the row type, on bytes that run out and on
+    // values the columns cannot hold.
     virtual bool ReadAssetBody(TableAssetReader& r, std::string& error) = 0;
-
-    // Sheet import: the version and stamp the rows are imported with, and one
-    // row filled from the cells of one sheet row.
-    virtual void SetImportVersion(float version, int64_t verTimeStamp) = 0;
-    virtual void ImportSheetRow(std::span<const std::string_view> cells) = 0;
-    // The same import written straight into asset bytes without keeping the
-    // rows (data/tables/TableImportStream.h).
-    virtual std::unique_ptr<ISheetAssetStream> OpenSheetAssetStream() const = 0;
-    void ImportSheetRow(const std::vector<std::string>& cells) {
-        const std::vector<std::string_view> views(cells.begin(), cells.end());
-        ImportSheetRow(std::span<const std::string_view>(views));
-    }
 
     // The asset name of table type T; logs "class {0} GetTableAssetName()
     // Method not found!" when T gives none.

@@ -12,15 +12,17 @@
 //     };
 //
 // Everything that walks the columns is derived from that list: the sheet
-// import (QueryRow::FillQueryRow), the asset writer and reader, and the
-// column layout recorded in every asset. ColumnCodec<T> says how one column
-// type is laid out; supported are int, unsigned int, 64-bit int, float,
+// import (QueryRow::FillQueryRow), the asset reader (here) and writer (the
+// import library's ColumnWriter.h), and the column layout recorded in every
+// asset. ColumnCodec<T> says how one column type is laid out and read;
+// supported are int, unsigned int, 64-bit int, float,
 // double, bool, text, 32-bit enumerations, lists of any supported type
 // (std::vector or TableList, laid out alike) and records that declare their
 // own columns.
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -29,10 +31,8 @@
 #include <vector>
 
 #include "data/tables/TableAssetReader.h"
-#include "data/tables/TableAssetWriter.h"
 #include "data/tables/TableList.h"
 #include "data/tables/TableText.h"
-#include "engine/EnumNames.h"
 
 template <class Row, class Field>
 struct QueryColumn {
@@ -81,6 +81,24 @@ concept HasQueryColumns = requires { T::QueryColumns(); };
     }
 
 // ---- column layout ----
+// The bytes of a row type's column layout, as they are made.
+class ColumnLayout {
+public:
+    void U8(uint8_t v) { m_Bytes.push_back(v); }
+    void U32(uint32_t v) {
+        for (int k = 0; k < 4; ++k) m_Bytes.push_back(static_cast<uint8_t>(v >> (8 * k)));
+    }
+    // A name: its byte count (u32) and its UTF-8 bytes.
+    void Str(std::string_view s) {
+        U32(static_cast<uint32_t>(s.size()));
+        m_Bytes.insert(m_Bytes.end(), s.begin(), s.end());
+    }
+    std::vector<uint8_t>& Bytes() { return m_Bytes; }
+
+private:
+    std::vector<uint8_t> m_Bytes;
+};
+
 enum class EColumnTag : uint8_t {
     Int = 1,
     UInt = 2,
@@ -109,8 +127,7 @@ template <class T, EColumnTag TagV, size_t Bytes>
 struct PodColumnCodec {
     static constexpr size_t MinBytes = Bytes;
     static constexpr bool Fixed = true;
-    static void Layout(TableAssetWriter& w) { w.U8(static_cast<uint8_t>(TagV)); }
-    [[gnu::always_inline]] static void Write(TableAssetWriter& w, const T& v) { w.Raw(&v, sizeof v); }
+    static void Layout(ColumnLayout& w) { w.U8(static_cast<uint8_t>(TagV)); }
     static void Read(TableAssetReader& r, T& v) {
         std::string_view b = r.Take(sizeof v);
         if (b.size() == sizeof v) std::memcpy(&v, b.data(), sizeof v);
@@ -130,8 +147,7 @@ template <> struct ColumnCodec<double> : PodColumnCodec<double, EColumnTag::Doub
 template <>
 struct ColumnCodec<bool> {
     static constexpr size_t MinBytes = 1;
-    static void Layout(TableAssetWriter& w) { w.U8(static_cast<uint8_t>(EColumnTag::Bool)); }
-    [[gnu::always_inline]] static void Write(TableAssetWriter& w, bool v) { w.U8(v ? 1 : 0); }
+    static void Layout(ColumnLayout& w) { w.U8(static_cast<uint8_t>(EColumnTag::Bool)); }
     static void Read(TableAssetReader& r, bool& v) {
         const uint8_t b = r.U8();
         if (b > 1) r.Fail("a bool byte other than 0 or 1");
@@ -148,18 +164,16 @@ struct ColumnCodec<bool> {
 template <>
 struct ColumnCodec<std::string> {
     static constexpr size_t MinBytes = 4;
-    static void Layout(TableAssetWriter& w) { w.U8(static_cast<uint8_t>(EColumnTag::Text)); }
-    static void Write(TableAssetWriter& w, const std::string& v) { w.Str(v); }
+    static void Layout(ColumnLayout& w) { w.U8(static_cast<uint8_t>(EColumnTag::Text)); }
     static void Read(TableAssetReader& r, std::string& v) { r.Str(v); }
 };
 
 template <>
 struct ColumnCodec<TableText> {
     static constexpr size_t MinBytes = 4;
-    static void Layout(TableAssetWriter& w) { w.U8(static_cast<uint8_t>(EColumnTag::Text)); }
+    static void Layout(ColumnLayout& w) { w.U8(static_cast<uint8_t>(EColumnTag::Text)); }
     static constexpr bool Fixed = true;
     // The offset of the text in the table's text buffer.
-    [[gnu::always_inline]] static void Write(TableAssetWriter& w, const TableText& v) { w.U32(w.PoolText(v)); }
     [[gnu::always_inline]] static void Read(TableAssetReader& r, TableText& v) { v.SetView(r.PoolBytes(r.U32())); }
     [[gnu::always_inline]] static void ReadAt(const uint8_t*& p, TableAssetReader& r, TableText& v) {
         uint32_t offset;
@@ -169,63 +183,29 @@ struct ColumnCodec<TableText> {
     }
 };
 
-// Whether the enumeration defines the value. A column (read or imported)
-// mostly holds a few values: a value found defined is not looked up again
-// (the values 0 to 63 kept one bit each, any other the last one found).
-template <class E>
-[[gnu::always_inline]] inline bool EnumValueDefined(E v) {
-    static thread_local uint64_t s_SmallDefined = 0;
-    static thread_local int64_t s_Defined = INT64_MIN;
-    const int64_t raw = static_cast<int32_t>(v);
-    if (static_cast<uint64_t>(raw) < 64) {
-        const uint64_t bit = uint64_t{1} << raw;
-        if ((s_SmallDefined & bit) != 0) return true;
-        if (!engine::EnumIsValid(v)) return false;
-        s_SmallDefined |= bit;
-        return true;
-    }
-    if (raw == s_Defined) return true;
-    if (!engine::EnumIsValid(v)) return false;
-    s_Defined = raw;
-    return true;
-}
-
+// Any 32-bit value is read: a value the enumeration does not name is the
+// concern of each reader of the column.
 template <class E>
 struct ColumnCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static_assert(sizeof(E) == 4, "stored enumerations are 32-bit");
     static constexpr size_t MinBytes = 4;
-    static void Layout(TableAssetWriter& w) { w.U8(static_cast<uint8_t>(EColumnTag::Enum)); }
-    [[gnu::always_inline]] static void Write(TableAssetWriter& w, E v) { w.I32(static_cast<int32_t>(v)); }
-    static void Read(TableAssetReader& r, E& v) {
-        v = static_cast<E>(r.I32());
-        if (r.Ok()) Check(r, v);
-    }
+    static void Layout(ColumnLayout& w) { w.U8(static_cast<uint8_t>(EColumnTag::Enum)); }
+    static void Read(TableAssetReader& r, E& v) { v = static_cast<E>(r.I32()); }
     static constexpr bool Fixed = true;
-    [[gnu::always_inline]] static void ReadAt(const uint8_t*& p, TableAssetReader& r, E& v) {
+    [[gnu::always_inline]] static void ReadAt(const uint8_t*& p, TableAssetReader&, E& v) {
         int32_t raw;
         std::memcpy(&raw, p, sizeof raw);
         p += sizeof raw;
         v = static_cast<E>(raw);
-        Check(r, v);
-    }
-    // Fails for a value the enumeration does not define.
-    [[gnu::always_inline]] static void Check(TableAssetReader& r, E v) {
-        if constexpr (engine::NamedEnum<E>) {
-            if (!EnumValueDefined(v)) r.Fail("an enumeration value that is not defined");
-        }
     }
 };
 
 template <class T>
 struct ColumnCodec<std::vector<T>> {
     static constexpr size_t MinBytes = 4;
-    static void Layout(TableAssetWriter& w) {
+    static void Layout(ColumnLayout& w) {
         w.U8(static_cast<uint8_t>(EColumnTag::List));
         ColumnCodec<T>::Layout(w);
-    }
-    static void Write(TableAssetWriter& w, const std::vector<T>& v) {
-        w.U32(static_cast<uint32_t>(v.size()));
-        for (const T& e : v) ColumnCodec<T>::Write(w, e);
     }
     static void Read(TableAssetReader& r, std::vector<T>& v) {
         uint32_t n = r.Count(ColumnCodec<T>::MinBytes);
@@ -243,11 +223,7 @@ struct ColumnCodec<std::vector<T>> {
 template <class T>
 struct ColumnCodec<TableList<T>> {
     static constexpr size_t MinBytes = 4;
-    static void Layout(TableAssetWriter& w) { ColumnCodec<std::vector<T>>::Layout(w); }
-    static void Write(TableAssetWriter& w, const TableList<T>& v) {
-        w.U32(static_cast<uint32_t>(v.size()));
-        for (const T& e : v) ColumnCodec<T>::Write(w, e);
-    }
+    static void Layout(ColumnLayout& w) { ColumnCodec<std::vector<T>>::Layout(w); }
     static void Read(TableAssetReader& r, TableList<T>& v) {
         const uint32_t n = r.Count(ColumnCodec<T>::MinBytes);
         v.ResizeIn(r.ListArena(), n);
@@ -298,19 +274,13 @@ public:
     }
     static constexpr bool Fixed = ComputeFixed();
 
-    static void Layout(TableAssetWriter& w) {
+    static void Layout(ColumnLayout& w) {
         w.U8(static_cast<uint8_t>(EColumnTag::Record));
         w.U32(static_cast<uint32_t>(kColumnCount));
         ForEachQueryColumn<Rec>([&](const auto& col) {
             using F = typename std::decay_t<decltype(col)>::FieldType;
             w.Str(col.name);
             ColumnCodec<F>::Layout(w);
-        });
-    }
-    static void Write(TableAssetWriter& w, const Rec& rec) {
-        ForEachQueryColumn<Rec>([&](const auto& col) __attribute__((always_inline)) {
-            using F = typename std::decay_t<decltype(col)>::FieldType;
-            ColumnCodec<F>::Write(w, rec.*(col.member));
         });
     }
     // Each run of fixed-size columns between the others is bounds-checked
@@ -427,7 +397,7 @@ void MeasureTableLists(TableAssetReader& r, size_t& bytes) {
 // The layout bytes of a row type, as recorded in its assets.
 template <class Row>
 std::vector<uint8_t> QueryColumnLayout() {
-    TableAssetWriter w;
+    ColumnLayout w;
     ColumnCodec<Row>::Layout(w);
     return std::move(w.Bytes());
 }

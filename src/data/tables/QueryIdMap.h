@@ -21,9 +21,8 @@
 #include <memory>
 #include <span>
 #include <vector>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+
+#include "data/tables/TableKernels.h"
 
 template <class Row>
 class QueryIdMap {
@@ -195,35 +194,20 @@ private:
         }
 
         // Adds the id of that hash at `position` unless it is there (the
-        // room is made); whether it was added. The usual case reads the
-        // eight slots from the home slot at once: added to the first empty
-        // one when no slot before it has the id's tag, without a branch per
-        // slot.
+        // room is made); whether it was added. The usual case asks the
+        // eight slots from the home slot at once (TableKernels): added to the
+        // first empty one when no slot before it has the id's tag.
         [[gnu::always_inline]] bool Add(int id, uint32_t hash, size_t position) const {
             const uint32_t tag = Tag(hash);
             const uint32_t value = tag | static_cast<uint32_t>(position + 1);
             const size_t home = Home(hash);
-#if defined(__SSE2__)
             if (home + 8 <= capacity) {
-                const __m128i* at = reinterpret_cast<const __m128i*>(slots + home);
-                const __m128i low = _mm_loadu_si128(at);
-                const __m128i high = _mm_loadu_si128(at + 1);
-                const __m128i zero = _mm_setzero_si128();
-                const __m128i tags = _mm_set1_epi32(static_cast<int>(~positionMask));
-                const __m128i want = _mm_set1_epi32(static_cast<int>(tag));
-                // Two bits for each slot, in slot order.
-                const unsigned empty = Bits(_mm_cmpeq_epi32(low, zero), _mm_cmpeq_epi32(high, zero));
-                const unsigned same = Bits(_mm_cmpeq_epi32(_mm_and_si128(low, tags), want),
-                                           _mm_cmpeq_epi32(_mm_and_si128(high, tags), want));
-                if (empty != 0) {
-                    const unsigned first = static_cast<unsigned>(std::countr_zero(empty));
-                    if ((same & ((1u << first) - 1)) == 0) {
-                        slots[home + first / 2] = value;
-                        return true;
-                    }
+                const int free = TableKernels::Active().freeSlotOfEight(slots + home, ~positionMask, tag);
+                if (free >= 0) {
+                    slots[home + static_cast<size_t>(free)] = value;
+                    return true;
                 }
             }
-#endif
             const size_t last = capacity - 1;
             for (size_t i = home;; i = i == last ? 0 : i + 1) {
                 uint32_t& slot = slots[i];
@@ -245,49 +229,11 @@ private:
     Slots Shape() const {
         return {m_Slots.get(), m_Capacity, m_PositionBits, m_PositionMask, m_Rows->data(), m_Rows->size()};
     }
-#if defined(__SSE2__)
-    // Two bits for each 32-bit lane of two comparisons, `low`'s first.
-    static unsigned Bits(__m128i low, __m128i high) {
-        return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi32(low, high)));
-    }
-#endif
 
     // How many of the slots are in use, each naming a position below `rows`;
     // the slot count + 1 (never an entry count) when one names another.
     static size_t Used(const uint32_t* slots, size_t capacity, uint32_t positionMask, uint32_t rows) {
-        size_t used = 0;
-        uint32_t bad = 0;
-        size_t i = 0;
-#if defined(__SSE2__)
-        // Four slots at a time: a lane of -1 for each slot in use, and the
-        // position (position + 1 - 1, an empty slot's wrapping to the
-        // largest) compared without sign as flipped signed numbers.
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i flip = _mm_set1_epi32(INT32_MIN);
-        const __m128i mask = _mm_set1_epi32(static_cast<int>(positionMask));
-        const __m128i one = _mm_set1_epi32(1);
-        const __m128i last = _mm_set1_epi32(static_cast<int>((rows - 1u) ^ 0x80000000u));
-        __m128i inUse = zero;
-        __m128i outside = zero;
-        for (; i + 4 <= capacity; i += 4) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(slots + i));
-            const __m128i full = _mm_xor_si128(_mm_cmpeq_epi32(v, zero), _mm_set1_epi32(-1));
-            const __m128i at = _mm_xor_si128(_mm_sub_epi32(_mm_and_si128(v, mask), one), flip);
-            inUse = _mm_sub_epi32(inUse, full);
-            outside = _mm_or_si128(outside, _mm_and_si128(full, _mm_cmpgt_epi32(at, last)));
-        }
-        uint32_t lanes[4];
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes), inUse);
-        used = size_t{lanes[0]} + lanes[1] + lanes[2] + lanes[3];
-        bad = static_cast<uint32_t>(_mm_movemask_epi8(outside));
-#endif
-        for (; i < capacity; ++i) {
-            const uint32_t slot = slots[i];
-            if (slot == 0) continue;
-            ++used;
-            if ((slot & positionMask) - 1u >= rows) bad = 1;
-        }
-        return bad != 0 ? capacity + 1 : used;
+        return TableKernels::Active().slotsInUse(slots, capacity, positionMask, rows);
     }
 
     // Entries that fit before the array is more than three quarters full.

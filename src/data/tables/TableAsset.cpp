@@ -16,42 +16,13 @@
 #include "data/tables/IQueryTableInfo.h"
 #include "data/tables/QueryTableTypes.h"
 #include "data/tables/TableAssetReader.h"
-#include "data/tables/TableAssetWriter.h"
-#include "data/tables/TableImportStream.h"
 #include "engine/Log.h"
 
 namespace {
-constexpr char kMagic[4] = {'T', 'Z', 'T', 'B'};
-
 uint64_t BodyHash(const uint8_t* body, size_t size) { return TZ_XXH3_64(body, size); }
-
-// The envelope around the body of a table (or of streamed rows) of a class.
-template <class Table>
-std::vector<uint8_t> Enclose(const Table& table) {
-    TableAssetWriter w;
-    w.Raw(kMagic, 4);
-    w.U16(TableAsset::kFormatVersion);
-    w.U16(0);
-    w.U64(0);  // checksum, filled below
-    w.U64(0);  // body length, filled below
-    w.Str(table.GetTypeName());
-    table.WriteAssetBody(w);
-    std::vector<uint8_t>& b = w.Bytes();
-    TableAsset::Seal(b);
-    return std::move(b);
-}
 }  // namespace
 
-void TableAsset::Seal(std::span<uint8_t> bytes) {
-    const uint64_t bodySize = bytes.size() - kHeaderBytes;
-    const uint64_t hash = BodyHash(bytes.data() + kHeaderBytes, bodySize);
-    std::memcpy(bytes.data() + 8, &hash, 8);
-    std::memcpy(bytes.data() + 16, &bodySize, 8);
-}
-
-std::vector<uint8_t> TableAsset::Encode(const IQueryTableInfo& table) { return Enclose(table); }
-
-std::vector<uint8_t> TableAsset::Encode(const ISheetAssetStream& rows) { return Enclose(rows); }
+uint64_t TableAsset::BodyHash(std::span<const uint8_t> body) { return ::BodyHash(body.data(), body.size()); }
 
 bool TableAsset::ReadEnvelope(std::span<const uint8_t> bytes, std::string& className, std::string& error) {
     if (bytes.size() < kHeaderBytes) {
@@ -81,7 +52,7 @@ bool TableAsset::ReadEnvelope(std::span<const uint8_t> bytes, std::string& class
         error += std::to_string(bytes.size()) + " of " + std::to_string(bodySize + kHeaderBytes) + " bytes)";
         return false;
     }
-    if (BodyHash(bytes.data() + kHeaderBytes, bodySize) != hash) {
+    if (::BodyHash(bytes.data() + kHeaderBytes, bodySize) != hash) {
         error = "its checksum does not match (corrupt)";
         return false;
     }

@@ -18,32 +18,24 @@
 //              the id index: u32 rows read, u32 + u32s repeated rows, u32 +
 //                    u32s the slots of the id dictionary (QueryIdMap)
 //
-// docs/CONTENT.md ("Tables") describes the layout in full.
+// docs/CONTENT.md ("Tables") describes the layout in full. This is the read
+// side; the import library's TableAssetEncoder writes assets.
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class IQueryTableInfo;
-class ISheetAssetStream;
 
 class TableAsset {
 public:
+    static constexpr char kMagic[5] = "TZTB";  // the first four bytes
     static constexpr uint16_t kFormatVersion = 4;
     static constexpr size_t kHeaderBytes = 24;
 
-    // The asset bytes of a table.
-    static std::vector<uint8_t> Encode(const IQueryTableInfo& table);
-    // The asset bytes of the rows a sheet was streamed into: the bytes Encode
-    // gives for the table imported from the same sheet.
-    static std::vector<uint8_t> Encode(const ISheetAssetStream& rows);
-
-    // Writes the length and the checksum of everything after the header
-    // into the header of `bytes` (at least kHeaderBytes long), as Encode
-    // does; the rest of the header is left as it is.
-    static void Seal(std::span<uint8_t> bytes);
+    // The checksum of an asset's bytes after its header (XXH3, 64 bits).
+    static uint64_t BodyHash(std::span<const uint8_t> body);
 
     // The table held by asset bytes, of the table type named in them, not yet
     // indexed (the caller runs RuntimeInitQueryTable). A truncated, corrupt or

@@ -7,9 +7,6 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "data/tables/TableText.h"
 
@@ -80,34 +77,6 @@ public:
         m_PoolSize = size;
     }
 
-    // Copies `size` bytes to `out`, a block the load keeps. A large one is
-    // written past the cache (its lines are not read first), as nothing of
-    // it is read soon: its texts are checked against the source.
-    static void CopyOut(void* out, const void* from, size_t size) {
-#if defined(__SSE2__)
-        if (size >= kCopyPastCacheBytes) {
-            auto* to = static_cast<char*>(out);
-            const auto* src = static_cast<const char*>(from);
-            const size_t head = (16 - reinterpret_cast<uintptr_t>(to) % 16) % 16;
-            std::memcpy(to, src, head);
-            size_t i = head;
-            for (; i + 64 <= size; i += 64) {
-                const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-                const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 16));
-                const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 32));
-                const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 48));
-                _mm_stream_si128(reinterpret_cast<__m128i*>(to + i), a);
-                _mm_stream_si128(reinterpret_cast<__m128i*>(to + i + 16), b);
-                _mm_stream_si128(reinterpret_cast<__m128i*>(to + i + 32), c);
-                _mm_stream_si128(reinterpret_cast<__m128i*>(to + i + 48), d);
-            }
-            _mm_sfence();
-            std::memcpy(to + i, src + i, size - i);
-            return;
-        }
-#endif
-        std::memcpy(out, from, size);
-    }
     // The block the table's list columns keep their elements in (null: each
     // list in a block of its own).
     void SetListArena(TableListArena* arena) { m_Lists = arena; }
@@ -174,8 +143,6 @@ private:
     const uint8_t* m_End = nullptr;
     bool m_Ok = true;
     const char* m_Why = nullptr;
-    // Blocks from this size on are copied past the cache.
-    static constexpr size_t kCopyPastCacheBytes = size_t{1} << 20;
 
     const char* m_Pool = nullptr;
     const char* m_PoolView = nullptr;

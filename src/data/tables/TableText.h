@@ -15,7 +15,6 @@
 // 32-bit count, 4-byte aligned): the form a table's text buffer keeps them
 // in (TableTextPool). The pointer's lowest bit tells an owned copy (a heap
 // block of count, bytes and 0) from a view.
-#include <atomic>
 #include <compare>
 #include <cstdint>
 #include <cstring>
@@ -33,10 +32,6 @@ struct alignas(4) EmptyText {
     char bytes[4];
 };
 inline constexpr EmptyText kEmpty{0, {}};
-// The owned copies alive in the process. While there are none, freeing a
-// text reads nothing of it: the rows of a loaded table, whose texts all view
-// its buffer, are then freed without a read of their texts.
-inline std::atomic<size_t> g_OwnedTexts{0};
 }  // namespace table_text_detail
 
 class TableText {
@@ -73,7 +68,7 @@ public:
     TableText& operator=(const std::string& s) { return *this = std::string_view(s); }
     TableText& operator=(const char* s) { return *this = (s != nullptr ? std::string_view(s) : std::string_view()); }
     ~TableText() {
-        if (table_text_detail::g_OwnedTexts.load(std::memory_order_relaxed) != 0 && (m_Bits & 1u) != 0) Release();
+        if ((m_Bits & 1u) != 0) Release();
     }
 
     // A text that views the bytes at `bytes` of a buffer that outlives it:
@@ -174,7 +169,6 @@ private:
         std::memcpy(block + kCountBytes, s.data(), n);
         block[kCountBytes + n] = '\0';
         m_Bits = reinterpret_cast<uintptr_t>(block + kCountBytes) | 1u;
-        table_text_detail::g_OwnedTexts.fetch_add(1, std::memory_order_relaxed);
     }
     void Replace(std::string_view s) {
         // `s` may view this text itself: copy before freeing.
@@ -185,7 +179,6 @@ private:
         if ((m_Bits & 1u) != 0) {
             char* block = const_cast<char*>(data()) - kCountBytes;
             std::allocator<char>().deallocate(block, BlockBytes(size()));
-            table_text_detail::g_OwnedTexts.fetch_sub(1, std::memory_order_relaxed);
         }
         m_Bits = EmptyBits();
     }

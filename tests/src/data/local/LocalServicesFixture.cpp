@@ -8,7 +8,7 @@
 #include "data/tables/ParameterQueryTable.h"
 #include "data/tables/QueryDB.h"
 #include "data/tables/TableAsset.h"
-#include "data/tables/TableImport.h"
+#include "tools/tableimport/TableImport.h"
 #include "data/tables/TextQueryTable.h"
 #include "engine/App.h"
 #include "engine/ComponentRegistry.h"
@@ -17,6 +17,7 @@
 #include "engine/SceneObject.h"
 #include "shell/ClientWiring.h"
 #include "support/RequestRecorder.h"
+#include "tools/tableimport/TableAssetEncoder.h"
 
 namespace localtest {
 
@@ -47,7 +48,7 @@ void LocalServices::LoadTables() {
     const std::filesystem::path folder = std::filesystem::path(m_Dir.Path()) / "tables";
     std::filesystem::create_directories(folder);
     for (const auto& entry : m_Tables) {
-        const std::vector<uint8_t> bytes = TableAsset::Encode(*entry.table);
+        const std::vector<uint8_t> bytes = TableAssetEncoder::Encode(*entry.table);
         std::ofstream out(folder / (entry.asset + std::string(TableImport::kAssetExtension)),
                           std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

@@ -50,10 +50,11 @@
 #include "data/tables/QueryTableTypes.h"
 #include "data/tables/SpellQueryTable.h"
 #include "data/tables/TableAsset.h"
-#include "data/tables/TableImport.h"
+#include "tools/tableimport/TableImport.h"
 #include "engine/App.h"
 #include "engine/SceneObject.h"
 #include "support/FolderLoadAdapter.h"
+#include "tools/tableimport/TableAssetEncoder.h"
 
 namespace {
 using namespace tztest;
@@ -103,7 +104,7 @@ protected:
         ASSERT_NE(type, nullptr);
         const std::shared_ptr<IQueryTableInfo> table = TableImport::ImportSheet(edited, "Parameter.tsv", *type);
         ASSERT_NE(table, nullptr);
-        const std::vector<uint8_t> bytes = TableAsset::Encode(*table);
+        const std::vector<uint8_t> bytes = TableAssetEncoder::Encode(*table);
         std::ofstream out(db / "C_Parameter.table", std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }

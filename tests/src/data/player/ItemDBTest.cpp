@@ -2,16 +2,27 @@
 // records, amounts, and lookups across the eight containers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "PlayerFixture.h"
 #include "PlayerRows.h"
+#include "TestTables.h"
 #include "data/player/DB.h"
 #include "data/player/ItemDB.h"
 #include "data/tables/EItemType.h"
+#include "data/tables/ExcelParserDebugTool.h"
 #include "data/tables/BuffQueryTable.h"
 #include "data/tables/CombineQueryTable.h"
 #include "data/tables/ItemQueryTable.h"
+#include "data/tables/QueryTableTypes.h"
 #include "data/tables/TableAsset.h"
+#include "tools/tableimport/TableImport.h"
 #include "engine/Clock.h"
+#include "tools/tableimport/TableAssetEncoder.h"
 
 namespace {
 using namespace tztest;
@@ -79,16 +90,6 @@ TEST_F(Inventory, RecordsAreFiledByTheirEquipFlag) {
         EXPECT_EQ(item->ContainerType, c.container);
         ++loc;
     }
-    // An equip flag no container takes (none is defined) never reaches the
-    // store: the item table that holds one is refused when it loads.
-    ItemQueryTable odd;
-    ItemQueryRow oddRow;
-    oddRow.m_ID = 9001;
-    oddRow.m_ItemEquipFlag = static_cast<EItemEquipFlag>(15);
-    odd.m_TableData.push_back(oddRow);
-    EXPECT_EQ(TableAsset::Decode(TableAsset::Encode(odd), "C_Item"), nullptr);
-    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error,
-                                         "Table asset C_Item not loaded: its rows hold an enumeration value that is not defined"));
     // Star stones and puzzle pieces arrive only with an explicit container.
     Bag().UpdateItem(C::eICT_Puzzle, Server(201, kStack, 3, 201));
     EXPECT_TRUE(Bag().HasItem(C::eICT_Puzzle, 201));
@@ -273,4 +274,75 @@ TEST_F(Inventory, GemDrawsAndBuffTips) {
     EXPECT_EQ(drawn.GetBuffTipText(), "Attack up");
     const ItemData stack(2, kStack, 1, 0);
     EXPECT_EQ(stack.GetBuffTipText(), "");
+}
+
+namespace {
+// The sample item sheet's head and first data row, with the equip flag of
+// that row set to `flag` and its id to `id`.
+std::string ItemSheetWithFlag(int id, const std::string& flag, int& flagCell) {
+    std::string sample;
+    EXPECT_TRUE(TableImport::ReadFile(std::filesystem::path(TZ_SOURCE_DIR) / "content/sample/tables/Item.tsv", sample));
+    std::istringstream lines(sample);
+    std::string out;
+    std::string line;
+    bool captions = false;
+    while (std::getline(lines, line)) {
+        if (line.starts_with("#")) {
+            out += line + "\n";
+            continue;
+        }
+        std::vector<std::string> cells;
+        std::istringstream cut(line);
+        for (std::string cell; std::getline(cut, cell, '\t');) cells.push_back(cell);
+        if (!captions) {
+            captions = true;
+            flagCell = static_cast<int>(std::find(cells.begin(), cells.end(), "m_ItemEquipFlag") - cells.begin());
+            out += line + "\n";
+            continue;
+        }
+        cells[0] = std::to_string(id);
+        cells[static_cast<size_t>(flagCell)] = flag;
+        for (size_t i = 0; i < cells.size(); ++i) out += (i ? "\t" : "") + cells[i];
+        return out + "\n";
+    }
+    return out;
+}
+}  // namespace
+
+TEST_F(PlayerFixture, AnItemOfAnUnnamedEquipFlagImportsWithAWarningAndTheStoreFilesItNowhere) {
+    // Equip flag 15 has no name: the sheet still gets its asset, the row
+    // loads, and the inventory, the reader of the flag, files no item of it.
+    int flagCell = 0;
+    const std::string sheet = ItemSheetWithFlag(9001, "15", flagCell);
+    std::shared_ptr<IQueryTableInfo> items = TableImport::ImportSheet(sheet, "Item.tsv", *QueryTableTypes::FindByAsset("C_Item"));
+    ASSERT_NE(items, nullptr);
+    EXPECT_FALSE(ExcelParserDebugTool::m_ParserError);
+    EXPECT_EQ(Warnings("轉檔錯誤 檔名:Item.tsv 表格:ItemQueryTable 第5列 第" + std::to_string(flagCell + 1) +
+                       "行  enumeration value 15 is not named"),
+              1);
+    std::vector<uint8_t> asset;
+    ASSERT_TRUE(TableImport::ImportSheetAsset(sheet, "Item.tsv", *QueryTableTypes::FindByAsset("C_Item"), asset));
+    EXPECT_EQ(asset, TableAssetEncoder::Encode(*items));
+    TestTables tables(m_Dir.File("db"));
+    tables.Add(items, "C_Item");
+    tables.Load();
+    ASSERT_NE(QueryDB::Item(), nullptr);
+    const ItemQueryRow* row = QueryDB::Item()->GetDataByID(9001);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(static_cast<int>(row->m_ItemEquipFlag), 15);
+    DB::instance();
+    engine::Log::ClearCaptured();
+    auto item = std::make_shared<ItemData>(1, 9001, 1, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    ASSERT_EQ(item->m_ItemQueryRow, row);
+    DB::instance()->ItemDB()->AddItem(item);
+    EXPECT_EQ(Warnings("unknow Item type!!15"), 1);
+    for (int type = 1; type <= 8; ++type)
+        EXPECT_FALSE(DB::instance()->ItemDB()->HasItem(static_cast<C>(type), 10)) << type;
+    // An empty or non-number cell stays the error.
+    for (const char* bad : {"", "x"}) {
+        engine::Log::ClearCaptured();
+        TableImport::ImportSheet(ItemSheetWithFlag(9002, bad, flagCell), "Item.tsv", *QueryTableTypes::FindByAsset("C_Item"));
+        EXPECT_TRUE(ExcelParserDebugTool::m_ParserError) << bad;
+        EXPECT_EQ(Errors("欄位為空白或字串錯誤(Enum)"), 1) << bad;
+    }
 }

@@ -11,11 +11,12 @@
 #include "data/tables/ParameterQueryTable.h"
 #include "data/tables/QueryDB.h"
 #include "data/tables/TableAsset.h"
-#include "data/tables/TableImport.h"
+#include "tools/tableimport/TableImport.h"
 #include "data/tables/TextQueryTable.h"
 #include "engine/App.h"
 #include "engine/SceneObject.h"
 #include "support/FolderLoadAdapter.h"
+#include "tools/tableimport/TableAssetEncoder.h"
 
 namespace tztest {
 
@@ -34,6 +35,10 @@ public:
         T& ref = *table;
         m_Tables.push_back({table, std::string(T::GetTableAssetName())});
         return ref;
+    }
+    // A table made elsewhere (by the sheet import, say), written as it is.
+    void Add(std::shared_ptr<IQueryTableInfo> table, std::string asset) {
+        m_Tables.push_back({std::move(table), std::move(asset)});
     }
     template <class T>
     typename T::RowType& Row(typename T::RowType row) {
@@ -58,7 +63,7 @@ public:
     // these tables bound and every other one unbound.
     void Load() {
         for (const auto& entry : m_Tables) {
-            const std::vector<uint8_t> bytes = TableAsset::Encode(*entry.table);
+            const std::vector<uint8_t> bytes = TableAssetEncoder::Encode(*entry.table);
             std::ofstream out(m_Folder / (entry.asset + std::string(TableImport::kAssetExtension)), std::ios::binary);
             out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         }

@@ -8,8 +8,9 @@
 
 #include "data/tables/SheetCells.h"
 #include "data/tables/TableAssetReader.h"
-#include "data/tables/TableAssetWriter.h"
+#include "tools/tableimport/TableAssetWriter.h"
 #include "engine/Log.h"
+#include "tools/tableimport/TableImportOps.h"
 
 namespace gametables {
 
@@ -25,8 +26,8 @@ inline std::vector<std::string> Cells(std::string_view row) {
 template <class T>
 std::unique_ptr<T> Sheet(float version, std::initializer_list<std::string_view> rows, bool index = true) {
     auto table = std::make_unique<T>();
-    table->SetImportVersion(version, 0);
-    for (std::string_view row : rows) table->ImportSheetRow(Cells(row));
+    TableImportOps::SetImportVersion(*table, version, 0);
+    for (std::string_view row : rows) TableImportOps::ImportSheetRow(*table, Cells(row));
     if (index) table->RuntimeInitQueryTable();
     return table;
 }
@@ -40,7 +41,7 @@ std::unique_ptr<T> Sheet(std::initializer_list<std::string_view> rows, bool inde
 template <class T>
 std::unique_ptr<T> Stored(const T& table) {
     TableAssetWriter w;
-    table.WriteAssetBody(w);
+    TableImportOps::WriteAssetBody(table, w);
     auto copy = std::make_unique<T>();
     TableAssetReader r(w.Bytes().data(), w.Bytes().size());
     std::string error;

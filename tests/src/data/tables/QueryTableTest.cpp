@@ -9,8 +9,9 @@
 
 #include "data/tables/IQueryTable.h"
 #include "data/tables/TableAssetReader.h"
-#include "data/tables/TableAssetWriter.h"
+#include "tools/tableimport/TableAssetWriter.h"
 #include "engine/Log.h"
+#include "tools/tableimport/TableImportOps.h"
 
 namespace {
 class SampleRow : public IQueryData {
@@ -31,6 +32,8 @@ public:
         m_TableData.push_back(std::move(r));
     }
 };
+// Known to the import as the game's tables are.
+[[maybe_unused]] const bool kSampleQueryTableImport = (TableImportOps::Register<SampleQueryTable>(), true);
 
 struct NamelessTable {
     static constexpr std::string_view ClassName() { return "NamelessTable"; }
@@ -42,7 +45,7 @@ int Errors(std::string_view needle = {}) { return engine::Log::CountCaptured(eng
 // The asset body of a table (its rows and their id index).
 std::vector<uint8_t> BodyOf(const SampleQueryTable& t) {
     TableAssetWriter w;
-    t.WriteAssetBody(w);
+    TableImportOps::WriteAssetBody(t, w);
     return std::move(w.Bytes());
 }
 bool ReadBody(SampleQueryTable& t, const std::vector<uint8_t>& bytes, std::string& error) {

@@ -11,11 +11,12 @@
 #include "data/tables/QueryTableTypes.h"
 #include "data/tables/RandomNameQueryTable.h"
 #include "data/tables/TableAsset.h"
-#include "data/tables/TableImport.h"
+#include "tools/tableimport/TableImport.h"
 #include "data/tables/TextLimitQueryTable.h"
 #include "data/tables/TextQueryTable.h"
 #include "data/tables/UINoviceQueryTable.h"
 #include "engine/Log.h"
+#include "tools/tableimport/TableAssetEncoder.h"
 
 namespace {
 template <class T>
@@ -88,7 +89,7 @@ TEST(SampleSheets, TheToolsImportWritesTheBytesOfTheImportedTable) {
         engine::Log::ClearCaptured();
         const auto table = TableImport::ImportSheet(text, name, *type);
         ASSERT_NE(table, nullptr) << name;
-        const std::vector<uint8_t> encoded = TableAsset::Encode(*table);
+        const std::vector<uint8_t> encoded = TableAssetEncoder::Encode(*table);
         const std::vector<engine::LogEntry> lines = engine::Log::Captured();
         engine::Log::ClearCaptured();
         std::vector<uint8_t> streamed;

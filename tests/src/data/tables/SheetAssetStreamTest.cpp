@@ -10,11 +10,13 @@
 
 #include "data/tables/ExcelParserDebugTool.h"
 #include "data/tables/IQueryTable.h"
+#include "tools/tableimport/TableImportOps.h"
 #include "data/tables/QueryTableTypes.h"
 #include "data/tables/TableAsset.h"
-#include "data/tables/TableImport.h"
+#include "tools/tableimport/TableImport.h"
 #include "engine/EnumNames.h"
 #include "engine/Log.h"
+#include "tools/tableimport/TableAssetEncoder.h"
 
 namespace {
 enum EPlainKind : int32_t { ePK_None = 0, ePK_One = 1, ePK_Four = 4 };
@@ -38,6 +40,8 @@ class PlainQueryTable : public IQueryTable<PlainRow> {
 public:
     TZ_QUERY_TABLE(PlainQueryTable, "C_Plain", "平表")
 };
+// Known to the import as the game's tables are.
+[[maybe_unused]] const bool kPlainQueryTableImport = (TableImportOps::Register<PlainQueryTable>(), true);
 
 // A row whose id is kept as text.
 class NamedRow : public QueryRow {
@@ -56,6 +60,8 @@ class NamedQueryTable : public IQueryTable<NamedRow> {
 public:
     TZ_QUERY_TABLE(NamedQueryTable, "C_Named", "名表")
 };
+// Known to the import as the game's tables are.
+[[maybe_unused]] const bool kNamedQueryTableImport = (TableImportOps::Register<NamedQueryTable>(), true);
 
 template <class Table>
 std::shared_ptr<IQueryTableInfo> Make() {
@@ -95,7 +101,7 @@ TEST(SheetAssetStream, CellsWrittenStraightGiveTheBytesAndLinesOfTheTable) {
         engine::Log::ClearCaptured();
         const auto table = TableImport::ImportSheet(c.sheet, "Plain.tsv", c.type);
         ASSERT_NE(table, nullptr);
-        const std::vector<uint8_t> encoded = TableAsset::Encode(*table);
+        const std::vector<uint8_t> encoded = TableAssetEncoder::Encode(*table);
         const std::vector<std::string> lines = Lines();
         engine::Log::ClearCaptured();
         std::vector<uint8_t> streamed;
@@ -188,7 +194,7 @@ TEST(SheetBatchImport, SheetsReadInPiecesGiveTheBytesAndLinesOfOneImportAfterAno
          }), true},
         {"a bad version", PlainSheet(120, "#version\tv2\n" + kCaptions), true},
         {"a mark at a cut", bomAtCut, true},
-        {"captions but no rows", commentsOnly, true},
+        {"captions but no rows", commentsOnly, false},
     };
     // Each alone, and all in one batch (the lines then in the cases' order).
     std::vector<Imported> alone;

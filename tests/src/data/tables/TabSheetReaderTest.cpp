@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/tables/TabSheet.h"
+#include "tools/tableimport/TabSheet.h"
 
 namespace {
 struct ReadRow {

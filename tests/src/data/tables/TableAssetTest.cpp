@@ -6,7 +6,7 @@
 #include "data/tables/InstVariables.h"
 #include "data/tables/TableAsset.h"
 #include "data/tables/TableAssetReader.h"
-#include "data/tables/TableAssetWriter.h"
+#include "tools/tableimport/TableAssetWriter.h"
 #include "data/tables/TextQueryTable.h"
 #include "engine/EnumNames.h"
 #include "engine/Log.h"
@@ -17,6 +17,8 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include "tools/tableimport/TableAssetEncoder.h"
+#include "tools/tableimport/TableImportOps.h"
 
 namespace {
 enum EShade : int32_t { eS_None = 0, eS_Dark = 3 };
@@ -44,6 +46,8 @@ class RichQueryTable : public IQueryTable<RichRow> {
 public:
     TZ_QUERY_TABLE(RichQueryTable, "C_Rich", "豐富表")
 };
+// Known to the import as the game's tables are.
+[[maybe_unused]] const bool kRichQueryTableImport = (TableImportOps::Register<RichQueryTable>(), true);
 
 class OtherRow : public IQueryData {
 public:
@@ -56,17 +60,19 @@ class OtherQueryTable : public IQueryTable<OtherRow> {
 public:
     TZ_QUERY_TABLE(OtherQueryTable, "C_Other", "其他表")
 };
+// Known to the import as the game's tables are.
+[[maybe_unused]] const bool kOtherQueryTableImport = (TableImportOps::Register<OtherQueryTable>(), true);
 
 std::vector<uint8_t> TextAsset() {
     TextQueryTable t;
-    t.SetImportVersion(2.5f, 0x1122334455667788LL);
+    TableImportOps::SetImportVersion(t, 2.5f, 0x1122334455667788LL);
     for (int id : {1, 2, 3}) {
         TextQueryRow r;
         r.m_ID = id;
         r.m_Text = "文字 " + std::to_string(id);
         t.m_TableData.push_back(r);
     }
-    return TableAsset::Encode(t);
+    return TableAssetEncoder::Encode(t);
 }
 
 int Errors(std::string_view needle = {}) { return engine::Log::CountCaptured(engine::LogType::Error, needle); }
@@ -77,7 +83,7 @@ std::shared_ptr<IQueryTableInfo> DecodeChanged(std::vector<uint8_t> bytes,
                                                const std::function<void(std::vector<uint8_t>&)>& change) {
     engine::Log::ClearCaptured();
     change(bytes);
-    TableAsset::Seal(bytes);
+    TableAssetEncoder::Seal(bytes);
     return TableAsset::Decode(bytes, "C_Text");
 }
 constexpr const char* kIndexRefused = "Table asset C_Text not loaded: its id index does not match its rows";
@@ -85,7 +91,7 @@ constexpr const char* kIndexRefused = "Table asset C_Text not loaded: its id ind
 
 TEST(TableAssetForm, EveryColumnKindRoundTrips) {
     RichQueryTable t;
-    t.SetImportVersion(3.0f, -5);
+    TableImportOps::SetImportVersion(t, 3.0f, -5);
     RichRow r;
     r.m_ID = -9;
     r.m_Flags = 0xFFFFFFFFu;
@@ -105,7 +111,7 @@ TEST(TableAssetForm, EveryColumnKindRoundTrips) {
     t.m_TableData.push_back(RichRow{});
 
     TableAssetWriter w;
-    t.WriteAssetBody(w);
+    TableImportOps::WriteAssetBody(t, w);
     RichQueryTable back;
     TableAssetReader rd(w.Bytes().data(), w.Size());
     std::string error;
@@ -134,7 +140,7 @@ TEST(TableAssetForm, ColumnsOfAnotherRowTypeAreRefused) {
     OtherQueryTable t;
     t.m_TableData.push_back(OtherRow{});
     TableAssetWriter w;
-    t.WriteAssetBody(w);
+    TableImportOps::WriteAssetBody(t, w);
     RichQueryTable wrong;
     TableAssetReader rd(w.Bytes().data(), w.Size());
     std::string error;
@@ -185,7 +191,7 @@ TEST(TableAssetForm, DamagedAssetsGiveOneErrorAndNoTable) {
     cases.push_back({"reserved byte", reserved, "its reserved bytes are not 0"});
     // Rows cut short behind an envelope that was sealed again.
     auto resealed = std::vector<uint8_t>(good.begin(), good.end() - 3);
-    TableAsset::Seal(resealed);
+    TableAssetEncoder::Seal(resealed);
     cases.push_back({"resealed", resealed, "rows are cut short"});
     for (const Case& c : cases) {
         engine::Log::ClearCaptured();
@@ -199,7 +205,7 @@ TEST(TableAssetForm, DamagedAssetsGiveOneErrorAndNoTable) {
 TEST(TableAssetForm, ValuesAColumnCannotHoldAreRefused) {
     RichQueryTable empty;
     TableAssetWriter head;
-    empty.WriteAssetBody(head);
+    TableImportOps::WriteAssetBody(empty, head);
     // The first row starts right after the row count (and the text buffer's
     // count), where the empty table's id index starts.
     const size_t rows = head.Size() - TableAssetWriter::IdIndex(empty.m_TableData).size();
@@ -209,7 +215,7 @@ TEST(TableAssetForm, ValuesAColumnCannotHoldAreRefused) {
     r.m_Shade = eS_Dark;
     t.m_TableData.push_back(r);
     TableAssetWriter w;
-    t.WriteAssetBody(w);
+    TableImportOps::WriteAssetBody(t, w);
     const size_t onAt = rows + 4 + 4 + 8 + 4 + 8;  // after m_ID, m_Flags, m_Stamp, m_Rate, m_Precise
     const size_t shadeAt = onAt + 1 + 4;          // after m_On and the empty m_Text
     ASSERT_EQ(w.Bytes()[onAt], 1);
@@ -225,7 +231,8 @@ TEST(TableAssetForm, ValuesAColumnCannotHoldAreRefused) {
         {"bool 2", onAt, 2, "its rows hold a bool byte other than 0 or 1"},
         {"bool 255", onAt, 255, "its rows hold a bool byte other than 0 or 1"},
         {"a named enumeration value", shadeAt, 0, ""},
-        {"an undefined enumeration value", shadeAt, 1, "its rows hold an enumeration value that is not defined"},
+        {"an enumeration value without a name", shadeAt, 1, ""},
+        {"a negative enumeration value", shadeAt + 3, 0x80, ""},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> bytes = w.Bytes();
@@ -262,7 +269,7 @@ TEST(TableAssetForm, TextColumnsNameWholeTextsOfTheBuffer) {
         engine::Log::ClearCaptured();
         std::vector<uint8_t> bytes = good;
         std::memcpy(bytes.data() + lastAt, &c.offset, 4);
-        TableAsset::Seal(bytes);
+        TableAssetEncoder::Seal(bytes);
         auto table = TableAsset::Decode(bytes, "C_Text");
         if (c.text == nullptr) {
             EXPECT_EQ(table, nullptr) << c.what;
@@ -332,7 +339,7 @@ TEST(TableAssetForm, RepeatsOfTheIdIndexAreRowsItRead) {
         r.m_ID = id;
         t.m_TableData.push_back(r);
     }
-    const std::vector<uint8_t> good = TableAsset::Encode(t);
+    const std::vector<uint8_t> good = TableAssetEncoder::Encode(t);
     // The index: rows read (4), the repeats (2: rows 2 and 3), slot count, slots.
     const size_t indexAt = good.size() - TableAssetWriter::IdIndex(t.m_TableData).size();
     const auto put = [](std::vector<uint8_t>& bytes, size_t at, uint32_t v) { std::memcpy(bytes.data() + at, &v, 4); };
@@ -375,7 +382,7 @@ TEST(TableAssetForm, ALargeTextBufferLoads) {
         r.m_Text = std::string(static_cast<size_t>(400 + id % 97), static_cast<char>('a' + id % 26)) + std::to_string(id);
         t.m_TableData.push_back(r);
     }
-    const std::vector<uint8_t> good = TableAsset::Encode(t);
+    const std::vector<uint8_t> good = TableAssetEncoder::Encode(t);
     ASSERT_GT(good.size(), (size_t{1} << 20) + 3000 * 8 + TableAssetWriter::IdIndex(t.m_TableData).size());
     // Read from bytes at every alignment.
     for (size_t shift = 0; shift < 4; ++shift) {
@@ -398,18 +405,6 @@ TEST(TableAssetForm, ALargeTextBufferLoads) {
     EXPECT_EQ(Errors("its rows hold a text outside its text buffer"), 1);
 }
 
-TEST(TableAssetForm, ACopyOutOfTheAssetHasEveryByte) {
-    std::vector<uint8_t> from((size_t{1} << 20) + 77);
-    for (size_t i = 0; i < from.size(); ++i) from[i] = static_cast<uint8_t>(i * 131 + i / 251);
-    for (const size_t size : {size_t{0}, size_t{37}, (size_t{1} << 20) - 1, from.size() - 8})
-        for (size_t at = 0; at < 4; ++at) {
-            std::vector<uint8_t> to(from.size() + 8, 0);
-            TableAssetReader::CopyOut(to.data() + at, from.data() + 3, size);
-            EXPECT_TRUE(std::equal(from.begin() + 3, from.begin() + 3 + static_cast<std::ptrdiff_t>(size), to.begin() + static_cast<std::ptrdiff_t>(at))) << size << " " << at;
-            EXPECT_EQ(to[at + size], 0) << size << " " << at;
-        }
-}
-
 TEST(TableAssetForm, ARowCopiedOutOfItsTableKeepsItsText) {
     TextQueryRow copy;
     {
@@ -421,38 +416,9 @@ TEST(TableAssetForm, ARowCopiedOutOfItsTableKeepsItsText) {
     EXPECT_EQ(std::string(copy.m_Text.c_str()), "文字 2");
 }
 
-// Every owned copy of a text is counted while it lives (freeing a text reads
-// nothing of it only while there is none); the views of a loaded table are not.
-TEST(TableAssetForm, OwnedTextsAreCountedWhileTheyLive) {
-    const auto owned = [before = table_text_detail::g_OwnedTexts.load()] {
-        return table_text_detail::g_OwnedTexts.load() - before;
-    };
-    {
-        TableText a("one");
-        TableText b = a;
-        TableText c = std::move(a);
-        EXPECT_EQ(owned(), 2u);
-        b.SetView(TableText::EmptyBytes());
-        EXPECT_EQ(owned(), 1u);
-        auto table = TableAsset::Decode(TextAsset(), "C_Text");
-        ASSERT_NE(table, nullptr);
-        EXPECT_EQ(owned(), 1u);
-        TextQueryRow copy = static_cast<TextQueryTable&>(*table).m_TableData[1];
-        EXPECT_EQ(owned(), 2u);
-        table.reset();
-        EXPECT_EQ(owned(), 2u);
-        EXPECT_EQ(copy.m_Text, "文字 2");
-        c.clear();
-        EXPECT_EQ(owned(), 1u);
-        b = "two";
-        EXPECT_EQ(owned(), 2u);
-    }
-    EXPECT_EQ(owned(), 0u);
-}
-
 TEST(TableAssetForm, UnknownTableClassIsRefused) {
     OtherQueryTable t;
-    const std::vector<uint8_t> bytes = TableAsset::Encode(t);
+    const std::vector<uint8_t> bytes = TableAssetEncoder::Encode(t);
     EXPECT_EQ(TableAsset::Decode(bytes, "C_Other"), nullptr);
     EXPECT_EQ(Errors("its table class OtherQueryTable is unknown"), 1);
 }

@@ -8,8 +8,9 @@
 
 #include "data/tables/IQueryTable.h"
 #include "data/tables/InstVariables.h"
-#include "data/tables/TableAssetWriter.h"
+#include "tools/tableimport/TableAssetWriter.h"
 #include "data/tables/TableList.h"
+#include "tools/tableimport/TableImportOps.h"
 
 namespace {
 class ListRow : public IQueryData {
@@ -27,6 +28,8 @@ class ListQueryTable : public IQueryTable<ListRow> {
 public:
     TZ_QUERY_TABLE(ListQueryTable, "C_List", "列表表")
 };
+// Known to the import as the game's tables are.
+[[maybe_unused]] const bool kListQueryTableImport = (TableImportOps::Register<ListQueryTable>(), true);
 
 InstVariables Inst(int id, std::vector<float> vars) {
     InstVariables inst;
@@ -55,7 +58,7 @@ std::vector<uint8_t> Asset(const std::vector<ListRow>& rows) {
     ListQueryTable t;
     t.m_TableData = rows;
     TableAssetWriter w;
-    t.WriteAssetBody(w);
+    TableImportOps::WriteAssetBody(t, w);
     return std::move(w.Bytes());
 }
 

@@ -1,4 +1,4 @@
-#include "data/tables/TableImport.h"
+#include "tools/tableimport/TableImport.h"
 
 #include <algorithm>
 #include <atomic>
@@ -13,45 +13,21 @@
 #include "data/tables/IQueryTableInfo.h"
 #include "data/tables/QueryDataTool.h"
 #include "data/tables/QueryTableTypes.h"
-#include "data/tables/TabSheet.h"
-#include "data/tables/TableAsset.h"
-#include "data/tables/TableImportStream.h"
+#include "data/tables/TableKernels.h"
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
 #include "engine/text/TextUtil.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "tools/tableimport/SheetAssetStream.h"
+#include "tools/tableimport/TabSheet.h"
+#include "tools/tableimport/TableAssetEncoder.h"
+#include "tools/tableimport/TableImportOps.h"
 
 namespace {
-// Whether the text holds a quote or a byte outside ASCII, read in one pass
-// (16 bytes a step where the target has the vector unit).
-bool QuoteOrNonAscii(std::string_view text) {
-    const char* p = text.data();
-    size_t n = text.size();
-#if defined(__SSE2__)
-    const __m128i quote = _mm_set1_epi8('"');
-    for (; n >= 64; p += 64, n -= 64) {
-        __m128i any = _mm_setzero_si128();
-        for (int k = 0; k < 4; ++k) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-            // A byte outside ASCII has its top bit set; so has the mark of a quote.
-            any = _mm_or_si128(any, _mm_or_si128(v, _mm_cmpeq_epi8(v, quote)));
-        }
-        if (_mm_movemask_epi8(any) != 0) return true;
-    }
-#endif
-    for (; n > 0; ++p, --n)
-        if (*p == '"' || (static_cast<unsigned char>(*p) & 0x80) != 0) return true;
-    return false;
-}
-
 // Whether the text holds what only a read of the whole sheet for its issues
 // can report on: a quote (a quoted cell may run over lines), or bytes that
 // are not UTF-8.
 bool HasTextIssue(std::string_view text) {
-    return QuoteOrNonAscii(text) && (text.find('"') != std::string_view::npos || !engine::IsUtf8(text));
+    return TableKernels::Active().quoteOrNonAscii(text) && (text.find('"') != std::string_view::npos || !engine::IsUtf8(text));
 }
 
 bool ParseStamp(std::string_view text, int64_t& value) {
@@ -92,15 +68,16 @@ protected:
 
 class TableRows final : public SheetRows {
 public:
-    explicit TableRows(IQueryTableInfo& table) : m_Table(table) {}
-    void SetImportVersion(float version, int64_t stamp) override { m_Table.SetImportVersion(version, stamp); }
+    explicit TableRows(IQueryTableInfo& table) : m_Table(table), m_Ops(TableImportOps::Of(table)) {}
+    void SetImportVersion(float version, int64_t stamp) override { m_Ops.setImportVersion(m_Table, version, stamp); }
     int ImportSheetRow(const TabSheetRowView& row) override {
-        m_Table.ImportSheetRow(std::span<const std::string_view>(row.cells));
+        m_Ops.importSheetRow(m_Table, std::span<const std::string_view>(row.cells));
         return m_Table.GetRowID(m_Table.GetDataCount() - 1);
     }
 
 private:
     IQueryTableInfo& m_Table;
+    const TableImportOps::Ops& m_Ops;
 };
 
 class StreamRows final : public SheetRows {
@@ -199,7 +176,7 @@ void ImportRows(std::string_view sheetText, SheetRows& rows) {
     } else if (ids.empty()) {
         ExcelParserDebugTool::m_Row = captionLine;
         ExcelParserDebugTool::m_Col = 1;
-        ExcelParserDebugTool::LogError(" the sheet has its caption row but no rows");
+        ExcelParserDebugTool::LogWarring(" the sheet has its caption row but no rows: the table is empty");
     }
     // A repeated id: the later row could never be found by its id. The rows
     // in id order, sheet order within an id (the sheet's own order when its
@@ -350,7 +327,7 @@ void PlanPieces(const TableImport::SheetAssetJob& job, SheetPlan& plan, size_t p
     std::vector<engine::LogEntry> lines;
     const engine::Log::Hold hold(lines);
     ExcelParserDebugTool::SetSource(job.fileName, job.type->className);
-    std::unique_ptr<ISheetAssetStream> first = job.type->create()->OpenSheetAssetStream();
+    std::unique_ptr<ISheetAssetStream> first = TableImportOps::OpenSheetAssetStream(*job.type->create());
     if (!first->JoinsParts() || !ReadHead(job.sheetText, plan.head) || !lines.empty()) return;
     const std::vector<std::string_view> texts = CutPieces(job.sheetText, plan.head.dataAt, pieceBytes);
     if (texts.size() < 2) return;
@@ -370,7 +347,7 @@ void ReadPiece(const TableImport::SheetAssetJob& job, SheetPlan& plan, SheetPiec
     std::vector<engine::LogEntry> lines;
     const engine::Log::Hold hold(lines);
     ExcelParserDebugTool::SetSource(job.fileName, job.type->className);
-    if (piece.stream == nullptr) piece.stream = job.type->create()->OpenSheetAssetStream();
+    if (piece.stream == nullptr) piece.stream = TableImportOps::OpenSheetAssetStream(*job.type->create());
     piece.stream->SetImportVersion(plan.head.version, plan.head.stamp);
     piece.stream->ReserveForSheet(piece.text.size());
     piece.clean = ImportPiece(plan.head, piece) && lines.empty() && !ExcelParserDebugTool::m_ParserError;
@@ -394,7 +371,7 @@ bool JoinPieces(TableImport::SheetAssetJob& job, SheetPlan& plan) {
     }
     std::unique_ptr<ISheetAssetStream> joined = std::move(plan.pieces[0].stream);
     for (size_t k = 1; k < plan.pieces.size(); ++k) joined->JoinPart(std::move(plan.pieces[k].stream));
-    job.asset = TableAsset::Encode(*joined);
+    job.asset = TableAssetEncoder::Encode(*joined);
     job.built = true;
     job.errors = false;
     return true;
@@ -467,11 +444,11 @@ bool TableImport::ImportSheetAsset(std::string_view sheetText, std::string_view 
         ExcelParserDebugTool::LogError("table class " + std::string(type.className) + " is not built");
         return false;
     }
-    const std::unique_ptr<ISheetAssetStream> stream = type.create()->OpenSheetAssetStream();
+    const std::unique_ptr<ISheetAssetStream> stream = TableImportOps::OpenSheetAssetStream(*type.create());
     stream->ReserveForSheet(sheetText.size());
     StreamRows rows(*stream);
     ImportRows(sheetText, rows);
-    asset = TableAsset::Encode(*stream);
+    asset = TableAssetEncoder::Encode(*stream);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The sheet import: turns the tab-separated sheet of one table into that
-// table, and the table into its asset file.
+// table, and the table into its asset file. (The import library: the client
+// only reads assets.)
 //
 // Sheet layout (docs/CONTENT.md, "Tables"): a sheet file is named after its
 // table asset without the "C_" ("Parameter.tsv" holds "C_Parameter"). Rows
@@ -36,7 +37,7 @@ public:
                                                         const QueryTableType& type);
 
     // The same import written straight into the table's asset bytes (as
-    // TableAsset::Encode writes the table ImportSheet gives), without keeping
+    // TableAssetEncoder::Encode writes the table ImportSheet gives), without keeping
     // the rows: the same error lines. False (with an error line, no bytes)
     // when the table type is not built.
     static bool ImportSheetAsset(std::string_view sheetText, std::string_view fileName, const QueryTableType& type,

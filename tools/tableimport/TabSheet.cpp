@@ -1,4 +1,4 @@
-#include "data/tables/TabSheet.h"
+#include "tools/tableimport/TabSheet.h"
 
 #include <algorithm>
 #include <bit>
@@ -6,135 +6,13 @@
 #include <cstring>
 #include <utility>
 
+#include "data/tables/TableKernels.h"
 #include "engine/text/TextUtil.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#endif
-
 namespace {
-// The separators (tab, line feed, carriage return) and the bytes outside
-// ASCII among the 64 bytes at `p`, one bit a byte.
-[[gnu::always_inline]] inline void Marks(const char* p, uint64_t& ends, uint64_t& high) {
-#if defined(__SSE2__)
-    const __m128i tab = _mm_set1_epi8('\t');
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i cr = _mm_set1_epi8('\r');
-    ends = 0;
-    high = 0;
-    for (int k = 0; k < 4; ++k) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-        const __m128i e = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, tab), _mm_cmpeq_epi8(v, lf)), _mm_cmpeq_epi8(v, cr));
-        ends |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(e))) << (16 * k);
-        high |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(v))) << (16 * k);
-    }
-#else
-    ends = 0;
-    high = 0;
-    for (int k = 0; k < 64; ++k) {
-        const uint64_t bit = uint64_t{1} << k;
-        if (p[k] == '\t' || p[k] == '\n' || p[k] == '\r') ends |= bit;
-        if ((static_cast<unsigned char>(p[k]) & 0x80) != 0) high |= bit;
-    }
-#endif
-}
-
 // The bytes of text a block of marks covers (a multiple of 64).
 constexpr size_t kBlock = 8192;
 constexpr size_t kBlockWindows = kBlock / 64;
-
-// The marks of `windows` times 64 bytes at `p` (the byte after them read
-// too) into `marks`, two for each 64 bytes, one bit a byte: the separators
-// (tab, line feed, carriage return), and those that stop a run of usual
-// cells (a line end, or a tab before a quote: a quoted cell begins there).
-using BlockMarksOf = void (*)(const char* p, size_t windows, uint64_t* marks);
-
-void MarksPlain(const char* p, size_t windows, uint64_t* marks) {
-    for (size_t w = 0; w < windows; ++w, p += 64) {
-        uint64_t ends = 0;
-        uint64_t stops = 0;
-#if defined(__SSE2__)
-        const __m128i tab = _mm_set1_epi8('\t');
-        const __m128i lf = _mm_set1_epi8('\n');
-        const __m128i cr = _mm_set1_epi8('\r');
-        const __m128i quote = _mm_set1_epi8('"');
-        for (int k = 0; k < 4; ++k) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-            const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k + 1));
-            const __m128i t = _mm_cmpeq_epi8(v, tab);
-            const __m128i l = _mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr));
-            const __m128i s = _mm_or_si128(l, _mm_and_si128(t, _mm_cmpeq_epi8(after, quote)));
-            ends |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_or_si128(t, l)))) << (16 * k);
-            stops |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(s))) << (16 * k);
-        }
-#else
-        for (int k = 0; k < 64; ++k) {
-            const uint64_t bit = uint64_t{1} << k;
-            if (p[k] == '\n' || p[k] == '\r') {
-                ends |= bit;
-                stops |= bit;
-            } else if (p[k] == '\t') {
-                ends |= bit;
-                if (p[k + 1] == '"') stops |= bit;
-            }
-        }
-#endif
-        marks[2 * w] = ends;
-        marks[2 * w + 1] = stops;
-    }
-}
-
-#if defined(__x86_64__) && defined(__GNUC__)
-#define TZ_MARKS_AVX2 1
-// MarksPlain with the 32-byte vector unit.
-__attribute__((target("avx2"))) void MarksAvx2(const char* p, size_t windows, uint64_t* marks) {
-    const __m256i tab = _mm256_set1_epi8('\t');
-    const __m256i lf = _mm256_set1_epi8('\n');
-    const __m256i cr = _mm256_set1_epi8('\r');
-    const __m256i quote = _mm256_set1_epi8('"');
-    for (size_t w = 0; w < windows; ++w, p += 64) {
-        uint32_t ends[2];
-        uint32_t stops[2];
-        for (int k = 0; k < 2; ++k) {
-            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * k));
-            const __m256i after = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * k + 1));
-            const __m256i t = _mm256_cmpeq_epi8(v, tab);
-            const __m256i l = _mm256_or_si256(_mm256_cmpeq_epi8(v, lf), _mm256_cmpeq_epi8(v, cr));
-            const __m256i s = _mm256_or_si256(l, _mm256_and_si256(t, _mm256_cmpeq_epi8(after, quote)));
-            ends[k] = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_or_si256(t, l)));
-            stops[k] = static_cast<uint32_t>(_mm256_movemask_epi8(s));
-        }
-        marks[2 * w] = ends[0] | (uint64_t{ends[1]} << 32);
-        marks[2 * w + 1] = stops[0] | (uint64_t{stops[1]} << 32);
-    }
-}
-
-#endif
-
-// The rows' cells are cut with the bit instructions of the processor where
-// it has them (a copy of Next made for them, the one to run chosen when the
-// program loads). (Not with clang, whose copies other files cannot call, nor
-// under the thread sanitizer, which would see the choice made before its
-// runtime is up.)
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
-#define TZ_BIT_INSTRUCTIONS __attribute__((target_clones("arch=x86-64-v3", "default")))
-#else
-#define TZ_BIT_INSTRUCTIONS
-#endif
-
-// MarksPlain or, where the processor has it, MarksAvx2.
-BlockMarksOf ChooseMarks() {
-#if defined(TZ_MARKS_AVX2)
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx2")) return MarksAvx2;
-#endif
-    return MarksPlain;
-}
-
-const BlockMarksOf kMarks = ChooseMarks();
 
 // The 64 bytes of `text` from `at` given to `marks`: the last bytes padded
 // with zeros (no separator, no quote, ASCII).
@@ -162,7 +40,8 @@ void TabSheetCells::Grow(size_t count) {
 
 void TabSheetReader::Window(size_t at) {
     m_WindowAt = at;
-    MarksAt(m_Text, at, [this](const char* p) __attribute__((always_inline)) { Marks(p, m_Ends, m_High); });
+    const auto marks = TableKernels::Active().windowMarks;
+    MarksAt(m_Text, at, [this, marks](const char* p) __attribute__((always_inline)) { marks(p, m_Ends, m_High); });
 }
 
 [[gnu::always_inline]] inline size_t TabSheetReader::CellEnd(size_t i, unsigned char& high) {
@@ -199,11 +78,12 @@ void TabSheetReader::Block(size_t at) {
     // a copy padded with zeros (no separator, no quote).
     const size_t windows = (bytes + 63) / 64;
     const size_t inPlace = n - at > 64 ? std::min(windows, (n - at - 1) / 64) : 0;
-    kMarks(m_Text.data() + at, inPlace, m_BlockMarks.get());
+    const auto marks = TableKernels::Active().blockMarks;
+    marks(m_Text.data() + at, inPlace, m_BlockMarks.get());
     if (inPlace < windows) {
         char tail[65] = {};
         std::memcpy(tail, m_Text.data() + at + 64 * inPlace, n - at - 64 * inPlace);
-        kMarks(tail, 1, m_BlockMarks.get() + 2 * inPlace);
+        marks(tail, 1, m_BlockMarks.get() + 2 * inPlace);
     }
     m_BlockAt = at;
     m_BlockEnd = at + bytes;
@@ -263,7 +143,7 @@ void TabSheetReader::Block(size_t at) {
     return true;
 }
 
-TZ_BIT_INSTRUCTIONS bool TabSheetReader::Next(TabSheetRowView& row) {
+bool TabSheetReader::Next(TabSheetRowView& row) {
     size_t i = m_Pos;
     if (i >= m_Text.size()) return false;
     row.line = m_Line;

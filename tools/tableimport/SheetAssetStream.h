@@ -24,21 +24,22 @@
 #include "data/tables/IQueryData.h"
 #include "data/tables/QueryColumns.h"
 #include "data/tables/SheetCells.h"
-#include "data/tables/TableAssetWriter.h"
+#include "tools/tableimport/ColumnWriter.h"
+#include "tools/tableimport/TableAssetWriter.h"
 
 class ISheetAssetStream {
 public:
     virtual ~ISheetAssetStream() = default;
     // The table class the rows belong to.
     virtual std::string_view GetTypeName() const = 0;
-    // As IQueryTableInfo: the version and stamp of the rows that follow, and
+    // As TableImportOps: the version and stamp of the rows that follow, and
     // one row filled from the cells of one sheet row; gives the row's id.
     virtual void SetImportVersion(float version, int64_t verTimeStamp) = 0;
     virtual int ImportSheetRow(std::span<const std::string_view> cells) = 0;
     // Room made ahead for the rows of a sheet of `sheetBytes` bytes: that many
     // bytes for the rows and as many for their texts (more grow as needed).
     virtual void ReserveForSheet(size_t sheetBytes) = 0;
-    // What IQueryTableInfo::WriteAssetBody writes for a table of these rows
+    // What TableImportOps::WriteAssetBody writes for a table of these rows
     // (and of the rows of the parts joined after them).
     virtual void WriteAssetBody(TableAssetWriter& w) const = 0;
 
@@ -161,19 +162,19 @@ private:
     static constexpr bool kDirect = DirectSheetImport<T>();
     static constexpr size_t kColumns = std::tuple_size_v<decltype(T::QueryColumns())>;
 
-    // The walk's sink of the long way: each column's bytes as
-    // ColumnCodec<T>::Write writes them, in column order.
+    // The walk's sink of the long way: each column's bytes as WriteColumn
+    // writes them, in column order.
     struct WriteColumns {
         TableAssetWriter& w;
         [[gnu::always_inline]] void Text(std::string_view cell, TableText&) const { w.U32(w.PoolText(cell)); }
         template <class F>
         [[gnu::always_inline]] void Column(const F& field) const {
-            ColumnCodec<F>::Write(w, field);
+            WriteColumn(w, field);
         }
     };
 
-    // The one walk: what FillNewQueryRow fills and ColumnCodec<T>::Write
-    // writes for such a row (cell k is column k), each cell converted into
+    // The one walk: what FillNewQueryRow fills and WriteColumn writes for
+    // such a row (cell k is column k), each cell converted into
     // the row (its texts viewing the text buffer) and into the row's bytes
     // at once.
     int ImportDirect(SheetCells::Cells cells) {
