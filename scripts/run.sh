@@ -17,10 +17,11 @@
 # server's error instead of running the client alone.
 # Arguments are passed to the client (try --help); by default it runs 1500
 # frames (50 s) and plays the main road (unless --input is given). It prints
-# one line for each scene, screen and server event; its last line says how
-# many frames ran, the scene it reached, whether the opening battle was played,
-# whether it logged in, whether it made a character and whether the hub is
-# open. Its exit status is the script's.
+# one line for each scene, screen, window and server event as it happens; its
+# last line says how many frames ran, the scene it reached, whether the opening
+# battle was played, whether it logged in, whether it made a character, whether
+# the hub is open, how many server events it received and how many asset loads
+# failed. Its exit status is the script's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
