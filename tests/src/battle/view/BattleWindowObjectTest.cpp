@@ -10,12 +10,14 @@
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
 #include "engine/animation/Animator.h"
+#include "engine/rendering/Camera.h"
 
 using engine::Ref;
 using engine::SceneObject;
 
 TEST(BattleWindowObjectTest, WakingHidesTheEffectsThatAreSetAndTheFieldsComeFromTheTemplate) {
     TzTurnBattle::RegisterBattleViewComponents();
+    engine::Camera::RegisterComponents();  // the animator type of the template
     Ref<SceneObject> root = engine::Object::Instantiate(nlohmann::json::parse(R"({
         "name": "preview",
         "components": [{"type": "BattleWindowObject", "m_Hero": "hero", "m_Enemy": "enemy",
