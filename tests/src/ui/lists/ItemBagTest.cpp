@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../framework/UIFixture.h"
-#include "src/data/player/TestTables.h"
+#include "support/TestTables.h"
 #include "src/net/BridgeTestSupport.h"
 #include "data/local/GlobalPlayerSetting.h"
 #include "data/player/CharDB.h"
