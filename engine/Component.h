@@ -22,6 +22,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Object.h"
@@ -109,17 +110,10 @@ public:
 
     // ---- named methods, messages and timers ----
     // Registers a method callable by name (SendMessage, Invoke, animation
-    // events). The method takes nothing, a text, an int or a float.
-    template <class T>
-    void RegisterMethod(std::string name, void (T::*method)());
-    template <class T>
-    void RegisterMethod(std::string name, void (T::*method)(const std::string&));
-    template <class T>
-    void RegisterMethod(std::string name, void (T::*method)(std::string));
-    template <class T>
-    void RegisterMethod(std::string name, void (T::*method)(int));
-    template <class T>
-    void RegisterMethod(std::string name, void (T::*method)(float));
+    // events). The method takes nothing, a text (by value or by const
+    // reference), an int or a float; the call's argument is read for it.
+    template <class T, class... Args>
+    void RegisterMethod(std::string name, void (T::*method)(Args...));
     bool HasMethod(std::string_view name) const;
     // Calls the named method; false when there is none.
     bool CallMethod(std::string_view name, const std::string& argument = {});
@@ -150,6 +144,9 @@ private:
     friend class Transform;
     using MethodThunk = void (*)(Component&, const void* member, const MethodArgument& argument);
     static const std::string& TextOf(const MethodArgument& a);
+    // The argument of a registered method's parameter type A.
+    template <class A>
+    static decltype(auto) ReadArgument(const MethodArgument& a);
     struct Method {
         std::string name;
         MethodThunk thunk;
@@ -183,64 +180,25 @@ private:
     std::vector<Method> methods_;
 };
 
-template <class T>
-void Component::RegisterMethod(std::string name, void (T::*method)()) {
-    using M = void (T::*)();
-    static_assert(sizeof(M) <= sizeof(Method::member));
-    AddMethod(std::move(name),
-              [](Component& c, const void* m, const MethodArgument&) {
-                  M mp;
-                  std::memcpy(&mp, m, sizeof(M));
-                  (static_cast<T&>(c).*mp)();
-              },
-              &method, sizeof(M));
-}
-template <class T>
-void Component::RegisterMethod(std::string name, void (T::*method)(const std::string&)) {
-    using M = void (T::*)(const std::string&);
-    static_assert(sizeof(M) <= sizeof(Method::member));
-    AddMethod(std::move(name),
-              [](Component& c, const void* m, const MethodArgument& a) {
-                  M mp;
-                  std::memcpy(&mp, m, sizeof(M));
-                  (static_cast<T&>(c).*mp)(TextOf(a));
-              },
-              &method, sizeof(M));
-}
-template <class T>
-void Component::RegisterMethod(std::string name, void (T::*method)(std::string)) {
-    using M = void (T::*)(std::string);
-    static_assert(sizeof(M) <= sizeof(Method::member));
-    AddMethod(std::move(name),
-              [](Component& c, const void* m, const MethodArgument& a) {
-                  M mp;
-                  std::memcpy(&mp, m, sizeof(M));
-                  (static_cast<T&>(c).*mp)(TextOf(a));
-              },
-              &method, sizeof(M));
+template <class A>
+decltype(auto) Component::ReadArgument(const MethodArgument& a) {
+    using P = std::remove_cvref_t<A>;
+    if constexpr (std::is_same_v<P, std::string>) return TextOf(a);
+    else if constexpr (std::is_same_v<P, int>) return a.intParameter;
+    else if constexpr (std::is_same_v<P, float>) return a.floatParameter;
+    else static_assert(sizeof(P) == 0, "a named method takes nothing, a text, an int or a float");
 }
 
-template <class T>
-void Component::RegisterMethod(std::string name, void (T::*method)(int)) {
-    using M = void (T::*)(int);
+template <class T, class... Args>
+void Component::RegisterMethod(std::string name, void (T::*method)(Args...)) {
+    static_assert(sizeof...(Args) <= 1, "a named method takes at most one argument");
+    using M = void (T::*)(Args...);
     static_assert(sizeof(M) <= sizeof(Method::member));
     AddMethod(std::move(name),
               [](Component& c, const void* m, const MethodArgument& a) {
                   M mp;
                   std::memcpy(&mp, m, sizeof(M));
-                  (static_cast<T&>(c).*mp)(a.intParameter);
-              },
-              &method, sizeof(M));
-}
-template <class T>
-void Component::RegisterMethod(std::string name, void (T::*method)(float)) {
-    using M = void (T::*)(float);
-    static_assert(sizeof(M) <= sizeof(Method::member));
-    AddMethod(std::move(name),
-              [](Component& c, const void* m, const MethodArgument& a) {
-                  M mp;
-                  std::memcpy(&mp, m, sizeof(M));
-                  (static_cast<T&>(c).*mp)(a.floatParameter);
+                  (static_cast<T&>(c).*mp)(ReadArgument<Args>(a)...);
               },
               &method, sizeof(M));
 }

@@ -34,14 +34,8 @@ bool AudioGenerator::GetLoadedObj(std::string_view name, std::shared_ptr<engine:
     return it != m_Requests.end();
 }
 
-engine::Routine AudioGenerator::LoadAssetAsync(std::shared_ptr<RequestItem> request) {
+engine::Routine AudioGenerator::LoadBundled(std::shared_ptr<RequestItem> request, std::string key, std::string bundle) {
     auto self = shared_from_this();
-    const std::string key = AssetKey(request->name);
-    const std::string bundle = BundleOrHint(*request, key);
-    if (bundle.empty()) {
-        co_yield AssetHandle();
-        co_return;
-    }
     if (auto cached = m_Requests.find(key); cached != m_Requests.end() && cached->second) {
         co_yield AssetHandle::Make(cached->second);
         co_return;

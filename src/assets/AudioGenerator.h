@@ -18,7 +18,6 @@ class AudioClip;
 
 class AudioGenerator : public BaseGenerator {
 public:
-    engine::Routine LoadAssetAsync(std::shared_ptr<RequestItem> request) override;
     engine::Routine LoadTable() override;
     void UnLoadBundles() override {}
     void UnLoadAssets() override {}
@@ -36,5 +35,7 @@ public:
     static engine::OrderedMap<std::string, std::vector<std::string>>& FbxAnimationDependSound();
 
 protected:
+    engine::Routine LoadBundled(std::shared_ptr<RequestItem> request, std::string key, std::string bundle) override;
+
     std::unordered_map<std::string, std::shared_ptr<engine::AudioClip>> m_Requests;
 };

@@ -49,6 +49,26 @@ std::string BaseGenerator::GetBundleName(std::string_view assetName) { return As
 
 engine::Routine BaseGenerator::LoadTable() { co_return; }
 
+engine::Routine BaseGenerator::LoadAssetAsync(std::shared_ptr<RequestItem> request) {
+    std::string key = AssetKey(request->name);
+    return LoadMapped(std::move(request), std::move(key));
+}
+
+engine::Routine BaseGenerator::LoadMapped(std::shared_ptr<RequestItem> request, std::string key) {
+    std::string bundle = BundleOrHint(*request, key);
+    if (bundle.empty()) return NothingLoaded();
+    return LoadBundled(std::move(request), std::move(key), std::move(bundle));
+}
+
+engine::Routine BaseGenerator::LoadBundled(std::shared_ptr<RequestItem> request, std::string key, std::string bundle) {
+    (void)request;
+    (void)key;
+    (void)bundle;
+    return NothingLoaded();
+}
+
+engine::Routine BaseGenerator::NothingLoaded() { co_yield AssetHandle(); }
+
 engine::WaitUntil BaseGenerator::UntilDone(std::shared_ptr<AssetBundles::AssetBundleLoadOperation> operation) {
     return engine::WaitUntil([operation] { return !operation || operation->IsDone(); });
 }

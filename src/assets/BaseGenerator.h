@@ -43,7 +43,9 @@ public:
     void SetFolderWithBundleName(std::string folderName, std::string infoBundleName);
 
     // ---- the family's operations ----
-    virtual engine::Routine LoadAssetAsync(std::shared_ptr<RequestItem> request) = 0;
+    // The load of one asset. Base: the load through the asset map under the
+    // request's lower-cased name (LoadMapped).
+    virtual engine::Routine LoadAssetAsync(std::shared_ptr<RequestItem> request);
     virtual void UnLoadBundles() = 0;
     virtual void UnLoadAssets() {}
     // Releases the assets named in the pending-unload list; true when
@@ -96,6 +98,17 @@ protected:
     // The map's bundle of a key; when the map has none, shows the not-found
     // hint for the request and gives the empty text.
     std::string BundleOrHint(const RequestItem& request, const std::string& key);
+    // The common start of a load through the asset map, run where the load
+    // is asked for (its routine is awaited at once): the bundle the map gives
+    // for the key. An unmapped key shows the not-found hint, and the load
+    // gives an empty handle after a frame; otherwise the load is the member's
+    // LoadBundled.
+    engine::Routine LoadMapped(std::shared_ptr<RequestItem> request, std::string key);
+    // The rest of a load through the map, the key's bundle known. Base: an
+    // empty handle after a frame.
+    virtual engine::Routine LoadBundled(std::shared_ptr<RequestItem> request, std::string key, std::string bundle);
+    // A load that gives an empty handle after a frame.
+    static engine::Routine NothingLoaded();
     // The asynchronous part of a load: makes sure of the folder manifest,
     // then loads the asset from the bundle and waits until the operation is
     // done. *operation stays null when the manifest is missing. With

@@ -21,8 +21,9 @@ class BiologyGenerator : public ModelGenerator {
 public:
     // The id is lower-cased; released models are not taken off the pending
     // list; a model cached during the wait is the result.
+    BiologyGenerator() : ModelGenerator({false, true}) {}
     engine::Routine LoadAssetAsync(std::shared_ptr<RequestItem> request) override {
-        return LoadModel(request, GetPrefabFullName(AssetKey(request->name.substr(0, 4))), {false, true});
+        return LoadMapped(request, GetPrefabFullName(AssetKey(request->name.substr(0, 4))));
     }
     engine::Routine LoadTable() override;
     bool IsDownloaded(std::string_view assetName) override;

@@ -20,14 +20,8 @@ void DBGenerator::StoreUnderBothKeys(const std::string& requestName, const Asset
     m_Requests.try_emplace(requestName, asset);
 }
 
-engine::Routine DBGenerator::LoadAssetAsync(std::shared_ptr<RequestItem> request) {
+engine::Routine DBGenerator::LoadBundled(std::shared_ptr<RequestItem> request, std::string key, std::string bundle) {
     auto self = shared_from_this();
-    const std::string key = AssetKey(request->name);
-    const std::string bundle = BundleOrHint(*request, key);
-    if (bundle.empty()) {
-        co_yield AssetHandle();
-        co_return;
-    }
     const engine::AssetType type = engine::AssetType::Data(kTableAssetDataType);
     AssetHandle asset;
     if (auto cached = m_Requests.find(request->name); cached != m_Requests.end()) {

@@ -17,7 +17,6 @@ class DBGenerator : public BaseGenerator {
 public:
     static constexpr const char* version_filename = "clientversion";
 
-    engine::Routine LoadAssetAsync(std::shared_ptr<RequestItem> request) override;
     engine::Routine LoadTable() override { return StandardLoadTable("db_ab_map"); }
     void UnLoadBundles() override { _UnLoadBundles(m_Bundles); }
     void UnLoadAssets() override { m_Requests.clear(); }
@@ -29,6 +28,7 @@ public:
     static engine::Routine RequestClientVersion();
 
 protected:
+    engine::Routine LoadBundled(std::shared_ptr<RequestItem> request, std::string key, std::string bundle) override;
     void StoreUnderBothKeys(const std::string& requestName, const AssetHandle& asset);
     std::unordered_map<std::string, AssetHandle> m_Requests;
 };

@@ -10,8 +10,9 @@
 
 class HeroGenerator : public ModelGenerator {
 public:
+    HeroGenerator() : ModelGenerator({true, false}) {}
     engine::Routine LoadAssetAsync(std::shared_ptr<RequestItem> request) override {
-        return LoadModel(request, GetPrefabFullName(request->name.substr(0, 4)), {true, false});
+        return LoadMapped(request, GetPrefabFullName(request->name.substr(0, 4)));
     }
     engine::Routine LoadTable() override;
     bool UnLoadListAssets() override;

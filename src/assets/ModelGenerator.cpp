@@ -13,14 +13,9 @@ std::string ModelGenerator::GetBundleName(std::string_view assetName) {
     return engine::Format("{0}_prefab", AssetKey(assetName));
 }
 
-engine::Routine ModelGenerator::LoadModel(std::shared_ptr<RequestItem> request, std::string key, Rules rules) {
+engine::Routine ModelGenerator::LoadBundled(std::shared_ptr<RequestItem> request, std::string key, std::string bundle) {
     auto self = shared_from_this();
-    const std::string bundle = BundleOrHint(*request, key);
-    if (bundle.empty()) {
-        co_yield AssetHandle();
-        co_return;
-    }
-    if (rules.keepReleased) RemoveFromUnLoadList(bundle);
+    if (m_Rules.keepReleased) RemoveFromUnLoadList(bundle);
     if (auto cached = m_Models.find(bundle); cached != m_Models.end()) {
         co_yield AssetHandle::Make(cached->second);
         co_return;
@@ -36,7 +31,7 @@ engine::Routine ModelGenerator::LoadModel(std::shared_ptr<RequestItem> request, 
         co_return;
     }
     _AddLoadedBundleName(bundle);
-    if (auto cached = m_Models.find(bundle); rules.cachedAfterWait && cached != m_Models.end()) {
+    if (auto cached = m_Models.find(bundle); m_Rules.cachedAfterWait && cached != m_Models.end()) {
         co_yield AssetHandle::Make(cached->second);
         co_return;
     }

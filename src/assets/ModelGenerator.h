@@ -21,8 +21,12 @@ protected:
         bool keepReleased;        // a model requested again is taken off the pending-unload list
         bool cachedAfterWait;     // after the wait, a model cached meanwhile is the result
     };
-    // The model load of the key (the id already cut and cased by the member).
-    engine::Routine LoadModel(std::shared_ptr<RequestItem> request, std::string key, Rules rules);
+    explicit ModelGenerator(Rules rules) : m_Rules(rules) {}
+    // The model load of the key the member's LoadAssetAsync gives to
+    // LoadMapped (the id already cut and cased).
+    engine::Routine LoadBundled(std::shared_ptr<RequestItem> request, std::string key, std::string bundle) override;
+
+    const Rules m_Rules;
 
     std::unordered_map<std::string, ObjectTemplatePtr> m_Models;
 };

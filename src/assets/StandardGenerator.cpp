@@ -12,13 +12,15 @@ StandardGenerator::Names StandardGenerator::NamesOf(const RequestItem& request) 
 }
 
 engine::Routine StandardGenerator::LoadAssetAsync(std::shared_ptr<RequestItem> request) {
+    std::string key = NamesOf(*request).key;
+    return LoadMapped(std::move(request), std::move(key));
+}
+
+engine::Routine StandardGenerator::LoadBundled(std::shared_ptr<RequestItem> request, std::string key,
+                                               std::string mapped) {
+    (void)key;
     auto self = shared_from_this();
     const Names names = NamesOf(*request);
-    const std::string mapped = BundleOrHint(*request, names.key);
-    if (mapped.empty()) {
-        co_yield AssetHandle();
-        co_return;
-    }
     const std::string bundle = BundleOf(mapped);
     if (auto cached = m_Cache.find(names.cacheKey); cached != m_Cache.end()) {
         co_yield cached->second;

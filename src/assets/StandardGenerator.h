@@ -29,6 +29,8 @@ protected:
         std::string cacheKey;  // the cache entry
     };
     virtual Names NamesOf(const RequestItem& request) const;
+    // The load once the map has given the entry of names.key.
+    engine::Routine LoadBundled(std::shared_ptr<RequestItem> request, std::string key, std::string mapped) override;
     // The cache key GetLoadedObj looks up for a name. Default: lower-cased.
     virtual std::string LookupKey(std::string_view assetName) const { return AssetKey(assetName); }
     // The bundle of a map entry. Default: as stored.

@@ -15,14 +15,13 @@ bool UIGenerator::GetLoadedObj(std::string_view assetName, ObjectTemplatePtr& ob
 }
 
 engine::Routine UIGenerator::LoadAssetAsync(std::shared_ptr<RequestItem> request) {
-    auto self = shared_from_this();
-    const std::string key = AssetKey(request->name);
+    std::string key = AssetKey(request->name);
     engine::Log::Warning("Load ui asset " + key);
-    const std::string bundle = BundleOrHint(*request, key);
-    if (bundle.empty()) {
-        co_yield AssetHandle();
-        co_return;
-    }
+    return LoadMapped(std::move(request), std::move(key));
+}
+
+engine::Routine UIGenerator::LoadBundled(std::shared_ptr<RequestItem> request, std::string key, std::string bundle) {
+    auto self = shared_from_this();
     if (auto cached = m_UIRequests.find(key); cached != m_UIRequests.end()) {
         co_yield AssetHandle::Make(cached->second);
         co_return;

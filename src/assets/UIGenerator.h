@@ -11,6 +11,7 @@
 
 class UIGenerator : public BaseGenerator {
 public:
+    // Logs "Load ui asset <key>", then the load through the map.
     engine::Routine LoadAssetAsync(std::shared_ptr<RequestItem> request) override;
     engine::Routine LoadTable() override { return StandardLoadTable("ui_ab_map"); }
     void UnLoadBundles() override { _UnLoadBundles(m_Bundles); }
@@ -21,5 +22,7 @@ public:
     bool GetLoadedObj(std::string_view assetName, ObjectTemplatePtr& obj) override;
 
 protected:
+    engine::Routine LoadBundled(std::shared_ptr<RequestItem> request, std::string key, std::string bundle) override;
+
     std::unordered_map<std::string, ObjectTemplatePtr> m_UIRequests;
 };

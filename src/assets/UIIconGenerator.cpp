@@ -64,14 +64,8 @@ bool UIIconGenerator::IsSplatAltasTexture(const std::shared_ptr<engine::Texture2
     return texture && texture->name().find("SpriteAtlasTexture") != std::string::npos;
 }
 
-engine::Routine UIIconGenerator::LoadAssetAsync(std::shared_ptr<RequestItem> request) {
+engine::Routine UIIconGenerator::LoadBundled(std::shared_ptr<RequestItem> request, std::string key, std::string bundle) {
     auto self = shared_from_this();
-    const std::string key = AssetKey(request->name);
-    const std::string bundle = BundleOrHint(*request, key);
-    if (bundle.empty()) {
-        co_yield AssetHandle();
-        co_return;
-    }
     if (auto cached = m_UIIconRequests.find(request->name); cached != m_UIIconRequests.end()) {
         co_yield AssetHandle::Make(cached->second);
         co_return;

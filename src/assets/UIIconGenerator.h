@@ -18,7 +18,6 @@ class Texture2D;
 
 class UIIconGenerator : public BaseGenerator {
 public:
-    engine::Routine LoadAssetAsync(std::shared_ptr<RequestItem> request) override;
     engine::Routine LoadTable() override { return StandardLoadTable("icon_ab_map"); }
     void UnLoadBundles() override { _UnLoadBundles(m_Bundles); }
     // Empties the cache without destroying the sprites.
@@ -34,5 +33,7 @@ public:
     static bool IsSplatAltasTexture(const std::shared_ptr<engine::Texture2D>& texture);
 
 protected:
+    engine::Routine LoadBundled(std::shared_ptr<RequestItem> request, std::string key, std::string bundle) override;
+
     std::unordered_map<std::string, std::shared_ptr<engine::Sprite>> m_UIIconRequests;
 };

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "data/player/PlayerCard.h"
+
 class IBioData;
 
-class BioHeroPlayerData {
+class BioHeroPlayerData : public PlayerCard {
 public:
     BioHeroPlayerData() = default;
 
@@ -23,29 +25,6 @@ public:
     void AddExBioHeroData(std::shared_ptr<IBioData> hero) { m_ExBioHeroData.push_back(std::move(hero)); }
     void ClearExBioHeroData() { m_ExBioHeroData.clear(); }
 
-    int m_ID = 0;
-    int m_Power = 0;
-    int m_Level = 0;
-    int m_HeroAverageLevel = 0;
-    std::string m_Name;
-    int m_AbilityBuffCount = 0;
-    std::vector<int> m_AbilityBuff;
-    int m_CharacterRefineBuffCount = 0;
-    std::vector<int> m_CharacterRefineBuff;
-    std::array<int, 4> m_closet_id{};  // costume ids
-    int m_Gender = 0;
-    int m_FaceStyle = 0;
-    int m_EyesColor = 0;
-    int m_HairStyle = 0;
-    int m_HairColor = 0;
-    int m_UsageType = 0;  // 0 offline enemy, 1 PvP enemy, 3 own PvP team
-    int m_GenIndex = 0;
-    int m_Icon = 0;
-    int m_TeamID = 0;
-    int m_HpAdjust = 0;
-    int m_DamgeAdjust = 0;
-    int m_DefenseAdjust = 0;
-    std::array<int, 3> m_ExtBuff{};
     int m_TeamPower = 0;
     int m_ExTeamPower = 0;
     std::vector<std::shared_ptr<IBioData>> m_BioHeroData;

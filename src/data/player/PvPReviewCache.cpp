@@ -278,32 +278,7 @@ void PvPReviewCache::SetPvPReviewDB(PvPReviewDB& reviewDB, const PvPReviewData& 
 }
 
 void PvPReviewCache::SetPvPReviewPlayerDB(PvPReviewPlayerDB& playerDB, const BioHeroPlayerData& playerData) {
-    playerDB.m_ID = playerData.m_ID;
-    playerDB.m_Power = playerData.m_Power;
-    playerDB.m_Level = playerData.m_Level;
-    playerDB.m_HeroAverageLevel = playerData.m_HeroAverageLevel;
-    playerDB.m_Name = playerData.m_Name;
-    playerDB.m_AbilityBuffCount = playerData.m_AbilityBuffCount;
-    playerDB.m_AbilityBuff.insert(playerDB.m_AbilityBuff.end(), playerData.m_AbilityBuff.begin(),
-                                  playerData.m_AbilityBuff.end());
-    playerDB.m_CharacterRefineBuffCount = playerData.m_CharacterRefineBuffCount;
-    playerDB.m_CharacterRefineBuff.insert(playerDB.m_CharacterRefineBuff.end(),
-                                          playerData.m_CharacterRefineBuff.begin(),
-                                          playerData.m_CharacterRefineBuff.end());
-    playerDB.m_closet_id = playerData.m_closet_id;
-    playerDB.m_Gender = playerData.m_Gender;
-    playerDB.m_FaceStyle = playerData.m_FaceStyle;
-    playerDB.m_EyesColor = playerData.m_EyesColor;
-    playerDB.m_HairStyle = playerData.m_HairStyle;
-    playerDB.m_HairColor = playerData.m_HairColor;
-    playerDB.m_UsageType = playerData.m_UsageType;
-    playerDB.m_GenIndex = playerData.m_GenIndex;
-    playerDB.m_TeamID = playerData.m_TeamID;
-    playerDB.m_Icon = playerData.m_Icon;
-    playerDB.m_HpAdjust = playerData.m_HpAdjust;
-    playerDB.m_DamgeAdjust = playerData.m_DamgeAdjust;
-    playerDB.m_DefenseAdjust = playerData.m_DefenseAdjust;
-    playerDB.m_ExtBuff = playerData.m_ExtBuff;
+    playerDB.CopyCardFrom(playerData);
     engine::Log::Warning(" SetPvPReviewPlayerDB CharacterRefineBuffCount " +
                          std::to_string(playerData.m_CharacterRefineBuffCount));
     for (std::size_t place = 0; place < PvPReviewPlayerDB::kHeroCount; ++place) {
@@ -374,32 +349,7 @@ std::shared_ptr<PvPReviewData> PvPReviewCache::CreatePvPReviewData(const PvPRevi
 }
 
 void PvPReviewCache::CreateBioHeroPlayerData(const PvPReviewPlayerDB& playerDB, BioHeroPlayerData& playerData) {
-    playerData.m_ID = playerDB.m_ID;
-    playerData.m_Power = playerDB.m_Power;
-    playerData.m_Level = playerDB.m_Level;
-    playerData.m_HeroAverageLevel = playerDB.m_HeroAverageLevel;
-    playerData.m_Name = playerDB.m_Name;
-    playerData.m_AbilityBuffCount = playerDB.m_AbilityBuffCount;
-    playerData.m_AbilityBuff.insert(playerData.m_AbilityBuff.end(), playerDB.m_AbilityBuff.begin(),
-                                    playerDB.m_AbilityBuff.end());
-    playerData.m_CharacterRefineBuffCount = playerDB.m_CharacterRefineBuffCount;
-    playerData.m_CharacterRefineBuff.insert(playerData.m_CharacterRefineBuff.end(),
-                                            playerDB.m_CharacterRefineBuff.begin(),
-                                            playerDB.m_CharacterRefineBuff.end());
-    playerData.m_closet_id = playerDB.m_closet_id;
-    playerData.m_Gender = playerDB.m_Gender;
-    playerData.m_FaceStyle = playerDB.m_FaceStyle;
-    playerData.m_EyesColor = playerDB.m_EyesColor;
-    playerData.m_HairStyle = playerDB.m_HairStyle;
-    playerData.m_HairColor = playerDB.m_HairColor;
-    playerData.m_UsageType = playerDB.m_UsageType;
-    playerData.m_GenIndex = playerDB.m_GenIndex;
-    playerData.m_TeamID = playerDB.m_TeamID;
-    playerData.m_Icon = playerDB.m_Icon;
-    playerData.m_HpAdjust = playerDB.m_HpAdjust;
-    playerData.m_DamgeAdjust = playerDB.m_DamgeAdjust;
-    playerData.m_DefenseAdjust = playerDB.m_DefenseAdjust;
-    playerData.m_ExtBuff = playerDB.m_ExtBuff;
+    playerData.CopyCardFrom(playerDB);
     engine::Log::Warning(" CreateBioHeroPlayerData m_CharacterRefineBuffCount " +
                          std::to_string(playerDB.m_CharacterRefineBuffCount));
     for (std::size_t place = 0; place < playerDB.m_Heros.size(); ++place) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/player/PlayerCard.h"
 #include "data/player/SBioHeroEquip.h"
 
 // One hero.
@@ -26,33 +27,10 @@ public:
 };
 
 // One side.
-class PvPReviewPlayerDB {
+class PvPReviewPlayerDB : public PlayerCard {
 public:
     static constexpr int kHeroCount = 4;
 
-    int m_ID = 0;
-    int m_Power = 0;
-    int m_Level = 0;
-    int m_HeroAverageLevel = 0;
-    std::string m_Name;
-    int m_AbilityBuffCount = 0;
-    std::vector<int> m_AbilityBuff;
-    int m_CharacterRefineBuffCount = 0;
-    std::vector<int> m_CharacterRefineBuff;
-    std::array<int, 4> m_closet_id{};
-    int m_Gender = 0;
-    int m_FaceStyle = 0;
-    int m_EyesColor = 0;
-    int m_HairStyle = 0;
-    int m_HairColor = 0;
-    int m_UsageType = 0;
-    int m_GenIndex = 0;
-    int m_TeamID = 0;
-    int m_Icon = 0;
-    int m_HpAdjust = 0;
-    int m_DamgeAdjust = 0;
-    int m_DefenseAdjust = 0;
-    std::array<int, 3> m_ExtBuff{};
     std::array<PvPReviewHeroDB, kHeroCount> m_Heros{};  // in team order
 };
 

@@ -6,19 +6,9 @@
 #include "data/tables/GuildWarSides.h"
 #include "data/tables/IQueryTable.h"
 
-class GuildBuildingQueryRow : public QueryRow, public GuildWarSides<GuildBuildingQueryRow> {
+class GuildBuildingQueryRow : public QueryRow, public GuildWarSides {
 public:
     int m_ID = 0;
-    TableText m_MyBuildingName;
-    TableText m_MyNormalImg;
-    TableText m_MyBrokenImg;
-    int m_MyPosX = 0;
-    int m_MyPosY = 0;
-    TableText m_EnemyBuildingName;
-    TableText m_EnemyNormalImg;
-    TableText m_EnemyBrokenImg;
-    int m_EnemyPosX = 0;
-    int m_EnemyPosY = 0;
     int m_BrokenPoint = 0;  // war points for breaking it
     int m_GuardID = 0;      // the guard row that defends it
     int m_Team1 = 0;        // defence team flags
@@ -29,9 +19,8 @@ public:
 
     int ID() const { return m_ID; }
 
-    TZ_QUERY_COLUMNS(GuildBuildingQueryRow, m_ID, m_MyBuildingName, m_MyNormalImg, m_MyBrokenImg, m_MyPosX, m_MyPosY,
-                     m_EnemyBuildingName, m_EnemyNormalImg, m_EnemyBrokenImg, m_EnemyPosX, m_EnemyPosY, m_BrokenPoint,
-                     m_GuardID, m_Team1, m_Team2, m_Team3, m_Team4, m_Team5)
+    TZ_QUERY_COLUMNS(GuildBuildingQueryRow, m_ID, TZ_GUILD_WAR_SIDES_COLUMNS, m_BrokenPoint, m_GuardID, m_Team1,
+                     m_Team2, m_Team3, m_Team4, m_Team5)
 };
 
 class GuildBuildingQueryTable : public IQueryTable<GuildBuildingQueryRow> {

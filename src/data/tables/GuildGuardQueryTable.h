@@ -6,19 +6,9 @@
 #include "data/tables/GuildWarSides.h"
 #include "data/tables/IQueryTable.h"
 
-class GuildGuardQueryRow : public QueryRow, public GuildWarSides<GuildGuardQueryRow> {
+class GuildGuardQueryRow : public QueryRow, public GuildWarSides {
 public:
     int m_ID = 0;
-    TableText m_MyBuildingName;
-    TableText m_MyNormalImg;
-    TableText m_MyBrokenImg;
-    int m_MyPosX = 0;
-    int m_MyPosY = 0;
-    TableText m_EnemyBuildingName;
-    TableText m_EnemyNormalImg;
-    TableText m_EnemyBrokenImg;
-    int m_EnemyPosX = 0;
-    int m_EnemyPosY = 0;
     int m_BreakPoint = 0;  // war points for breaking it
     int m_Ability1 = 0;    // buff ids, shown in this order
     int m_Ability2 = 0;
@@ -40,11 +30,10 @@ public:
 
     int ID() const { return m_ID; }
 
-    TZ_QUERY_COLUMNS(GuildGuardQueryRow, m_ID, m_MyBuildingName, m_MyNormalImg, m_MyBrokenImg, m_MyPosX, m_MyPosY,
-                     m_EnemyBuildingName, m_EnemyNormalImg, m_EnemyBrokenImg, m_EnemyPosX, m_EnemyPosY, m_BreakPoint,
-                     m_Ability1, m_Ability2, m_Ability3, m_Ability4, m_Ability5, m_Ability6, m_GuardTeamID0,
-                     m_GuardTeamID1, m_GuardTeamID2, m_GuardTeamID3, m_GuardTeamID4, m_GuardTeamID5, m_GuardTeamID6,
-                     m_GuardTeamID7, m_GuardTeamID8, m_GuardTeamID9, m_GuardTeamID10)
+    TZ_QUERY_COLUMNS(GuildGuardQueryRow, m_ID, TZ_GUILD_WAR_SIDES_COLUMNS, m_BreakPoint, m_Ability1, m_Ability2,
+                     m_Ability3, m_Ability4, m_Ability5, m_Ability6, m_GuardTeamID0, m_GuardTeamID1, m_GuardTeamID2,
+                     m_GuardTeamID3, m_GuardTeamID4, m_GuardTeamID5, m_GuardTeamID6, m_GuardTeamID7, m_GuardTeamID8,
+                     m_GuardTeamID9, m_GuardTeamID10)
 };
 
 class GuildGuardQueryTable : public IQueryTable<GuildGuardQueryRow> {

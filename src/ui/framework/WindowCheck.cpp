@@ -17,6 +17,7 @@
 #include "net/bridge/SendData.h"
 #include "ui/framework/IShopScreen.h"
 #include "ui/framework/MainUI.h"
+#include "ui/framework/Show.h"
 #include "ui/framework/UIText.h"
 
 namespace TzUI {
@@ -28,12 +29,6 @@ engine::Ref<engine::SceneObject> Node(engine::SceneObject* root, std::string_vie
 engine::Ref<engine::Text> TextAt(engine::SceneObject* root, std::string_view path) {
     engine::Ref<engine::SceneObject> n = Node(root, path);
     return n ? n->GetComponent<engine::Text>() : engine::Ref<engine::Text>();
-}
-void SetActive(const engine::Ref<engine::SceneObject>& node, bool on) {
-    if (engine::SceneObject* n = node.get()) n->SetActive(on);
-}
-void SetActive(const engine::Ref<engine::Text>& text, bool on) {
-    if (engine::Text* t = text.get()) t->gameObject()->SetActive(on);
 }
 void Bind(engine::SceneObject* root, std::string_view path, WindowCheck* box, void (WindowCheck::*handler)()) {
     engine::Ref<engine::SceneObject> n = Node(root, path);
@@ -69,37 +64,37 @@ void WindowCheck::InitWindow(const std::string& title, ETextType textType, const
     m_CostType = costType;
     m_Cost = cost;
     if (engine::Text* t = m_TxtTitle.get()) t->SetText(title);
-    SetActive(m_TxtContentTop, false);
-    SetActive(m_TxtContentMid, false);
-    SetActive(m_AreaInput, false);
+    Show(m_TxtContentTop, false);
+    Show(m_TxtContentMid, false);
+    Show(m_AreaInput, false);
     std::string content = textContent;
     if (WindowType == EWindowType::eWT_CostGem) content = engine::Replace(content, "{0}", cost);
     switch (textType) {
         case ETextType::eTT_TopText:
-            SetActive(m_TxtContentTop, true);
+            Show(m_TxtContentTop, true);
             if (engine::Text* t = m_TxtContentTop.get()) t->SetText(content);
             break;
         case ETextType::eTT_MidText:
-            SetActive(m_TxtContentMid, true);
+            Show(m_TxtContentMid, true);
             if (engine::Text* t = m_TxtContentMid.get()) t->SetText(content);
             break;
         case ETextType::eTT_Input:
-            SetActive(m_TxtContentTop, true);
+            Show(m_TxtContentTop, true);
             if (engine::Text* t = m_TxtContentTop.get()) t->SetText(content);
-            SetActive(m_AreaInput, true);
+            Show(m_AreaInput, true);
             if (engine::InputField* f = m_AreaInputField.get()) f->SetText("");
             break;
         case ETextType::eTT_None:
             break;
     }
     const bool hasCost = costType != ECostType::eCT_None;
-    SetActive(m_Money, hasCost);
-    SetActive(m_IconCoin, costType == ECostType::eCT_Money);
-    SetActive(m_IconDiamond, costType == ECostType::eCT_Diamond);
+    Show(m_Money, hasCost);
+    Show(m_IconCoin, costType == ECostType::eCT_Money);
+    Show(m_IconDiamond, costType == ECostType::eCT_Diamond);
     if (engine::Text* t = m_TxtMoney.get()) t->SetText(hasCost ? cost : std::string());
     const bool single = btnType == EBtnType::eBT_Yes;
-    SetActive(m_BtnAdmit, single);
-    SetActive(m_AreaProscons, !single);
+    Show(m_BtnAdmit, single);
+    Show(m_AreaProscons, !single);
 }
 
 engine::SceneObject* WindowCheck::GetVariableObject() const { return m_AreaIcon.get(); }

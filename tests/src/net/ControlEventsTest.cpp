@@ -20,7 +20,7 @@
 #include "net/bridge/ServerManager.h"
 #include "net/receive/ReceiveData.h"
 #include "net/receive/UpdateItemmallInfo.h"
-#include "src/data/player/TestTables.h"
+#include "support/TestTables.h"
 #include "support/ServiceStandIns.h"
 #include "support/TempDir.h"
 

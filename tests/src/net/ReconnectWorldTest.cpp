@@ -21,7 +21,7 @@
 #include "net/bridge/InternetChecker.h"
 #include "net/bridge/NativeBridge.h"
 #include "net/bridge/ReconnectWorld.h"
-#include "src/data/player/TestTables.h"
+#include "support/TestTables.h"
 #include "support/PatchServer.h"
 #include "support/ServiceStandIns.h"
 #include "support/TempDir.h"

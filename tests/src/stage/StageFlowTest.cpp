@@ -64,6 +64,7 @@
 #include "support/RequestRecorder.h"
 #include "support/ServiceStandIns.h"
 #include "support/StageLinkStandIn.h"
+#include "support/StageWorld.h"
 #include "world/EventRequirement.h"
 #include "world/MissionManager.h"
 #include "world/scene/SceneController.h"
@@ -150,45 +151,26 @@ struct SceneOf : IBattleStage {
 class StageFlow : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetCapture(true);
-        engine::Camera::RegisterComponents();
-        m_Loader = std::make_unique<tztest::LoaderRun>();
-        m_Loader->LoadTables();
-        tztest::StartRequestRecorder();
-        tztest::WireStageLink();
-        tztest::WireStandIn<tztest::FieldWorldStandIn>().newMissionManager = [] {
-            return std::make_shared<MissionManager>();
-        };
+        m_World = std::make_unique<tztest::StageWorld>();
+        tztest::StageWorld::WireStage();
         EventNote::Add(EventKeys::CHANGE_STATE, m_OnState);
         EventNote::Add(EventKeys::BACK_TO_HOME, m_OnHome);
-        CharacterManager::instance();
-        if (!DB::IsValid()) QueryDB::instance()->gameObject()->AddComponent<DB>();
-        SceneController::RegisterScenes();
+        tztest::StageWorld::Start();
         RegisterFieldComponents();
         engine::RegisterUIComponents();  // the field scene's stick and arrow
         SelectTeam({1001, 1002});
-        EventNote::Add(EventKeys::CHECK_LOGIN_REWARD, m_OnHomeStarted);
-        engine::SceneManager::LoadScene("Main");
-        ASSERT_TRUE(tztest::LoaderRun::StepUntil([this] { return m_HomeStarted; }));
+        ASSERT_TRUE(tztest::StageWorld::StartHome());
     }
     void TearDown() override {
         EventNote::Remove(EventKeys::CHANGE_STATE, m_OnState);
         EventNote::Remove(EventKeys::BACK_TO_HOME, m_OnHome);
-        EventNote::Remove(EventKeys::CHECK_LOGIN_REWARD, m_OnHomeStarted);
     }
 
     static bool Idle() { return SceneController::sceneLoadingState() == SceneController::Finish; }
     static const SceneQueryRow* Row(int id) { return QueryDB::Scene()->GetDataByID(id); }
     static void SelectTeam(const std::vector<int>& heroes) {
-        DB* db = DB::instance();
-        db->CharDB()->CharData()->SetCharacterStyle("b|2|b2002s01|f|bf001s01|h|bh001s01");
-        std::shared_ptr<TeamData> team = db->TeamDB()->NowSelectTeamData();
-        int slot = 0;
-        for (int id : heroes) {
-            auto hero = std::make_shared<HeroData>(1, 0, id, 1, 1, 0u);
-            db->HeroDB()->AddHeroData(hero);
-            team->SetTeamMember(slot++, id);
-        }
+        tztest::StageWorld::DressCharacter();
+        tztest::StageWorld::SelectTeam(heroes);
     }
     // A node of one monster group (generator 0 unless given) with a wave per team.
     static std::shared_ptr<SceneTransferData> Node(int node, const std::vector<int>& waves, int generator = 0) {
@@ -231,11 +213,9 @@ protected:
         return out;
     }
 
-    std::unique_ptr<tztest::LoaderRun> m_Loader;
+    std::unique_ptr<tztest::StageWorld> m_World;
     std::vector<EStageState> m_States;
     int m_Homes = 0;
-    bool m_HomeStarted = false;
-    EventNote::Message<> m_OnHomeStarted = EventNote::Message<>::FromCallable([this] { m_HomeStarted = true; });
     EventNote::Message<EStageState> m_OnState =
         EventNote::Message<EStageState>::FromCallable([this](EStageState s) { m_States.push_back(s); });
     EventNote::Message<> m_OnHome = EventNote::Message<>::FromCallable([this] { ++m_Homes; });

@@ -21,7 +21,7 @@
 #include "data/tables/ExploreQueryTable.h"
 #include "data/tables/SceneQueryTable.h"
 #include "engine/Log.h"
-#include "src/data/player/TestTables.h"
+#include "support/TestTables.h"
 #include "support/ServiceStandIns.h"
 #include "support/TempDir.h"
 #include "stage/BattleStageAdapt.h"

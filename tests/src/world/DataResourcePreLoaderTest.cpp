@@ -24,7 +24,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "presentation/staging/audio/AudioMgr.h"
-#include "src/data/player/TestTables.h"
+#include "support/TestTables.h"
 #include "support/PackedLoader.h"
 #include "support/TempDir.h"
 #include "world/DataResourcePreLoader.h"

@@ -22,7 +22,7 @@
 #include "data/tables/MonsterTeamQueryTable.h"
 #include "data/tables/QueryDB.h"
 #include "engine/Log.h"
-#include "src/data/player/TestTables.h"
+#include "support/TestTables.h"
 #include "support/ServiceStandIns.h"
 #include "support/TempDir.h"
 #include "world/MissionManager.h"

@@ -32,12 +32,13 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/rendering/Camera.h"
-#include "src/data/player/TestTables.h"
 #include "support/PackedLoader.h"
 #include "support/RequestRecorder.h"
 #include "support/ServiceStandIns.h"
 #include "support/StageLinkStandIn.h"
+#include "support/StageWorld.h"
 #include "support/TempDir.h"
+#include "support/TestTables.h"
 #include "world/MissionManager.h"
 #include "world/TimeStage.h"
 #include "world/scene/SceneController.h"
@@ -242,32 +243,15 @@ constexpr int kEventBattle = 20002;  // a battle-only stage without a mission
 class TimedStage : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetCapture(true);
-        engine::Camera::RegisterComponents();
-        m_Loader = std::make_unique<tztest::LoaderRun>();
-        m_Loader->LoadTables();
-        tztest::StartRequestRecorder();
-        tztest::WireStageLink();
-        tztest::WireStandIn<tztest::FieldWorldStandIn>().newMissionManager = [] {
-            return std::make_shared<MissionManager>();
-        };
-        CharacterManager::instance();
-        if (!DB::IsValid()) QueryDB::instance()->gameObject()->AddComponent<DB>();
-        SceneController::RegisterScenes();
-        DB* db = DB::instance();
-        db->CharDB()->CharData()->SetCharacterStyle("b|2|b2002s01|f|bf001s01|h|bh001s01");
-        auto hero = std::make_shared<HeroData>(1, 0, 1001, 1, 1, 0u);
-        db->HeroDB()->AddHeroData(hero);
-        db->TeamDB()->NowSelectTeamData()->SetTeamMember(0, 1001);
-        EventNote::Add(EventKeys::CHECK_LOGIN_REWARD, m_OnHomeStarted);
-        engine::SceneManager::LoadScene("Main");
-        ASSERT_TRUE(tztest::LoaderRun::StepUntil([this] { return m_HomeStarted; }));
+        m_World = std::make_unique<tztest::StageWorld>();
+        tztest::StageWorld::WireStage();
+        tztest::StageWorld::Start();
+        tztest::StageWorld::DressCharacter();
+        tztest::StageWorld::SelectTeam({1001});
+        ASSERT_TRUE(tztest::StageWorld::StartHome());
     }
-    void TearDown() override { EventNote::Remove(EventKeys::CHECK_LOGIN_REWARD, m_OnHomeStarted); }
 
-    std::unique_ptr<tztest::LoaderRun> m_Loader;
-    bool m_HomeStarted = false;
-    EventNote::Message<> m_OnHomeStarted = EventNote::Message<>::FromCallable([this] { m_HomeStarted = true; });
+    std::unique_ptr<tztest::StageWorld> m_World;
 };
 
 }  // namespace

@@ -11,12 +11,10 @@ public:
 
 protected:
     EBattleCommandName GetBattleCommandNameTemaleMethod() override { return eBCN_BattleNormalAttack; }
-    void CommandSetting() override { m_SlowMotionReay = m_DamgeResult.HasCirt; }
     // A monster's spell chooser counts a turn; trigger 44.
     void EnterTemplateMethod() override;
     // The turn ends with action value 0; trigger 56; actors idle.
     void ExitTemplateMethod() override;
-    void HitProcess(const AttackDamgeData& damge) override { ActorHitProcess(damge); }
     void SetStateFlow() override;
     bool EnterNextState() override;
 };

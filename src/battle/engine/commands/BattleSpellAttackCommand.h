@@ -12,11 +12,9 @@ public:
 
 protected:
     EBattleCommandName GetBattleCommandNameTemaleMethod() override { return eBCN_BattleSpellAttack; }
-    void CommandSetting() override { m_SlowMotionReay = m_DamgeResult.HasCirt; }
     // Trigger 45.
     void EnterTemplateMethod() override;
     void ExitTemplateMethod() override;
-    void HitProcess(const AttackDamgeData& damge) override { ActorHitProcess(damge); }
     void SetStateFlow() override;
     bool EnterNextState() override;
 };

@@ -89,14 +89,18 @@ protected:
     IBattleAttackCommand& operator=(const IBattleAttackCommand&) = default;
 
     virtual EBattleCommandName GetBattleCommandNameTemaleMethod() = 0;
-    virtual void CommandSetting() = 0;
+    // The setting at enter. Base (a normal attack, a spell): a critical hit
+    // among the results asks for the slow motion.
+    virtual void CommandSetting() { m_SlowMotionReay = m_DamgeResult.HasCirt; }
     virtual void EnterTemplateMethod() {}
     virtual bool ExecuteTemplateMethod(float deltaTime) {
         (void)deltaTime;
         return true;
     }
     virtual void ExitTemplateMethod() {}
-    virtual void HitProcess(const AttackDamgeData& damge) = 0;
+    // One hit share reported by the attacker's animation. Base (a normal
+    // attack, a spell): the share shown on the targets' actors.
+    virtual void HitProcess(const AttackDamgeData& damge) { ActorHitProcess(damge); }
     virtual void SetStateFlow() = 0;
     virtual bool EnterNextState() = 0;
     // The bus keys the kind listens to (hit and death for all three).

@@ -22,6 +22,7 @@
 #include "net/receive/ReceiveData.h"
 #include "presentation/actors/ModelHelper.h"
 #include "ui/framework/MainUI.h"
+#include "ui/framework/Show.h"
 #include "ui/framework/WaitScreen.h"
 #include "ui/framework/WindowCheck.h"
 #include "world/scene/SceneController.h"
@@ -45,10 +46,6 @@ void Rewind(engine::UITweener* tween, bool enabled) {
     if (tween == nullptr) return;
     tween->ResetToBeginning();
     tween->SetEnabled(enabled);
-}
-
-void SetShown(const engine::Ref<engine::SceneObject>& node, bool on) {
-    if (node) node->SetActive(on);
 }
 
 constexpr const char* kPageNames[CreateResourseUI::kPages] = {"page_gender", "page_face",  "page_eye",
@@ -132,7 +129,7 @@ void CreateResourseUI::OnDestroy() {
 }
 
 void CreateResourseUI::ShowOnly(std::array<engine::Ref<engine::SceneObject>, kPages>& nodes, int index) {
-    for (int i = 0; i < kPages; ++i) SetShown(nodes[i], i == index);
+    for (int i = 0; i < kPages; ++i) Show(nodes[i], i == index);
 }
 
 bool CreateResourseUI::Init(IRequestAsset& request) {
@@ -140,24 +137,24 @@ bool CreateResourseUI::Init(IRequestAsset& request) {
     ShowOnly(m_QuestionTitles, eGender);
     ShowOnly(m_Questions, eGender);
     Play(m_TweenerOpen.get(), false);
-    SetShown(m_Char, false);
+    Show(m_Char, false);
     StartRoutine(StartPage());
     return true;
 }
 
 engine::Routine CreateResourseUI::StartPage() {
-    SetShown(m_Front, false);
-    SetShown(m_End, false);
+    Show(m_Front, false);
+    Show(m_End, false);
     if (m_pageIndex < eEnd) {
         ShowOnly(m_QuestionTitles, -1);
         ShowOnly(m_Questions, -1);
-        SetShown(m_Front, true);
+        Show(m_Front, true);
         Play(m_TweenerTop.get(), true);
         co_await engine::WaitForSeconds(0.5f);
         const int page = m_pageIndex;
         if (page >= eEnd) co_return;
-        SetShown(m_QuestionTitles[page], true);
-        SetShown(m_Questions[page], true);
+        Show(m_QuestionTitles[page], true);
+        Show(m_Questions[page], true);
         if (page == eName) {
             Rewind(m_TweenerName.get(), true);
             co_return;
@@ -167,18 +164,18 @@ engine::Routine CreateResourseUI::StartPage() {
         if (engine::UITweener* move = m_TweenerMove.get()) move->SetEnabled(true);
         co_return;
     }
-    SetShown(m_End, true);
+    Show(m_End, true);
     for (int index = 0; index < 3; ++index) {
         Rewind(m_TweenerEnd.get(), true);
-        for (int i = 0; i < 3; ++i) SetShown(m_Hints[i], i == index);
+        for (int i = 0; i < 3; ++i) Show(m_Hints[i], i == index);
         co_await engine::WaitForSeconds(3.0f);
         Rewind(m_TweenerEnd.get(), false);
         co_await engine::EndOfFrame{};
     }
-    SetShown(m_Front, false);
-    SetShown(m_End, false);
-    SetShown(m_Goddess, false);
-    SetShown(m_Char, true);
+    Show(m_Front, false);
+    Show(m_End, false);
+    Show(m_Goddess, false);
+    Show(m_Char, true);
     std::shared_ptr<CharData> me = CharacterManager::GetCharData();
     if (m_CharName && me) m_CharName->SetText(me->Name());
     engine::Routine model = LoadModel(me ? me->CharacterStyle() : std::string());

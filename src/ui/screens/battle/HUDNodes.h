@@ -1,7 +1,6 @@
 #pragma once
 // Node lookups of the battle HUD pieces: a node or its component by slash
-// path below a root (none when either is missing), and showing a node that
-// may be missing.
+// path below a root (none when either is missing).
 #include <string_view>
 
 #include "engine/Ref.h"
@@ -19,13 +18,6 @@ template <class T>
 engine::Ref<T> Get(const engine::Transform* root, std::string_view path) {
     engine::Ref<engine::SceneObject> node = Node(root, path);
     return node ? node->GetComponent<T>() : engine::Ref<T>();
-}
-
-template <class T>
-void Show(const engine::Ref<T>& node, bool visible) {
-    if (!node) return;
-    if constexpr (std::is_same_v<T, engine::SceneObject>) node->SetActive(visible);
-    else node->gameObject()->SetActive(visible);
 }
 
 }  // namespace TzTurnBattle::HUDNodes

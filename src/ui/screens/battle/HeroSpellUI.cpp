@@ -5,22 +5,13 @@
 #include "core/ISubject.h"
 #include "core/UtilIcons.h"
 #include "data/tables/SpellQueryTable.h"
+#include "ui/framework/Show.h"
 #include "ui/screens/battle/HUDTables.h"
 
 namespace TzTurnBattle {
 
-namespace {
-
-void Show(const engine::Ref<engine::SceneObject>& node, bool visible) {
-    if (node) node->SetActive(visible);
-}
-
-template <class T>
-void ShowOf(const engine::Ref<T>& c, bool visible) {
-    if (c) c->gameObject()->SetActive(visible);
-}
-
-}  // namespace
+using TzUI::Show;
+using TzUI::ShowOf;
 
 HeroSpellUI::~HeroSpellUI() { ISubject::RemoveGlobalSubjectRef(this); }
 

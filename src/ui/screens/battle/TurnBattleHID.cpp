@@ -11,6 +11,7 @@
 #include "core/UtilIcons.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/Show.h"
 #include "ui/screens/battle/HUDNodes.h"
 #include "ui/screens/battle/HUDTables.h"
 
@@ -19,12 +20,9 @@ namespace TzTurnBattle {
 using HUDNodes::Get;
 using HUDNodes::Node;
 
-namespace {
+using TzUI::Show;
 
-template <class T>
-void Show(const engine::Ref<T>& c, bool visible) {
-    HUDNodes::Show(c, visible);
-}
+namespace {
 
 ShiledData* ShieldOf(BattleAttrData* record) {
     BattleInstControler* inst = record != nullptr ? record->InstControler() : nullptr;

@@ -7,6 +7,7 @@
 #include "data/tables/UtilTableText.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Transform.h"
+#include "ui/framework/Show.h"
 #include "ui/screens/battle/HUDNodes.h"
 #include "ui/screens/battle/HUDTables.h"
 #include "ui/screens/battle/TurnBattleUI.h"
@@ -15,6 +16,8 @@ namespace TzTurnBattle {
 
 using HUDNodes::Get;
 using HUDNodes::Node;
+
+using TzUI::Show;
 
 namespace {
 
@@ -27,10 +30,6 @@ TurnBattleUI::SkillWindow BindWindow(engine::Transform* root, const std::string&
     w.frame = Get<engine::Image>(root, path + "/img_icon/element_skill/frame");
     w.icon = Get<engine::Image>(root, path + "/img_icon/element_skill/icon_skill");
     return w;
-}
-
-void Show(const engine::Ref<engine::SceneObject>& node, bool visible) {
-    if (node) node->SetActive(visible);
 }
 
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {

@@ -19,6 +19,7 @@
 #include "data/tables/QueryDB.h"
 #include "data/tables/SpellQueryTable.h"
 #include "engine/Log.h"
+#include "ui/framework/Show.h"
 #include "ui/framework/UGUILongPress.h"
 #include "ui/screens/battle/HUDNodes.h"
 #include "ui/screens/battle/HUDTables.h"
@@ -29,6 +30,8 @@ namespace TzTurnBattle {
 using HUDNodes::Get;
 using HUDNodes::Node;
 
+using TzUI::ShowOf;
+
 namespace {
 
 BattleSpell* SpellOf(BattleAttrData* attr, ESpellClass spellClass) {
@@ -36,10 +39,6 @@ BattleSpell* SpellOf(BattleAttrData* attr, ESpellClass spellClass) {
     for (const std::shared_ptr<BattleSpell>& spell : attr->BattleSpellList)
         if (spell && spell->SpellClass() == spellClass) return spell.get();
     return nullptr;
-}
-
-void SetShown(const engine::Ref<engine::Image>& image, bool visible) {
-    if (image) image->gameObject()->SetActive(visible);
 }
 
 }  // namespace
@@ -138,8 +137,8 @@ void TurnHeroIconControler::AddNotify(BattleAttrData* attrData) {
     m_NowSelectSpellClass = eSC_None;
     if (attrData == nullptr) {
         if (m_Avatar) m_Avatar->SetSprite(nullptr);
-        SetShown(m_Frame, false);
-        SetShown(m_Edge, false);
+        ShowOf(m_Frame, false);
+        ShowOf(m_Edge, false);
         m_NormalSpell1->AddNotify(nullptr);
         m_UniqueSpell->AddNotify(nullptr);
         m_AwakeSpell->AddNotify(nullptr);
@@ -148,8 +147,8 @@ void TurnHeroIconControler::AddNotify(BattleAttrData* attrData) {
     m_HeroUID = attrData->UId;
     attrData->AddObserver(this);
     if (m_SkillRoot) m_SkillRoot->SetActive(false);
-    SetShown(m_Frame, true);
-    SetShown(m_Edge, true);
+    ShowOf(m_Frame, true);
+    ShowOf(m_Edge, true);
     if (auto* hero = dynamic_cast<BioHeroData*>(attrData->BioData.get())) {
         const EBioJobType job = attrData->GetJobType();
         HUDTables::RequestIcon(hero->HeroIcon, m_Avatar);
@@ -199,10 +198,10 @@ void TurnHeroIconControler::RefreshByAttr(BattleAttrData* attrData) {
     if (const BuffQueryRow* buff = attrData->BuffIconQuery) {
         HUDTables::RequestIcon(attrData->IsTransBuff ? buff->m_TransHeroEffectIcon : buff->m_HeroEffectIcon,
                                m_BuffEffectIcon);
-        SetShown(m_BuffEffectIcon, true);
+        ShowOf(m_BuffEffectIcon, true);
         if (m_BuffEffectTxt) m_BuffEffectTxt->SetText(std::to_string(attrData->BuffTime));
     } else {
-        SetShown(m_BuffEffectIcon, false);
+        ShowOf(m_BuffEffectIcon, false);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "engine/text/Format.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/ReadTextIndex.h"
+#include "ui/framework/Show.h"
 #include "ui/lists/ListItemTableViewController.h"
 #include "ui/screens/battle/StageItems.h"
 
@@ -29,10 +30,6 @@ template <class T>
 engine::Ref<T> ChildOf(engine::SceneObject* root, const char* path) {
     engine::Ref<engine::SceneObject> n = root != nullptr ? root->FindChild(path) : engine::Ref<engine::SceneObject>();
     return n ? n->GetComponent<T>() : engine::Ref<T>();
-}
-
-void Show(engine::SceneObject* node, bool visible) {
-    if (node != nullptr) node->SetActive(visible);
 }
 
 }  // namespace

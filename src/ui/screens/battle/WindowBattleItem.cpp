@@ -3,22 +3,10 @@
 #include "data/tables/ETextIndex.h"
 #include "data/tables/UtilTableText.h"
 #include "engine/text/Format.h"
+#include "ui/framework/Show.h"
 #include "ui/screens/battle/StageItems.h"
 
 namespace TzUI {
-
-namespace {
-
-void Show(const engine::Ref<engine::SceneObject>& node, bool visible) {
-    if (node) node->SetActive(visible);
-}
-
-template <class T>
-void ShowOf(const engine::Ref<T>& c, bool visible) {
-    if (c) c->gameObject()->SetActive(visible);
-}
-
-}  // namespace
 
 void WindowBattleItem::GetChilds() {
     m_Nodes.Bind(gameObject());

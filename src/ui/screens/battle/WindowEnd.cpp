@@ -17,6 +17,7 @@
 #include "engine/text/Format.h"
 #include "net/bridge/SendData.h"
 #include "ui/framework/MainUI.h"
+#include "ui/framework/Show.h"
 #include "ui/framework/WindowCheck.h"
 #include "ui/lists/ListItemTableViewController.h"
 #include "ui/screens/battle/StageItems.h"
@@ -33,13 +34,6 @@ template <class T>
 engine::Ref<T> ChildOf(engine::SceneObject* root, const char* path) {
     engine::Ref<engine::SceneObject> n = Child(root, path);
     return n ? n->GetComponent<T>() : engine::Ref<T>();
-}
-
-template <class T>
-void Show(const engine::Ref<T>& c, bool visible) {
-    if (!c) return;
-    if constexpr (std::is_same_v<T, engine::SceneObject>) c->SetActive(visible);
-    else c->gameObject()->SetActive(visible);
 }
 
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {

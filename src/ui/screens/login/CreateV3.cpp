@@ -28,6 +28,7 @@
 #include "presentation/staging/CutsceneNameData.h"
 #include "presentation/staging/cutscenes/CutsceneController.h"
 #include "ui/framework/MainUI.h"
+#include "ui/framework/Show.h"
 #include "ui/framework/UtilWindow.h"
 #include "ui/framework/WaitScreen.h"
 #include "world/scene/SceneController.h"
@@ -68,10 +69,6 @@ engine::Ref<T> FindComponent(engine::Transform* root, std::string_view path) {
 engine::Ref<engine::SceneObject> FindNode(engine::Transform* root, std::string_view path) {
     engine::Ref<engine::Transform> t = Util::Find(root, path);
     return t ? engine::Ref<engine::SceneObject>(t->gameObject()) : engine::Ref<engine::SceneObject>();
-}
-
-void SetActive(const engine::Ref<engine::SceneObject>& node, bool on) {
-    if (node) node->SetActive(on);
 }
 
 }  // namespace
@@ -254,14 +251,14 @@ engine::Routine CreateV3::CreateTimeOut(int request) {
 engine::Routine CreateV3::ToNext() {
     if (Shown(m_End)) co_return;
     if (WaitScreen* wait = WaitScreen::instance()) wait->StopWait();
-    SetActive(m_Front, false);
-    SetActive(m_End, true);
+    Show(m_Front, false);
+    Show(m_End, true);
     for (int index = 0; index < 3; ++index) {
         if (engine::UITweener* tween = m_TweenerEnd.get()) {
             tween->ResetToBeginning();
             tween->SetEnabled(true);
         }
-        for (int k = 0; k < 3; ++k) SetActive(m_Hints[k], k == index);
+        for (int k = 0; k < 3; ++k) Show(m_Hints[k], k == index);
         co_await engine::WaitForSeconds(2.0f);
         if (engine::UITweener* tween = m_TweenerEnd.get()) {
             tween->ResetToBeginning();
@@ -269,19 +266,19 @@ engine::Routine CreateV3::ToNext() {
         }
         co_await engine::EndOfFrame{};
     }
-    SetActive(m_Effect, true);
+    Show(m_Effect, true);
     co_await engine::WaitForSeconds(0.8f);
-    SetActive(m_Step1, false);
+    Show(m_Step1, false);
     co_await engine::EndOfFrame{};
-    SetActive(m_Step2, true);
+    Show(m_Step2, true);
     SetHairHint();
 }
 
 void CreateV3::Step01Init() {
-    SetActive(m_Front, true);
-    SetActive(m_End, false);
-    SetActive(m_Step1, true);
-    SetActive(m_Step2, false);
+    Show(m_Front, true);
+    Show(m_End, false);
+    Show(m_Step1, true);
+    Show(m_Step2, false);
 }
 
 void CreateV3::BackBtn() {
@@ -374,8 +371,8 @@ void CreateV3::SetBtnState() {
 void CreateV3::SetHairHint() {
     const bool girl = m_model.m_Gender == 0;
     for (int j = 0; j < 5; ++j) {
-        SetActive(m_GirlHairStyle[j], girl);
-        SetActive(m_BoyHairStyle[j], !girl);
+        Show(m_GirlHairStyle[j], girl);
+        Show(m_BoyHairStyle[j], !girl);
     }
 }
 
@@ -387,7 +384,7 @@ engine::Routine CreateV3::CreateCutscene() {
     EventNote::Invoke(EventKeys::EVENT_CUTSCENE_CREATE);
     EventNote::Invoke(EventKeys::PLAY_CUTSCENE, std::make_shared<CutsceneNameData>(kCutscene, true));
     if (WaitScreen* wait = WaitScreen::instance()) wait->StopWait();
-    SetActive(m_Step2, false);
+    Show(m_Step2, false);
     m_isEnd = true;
 }
 

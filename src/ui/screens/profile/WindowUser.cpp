@@ -26,6 +26,7 @@
 #include "net/bridge/SendData.h"
 #include "presentation/actors/ModelHelper.h"
 #include "ui/framework/MainUI.h"
+#include "ui/framework/Show.h"
 #include "ui/framework/TriggerRotationModel.h"
 #include "ui/framework/WindowCheck.h"
 
@@ -54,10 +55,6 @@ bool IsFriend(int id) {
 bool HeartGiven(CharData& me, int id) {
     const std::vector<int>& list = me.HeartList();
     return std::find(list.begin(), list.end(), id) != list.end();
-}
-
-void SetShown(const engine::Ref<engine::SceneObject>& node, bool on) {
-    if (node) node->SetActive(on);
 }
 }  // namespace
 
@@ -136,7 +133,7 @@ void WindowUser::SetData() {
         m_TxtGuild->gameObject()->SetActive(hasGuild);
         if (hasGuild) m_TxtGuild->SetText(card.Guild->Name());
     }
-    SetShown(m_GuildHint, !hasGuild);
+    Show(m_GuildHint, !hasGuild);
     UpdateHeart();
     LoadModel(card.Style, std::vector<int>(card.ClosetIDs.begin(), card.ClosetIDs.end()));
     // The main hero's avatar and the first team's row are drawn with the hero

@@ -14,6 +14,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/text/Format.h"
+#include "ui/framework/Show.h"
 #include "ui/framework/UIName.h"
 #include "ui/lists/ElementItem.h"
 #include "ui/screens/battle/StageItems.h"
@@ -21,15 +22,6 @@
 namespace TzUI {
 
 namespace {
-
-void Show(const engine::Ref<engine::SceneObject>& node, bool visible) {
-    if (node) node->SetActive(visible);
-}
-
-template <class T>
-void ShowOf(const engine::Ref<T>& c, bool visible) {
-    if (c) c->gameObject()->SetActive(visible);
-}
 
 int IntParameter(EParamIndex index) {
     int value = 0;

@@ -16,7 +16,7 @@
 #include "battle/engine/TurnBattleManager.h"
 #include "battle/engine/record/SBattlePrePareData.h"
 #include "battle/engine/record/SBattleStagePrePareData.h"
-#include "src/data/player/TestTables.h"
+#include "support/TestTables.h"
 #include "support/TempDir.h"
 
 class SceneQueryRow;

@@ -14,7 +14,7 @@
 #include "battle/rules/EBuffTransitionInst.h"
 #include "battle/rules/Instruction.h"
 #include "engine/Log.h"
-#include "src/data/player/TestTables.h"
+#include "support/TestTables.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "data/tables/ETextIndex.h"
 #include "data/tables/SpellQueryTable.h"
 #include "engine/Log.h"
-#include "src/data/player/TestTables.h"
+#include "support/TestTables.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "battle/rules/ShiledData.h"
 #include "battle/rules/ShowBuffData.h"
 #include "engine/Log.h"
-#include "src/data/player/TestTables.h"
+#include "support/TestTables.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -5,11 +5,6 @@
 #include "data/player/CharDB.h"
 #include "data/player/CharData.h"
 #include "data/player/DB.h"
-#include "data/tables/ParameterQueryTable.h"
-#include "data/tables/QueryDB.h"
-#include "data/tables/TableAsset.h"
-#include "tools/tableimport/TableImport.h"
-#include "data/tables/TextQueryTable.h"
 #include "engine/App.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
@@ -17,7 +12,6 @@
 #include "engine/SceneObject.h"
 #include "shell/ClientWiring.h"
 #include "support/RequestRecorder.h"
-#include "tools/tableimport/TableAssetEncoder.h"
 
 namespace localtest {
 
@@ -29,35 +23,6 @@ void LocalServices::SetUp() {
 }
 
 void LocalServices::TearDown() {}
-
-void LocalServices::Parameter(int id, std::string text) {
-    ParameterQueryRow row;
-    row.m_ID = id;
-    row.m_Text = std::move(text);
-    Row<ParameterQueryTable>(std::move(row));
-}
-
-void LocalServices::Text(int id, std::string text) {
-    TextQueryRow row;
-    row.m_ID = id;
-    row.m_Text = std::move(text);
-    Row<TextQueryTable>(std::move(row));
-}
-
-void LocalServices::LoadTables() {
-    const std::filesystem::path folder = std::filesystem::path(m_Dir.Path()) / "tables";
-    std::filesystem::create_directories(folder);
-    for (const auto& entry : m_Tables) {
-        const std::vector<uint8_t> bytes = TableAssetEncoder::Encode(*entry.table);
-        std::ofstream out(folder / (entry.asset + std::string(TableImport::kAssetExtension)),
-                          std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-    m_TableLoader = std::make_unique<FolderLoadAdapter>(folder);
-    engine::Ref<QueryDB> holder = engine::SceneObject::Create("QueryDB")->AddComponent<QueryDB>();
-    holder->StartRoutine(holder->InitDB(*m_TableLoader));
-    engine::App::StepFrames(3, 1.0f / 30.0f);
-}
 
 void LocalServices::StartScripts() {
     tztest::StartRequestRecorder();

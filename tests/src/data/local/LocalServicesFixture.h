@@ -16,6 +16,7 @@
 #include "support/FolderLoadAdapter.h"
 #include "support/PackedLoader.h"
 #include "support/TempDir.h"
+#include "support/TestTables.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/WindowUI.h"
@@ -49,26 +50,19 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // ---- static tables ----
+    // ---- static tables (written to the data folder's "tables") ----
     template <class T>
     T& Table() {
-        for (auto& entry : m_Tables)
-            if (auto* typed = dynamic_cast<T*>(entry.table.get())) return *typed;
-        auto table = std::make_shared<T>();
-        T& ref = *table;
-        m_Tables.push_back({table, std::string(T::GetTableAssetName())});
-        return ref;
+        return m_Tables.Table<T>();
     }
     template <class T>
     typename T::RowType& Row(typename T::RowType row) {
-        T& table = Table<T>();
-        table.m_TableData.push_back(std::move(row));
-        return table.m_TableData.back();
+        return m_Tables.Row<T>(std::move(row));
     }
-    void Parameter(int id, std::string text);
-    void Text(int id, std::string text);
+    void Parameter(int id, std::string text) { m_Tables.Parameter(id, std::move(text)); }
+    void Text(int id, std::string text) { m_Tables.Text(id, std::move(text)); }
     // Writes the tables and runs the table holder's load.
-    void LoadTables();
+    void LoadTables() { m_Tables.Load(); }
 
     // ---- requests to the scripts ----
     // Starts the script bridge with scripts whose request functions record
@@ -94,12 +88,7 @@ protected:
     tztest::TempDir m_Dir;
 
 private:
-    struct TableEntry {
-        std::shared_ptr<IQueryTableInfo> table;
-        std::string asset;
-    };
-    std::vector<TableEntry> m_Tables;
-    std::unique_ptr<FolderLoadAdapter> m_TableLoader;
+    tztest::TestTables m_Tables{std::filesystem::path(m_Dir.Path()) / "tables"};
     std::unique_ptr<tztest::LoaderRun> m_UILoader;
     engine::Ref<TzUI::MainUI> m_Manager;
 };

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "../player/PlayerFixture.h"
-#include "../player/TestTables.h"
+#include "support/TestTables.h"
 #include "data/player/CharDB.h"
 #include "data/player/DB.h"
 #include "data/player/SystemLockData.h"

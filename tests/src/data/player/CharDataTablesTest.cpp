@@ -7,7 +7,7 @@
 
 #include "PlayerFixture.h"
 #include "data/player/DB.h"
-#include "TestTables.h"
+#include "support/TestTables.h"
 #include "data/player/CharData.h"
 #include "data/player/PuzzleData.h"
 #include "data/tables/CurrencyQueryTable.h"

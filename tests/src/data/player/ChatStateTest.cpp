@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerFixture.h"
-#include "TestTables.h"
+#include "support/TestTables.h"
 #include "data/player/ChatState.h"
 #include "data/tables/EParamIndex.h"
 

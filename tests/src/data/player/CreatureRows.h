@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "TestTables.h"
+#include "support/TestTables.h"
 #include "data/tables/BioQueryTable.h"
 #include "data/tables/BuffQueryTable.h"
 #include "data/tables/EParamIndex.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerFixture.h"
-#include "TestTables.h"
+#include "support/TestTables.h"
 #include "data/player/DB.h"
 #include "data/player/ExpeditionDB.h"
 #include "data/player/HeroData.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerFixture.h"
-#include "TestTables.h"
+#include "support/TestTables.h"
 #include "data/player/CharDB.h"
 #include "data/player/CharData.h"
 #include "data/player/DB.h"

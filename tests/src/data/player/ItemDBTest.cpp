@@ -10,7 +10,7 @@
 
 #include "PlayerFixture.h"
 #include "PlayerRows.h"
-#include "TestTables.h"
+#include "support/TestTables.h"
 #include "data/player/DB.h"
 #include "data/player/ItemDB.h"
 #include "data/tables/EItemType.h"

@@ -13,7 +13,7 @@
 //                        (110 / 100) x 50 = 55.0000012 -> 55
 //   hand 3004,   star 6: 200 x (150 / 100) x (120 / 100) = 360.000015 -> 360
 //                        (100 / 100) x 9  = 9
-#include "TestTables.h"
+#include "support/TestTables.h"
 #include "data/tables/EParamIndex.h"
 #include "data/tables/EquipDataQueryTable.h"
 #include "data/tables/EquipStrengthQueryTable.h"

@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "PlayerFixture.h"
-#include "TestTables.h"
+#include "support/TestTables.h"
 #include "data/player/BioHeroData.h"
 #include "data/player/BioHeroPlayerData.h"
 #include "data/player/CharDB.h"

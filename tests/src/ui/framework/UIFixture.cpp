@@ -16,7 +16,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/InputSource.h"
 #include "engine/ui/Screen.h"
-#include "src/data/player/TestTables.h"
+#include "support/TestTables.h"
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/lists/ListComponents.h"
 

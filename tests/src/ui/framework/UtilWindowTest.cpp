@@ -15,7 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "src/data/player/TestTables.h"
+#include "support/TestTables.h"
 #include "ui/framework/PromptData.h"
 #include "ui/framework/UtilWindow.h"
 #include "ui/framework/WindowCheck.h"

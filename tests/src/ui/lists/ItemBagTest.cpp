@@ -13,7 +13,7 @@
 
 #include "../framework/UIFixture.h"
 #include "core/Service.h"
-#include "src/data/player/TestTables.h"
+#include "support/TestTables.h"
 #include "src/net/BridgeTestSupport.h"
 #include "data/local/GlobalPlayerSetting.h"
 #include "data/player/CharDB.h"

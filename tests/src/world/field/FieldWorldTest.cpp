@@ -32,7 +32,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "src/data/player/PlayerFixture.h"
-#include "src/data/player/TestTables.h"
+#include "support/TestTables.h"
 #include "world/EventRequirement.h"
 #include "world/field/IStageAvatar.h"
 #include "world/field/BioActor.h"

@@ -26,6 +26,7 @@
 #include "engine/rendering/Camera.h"
 #include "support/PackedLoader.h"
 #include "support/RequestRecorder.h"
+#include "support/StageWorld.h"
 #include "world/scene/BornPoints.h"
 #include "world/scene/SceneController.h"
 #include "world/scene/SceneLoader.h"
@@ -86,19 +87,12 @@ public:
 class SceneFlow : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetCapture(true);
-        engine::Camera::RegisterComponents();
-        m_Loader = std::make_unique<tztest::LoaderRun>();
-        m_Loader->LoadTables();
-        tztest::StartRequestRecorder();
+        m_World = std::make_unique<tztest::StageWorld>();
         Service<IFieldStage>::Wire(m_Stage);
         EventNote::Add(EventKeys::CHANGE_STATE, m_OnState);
         EventNote::Add(EventKeys::CHECK_LOGIN_REWARD, m_OnLoginCheck);
         RefreshBroadcast::Listen(m_OnRefresh);
-        CharacterManager::instance();
-        // The data root rides on the table holder's kept object, as at start-up.
-        if (!DB::IsValid()) QueryDB::instance()->gameObject()->AddComponent<DB>();
-        SceneController::RegisterScenes();
+        tztest::StageWorld::Start();
     }
     void TearDown() override {
         EventNote::Remove(EventKeys::CHANGE_STATE, m_OnState);
@@ -111,17 +105,14 @@ protected:
                                                    eBBTT_HomeTeam, nullptr);
     }
     // "Main" loaded and its home start run to the end.
-    void StartHome() {
-        engine::SceneManager::LoadScene("Main");
-        ASSERT_TRUE(tztest::LoaderRun::StepUntil([this] { return m_LoginChecks > 0; }));
-    }
+    void StartHome() { ASSERT_TRUE(tztest::StageWorld::StartHome()); }
     static bool Idle() { return SceneController::sceneLoadingState() == SceneController::Finish; }
     static SceneController* Controller() {
         engine::Ref<engine::SceneObject> o = engine::SceneObject::FindByName(SceneController::kObjectName);
         return o ? o->GetComponent<SceneController>().get() : nullptr;
     }
 
-    std::unique_ptr<tztest::LoaderRun> m_Loader;
+    std::unique_ptr<tztest::StageWorld> m_World;
     std::shared_ptr<StageRecorder> m_Stage = std::make_shared<StageRecorder>();
     std::vector<EStageState> m_States;
     int m_LoginChecks = 0;
@@ -255,19 +246,6 @@ TEST_F(SceneFlow, ARefusedStageGoesHome) {
 }
 
 namespace {
-// A selected team of the given heroes, and the sample character's style.
-void SelectTeam(const std::vector<int>& heroes) {
-    DB* db = DB::instance();
-    db->CharDB()->CharData()->SetCharacterStyle("b|2|b2002s01|f|bf001s01|h|bh001s01");
-    std::shared_ptr<TeamData> team = db->TeamDB()->NowSelectTeamData();
-    ASSERT_TRUE(team);
-    int slot = 0;
-    for (int id : heroes) {
-        auto hero = std::make_shared<HeroData>(1, 0, id, 1, 1, 0u);
-        db->HeroDB()->AddHeroData(hero);
-        team->SetTeamMember(slot++, id);
-    }
-}
 std::vector<std::string> Shown() {
     std::vector<std::string> shown;
     for (int n = 1; n <= 7; ++n) {
@@ -281,7 +259,8 @@ std::vector<std::string> Shown() {
 }  // namespace
 
 TEST_F(SceneFlow, TheHomeShowPlacesTheCharacterThriceAndTheTeamsHeroes) {
-    SelectTeam({1001, 1002});
+    tztest::StageWorld::DressCharacter();
+    tztest::StageWorld::SelectTeam({1001, 1002});
     StartHome();
     SceneController* controller = Controller();
     ASSERT_TRUE(controller->SceneShowHeros);

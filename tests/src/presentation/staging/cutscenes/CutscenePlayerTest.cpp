@@ -39,6 +39,7 @@
 #include "presentation/staging/cutscenes/CutsceneController.h"
 #include "presentation/staging/cutscenes/ICutsceneAvatar.h"
 #include "presentation/staging/cutscenes/ICutsceneScreens.h"
+#include "support/StageWorld.h"
 #include "../StagingFixture.h"
 #include "world/EventRequirement.h"
 #include "world/scene/WorldManager.h"
@@ -94,16 +95,7 @@ protected:
         EventNote::Remove(EventKeys::CHANGE_STATE, m_OnState);
         EventNote::Remove(EventKeys::EVENT_TRIGGER, m_OnEvent);
     }
-    static void SelectTeam(const std::vector<int>& heroes) {
-        DB* db = DB::instance();
-        std::shared_ptr<TeamData> team = db->TeamDB()->NowSelectTeamData();
-        ASSERT_TRUE(team);
-        int slot = 0;
-        for (int id : heroes) {
-            db->HeroDB()->AddHeroData(std::make_shared<HeroData>(1, 0, id, 1, 1, 0u));
-            team->SetTeamMember(slot++, id);
-        }
-    }
+    static void SelectTeam(const std::vector<int>& heroes) { tztest::StageWorld::SelectTeam(heroes); }
     void Load(const std::string& name, bool canSkip = true) {
         m_Loader->Run(CutsceneController::Controller()->LoadCutscene(name, false, canSkip));
     }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "../mainmenu/HubFixture.h"
-#include "src/data/player/TestTables.h"
+#include "support/TestTables.h"
 #include "core/DataRepository.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"

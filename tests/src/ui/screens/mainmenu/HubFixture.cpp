@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "src/data/player/TestTables.h"
+#include "support/TestTables.h"
 #include "data/local/CharacterManager.h"
 #include "data/player/CharDB.h"
 #include "data/player/CharData.h"

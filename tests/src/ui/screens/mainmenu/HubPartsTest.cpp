@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "HubFixture.h"
-#include "src/data/player/TestTables.h"
+#include "support/TestTables.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
 #include "data/local/CharacterManager.h"

@@ -28,7 +28,7 @@
 #include "native/sdk/SdkDevice.h"
 #include "support/ServiceStandIns.h"
 #include "net/bridge/ServerManager.h"
-#include "src/data/player/TestTables.h"
+#include "support/TestTables.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/WindowCheck.h"
 #include "ui/screens/login/LoginComponents.h"
