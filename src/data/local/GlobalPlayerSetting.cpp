@@ -20,7 +20,7 @@ constexpr SettingKeyRow Row(const SettingKey<SettingFloat>& k) { return {k.name,
 constexpr SettingKeyRow Row(const SettingKey<SettingText>& k) { return {k.name, k.scope, "text", 0, 0.0f, k.fallback}; }
 
 constexpr SettingKeyRow kKeys[] = {
-#define TZ_SETTING_KEY_ROW(constant, name, scope, type, fallback) Row(GlobalPlayerSetting::constant),
+#define TZ_SETTING_KEY_ROW(constant, name, scope, type, fallback, accessor, kept) Row(GlobalPlayerSetting::constant),
     TZ_PLAYER_SETTING_KEYS(TZ_SETTING_KEY_ROW)
 #undef TZ_SETTING_KEY_ROW
 };
@@ -29,33 +29,25 @@ constexpr SettingKeyRow kKeys[] = {
 
 std::span<const SettingKeyRow> GlobalPlayerSetting::Keys() { return kKeys; }
 
+// The loading of one row of the list, by its `kept` column.
+#define TZ_SETTING_LOAD(constant, name, scope, type, fallback, accessor, kept) TZ_SETTING_LOAD_##kept(constant, accessor)
+#define TZ_SETTING_LOAD_Field(constant, accessor) m_##accessor = Read(constant);
+#define TZ_SETTING_LOAD_ThreePart(constant, accessor) m_##accessor = ReadThreeParts(constant);
+#define TZ_SETTING_LOAD_Flag(constant, accessor) m_##accessor = Read(constant) > 0;
+#define TZ_SETTING_LOAD_Read(constant, accessor)
+#define TZ_SETTING_LOAD_Own(constant, accessor)
+
 void GlobalPlayerSetting::OnInitialize() {
-    // A three-part sort text, or the key's default when it has another number of parts.
-    const auto threePartSort = [](const SettingKey<SettingText>& key) {
-        std::string text = Read(key);
-        if (engine::Split(text, ';').size() != 3) text = key.fallback;
-        return text;
-    };
-    m_Helper = Read(SETTING_HELPER);
-    m_SystemScreen = Read(SETTING_SCREEN);
+    TZ_PLAYER_SETTING_KEYS(TZ_SETTING_LOAD)
     m_Push = GetPush();
-    m_BattleTeam = Read(SETTING_BATTLE_TEAM);
-    m_AutoBattle = Read(SETTING_AUTO_BATTLE) > 0;
-    m_AutoPathFind = Read(SETTING_AUTO_PATH) > 0;
     m_speedUpState = Read(SETTING_BATTLE_STATUS);
-    m_ItemSort = Read(SETTING_ITEM_SORT);
-    m_GemSort = threePartSort(SETTING_GEM_SORT);
-    m_AccessorySort = threePartSort(SETTING_ACCESSORY_SORT);
-    m_HeroSort = Read(SETTING_HERO_SORT);
-    m_FriendSort = Read(SETTING_FRIEND_SORT);
-    m_GuildSort = threePartSort(SETTING_GUILD_SORT);
-    m_SpiritSort = Read(SETTING_SPIRIT_SORT);
-    m_BGMVolume = Read(SETTING_BGM_VOLUME);
-    m_SoundVolume = Read(SETTING_SOUND_VOLUME);
     m_CameraIndex = 0;
-    m_DialogSpeedState = Read(SETTING_DIALOG_SPEED);
-    m_RefineNumber = Read(SETTING_REFINE);
-    m_LookedGuildChat = Read(SETTING_LOOKED_GUILDCHAT) > 0;
+}
+
+std::string GlobalPlayerSetting::ReadThreeParts(const SettingKey<SettingText>& key) {
+    std::string text = Read(key);
+    if (engine::Split(text, ';').size() != 3) text = key.fallback;
+    return text;
 }
 
 std::string GlobalPlayerSetting::CharacterKey(int charID, std::string_view key) {

@@ -20,6 +20,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/MonoSingleton.h"
@@ -59,44 +60,97 @@ struct SettingKeyRow {
 };
 
 // Every preference key the settings read or write, once: the constant, the
-// key, its scope, its value kind and its default. The constants, the
-// defaults the settings load with and the enumerable list come from here.
-#define TZ_PLAYER_SETTING_KEYS(X)                                                         \
-    X(SETTING_HELPER, "SETTING_HELPER", Device, SettingInt, 1)                            \
-    X(SETTING_SCREEN, "SETTING_SCREEN", Device, SettingInt, 1)                            \
-    X(SETTING_SCREEN_WIDTH, "SETTING_SCREEN_WIDTH", Device, SettingInt, 0)                \
-    X(SETTING_SCREEN_HEIGHT, "SETTING_SCREEN_HEIGHT", Device, SettingInt, 0)              \
-    X(SETTING_PUSH, "SETTING_PUSH", Device, SettingText, "1:1:1:1:1:1:1:1:1")             \
-    X(SETTING_BATTLE_TEAM, "SETTING_BATTLE_TEAM", Device, SettingInt, 0)                  \
-    X(SETTING_AUTO_BATTLE, "SETTING_AUTO_BATTLE", Device, SettingInt, 1)                  \
-    X(SETTING_AUTO_PATH, "SETTING_AUTO_PATH", Device, SettingInt, 0)                      \
-    X(SETTING_BATTLE_STATUS, "SETTING_BATTLE_STATUS", Device, SettingInt,                 \
-      VarDefine::DEFAULT_BATTLE_TIME_STATUS)                                              \
-    X(SETTING_ITEM_SORT, "SETTING_ITEM_SORT", Device, SettingText, "")                    \
-    X(SETTING_HERO_SORT, "SETTING_HERO_SORT", Device, SettingText, "")                    \
-    X(SETTING_FRIEND_SORT, "SETTING_FRIEND_SORT", Device, SettingText, "")                \
-    X(SETTING_SPIRIT_SORT, "SETTING_SPIRIT_SORT", Device, SettingText, "")                \
-    X(SETTING_GEM_SORT, "SETTING_GEM_SORT", Device, SettingText, "0;0;3")                 \
-    X(SETTING_ACCESSORY_SORT, "SETTING_ACCESSORY_SORT", Device, SettingText, "0;0;3")     \
-    X(SETTING_GUILD_SORT, "SETTING_GUILD_SORT", Device, SettingText, "0;0;3")             \
-    X(SETTING_GWAR_START, "SETTING_GWAR_START", Device, SettingInt, 0)                    \
-    X(SETTING_BGM_VOLUME, "BGMVolume", Device, SettingFloat, 1.0f)                        \
-    X(SETTING_SOUND_VOLUME, "SoundVolume", Device, SettingFloat, 1.0f)                    \
-    X(SETTING_DIALOG_SPEED, "SETTING_DIALOG_SPEED", Device, SettingInt, 0)                \
-    X(SETTING_REFINE, "SETTING_REFINE", Device, SettingInt, 0)                            \
-    X(SETTING_LOOKED_GUILDCHAT, "SETTING_LOOKED_GUILDCHAT", Device, SettingInt, 0)        \
-    X(SETTING_ITEM_STATUS, "SETTING_ITEM_STATUS", Device, SettingText, "")                \
-    X(SETTING_RESET_TIME, "SETTING_RESET_TIME", Device, SettingText, "")                  \
-    X(SETTING_PERSONAL_CHAT, "SETTING_PERSONAL_CHAT", Character, SettingText, "")         \
-    X(SETTING_SCENE, "SETTING_SCENE", Character, SettingText, "")                         \
-    X(SETTING_COLLECTION_STATUS, "SETTING_COLLECTION_STATUS", Character, SettingText, "") \
-    X(SETTING_HERO_STATUS, "SETTING_HERO_STATUS", Character, SettingText, "")             \
-    X(SETTING_SHOP_HINT, "SETTING_SHOP_HINT", Character, SettingText, "")                 \
-    X(SETTING_GUILDCHAT_HINT, "SETTING_GUILDCHAT_HINT", Character, SettingText, "")       \
-    X(SETTING_UINOIVCE, "SETTING_UINOVICE", Character, SettingText, "")                   \
-    X(SETTING_GWAR_LOG, "SETTING_GWAR_LOG", Character, SettingText, "")                   \
-    X(SETTING_GUILD_LOG_REMIND, "SETTING_GUILD_LOG_REMIND", Character, SettingText, "")
+// key, its scope, its value kind, its default, and the accessors made from it:
+//
+//   X(constant, key, scope, kind, default, accessor, kept)
+//
+// The constants, the enumerable list, the fields, the loading of the
+// device-wide settings and the accessors `accessor()` and `Set<accessor>(value)`
+// come from here. `kept` says how the accessors keep the value:
+//   Field      in a field, loaded at start (the default when the device has
+//              none); the setter sets the field and writes the preference;
+//   Flag       an int kept as a bool: loaded as "more than 0", written 1 or 0;
+//   ThreePart  a text Field loaded as the default unless it has three ';' parts;
+//   Read       read from the preferences on every call; the setter writes it;
+//   Own        accessors of its own, written out below (the column names them).
+#define TZ_PLAYER_SETTING_KEYS(X)                                                                                 \
+    X(SETTING_HELPER, "SETTING_HELPER", Device, SettingInt, 1, Helper, Field)                                    \
+    X(SETTING_SCREEN, "SETTING_SCREEN", Device, SettingInt, 1, SystemScreen, Field)                              \
+    X(SETTING_SCREEN_WIDTH, "SETTING_SCREEN_WIDTH", Device, SettingInt, 0, ScreenWidth, Read)                    \
+    X(SETTING_SCREEN_HEIGHT, "SETTING_SCREEN_HEIGHT", Device, SettingInt, 0, ScreenHeight, Read)                 \
+    X(SETTING_PUSH, "SETTING_PUSH", Device, SettingText, "1:1:1:1:1:1:1:1:1", Push, Own)                         \
+    X(SETTING_BATTLE_TEAM, "SETTING_BATTLE_TEAM", Device, SettingInt, 0, BattleTeamIndex, Field)                 \
+    X(SETTING_AUTO_BATTLE, "SETTING_AUTO_BATTLE", Device, SettingInt, 1, AutoBattle, Flag)                       \
+    X(SETTING_AUTO_PATH, "SETTING_AUTO_PATH", Device, SettingInt, 0, AutoPathFind, Flag)                         \
+    X(SETTING_BATTLE_STATUS, "SETTING_BATTLE_STATUS", Device, SettingInt, VarDefine::DEFAULT_BATTLE_TIME_STATUS, \
+      SpeedUpState, Own)                                                                                          \
+    X(SETTING_ITEM_SORT, "SETTING_ITEM_SORT", Device, SettingText, "", ItemSort, Field)                          \
+    X(SETTING_HERO_SORT, "SETTING_HERO_SORT", Device, SettingText, "", HeroSort, Field)                          \
+    X(SETTING_FRIEND_SORT, "SETTING_FRIEND_SORT", Device, SettingText, "", FriendSort, Field)                    \
+    X(SETTING_SPIRIT_SORT, "SETTING_SPIRIT_SORT", Device, SettingText, "", SpiritSort, Field)                    \
+    X(SETTING_GEM_SORT, "SETTING_GEM_SORT", Device, SettingText, "0;0;3", GemSort, ThreePart)                    \
+    X(SETTING_ACCESSORY_SORT, "SETTING_ACCESSORY_SORT", Device, SettingText, "0;0;3", AccessorySort, ThreePart)  \
+    X(SETTING_GUILD_SORT, "SETTING_GUILD_SORT", Device, SettingText, "0;0;3", GuildSort, ThreePart)              \
+    X(SETTING_GWAR_START, "SETTING_GWAR_START", Device, SettingInt, 0, GWarStart, Read)                          \
+    X(SETTING_BGM_VOLUME, "BGMVolume", Device, SettingFloat, 1.0f, BGMVolume, Field)                             \
+    X(SETTING_SOUND_VOLUME, "SoundVolume", Device, SettingFloat, 1.0f, SoundVolume, Field)                       \
+    X(SETTING_DIALOG_SPEED, "SETTING_DIALOG_SPEED", Device, SettingInt, 0, DialogSpeedState, Field)              \
+    X(SETTING_REFINE, "SETTING_REFINE", Device, SettingInt, 0, RefineNumber, Field)                              \
+    X(SETTING_LOOKED_GUILDCHAT, "SETTING_LOOKED_GUILDCHAT", Device, SettingInt, 0, LookedGuildChat, Flag)        \
+    X(SETTING_ITEM_STATUS, "SETTING_ITEM_STATUS", Device, SettingText, "", ReadItem, Own)                         \
+    X(SETTING_RESET_TIME, "SETTING_RESET_TIME", Device, SettingText, "", ResetTime, Own)                         \
+    X(SETTING_PERSONAL_CHAT, "SETTING_PERSONAL_CHAT", Character, SettingText, "", PersonalChat, Own)             \
+    X(SETTING_SCENE, "SETTING_SCENE", Character, SettingText, "", NowMapTransfer, Own)                           \
+    X(SETTING_COLLECTION_STATUS, "SETTING_COLLECTION_STATUS", Character, SettingText, "", CollectionStatus, Own) \
+    X(SETTING_HERO_STATUS, "SETTING_HERO_STATUS", Character, SettingText, "", HeroStatus, Own)                   \
+    X(SETTING_SHOP_HINT, "SETTING_SHOP_HINT", Character, SettingText, "", DailyShopHintTime, Own)                \
+    X(SETTING_GUILDCHAT_HINT, "SETTING_GUILDCHAT_HINT", Character, SettingText, "", GuildChatHintTime, Own)      \
+    X(SETTING_UINOIVCE, "SETTING_UINOVICE", Character, SettingText, "", UINoviceStatus, Own)                     \
+    X(SETTING_GWAR_LOG, "SETTING_GWAR_LOG", Character, SettingText, "", GWarLogRead, Own)                        \
+    X(SETTING_GUILD_LOG_REMIND, "SETTING_GUILD_LOG_REMIND", Character, SettingText, "", ReadGuildLogRemind, Own)
 
+// How an accessor of the list holds and hands out a value of its kind: texts
+// are held as strings, handed out by reference and taken by value.
+template <class T>
+struct SettingHeld {
+    using Value = T;
+    using Get = T;
+};
+template <>
+struct SettingHeld<SettingText> {
+    using Value = std::string;
+    using Get = const std::string&;
+};
+
+// The accessors of one row, by its `kept` column.
+#define TZ_SETTING_ACCESSORS(constant, name, scope, type, fallback, accessor, kept) \
+    TZ_SETTING_ACCESSORS_##kept(constant, type, accessor)
+#define TZ_SETTING_ACCESSORS_Field(constant, type, accessor)                    \
+    SettingHeld<type>::Get accessor() const { return m_##accessor; }            \
+    void Set##accessor(SettingHeld<type>::Value value) {                        \
+        m_##accessor = std::move(value);                                        \
+        Write(constant, m_##accessor);                                          \
+    }
+#define TZ_SETTING_ACCESSORS_ThreePart TZ_SETTING_ACCESSORS_Field
+#define TZ_SETTING_ACCESSORS_Flag(constant, type, accessor) \
+    bool accessor() const { return m_##accessor; }          \
+    void Set##accessor(bool value) {                        \
+        m_##accessor = value;                               \
+        Write(constant, value ? 1 : 0);                     \
+    }
+#define TZ_SETTING_ACCESSORS_Read(constant, type, accessor)                 \
+    SettingHeld<type>::Value accessor() const { return Read(constant); }    \
+    void Set##accessor(SettingHeld<type>::Value value) { Write(constant, value); }
+#define TZ_SETTING_ACCESSORS_Own(constant, type, accessor)
+
+// The field of one row (Field, ThreePart, Flag), holding the default until loaded.
+#define TZ_SETTING_FIELD(constant, name, scope, type, fallback, accessor, kept) \
+    TZ_SETTING_FIELD_##kept(constant, type, accessor)
+#define TZ_SETTING_FIELD_Field(constant, type, accessor) SettingHeld<type>::Value m_##accessor{constant.fallback};
+#define TZ_SETTING_FIELD_ThreePart TZ_SETTING_FIELD_Field
+#define TZ_SETTING_FIELD_Flag(constant, type, accessor) bool m_##accessor = constant.fallback > 0;
+#define TZ_SETTING_FIELD_Read(constant, type, accessor)
+#define TZ_SETTING_FIELD_Own(constant, type, accessor)
 
 class GlobalPlayerSetting : public MonoSingleton<GlobalPlayerSetting> {
 public:
@@ -120,7 +174,7 @@ public:
     };
 
     // ---- keys (one constant per row of TZ_PLAYER_SETTING_KEYS) ----
-#define TZ_SETTING_KEY_CONSTANT(constant, name, scope, type, fallback) \
+#define TZ_SETTING_KEY_CONSTANT(constant, name, scope, type, fallback, accessor, kept) \
     static constexpr SettingKey<type> constant{name, ESettingScope::scope, fallback};
     TZ_PLAYER_SETTING_KEYS(TZ_SETTING_KEY_CONSTANT)
 #undef TZ_SETTING_KEY_CONSTANT
@@ -131,19 +185,17 @@ public:
     static constexpr std::string_view PUSH_SET = SETTING_PUSH.fallback;
     static constexpr int PUSH_MAX = 9;
 
-    // ---- options ----
-    // Helper (floating SDK button): 1 shown, 0 hidden.
-    int Helper() const { return m_Helper; }
-    void SetHelper(int value);
-    // Render resolution: 1 native, 0 two thirds of native.
-    int SystemScreen() const { return m_SystemScreen; }
-    void SetSystemScreen(int value);
-    // The native size recorded at a start (0 until recorded); read from the
-    // preferences on every call.
-    int ScreenWidth() const;
-    void SetScreenWidth(int value);
-    int ScreenHeight() const;
-    void SetScreenHeight(int value);
+    // ---- the accessors of the list (its `kept` column) ----
+    // Helper(): the SDK's floating helper button, 1 shown, 0 hidden.
+    // SystemScreen(): the render resolution, 1 native, 0 two thirds of native.
+    // ScreenWidth(), ScreenHeight(): the native size recorded at a start (0
+    // until recorded). BattleTeamIndex(): the team chosen for battles.
+    // AutoBattle(), AutoPathFind(): battle automation. The sorts ("type;sequence"
+    // and, for gems, accessories and guilds, "type;sequence;show"). GWarStart():
+    // the war id of the last guild war whose start effect was shown. The sound
+    // volumes, DialogSpeedState(), RefineNumber(). LookedGuildChat(): whether
+    // the guild chat was looked at since the last hint.
+    TZ_PLAYER_SETTING_KEYS(TZ_SETTING_ACCESSORS)
 
     // ---- reminder switches ----
     // The stored switch text when it has nine parts, else all switches on.
@@ -154,21 +206,7 @@ public:
     // index outside 0..8 or a switch text without nine parts.
     void SetPush(int index, bool isPush);
 
-    // ---- list sort choices ("type;sequence" and "type;sequence;show") ----
-    const std::string& ItemSort() const { return m_ItemSort; }
-    void SetItemSort(std::string value);
-    const std::string& HeroSort() const { return m_HeroSort; }
-    void SetHeroSort(std::string value);
-    const std::string& FriendSort() const { return m_FriendSort; }
-    void SetFriendSort(std::string value);
-    const std::string& SpiritSort() const { return m_SpiritSort; }
-    void SetSpiritSort(std::string value);
-    const std::string& GemSort() const { return m_GemSort; }
-    void SetGemSort(std::string value);
-    const std::string& AccessorySort() const { return m_AccessorySort; }
-    void SetAccessorySort(std::string value);
-    const std::string& GuildSort() const { return m_GuildSort; }
-    void SetGuildSort(std::string value);
+    // ---- list sort choices ----
     // The parts of the sort texts; 0 when the text has another number of parts.
     int ItemSortType() const;
     int ItemSortSequence() const;
@@ -188,31 +226,12 @@ public:
     int GuildSortSequence() const;
     int GuildShowSequenceType() const;
 
-    // ---- remembered numbers ----
-    // War id of the last guild war whose start effect was shown; the getter
-    // reads the preference on every call.
-    int GWarStart();
-    void SetGWarStart(int value);
-    float BGMVolume() const { return m_BGMVolume; }
-    void SetBGMVolume(float value);
-    float SoundVolume() const { return m_SoundVolume; }
-    void SetSoundVolume(float value);
+    // ---- the main-city camera ----
     // The main-city camera in use (in memory only; 0 after every start).
     int MainSceneCameraIndex() const { return m_CameraIndex; }
     void SetMainSceneCameraIndex(int value) { m_CameraIndex = value; }
-    int DialogSpeedState() const { return m_DialogSpeedState; }
-    void SetDialogSpeedState(int value);
-    int RefineNumber() const { return m_RefineNumber; }
-    void SetRefineNumber(int value);
-    int BattleTeamIndex() const { return m_BattleTeam; }
-    void SetBattleTeamIndex(int value);
 
-    // ---- battle automation and speed ----
-    bool AutoBattle() const { return m_AutoBattle; }
-    // Stores the setting and writes it as 1 or 0.
-    void SetAutoBattle(bool value);
-    bool AutoPathFind() const { return m_AutoPathFind; }
-    void SetAutoPathFind(bool value);
+    // ---- battle speed ----
     // The time scale a battle runs at (kept in memory only).
     static float BattleSpeed();
     static void SetBattleSpeed(float value);
@@ -230,10 +249,6 @@ public:
     void InitSystem();
 
     // ---- guild chat ----
-    // Whether the guild chat was looked at since the last hint; the setter
-    // also writes it as 1 or 0.
-    bool LookedGuildChat() const { return m_LookedGuildChat; }
-    void SetLookedGuildChat(bool value);
     // Loads the signed-in character's stored guild-chat hint time: a text of
     // the player id, '|', the time in whole seconds and '|'.
     void InitGuildChatHintTime();
@@ -359,31 +374,14 @@ private:
     // A per-character record of that character, read and written.
     static std::string ReadFor(int charID, const SettingKey<SettingText>& key);
     static void WriteFor(int charID, const SettingKey<SettingText>& key, std::string_view value);
+    // A text of three ';' parts, else the key's default.
+    static std::string ReadThreeParts(const SettingKey<SettingText>& key);
 
-    int m_Helper = 1;
-    int m_SystemScreen = 1;
-    int m_ScreenWidth = 0;
-    int m_ScreenHeight = 0;
+    TZ_PLAYER_SETTING_KEYS(TZ_SETTING_FIELD)
     std::string m_Push{PUSH_SET};
-    std::string m_ItemSort = "0;0";
-    std::string m_HeroSort = "0;0";
-    std::string m_FriendSort = "0;0";
-    std::string m_SpiritSort = "0;0";
-    std::string m_GemSort = "0;0;3";
-    std::string m_AccessorySort = "0;0;3";
-    std::string m_GuildSort = "0;0;3";
-    int m_GWarStart = 0;
-    bool m_AutoBattle = true;
-    bool m_AutoPathFind = false;
-    float m_BGMVolume = 1.0f;
-    float m_SoundVolume = 1.0f;
     int m_CameraIndex = 0;
     float m_battleSpeed = 1.0f;
     int m_speedUpState = 1;
-    int m_DialogSpeedState = 0;
-    int m_RefineNumber = 0;
-    bool m_LookedGuildChat = false;
-    int m_BattleTeam = 0;
 
     engine::OrderedMap<int, PersonalChatList> m_OneByOne;
     // The character whose records InitPersonalChat has loaded.
@@ -400,3 +398,16 @@ private:
     engine::OrderedMap<EResetTime, double> m_ResetTime;
     std::vector<int> m_ReadGuildLogRemind;
 };
+
+#undef TZ_SETTING_ACCESSORS
+#undef TZ_SETTING_ACCESSORS_Field
+#undef TZ_SETTING_ACCESSORS_ThreePart
+#undef TZ_SETTING_ACCESSORS_Flag
+#undef TZ_SETTING_ACCESSORS_Read
+#undef TZ_SETTING_ACCESSORS_Own
+#undef TZ_SETTING_FIELD
+#undef TZ_SETTING_FIELD_Field
+#undef TZ_SETTING_FIELD_ThreePart
+#undef TZ_SETTING_FIELD_Flag
+#undef TZ_SETTING_FIELD_Read
+#undef TZ_SETTING_FIELD_Own

@@ -31,11 +31,6 @@ int64_t WholeSeconds(double time) {
 
 // ---- guild chat ----
 
-void GlobalPlayerSetting::SetLookedGuildChat(bool value) {
-    m_LookedGuildChat = value;
-    Write(SETTING_LOOKED_GUILDCHAT, value ? 1 : 0);
-}
-
 namespace {
 
 // A hint-time text holds one entry: the player id, '|', the time in whole

@@ -11,8 +11,8 @@
 #include "engine/text/TextUtil.h"
 #include "platform/sdk/CvSDKCall.h"
 
-// Options, reminder switches, list sort choices, remembered numbers and the
-// battle automation and speed.
+// The reminder switches, the parts of the sort choices, the helper button
+// and the battle speed; the accessors of the list are in the header.
 
 namespace {
 
@@ -26,32 +26,6 @@ int SortPart(const std::string& text, size_t parts, size_t index) {
 }
 
 }  // namespace
-
-// ---- options ----
-
-void GlobalPlayerSetting::SetHelper(int value) {
-    m_Helper = value;
-    Write(SETTING_HELPER, value);
-}
-
-void GlobalPlayerSetting::SetSystemScreen(int value) {
-    m_SystemScreen = value;
-    Write(SETTING_SCREEN, value);
-}
-
-int GlobalPlayerSetting::ScreenWidth() const { return Read(SETTING_SCREEN_WIDTH); }
-
-void GlobalPlayerSetting::SetScreenWidth(int value) {
-    m_ScreenWidth = value;
-    Write(SETTING_SCREEN_WIDTH, value);
-}
-
-int GlobalPlayerSetting::ScreenHeight() const { return Read(SETTING_SCREEN_HEIGHT); }
-
-void GlobalPlayerSetting::SetScreenHeight(int value) {
-    m_ScreenHeight = value;
-    Write(SETTING_SCREEN_HEIGHT, value);
-}
 
 // ---- reminder switches ----
 
@@ -81,35 +55,6 @@ void GlobalPlayerSetting::SetPush(int index, bool isPush) {
 
 // ---- list sort choices ----
 
-void GlobalPlayerSetting::SetItemSort(std::string value) {
-    m_ItemSort = std::move(value);
-    Write(SETTING_ITEM_SORT, m_ItemSort);
-}
-void GlobalPlayerSetting::SetHeroSort(std::string value) {
-    m_HeroSort = std::move(value);
-    Write(SETTING_HERO_SORT, m_HeroSort);
-}
-void GlobalPlayerSetting::SetFriendSort(std::string value) {
-    m_FriendSort = std::move(value);
-    Write(SETTING_FRIEND_SORT, m_FriendSort);
-}
-void GlobalPlayerSetting::SetSpiritSort(std::string value) {
-    m_SpiritSort = std::move(value);
-    Write(SETTING_SPIRIT_SORT, m_SpiritSort);
-}
-void GlobalPlayerSetting::SetGemSort(std::string value) {
-    m_GemSort = std::move(value);
-    Write(SETTING_GEM_SORT, m_GemSort);
-}
-void GlobalPlayerSetting::SetAccessorySort(std::string value) {
-    m_AccessorySort = std::move(value);
-    Write(SETTING_ACCESSORY_SORT, m_AccessorySort);
-}
-void GlobalPlayerSetting::SetGuildSort(std::string value) {
-    m_GuildSort = std::move(value);
-    Write(SETTING_GUILD_SORT, m_GuildSort);
-}
-
 int GlobalPlayerSetting::ItemSortType() const { return SortPart(m_ItemSort, 2, 0); }
 int GlobalPlayerSetting::ItemSortSequence() const { return SortPart(m_ItemSort, 2, 1); }
 int GlobalPlayerSetting::HeroSortType() const { return SortPart(m_HeroSort, 2, 0); }
@@ -128,42 +73,7 @@ int GlobalPlayerSetting::GuildSortType() const { return SortPart(m_GuildSort, 3,
 int GlobalPlayerSetting::GuildSortSequence() const { return SortPart(m_GuildSort, 3, 1); }
 int GlobalPlayerSetting::GuildShowSequenceType() const { return SortPart(m_GuildSort, 3, 2); }
 
-// ---- remembered numbers ----
-
-int GlobalPlayerSetting::GWarStart() {
-    m_GWarStart = Read(SETTING_GWAR_START);
-    return m_GWarStart;
-}
-
-void GlobalPlayerSetting::SetGWarStart(int value) {
-    m_GWarStart = value;
-    Write(SETTING_GWAR_START, value);
-}
-
-void GlobalPlayerSetting::SetBGMVolume(float value) {
-    m_BGMVolume = value;
-    Write(SETTING_BGM_VOLUME, value);
-}
-
-void GlobalPlayerSetting::SetSoundVolume(float value) {
-    m_SoundVolume = value;
-    Write(SETTING_SOUND_VOLUME, value);
-}
-
-void GlobalPlayerSetting::SetDialogSpeedState(int value) {
-    m_DialogSpeedState = value;
-    Write(SETTING_DIALOG_SPEED, value);
-}
-
-void GlobalPlayerSetting::SetRefineNumber(int value) {
-    m_RefineNumber = value;
-    Write(SETTING_REFINE, value);
-}
-
-void GlobalPlayerSetting::SetBattleTeamIndex(int value) {
-    m_BattleTeam = value;
-    Write(SETTING_BATTLE_TEAM, value);
-}
+// ---- the helper button and the reminders ----
 
 void GlobalPlayerSetting::InitSystem() {
     const bool review = SetupText::review() != 0;
@@ -171,17 +81,7 @@ void GlobalPlayerSetting::InitSystem() {
     CharacterManager::InitPush();
 }
 
-// ---- battle automation and speed ----
-
-void GlobalPlayerSetting::SetAutoBattle(bool value) {
-    m_AutoBattle = value;
-    Write(SETTING_AUTO_BATTLE, value ? 1 : 0);
-}
-
-void GlobalPlayerSetting::SetAutoPathFind(bool value) {
-    m_AutoPathFind = value;
-    Write(SETTING_AUTO_PATH, value ? 1 : 0);
-}
+// ---- battle speed ----
 
 // Without the settings object the battle runs at normal speed and a choice is dropped.
 float GlobalPlayerSetting::BattleSpeed() {

@@ -11,16 +11,20 @@
 //
 // A screen is the hub when its object is named "ui_menu". Opening a feature
 // marks the feature screens above the hub for deletion (CallOtherUI), so the
-// new one replaces them once it has initialised. Feature screens that are
-// not built yet open through the screen manager by their name (which logs
-// a missing template and leaves the hub as it is); what an entry sets on an
-// arriving screen goes through MainMenuHooks.
+// new one replaces them once it has initialised. The feature entries are rows
+// of one table (MainMenu_Entries.cpp, named by MainMenu::Entry in
+// MainMenuEntries.h): the screen, the guard, the menu toggle, the notice
+// points, the arguments and the steps of the entry's own, run by OpenEntry.
+// Feature screens that are not built yet open through the screen manager by
+// their name (which logs a missing template and leaves the hub as it is);
+// what an entry sets on such a screen goes through MainMenuHooks.
 //
 // The implementation is split by concern: MainMenu.cpp (set-up, bar, top
 // bar, refreshes, notices, music, the daily reset), MainMenu_Entries.cpp
 // (feature entries), MainMenu_Scenes.cpp (home scenes, hit areas, keys and
 // the key offers), MainMenu_Market.cpp (the market area).
 #include <any>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -103,6 +107,11 @@ public:
         eMBT_Max = 7,
     };
     static constexpr int DF_MARKET_BTN_POS_AMOUNT = 6;
+
+    // The feature entries, one row each (MainMenuEntries.h names them), and
+    // the arguments an entry hands to its steps.
+    enum class Entry : int32_t;
+    using EntryArgs = std::array<int, 3>;
 
     // The five menu flags last applied to the bar, by EStageType.
     struct MenuState {
@@ -287,6 +296,9 @@ private:
     void AddHitAreaButtonEvent(const std::string& btnPath, const std::string& hitAreaPath,
                                const std::string& clickHitAreaStr, void (MainMenu::*callback)());
 
+    // Opens an entry's row with the row's arguments, or with the given ones.
+    void OpenEntry(Entry entry);
+    void OpenEntry(Entry entry, const EntryArgs& args);
     // Opening helpers shared by the entries.
     // A screen by name: pushed and initialised by the manager, or handed to
     // `arrive` (run only while this menu still exists) and pushed.
@@ -295,19 +307,18 @@ private:
     static void ClearPoints(int type);
     bool ToggleInteractable(EMenuType type) const;
     bool HasGuild() const;
-    void GuildScreenEntry(std::function<void(UI&)> arrive, bool callOther);
-    void AchievementEntry(int tab, int points);
-    void MailEntry(int tab, int points);
-    void GachaEntry(int tab);
-    void PackageWindow(UIName::EUI ui);
     engine::Routine WaitGuildMain();
 };
 
 // What the hub's entries set on the screens they open, for the feature
-// screens that take fields before their Init. Each such screen fills its
-// hook when it is built; an empty hook means the screen does not read that
-// field (the screen opens without it). One process-wide set, emptied with
-// every world reset.
+// screens that take fields before their Init and are not built yet; an empty
+// hook means the screen opens without that field. Nothing in the client sets
+// them: a slot stays only until its screen's issue replaces the entry with the
+// direct call (screens are one layer, so the hub calls the built screen
+// itself). That issue makes the fields step of the entry's row in
+// MainMenu_Entries.cpp (or an opener of the row) set the screen's own fields,
+// and deletes the slot; when the last slot goes, the set goes. One process-wide set,
+// emptied with every world reset.
 struct MainMenuHooks {
     std::function<void(UI&, int shopSort)> ShopSort;                    // ShopUI.m_ShopSort
     std::function<void(UI&)> ArmyPlainRoster;                          // ArmyUI.Type = MainMenu

@@ -23,6 +23,7 @@
 #include "ui/framework/MainUI.h"
 #include "ui/framework/WindowUI.h"
 #include "ui/screens/mainmenu/MainMenu.h"
+#include "ui/screens/mainmenu/MainMenuEntries.h"
 
 namespace TzUI {
 
@@ -124,20 +125,14 @@ void MainMenu::SetAreaMarket(IRequestAsset& request) {
     SetActive(b.m_MarketBtnPrefab[eMBT_Wheel], true);
 }
 
-void MainMenu::PackageWindow(EUI ui) { OpenWindow(ui, nullptr); }
-
-void MainMenu::Package01BtnClick() { PackageWindow(EUI::window_package01); }
-void MainMenu::Package02BtnClick() { PackageWindow(EUI::window_package02); }
-void MainMenu::Package03BtnClick() { PackageWindow(EUI::window_package03); }
-void MainMenu::Package04BtnClick() { PackageWindow(EUI::window_package04); }
-void MainMenu::Package05BtnClick() { PackageWindow(EUI::window_package05); }
-void MainMenu::ConsumeCountBtnClick() { PackageWindow(EUI::window_count); }
-
-void MainMenu::WheelBtnClick() {
-    if (MainUI::IsExistUI(EUI::ui_wheel)) return;
-    CallOtherUI();
-    OpenScreen(EUI::ui_wheel, nullptr);
-}
+// The market buttons' entries (rows of MainMenu_Entries.cpp).
+void MainMenu::Package01BtnClick() { OpenEntry(Entry::Package01); }
+void MainMenu::Package02BtnClick() { OpenEntry(Entry::Package02); }
+void MainMenu::Package03BtnClick() { OpenEntry(Entry::Package03); }
+void MainMenu::Package04BtnClick() { OpenEntry(Entry::Package04); }
+void MainMenu::Package05BtnClick() { OpenEntry(Entry::Package05); }
+void MainMenu::ConsumeCountBtnClick() { OpenEntry(Entry::ConsumeCount); }
+void MainMenu::WheelBtnClick() { OpenEntry(Entry::Wheel); }
 
 void MainMenu::SetShopHint() {
     Bar& b = bar();

@@ -1,0 +1,64 @@
+#pragma once
+// The screens and windows the client opens by name before they exist: the
+// code already opens them (a hub entry, a link, a receiver), but there is no
+// UI template for them in the sample content yet. Opening one logs "UI
+// template <name> could not be loaded." and leaves the screens as they are.
+//
+// The list shrinks as screens land: the issue that builds a screen adds its
+// template and takes its name off here. A test holds it exact: every name the
+// code opens has its template or stands here, and nothing here has a
+// template or is no longer opened.
+#include "ui/framework/UIName.h"
+
+namespace TzUI {
+
+inline constexpr UIName::EUI kUnbuiltScreens[] = {
+    // heroes and teams
+    UIName::EUI::ui_team,
+    UIName::EUI::ui_army,
+    UIName::EUI::ui_ability,
+    UIName::EUI::ui_user_refine,
+    UIName::EUI::ui_costume,
+    UIName::EUI::ui_puzzle,
+    UIName::EUI::ui_collect,
+    // bag
+    UIName::EUI::ui_gem,
+    UIName::EUI::ui_accessory,
+    // item mall
+    UIName::EUI::ui_shop,
+    UIName::EUI::ui_gacha,
+    UIName::EUI::ui_wheel,
+    UIName::EUI::window_signin,
+    UIName::EUI::window_package01,
+    UIName::EUI::window_package02,
+    UIName::EUI::window_package03,
+    UIName::EUI::window_package04,
+    UIName::EUI::window_package05,
+    UIName::EUI::window_count,
+    // activities, achievements, mail and chat
+    UIName::EUI::ui_activity,
+    UIName::EUI::ui_achievement,
+    UIName::EUI::ui_mail,
+    UIName::EUI::window_mail,
+    UIName::EUI::window_chat,
+    UIName::EUI::window_star,
+    // friends and guilds
+    UIName::EUI::ui_friend,
+    UIName::EUI::ui_guild_main,
+    UIName::EUI::ui_guild_join,
+    UIName::EUI::ui_guild_member,
+    // maps and battles outside the main road
+    UIName::EUI::ui_map,
+    UIName::EUI::ui_map_event,
+    UIName::EUI::ui_map_tower,
+    UIName::EUI::ui_map_maze,
+    UIName::EUI::ui_pvp_main,
+    UIName::EUI::ui_raid,
+    UIName::EUI::ui_befall,
+    UIName::EUI::ui_abyss,
+    // rewards
+    UIName::EUI::ui_reward,
+    UIName::EUI::ui_reward_special,
+};
+
+}  // namespace TzUI
