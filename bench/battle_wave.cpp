@@ -1,14 +1,22 @@
 // Turn battles run headless (no battle view: every attack applies its result
 // at once), over the sample game's tables.
 //
-//   BM_ThreeWaveBattle      four sample heroes (automatic battle on, so they
-//                           use their skills) against three waves of four
-//                           sample monsters, played frame by frame from the
-//                           first wave's start to the battle result; one
-//                           iteration is one whole battle. Counters: "turns"
-//                           (turns ended in the battle), "frames", "waves",
-//                           "us_per_turn" (time of one turn) and
-//                           "allocs_per_turn" (heap allocations per turn).
+//   BM_ThreeWaveBattle      the sample's three-wave battle
+//                           (tests/src/battle/engine/SampleThreeWaves.h),
+//                           played frame by frame from the first wave's start
+//                           to the battle result; one call is one whole
+//                           battle, its stage and waves set up and taken
+//                           down. x_limit against the engine's own damage
+//                           computation of as many attacks
+//                           (TurnBattleComputer::ComputerDamge on the
+//                           attacker, targets and spell of each attack, timed
+//                           in a second play as each attack is entered).
+//                           Counters: "attacks" (attack commands entered),
+//                           "turns", "frames", "waves", "us_per_attack" and
+//                           "allocs_per_attack" (heap allocations from each
+//                           wave's first attack to its last, per attack
+//                           between them: what the battle allocates once its
+//                           wave is set up).
 //   BM_ReplayRecord         an arena wave of four against four replayed from
 //                           a record of 1,000 commands (500 idle waits, the
 //                           most a record may hold, and 500 normal attacks
@@ -31,34 +39,15 @@
 
 #include "Allocations.h"
 #include "SampleFolderLoader.h"
-#include "battle/engine/BattleCommandProcess.h"
-#include "battle/engine/BattleParams.h"
-#include "battle/engine/IBattleSettings.h"
-#include "battle/engine/ITurnBattleStage.h"
-#include "battle/engine/TurnBattleManager.h"
-#include "battle/engine/record/SBattlePrePareData.h"
-#include "battle/engine/record/SBattlePreParePassData.h"
-#include "battle/engine/record/SBattleStagePrePareData.h"
-#include "core/EventKeys.h"
-#include "core/EventNote.h"
-#include "core/Service.h"
-#include "data/player/BioData.h"
+#include "battle/engine/rules/TurnBattleComputer.h"
 #include "data/player/BioHeroData.h"
-#include "data/player/DB.h"
-#include "data/player/HeroData.h"
-#include "data/tables/QueryDB.h"
-#include "data/tables/SceneQueryTable.h"
-#include "engine/App.h"
-#include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/SceneObject.h"
+#include "src/battle/engine/SampleThreeWaves.h"
 
 namespace {
 
-using namespace TzTurnBattle;
-
-constexpr int kForestScene = 1010;  // a stage of the sample map
-constexpr int kArenaScene = 50001;  // the sample arena
+using namespace tzsample;
+using Clock = std::chrono::steady_clock;
 
 // A fresh world with the sample tables bound and the player data root made.
 void LoadSampleTables() {
@@ -66,51 +55,106 @@ void LoadSampleTables() {
     benchsupport::LoadSampleTables(loader);
 }
 
-// The stage the battle runs in: its preparation and, as the stage adapter
-// does, the next wave on "RESTART_TO_BATTLE"; it counts the turns of each
-// wave and notes the battle result.
-class BenchStage : public ITurnBattleStage {
-public:
-    BenchStage() {
-        EventNote::Add(EventKeys::RESTART_TO_BATTLE, EventNote::Message<bool>(this, &BenchStage::Restart));
-        EventNote::Add(EventKeys::BATTLE_RESULT, EventNote::Message<EBattleResult>(this, &BenchStage::Result));
-    }
-    ~BenchStage() override {
-        EventNote::Remove(EventKeys::RESTART_TO_BATTLE, EventNote::Message<bool>(this, &BenchStage::Restart));
-        EventNote::Remove(EventKeys::BATTLE_RESULT, EventNote::Message<EBattleResult>(this, &BenchStage::Result));
-    }
-    bool HasStageAdapter() override { return true; }
-    TurnBattleManager* TurnManager() override { return manager.get(); }
-    SBattleStagePrePareData* BattleStagePrePareData() override { return stage.get(); }
+double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
-    engine::Ref<TurnBattleManager> manager;
-    std::shared_ptr<SBattleStagePrePareData> stage;
-    bool ended = false;
-    int turns = 0;
-    int waves = 0;
-
-private:
-    void CountWave() {
-        if (BattleCommandProcess* process = manager ? manager->GerProcess() : nullptr) turns += process->m_TotalTurn;
-        ++waves;
-    }
-    void Restart(bool) {
-        CountWave();
-        SBattlePrePareData* battle = CurrentBattle();
-        if (!manager || battle == nullptr) return;
-        manager->Clear();
-        if (SBattlePreParePassData* wave = battle->GetCurrentRound()) manager->InitBattleGame(*wave);
-    }
-    void Result(EBattleResult) {
-        CountWave();
-        ended = true;
-    }
+// One play with its heap allocations from each wave's first attack to its
+// last.
+struct CountedRun {
+    BattleRun run;
+    long long allocations = 0;
+    int attacksBetween = 0;
 };
 
-class AutoBattleSettings : public IBattleSettings {
-public:
-    bool AutoBattle() override { return true; }
-};
+CountedRun PlayCounted(const SBattlePrePareData::BioList& heroes, const std::vector<SBattlePrePareData::BioList>& waves,
+                       float frame) {
+    CountedRun counted;
+    long long first = -1;
+    long long last = 0;
+    int attacks = 0;
+    counted.run = PlayThreeWaves(heroes, waves, frame, [&](SampleStage& stage) {
+        stage.onAttack = [&](IBattleAttackCommand&) {
+            last = tzbench::g_allocations;
+            if (first < 0) first = last;
+            ++attacks;
+        };
+        stage.onWaveEnd = [&](BattleCommandProcess&) {
+            if (first >= 0) {
+                counted.allocations += last - first;
+                counted.attacksBetween += attacks - 1;
+            }
+            first = -1;
+            attacks = 0;
+        };
+    });
+    return counted;
+}
+
+// The seconds of the engine's damage computation per attack in one play:
+// each attack's damage computed once more, on a result of its own, as the
+// attack is entered.
+double DamagePerAttack(const SBattlePrePareData::BioList& heroes, const std::vector<SBattlePrePareData::BioList>& waves,
+                       float frame) {
+    TurnDamageResult result;
+    double seconds = 0.0;
+    int attacks = 0;
+    PlayThreeWaves(heroes, waves, frame, [&](SampleStage& stage) {
+        stage.onAttack = [&](IBattleAttackCommand& attack) {
+            if (attack.Attacker() == nullptr || attack.AttackTarget().empty() ||
+                attack.ExitAttackCommandType() != eEACT_Normal)
+                return;
+            result.Clear();
+            const Clock::time_point start = Clock::now();
+            TurnBattleComputer::ComputerDamge(result, attack.Attacker(), attack.AttackTarget(), attack.Spell());
+            seconds += Seconds(start);
+            ++attacks;
+        };
+    });
+    return seconds / std::max(1, attacks);
+}
+
+void BM_ThreeWaveBattle(benchmark::State& state) {
+    LoadSampleTables();
+    Service<IBattleSettings>::Wire(std::make_shared<AutoBattleSettings>());
+    const SBattlePrePareData::BioList heroes = SampleHeroes();
+    const std::vector<SBattlePrePareData::BioList> waves = SampleWaves();
+    const float frame = DecisionFrame();
+    BattleRun run;
+    long long attacks = 0;
+    double seconds = 0.0;
+    for (auto _ : state) {
+        engine::Random::InitState(5);
+        const Clock::time_point start = Clock::now();
+        run = PlayThreeWaves(heroes, waves, frame);
+        seconds += Seconds(start);
+        attacks += run.attacks;
+    }
+    state.counters["attacks"] = run.attacks;
+    state.counters["turns"] = run.turns;
+    state.counters["waves"] = run.waves;
+    state.counters["frames"] = run.frames;
+    state.counters["us_per_attack"] = seconds * 1e6 / static_cast<double>(std::max(1LL, attacks));
+    engine::Random::InitState(5);
+    const CountedRun counted = PlayCounted(heroes, waves, frame);
+    state.counters["allocs_per_attack"] =
+        static_cast<double>(counted.allocations) / std::max(1, counted.attacksBetween);
+    // The best of alternating rounds of each.
+    double bestBattle = 1e300;
+    double bestDamage = 1e300;
+    for (int round = 0; round < 21; ++round) {
+        engine::Random::InitState(5);
+        const Clock::time_point start = Clock::now();
+        run = PlayThreeWaves(heroes, waves, frame);
+        bestBattle = std::min(bestBattle, Seconds(start));
+        engine::Random::InitState(5);
+        bestDamage = std::min(bestDamage, DamagePerAttack(heroes, waves, frame) * run.attacks);
+    }
+    state.counters["path_ns"] = bestBattle * 1e9;
+    state.counters["limit_ns"] = bestDamage * 1e9;
+    state.counters["x_limit"] = bestBattle / bestDamage;
+    Service<IBattleSettings>::Wire(nullptr);
+    engine::App::ResetWorld();
+}
+BENCHMARK(BM_ThreeWaveBattle)->Unit(benchmark::kMillisecond);
 
 // A hero copy with fixed values and no skills.
 class FixedHero : public BioHeroData {
@@ -129,117 +173,6 @@ public:
     std::shared_ptr<IBioData> Clone() const override { return std::make_shared<FixedHero>(*this); }
 };
 
-// The battle root with its cameras and fly point, in a stage of one battle
-// with the given waves.
-std::shared_ptr<BenchStage> MakeBattle(const SBattlePrePareData::BioList& home,
-                                       const std::vector<SBattlePrePareData::BioList>& waves, int scene,
-                                       EBattleEndType endType, const std::string* record) {
-    auto stage = std::make_shared<BenchStage>();
-    Service<ITurnBattleStage>::Wire(stage);
-    stage->stage = std::make_shared<SBattleStagePrePareData>();
-    auto battle = std::make_shared<SBattlePrePareData>(0);
-    battle->HpInher = true;
-    for (const SBattlePrePareData::BioList& away : waves) {
-        auto wave = std::make_shared<SBattlePreParePassData>(QueryDB::Scene()->GetDataByID(scene), "", "", home, away);
-        wave->m_BattleEndType = endType;
-        if (record != nullptr) wave->m_ResultStr = *record;
-        battle->AddPass(wave);
-    }
-    stage->stage->AddBattle(battle);
-    stage->stage->SetCurrentBattleByIndex(0);
-
-    engine::Ref<engine::SceneObject> root = engine::SceneObject::Create("BattleRoot");
-    engine::SceneObject::Create("FlyAttackDummy", root->transform());
-    engine::Ref<engine::SceneObject> sceneRoot = engine::SceneObject::Create("BattleSceneRoot");
-    engine::Ref<engine::SceneObject> cams = engine::SceneObject::Create("CommCam", sceneRoot->transform());
-    engine::SceneObject::Create("Camera1", cams->transform());
-    engine::SceneObject::Create("Camera2", cams->transform());
-    engine::Ref<engine::SceneObject> ui = engine::SceneObject::Create("BattleUI");
-    stage->manager = root->AddComponent<TurnBattleManager>();
-    stage->manager->SetStageGameObject(sceneRoot.get(), ui.get());
-    stage->manager->InitBattleGame(*battle->GetCurrentRound());
-    return stage;
-}
-
-// Takes the battle off the world again.
-void EndBattle(BenchStage& stage) {
-    if (stage.manager) engine::Object::Destroy(stage.manager->gameObject());
-    engine::App::StepFrames(1, 1.0f / 30.0f);
-    Service<ITurnBattleStage>::Wire(nullptr);
-}
-
-float DecisionFrame() { return std::max(1.0f / 30.0f, FloatParam(e308_BattleIdleTimer)); }
-
-SBattlePrePareData::BioList SampleHeroes() {
-    SBattlePrePareData::BioList heroes;
-    const int ids[] = {1001, 1004, 1007, 1010};  // one hero of each job
-    for (int k = 0; k < 4; ++k) {
-        auto hero = std::make_shared<HeroData>(1, k, ids[k], 30, 4, 0u);
-        heroes.push_back(hero);
-    }
-    return heroes;
-}
-
-std::vector<SBattlePrePareData::BioList> SampleWaves() {
-    std::vector<SBattlePrePareData::BioList> waves;
-    const int lineUps[3][4] = {{10001, 10002, 10003, 10004}, {10005, 10006, 10007, 10008},
-                               {10009, 10010, 10011, 10012}};
-    for (const auto& lineUp : lineUps) {
-        SBattlePrePareData::BioList monsters;
-        for (int id : lineUp) monsters.push_back(std::make_shared<BioData>(id));
-        waves.push_back(monsters);
-    }
-    return waves;
-}
-
-struct BattleRun {
-    int turns = 0;
-    int waves = 0;
-    int frames = 0;
-};
-
-BattleRun PlayThreeWaves(const SBattlePrePareData::BioList& heroes, const std::vector<SBattlePrePareData::BioList>& waves,
-                         float frame) {
-    std::shared_ptr<BenchStage> stage = MakeBattle(heroes, waves, kForestScene, eBET_Normal, nullptr);
-    BattleRun run;
-    while (!stage->ended && run.frames < 200000) {
-        engine::App::StepFrames(1, frame);
-        ++run.frames;
-    }
-    run.turns = stage->turns;
-    run.waves = stage->waves;
-    EndBattle(*stage);
-    return run;
-}
-
-void BM_ThreeWaveBattle(benchmark::State& state) {
-    LoadSampleTables();
-    Service<IBattleSettings>::Wire(std::make_shared<AutoBattleSettings>());
-    const SBattlePrePareData::BioList heroes = SampleHeroes();
-    const std::vector<SBattlePrePareData::BioList> waves = SampleWaves();
-    const float frame = DecisionFrame();
-    BattleRun run;
-    long long turns = 0;
-    double seconds = 0.0;
-    for (auto _ : state) {
-        engine::Random::InitState(5);
-        const auto start = std::chrono::steady_clock::now();
-        run = PlayThreeWaves(heroes, waves, frame);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        turns += run.turns;
-    }
-    state.counters["turns"] = run.turns;
-    state.counters["waves"] = run.waves;
-    state.counters["frames"] = run.frames;
-    state.counters["us_per_turn"] = seconds * 1e6 / static_cast<double>(std::max(1LL, turns));
-    engine::Random::InitState(5);
-    const long long before = tzbench::g_allocations;
-    run = PlayThreeWaves(heroes, waves, frame);
-    state.counters["allocs_per_turn"] =
-        static_cast<double>(tzbench::g_allocations - before) / std::max(1, run.turns);
-    engine::App::ResetWorld();
-}
-BENCHMARK(BM_ThreeWaveBattle)->Unit(benchmark::kMillisecond);
 
 // A record of `attacks` normal attacks between two sides of four (mapping ids
 // 1..4 home, 5..8 away), each after an idle wait, each with its two recorded
@@ -265,7 +198,7 @@ struct ReplayRun {
 
 ReplayRun Replay(const SBattlePrePareData::BioList& home, const SBattlePrePareData::BioList& away,
                  const std::string& record, std::size_t commands, float frame) {
-    std::shared_ptr<BenchStage> stage = MakeBattle(home, {away}, kArenaScene, eBET_PVP, &record);
+    std::shared_ptr<SampleStage> stage = MakeBattle(home, {away}, kArenaScene, eBET_PVP, &record);
     ReplayRun run;
     BattleCommandProcess* process = stage->manager->GerProcess();
     while (process != nullptr && process->CommandResultList().size() < commands && !process->IsCrashing() &&

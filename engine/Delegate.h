@@ -24,6 +24,7 @@
 // one, and calling the chain calls every delegate in order. The list is shared
 // copy-on-write: a call works on the list as it was when the call began, so
 // handlers that change the chain during the call take effect on the next call.
+// A list that no copy and no running call shares is changed in place.
 #include <atomic>
 #include <concepts>
 #include <cstdint>
@@ -284,6 +285,12 @@ public:
 
     // Adds a handler at the end; one that is already there is added again.
     void Append(Handler handler) {
+        if (m_List && m_List->refs == 1) {
+            // No copy or call holds the list: it changes in place.
+            m_List->handlers.push_back(std::move(handler));
+            SetList(std::move(m_List));
+            return;
+        }
         ListRef next = ListRef::Make(m_List ? m_List->handlers : std::vector<Handler>());
         next->handlers.push_back(std::move(handler));
         SetList(std::move(next));
@@ -296,6 +303,9 @@ public:
             if (m_List->handlers[i] == handler) {
                 if (m_List->handlers.size() == 1) {
                     SetList(ListRef());
+                } else if (m_List->refs == 1) {
+                    m_List->handlers.erase(m_List->handlers.begin() + static_cast<std::ptrdiff_t>(i));
+                    SetList(std::move(m_List));
                 } else {
                     ListRef next = ListRef::Make(m_List->handlers);
                     next->handlers.erase(next->handlers.begin() + static_cast<std::ptrdiff_t>(i));

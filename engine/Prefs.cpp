@@ -317,7 +317,10 @@ nlohmann::json FloatEntry(float f) {
 }  // namespace
 
 void Prefs::Later(Writer write, void* owner) {
-    (void)State();
+    // Loaded first, but the writes already queued stay queued: queuing one
+    // more is no read.
+    PrefsState& s = RawState();
+    if (!s.loaded) Load(s);
     if (FindLater(write, owner) >= 0) return;
     if (g_laterCount == kMostLater) {
         write(owner);  // no room: at once

@@ -191,6 +191,46 @@ TEST(DelegateTest, ChainChangedDuringCallTakesEffectNextCall) {
     EXPECT_EQ(chain.Count(), 2u);
 }
 
+// A chain changed while a copy shares its list leaves the copy as it was;
+// a lone handler that adds to its own chain while it runs (the list then
+// grows where it is) finishes its call, and the next call reaches both.
+TEST(DelegateTest, CopiesKeepTheirHandlersAndALoneHandlerMayGrowItsChain) {
+    Counter a, b, c;
+    const Delegate<void()> da(&a, &Counter::Hit), db(&b, &Counter::Hit), dc(&c, &Counter::Hit);
+    DelegateChain<void()> chain(da);
+    chain.Append(db);
+    const DelegateChain<void()> copy = chain;
+    chain.Append(dc);
+    chain.RemoveLast(da);
+    copy();
+    EXPECT_EQ(a.calls, 1);
+    EXPECT_EQ(b.calls, 1);
+    EXPECT_EQ(c.calls, 0) << "added after the copy";
+    chain();
+    EXPECT_EQ(a.calls, 1) << "removed after the copy";
+    EXPECT_EQ(c.calls, 1);
+
+    struct Grower {
+        DelegateChain<void()>* chain;
+        Delegate<void()> more;
+        int calls = 0;
+        void Run() {
+            ++calls;
+            for (int k = 0; k < 16 && calls == 1; ++k) chain->Append(more);
+        }
+    };
+    DelegateChain<void()> own;
+    Grower grower{&own, dc};
+    own.Append(Delegate<void()>(&grower, &Grower::Run));
+    own();
+    EXPECT_EQ(grower.calls, 1);
+    EXPECT_EQ(c.calls, 1) << "added during the call: next time";
+    own();
+    EXPECT_EQ(grower.calls, 2);
+    EXPECT_EQ(c.calls, 17);
+    EXPECT_EQ(own.Count(), 17u);
+}
+
 TEST(DelegateTest, ThrowingHandlerStopsTheChain) {
     int after = 0;
     DelegateChain<void()> chain;

@@ -405,6 +405,36 @@ TEST_F(EnginePrefs, ChangesAreWrittenOnceAtTheEndOfTheirFrame) {
     EXPECT_EQ(Prefs::GetInt("hero1"), 1);
 }
 
+// Two lists, each written whole by its own writer: queuing either writer
+// runs none of them; the next read runs each once, in the order queued.
+TEST_F(EnginePrefs, QueuedWritesRunOnceEachInTheirOrderAtTheNextRead) {
+    struct Marks {
+        std::string key;
+        int entries = 0;
+        std::vector<std::string>* runs;
+        static void Write(void* self) {
+            auto* me = static_cast<Marks*>(self);
+            me->runs->push_back(me->key);
+            Prefs::SetString(me->key, std::to_string(me->entries));
+        }
+    };
+    std::vector<std::string> runs;
+    Marks heroes{"heroes", 0, &runs};
+    Marks collection{"collection", 0, &runs};
+    for (int i = 0; i < 100; ++i) {
+        ++heroes.entries;
+        Prefs::Later(&Marks::Write, &heroes);
+        ++collection.entries;
+        Prefs::Later(&Marks::Write, &collection);
+    }
+    EXPECT_TRUE(runs.empty()) << "queuing is no read";
+    EXPECT_TRUE(Prefs::IsQueued(&Marks::Write, &heroes));
+    EXPECT_EQ(Prefs::GetString("collection"), "100");
+    EXPECT_EQ(runs, (std::vector<std::string>{"heroes", "collection"}));
+    EXPECT_EQ(Prefs::GetString("heroes"), "100");
+    EXPECT_FALSE(Prefs::IsQueued(&Marks::Write, &collection));
+}
+
 TEST_F(EnginePrefs, PauseAndQuitWriteWhatChanged) {
     Prefs::SetInt("paused", 1);
     engine::App::SetPaused(true);

@@ -9,8 +9,11 @@
 #include "engine/text/Format.h"
 
 const std::shared_ptr<BattleInstTriggerResult>& BattleInstControler::GenBattleInstTriggerResult(int uid) {
+    if (m_LastResult != nullptr && m_LastResultUid == uid && *m_LastResult != nullptr) return *m_LastResult;
     std::shared_ptr<BattleInstTriggerResult>& result = m_BattleTriggerResult[uid];
     if (result == nullptr) result = std::make_shared<BattleInstTriggerResult>(m_Process);
+    m_LastResultUid = uid;
+    m_LastResult = &result;
     return result;
 }
 
@@ -111,6 +114,7 @@ void BattleInstControler::Clear() {
     for (BattleInstList& list : m_BattleInstTrigger) list.clear();
     for (unsigned& generation : m_ListGeneration) ++generation;
     m_BattleTriggerResult.clear();
+    m_LastResult = nullptr;
 }
 
 void BattleInstControler::Dispose() {

@@ -75,6 +75,10 @@ private:
     IBattleCommandProcess* m_Process = nullptr;  // the owner; outlives the controller
     std::array<BattleInstList, kBattleInstTriggerCount> m_BattleInstTrigger;
     std::unordered_map<int, std::shared_ptr<BattleInstTriggerResult>> m_BattleTriggerResult;
+    // The entry of the uid asked last (entries never move; gone only with
+    // the whole map).
+    int m_LastResultUid = 0;
+    std::shared_ptr<BattleInstTriggerResult>* m_LastResult = nullptr;
     // Per trigger, moved on each time its list is emptied or cleared; a walk
     // stops when it changes.
     std::array<unsigned, kBattleInstTriggerCount> m_ListGeneration{};

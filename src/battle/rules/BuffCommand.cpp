@@ -138,7 +138,7 @@ void BuffCommand::Rollback(ERemoveInstType removeInstType) {
     const int executorID = m_instExecutor != nullptr ? m_instExecutor->GetInstAbleID() : 0;
     BuffProcessStrategy::RemoveBuffPlay(executor != nullptr ? executor->GetBattleProcess() : nullptr, executorID, buffID,
                                         trans);
-    UDebug::Log(engine::Format("Attr:{0} 移除Buff:{1}", executorID, buffID));
+    UDebug::LogFormat("Attr:{0} 移除Buff:{1}", executorID, buffID);
 
     const int stacks = m_buffCommandData != nullptr ? m_buffCommandData->buffStack : 0;
     const std::vector<std::shared_ptr<Instruction>> instructions = m_instList;

@@ -227,7 +227,7 @@ bool BuffController::CanAddBuff(const BuffQueryRow* row, bool isTransBuff) {
             engine::Log::Error("Can't Add Buff On No BioData Actor");
             result = false;
         } else if (bio->BioType == EBioType::eBT_Boss) {
-            UDebug::Log(engine::Format("Add buff failed!! Buff({0}) 不能上再Boss上", row->m_BuffID));
+            UDebug::LogFormat("Add buff failed!! Buff({0}) 不能上再Boss上", row->m_BuffID);
             result = false;
         }
     }

@@ -132,7 +132,7 @@ bool BuffProcessStrategy::AddBuff(IBaseAttr* giver, IBaseAttr* target, int buffI
         if ((flags & eBF_CancelSpellReserve) != 0 && combatant != nullptr) combatant->CancelSpellReserve();
         if (buffAction && combatant != nullptr) AddBuffAction(combatant, buffID, isTransBuff);
     } else {
-        UDebug::LogWarning(engine::Format("生物 :{0} 使用 Buff:{1} 失敗", giver->GetId(), buffID));
+        UDebug::LogWarningFormat("生物 :{0} 使用 Buff:{1} 失敗", giver->GetId(), buffID);
     }
     if (controler != nullptr) {
         BattleInstResultData after;

@@ -28,7 +28,7 @@ void Instruction::BindFamilyMethod() {
 
 void Instruction::Execute() {
     if (!ExecuteAble()) {
-        UDebug::Log(engine::Format("不執行指令:{0}", m_instID));
+        UDebug::LogFormat("不執行指令:{0}", m_instID);
         return;
     }
     if (exeCmd) exeCmd();

@@ -65,7 +65,7 @@ std::shared_ptr<Instruction> InstructionCreator::CreateInstruction(int instID, s
             engine::Log::Error(engine::Format("InstID: {0} is out of definition of instSection!!", instID));
             return nullptr;
     }
-    UDebug::Log(engine::Format("建立指令:{0}", instID));
+    UDebug::LogFormat("建立指令:{0}", instID);
     return instruction;
 }
 

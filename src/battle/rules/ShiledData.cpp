@@ -55,13 +55,13 @@ int ShiledData::ComputerDamge(int attackerId, int damage) {
     const bool pierceValue = attacker != nullptr && attacker->CheckIgnoreDefShiledValue();
 
     const int attackCount = m_Process != nullptr ? m_Process->GetEnterAttackCount() : 0;
-    UDebug::Log(engine::Format("第幾回:{0} 算之前 Damge Shild:{1}", attackCount, damage));
+    UDebug::LogFormat("第幾回:{0} 算之前 Damge Shild:{1}", attackCount, damage);
 
     if (RemainShiledCount() > 0) {
         if (damage > 0 && !onceCount && !pierceCount) {
             ++m_NowTurnShiledTimeHarm;
             NotifyAll();
-            UDebug::Log(engine::Format("第幾回:{0} 檔次數噸:{1}", attackCount, damage));
+            UDebug::LogFormat("第幾回:{0} 檔次數噸:{1}", attackCount, damage);
             return 0;
         }
         if (onceCount) {
@@ -79,11 +79,11 @@ int ShiledData::ComputerDamge(int attackerId, int damage) {
             const int result = std::max(0, damage - RemainShiledValue());
             m_NowTurnShiledHarm += std::max(0, damage);
             NotifyAll();
-            UDebug::Log(engine::Format("第幾回:{0} 檔護盾傷:{1}", attackCount, result));
+            UDebug::LogFormat("第幾回:{0} 檔護盾傷:{1}", attackCount, result);
             return result;
         }
     }
-    UDebug::Log(engine::Format("第幾回:{0} 算之後 Damge Shild:{1}", attackCount, damage));
+    UDebug::LogFormat("第幾回:{0} 算之後 Damge Shild:{1}", attackCount, damage);
     return damage;
 }
 

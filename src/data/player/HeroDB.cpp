@@ -168,7 +168,15 @@ std::vector<std::shared_ptr<HeroData>> HeroDB::GetHeroBySort(EBioJobType jobType
     int64_t least = INT64_MAX;
     int64_t most = INT64_MIN;
     const auto readKeys = [&](auto keyOf) {
+        // The heroes lie apart on the heap: the one some steps ahead is
+        // asked for while this one is read.
+        constexpr size_t kAhead = 8;
         for (size_t i = 0; i < stored; ++i) {
+            if (i + kAhead < stored) {
+                const HeroData* next = heroes[i + kAhead].get();
+                __builtin_prefetch(&next->JobType);
+                __builtin_prefetch(&next->HeroPowerAttr);
+            }
             const HeroData& hero = *heroes[i];
             if (!all) {
                 if (hero.JobType != jobType) continue;

@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 #include "core/Resettable.h"
@@ -52,31 +53,61 @@ std::int32_t FieldValue(lua_State* L, int idx) {
 }
 
 // Stores a simple value under the field its key names; other keys are ignored.
-void SetField(SHeroAttrib& r, const std::string& key, lua_State* L, int idx) {
+void SetField(SHeroAttrib& r, std::string_view key, lua_State* L, int idx) {
     const auto v = [&] { return FieldValue(L, idx); };
-    if (key == "ID") r.ID = v();
-    else if (key == "LV") r.LV = static_cast<std::uint16_t>(v());
-    else if (key == "Exp") r.Exp = static_cast<std::uint32_t>(v());
-    else if (key == "StarLv") r.StarLv = static_cast<std::int16_t>(v());
-    else if (key == "Job") r.Job = static_cast<std::int16_t>(v());
-    else if (key == "Stage") r.Stage = static_cast<std::int16_t>(v());
-    else if (key == "Order") r.Order = static_cast<std::int16_t>(v());
-    else if (key == "EarnTime") r.EarnTime = static_cast<std::uint32_t>(v());
-    else if (key == "WeaponEquip") r.WeaponEquip = static_cast<std::int16_t>(v());
-    else if (key == "HeadEquip") r.HeadEquip = static_cast<std::int16_t>(v());
-    else if (key == "BodyEquip") r.BodyEquip = static_cast<std::int16_t>(v());
-    else if (key == "HandEquip") r.HandEquip = static_cast<std::int16_t>(v());
-    else if (key == "Trophy_0") r.Trophy_0 = static_cast<std::int16_t>(v());
-    else if (key == "Trophy_1") r.Trophy_1 = static_cast<std::int16_t>(v());
-    else if (key == "Spirit") r.Spirit = static_cast<std::int16_t>(v());
-    else if (key == "skill_0") r.SpellClass_0 = static_cast<std::int16_t>(v());
-    else if (key == "skill_1") r.SpellClass_1 = static_cast<std::int16_t>(v());
-    else if (key == "skill_2") r.SpellClass_2 = static_cast<std::int16_t>(v());
-    else if (key == "skill_3") r.SpellClass_3 = static_cast<std::int16_t>(v());
-    else if (key == "skill_4") r.SpellClass_4 = static_cast<std::int16_t>(v());
-    else if (key == "skill_5") r.SpellClass_5 = static_cast<std::int16_t>(v());
-    else if (key == "love") r.Love = static_cast<std::int16_t>(v());
-    else if (key == "love_lv") r.LoveLV = static_cast<std::int16_t>(v());
+    const auto s16 = [&] { return static_cast<std::int16_t>(v()); };
+    // The names by their first letter, so a key is compared with few of them.
+    switch (key.empty() ? '\0' : key[0]) {
+        case 'B':
+            if (key == "BodyEquip") r.BodyEquip = s16();
+            break;
+        case 'E':
+            if (key == "Exp") r.Exp = static_cast<std::uint32_t>(v());
+            else if (key == "EarnTime") r.EarnTime = static_cast<std::uint32_t>(v());
+            break;
+        case 'H':
+            if (key == "HeadEquip") r.HeadEquip = s16();
+            else if (key == "HandEquip") r.HandEquip = s16();
+            break;
+        case 'I':
+            if (key == "ID") r.ID = v();
+            break;
+        case 'J':
+            if (key == "Job") r.Job = s16();
+            break;
+        case 'L':
+            if (key == "LV") r.LV = static_cast<std::uint16_t>(v());
+            break;
+        case 'O':
+            if (key == "Order") r.Order = s16();
+            break;
+        case 'S':
+            if (key == "StarLv") r.StarLv = s16();
+            else if (key == "Stage") r.Stage = s16();
+            else if (key == "Spirit") r.Spirit = s16();
+            break;
+        case 'T':
+            if (key == "Trophy_0") r.Trophy_0 = s16();
+            else if (key == "Trophy_1") r.Trophy_1 = s16();
+            break;
+        case 'W':
+            if (key == "WeaponEquip") r.WeaponEquip = s16();
+            break;
+        case 'l':
+            if (key == "love") r.Love = s16();
+            else if (key == "love_lv") r.LoveLV = s16();
+            break;
+        case 's':
+            if (key == "skill_0") r.SpellClass_0 = s16();
+            else if (key == "skill_1") r.SpellClass_1 = s16();
+            else if (key == "skill_2") r.SpellClass_2 = s16();
+            else if (key == "skill_3") r.SpellClass_3 = s16();
+            else if (key == "skill_4") r.SpellClass_4 = s16();
+            else if (key == "skill_5") r.SpellClass_5 = s16();
+            break;
+        default:
+            break;
+    }
 }
 
 void StoreHero(int playerId, const SHeroAttrib& record) {
@@ -138,8 +169,13 @@ void WalkHeroTable(Walk& w, int depth) {
         const int valueType = lua_type(L, -1);
         if (valueType == LUA_TSTRING || valueType == LUA_TNUMBER) {
             started = true;
-            const std::string key = ScriptTable::KeyText(L, -2);
-            SetField(record, key, L, -1);
+            if (lua_type(L, -2) == LUA_TSTRING) {
+                std::size_t len = 0;
+                const char* text = lua_tolstring(L, -2, &len);
+                SetField(record, std::string_view(text, len), L, -1);
+            } else {
+                SetField(record, ScriptTable::KeyText(L, -2), L, -1);
+            }
         } else if (valueType == LUA_TTABLE) {
             if (started) {
                 ScriptTable list = ScriptTable::AtStack(L, -1, "HeroInfo astrolabes");

@@ -19,12 +19,13 @@ bool IsNumeric(lua_State* L, int idx) {
 }
 
 // A numeric value as a 32-bit integer; one beyond that range reads 0 and
-// logs an error naming where it was.
-std::int32_t NumberAt(lua_State* L, int idx, const std::string& where) {
+// logs an error naming where it was (`where()` makes that text, only then).
+template <class Where>
+std::int32_t NumberAt(lua_State* L, int idx, Where&& where) {
     const lua_Number n = lua_tonumber(L, idx);
     const double t = std::trunc(n);
     if (!std::isfinite(n) || t < -2147483648.0 || t > 2147483647.0) {
-        engine::Log::Error(engine::Format("ReceiveData: script data {0} is not a 32-bit integer: {1}", where, n));
+        engine::Log::Error(engine::Format("ReceiveData: script data {0} is not a 32-bit integer: {1}", where(), n));
         return 0;
     }
     return static_cast<std::int32_t>(t);
@@ -36,7 +37,8 @@ std::int32_t StackInt(lua_State* L, int idx) {
     if (L == nullptr) return 0;
     std::int32_t v = 0;
     const int type = lua_type(L, idx);
-    if (IsNumeric(L, idx)) v = NumberAt(L, idx, "event value at stack position " + std::to_string(idx));
+    if (IsNumeric(L, idx))
+        v = NumberAt(L, idx, [idx] { return "event value at stack position " + std::to_string(idx); });
     else if (type != LUA_TNIL && type != LUA_TNONE)
         engine::Log::Error("ReceiveData: event value at stack position " + std::to_string(idx) +
                            " should be a number, not " + KindName(L, idx));
@@ -105,7 +107,7 @@ bool ScriptTable::TryInt(const char* field, std::int32_t& out) const {
     bool isNumber = false;
     const int type = lua_type(m_L, -1);
     if (IsNumeric(m_L, -1)) {
-        out = NumberAt(m_L, -1, FieldWhere(field));
+        out = NumberAt(m_L, -1, [&] { return FieldWhere(field); });
         isNumber = true;
     } else if (type != LUA_TNIL) {
         WrongKind(m_L, -1, FieldWhere(field), "a number");
@@ -124,9 +126,9 @@ std::int32_t ScriptTable::IntAt(int index) const {
     if (!Valid() || !lua_checkstack(m_L, kStackRoom)) return 0;
     lua_rawgeti(m_L, m_idx, index);
     std::int32_t v = 0;
-    const std::string where = m_where + "[" + std::to_string(index) + "]";
+    const auto where = [&] { return m_where + "[" + std::to_string(index) + "]"; };
     if (IsNumeric(m_L, -1)) v = NumberAt(m_L, -1, where);
-    else if (lua_type(m_L, -1) != LUA_TNIL) WrongKind(m_L, -1, where, "a number");
+    else if (lua_type(m_L, -1) != LUA_TNIL) WrongKind(m_L, -1, where(), "a number");
     lua_pop(m_L, 1);
     return v;
 }

@@ -118,7 +118,7 @@ void IBattleAttackCommand::Enter(const BattleCommandInitData& initData) {
     m_DamgeResult.Clear();
     BattleCommandProcess& process = *Process();
     ++process.EnterAttackCount;
-    UDebug::Log("Enter Attack Count:" + std::to_string(process.EnterAttackCount));
+    UDebug::LogFormat("Enter Attack Count:{0}", process.EnterAttackCount);
     TurnBattleDataBase* database = m_AttackInitData.m_DataBase.get();
     if (m_Attack == nullptr) {
         process.CrashProcess("[IBattleAttackCommand], Enter: Attacker not found!!");

@@ -73,6 +73,7 @@ public:
 
     BattleAttrData* Attacker() const { return m_Attack; }
     const std::vector<BattleAttrData*>& AttackTarget() const { return m_AttackTarget; }
+    BattleSpell* Spell() const { return m_Spell; }
     const TurnDamageResult& DamgeResult() const { return m_DamgeResult; }
     EAttackStateFlow NowState() const { return m_NowState; }
     EExitAttackCommandType ExitAttackCommandType() const { return m_ExitAttackCommandType; }
