@@ -96,31 +96,13 @@ std::vector<std::string> MapKeysOf(const RequestItem& item) {
     }
 }
 
-// Every row's named columns, asked for as icons or as sounds.
+// Every row's named columns, asked for as one kind (the batch's AddIcon,
+// AddAudio, AddHero, AddBiology or AddCutscene).
+using AddOne = void (IAsyncRequestLoad::*)(std::string_view);
 template <class Table, class... Columns>
-void AddIcons(IAsyncRequestLoad& batch, const Table* table, Columns... columns) {
+void AddColumns(IAsyncRequestLoad& batch, AddOne add, const Table* table, Columns... columns) {
     ASSERT_NE(table, nullptr);
-    for (const auto& row : table->m_TableData) (batch.AddIcon(row.*columns), ...);
-}
-template <class Table, class... Columns>
-void AddHeroes(IAsyncRequestLoad& batch, const Table* table, Columns... columns) {
-    ASSERT_NE(table, nullptr);
-    for (const auto& row : table->m_TableData) (batch.AddHero(row.*columns), ...);
-}
-template <class Table, class... Columns>
-void AddBiologies(IAsyncRequestLoad& batch, const Table* table, Columns... columns) {
-    ASSERT_NE(table, nullptr);
-    for (const auto& row : table->m_TableData) (batch.AddBiology(row.*columns), ...);
-}
-template <class Table, class... Columns>
-void AddCutscenes(IAsyncRequestLoad& batch, const Table* table, Columns... columns) {
-    ASSERT_NE(table, nullptr);
-    for (const auto& row : table->m_TableData) (batch.AddCutscene(row.*columns), ...);
-}
-template <class Table, class... Columns>
-void AddSounds(IAsyncRequestLoad& batch, const Table* table, Columns... columns) {
-    ASSERT_NE(table, nullptr);
-    for (const auto& row : table->m_TableData) (batch.AddAudio(row.*columns), ...);
+    for (const auto& row : table->m_TableData) ((batch.*add)(row.*columns), ...);
 }
 
 }  // namespace
@@ -131,6 +113,9 @@ TEST(SampleContentCheck, ThePackedSampleHoldsEveryAssetItsContentNames) {
     ASSERT_NE(QueryDB::Spell(), nullptr);
     ASSERT_NE(QueryDB::Buff(), nullptr);
     ASSERT_NE(QueryDB::Hero(), nullptr);
+    const AddOne icon = &IAsyncRequestLoad::AddIcon, sound = &IAsyncRequestLoad::AddAudio,
+                 model = &IAsyncRequestLoad::AddHero, creature = &IAsyncRequestLoad::AddBiology,
+                 cut = &IAsyncRequestLoad::AddCutscene;
 
     // What the client asks for, gathered in the loader's batch (no frame runs,
     // so nothing is loaded).
@@ -152,37 +137,37 @@ TEST(SampleContentCheck, ThePackedSampleHoldsEveryAssetItsContentNames) {
         }
         batch->AddScene(scene.m_battleScene, true);
     }
-    AddSounds(*batch, QueryDB::Scene(), &SceneQueryRow::m_sceneBGM);
-    AddSounds(*batch, QueryDB::MonsterTeam(), &MonsterTeamQueryRow::m_MonsterBGM);
+    AddColumns(*batch, sound, QueryDB::Scene(), &SceneQueryRow::m_sceneBGM);
+    AddColumns(*batch, sound, QueryDB::MonsterTeam(), &MonsterTeamQueryRow::m_MonsterBGM);
     // Models, dialogs and cutscenes.
-    AddHeroes(*batch, QueryDB::Hero(), &HeroQueryRow::m_RankOneHeroIcon, &HeroQueryRow::m_RankTwoHeroIcon);
-    AddBiologies(*batch, QueryDB::Biology(), &BioQueryRow::m_Icon);
+    AddColumns(*batch, model, QueryDB::Hero(), &HeroQueryRow::m_RankOneHeroIcon, &HeroQueryRow::m_RankTwoHeroIcon);
+    AddColumns(*batch, creature, QueryDB::Biology(), &BioQueryRow::m_Icon);
     ASSERT_NE(QueryDB::Dialog(), nullptr);
     std::set<int> dialogGroups;
     for (const DialogQueryRow& line : QueryDB::Dialog()->m_TableData) dialogGroups.insert(line.m_DialogGroupID);
     for (int group : dialogGroups)
         for (const std::string& cutscene : TzUI::DialogUI::preLoad(group)) batch->AddCutscene(cutscene);
-    AddCutscenes(*batch, QueryDB::Spell(), &SpellQueryRow::m_CutScene);
-    AddCutscenes(*batch, QueryDB::Biology(), &BioQueryRow::m_AppearCutscene);
+    AddColumns(*batch, cut, QueryDB::Spell(), &SpellQueryRow::m_CutScene);
+    AddColumns(*batch, cut, QueryDB::Biology(), &BioQueryRow::m_AppearCutscene);
     // The pictures and sounds the screens show from the tables' rows.
-    AddIcons(*batch, QueryDB::Item(), &ItemQueryRow::m_Icon);
-    AddIcons(*batch, QueryDB::Hero(), &HeroQueryRow::m_HeroIcon, &HeroQueryRow::m_HeroTwoIcon);
-    AddIcons(*batch, QueryDB::Currency(), &CurrencyQueryRow::m_CurrencyIcon, &CurrencyQueryRow::m_CurrencySmallIcon);
-    AddIcons(*batch, QueryDB::Achievement(), &AchievementQueryRow::m_Icon);
-    AddIcons(*batch, QueryDB::Activities(), &ActivitiesQueryRow::m_Icon);
-    AddIcons(*batch, QueryDB::DailyActivity(), &DailyActivityQueryRow::m_Icon);
-    AddIcons(*batch, QueryDB::Point(), &PointQueryRow::m_Icon);
-    AddIcons(*batch, QueryDB::Pvp(), &PvpQueryRow::m_Image);
-    AddIcons(*batch, QueryDB::Transport(), &TransportQueryRow::m_buttonIcon, &TransportQueryRow::m_areaMapIcon);
-    AddIcons(*batch, QueryDB::HeroCollect(), &HeroCollectQueryRow::m_BelongImg);
-    AddIcons(*batch, QueryDB::GuildBuilding(), &GuildBuildingQueryRow::m_MyNormalImg,
-             &GuildBuildingQueryRow::m_MyBrokenImg, &GuildBuildingQueryRow::m_EnemyNormalImg,
-             &GuildBuildingQueryRow::m_EnemyBrokenImg);
-    AddIcons(*batch, QueryDB::GuildGuard(), &GuildGuardQueryRow::m_MyNormalImg, &GuildGuardQueryRow::m_MyBrokenImg,
-             &GuildGuardQueryRow::m_EnemyNormalImg, &GuildGuardQueryRow::m_EnemyBrokenImg);
-    AddIcons(*batch, QueryDB::Biology(), &BioQueryRow::m_HintIcon, &BioQueryRow::m_MapIcon);
-    AddSounds(*batch, QueryDB::Spell(), &SpellQueryRow::m_SpellSound);
-    AddSounds(*batch, QueryDB::Hero(), &HeroQueryRow::m_EnterBattleVoice, &HeroQueryRow::m_WinnerVoice);
+    AddColumns(*batch, icon, QueryDB::Item(), &ItemQueryRow::m_Icon);
+    AddColumns(*batch, icon, QueryDB::Hero(), &HeroQueryRow::m_HeroIcon, &HeroQueryRow::m_HeroTwoIcon);
+    AddColumns(*batch, icon, QueryDB::Currency(), &CurrencyQueryRow::m_CurrencyIcon, &CurrencyQueryRow::m_CurrencySmallIcon);
+    AddColumns(*batch, icon, QueryDB::Achievement(), &AchievementQueryRow::m_Icon);
+    AddColumns(*batch, icon, QueryDB::Activities(), &ActivitiesQueryRow::m_Icon);
+    AddColumns(*batch, icon, QueryDB::DailyActivity(), &DailyActivityQueryRow::m_Icon);
+    AddColumns(*batch, icon, QueryDB::Point(), &PointQueryRow::m_Icon);
+    AddColumns(*batch, icon, QueryDB::Pvp(), &PvpQueryRow::m_Image);
+    AddColumns(*batch, icon, QueryDB::Transport(), &TransportQueryRow::m_buttonIcon, &TransportQueryRow::m_areaMapIcon);
+    AddColumns(*batch, icon, QueryDB::HeroCollect(), &HeroCollectQueryRow::m_BelongImg);
+    AddColumns(*batch, icon, QueryDB::GuildBuilding(), &GuildBuildingQueryRow::m_MyNormalImg,
+               &GuildBuildingQueryRow::m_MyBrokenImg, &GuildBuildingQueryRow::m_EnemyNormalImg,
+               &GuildBuildingQueryRow::m_EnemyBrokenImg);
+    AddColumns(*batch, icon, QueryDB::GuildGuard(), &GuildGuardQueryRow::m_MyNormalImg, &GuildGuardQueryRow::m_MyBrokenImg,
+               &GuildGuardQueryRow::m_EnemyNormalImg, &GuildGuardQueryRow::m_EnemyBrokenImg);
+    AddColumns(*batch, icon, QueryDB::Biology(), &BioQueryRow::m_HintIcon, &BioQueryRow::m_MapIcon);
+    AddColumns(*batch, sound, QueryDB::Spell(), &SpellQueryRow::m_SpellSound);
+    AddColumns(*batch, sound, QueryDB::Hero(), &HeroQueryRow::m_EnterBattleVoice, &HeroQueryRow::m_WinnerVoice);
 
     std::set<std::pair<std::string, std::string>> missing;
     int checked = 0;
@@ -193,9 +178,9 @@ TEST(SampleContentCheck, ThePackedSampleHoldsEveryAssetItsContentNames) {
         ASSERT_NE(generator, nullptr) << folder;
         ++checked;
         // A model is shown by the part its map lacks (its template or its texture).
-        const bool model = item->loadingType == LoadingType::Hero || item->loadingType == LoadingType::Bio;
+        const bool isModel = item->loadingType == LoadingType::Hero || item->loadingType == LoadingType::Bio;
         for (const std::string& key : MapKeysOf(*item))
-            if (generator->BundleInfoDict().count(key) == 0) missing.emplace(folder, model ? key : item->name);
+            if (generator->BundleInfoDict().count(key) == 0) missing.emplace(folder, isModel ? key : item->name);
     }
     EXPECT_GT(checked, 1000);  // the walk reached the tables
     for (const auto& [folder, name] : missing) ADD_FAILURE() << folder << " " << name;
