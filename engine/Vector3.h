@@ -60,6 +60,26 @@ struct Vector3 {
     static Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
     }
+    // Spherical interpolation: the direction turns from a's toward b's along
+    // the great circle while the length goes linearly from |a| to |b|, so a
+    // point moved this way keeps its distance from the origin between two ends
+    // at the same distance (the straight line would cut inside). t clamped to
+    // 0..1. A (near) zero end interpolates linearly; opposite directions turn
+    // about an axis perpendicular to a.
+    static Vector3 Slerp(const Vector3& a, const Vector3& b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
+    static Vector3 SlerpUnclamped(const Vector3& a, const Vector3& b, float t) {
+        const float ma = a.Magnitude(), mb = b.Magnitude();
+        if (ma < 1e-5f || mb < 1e-5f) return LerpUnclamped(a, b, t);
+        const Vector3 da = a / ma, db = b / mb;
+        const float dot = Mathf::Clamp(Dot(da, db), -1.0f, 1.0f);
+        const float length = ma + (mb - ma) * t;
+        if (dot > 0.9995f) return LerpUnclamped(da, db, t).Normalized() * length;
+        Vector3 across = db - da * dot;
+        if (across.SqrMagnitude() < 1e-10f) across = Cross(da, std::fabs(da.x) < 0.9f ? right() : up());
+        across = across.Normalized();
+        const float angle = std::acos(dot) * t;
+        return (da * std::cos(angle) + across * std::sin(angle)) * length;
+    }
     static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     // Moves from current toward target by at most maxDelta, without overshooting.
     static Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDelta) {

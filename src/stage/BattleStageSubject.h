@@ -21,6 +21,7 @@
 #include "core/EventNote.h"
 #include "core/ISubject.h"
 #include "data/tables/ESceneType.h"
+#include "data/tables/VarDefine.h"
 #include "engine/Ref.h"
 #include "world/scene/SceneCommonTool.h"
 
@@ -58,7 +59,8 @@ public:
     static constexpr EventKey SAVE_BATTLE_DATA = EventKeys::SAVE_BATTLE_DATA;
     // The scene whose stage switches automatic path finding off.
     static constexpr int kNoAutoPathScene = 1010;
-    static constexpr const char* kDefaultBattleMusic = "h000";
+    // A round without music of its own plays the empty sound.
+    static constexpr std::string_view kDefaultBattleMusic = VarDefine::EMPTY_SOUND;
     // The model the character rides in explore stages.
     static constexpr const char* kExploreCarrier = "m477";
 

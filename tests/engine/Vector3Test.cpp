@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "engine/Vector2.h"
-#include "engine/VectorSlerp.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -55,13 +54,13 @@ TEST(Vector3Test, SlerpTurnsTheDirectionAndBlendsTheLength) {
         {Vector3(2, 0, 0), Vector3(4, 0, 0), 0.5f, Vector3(3, 0, 0)},   // one direction: the length alone
     };
     for (const Case& c : cases)
-        EXPECT_TRUE(Vector3::Approximately(engine::Slerp(c.a, c.b, c.t), c.expected, 1e-4f))
-            << c.t << " gave " << engine::Slerp(c.a, c.b, c.t).x << "," << engine::Slerp(c.a, c.b, c.t).z;
+        EXPECT_TRUE(Vector3::Approximately(Vector3::Slerp(c.a, c.b, c.t), c.expected, 1e-4f))
+            << c.t << " gave " << Vector3::Slerp(c.a, c.b, c.t).x << "," << Vector3::Slerp(c.a, c.b, c.t).z;
     // Unlike the straight line, the path keeps its length between two of the same length.
-    EXPECT_NEAR(engine::Slerp(Vector3(3, 0, 0), Vector3(0, 3, 0), 0.3f).Magnitude(), 3.0f, 1e-4f);
+    EXPECT_NEAR(Vector3::Slerp(Vector3(3, 0, 0), Vector3(0, 3, 0), 0.3f).Magnitude(), 3.0f, 1e-4f);
     EXPECT_LT(Vector3::Lerp(Vector3(3, 0, 0), Vector3(0, 3, 0), 0.5f).Magnitude(), 2.2f);
     // Opposite directions still turn half way (perpendicular to both ends).
-    const Vector3 half = engine::Slerp(Vector3(1, 0, 0), Vector3(-1, 0, 0), 0.5f);
+    const Vector3 half = Vector3::Slerp(Vector3(1, 0, 0), Vector3(-1, 0, 0), 0.5f);
     EXPECT_NEAR(half.Magnitude(), 1.0f, 1e-4f);
     EXPECT_NEAR(half.x, 0.0f, 1e-4f);
 }

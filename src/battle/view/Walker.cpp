@@ -11,29 +11,6 @@
 
 namespace TzTurnBattle {
 
-namespace {
-
-// Spherical interpolation of two points as directions from the origin, their
-// lengths interpolated linearly.
-engine::Vector3 SlerpPoint(const engine::Vector3& a, const engine::Vector3& b, float t) {
-    t = engine::Mathf::Clamp01(t);
-    const float la = a.Magnitude();
-    const float lb = b.Magnitude();
-    if (la < 1e-6f || lb < 1e-6f) return engine::Vector3::Lerp(a, b, t);
-    const engine::Vector3 na = a / la;
-    const engine::Vector3 nb = b / lb;
-    float dot = na.x * nb.x + na.y * nb.y + na.z * nb.z;
-    dot = std::fmax(-1.0f, std::fmin(1.0f, dot));
-    const float angle = std::acos(dot);
-    const float length = la + (lb - la) * t;
-    if (angle < 1e-5f) return engine::Vector3::Lerp(na, nb, t).Normalized() * length;
-    const float s = std::sin(angle);
-    const engine::Vector3 dir = na * (std::sin((1.0f - t) * angle) / s) + nb * (std::sin(t * angle) / s);
-    return dir * length;
-}
-
-}  // namespace
-
 engine::Vector3 Walker::PathPosition(Points& path, float t) {
     return path.transform()->localToWorldMatrix().MultiplyPoint3x4(path.GetPointPos(t)) +
            path.GetDirection(t) * path.m_trailGap;
@@ -97,7 +74,7 @@ void Walker::PushProgress(engine::Transform* node) {
         return;
     }
     const float k = m_pushLength / m_progressSegment;
-    node->SetPositionAndRotation(SlerpPoint(m_sourcePos, m_targetPos, k),
+    node->SetPositionAndRotation(engine::Vector3::Slerp(m_sourcePos, m_targetPos, k),
                                  engine::Quaternion::Slerp(m_sourceRotation, m_targetRotation, k));
     const float step = m_progressSegment * engine::Time::deltaTime() / m_duration;
     m_pushLength += step;

@@ -8,7 +8,6 @@
 #include "engine/Log.h"
 #include "engine/Mathf.h"
 #include "engine/Time.h"
-#include "engine/VectorSlerp.h"
 #include "engine/text/Format.h"
 #include "presentation/paths/Points.h"
 
@@ -156,7 +155,7 @@ void SceneCamera::EasePathChange() {
         m_lookTarget = path->m_lookTarget;
     }
     engine::Transform* cam = m_camera->transform();
-    m_currentPosition = engine::Slerp(cam->position(), goalPos, factor);
+    m_currentPosition = engine::Vector3::Slerp(cam->position(), goalPos, factor);
     m_currentRotation = engine::Quaternion::Slerp(cam->localRotation(), goalRot, factor).eulerAngles();
     m_currentFOV = engine::Mathf::Lerp(m_camera->fieldOfView, goalFov, factor);
     if (engine::Vector3::Distance(m_currentPosition, goalPos) < 0.03f) m_pathChange = false;

@@ -27,7 +27,6 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/rendering/Camera.h"
-#include "engine/VectorSlerp.h"
 #include "engine/ui/InputSource.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
@@ -461,7 +460,7 @@ TEST(SceneCameraEase, ThePathSwitchTakesTheSphericalWayToItsGoal) {
     follow->m_changePathTimer = 1.0f;  // factor e^(1 x 100 x 3.5 x 0.1 / 100) - 1
     follow->EasePathChange();
     const float factor = std::exp(0.35f) - 1.0f;
-    EXPECT_TRUE(Vector3::Approximately(follow->m_currentPosition, engine::Slerp(from, goal, factor), 1e-4f));
+    EXPECT_TRUE(Vector3::Approximately(follow->m_currentPosition, engine::Vector3::Slerp(from, goal, factor), 1e-4f));
     EXPECT_GT(Vector3::Distance(follow->m_currentPosition, Vector3::Lerp(from, goal, factor)), 1.0f);
     EXPECT_FLOAT_EQ(follow->m_changePathTimer, 2.0f);
     EXPECT_FALSE(follow->m_lookTarget);
