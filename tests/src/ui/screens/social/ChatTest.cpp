@@ -171,3 +171,24 @@ TEST_F(Chat, TheTickerHidesAfterTheSixthEmptyPollAndShowsAnEmojiLineAsText393) {
 }
 
 }  // namespace
+
+namespace {
+
+// Lines sent past the window's checks: the server keeps the rules too.
+TEST_F(Chat, TheServerDropsTooLongALineAndRefusesOneTooSoon) {
+    SendData::luaChat(0, 1, 0, std::string(61, 'x'));
+    SendData::luaChat(0, 1, 0, "first");
+    ASSERT_TRUE(Net([] { return Lines(EChatChannelType::eCCT_World2) == 1; }));
+    EXPECT_EQ(CharacterManager::GetCharData()->GetChatStates()->GetChatList(EChatChannelType::eCCT_World2)->front()->m_ChatContent,
+              "first")
+        << "the long line was dropped";
+    SendData::luaChat(0, 1, 0, "second");
+    ASSERT_TRUE(Net([this] {
+        Settle();
+        return BoxText() != "<none>";
+    }));
+    EXPECT_EQ(BoxText().rfind("wait ", 0), 0u) << BoxText();
+    EXPECT_EQ(Lines(EChatChannelType::eCCT_World2), 1u);
+}
+
+}  // namespace
