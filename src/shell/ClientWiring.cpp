@@ -80,6 +80,10 @@
 #include "world/scene/ISceneScreens.h"
 #include "world/scene/SceneController.h"
 #include "world/scene/WorldData.h"
+// The mail and chat screens.
+#include "net/receive/ISocialScreens.h"
+#include "ui/screens/social/SocialComponents.h"
+#include "ui/screens/social/SocialScreensLink.h"
 
 namespace {
 
@@ -402,6 +406,8 @@ void ClientWiring::RegisterComponents() {
     engine::ComponentRegistry::Register<StartGame>();
     engine::ComponentRegistry::Register<CvBatteryLevelPlugin>();
     RegisterLoginComponents();
+    // The mail and chat screens.
+    TzUI::RegisterSocialComponents();
 }
 
 void ClientWiring::WireProviders() {
@@ -440,4 +446,6 @@ void ClientWiring::WireProviders() {
         [](std::string_view action) { return IActor::TransActionStringToState(action) != IActorAnimState::None; });
     SceneController::RegisterScenes();
     WorldData::RegisterAssetType();
+    // The mail and chat screens.
+    Service<ISocialScreens>::Wire(std::make_shared<TzUI::SocialScreensLink>());
 }

@@ -149,6 +149,8 @@ SampleLoginSync::Replies SampleLoginSync::Messages(int characterId) {
     return replies;
 }
 
+native::WireMessage SampleLoginSync::MailMessage(int m) { return Mail(m); }
+
 int SampleLoginSync::BagAmount(int slot) { return slot >= 1 && slot <= kBagItems ? 2 * slot : 0; }
 
 WireMessage SampleLoginSync::BagItem(std::uint16_t messageId, int slot, int amount) {

@@ -29,6 +29,9 @@ public:
     static constexpr int kFirstInviter = 3001;  // inviters 3001 to 3005
     static constexpr int kMails = 100;
 
+    // Mail m (1 to kMails) of the sync, as message kMail.
+    static native::WireMessage MailMessage(int m);
+
     // The sync of a character.
     static Replies Messages(int characterId);
 

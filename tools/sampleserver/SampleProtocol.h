@@ -54,6 +54,14 @@ enum MessageId : std::uint16_t {
     // the player cards
     kPlayerCard = 132,        // S->C kind (kCardAsked, kCardGivenHeart), one player map as the friend lists carry it
     kHearts = 133,            // S->C hearts left to give, hearts received in all and today, ids given a heart today
+    // mail and chat (SampleSocial)
+    kMailActionResult = 134,  // S->C box, result (EMailActionResult), list of mail ids, notice flag
+    kMailSearchResult = 135,  // S->C the character id found by name (0 none)
+    kPersonalLine = 136,      // S->C a private line echoed to its writer: the partner's map (ID, Name, LV, Gender,
+                              //      Icon), SendTime, Message
+    kChatRefused = 137,       // S->C text id, its number (the seconds still to wait)
+    kChannelLines = 138,      // S->C list of line maps (ChannelType, ID, Name, Message, LV, Gender, Icon, SpeakTime)
+    kTickerLines = 139,       // S->C list of line maps for the hub's ticker (ID, Name, Message, LV, Gender, Icon)
 };
 
 // Kinds of kPlayerCard: the card asked for ("UIChatGetOtherPlayerData"), the

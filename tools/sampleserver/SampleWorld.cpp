@@ -218,8 +218,36 @@ SampleWorld::Replies SampleWorld::OnRequest(const Session& session, const WireMe
             if (function == "UIExitNodeBattleData") return StageResult(*ch, 0);
         }
     }
+    // Mail and chat.
+    if (ch != nullptr)
+        if (std::optional<Replies> replies =
+                m_social.OnRequest({ch->id, ch->name, ch->level, ch->gender, ch->icon}, function, values))
+            return *replies;
     // Everything else is acknowledged with what arrived.
     return {{kRequestAck, request.values}};
+}
+
+std::optional<SampleSocial::Speaker> SampleWorld::FindSpeaker(int id, const std::string& name) const {
+    for (const auto& [account, ch] : m_characters)
+        if ((id != 0 && ch.id == id) || (id == 0 && !name.empty() && ch.name == name))
+            return SampleSocial::Speaker{ch.id, ch.name, ch.level, ch.gender, ch.icon};
+    // The sample players are named "Friend" and their id.
+    int player = id;
+    if (id == 0 && name.rfind("Friend", 0) == 0 && name.size() > 6 &&
+        name.find_first_not_of("0123456789", 6) == std::string::npos && name.size() < 16)
+        player = std::stoi(name.substr(6));
+    const std::optional<WireValue> card = SampleLoginSync::PlayerCard(player);
+    if (!card) return std::nullopt;
+    SampleSocial::Speaker who;
+    who.id = player;
+    for (const auto& [key, value] : card->map) {
+        const std::string k = key.AsString();
+        if (k == "Name") who.name = value.AsString();
+        else if (k == "Level") who.level = static_cast<int>(value.AsInt());
+        else if (k == "Gender") who.gender = static_cast<int>(value.AsInt());
+        else if (k == "Icon") who.icon = static_cast<int>(value.AsInt());
+    }
+    return who;
 }
 
 SampleWorld::Replies SampleWorld::CheckName(const std::string& name, const Character* renamed) const {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "SampleSocial.h"
 #include "native/scripthost/WireCodec.h"
 
 namespace sampleserver {
@@ -128,9 +129,13 @@ private:
     const Stage* StageOf(int node) const;
     bool NameTaken(const std::string& name, const Character* except) const;
 
+    // A character of this world or a sample player, by id or else by name.
+    std::optional<SampleSocial::Speaker> FindSpeaker(int id, const std::string& name) const;
+
     std::map<std::string, Character> m_characters;  // by account
     std::vector<Stage> m_stages;
     int m_nextCharacterId = 2001;
+    SampleSocial m_social{[this](int id, const std::string& name) { return FindSpeaker(id, name); }};
 };
 
 }  // namespace sampleserver

@@ -1,6 +1,7 @@
 #pragma once
 // TzUI::UIText: the texts of the text table as the common windows show them.
 #include <string>
+#include <string_view>
 
 #include "data/tables/ETextIndex.h"
 
@@ -13,6 +14,10 @@ public:
     static std::string Get(int index) { return Get(static_cast<ETextIndex>(index)); }
     // Whether the static tables are loaded.
     static bool TablesReady();
+    // Another player's words (a name, a chat line, a mail) made safe to show
+    // in a rich text: every "<" is followed by a zero-width space, so no tag
+    // of theirs can change the text's colour, size or style. It looks the same.
+    static std::string Plain(std::string_view text);
 };
 
 }  // namespace TzUI

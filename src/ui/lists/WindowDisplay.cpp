@@ -104,7 +104,7 @@ void WindowDisplay::ShowTexts() {
     if (engine::Text* t = m_TxtTitle.get()) t->SetText(UIText::Get(text.title));
     std::string content;
     if (static_cast<int>(text.content) != 0) content = UIText::Get(text.content);
-    else if (!m_MailDataList.empty() && m_MailDataList.front()) content = m_MailDataList.front()->m_MailContent;
+    else if (!m_MailDataList.empty() && m_MailDataList.front()) content = UIText::Plain(m_MailDataList.front()->m_MailContent);
     SetText(Page(ContenType), "txt_content", content);
 }
 

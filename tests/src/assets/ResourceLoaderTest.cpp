@@ -203,7 +203,7 @@ TEST(ResourceLoaderTest, RequestOperationsDeliverThroughTheirCompletions) {
     }));
     EXPECT_EQ(scripts, (std::vector<std::string>{"arena.lua", "login.lua", "netsession.lua", "network.lua", "protocol.lua",
                                                  "requests_guild.lua", "requests_player.lua", "requests_stage.lua",
-                                                 "sync.lua", "world.lua"}));
+                                                 "social.lua", "sync.lua", "world.lua"}));
 }
 
 TEST(ResourceLoaderTest, QueueingRulesOfTheDefaultBatchAndOfEmptyBatches) {

@@ -141,7 +141,9 @@ TEST_F(SampleRequests, EveryRequestReachesTheServerWithItsValues) {
     const std::set<std::string> answered = {"UICheckName", "UIChangeCharacterName", "UIChangeStyle",
                                             "UIChangeCloset", "UIChangeCharIcon", "UISelectMainHero",
                                             "UIEnterNode", "UIExitNodeStatus", "UISendHeart",
-                                            "UIChatGetOtherPlayerData"};
+                                            "UIChatGetOtherPlayerData", "UIChat", "UIChatUpdate",
+                                            "UIGuildChannelUpdate", "UIRequestMail", "UIMailAction",
+                                            "UIMailSearchName"};
     std::set<std::string> acknowledged;
     for (const tztest::Case& c : tztest::AllRequests()) {
         const std::string function = c.calls.at(0).substr(0, c.calls.at(0).find('('));
@@ -168,8 +170,6 @@ TEST_F(SampleRequests, EveryRequestReachesTheServerWithItsValues) {
         {"NetSession.acks.UIBuyItemmall[4]", "0"},
         {"type(NetSession.acks.UIBuyItemmall[4])", "string"},
         {"NetSession.acks.UIUpdateCollectionCommentLikes[2]", "false"},
-        {"NetSession.acks.UIMailAction[2]", "2"},
-        {"NetSession.acks.UIMailAction[4][2]", "12"},
         {"NetSession.acks.UIFamilyWarSetTeam[1]", "5"},
         {"NetSession.acks.UIFamilyWarSetTeam[2][1]", "9101"},
         {"NetSession.acks.UIFamilyWarSetTeam[2][5]", "3020"},
@@ -181,7 +181,6 @@ TEST_F(SampleRequests, EveryRequestReachesTheServerWithItsValues) {
         {"NetSession.acks.UIFriendBattleGiveBuff[3][2]", "42"},
         {"NetSession.acks.UIAchievementRewards[1][2]", "9"},
         {"NetSession.acks.UIChangePuzzle[3][2]", "7"},
-        {"NetSession.acks.UIChat[4]", "hello there"},
         {"NetSession.acks.UIGetFamilyJoin[1]", ""},
         {"NetSession.acks.UIGetFamilyJoin[3][1]", "1"},
     };

@@ -28,6 +28,7 @@
 #include "ui/framework/MainUI.h"
 #include "ui/framework/Show.h"
 #include "ui/framework/TriggerRotationModel.h"
+#include "ui/screens/social/WindowMail.h"
 #include "ui/framework/WindowCheck.h"
 
 namespace TzUI {
@@ -228,16 +229,15 @@ void WindowUser::RemoveFriend(std::any) {
 
 void WindowUser::ClickSendMailBtn() {
     if (!UIBtnReaction() || !m_FriendData) return;
-    // The mail window takes its address (id, name, level, gender, portrait)
-    // from the mail screens; until they are built it opens by name only.
     engine::Ref<WindowUser> self(this);
-    MainUI::LoadWindowUI<WindowUI>(UIName::EUI::window_mail, [self](WindowUI* mail) {
+    std::shared_ptr<::FriendData> card = m_FriendData;
+    MainUI::LoadWindowUI<WindowMail>(UIName::EUI::window_mail, [self, card](WindowMail* mail) {
         if (mail == nullptr) return;
         if (!self) {
             MainUI::OnDestroyWindowUI(mail->gameObject());
             return;
         }
-        mail->Init();
+        mail->AddressTo(card->ID, card->Name, card->LV, card->Gender, card->Icon);
     });
 }
 

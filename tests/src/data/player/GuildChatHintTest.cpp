@@ -17,7 +17,7 @@
 #include "engine/Prefs.h"
 #include "support/PackedLoader.h"
 #include "ui/framework/MainUI.h"
-#include "ui/screens/chat/WindowChat.h"
+#include "ui/screens/social/WindowChat.h"
 #include "ui/screens/mainmenu/MainMenu.h"
 
 namespace {

@@ -172,7 +172,6 @@ TEST_F(HubParts, NoticeLinksReachTheirEntries) {
     };
     const Case cases[] = {
         {1, "ui_activity"},   {2, "ui_achievement"}, {3, "ui_achievement"}, {4, "ui_achievement"},
-        {5, "ui_mail"},       {6, "ui_mail"},        {7, "ui_mail"},        {8, "ui_mail"},
         {10, "ui_gem"},       {11, "ui_accessory"},  {12, "ui_friend"},     {20, "ui_ability"},
         {21, "ui_user_refine"}, {22, "ui_raid"},     {23, "ui_map_maze"},   {24, "ui_map"},
         {25, "ui_map_tower"}, {26, "ui_pvp_main"},   {27, "window_star"},

@@ -1,4 +1,4 @@
-#include "ui/screens/chat/AutoUpdateChat.h"
+#include "ui/screens/social/AutoUpdateChat.h"
 
 #include <memory>
 

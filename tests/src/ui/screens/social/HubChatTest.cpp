@@ -20,8 +20,8 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "ui/framework/MainUI.h"
-#include "ui/screens/chat/AutoChannel.h"
-#include "ui/screens/chat/AutoUpdateChat.h"
+#include "ui/screens/social/AutoChannel.h"
+#include "ui/screens/social/AutoUpdateChat.h"
 #include "ui/screens/mainmenu/MainMenu.h"
 
 using hubtest::HubFixture;

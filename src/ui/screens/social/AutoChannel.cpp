@@ -1,4 +1,4 @@
-#include "ui/screens/chat/AutoChannel.h"
+#include "ui/screens/social/AutoChannel.h"
 
 #include <algorithm>
 
@@ -10,6 +10,7 @@
 #include "engine/ui/UITweener.h"
 #include "net/bridge/SendData.h"
 #include "ui/framework/ReadTextIndex.h"
+#include "ui/framework/UIText.h"
 
 namespace TzUI {
 
@@ -75,8 +76,8 @@ void AutoChannel::TweenerChange() {
     if (ChatDatas.empty()) return;
     const std::shared_ptr<ChatData> line = ChatDatas.front();
     ChatDatas.pop_front();
-    Util::SetReadTextIndexWithFormatText(m_Name.get(), line->m_ChatName);
-    Util::SetReadTextIndexWithFormatText(m_Content.get(), CheckEmoji(line->m_ChatContent));
+    Util::SetReadTextIndexWithFormatText(m_Name.get(), UIText::Plain(line->m_ChatName));
+    Util::SetReadTextIndexWithFormatText(m_Content.get(), UIText::Plain(CheckEmoji(line->m_ChatContent)));
 }
 
 }  // namespace TzUI

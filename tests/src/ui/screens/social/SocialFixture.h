@@ -1,0 +1,44 @@
+#pragma once
+// The mail and chat screens on the hub of the sample character, signed in
+// to the sample server through the sample protocol scripts: the requests
+// the screens send go to the server, its answers come back through the
+// receivers, and the shell's wiring links the receivers to the screens.
+// Every request sent is kept as a line ("UIRequestMail(3)", lists in braces).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../mainmenu/HubFixture.h"
+#include "net/receive/ReceiveData.h"
+#include "src/net/BridgeTestSupport.h"
+#include "support/SampleServerProcess.h"
+
+namespace socialtest {
+
+class SocialFixture : public hubtest::HubFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // The hub's parameters and a banned word, "darn".
+    void AddTables(tztest::TestTables& tables) override;
+
+    // The requests sent since the last call, then forgotten.
+    static std::vector<std::string> Sent();
+    static int Count(const std::vector<std::string>& sent, const std::string& line);
+    // Pumps the network until the condition holds (about five seconds at most).
+    bool Net(const std::function<bool()>& until) { return m_Pump.Until(until); }
+    // Steps frames for that long, pumping the network every frame.
+    void Run(float seconds);
+    // Taps a node, then lets the network and a frame go by.
+    bool Press(engine::Component* root, const std::string& path);
+    // Taps an input field and types into it.
+    static void Enter(engine::Component* root, const std::string& path, const std::string& text);
+    // The message box's middle text ("<none>" without a box).
+    static std::string BoxText();
+
+    SampleServerProcess m_Server;
+    ReceiveData m_Receiver;
+    tztest::NetPump m_Pump;
+};
+
+}  // namespace socialtest
