@@ -96,7 +96,7 @@ void GlobalPlayerSetting::SavePersonalChat() {
     std::string text = kEscapedChat;
     for (const auto& [partner, list] : m_OneByOne) {
         for (const std::shared_ptr<PersonalChatData>& r : list) {
-            if (!r || r->m_MailStatu == 0) continue;
+            if (!r) continue;
             if ((now - static_cast<int64_t>(r->m_SendTime)) / kSecondsPerDay > kChatKeepDays) continue;
             text += '#';
             text += std::to_string(partner) + '|' + EscapeField(r->m_TargetName) + '|' + std::to_string(r->m_TargetLv) +

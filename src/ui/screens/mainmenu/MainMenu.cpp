@@ -37,9 +37,9 @@
 #include "ui/framework/MainUI.h"
 #include "ui/framework/ReadTextIndex.h"
 #include "ui/framework/WindowCheck.h"
-#include "ui/screens/chat/AutoChannel.h"
-#include "ui/screens/chat/AutoUpdateChat.h"
-#include "ui/screens/chat/WindowChat.h"
+#include "ui/screens/social/AutoChannel.h"
+#include "ui/screens/social/AutoUpdateChat.h"
+#include "ui/screens/social/WindowChat.h"
 #include "ui/screens/mainmenu/MenuAnimation.h"
 #include "ui/screens/mainmenu/RunScroll.h"
 
@@ -429,7 +429,7 @@ void MainMenu::ChatBtnClick(engine::SceneObject* go) {
             MainUI::OnDestroyWindowUI(window->gameObject());
             return;
         }
-        if (MainMenuHooks::Get().ChatType) MainMenuHooks::Get().ChatType(*window, 0);  // eCWT_Group
+        window->ChatType = WindowChat::EChatWindowType::eCWT_Group;
         window->Init();
     });
 }

@@ -331,10 +331,8 @@ struct MainMenuHooks {
     std::function<void(UI&, int activityID, int endTime, int page)> BeFall;  // BeFallUI fields
     std::function<void(UI&, int tab)> PuzzleChangeType;                 // PuzzleUI.m_ChangeType
     std::function<void(UI&, int tab)> AchievementTab;                   // AchievementUI.SetTabType
-    std::function<void(UI&, int tab)> MailTab;                          // MailUI.SetTabType
     std::function<void(UI&, int tab)> FriendTab;                        // FriendUI.SetTabType
     std::function<void(WindowUI&, int groupID)> SigninGroup;            // WindowSignin.GroupID
-    std::function<void(WindowUI&, int chatType)> ChatType;              // WindowChat.ChatType
 
     static MainMenuHooks& Get();
 };

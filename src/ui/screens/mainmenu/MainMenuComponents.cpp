@@ -2,7 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "ui/lists/ListComponents.h"
-#include "ui/screens/chat/WindowChat.h"
+#include "ui/screens/social/WindowChat.h"
 #include "ui/screens/dialog/DialogUI.h"
 #include "ui/screens/dialog/HeroDialogAction.h"
 #include "ui/screens/mainmenu/MainMenu.h"

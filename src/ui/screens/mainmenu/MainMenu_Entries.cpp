@@ -41,6 +41,7 @@
 #include "ui/framework/WindowUI.h"
 #include "ui/screens/mainmenu/MainMenu.h"
 #include "ui/screens/mainmenu/MainMenuEntries.h"
+#include "ui/screens/social/MailUI.h"
 
 namespace TzUI {
 
@@ -83,7 +84,9 @@ void GuildPointShowType(UI& s, const EntryArgs& a) { Set(Hooks().GuildPointShowT
 void MapSet(UI& s, const EntryArgs& a) { Set(Hooks().MapSet, s, a[0], a[1]); }
 void PuzzleChangeType(UI& s, const EntryArgs& a) { Set(Hooks().PuzzleChangeType, s, a[0]); }
 void AchievementTab(UI& s, const EntryArgs& a) { Set(Hooks().AchievementTab, s, a[0]); }
-void MailTab(UI& s, const EntryArgs& a) { Set(Hooks().MailTab, s, a[0]); }
+
+// The mailbox on the entry's box.
+void OpenMail(MainMenu&, const EntryArgs& a) { MailUI::Open(static_cast<EMailType>(a[0])); }
 
 // The activity, then the points are cleared once the screen is there (it is
 // pushed right after).
@@ -186,13 +189,13 @@ constexpr EntryRow kEntries[] = {
     {.entry = Entry::MonthAchievement, .screen = EUI::ui_achievement, .args = {2}, .fields = AchievementTab,
      .after = SelectMainKey, .points = eHT_MonthAchievement},  // eAR_OnceAMonth
     {.entry = Entry::Collect, .screen = EUI::ui_collect},
-    {.entry = Entry::MailMsg, .screen = EUI::ui_mail, .args = {0}, .fields = MailTab,
+    {.entry = Entry::MailMsg, .screen = EUI::ui_mail, .args = {0}, .open = OpenMail,
      .points = eHT_Mail},  // eMT_FriendMail
-    {.entry = Entry::MailGuild, .screen = EUI::ui_mail, .args = {1}, .fields = MailTab,
+    {.entry = Entry::MailGuild, .screen = EUI::ui_mail, .args = {1}, .open = OpenMail,
      .points = eHT_GuildMail},  // eMT_GuildMail
-    {.entry = Entry::MailActivity, .screen = EUI::ui_mail, .args = {2}, .fields = MailTab,
+    {.entry = Entry::MailActivity, .screen = EUI::ui_mail, .args = {2}, .open = OpenMail,
      .points = eHT_ActivityMail},  // eMT_ActivityMail
-    {.entry = Entry::MailSystem, .screen = EUI::ui_mail, .args = {3}, .fields = MailTab,
+    {.entry = Entry::MailSystem, .screen = EUI::ui_mail, .args = {3}, .open = OpenMail,
      .points = eHT_SystemMail},  // eMT_SystemMail
     {.entry = Entry::Puzzle, .screen = EUI::ui_puzzle, .fields = PuzzleChangeType},  // the tab: PuzzleClick
     // entries without a node of the bar

@@ -1,4 +1,5 @@
-// The personal chat records kept on the device: which records are saved,
+// The personal chat records kept on the device: which records are saved (the
+// last thirty days', read or not),
 // texts holding the record separators read back as written, the layout
 // without escapes still loads, and the load runs once.
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ protected:
 
 }  // namespace
 
-TEST_F(PersonalChats, ReadRecordsOfTheLastThirtyDaysAreSaved) {
+TEST_F(PersonalChats, RecordsOfTheLastThirtyDaysAreSavedReadOrUnread) {
     Settings()->AddPersonalChat(Line(7, "Ann", kNow - 29 * kDay - 7200, "kept", 1));
     Settings()->AddPersonalChat(Line(7, "Ann", kNow - 30 * kDay, "too old", 1));
     Settings()->AddPersonalChat(Line(7, "Ann", kNow - 60, "unread", 0));
@@ -60,8 +61,12 @@ TEST_F(PersonalChats, ReadRecordsOfTheLastThirtyDaysAreSaved) {
 
     Restart(12345);
     Settings()->InitPersonalChat();
-    EXPECT_EQ(Contents(7), (std::vector<std::string>{"Ann:kept"}));
-    EXPECT_EQ(Contents(8), (std::vector<std::string>{"Bob:hello"})) << "read by watching";
+    EXPECT_EQ(Contents(7), (std::vector<std::string>{"Ann:kept", "Ann:unread"})) << "an unread line is kept too";
+    GlobalPlayerSetting::PersonalChatList ann;
+    ASSERT_TRUE(Settings()->GetPersonalChat(7, ann));
+    ASSERT_EQ(ann.size(), 2u);
+    EXPECT_EQ(ann[1]->m_MailStatu, 0) << "and still unread";
+    EXPECT_EQ(Contents(8), (std::vector<std::string>{"Bob:hello"}));
 }
 
 TEST_F(PersonalChats, TextsWithTheSeparatorsReadBackAsWritten) {

@@ -20,6 +20,7 @@
 #include "engine/ui/InputSource.h"
 #include "engine/ui/Toggle.h"
 #include "ui/framework/MainUI.h"
+#include "ui/framework/UI.h"
 #include "ui/framework/WindowCheck.h"
 #include "ui/screens/mainmenu/MainMenu.h"
 #include "ui/screens/mainmenu/RunScroll.h"
@@ -202,6 +203,30 @@ TEST_F(Hub, EntriesOpenTheirScreensAndClearTheirNoticePoints) {
                                              std::string("UI template ") + c.screen + " could not be loaded."))
             << c.screen;
         EXPECT_EQ(Stack(), std::vector<std::string>{"ui_menu"}) << c.screen;
+    }
+}
+
+// The four mail buttons open the mailbox on their own box, each replacing
+// the one before.
+TEST_F(Hub, TheMailButtonsOpenTheMailboxOnTheirBox) {
+    MainMenu* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    struct Case {
+        void (MainMenu::*entry)();
+        EMailType box;
+    };
+    const Case cases[] = {{&MainMenu::MailSystemBtnClick, eMT_SystemMail},
+                          {&MainMenu::MailMsgBtnClick, eMT_FriendMail},
+                          {&MainMenu::MailGuildBtnClick, eMT_GuildMail},
+                          {&MainMenu::MailActivityBtnClick, eMT_ActivityMail}};
+    for (const Case& c : cases) {
+        CoolDown();
+        (hub->*c.entry)();
+        Arrive();
+        EXPECT_EQ(Stack(), (std::vector<std::string>{"ui_menu", "ui_mail"})) << static_cast<int>(c.box);
+        EXPECT_EQ(TzUI::UI::m_MailSort(), c.box);
+        MainUI::OnDestroyTopUI(true, true);
+        Arrive();
     }
 }
 
