@@ -35,12 +35,9 @@ inline constexpr UIName::EUI kUnbuiltScreens[] = {
     UIName::EUI::window_package04,
     UIName::EUI::window_package05,
     UIName::EUI::window_count,
-    // activities, achievements, mail and chat
+    // activities and achievements
     UIName::EUI::ui_activity,
     UIName::EUI::ui_achievement,
-    UIName::EUI::ui_mail,
-    UIName::EUI::window_mail,
-    UIName::EUI::window_chat,
     UIName::EUI::window_star,
     // friends and guilds
     UIName::EUI::ui_friend,
