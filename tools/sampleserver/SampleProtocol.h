@@ -54,6 +54,8 @@ enum MessageId : std::uint16_t {
     // the player cards
     kPlayerCard = 132,        // S->C kind (kCardAsked, kCardGivenHeart), one player map as the friend lists carry it
     kHearts = 133,            // S->C hearts left to give, hearts received in all and today, ids given a heart today
+    // the item mall (SampleMall)
+    kMallCall = 134,          // S->C global table name ("" none), its value, item-mall function, its values
 };
 
 // Kinds of kPlayerCard: the card asked for ("UIChatGetOtherPlayerData"), the
