@@ -32,7 +32,7 @@ public:
 
     // One character's side of the mall.
     struct State {
-        std::map<std::uint32_t, int> storeSold;   // consumption record -> purchases today
+        std::map<std::uint32_t, int> storeSold{{8001, 2}};  // consumption record -> purchases today
         std::map<std::uint32_t, int> shelfSold;   // goods id -> purchases
         std::map<std::int64_t, std::uint32_t> orders;  // open in-app orders: payload -> product id
         std::int64_t nextPayload = 700000001;
