@@ -15,11 +15,11 @@ namespace {
 // Currency slots (ECurrencyType).
 constexpr int kCash = 0, kGold = 1, kPayGem = 2, kFreeGem = 3, kHeroToken = 6, kTrophyToken = 7, kGemToken = 8;
 // Item-mall answers (EItemMallResultType) and buy results the client shows.
-constexpr int kListNoChange = 0, kStoreNeedFresh = 1, kOverLimit = 2, kBuyItemSuccess = 4, kDataWrong = 5,
-              kGachaNeedFresh = 7, kBuyGachaSuccess = 8, kBuyGachaFail = 9;
+constexpr int kListNoChange = 0, kStoreNeedFresh = 1, kOverLimit = 2, kBuyItemSuccess = 4, kGachaNeedFresh = 7,
+              kBuyGachaSuccess = 8;
 constexpr int kNoDiamonds = 5, kNoCurrency = 15, kContainerFull = 17;
 // In-app verdicts (EIAPReturnType).
-constexpr int kOrderSuccess = 2, kExchangeOK = 4, kPayloadError = 12;
+constexpr int kOrderSuccess = 2, kExchangeOK = 4;
 constexpr std::uint32_t kServerTime = 1'700'000'000;
 
 struct StoreGood {
@@ -167,35 +167,38 @@ bool Pay(std::map<int, std::int64_t>& wallet, int currency, std::int64_t price) 
     return true;
 }
 
-SampleMall::Replies BuyStoreGood(std::uint32_t version, std::uint32_t prefix, SampleMall::State& state,
-                                 std::map<int, std::int64_t>& wallet, bool& changed) {
-    if (version != SampleMall::kStoreVersion) return StoreCatalogue(state);
+// Goods, products and orders the sample does not have are acknowledged (none).
+std::optional<SampleMall::Replies> BuyStoreGood(std::uint32_t version, std::uint32_t prefix, SampleMall::State& state,
+                                                std::map<int, std::int64_t>& wallet, bool& changed) {
     auto good = std::find_if(kStore.begin(), kStore.end(), [prefix](const StoreGood& g) { return g.prefix == prefix; });
-    if (good == kStore.end()) return {Status(kDataWrong)};
+    if (good == kStore.end()) return std::nullopt;
+    if (version != SampleMall::kStoreVersion) return StoreCatalogue(state);
     int& count = state.storeSold[prefix];
     const bool limited = good->limitType >= 2 && good->limitType <= 4;
-    if (limited && count >= good->limitCount) return {Status(kOverLimit)};
+    if (limited && count >= good->limitCount) return SampleMall::Replies{Status(kOverLimit)};
     const int price = good->prices[std::min<std::size_t>(static_cast<std::size_t>(count), good->prices.size() - 1)];
-    if (!Pay(wallet, good->priceUnit, price)) return {BuyResult(good->priceUnit == kPayGem ? kNoDiamonds : kNoCurrency)};
+    if (!Pay(wallet, good->priceUnit, price))
+        return SampleMall::Replies{BuyResult(good->priceUnit == kPayGem ? kNoDiamonds : kNoCurrency)};
     ++count;
     if (good->goodsType == 1) wallet[good->goodsId] += good->goodsNumber;
     changed = true;
-    return {StoreRecords(state), Status(kBuyItemSuccess, {WireValue::Map({E("prefixid", I(prefix))})})};
+    return SampleMall::Replies{StoreRecords(state), Status(kBuyItemSuccess, {WireValue::Map({E("prefixid", I(prefix))})})};
 }
 
-SampleMall::Replies Draw(std::uint32_t version, std::uint32_t id, int count, SampleMall::State& state,
-                         std::map<int, std::int64_t>& wallet, bool& changed) {
-    if (version != SampleMall::kGachaVersion) return {ShelvesCatalogue(), Status(kGachaNeedFresh)};
+std::optional<SampleMall::Replies> Draw(std::uint32_t version, std::uint32_t id, int count, SampleMall::State& state,
+                                        std::map<int, std::int64_t>& wallet, bool& changed) {
     auto shelf = std::find_if(kShelves.begin(), kShelves.end(),
                               [id](const Shelf& s) { return s.id == id && s.goodsType >= 6 && s.goodsType <= 8; });
-    if (shelf == kShelves.end()) return {Status(kBuyGachaFail)};
+    if (shelf == kShelves.end()) return std::nullopt;
+    if (version != SampleMall::kGachaVersion) return SampleMall::Replies{ShelvesCatalogue(), Status(kGachaNeedFresh)};
     const int token = shelf->goodsType == 6 ? kHeroToken : shelf->goodsType == 7 ? kTrophyToken : kGemToken;
-    if (shelf->goodsType == 8 && state.gems + count > SampleMall::kGemBagLimit) return {BuyResult(kContainerFull)};
-    if (shelf->goodsType == 7 && state.trophies + count > SampleMall::kTrophyBagLimit) return {BuyResult(kContainerFull)};
+    if (shelf->goodsType == 8 && state.gems + count > SampleMall::kGemBagLimit) return SampleMall::Replies{BuyResult(kContainerFull)};
+    if (shelf->goodsType == 7 && state.trophies + count > SampleMall::kTrophyBagLimit)
+        return SampleMall::Replies{BuyResult(kContainerFull)};
     // Tokens go first; otherwise the offer's price in its currency.
     if (wallet[token] >= count) wallet[token] -= count;
     else if (!Pay(wallet, shelf->priceUnit, count == 1 ? shelf->point1 : shelf->point2))
-        return {BuyResult(shelf->priceUnit == kPayGem ? kNoDiamonds : kNoCurrency)};
+        return SampleMall::Replies{BuyResult(shelf->priceUnit == kPayGem ? kNoDiamonds : kNoCurrency)};
     changed = true;
     ++state.shelfSold[id];
     WireValue results = WireValue::List();
@@ -210,23 +213,23 @@ SampleMall::Replies Draw(std::uint32_t version, std::uint32_t id, int count, Sam
     }
     if (shelf->goodsType == 8) state.gems += count;
     if (shelf->goodsType == 7) state.trophies += count;
-    return {ShelfRecords(state), Status(kBuyGachaSuccess, {WireValue::Bool(false), std::move(results)})};
+    return SampleMall::Replies{ShelfRecords(state), Status(kBuyGachaSuccess, {WireValue::Bool(false), std::move(results)})};
 }
 
-SampleMall::Replies OpenOrder(std::uint32_t productId, SampleMall::State& state) {
+std::optional<SampleMall::Replies> OpenOrder(std::uint32_t productId, SampleMall::State& state) {
     auto product = std::find_if(kProducts.begin(), kProducts.end(), [productId](const Product& p) { return p.id == productId; });
-    if (product == kProducts.end()) return {Call("", WireValue::Nil(), "lua_IapBuyResult", {I(5)})};
+    if (product == kProducts.end()) return std::nullopt;
     const std::int64_t payload = state.nextPayload++;
     state.orders[payload] = productId;
-    return {Call("AllIApInfoList", WireValue::Map({E("iap_id", I(productId)), E("payload_number", WireValue::String(std::to_string(payload)))}),
+    return SampleMall::Replies{Call("AllIApInfoList", WireValue::Map({E("iap_id", I(productId)), E("payload_number", WireValue::String(std::to_string(payload)))}),
                  "lua_UpdateIapOrderInfo", {I(0)}),
             Call("", WireValue::Nil(), "lua_IapBuyResult", {I(kOrderSuccess)})};
 }
 
-SampleMall::Replies CheckReceipt(std::int64_t payload, SampleMall::State& state, std::map<int, std::int64_t>& wallet,
-                                 bool& changed) {
+std::optional<SampleMall::Replies> CheckReceipt(std::int64_t payload, SampleMall::State& state,
+                                                std::map<int, std::int64_t>& wallet, bool& changed) {
     auto order = state.orders.find(payload);
-    if (order == state.orders.end()) return {Call("", WireValue::Nil(), "lua_IapBuyResult", {I(kPayloadError)})};
+    if (order == state.orders.end()) return std::nullopt;
     const std::uint32_t productId = order->second;
     state.orders.erase(order);
     for (const Product& p : kProducts)
@@ -235,14 +238,14 @@ SampleMall::Replies CheckReceipt(std::int64_t payload, SampleMall::State& state,
             ++state.shelfSold[p.shelf];
         }
     changed = true;
-    return {ShelfRecords(state),
+    return SampleMall::Replies{ShelfRecords(state),
             Call("", WireValue::Nil(), "lua_IapBuyResult", {I(kExchangeOK), I(productId), WireValue::String(std::to_string(payload))})};
 }
 
 }  // namespace
 
 SampleMall::Replies SampleMall::EnterWorld(const State& state) {
-    return {ShelvesCatalogue(), Products(), ShelfRecords(state), SignIn(state, false)};
+    return {ShelvesCatalogue(), Products(), SignIn(state, false)};
 }
 
 std::optional<SampleMall::Replies> SampleMall::OnRequest(const std::string& function, const Values& values, State& state,

@@ -43,11 +43,12 @@ public:
         std::mt19937 roll{kSeed};
     };
 
-    // What the character sees when it enters the world: the shelves with
-    // their purchase records and products, the sign-in week.
+    // What the character sees when it enters the world: the shelves, their
+    // products, the sign-in week.
     static Replies EnterWorld(const State& state);
     // The answer to a mall request; none when the request is not the mall's
-    // (it is then acknowledged). `currenciesChanged` is set when the answer
+    // or names goods, a product or an order the sample does not have (it is
+    // then acknowledged). `currenciesChanged` is set when the answer
     // changed the wallet (the caller then sends the currencies).
     static std::optional<Replies> OnRequest(const std::string& function, const Values& values, State& state,
                                             std::map<int, std::int64_t>& currencies, bool& currenciesChanged);

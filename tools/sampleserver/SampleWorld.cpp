@@ -142,9 +142,13 @@ SampleWorld::Replies SampleWorld::EnterWorld(const Session& session) const {
     replies.push_back(Currencies(ch));
     for (const auto& [node, state] : ch.nodes) replies.push_back(NodeStateOf(ch, node));
     for (WireMessage& m : Missions(ch)) replies.push_back(std::move(m));
-    for (WireMessage& m : SampleLoginSync::Messages(ch.id)) replies.push_back(std::move(m));
+    // The item mall's shelves and sign-in come at the end of the login sync,
+    // before its entry into the capital.
+    Replies sync = SampleLoginSync::Messages(ch.id);
+    Replies mall = SampleMall::EnterWorld(ch.mall);
+    sync.insert(sync.empty() ? sync.end() : sync.end() - 1, mall.begin(), mall.end());
+    for (WireMessage& m : sync) replies.push_back(std::move(m));
     replies.push_back(Hearts(ch));
-    for (WireMessage& m : SampleMall::EnterWorld(ch.mall)) replies.push_back(std::move(m));
     replies.push_back({kMigrationEnd, {WireValue::String(session.account), Int(ch.id), Int(session.serverId),
                                        WireValue::String(session.serverName)}});
     return replies;

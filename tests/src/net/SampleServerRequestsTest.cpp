@@ -141,7 +141,8 @@ TEST_F(SampleRequests, EveryRequestReachesTheServerWithItsValues) {
     const std::set<std::string> answered = {"UICheckName", "UIChangeCharacterName", "UIChangeStyle",
                                             "UIChangeCloset", "UIChangeCharIcon", "UISelectMainHero",
                                             "UIEnterNode", "UIExitNodeStatus", "UISendHeart",
-                                            "UIChatGetOtherPlayerData"};
+                                            "UIChatGetOtherPlayerData", "UIQueryItemmall", "UIGetLoginReward",
+                                            "UILoginRewardCheck"};
     std::set<std::string> acknowledged;
     for (const tztest::Case& c : tztest::AllRequests()) {
         const std::string function = c.calls.at(0).substr(0, c.calls.at(0).find('('));
