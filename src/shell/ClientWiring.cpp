@@ -77,6 +77,9 @@
 #include "ui/screens/mainmenu/MainMenu.h"
 #include "ui/screens/mainmenu/MainMenuComponents.h"
 #include "ui/screens/mainmenu/MainMenuLinks.h"
+// The item mall's screens.
+#include "ui/screens/mall/MallScreensLink.h"
+#include "ui/screens/mall/ShiftUI.h"
 #include "world/scene/ISceneScreens.h"
 #include "world/scene/SceneController.h"
 #include "world/scene/WorldData.h"
@@ -253,6 +256,11 @@ public:
     void ReSetNowUI() override { MainUI::ReSetNowUI(); }
     void RenderTerrainResume() override { MainUI::RenderTerrainResume(); }
     void DestroyScreen(TzUI::UIName::EUI ui) override { MainUI::DestroyUI(ui); }
+    // The gacha result screen.
+    void PrepareGachaResult(const GachaResult& result, std::function<bool()> stillWanted) override {
+        TzUI::ShiftUI::PrepareGachaResult(result, std::move(stillWanted));
+    }
+    void ShowGachaResult(const GachaResult& result) override { TzUI::ShiftUI::ShowGachaResult(result); }
 };
 
 class SceneScreensLink : public ISceneScreens {
@@ -406,6 +414,8 @@ void ClientWiring::RegisterComponents() {
     engine::ComponentRegistry::Register<StartGame>();
     engine::ComponentRegistry::Register<CvBatteryLevelPlugin>();
     RegisterLoginComponents();
+    // The item mall's screens.
+    TzUI::RegisterMallComponents();
     // The mail and chat screens.
     TzUI::RegisterSocialComponents();
 }
@@ -446,6 +456,9 @@ void ClientWiring::WireProviders() {
         [](std::string_view action) { return IActor::TransActionStringToState(action) != IActorAnimState::None; });
     SceneController::RegisterScenes();
     WorldData::RegisterAssetType();
+    // The item mall's screens.
+    Service<TzUI::IShopScreen>::Wire(std::make_shared<TzUI::ShopScreenLink>());
+    Service<IMallScreens>::Wire(std::make_shared<TzUI::MallScreensLink>());
     // The mail and chat screens.
     Service<ISocialScreens>::Wire(std::make_shared<TzUI::SocialScreensLink>());
 }

@@ -144,7 +144,6 @@ SampleLoginSync::Replies SampleLoginSync::Messages(int characterId) {
     replies.push_back({kDailyActivity, {Int(3), Int(0), Int(0)}});
     replies.push_back({kDailyActivity, {Int(4), Int(1), Int(0)}});
     replies.push_back({kDailyActivity, {Int(5), Int(0), Int(0)}});
-    replies.push_back({kLoginReward, {Int(3), Int(5), WireValue::Bool(true), WireValue::Bool(false)}});
     replies.push_back(SampleWorld::CapitalEntry());
     return replies;
 }

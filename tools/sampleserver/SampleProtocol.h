@@ -62,6 +62,8 @@ enum MessageId : std::uint16_t {
     kChatRefused = 137,       // S->C text id, its number (the seconds still to wait)
     kChannelLines = 138,      // S->C list of line maps (ChannelType, ID, Name, Message, LV, Gender, Icon, SpeakTime)
     kTickerLines = 139,       // S->C list of line maps for the hub's ticker (ID, Name, Message, LV, Gender, Icon)
+    // the item mall (SampleMall)
+    kMallCall = 140,          // S->C global table name ("" none), its value, item-mall function, its values
 };
 
 // Kinds of kPlayerCard: the card asked for ("UIChatGetOtherPlayerData"), the

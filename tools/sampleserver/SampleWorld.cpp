@@ -67,7 +67,7 @@ void SampleWorld::AddSampleCharacters() {
     ch.gender = 0, ch.face = 3, ch.eyes = 2, ch.hair = 1, ch.hairColor = 4;
     ch.level = 12;
     ch.exp = 340;
-    ch.currencies = {{kGold, 12000}, {2, 0}, {3, 150}};
+    ch.currencies = {{kGold, 12000}, {2, 1000}, {3, 150}, {6, 3}};  // gold, paid and free gems, hero tokens
     ch.nodes[1010] = {3, 4, 5};
     ch.nodes[1011] = {2, 1, 2};
     ch.clearedMissions = {4001, 4002};
@@ -142,7 +142,12 @@ SampleWorld::Replies SampleWorld::EnterWorld(const Session& session) const {
     replies.push_back(Currencies(ch));
     for (const auto& [node, state] : ch.nodes) replies.push_back(NodeStateOf(ch, node));
     for (WireMessage& m : Missions(ch)) replies.push_back(std::move(m));
-    for (WireMessage& m : SampleLoginSync::Messages(ch.id)) replies.push_back(std::move(m));
+    // The item mall's shelves and sign-in come at the end of the login sync,
+    // before its entry into the capital.
+    Replies sync = SampleLoginSync::Messages(ch.id);
+    Replies mall = SampleMall::EnterWorld(ch.mall);
+    sync.insert(sync.empty() ? sync.end() : sync.end() - 1, mall.begin(), mall.end());
+    for (WireMessage& m : sync) replies.push_back(std::move(m));
     replies.push_back(Hearts(ch));
     replies.push_back({kMigrationEnd, {WireValue::String(session.account), Int(ch.id), Int(session.serverId),
                                        WireValue::String(session.serverName)}});
@@ -216,6 +221,12 @@ SampleWorld::Replies SampleWorld::OnRequest(const Session& session, const WireMe
             // four tables; the stars grow with the star targets reported.
             if (function == "UIExitNodeStatus") return StageResult(*ch, IntAt(values, 3));
             if (function == "UIExitNodeBattleData") return StageResult(*ch, 0);
+        }
+        // The item mall and the sign-in; a changed wallet is sent after the answer.
+        bool paid = false;
+        if (std::optional<Replies> replies = SampleMall::OnRequest(function, values, ch->mall, ch->currencies, paid)) {
+            if (paid) replies->push_back(Currencies(*ch));
+            return *replies;
         }
     }
     // Mail and chat.

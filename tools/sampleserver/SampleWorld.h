@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "SampleMall.h"
 #include "SampleSocial.h"
 #include "native/scripthost/WireCodec.h"
 
@@ -91,6 +92,7 @@ private:
         std::optional<Visit> visit;
         std::map<int, int> bagLeft;  // bag slot -> amount left after sales (the sample character)
         std::set<int> heartsGiven;   // the players given a heart since the server started (its day)
+        SampleMall::State mall;      // its store records, orders, sign-in week and draws
     };
     // A stage of the sample map road, in the order the road opens them.
     struct Stage {

@@ -83,7 +83,7 @@ std::shared_ptr<GWarTargetData> GuildDB::GetGWarTargetDataByTypeID(EGWarPageType
 
 std::shared_ptr<BioHeroPlayerData> GuildDB::GetGWarTeam(EGWarPageType PageType, EGWarTeamType TeamType,
                                                         int MemberID) const {
-    if (TeamType != eGTT_Attack && TeamType != eGTT_Defence) return nullptr;
+    if (TeamType != EGWarTeamType::eGTT_Attack && TeamType != EGWarTeamType::eGTT_Defence) return nullptr;
     const ::GuildData* guild = PageType == eGPT_Army    ? m_GuildData.get()
                                : PageType == eGPT_Enemy ? m_GWarEnemyData.get()
                                                         : nullptr;
@@ -96,7 +96,7 @@ const std::vector<std::shared_ptr<IBioData>>* GuildDB::GetGWarTeamHeros(EGWarPag
                                                                        EGWarTeamType TeamType, int MemberID) const {
     const std::shared_ptr<BioHeroPlayerData> team = GetGWarTeam(PageType, TeamType, MemberID);
     if (team == nullptr) return nullptr;
-    return TeamType == eGTT_Attack ? &team->m_BioHeroData : &team->m_ExBioHeroData;
+    return TeamType == EGWarTeamType::eGTT_Attack ? &team->m_BioHeroData : &team->m_ExBioHeroData;
 }
 
 void GuildDB::SortPersonalScore() {

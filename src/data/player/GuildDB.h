@@ -42,7 +42,7 @@ enum EGuildPowerSet : std::int32_t {
 };
 
 // A member's guild-war teams.
-enum EGWarTeamType : std::int32_t {
+enum class EGWarTeamType : std::int32_t {
     eGTT_Attack = 0,
     eGTT_Defence = 1,
 };

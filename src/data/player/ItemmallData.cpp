@@ -1,12 +1,14 @@
 #include "data/player/ItemmallData.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/LOG.h"
 #include "data/player/CharDB.h"
 #include "data/player/CharData.h"
 #include "data/player/DB.h"
 #include "engine/Log.h"
+#include "engine/text/Format.h"
 
 namespace {
 
@@ -42,6 +44,19 @@ void SortByOrder(StoreLists& lists) {
 }  // namespace
 
 ItemmallData::ItemmallData() = default;
+
+bool ItemmallData::BeginPurchase(const SPendingPurchase& purchase) {
+    if (m_PendingPurchase) {
+        engine::Log::Warning(engine::Format("A purchase (mode {0}, goods {1}) still waits for the server's answer; goods {2} "
+                                            "is not bought",
+                                            m_PendingPurchase->m_Mode, m_PendingPurchase->m_GoodsID, purchase.m_GoodsID));
+        return false;
+    }
+    m_PendingPurchase = purchase;
+    return true;
+}
+
+std::optional<SPendingPurchase> ItemmallData::EndPurchase() { return std::exchange(m_PendingPurchase, std::nullopt); }
 
 ItemmallData::~ItemmallData() = default;
 

@@ -20,6 +20,7 @@
 // records and containers.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -40,6 +41,16 @@ struct SStorePriceStep {
     EStoreType m_nStore_Type = eEST_None;
     uint32_t m_nOrder_Index = 0;
     uint16_t m_nPrice = 0;
+};
+
+// An item-mall purchase sent to the server and not answered yet: the
+// purchase mode, the good, and the price and currency it costs (what the
+// spent-credits event reports once the server has confirmed it).
+struct SPendingPurchase {
+    int32_t m_Mode = 0;  // EItemMallHandleType
+    uint32_t m_GoodsID = 0;
+    ECurrencyType m_Currency = eCI_None;
+    uint32_t m_Price = 0;
 };
 
 class ItemmallData : public ISubject {
@@ -122,6 +133,15 @@ public:
     int GetIapPriceFromGoodsID(uint32_t goods_id) const;
     void ClearIapData() { AllIapPlatFormInfo.clear(); }
     engine::OrderedMap<EPlatform, Ptr<SIAPInfo>>& GetAllIapList() { return AllIapPlatFormInfo; }
+
+    // ---- the purchase waiting for its answer ----
+    // One purchase waits at a time: false (logged) while another waits, so
+    // that no buyer resets the order of another.
+    bool BeginPurchase(const SPendingPurchase& purchase);
+    bool HasPendingPurchase() const { return m_PendingPurchase.has_value(); }
+    const std::optional<SPendingPurchase>& PendingPurchase() const { return m_PendingPurchase; }
+    // Takes the waiting purchase (none when nothing waits).
+    std::optional<SPendingPurchase> EndPurchase();
 
     // ---- countdowns ----
     double GachaCoolDownTime() const { return m_nCurrentGachaCooldownTime; }
@@ -225,6 +245,7 @@ public:
     int64_t PayloadID = 0;   // payload of the pending in-app order
 
 private:
+    std::optional<SPendingPurchase> m_PendingPurchase;
     double m_nCurrentGachaCooldownTime = 0.0;
     double m_nRemainSellTime = 0.0;
 };

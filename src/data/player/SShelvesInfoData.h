@@ -62,7 +62,7 @@ public:
     uint32_t m_nSellTimeBegin = 0;
     uint32_t m_nSellTimeEnd = 0;  // 0 on sale without end
     EShelvesRecommendType m_nMainRecommend = eESRT_None;
-    EStoreGoodsTipType m_nTagDisplayType = eGTT_None;
+    EStoreGoodsTipType m_nTagDisplayType = EStoreGoodsTipType::eGTT_None;
     std::string m_nGoodsImage;
     std::string m_nScrollImage;
     std::string m_nADImage;

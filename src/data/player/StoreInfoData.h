@@ -52,7 +52,7 @@ enum EStoreGoodsType : std::int32_t {
 };
 
 // The tag shown on a good.
-enum EStoreGoodsTipType : std::int32_t {
+enum class EStoreGoodsTipType : std::int32_t {
     eGTT_None = 0,
     eGTT_Recommend = 1,
     eGTT_Timelimit = 2,
@@ -81,7 +81,7 @@ public:
     ECurrencyType m_nGoods_PriceUnit = eCI_None;
     uint32_t m_nSellTimeBegin = 0;  // server seconds
     uint32_t m_nSellTimeEnd = 0;
-    EStoreGoodsTipType m_TipTextType = eGTT_None;
+    EStoreGoodsTipType m_TipTextType = EStoreGoodsTipType::eGTT_None;
     std::string m_kImage;
     std::vector<uint16_t> m_nAllPriceList;  // price of the 1st, 2nd, ... purchase in the period
 };

@@ -371,8 +371,8 @@ void CUpdateGuildInfo::SetGwarForce(int type, GuildMemberData& member) {
     GuildDB* store = Guild();
     if (store == nullptr) return;
     const EGWarPageType page = type == EFWT_Enemy ? eGPT_Enemy : eGPT_Army;
-    member.SetAttackForce(TeamPower(store->GetGWarTeamHeros(page, eGTT_Attack, member.ID)));
-    member.SetDefenceForce(TeamPower(store->GetGWarTeamHeros(page, eGTT_Defence, member.ID)));
+    member.SetAttackForce(TeamPower(store->GetGWarTeamHeros(page, EGWarTeamType::eGTT_Attack, member.ID)));
+    member.SetDefenceForce(TeamPower(store->GetGWarTeamHeros(page, EGWarTeamType::eGTT_Defence, member.ID)));
     UpdateGWarDefendRank(page);
 }
 

@@ -126,7 +126,7 @@ bool GuildFightAttacker(GuildDB& guild, std::shared_ptr<BioHeroPlayerData>& atta
         engine::Log::Error("Ch Data is NULL");
         return false;
     }
-    attacker = guild.GetGWarTeam(eGPT_Army, eGTT_Attack, me->ID());
+    attacker = guild.GetGWarTeam(eGPT_Army, EGWarTeamType::eGTT_Attack, me->ID());
     return true;
 }
 
@@ -161,7 +161,7 @@ void FirstPart(ReceiveData::EBattleResultType kind, const std::string& text) {
             if (guild == nullptr || !GuildFightAttacker(*guild, attacker)) return;
             std::vector<std::shared_ptr<BioHeroPlayerData>> defenders;
             defenders.reserve(guild->Members.size());
-            for (int member : guild->Members) defenders.push_back(guild->GetGWarTeam(eGPT_Enemy, eGTT_Defence, member));
+            for (int member : guild->Members) defenders.push_back(guild->GetGWarTeam(eGPT_Enemy, EGWarTeamType::eGTT_Defence, member));
             guild->NowGuildSceneStrategy = std::make_shared<GuildCleanTowerBattleStrategy>(
                 SceneRow(Util::IntParameter(EParamIndex::e441_GuildStrongholdFight)), text, attacker, std::move(defenders));
             AskRound(kind, 0);

@@ -57,6 +57,9 @@ public:
     static int lua_UpdateAllRouletteAccumulateInfo(lua_State* L);    // "RouletteAccumulateList"
 
     // ---- results (only while the screen manager exists) ----
+    // The purchase waiting for its answer is answered: once it is confirmed,
+    // what it spent in gems is reported (its own price and currency, once).
+    static void EndPurchase(bool confirmed);
     // Stack 1 code, 2 parameter: the buy result message.
     static int lua_ItemmallBuyResult(lua_State* L);
     // Stack 1 EItemMallResultType, further values by type.

@@ -157,10 +157,12 @@ void UpdateItemmallInfo::OnIapExchangeOK(std::uint32_t iapid, std::int64_t paylo
     if (!FinishedOrders().payloads.insert(payloadid).second)
         engine::Log::Warning(engine::Format("[IAP] order {0} was finished before; the store is asked again", payloadid));
     engine::Log::Info("Exec OnIapExchangeOK ....");
+    EndPurchase(true);
     CvSDKCall::API_IAP_OrderFinish(item->m_nIap_name, payloadid);
 }
 
 void UpdateItemmallInfo::OnIapOrderFail() {
+    EndPurchase(false);
     try {
         Service<IHintPopup>::Get().CallHintUI("OnIapOrderFail");
     } catch (const std::exception& e) {

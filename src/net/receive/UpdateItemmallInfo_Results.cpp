@@ -1,4 +1,5 @@
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "net/receive/ReceiveLinks.h"
 #include "net/receive/ScriptTable.h"
 #include "net/receive/UpdateItemmallInfo.h"
+#include "platform/sdk/CvSDKCall.h"
 #include "presentation/staging/shows/GachaController.h"
 
 // The purchase and status results of the item mall.
@@ -110,6 +112,16 @@ void WheelAccumulateReward(lua_State* L) {
 
 }  // namespace
 
+void UpdateItemmallInfo::EndPurchase(bool confirmed) {
+    ItemmallData* mall = Mall();
+    if (mall == nullptr) return;
+    const std::optional<SPendingPurchase> purchase = mall->EndPurchase();
+    if (!confirmed || !purchase || purchase->m_Price == 0) return;
+    if (purchase->m_Currency == eCI_PayGem || purchase->m_Currency == eCI_FreeGem)
+        CvSDKCall::API_EventLog_SpentCredits(static_cast<int>(purchase->m_Price), engine::EnumName(purchase->m_Currency),
+                                             std::to_string(purchase->m_GoodsID));
+}
+
 int UpdateItemmallInfo::lua_ItemmallBuyResult(lua_State* L) {
     if (L == nullptr || lua_gettop(L) == 0) return 0;
     const int code = StackInt(L, 1);
@@ -138,8 +150,12 @@ void UpdateItemmallInfo::ItemmallStatusUpdate(lua_State* L, EItemMallResultType 
         case eIMR_BuyItemFailByOverLimit:
         case eIMR_BuyItemFailBySoldOut:
         case eIMR_BuyItemFailByDataWrong:
+            EndPurchase(false);
+            OpenWindowBuyResult(21, 0);
+            return;
         case eIMR_BuyWelfareFail: OpenWindowBuyResult(21, 0); return;
         case eIMR_BuyItemSuccess:
+            EndPurchase(true);
             StoreResultParameters(TopTable(L, "lua_ItemmallStatusResult"));
             rl::Refresh(ERefresh::eER_Shop_Change);
             return;
@@ -147,14 +163,24 @@ void UpdateItemmallInfo::ItemmallStatusUpdate(lua_State* L, EItemMallResultType 
         case eIMR_GachaNeedFreshData: rl::Refresh(ERefresh::eER_Gacha_SoldOut_refresh); return;
         case eIMR_BuyGachaSuccess:
         case eIMR_BuyShelvesSuccess:
+            EndPurchase(true);
+            OnBuyGachaSuccess(L, LuaRead::Bool(L, 2));
+            return;
         case eIMR_RouletteSuccess: OnBuyGachaSuccess(L, LuaRead::Bool(L, 2)); return;
         case eIMR_BuyGachaFail:
-        case eIMR_BuyShelvesFail: OpenWindowBuyResult(20, 0); return;
+        case eIMR_BuyShelvesFail:
+            EndPurchase(false);
+            OpenWindowBuyResult(20, 0);
+            return;
         case eIMR_BuyGachaFailBySoldOut:
+            EndPurchase(false);
             rl::Refresh(ERefresh::eER_Gacha_SoldOut_refresh);
             OpenWindowBuyResult(21, 0);
             return;
-        case eIMR_BuyGachaFailByCoolDown: OpenWindowBuyResult(7, 0); return;
+        case eIMR_BuyGachaFailByCoolDown:
+            EndPurchase(false);
+            OpenWindowBuyResult(7, 0);
+            return;
         case eIMR_RouletteNeedFreshData: rl::Refresh(ERefresh::eER_Wheel_SoldOut_refresh); return;
         case eIMR_RouletteFail:
             rl::Refresh(ERefresh::eER_Wheel_SoldOut_refresh);

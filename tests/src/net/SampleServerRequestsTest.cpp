@@ -143,7 +143,8 @@ TEST_F(SampleRequests, EveryRequestReachesTheServerWithItsValues) {
                                             "UIEnterNode", "UIExitNodeStatus", "UISendHeart",
                                             "UIChatGetOtherPlayerData", "UIChat", "UIChatUpdate",
                                             "UIGuildChannelUpdate", "UIRequestMail", "UIMailAction",
-                                            "UIMailSearchName"};
+                                            "UIMailSearchName", "UIQueryItemmall", "UIGetLoginReward",
+                                            "UILoginRewardCheck"};
     std::set<std::string> acknowledged;
     for (const tztest::Case& c : tztest::AllRequests()) {
         const std::string function = c.calls.at(0).substr(0, c.calls.at(0).find('('));

@@ -11,44 +11,12 @@
 #include "ui/framework/MainUI.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/WindowUI.h"
+#include "ui/screens/mall/GachaUI.h"
+#include "ui/screens/mall/MallCommon.h"
+#include "ui/screens/mall/ShopUI.h"
 
 namespace TzUI {
 
-namespace {
-
-void RemoveAll(std::string& text, const std::string& part) {
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
-}
-
-// A package window, loaded and initialised; destroyed when the banner is
-// gone by the time it arrives.
-void OpenPackage(engine::Ref<ElementBanner> banner, UIName::EUI window) {
-    if (MainUI::IsExistWindowUI(window)) return;
-    MainUI::LoadWindowUI<WindowUI>(window, [banner](WindowUI* box) {
-        if (box == nullptr) return;
-        if (!banner) {
-            MainUI::OnDestroyWindowUI(box->gameObject());
-            return;
-        }
-        box->Init();
-    });
-}
-
-// The gacha screen or the store, loaded without init and pushed. The tab
-// it opens on is the screen's own field, set once those screens exist.
-void OpenScreen(engine::Ref<ElementBanner> banner, UIName::EUI screen) {
-    if (MainUI::IsExistUI(screen)) return;
-    MainUI::LoadUI<UI>(screen, false, [banner](UI* ui) {
-        if (ui == nullptr) return;
-        if (!banner) {
-            engine::Object::Destroy(ui->gameObject());
-            return;
-        }
-        MainUI::SetUI(ui);
-    });
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------- banner
 
@@ -66,16 +34,20 @@ bool ElementBanner::Init() {
 
 void ElementBanner::ClickBtnBanner() {
     if (!m_Data) return;
-    engine::Ref<ElementBanner> self(this);
+    engine::Ref<engine::Component> self(this);
+    // A package window, loaded and initialised unless it is open.
+    const auto package = [&self](UIName::EUI window) {
+        if (!MainUI::IsExistWindowUI(window)) mall::OpenWindowFor(self, window, [](WindowUI& w) { w.Init(); });
+    };
     switch (m_Data->m_nGoods_Type) {
-        case eSHT_MonthlyFukubukuro: OpenPackage(self, UIName::EUI::window_package04); return;
-        case eSHT_LimitedFukubukuro: OpenPackage(self, UIName::EUI::window_package01); return;
-        case eSHT_GrowingFukubukuro: OpenPackage(self, UIName::EUI::window_package03); return;
-        case eSHT_GeneralFukubukuro: OpenPackage(self, UIName::EUI::window_package02); return;
-        case eSHT_HeroGacha:
-        case eSHT_TrophyGacha:
-        case eSHT_GemGacha: OpenScreen(self, UIName::EUI::ui_gacha); return;
-        case eSHT_PayGem: OpenScreen(self, UIName::EUI::ui_shop); return;
+        case eSHT_MonthlyFukubukuro: package(UIName::EUI::window_package04); return;
+        case eSHT_LimitedFukubukuro: package(UIName::EUI::window_package01); return;
+        case eSHT_GrowingFukubukuro: package(UIName::EUI::window_package03); return;
+        case eSHT_GeneralFukubukuro: package(UIName::EUI::window_package02); return;
+        case eSHT_HeroGacha: GachaUI::Open(EGachaTabType::eGTT_Hero, self); return;
+        case eSHT_TrophyGacha: GachaUI::Open(EGachaTabType::eGTT_Trophy, self); return;
+        case eSHT_GemGacha: GachaUI::Open(EGachaTabType::eGTT_Diamond, self); return;
+        case eSHT_PayGem: ShopUI::Open(eSTT_Currency, self); return;
         default: return;
     }
 }
@@ -93,6 +65,16 @@ ElementBanner* BannerLoopTableViewCell::GetElement() const { return GetComponent
 
 // ---------------------------------------------------------------- list
 
+engine::Ref<BannerLoopTableViewController> BannerLoopTableViewController::AttachTo(engine::SceneObject* screenRoot) {
+    engine::Ref<BannerLoopTableViewController> list =
+        mall::Ensure<BannerLoopTableViewController>(mall::Node(screenRoot, "top/element_banner/scroll_banner"));
+    engine::Ref<engine::SceneObject> cell = mall::Node(screenRoot, "top/element_banner/scroll_banner/container/cell");
+    mall::Ensure<ElementBanner>(cell);
+    mall::Ensure<BannerLoopTableViewCell>(cell);
+    if (list && cell) list->m_CellBase = cell;
+    return list;
+}
+
 void BannerLoopTableViewController::Init() { SetData(); }
 
 void BannerLoopTableViewController::SetData() {
@@ -105,7 +87,7 @@ void BannerLoopTableViewController::SetData() {
             (void)id;
             if (!shelf || shelf->m_nScrollImage.empty()) continue;
             if (m_HideGachaAdElement && shelf->m_nGacha_type != eSHGT_BuyFukubukuro) continue;
-            RemoveAll(shelf->m_nScrollImage, ".png");
+            mall::StripPng(shelf->m_nScrollImage);
             m_datas.push_back(shelf);
         }
     }

@@ -6,9 +6,9 @@
 // Its cells (BannerLoopTableViewCell) carry an ElementBanner: the picture
 // on the cell and its button, whose click opens what the shelf sells (a
 // package window, a gacha tab or the store's currency tab) unless that is
-// open already. Those windows and screens are the item mall's; until they
-// are built they are asked for by name and the screen manager reports the
-// missing template.
+// open already: the gacha screen on the shelf's tab, the store on its
+// currency tab; the package windows are asked for by name until they are
+// built.
 #include <memory>
 #include <vector>
 
@@ -63,6 +63,10 @@ public:
 
     bool bInit = false;
     bool m_HideGachaAdElement = true;
+
+    // The banner list of a screen ("top/element_banner/scroll_banner" with
+    // its cell template "container/cell"), its parts added where missing.
+    static engine::Ref<BannerLoopTableViewController> AttachTo(engine::SceneObject* screenRoot);
 
     void Init();
     void SetData();

@@ -113,15 +113,15 @@ TEST_F(GuildWar, WarTeamsOfMembersOfEitherGuild) {
     theirs->SetRank(EGM_R2);
     guild.GWarEnemyData()->AddMember(theirs);
 
-    EXPECT_EQ(guild.GetGWarTeam(eGPT_Army, eGTT_Attack, 11), mine->GWarTeamData());
-    EXPECT_EQ(guild.GetGWarTeam(eGPT_Army, eGTT_Defence, 11), mine->GWarTeamData());
-    EXPECT_EQ(guild.GetGWarTeam(eGPT_Enemy, eGTT_Attack, 90), theirs->GWarTeamData());
-    EXPECT_EQ(guild.GetGWarTeam(eGPT_Army, eGTT_Attack, 90), nullptr);
+    EXPECT_EQ(guild.GetGWarTeam(eGPT_Army, EGWarTeamType::eGTT_Attack, 11), mine->GWarTeamData());
+    EXPECT_EQ(guild.GetGWarTeam(eGPT_Army, EGWarTeamType::eGTT_Defence, 11), mine->GWarTeamData());
+    EXPECT_EQ(guild.GetGWarTeam(eGPT_Enemy, EGWarTeamType::eGTT_Attack, 90), theirs->GWarTeamData());
+    EXPECT_EQ(guild.GetGWarTeam(eGPT_Army, EGWarTeamType::eGTT_Attack, 90), nullptr);
     EXPECT_EQ(guild.GetGWarTeam(eGPT_Army, static_cast<EGWarTeamType>(2), 11), nullptr);
-    EXPECT_EQ(guild.GetGWarTeam(static_cast<EGWarPageType>(2), eGTT_Attack, 11), nullptr);
-    EXPECT_EQ(guild.GetGWarTeamHeros(eGPT_Army, eGTT_Attack, 11), &mine->GWarTeamData()->m_BioHeroData);
-    EXPECT_EQ(guild.GetGWarTeamHeros(eGPT_Army, eGTT_Defence, 11), &mine->GWarTeamData()->m_ExBioHeroData);
-    EXPECT_EQ(guild.GetGWarTeamHeros(eGPT_Enemy, eGTT_Defence, 11), nullptr);
+    EXPECT_EQ(guild.GetGWarTeam(static_cast<EGWarPageType>(2), EGWarTeamType::eGTT_Attack, 11), nullptr);
+    EXPECT_EQ(guild.GetGWarTeamHeros(eGPT_Army, EGWarTeamType::eGTT_Attack, 11), &mine->GWarTeamData()->m_BioHeroData);
+    EXPECT_EQ(guild.GetGWarTeamHeros(eGPT_Army, EGWarTeamType::eGTT_Defence, 11), &mine->GWarTeamData()->m_ExBioHeroData);
+    EXPECT_EQ(guild.GetGWarTeamHeros(eGPT_Enemy, EGWarTeamType::eGTT_Defence, 11), nullptr);
 }
 
 TEST_F(GuildWar, ScoresSortBestFirstAndStably) {

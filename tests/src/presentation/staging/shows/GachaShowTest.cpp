@@ -278,7 +278,7 @@ TEST_F(GachaShow, AHeroDrawsPreloadFindsTheResultScreenAndTheStandPicturesInTheS
     EXPECT_TRUE(loader->FetchIcon("stand_1012_0"));
     engine::Ref<engine::SceneObject> result = loader->FetchUI("ui_shift");
     ASSERT_TRUE(result);
-    EXPECT_TRUE(result->FindChild("btn_back"));
+    EXPECT_TRUE(result->FindChild("gacha/btn_again"));
 }
 
 TEST_F(GachaShow, TheRarityEffectsFollowTheDrawsHighestRarity) {

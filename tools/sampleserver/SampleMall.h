@@ -1,0 +1,57 @@
+#pragma once
+// The sample game's item mall: the store goods, the shelves (gem packs, a
+// lucky bag, the three gacha offers) with their in-app products, and what
+// the world server answers for them: catalogue queries, purchases of modes 1
+// to 4 (store goods, one and ten draws, in-app orders and their receipts),
+// the daily sign-in. It checks balances, limits and bag space itself and
+// rolls draws with a seeded generator, so a run is reproducible.
+//
+// Its answers go to the client as kMallCall messages: a global table the
+// scripts set, then the item-mall function they call with its values.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "native/scripthost/WireCodec.h"
+
+namespace sampleserver {
+
+class SampleMall {
+public:
+    using Replies = std::vector<native::WireMessage>;
+    using Values = std::vector<native::WireValue>;
+
+    static constexpr std::uint32_t kStoreVersion = 5;
+    static constexpr std::uint32_t kGachaVersion = 7;
+    static constexpr int kGemBagLimit = 200;     // the sample's e70_GemBagLimit
+    static constexpr int kTrophyBagLimit = 200;  // e71_AccessoryBagLimit
+    static constexpr std::uint32_t kSeed = 67;
+
+    // One character's side of the mall.
+    struct State {
+        std::map<std::uint32_t, int> storeSold{{8001, 2}};  // consumption record -> purchases today
+        std::map<std::uint32_t, int> shelfSold;   // goods id -> purchases
+        std::map<std::int64_t, std::uint32_t> orders;  // open in-app orders: payload -> product id
+        std::int64_t nextPayload = 700000001;
+        int loginTimes = 3;
+        int loginMask = 0b001;
+        int gems = 40;      // items in the gem bag
+        int trophies = 16;  // items in the accessory bag
+        std::mt19937 roll{kSeed};
+    };
+
+    // What the character sees when it enters the world: the shelves, their
+    // products, the sign-in week.
+    static Replies EnterWorld(const State& state);
+    // The answer to a mall request; none when the request is not the mall's
+    // or names goods, a product or an order the sample does not have (it is
+    // then acknowledged). `currenciesChanged` is set when the answer
+    // changed the wallet (the caller then sends the currencies).
+    static std::optional<Replies> OnRequest(const std::string& function, const Values& values, State& state,
+                                            std::map<int, std::int64_t>& currencies, bool& currenciesChanged);
+};
+
+}  // namespace sampleserver
