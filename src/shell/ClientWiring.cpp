@@ -76,6 +76,7 @@
 #include "ui/screens/dialog/DialogUI.h"
 #include "ui/screens/mainmenu/MainMenu.h"
 #include "ui/screens/mainmenu/MainMenuComponents.h"
+#include "ui/screens/hero/HeroComponents.h"
 #include "ui/screens/mainmenu/MainMenuLinks.h"
 #include "world/scene/ISceneScreens.h"
 #include "world/scene/SceneController.h"
@@ -402,6 +403,8 @@ void ClientWiring::RegisterComponents() {
     engine::ComponentRegistry::Register<StartGame>();
     engine::ComponentRegistry::Register<CvBatteryLevelPlugin>();
     RegisterLoginComponents();
+    // The hero avatars, team formation and the roster.
+    TzUI::RegisterHeroComponents();
 }
 
 void ClientWiring::WireProviders() {
