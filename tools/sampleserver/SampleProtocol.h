@@ -54,6 +54,7 @@ enum MessageId : std::uint16_t {
     // the player cards
     kPlayerCard = 132,        // S->C kind (kCardAsked, kCardGivenHeart), one player map as the friend lists carry it
     kHearts = 133,            // S->C hearts left to give, hearts received in all and today, ids given a heart today
+    kTeam = 134,              // S->C team id, its six slots' hero ids (0 empty)
 };
 
 // Kinds of kPlayerCard: the card asked for ("UIChatGetOtherPlayerData"), the
