@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "assets/ILoadAdapter.h"
+#include "core/Service.h"
 #include "data/local/GlobalPlayerSetting.h"
 #include "data/player/DB.h"
 #include "data/player/EHeroEquipType.h"
@@ -20,7 +21,10 @@
 #include "engine/ui/ScrollRect.h"
 #include "ui/framework/MainUI.h"
 #include "ui/lists/ElementItem.h"
-#include "ui/lists/ListHooks.h"
+#include "ui/lists/IAccessoryComposeScreen.h"
+#include "ui/lists/IArmyScreen.h"
+#include "ui/lists/IHeroAvatarView.h"
+#include "ui/lists/IWheelScreen.h"
 #include "ui/lists/TriggerItem.h"
 #include "ui/lists/TriggerMultiSelectItem.h"
 #include "ui/lists/WindowItem.h"
@@ -166,16 +170,15 @@ void ItemListContent::Collect() {
             if (settings) Sort(m_ItemDatas, settings->SpiritSortType(), settings->SpiritSortSequence());
             break;
         case EItemListType::eILT_Wheel:
-            if (ListHooks::Get().WheelType2List)
-                for (const std::shared_ptr<ItemData>& i : ListHooks::Get().WheelType2List())
-                    if (i) m_ItemDatas.push_back(i);
+            for (const std::shared_ptr<ItemData>& i : Service<IWheelScreen>::Get().Type2List())
+                if (i) m_ItemDatas.push_back(i);
             break;
         case EItemListType::eILT_Army:
         case EItemListType::eILT_AssignedHeroChoose:
         case EItemListType::eILT_MainHeroChoose: {
             const HeroDB* heroes = db ? db->HeroDB() : nullptr;
             if (heroes == nullptr) break;
-            const EBioJobType job = ListHooks::Get().ArmyClassSort ? ListHooks::Get().ArmyClassSort() : eBJT_None;
+            const EBioJobType job = Service<IArmyScreen>::Get().ClassSort();
             m_HeroDatas = heroes->GetHeroBySort(job, settings ? settings->HeroSortSequence() : 0,
                                                 settings ? settings->HeroSortType() : 0);
             std::erase(m_HeroDatas, nullptr);
@@ -358,8 +361,9 @@ void ItemListContent::OnElementPress(int index) {
         ClosePanel();
         return;
     }
-    if (!shown && MainUI::IsTopUI(UIName::EUI::ui_accessory_compose) && ListHooks::Get().AccessoryComposeSetCostCompose) {
-        e->SetChecked(ListHooks::Get().AccessoryComposeSetCostCompose(e->LocID));
+    IAccessoryComposeScreen* composer = shown ? nullptr : Service<IAccessoryComposeScreen>::Find();
+    if (composer != nullptr && MainUI::IsTopUI(UIName::EUI::ui_accessory_compose)) {
+        e->SetChecked(composer->SetCostCompose(e->LocID));
         return;
     }
     if (panel == nullptr) return;
@@ -371,12 +375,12 @@ void ItemListContent::OnElementPress(int index) {
 }
 
 void ItemListContent::FillHeroElements() {
-    const ListHooks& hooks = ListHooks::Get();
-    if (!hooks.HeroListElement) return;
+    IHeroAvatarView* view = Service<IHeroAvatarView>::Find();
+    if (view == nullptr) return;
     const std::vector<engine::SceneObject*> all = Elements();
     for (size_t i = 0; i < m_Elements.size() && i < m_HeroDatas.size(); ++i)
         if (engine::SceneObject* e = m_Elements[i].get())
-            hooks.HeroListElement(*e, m_Type, m_HeroDatas[i]->GetHeroID(), m_IsAvatarV2, all);
+            view->HeroListElement(*e, m_Type, m_HeroDatas[i]->GetHeroID(), m_IsAvatarV2, all);
 }
 
 std::vector<engine::SceneObject*> ItemListContent::Elements() const {

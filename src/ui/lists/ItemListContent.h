@@ -20,7 +20,7 @@
 // roster eILT_Army, the maze group choice eILT_AssignedHeroChoose, the main
 // hero choice eILT_MainHeroChoose) list the owned heroes of the roster's job
 // filter by the hero sort setting, one element node each, whose avatar view
-// the hero screens put on it (ListHooks::HeroListElement). The empty hint
+// the hero screens put on it (IHeroAvatarView). The empty hint
 // shows while the grid has no rows. Icons of items never counted as seen
 // show the new-item effect; the accessory lists count what they show as
 // seen.

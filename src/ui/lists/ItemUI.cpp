@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Service.h"
 #include "data/local/GlobalPlayerSetting.h"
 #include "data/player/CharDB.h"
 #include "data/player/CharData.h"
@@ -14,7 +15,7 @@
 #include "engine/ui/Toggle.h"
 #include "ui/framework/MainUI.h"
 #include "ui/lists/ItemListContent.h"
-#include "ui/lists/ListHooks.h"
+#include "ui/lists/IMazeScreen.h"
 
 namespace TzUI {
 
@@ -76,8 +77,7 @@ bool ItemUI::Filter(const ItemData& item) const {
     const EItemType kind = row ? row->m_ItemType : EItemType::eIT_None;
     if (MainUI::IsLastUI(UIName::EUI::ui_map_maze)) {
         if (kind != EItemType::eIT_MazeMap) return false;
-        const ListHooks& hooks = ListHooks::Get();
-        const bool goPage = hooks.MazeGetNowTab && hooks.MazeGetNowTab() == ListHooks::EMazePage::Go;
+        const bool goPage = Service<IMazeScreen>::Get().GetNowTab() == IMazeScreen::EMazePage::Go;
         return !goPage || row->m_ExtVar1 > 0;
     }
     switch (ItemTabType) {

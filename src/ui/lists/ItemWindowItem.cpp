@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/Service.h"
 #include "data/player/DB.h"
 #include "data/player/ItemData.h"
 #include "data/player/ItemmallData.h"
@@ -11,7 +12,7 @@
 #include "engine/ui/Button.h"
 #include "net/bridge/SendData.h"
 #include "ui/framework/MainUI.h"
-#include "ui/lists/ListHooks.h"
+#include "ui/lists/IMazeScreen.h"
 
 namespace TzUI {
 
@@ -52,19 +53,18 @@ void ItemWindowItem::UseMapMaze() {
     const ItemQueryRow* row = ItemData->m_ItemQueryRow;
     const bool go = row != nullptr && row->m_ExtVar1 > 0;
     const int loc = ItemData->LocID;
-    ListHooks& hooks = ListHooks::Get();
+    IMazeScreen& maze = Service<IMazeScreen>::Get();
     if (MainUI::IsExistUI(UIName::EUI::ui_map_maze)) {
-        const ListHooks::EMazePage page = hooks.MazeGetNowTab ? hooks.MazeGetNowTab() : ListHooks::EMazePage::Send;
-        if (page == ListHooks::EMazePage::Send) {
-            if (hooks.MazeSetSendItemUID) hooks.MazeSetSendItemUID(loc);
+        if (maze.GetNowTab() == IMazeScreen::EMazePage::Send) {
+            maze.SetSendItemUID(loc);
         } else if (go) {
-            if (hooks.MazeSetGoItemUID) hooks.MazeSetGoItemUID(loc);
+            maze.SetGoItemUID(loc);
         }
         MainUI::OnDestroyTopUI(false, true);
         return;
     }
     MainUI::SetUIPreDeleteUI(UIName::EUI::ui_item);
-    if (hooks.MazeLoadWithItem) hooks.MazeLoadWithItem(loc, go);
+    if (IMazeScreen* open = Service<IMazeScreen>::Find()) open->LoadWithItem(loc, go);
     else engine::Log::Warning("ItemWindowItem: the maze screen is not there to take the map.");
 }
 

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/Service.h"
 #include "data/player/DB.h"
 #include "data/player/TeamDB.h"
 #include "engine/Log.h"
@@ -18,7 +19,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/MainUI.h"
-#include "ui/lists/ListHooks.h"
+#include "ui/lists/ITeamScreen.h"
 
 namespace TzUI {
 
@@ -101,7 +102,7 @@ void ScrollSnapRect::SetPagePositions() {
 
 void ScrollSnapRect::ShowPage(int page) {
     if (MainUI::IsExistUI(UIName::EUI::ui_team)) {
-        if (ListHooks::Get().TeamSetTeamIndex) ListHooks::Get().TeamSetTeamIndex(page);
+        Service<ITeamScreen>::Get().SetTeamIndex(page);
     } else if (!MainUI::IsExistUI(UIName::EUI::ui_gwar_main)) {
         if (DB* db = DB::instance(); db != nullptr && db->TeamDB() != nullptr) db->TeamDB()->SetNowSelectTeam(page);
         if (engine::Text* t = m_TextTeam.get()) t->SetText(std::to_string(page + 1));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Service.h"
 #include "data/player/ECurrencyType.h"
 #include "data/player/ItemData.h"
 #include "data/tables/ETextIndex.h"
@@ -16,7 +17,7 @@
 #include "ui/framework/MainUI.h"
 #include "ui/framework/UIText.h"
 #include "ui/lists/ButtonBinding.h"
-#include "ui/lists/ListHooks.h"
+#include "ui/lists/IFriendListScreens.h"
 #include "ui/lists/ListItemTableViewController.h"
 
 namespace TzUI {
@@ -138,7 +139,7 @@ void WindowDisplay::FillTreasure() {
 void WindowDisplay::ShowPartners(EDisplayCotentType type) {
     engine::SceneObject* page = Page(type);
     engine::Ref<engine::SceneObject> list = page ? page->FindChild("list_partner") : engine::Ref<engine::SceneObject>();
-    const ListHooks& hooks = ListHooks::Get();
+    IFriendListScreens& friends = Service<IFriendListScreens>::Get();
     int rows = 0;
     engine::Text* title = m_TxtTitle.get();
     switch (type) {
@@ -147,12 +148,12 @@ void WindowDisplay::ShowPartners(EDisplayCotentType type) {
             if (list)
                 if (engine::Ref<engine::ToggleGroup> group = list->GetComponentInChildren<engine::ToggleGroup>(true))
                     group->allowSwitchOff = true;
-            if (list && hooks.PartnerListInit) rows = hooks.PartnerListInit(*list, ListHooks::EPartnerList::Friend, 0);
+            if (list) rows = friends.PartnerListInit(*list, IFriendListScreens::EPartnerList::Friend, 0);
             break;
         case EDisplayCotentType::eDCT_FriendBattle:
             if (title) title->SetText(UIText::Get(eTI_486_FriendRaidTitle));
             SetText(page, "txt_tip", UIText::Get(eTI_487_FriendRaidTip));
-            if (list && hooks.FriendBattleListInit) rows = hooks.FriendBattleListInit(*list, *this);
+            if (list) rows = friends.FriendBattleListInit(*list, *this);
             break;
         case EDisplayCotentType::eDCT_Rank: {
             const SceneQueryTable* scenes = QueryDB::Scene();
@@ -161,8 +162,7 @@ void WindowDisplay::ShowPartners(EDisplayCotentType type) {
             int towerStart = 0;
             const ParameterQueryTable* parameters = QueryDB::Parameter();
             if (parameters == nullptr || !parameters->GetIntValue(EParamIndex::e225_TowerStart, towerStart)) towerStart = 0;
-            if (list && hooks.PartnerListInit)
-                rows = hooks.PartnerListInit(*list, ListHooks::EPartnerList::TowerRank, DisplayID - towerStart);
+            if (list) rows = friends.PartnerListInit(*list, IFriendListScreens::EPartnerList::TowerRank, DisplayID - towerStart);
             break;
         }
         default: break;
@@ -194,7 +194,7 @@ bool WindowDisplay::SelectID(int ID, bool isSelect) {
 void WindowDisplay::CloseBtnClick() {
     if (ContenType == EDisplayCotentType::eDCT_FriendBattle) {
         if (!m_SelectIDs.empty()) SendData::luaFriendBattleGiveBuff(m_SelectIDs, ActivityID, static_cast<int>(EndTime));
-        if (ListHooks::Get().RaidInviteFriend) ListHooks::Get().RaidInviteFriend();
+        Service<IFriendListScreens>::Get().RaidInviteFriend();
     }
     WindowUI::CloseBtnClick();
 }

@@ -19,7 +19,7 @@
 //   the choice when there is one and has the raid pop-up invite friends;
 // - rank: the friends' ranking of the tower floor DisplayID (its scene's
 //   name as title).
-// The partner and friend lists are the social screens' (ListHooks); without
+// The partner and friend lists are the friend screens' (IFriendListScreens); without
 // them the page shows its empty notice.
 #include <cstdint>
 #include <memory>

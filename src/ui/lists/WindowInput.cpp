@@ -1,5 +1,6 @@
 #include "ui/lists/WindowInput.h"
 
+#include "core/Service.h"
 #include "data/player/DB.h"
 #include "data/player/FriendData.h"
 #include "data/player/GuildDB.h"
@@ -10,7 +11,8 @@
 #include "net/bridge/SendData.h"
 #include "ui/framework/UIText.h"
 #include "ui/lists/ButtonBinding.h"
-#include "ui/lists/ListHooks.h"
+#include "ui/lists/IFriendListScreens.h"
+#include "ui/lists/IGuildListScreens.h"
 
 namespace TzUI {
 
@@ -120,12 +122,12 @@ void WindowInput::SetSearchGuildData() {
     const std::shared_ptr<GuildBaseData> guild = guilds ? guilds->SearchGuildData() : nullptr;
     ShowResult(guild != nullptr);
     if (engine::SceneObject* a = m_AreaResult.get())
-        if (ListHooks::Get().GuildSearchRow) ListHooks::Get().GuildSearchRow(*a, guild);
+        Service<IGuildListScreens>::Get().GuildSearchRow(*a, guild);
 }
 
 void WindowInput::ClearSearchGuildData() {
     if (engine::SceneObject* a = m_AreaResult.get())
-        if (ListHooks::Get().GuildSearchRow) ListHooks::Get().GuildSearchRow(*a, nullptr);
+        Service<IGuildListScreens>::Get().GuildSearchRow(*a, nullptr);
     ShowResult(false);
 }
 
@@ -133,13 +135,13 @@ void WindowInput::SetSearchFriendData(std::shared_ptr<FriendData> friendData) {
     m_SearchFriend = std::move(friendData);
     ShowResult(m_SearchFriend != nullptr);
     if (engine::SceneObject* a = m_AreaResult.get())
-        if (ListHooks::Get().FriendSearchRow) ListHooks::Get().FriendSearchRow(*a, m_SearchFriend);
+        Service<IFriendListScreens>::Get().FriendSearchRow(*a, m_SearchFriend);
 }
 
 void WindowInput::ClearSearchFriendData() {
     m_SearchFriend = nullptr;
     if (engine::SceneObject* a = m_AreaResult.get())
-        if (ListHooks::Get().FriendSearchRow) ListHooks::Get().FriendSearchRow(*a, nullptr);
+        Service<IFriendListScreens>::Get().FriendSearchRow(*a, nullptr);
     ShowResult(false);
 }
 

@@ -11,7 +11,7 @@
 // 0)); the friend search has the hint 551 and asks for the player of that
 // name ("UIFriendQuery"). A found guild or player is shown in
 // "page_search/area_result" (the row itself is the guild or friend screens',
-// ListHooks), a search that found none shows "page_search/area_empty".
+// IGuildListScreens, IFriendListScreens), a search that found none shows "page_search/area_empty".
 //
 // Type (EWI_Type): the own guild's announcement (EIT_GuildAnnounce: title
 // 243, limit parameter 78) or recruiting text (EIT_GuildRecruit: title 245,

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../framework/UIFixture.h"
+#include "core/Service.h"
 #include "src/data/player/TestTables.h"
 #include "src/net/BridgeTestSupport.h"
 #include "data/local/GlobalPlayerSetting.h"
@@ -44,7 +45,10 @@
 #include "ui/lists/WindowDisplay.h"
 #include "ui/lists/WindowGet.h"
 #include "ui/lists/WindowInput.h"
-#include "ui/lists/ListHooks.h"
+#include "ui/lists/IArmyScreen.h"
+#include "ui/lists/IFriendListScreens.h"
+#include "ui/lists/IGuildListScreens.h"
+#include "ui/lists/IHeroAvatarView.h"
 #include "data/player/FriendData.h"
 #include "data/player/GuildDB.h"
 #include "data/player/MailData.h"
@@ -470,10 +474,22 @@ TEST_F(ItemBag, HeroListsGiveEachHeroAnElementForTheHeroScreensAvatar) {
         size_t all;
     };
     std::vector<Call> calls;
-    TzUI::ListHooks::Get().HeroListElement = [&](engine::SceneObject&, TzUI::EItemListType type, int hero, bool v2,
-                                                 const std::vector<engine::SceneObject*>& all) {
-        calls.push_back({type, hero, v2, all.size()});
+    struct View : TzUI::IHeroAvatarView {
+        std::vector<Call>* calls = nullptr;
+        void HeroListElement(engine::SceneObject&, TzUI::EItemListType type, int hero, bool v2,
+                             const std::vector<engine::SceneObject*>& all) override {
+            calls->push_back({type, hero, v2, all.size()});
+        }
     };
+    auto view = std::make_shared<View>();
+    view->calls = &calls;
+    Service<TzUI::IHeroAvatarView>::Wire(view);
+    struct Army : TzUI::IArmyScreen {
+        EBioJobType job = eBJT_None;
+        EBioJobType ClassSort() override { return job; }
+    };
+    auto army = std::make_shared<Army>();
+    Service<TzUI::IArmyScreen>::Wire(army);
     list->Init(TzUI::EItemListType::eILT_MainHeroChoose, TzUI::EItemSelectMode::eSelect_Single, true);
     for (int i = 0; i < 3; ++i) Settle();
     ASSERT_EQ(list->HeroDatas().size(), 3u);
@@ -491,14 +507,14 @@ TEST_F(ItemBag, HeroListsGiveEachHeroAnElementForTheHeroScreensAvatar) {
     EXPECT_FALSE(bag->gameObject()->FindChild("hint_empty")->activeSelf());
 
     // The roster's job filter; a redraw in place asks again.
-    TzUI::ListHooks::Get().ArmyClassSort = [] { return eBJT_Defense; };
+    army->job = eBJT_Defense;
     calls.clear();
     list->Init(TzUI::EItemListType::eILT_Army, TzUI::EItemSelectMode::eSelect_Single, false);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].hero, 6);
     list->UpdateContents();
     EXPECT_EQ(calls.size(), 2u);
-    TzUI::ListHooks::Get().ArmyClassSort = [] { return eBJT_Heal; };
+    army->job = eBJT_Heal;
     list->SortRefresh();
     EXPECT_TRUE(list->HeroDatas().empty());
     EXPECT_TRUE(bag->gameObject()->FindChild("hint_empty")->activeSelf()) << "the hint of an empty grid";
@@ -672,10 +688,18 @@ TEST_F(ItemBag, TheDisplayWindowsPartnerPagesGoThroughTheSocialScreensRows) {
     Settle();
 
     std::vector<std::string> asked;
-    TzUI::ListHooks::Get().PartnerListInit = [&](engine::SceneObject& list, TzUI::ListHooks::EPartnerList kind, int id) {
-        asked.push_back(list.name() + ":" + std::to_string(static_cast<int>(kind)) + ":" + std::to_string(id));
-        return 3;
+    struct Friends : TzUI::IFriendListScreens {
+        std::vector<std::string>* asked = nullptr;
+        int invites = 0;
+        int PartnerListInit(engine::SceneObject& list, EPartnerList kind, int id) override {
+            asked->push_back(list.name() + ":" + std::to_string(static_cast<int>(kind)) + ":" + std::to_string(id));
+            return 3;
+        }
+        void RaidInviteFriend() override { ++invites; }
     };
+    auto friends = std::make_shared<Friends>();
+    friends->asked = &asked;
+    Service<TzUI::IFriendListScreens>::Wire(friends);
     w = OpenListWindow<WindowDisplay>(EUI::window_display, [](WindowDisplay* d) {
         d->ContenType = C::eDCT_Rank;
         d->TextContenType = WindowDisplay::EDisplayTextType::eDTT_Rank;
@@ -690,8 +714,7 @@ TEST_F(ItemBag, TheDisplayWindowsPartnerPagesGoThroughTheSocialScreensRows) {
 
     // The friend raid: at most five friends, the choice sent on closing and
     // the raid pop-up asked to invite.
-    int invites = 0;
-    TzUI::ListHooks::Get().RaidInviteFriend = [&] { ++invites; };
+    const int& invites = friends->invites;
     w = OpenListWindow<WindowDisplay>(EUI::window_display, [](WindowDisplay* d) {
         d->ContenType = C::eDCT_FriendBattle;
         d->ActivityID = 12;
@@ -753,9 +776,15 @@ TEST_F(ItemBag, TheInputWindowSearchesAndEditsTheGuildTexts) {
     ASSERT_EQ(tztest::RunLua("RecordedCalls = {}"), "");
     DB::instance()->GuildDB()->SearchGuildData()->SetID(77);
     std::vector<int> rows;
-    TzUI::ListHooks::Get().GuildSearchRow = [&](engine::SceneObject&, const std::shared_ptr<GuildBaseData>& g) {
-        rows.push_back(g ? g->ID() : -1);
+    struct Guilds : TzUI::IGuildListScreens {
+        std::vector<int>* rows = nullptr;
+        void GuildSearchRow(engine::SceneObject&, const std::shared_ptr<GuildBaseData>& g) override {
+            rows->push_back(g ? g->ID() : -1);
+        }
     };
+    auto guilds = std::make_shared<Guilds>();
+    guilds->rows = &rows;
+    Service<TzUI::IGuildListScreens>::Wire(guilds);
     w = OpenListWindow<WindowInput>(EUI::window_input, [](WindowInput* i) {
         i->WindowInputType = WindowInput::EWindowInputType::EWI_Search;
     }, settle);

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../framework/UIFixture.h"
+#include "core/Service.h"
 #include "data/player/DB.h"
 #include "data/player/TeamDB.h"
 #include "engine/App.h"
@@ -22,7 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/lists/ListComponents.h"
-#include "ui/lists/ListHooks.h"
+#include "ui/lists/ITeamScreen.h"
 #include "ui/lists/ScrollRectLoop.h"
 #include "ui/lists/ScrollRectLoopPages.h"
 #include "engine/ui/Image.h"
@@ -448,7 +449,13 @@ TEST_F(SnapFixture, PagesLayOutLazilyAndTheShownPageIsTheSelectedTeam) {
 TEST_F(SnapFixture, WhileTheFormationScreenIsOpenItIsToldThePage) {
     ASSERT_NE(Open(EUI::ui_team), nullptr);
     std::vector<int> told;
-    TzUI::ListHooks::Get().TeamSetTeamIndex = [&](int page) { told.push_back(page); };
+    struct Team : TzUI::ITeamScreen {
+        std::vector<int>* told = nullptr;
+        void SetTeamIndex(int page) override { told->push_back(page); }
+    };
+    auto team = std::make_shared<Team>();
+    team->told = &told;
+    Service<TzUI::ITeamScreen>::Wire(team);
     DB::instance()->TeamDB()->SetNowSelectTeam(0);
     TzUI::ScrollSnapRect* snap = MakeSnap(1);
     snap->startingPage = 0;
