@@ -77,6 +77,7 @@
 #include "ui/screens/mainmenu/MainMenu.h"
 #include "ui/screens/mainmenu/MainMenuComponents.h"
 #include "ui/screens/hero/HeroComponents.h"
+#include "ui/screens/hero/HeroListLinks.h"
 #include "ui/screens/mainmenu/MainMenuLinks.h"
 #include "world/scene/ISceneScreens.h"
 #include "world/scene/SceneController.h"
@@ -434,6 +435,10 @@ void ClientWiring::WireProviders() {
     Service<TzTurnBattle::IBattlePresentation>::Wire(std::make_shared<TzTurnBattle::TurnBattlePresentation>());
     Service<TzTurnBattle::IBattleUIProvider>::Wire(std::make_shared<TzTurnBattle::BattleUIProvider>());
     Service<IBattleEndWindow>::Wire(std::make_shared<TzUI::BattleEndWindowLink>());
+    // The team screen, the roster and the hero avatars answer the lists.
+    Service<TzUI::ITeamScreen>::Wire(std::make_shared<TzUI::TeamScreenLink>());
+    Service<TzUI::IArmyScreen>::Wire(std::make_shared<TzUI::ArmyScreenLink>());
+    Service<TzUI::IHeroAvatarView>::Wire(std::make_shared<TzUI::HeroAvatarViewLink>());
     auto stage = std::make_shared<TzTurnBattle::BattleStageLink>();
     Service<TzTurnBattle::ITurnBattleStage>::Wire(stage);
     Service<IFieldStage>::Wire(stage);

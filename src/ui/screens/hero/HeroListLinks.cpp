@@ -1,6 +1,7 @@
 #include "ui/screens/hero/HeroListLinks.h"
 
 #include "engine/SceneObject.h"
+#include "ui/lists/ItemListContent.h"
 #include "ui/framework/MainUI.h"
 #include "ui/screens/hero/ArmyUI.h"
 #include "ui/screens/hero/ElementAvatar.h"
@@ -10,17 +11,17 @@
 
 namespace TzUI {
 
-void HeroListLinks::SetTeamIndex(int page) {
+void TeamScreenLink::SetTeamIndex(int page) {
     if (TeamUI* team = MainUI::GetUI<TeamUI>(UIName::EUI::ui_team)) team->SetTeamIndex(page);
 }
 
-EBioJobType HeroListLinks::ArmyClassSort() {
+EBioJobType ArmyScreenLink::ClassSort() {
     ArmyUI* army = MainUI::GetUI<ArmyUI>(UIName::EUI::ui_army);
     return army != nullptr ? army->ClassSort : eBJT_None;
 }
 
-void HeroListLinks::HeroListElement(engine::SceneObject& element, EItemListType type, int heroTampleID,
-                                    bool isAvatarV2, const std::vector<engine::SceneObject*>& all) {
+void HeroAvatarViewLink::HeroListElement(engine::SceneObject& element, EItemListType type, int heroTampleID,
+                                         bool isAvatarV2, const std::vector<engine::SceneObject*>& all) {
     engine::Ref<ElementAvatar> avatar = element.GetComponent<ElementAvatar>();
     if (!avatar) {
         if (isAvatarV2) avatar = element.AddComponent<ElementAvatarNew>();

@@ -22,7 +22,7 @@
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
 #include "ui/framework/MainUI.h"
-#include "ui/lists/ListHooks.h"
+#include "core/Service.h"
 #include "ui/screens/hero/ArmyUI.h"
 #include "ui/screens/hero/ElementAvatar.h"
 #include "ui/screens/hero/ElementCrew.h"
@@ -49,9 +49,9 @@ protected:
     void SetUp() override {
         m_FixturesAs = {{"ui_hero", "ui_map_maze"}};
         herotest::HeroFixture::SetUp();
-        TzUI::ListHooks& hooks = TzUI::ListHooks::Get();
-        hooks.ArmyClassSort = &TzUI::HeroListLinks::ArmyClassSort;
-        hooks.HeroListElement = &TzUI::HeroListLinks::HeroListElement;
+        // As the shell wires them.
+        Service<TzUI::IArmyScreen>::Wire(std::make_shared<TzUI::ArmyScreenLink>());
+        Service<TzUI::IHeroAvatarView>::Wire(std::make_shared<TzUI::HeroAvatarViewLink>());
         for (int id = 1001; id <= 1006; ++id) AddHero(id, static_cast<EBioJobType>(1 + (id - 1001) % 4), 10 + id % 10);
         Me().SetMainHero(1002);
         OpenHub();

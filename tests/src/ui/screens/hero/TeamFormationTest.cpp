@@ -25,6 +25,8 @@
 #include "ui/screens/hero/ElementHero.h"
 #include "ui/screens/hero/ElementTeam.h"
 #include "ui/screens/hero/HeroItemTableViewController.h"
+#include "ui/screens/hero/HeroListLinks.h"
+#include "core/Service.h"
 #include "ui/screens/hero/TeamUI.h"
 
 namespace {
@@ -38,6 +40,8 @@ class TeamFormation : public herotest::HeroFixture {
 protected:
     void SetUp() override {
         herotest::HeroFixture::SetUp();
+        // As the shell wires it: the page view tells the screen its page.
+        Service<TzUI::ITeamScreen>::Wire(std::make_shared<TzUI::TeamScreenLink>());
         CharacterManager::instance();
         // Tanks 1001, 1005; melee 1002; ranger 1003; healers 1004, 1008, 1012, 1016.
         for (int id : {1001, 1002, 1003, 1004, 1005, 1008, 1012, 1016})
@@ -106,7 +110,7 @@ TEST_F(TeamFormation, TheHubsTeamButtonOpensTheSavedBattleTeamsPage) {
     EXPECT_FALSE(Cell(screen, 1005)->InTeamTag()->activeSelf());
     EXPECT_EQ(Cell(screen, 1004)->HeroLevelText()->text(), "Lv10");
     // Swiping to page 0 saves it as the battle team at once.
-    screen->SetTeamIndex(0);
+    screen->ScrollTeam()->SetPage(0);
     EXPECT_EQ(GlobalPlayerSetting::instance()->BattleTeamIndex(), 0);
     EXPECT_EQ(screen->GetTeamID(), 0);
 }
