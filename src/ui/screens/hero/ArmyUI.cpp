@@ -1,5 +1,6 @@
 #include "ui/screens/hero/ArmyUI.h"
 
+#include "ui/screens/hero/HeroViewUtil.h"
 #include "assets/IAsyncRequestLoad.h"
 #include "data/local/CharacterManager.h"
 #include "data/local/GlobalPlayerSetting.h"
@@ -20,20 +21,7 @@
 
 namespace TzUI {
 
-namespace {
-
-template <class T>
-engine::Ref<T> Find(engine::SceneObject* root, const std::string& path) {
-    engine::Ref<engine::SceneObject> node = root->FindChild(path);
-    return node ? node->GetComponent<T>() : engine::Ref<T>();
-}
-
-template <class T>
-void Show(const engine::Ref<T>& c, bool show) {
-    if (c) c->gameObject()->SetActive(show);
-}
-
-}  // namespace
+using namespace heroview;
 
 void ArmyUI::OpenPlain(UI& screen) {
     if (auto* army = dynamic_cast<ArmyUI*>(&screen)) army->Type = EArmyType::eMainMenu;
@@ -71,16 +59,10 @@ void ArmyUI::GetChilds() {
     if (m_BtnTeam) m_BtnTeam->onClick.AddListener(L(this, &ArmyUI::BtnGoTeamUI));
     if (engine::Ref<engine::Button> sort = Find<engine::Button>(root, "top/btn_organize"))
         sort->onClick.AddListener(L(this, &ArmyUI::SortBtnClick));
-    const char* tabs[] = {"tab_all", "tab_tank", "tab_melee", "tab_ranger", "tab_healer"};
-    for (int i = 0; i < 5; ++i) {
-        engine::Ref<engine::Button> tab = Find<engine::Button>(root, std::string("bottom/area_tabs/") + tabs[i]);
-        if (!tab) continue;
-        engine::Ref<ArmyUI> self(this);
-        const auto job = static_cast<EBioJobType>(i);
-        tab->onClick.AddListener([self, job] {
-            if (ArmyUI* army = self.get()) army->SetHeroType(job);
-        });
-    }
+    engine::Ref<ArmyUI> self(this);
+    BindJobTabs(root, [self](EBioJobType job) {
+        if (ArmyUI* army = self.get()) army->SetHeroType(job);
+    });
 }
 
 void ArmyUI::OnPreLoad(IAsyncRequestLoad& request) { request.AddEffect("s70040"); }
@@ -125,18 +107,7 @@ void ArmyUI::SetHeroType(EBioJobType type) {
     if (m_ItemListContent) m_ItemListContent->SortRefresh();
 }
 
-void ArmyUI::SortBtnClick() {
-    engine::Ref<ArmyUI> self(this);
-    MainUI::LoadWindowUI<WindowSort>(UIName::EUI::window_organize, [self](WindowSort* window) {
-        if (window == nullptr) return;
-        if (!self) {
-            MainUI::OnDestroyWindowUI(window->gameObject());
-            return;
-        }
-        window->LinkUIType = UIName::EUI::ui_army;
-        window->Init();
-    });
-}
+void ArmyUI::SortBtnClick() { OpenSortWindow(engine::Ref<engine::Component>(this), UIName::EUI::ui_army); }
 
 void ArmyUI::UpdateSort() {
     if (m_ItemListContent) m_ItemListContent->Init(m_itemListType, EItemSelectMode::eSelect_Single, true);

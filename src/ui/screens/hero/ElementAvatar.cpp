@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/screens/hero/HeroViewUtil.h"
 #include "assets/ILoadAdapter.h"
 #include "data/local/CharacterManager.h"
 #include "data/local/GlobalPlayerSetting.h"
@@ -25,25 +26,7 @@
 
 namespace TzUI {
 
-namespace {
-
-template <class T>
-engine::Ref<T> Find(engine::SceneObject* root, const std::string& path) {
-    engine::Ref<engine::SceneObject> node = root->FindChild(path);
-    return node ? node->GetComponent<T>() : engine::Ref<T>();
-}
-
-void Show(engine::SceneObject* node, bool show) {
-    if (node != nullptr) node->SetActive(show);
-}
-template <class T>
-void Show(const engine::Ref<T>& c, bool show) {
-    if (c) c->gameObject()->SetActive(show);
-}
-
-bool AbyssScreenOpen() { return MainUI::IsExistUI(UIName::EUI::ui_abyss) || MainUI::IsExistUI(UIName::EUI::ui_abyss_team); }
-
-}  // namespace
+using namespace heroview;
 
 // A copy finds its own nodes when it wakes.
 ElementAvatar::ElementAvatar(const ElementAvatar& other) : SlotHero(other) {}

@@ -123,54 +123,14 @@ bool ElementCrew::BuildAvatars(bool isNew) {
 }
 
 bool ElementCrew::SetData() {
-    if (!BuildAvatars(false)) return false;
+    if (!BuildAvatars(IsNewRow())) return false;
     SetAllHero();
     return true;
 }
 
 void ElementCrew::SetAllHero() {
-    std::optional<Source> source = ReadSource(*this, true);
-    if (!source) return;
-    for (int i = 0; i < static_cast<int>(m_elementAvatarList.size()); ++i) {
-        ElementAvatar* avatar = m_elementAvatarList[static_cast<size_t>(i)].get();
-        if (avatar == nullptr) continue;
-        avatar->HeroTampleID = 0;
-        avatar->ClearOutsideData();
-        avatar->SetAvatarDataSource(EAvatarDataSource::eADS_Self);
-        if (TeamShowType == ETeamShowType::eTST_Self) {
-            if (i < static_cast<int>(source->own.size()) && source->own[static_cast<size_t>(i)]) {
-                avatar->HeroTampleID = source->own[static_cast<size_t>(i)]->GetHeroID();
-                avatar->GetExp = m_GetExp;
-            }
-        } else if (TeamShowType == ETeamShowType::eTST_Friend) {
-            avatar->SetOutsideData(source->friendCard);
-            avatar->SetAvatarDataSource(EAvatarDataSource::eADS_FriendTeam);
-            avatar->SetInTeamPos(i);
-        } else if (source->records) {
-            const Records& list = *source->records;
-            if (list.size() >= TEAM_AVATAR_NUM && list[static_cast<size_t>(i)]) {
-                avatar->SetAvatarDataSource(EAvatarDataSource::eADS_GWar);
-                if (auto hero = std::dynamic_pointer_cast<BioHeroData>(list[static_cast<size_t>(i)]))
-                    avatar->HeroTampleID = hero->GetHeroID();
-                avatar->SetOutsideData(list[static_cast<size_t>(i)]);
-            } else {
-                avatar->Clear();
-            }
-        }
-        avatar->AvatarShowType = AvatarShowType;
-        avatar->Init(nullptr);
-        avatar->UpdateAvatar();
-    }
-}
-
-bool ElementCrewNew::SetData() {
-    if (!BuildAvatars(true)) return false;
-    SetAllHero();
-    return true;
-}
-
-void ElementCrewNew::SetAllHero() {
-    std::optional<Source> source = ReadSource(*this, false);
+    const bool newer = IsNewRow();
+    std::optional<Source> source = ReadSource(*this, !newer);
     if (!source) return;
     const bool pvp = TeamShowType == ETeamShowType::eTST_PvpAttack || TeamShowType == ETeamShowType::eTST_PvpDefend;
     for (int i = 0; i < static_cast<int>(m_elementAvatarList.size()); ++i) {
@@ -180,21 +140,31 @@ void ElementCrewNew::SetAllHero() {
         avatar->ClearOutsideData();
         avatar->SetAvatarDataSource(EAvatarDataSource::eADS_Self);
         if (TeamShowType == ETeamShowType::eTST_Self) {
-            if (i < static_cast<int>(source->own.size()) && source->own[static_cast<size_t>(i)])
+            if (i < static_cast<int>(source->own.size()) && source->own[static_cast<size_t>(i)]) {
                 avatar->HeroTampleID = source->own[static_cast<size_t>(i)]->GetHeroID();
+                if (!newer) avatar->GetExp = m_GetExp;
+            }
         } else if (TeamShowType == ETeamShowType::eTST_Friend) {
             avatar->SetOutsideData(source->friendCard);
             avatar->SetAvatarDataSource(EAvatarDataSource::eADS_FriendTeam);
             avatar->SetInTeamPos(i);
         } else if (TeamShowType == ETeamShowType::eTST_AbyssEnemy) {
-            avatar->SetAvatarDataSource(EAvatarDataSource::eADS_AbyssEnemy);
+            // The rival comes from the abyss screen's scene; without that
+            // screen the older row's avatars stay empty.
+            if (newer) avatar->SetAvatarDataSource(EAvatarDataSource::eADS_AbyssEnemy);
         } else if (source->records) {
+            // The older row reads a list of four or more, every kind as a
+            // guild war record; the newer one each entry there is, PvP
+            // teams as PvP records.
             const Records& list = *source->records;
-            if (i < static_cast<int>(list.size()) && list[static_cast<size_t>(i)]) {
-                avatar->SetAvatarDataSource(pvp ? EAvatarDataSource::eADS_Pvp : EAvatarDataSource::eADS_GWar);
+            const bool read = newer ? i < static_cast<int>(list.size()) : list.size() >= TEAM_AVATAR_NUM;
+            if (read && list[static_cast<size_t>(i)]) {
+                avatar->SetAvatarDataSource(newer && pvp ? EAvatarDataSource::eADS_Pvp : EAvatarDataSource::eADS_GWar);
                 if (auto hero = std::dynamic_pointer_cast<BioHeroData>(list[static_cast<size_t>(i)]))
                     avatar->HeroTampleID = hero->GetHeroID();
                 avatar->SetOutsideData(list[static_cast<size_t>(i)]);
+            } else if (!newer) {
+                avatar->Clear();
             }
         }
         avatar->AvatarShowType = AvatarShowType;

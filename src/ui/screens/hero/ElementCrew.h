@@ -55,11 +55,14 @@ public:
     bool SetData() override;
     void RefreshElement() { SetAllHero(); }
     void RefreshData() { SetAllHero(); }
-    virtual void SetAllHero();
+    void SetAllHero();
 
     const std::vector<engine::Ref<ElementAvatar>>& Avatars() const { return m_elementAvatarList; }
 
 protected:
+    // The newer row (ElementAvatarNew avatars, PvP records as PvP, replays
+    // and rivals empty).
+    virtual bool IsNewRow() const { return false; }
     // Clones the four avatars; `isNew` makes them ElementAvatarNew.
     bool BuildAvatars(bool isNew);
 
@@ -71,8 +74,8 @@ public:
     ElementCrewNew() = default;
     ElementCrewNew(const ElementCrewNew&) = default;
 
-    bool SetData() override;
-    void SetAllHero() override;
+protected:
+    bool IsNewRow() const override { return true; }
 };
 
 }  // namespace TzUI

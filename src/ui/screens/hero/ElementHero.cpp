@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/screens/hero/HeroViewUtil.h"
 #include "assets/ILoadAdapter.h"
 #include "data/local/CharacterManager.h"
 #include "data/player/TeamData.h"
@@ -18,20 +19,7 @@
 
 namespace TzUI {
 
-namespace {
-
-template <class T>
-engine::Ref<T> Find(engine::SceneObject* root, const std::string& path) {
-    engine::Ref<engine::SceneObject> node = root->FindChild(path);
-    return node ? node->GetComponent<T>() : engine::Ref<T>();
-}
-
-template <class T>
-void Show(const engine::Ref<T>& c, bool show) {
-    if (c) c->gameObject()->SetActive(show);
-}
-
-}  // namespace
+using namespace heroview;
 
 void ElementHero::Awake() { GetChilds(); }
 

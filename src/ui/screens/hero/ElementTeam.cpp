@@ -20,6 +20,7 @@
 #include "ui/framework/WindowCheck.h"
 #include "ui/screens/hero/DropSlotHero.h"
 #include "ui/screens/hero/ElementAvatar.h"
+#include "ui/screens/hero/HeroViewUtil.h"
 
 namespace TzUI {
 
@@ -27,21 +28,6 @@ namespace {
 
 std::string SlotName(int slot) { return engine::Format("p{0:D2}", slot + 1); }
 
-// The message box of a refused placement: text 3097, one confirm button.
-void ShowRefused(engine::Ref<ElementTeam> page) {
-    using W = WindowCheck;
-    MainUI::LoadWindowUI<W>(UIName::EUI::window_default, [page](W* box) {
-        if (box == nullptr) return;
-        if (!page) {
-            MainUI::OnDestroyWindowUI(box->gameObject());
-            return;
-        }
-        box->WindowType = W::EWindowType::eWT_None;
-        box->InitWindow(Util::GetTextIndex(ETextIndex::eTI_3000_SystemTitle), W::ETextType::eTT_MidText,
-                        Util::GetTextIndex(ETextIndex::eTI_3097_PushTeamFail), W::ECostType::eCT_None, "",
-                        W::EBtnType::eBT_Yes);
-    });
-}
 
 }  // namespace
 
@@ -177,7 +163,8 @@ bool ElementTeam::SetTeam(int slotID, int heroID) {
     std::shared_ptr<TeamData> team = Record();
     if (!team) return false;
     if (heroID >= 1 && !team->CanPushInTeam(heroID)) {
-        ShowRefused(engine::Ref<ElementTeam>(this));
+        heroview::ShowMessage(engine::Ref<engine::Component>(this), ETextIndex::eTI_3097_PushTeamFail,
+                              WindowCheck::EWindowType::eWT_None, WindowCheck::EBtnType::eBT_Yes);
         return false;
     }
     if (const int old = team->GetTeamMemberPos(heroID); old >= 0 && old != slotID) {

@@ -37,9 +37,11 @@ std::shared_ptr<BioHeroData> OutsideHero(const std::any& data) {
     return std::dynamic_pointer_cast<BioHeroData>(Outside<IBioData>(data));
 }
 
-bool AbyssScreenOpen() { return MainUI::IsExistUI(UIName::EUI::ui_abyss) || MainUI::IsExistUI(UIName::EUI::ui_abyss_team); }
-
 }  // namespace
+
+bool SlotHero::AbyssScreenOpen() {
+    return MainUI::IsExistUI(UIName::EUI::ui_abyss) || MainUI::IsExistUI(UIName::EUI::ui_abyss_team);
+}
 
 int SlotHero::GetValue(int index) const {
     auto it = m_Values.find(index);

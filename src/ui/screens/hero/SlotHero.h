@@ -99,6 +99,10 @@ public:
     void Clear();
     bool SetData() override;
 
+    // The abyss screen or the abyss team screen is open (hit points are the
+    // expedition's there).
+    static bool AbyssScreenOpen();
+
 protected:
     // The base values from explicit values (OldLevel stays) or from a
     // record (OldLevel from the record too).

@@ -1,5 +1,6 @@
 #include "ui/screens/hero/TeamUI.h"
 
+#include "ui/screens/hero/HeroViewUtil.h"
 #include "core/UtilScene.h"
 #include "data/local/CharacterManager.h"
 #include "data/local/GlobalPlayerSetting.h"
@@ -23,20 +24,9 @@
 
 namespace TzUI {
 
+using namespace heroview;
+
 namespace {
-
-template <class T>
-engine::Ref<T> Find(engine::SceneObject* root, const std::string& path) {
-    engine::Ref<engine::SceneObject> node = root->FindChild(path);
-    return node ? node->GetComponent<T>() : engine::Ref<T>();
-}
-
-template <class T>
-engine::Ref<T> Ensure(engine::SceneObject* node) {
-    if (node == nullptr) return {};
-    engine::Ref<T> c = node->GetComponent<T>();
-    return c ? c : node->AddComponent<T>();
-}
 
 bool MainTeams(ETeamType type) { return type >= ETeamType::eTT_MainOne && type <= ETeamType::eTT_MainThree; }
 bool WarTeams(ETeamType type) {
@@ -101,16 +91,10 @@ void TeamUI::GetChilds() {
         b->onClick.AddListener(L(this, &TeamUI::AutoBtnClick));
     if (engine::Ref<engine::Button> b = Find<engine::Button>(root, "top/btn_organize"))
         b->onClick.AddListener(L(this, &TeamUI::SortBtnClick));
-    const char* tabs[] = {"tab_all", "tab_tank", "tab_melee", "tab_ranger", "tab_healer"};
-    for (int i = 0; i < 5; ++i) {
-        engine::Ref<engine::Button> tab = Find<engine::Button>(root, std::string("bottom/area_tabs/") + tabs[i]);
-        if (!tab) continue;
-        engine::Ref<TeamUI> self(this);
-        const auto job = static_cast<EBioJobType>(i);
-        tab->onClick.AddListener(engine::UIEvent<void()>::Listener::FromCallable([self, job] {
-            if (TeamUI* screen = self.get()) screen->SetHeroType(job);
-        }));
-    }
+    engine::Ref<TeamUI> self(this);
+    BindJobTabs(root, [self](EBioJobType job) {
+        if (TeamUI* screen = self.get()) screen->SetHeroType(job);
+    });
 }
 
 bool TeamUI::Init(IRequestAsset&) {
@@ -235,19 +219,7 @@ void TeamUI::SetHeroType(EBioJobType type) {
     if (m_HeroItemList) m_HeroItemList->Init();
 }
 
-void TeamUI::SortBtnClick() {
-    engine::Ref<TeamUI> self(this);
-    const UIName::EUI link = m_UIType;
-    MainUI::LoadWindowUI<WindowSort>(UIName::EUI::window_organize, [self, link](WindowSort* window) {
-        if (window == nullptr) return;
-        if (!self) {
-            MainUI::OnDestroyWindowUI(window->gameObject());
-            return;
-        }
-        window->LinkUIType = link;
-        window->Init();
-    });
-}
+void TeamUI::SortBtnClick() { OpenSortWindow(engine::Ref<engine::Component>(this), m_UIType); }
 
 void TeamUI::UpdateSort() {
     if (m_HeroItemList) m_HeroItemList->Init();
@@ -278,20 +250,9 @@ bool TeamUI::CheckIsBack() {
 
 bool TeamUI::ShowTeamHint(bool isPass) {
     if (isPass) return true;
-    using W = WindowCheck;
-    engine::Ref<TeamUI> self(this);
-    MainUI::LoadWindowUI<W>(UIName::EUI::window_default, [self](W* box) {
-        if (box == nullptr) return;
-        if (!self) {
-            MainUI::OnDestroyWindowUI(box->gameObject());
-            return;
-        }
-        box->WindowType = W::EWindowType::eWT_BuyShopItemCheck;
-        box->m_EventTriggerCheck = W::EventTriggerCheck(self.get(), &TeamUI::BtnBackOK);
-        box->InitWindow(Util::GetTextIndex(ETextIndex::eTI_3000_SystemTitle), W::ETextType::eTT_MidText,
-                        Util::GetTextIndex(ETextIndex::eTI_3095_ErrorTeam), W::ECostType::eCT_None, "",
-                        W::EBtnType::eBT_YesOrNo);
-    });
+    ShowMessage(engine::Ref<engine::Component>(this), ETextIndex::eTI_3095_ErrorTeam,
+                WindowCheck::EWindowType::eWT_BuyShopItemCheck, WindowCheck::EBtnType::eBT_YesOrNo,
+                WindowCheck::EventTriggerCheck(this, &TeamUI::BtnBackOK));
     return false;
 }
 

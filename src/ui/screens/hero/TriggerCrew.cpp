@@ -9,6 +9,7 @@
 #include "ui/framework/IElement.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/WindowCheck.h"
+#include "ui/screens/hero/HeroViewUtil.h"
 #include "ui/screens/hero/TeamUI.h"
 
 namespace TzUI {
@@ -23,19 +24,8 @@ void TriggerCrew::CrewClick() {
         GuildDB* guilds = CharacterManager::GetGuildDB();
         const std::shared_ptr<GuildData>& guild = guilds != nullptr ? guilds->GuildData() : nullptr;
         if (guild && guild->WarState() == static_cast<int>(EFamilyWarState::eFWS_Fight)) {
-            using W = WindowCheck;
-            engine::Ref<TriggerCrew> self(this);
-            MainUI::LoadWindowUI<W>(UIName::EUI::window_default, [self](W* box) {
-                if (box == nullptr) return;
-                if (!self) {
-                    MainUI::OnDestroyWindowUI(box->gameObject());
-                    return;
-                }
-                box->WindowType = W::EWindowType::eWT_None;
-                box->InitWindow(Util::GetTextIndex(ETextIndex::eTI_3000_SystemTitle), W::ETextType::eTT_MidText,
-                                Util::GetTextIndex(ETextIndex::eTI_2988_CantChangeTeamWhenGWar), W::ECostType::eCT_None,
-                                "", W::EBtnType::eBT_Yes);
-            });
+            heroview::ShowMessage(engine::Ref<engine::Component>(this), ETextIndex::eTI_2988_CantChangeTeamWhenGWar,
+                                  WindowCheck::EWindowType::eWT_None, WindowCheck::EBtnType::eBT_Yes);
             return;
         }
     }
