@@ -76,6 +76,8 @@
 #include "ui/screens/dialog/DialogUI.h"
 #include "ui/screens/mainmenu/MainMenu.h"
 #include "ui/screens/mainmenu/MainMenuComponents.h"
+#include "ui/screens/hero/HeroComponents.h"
+#include "ui/screens/hero/HeroListLinks.h"
 #include "ui/screens/mainmenu/MainMenuLinks.h"
 // The item mall's screens.
 #include "ui/screens/mall/MallScreensLink.h"
@@ -414,6 +416,8 @@ void ClientWiring::RegisterComponents() {
     engine::ComponentRegistry::Register<StartGame>();
     engine::ComponentRegistry::Register<CvBatteryLevelPlugin>();
     RegisterLoginComponents();
+    // The hero avatars, team formation and the roster.
+    TzUI::RegisterHeroComponents();
     // The item mall's screens.
     TzUI::RegisterMallComponents();
     // The mail and chat screens.
@@ -447,6 +451,10 @@ void ClientWiring::WireProviders() {
     Service<TzTurnBattle::IBattlePresentation>::Wire(std::make_shared<TzTurnBattle::TurnBattlePresentation>());
     Service<TzTurnBattle::IBattleUIProvider>::Wire(std::make_shared<TzTurnBattle::BattleUIProvider>());
     Service<IBattleEndWindow>::Wire(std::make_shared<TzUI::BattleEndWindowLink>());
+    // The team screen, the roster and the hero avatars answer the lists.
+    Service<TzUI::ITeamScreen>::Wire(std::make_shared<TzUI::TeamScreenLink>());
+    Service<TzUI::IArmyScreen>::Wire(std::make_shared<TzUI::ArmyScreenLink>());
+    Service<TzUI::IHeroAvatarView>::Wire(std::make_shared<TzUI::HeroAvatarViewLink>());
     auto stage = std::make_shared<TzTurnBattle::BattleStageLink>();
     Service<TzTurnBattle::ITurnBattleStage>::Wire(stage);
     Service<IFieldStage>::Wire(stage);

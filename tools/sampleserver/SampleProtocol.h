@@ -64,6 +64,8 @@ enum MessageId : std::uint16_t {
     kTickerLines = 139,       // S->C list of line maps for the hub's ticker (ID, Name, Message, LV, Gender, Icon)
     // the item mall (SampleMall)
     kMallCall = 140,          // S->C global table name ("" none), its value, item-mall function, its values
+    // a team the server took
+    kTeam = 141,              // S->C team id, its six slots' hero ids (0 empty)
 };
 
 // Kinds of kPlayerCard: the card asked for ("UIChatGetOtherPlayerData"), the

@@ -185,6 +185,9 @@ SampleWorld::Replies SampleWorld::OnRequest(const Session& session, const WireMe
             ch->icon = IntAt(values, 0);
             return {Sheet(*ch)};
         }
+        // A changed team: taken as sent when it names six slots.
+        if (function == "UITeam" && At(values, 1).kind == WireValue::Kind::List && At(values, 1).list.size() == 6)
+            return {{kTeam, {Int(IntAt(values, 0)), At(values, 1)}}};
         if (function == "UISelectMainHero") {
             ch->mainHero = IntAt(values, 0);
             return {Sheet(*ch)};

@@ -16,6 +16,8 @@
 #include "data/player/DB.h"
 #include "data/player/GuildDB.h"
 #include "data/player/GuildData.h"
+#include "data/player/TeamDB.h"
+#include "data/player/TeamData.h"
 #include "net/bridge/Lualoader.h"
 #include "net/bridge/NativeBridge.h"
 #include "net/bridge/NetworkStatus.h"
@@ -262,6 +264,28 @@ TEST_F(SampleRequests, TheHubDataComesWithTheCharacter) {
     EXPECT_EQ(LuaGlobal("PlayerInfoData.CurrencyList[1]"), "12000");
     EXPECT_EQ(LuaGlobal("PlayerInfoData.CurrencyList[3]"), "150");
     EXPECT_EQ(LuaGlobal("PlayerInfoData.FirstDepositCompleted"), "0");
+}
+
+// A team changed on a team screen goes with its heroes by slot, read back
+// from the client, and the server's confirmation writes the team as it took
+// it; an unchanged team goes without heroes and is only acknowledged.
+TEST_F(SampleRequests, AChangedTeamIsSentWithItsHeroesAndTheServerTakesIt) {
+    ASSERT_TRUE(EnterWorld("sample"));
+    std::shared_ptr<TeamData> team = DB::instance()->TeamDB()->GetTeamData(2);
+    ASSERT_TRUE(team);
+    team->ClearTeamInfo();
+    for (int slot = 0; slot < 4; ++slot) team->SetTeamMember(slot, 1001 + 3 * slot);
+    team->m_Dirty = true;
+    SendData::luaTeam(2);
+    EXPECT_FALSE(team->m_Dirty) << "the scripts' read clears it";
+    team->ClearTeamInfo();
+    ASSERT_TRUE(pump.Until([&] { return team->GetID(3) == 1010; }));
+    EXPECT_EQ((std::vector<int>{team->GetID(0), team->GetID(1), team->GetID(2), team->GetID(4)}),
+              (std::vector<int>{1001, 1004, 1007, 0}));
+    SendData::luaTeam(2);
+    ASSERT_TRUE(pump.Until([] { return LuaGlobal("NetSession.acks.UITeam ~= nil") == "true"; }));
+    EXPECT_EQ(LuaGlobal("NetSession.acks.UITeam[1]"), "2");
+    EXPECT_EQ(LuaGlobal("#NetSession.acks.UITeam[2]"), "0");
 }
 
 TEST_F(SampleRequests, AnotherPlayersCardIsAskedForAndGivenAHeartOnce) {

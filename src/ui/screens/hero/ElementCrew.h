@@ -1,23 +1,44 @@
 #pragma once
-// TzUI::ElementCrew: a row of four hero avatars showing one team (its
-// members in slot order, each an ElementAvatar made from the avatar
-// template under the row). Set TeamID, ElementAvatarPrefab, AvatarShowType
-// and TeamShowType, then Init; RefreshElement redraws the avatars from
-// their heroes (the hit points after a stage item, say).
+// TzUI::ElementCrew / ElementCrewNew: a row of four hero avatars showing one
+// team without editing it, chosen by TeamShowType: an own team record
+// (TeamID), a friend's team (the FriendData in OutSideData), a guild
+// member's guild war teams (the GuildMemberData in OutSideData), the PvP
+// teams, a stored PvP replay's teams (TeamID is the replay's index) or an
+// abyss rival. ElementCrew is built on ElementAvatar, ElementCrewNew on
+// ElementAvatarNew (whose own taps it switches off); they differ in how they
+// read the PvP lists (guild war avatars against PvP avatars) and in that the
+// newer row shows replays and rivals as empty avatars.
+//
+// Set TeamID, ElementAvatarPrefab, AvatarShowType, TeamShowType (and
+// OutSideData, m_GetExp), then Init; RefreshElement redraws from the source.
+#include <any>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
-#include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
+#include "ui/framework/IElement.h"
 #include "ui/screens/hero/ElementAvatar.h"
 
 namespace TzUI {
 
-// Whose team the row shows: the signed-in player's own.
-enum class ETeamShowType : std::int32_t { eTST_Self = 0 };
+enum class ETeamShowType : std::int32_t {
+    eTST_Self = 0,
+    eTST_Friend = 1,
+    eTST_GWarAttack = 2,
+    eTST_GWarDefend = 3,
+    eTST_PvpAttack = 4,
+    eTST_PvpDefend = 5,
+    eTST_PvpReviewAttack = 6,
+    eTST_PvpReviewDefend = 7,
+    eTST_AbyssEnemy = 8,
+};
 
-class ElementCrew : public engine::Component {
+class ElementCrew : public IElement {
 public:
+    static constexpr int TEAM_AVATAR_NUM = 4;
+
     ElementCrew() = default;
     ElementCrew(const ElementCrew&) = default;
 
@@ -25,16 +46,36 @@ public:
     engine::Ref<engine::SceneObject> ElementAvatarPrefab;
     EAvatarShowType AvatarShowType = EAvatarShowType::eAST_None;
     ETeamShowType TeamShowType = ETeamShowType::eTST_Self;
+    std::any OutSideData;
+    uint32_t m_GetExp = 0;
 
-    // The avatars of the team's members, made again (a missing team or
-    // template makes none; an empty slot or an unknown hero is skipped).
-    void Init();
-    void RefreshElement();
+    using IElement::Init;
+    // IElement::Init with the common loader.
+    bool Init() { return IElement::Init(nullptr); }
+    bool SetData() override;
+    void RefreshElement() { SetAllHero(); }
+    void RefreshData() { SetAllHero(); }
+    void SetAllHero();
 
-    const std::vector<engine::Ref<ElementAvatar>>& Avatars() const { return m_Avatars; }
+    const std::vector<engine::Ref<ElementAvatar>>& Avatars() const { return m_elementAvatarList; }
 
-private:
-    std::vector<engine::Ref<ElementAvatar>> m_Avatars;
+protected:
+    // The newer row (ElementAvatarNew avatars, PvP records as PvP, replays
+    // and rivals empty).
+    virtual bool IsNewRow() const { return false; }
+    // Clones the four avatars; `isNew` makes them ElementAvatarNew.
+    bool BuildAvatars(bool isNew);
+
+    std::vector<engine::Ref<ElementAvatar>> m_elementAvatarList;
+};
+
+class ElementCrewNew : public ElementCrew {
+public:
+    ElementCrewNew() = default;
+    ElementCrewNew(const ElementCrewNew&) = default;
+
+protected:
+    bool IsNewRow() const override { return true; }
 };
 
 }  // namespace TzUI

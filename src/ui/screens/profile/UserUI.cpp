@@ -5,8 +5,6 @@
 #include "assets/ILoadAdapter.h"
 #include "data/local/CharacterManager.h"
 #include "data/player/CharData.h"
-#include "data/player/HeroDB.h"
-#include "data/player/HeroData.h"
 #include "data/player/GuildDB.h"
 #include "data/player/GuildData.h"
 #include "data/player/UtilParameter.h"
@@ -178,12 +176,9 @@ void UserUI::SetMainTeam() {
 void UserUI::UpdateMainHero() {
     std::shared_ptr<CharData> me = CharacterManager::GetCharData();
     if (!m_mainHero || !me) return;
-    HeroDB* heroes = CharacterManager::GetHeroDB();
-    std::shared_ptr<HeroData> hero = heroes != nullptr ? heroes->GetHeroDataByID(me->MainHero()) : nullptr;
-    SlotHero slot;
-    if (hero) slot = SlotHero::From(*hero);
-    slot.m_HeroID = me->MainHero();
-    m_mainHero->SetData(slot, EAvatarShowType::eAST_None);
+    m_mainHero->HeroTampleID = me->MainHero();
+    m_mainHero->AvatarShowType = EAvatarShowType::eAST_None;
+    m_mainHero->Init(nullptr);
 }
 
 engine::Routine UserUI::LoadModel(std::string styles) {

@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "engine/Object.h"
 #include "assets/IAsyncRequestLoad.h"
 #include "core/UtilScene.h"
 #include "assets/ILoadAdapter.h"
@@ -30,6 +31,7 @@
 #include "ui/framework/TriggerRotationModel.h"
 #include "ui/screens/social/WindowMail.h"
 #include "ui/framework/WindowCheck.h"
+#include "ui/screens/hero/ElementAvatar.h"
 
 namespace TzUI {
 
@@ -137,10 +139,40 @@ void WindowUser::SetData() {
     Show(m_GuildHint, !hasGuild);
     UpdateHeart();
     LoadModel(card.Style, std::vector<int>(card.ClosetIDs.begin(), card.ClosetIDs.end()));
-    // The main hero's avatar and the first team's row are drawn with the hero
-    // avatar widgets; without those widgets (or their templates) they stay
-    // empty.
+    SetMainHero();
+    SetTeam();
     SetButtonState();
+}
+
+void WindowUser::SetMainHero() {
+    if (!m_ElementAvatarPrefab || !m_Avatar) return;
+    engine::Ref<engine::SceneObject> copy = engine::Object::Instantiate(m_ElementAvatarPrefab.get(), m_Avatar->transform());
+    if (!copy) return;
+    copy->SetActive(true);
+    if (engine::Ref<engine::Button> button = copy->GetComponent<engine::Button>()) button->SetInteractable(false);
+    engine::Ref<ElementAvatar> avatar = copy->GetComponent<ElementAvatar>();
+    if (!avatar) avatar = copy->AddComponent<ElementAvatar>();
+    avatar->AvatarShowType = EAvatarShowType::eAST_None;
+    avatar->SetOutsideData(m_FriendData);
+    avatar->SetAvatarDataSource(EAvatarDataSource::eADS_FriendMainHero);
+    avatar->Init(nullptr);
+    if (m_mainHero) engine::Object::Destroy(m_mainHero.get());
+    m_mainHero = copy;
+}
+
+void WindowUser::SetTeam() {
+    if (!m_ElementCrewPrefab || !m_TeamPos) return;
+    engine::Ref<engine::SceneObject> row = engine::Object::Instantiate(m_ElementCrewPrefab.get(), m_TeamPos->transform());
+    if (!row) return;
+    row->SetActive(true);
+    engine::Ref<ElementCrew> crew = row->GetComponent<ElementCrew>();
+    if (!crew) crew = row->AddComponent<ElementCrew>();
+    crew->ElementAvatarPrefab = m_ElementAvatarPrefab;
+    crew->AvatarShowType = EAvatarShowType::eAST_None;
+    crew->TeamShowType = ETeamShowType::eTST_Friend;
+    crew->OutSideData = m_FriendData;
+    crew->Init();
+    m_Crew = crew;
 }
 
 void WindowUser::UpdateHeart() {

@@ -17,6 +17,7 @@
 #include "engine/SceneObject.h"
 #include "ui/framework/TriggerRotationModel.h"
 #include "ui/framework/WindowUI.h"
+#include "ui/screens/hero/ElementCrew.h"
 
 class FriendData;
 class ModelHelper;
@@ -51,6 +52,11 @@ public:
     void SetData();
     void UpdateHeart();
     void SetButtonState();
+    // The player's main hero (an avatar of the card) and team row.
+    void SetMainHero();
+    void SetTeam();
+    engine::SceneObject* MainHero() const { return m_mainHero.get(); }
+    ElementCrew* Crew() const { return m_Crew.get(); }
 
     void ClickFamilyBtn();
     void ClickApplyFriendBtn();
@@ -76,6 +82,7 @@ private:
     engine::Ref<engine::SceneObject> m_GuildHint, m_CharModel, m_Avatar, m_TeamPos;
     std::vector<engine::Ref<engine::Toggle>> m_DayHeart;
     engine::Ref<engine::SceneObject> m_ElementCrewPrefab, m_ElementAvatarPrefab, m_mainHero;
+    engine::Ref<ElementCrew> m_Crew;
     std::shared_ptr<ModelHelper> m_modelHelper;
 };
 

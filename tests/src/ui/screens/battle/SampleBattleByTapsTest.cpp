@@ -315,18 +315,18 @@ TEST_F(SampleBattleByTaps, TheBagShowsTheStageTeamsHitPointsAndKnowsTheTrapItemW
     ASSERT_EQ(avatars.size(), 4u);
     const int ids[] = {1001, 1004, 1007, 1010};
     for (std::size_t k = 0; k < 4; ++k) {
-        EXPECT_EQ(avatars[k]->Data().m_HeroID, ids[k]);
+        EXPECT_EQ(avatars[k]->HeroTampleID, ids[k]);
         EXPECT_EQ(avatars[k]->transform()->parent(), bag->Crew()->transform());
-        ASSERT_NE(avatars[k]->Hp(), nullptr);
-        EXPECT_TRUE(avatars[k]->Hp()->gameObject()->activeSelf());
-        EXPECT_FLOAT_EQ(avatars[k]->Hp()->value(), 1.0f);
-        EXPECT_EQ(avatars[k]->Level()->text(), "30");
+        ASSERT_NE(avatars[k]->HeroHp(), nullptr);
+        EXPECT_TRUE(avatars[k]->HeroHp()->gameObject()->activeSelf());
+        EXPECT_FLOAT_EQ(avatars[k]->HeroHp()->value(), 1.0f);
+        EXPECT_EQ(avatars[k]->HeroLevel()->text(), "30");
     }
     // A hurt hero: the row redraws on the heal refresh, and healing is offered.
     setHp(1004, 0.5f);
     bag->Refresh(TzUI::ERefresh::eER_BattleItem_Recover);
-    EXPECT_NEAR(avatars[1]->Hp()->value(), 0.5f, 0.01f);
-    EXPECT_FLOAT_EQ(avatars[0]->Hp()->value(), 1.0f);
+    EXPECT_NEAR(avatars[1]->HeroHp()->value(), 0.5f, 0.01f);
+    EXPECT_FLOAT_EQ(avatars[0]->HeroHp()->value(), 1.0f);
     EXPECT_TRUE(bag->BtnRecover()->interactable());
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../hero/HeroFixture.h"
 #include "../mainmenu/HubFixture.h"
 #include "data/local/CharacterManager.h"
 #include "data/player/CharData.h"
@@ -37,6 +38,7 @@
 #include "ui/screens/appearance/CreateUI.h"
 #include "ui/screens/hero/ElementAvatar.h"
 #include "ui/screens/hero/ElementCrew.h"
+#include "ui/screens/hero/HeroComponents.h"
 #include "ui/screens/hero/TriggerAvaterMainHero.h"
 #include "ui/screens/mall/BannerLoopTableViewController.h"
 #include "ui/screens/login/LoginComponents.h"
@@ -60,7 +62,11 @@ protected:
         m_Parameters.emplace_back(230, "300");
         m_Texts[3028] = "remove {0}?";
         m_Texts[529] = "Lv{0}";
+        m_Parameters.emplace_back(332, "6");  // heroes below six stars show their level
+        // The roster the main-hero avatar opens.
+        herotest::UseSampleTemplates(m_FixturesAs, {"ui_army"});
         hubtest::HubFixture::SetUp();
+        TzUI::RegisterHeroComponents();
         RegisterLoginComponents();
         Me().SetServerID(3);
         Me().SetHeartPoint(2);
@@ -154,21 +160,23 @@ TEST_F(Profile, OwnProfileShowsTheShopBannersTheMainHeroAndTheFirstTeam) {
     TzUI::ElementAvatar* avatar = user->MainHeroAvatar();
     ASSERT_NE(avatar, nullptr);
     EXPECT_EQ(avatar->transform()->parent()->gameObject()->name(), "avatar");
-    EXPECT_EQ(avatar->Data().m_HeroID, 1004);
-    EXPECT_EQ(avatar->Level()->text(), "12");
-    EXPECT_FALSE(avatar->Hp()->gameObject()->activeSelf());
+    EXPECT_EQ(avatar->HeroTampleID, 1004);
+    EXPECT_EQ(avatar->HeroLevel()->text(), "12");
+    EXPECT_FALSE(avatar->HeroHp()->gameObject()->activeSelf());
     ASSERT_NE(user->Crew(), nullptr);
     const auto& row = user->Crew()->Avatars();
-    ASSERT_EQ(row.size(), 2u);
-    EXPECT_EQ(row[0]->Data().m_HeroID, 1007);
-    EXPECT_EQ(row[1]->Data().m_HeroID, 1004);
+    // Four avatars: the owned members in slot order, then empty ones.
+    ASSERT_EQ(row.size(), 4u);
+    EXPECT_EQ(row[0]->HeroTampleID, 1007);
+    EXPECT_EQ(row[1]->HeroTampleID, 1004);
+    EXPECT_EQ(row[2]->HeroTampleID, 0);
     EXPECT_EQ(user->Crew()->transform()->parent()->gameObject()->name(), "pos");
 
     // The roster's main-hero choice redraws the avatar.
     Me().SetMainHero(1007);
     user->UpdateMainHero();
-    EXPECT_EQ(avatar->Data().m_HeroID, 1007);
-    EXPECT_EQ(avatar->Level()->text(), "20");
+    EXPECT_EQ(avatar->HeroTampleID, 1007);
+    EXPECT_EQ(avatar->HeroLevel()->text(), "20");
 
     // A press on the avatar opens the hero roster as the main-hero picker.
     engine::Ref<TzUI::TriggerAvaterMainHero> trigger = avatar->GetComponent<TzUI::TriggerAvaterMainHero>();

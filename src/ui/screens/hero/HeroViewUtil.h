@@ -1,0 +1,52 @@
+#pragma once
+// Small node helpers the hero views share: a component on a node below a
+// root, a node shown or hidden through one of its components, and a
+// component found or added.
+#include <functional>
+#include <string>
+
+#include "data/tables/EBioJobType.h"
+#include "data/tables/ETextIndex.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/SceneObject.h"
+#include "ui/framework/UIName.h"
+#include "ui/framework/WindowCheck.h"
+
+namespace TzUI::heroview {
+
+template <class T>
+engine::Ref<T> Find(engine::SceneObject* root, const std::string& path) {
+    engine::Ref<engine::SceneObject> node = root != nullptr ? root->FindChild(path) : engine::Ref<engine::SceneObject>();
+    return node ? node->GetComponent<T>() : engine::Ref<T>();
+}
+
+inline void Show(engine::SceneObject* node, bool show) {
+    if (node != nullptr) node->SetActive(show);
+}
+template <class T>
+void Show(const engine::Ref<T>& c, bool show) {
+    if (c) c->gameObject()->SetActive(show);
+}
+
+template <class T>
+engine::Ref<T> Ensure(engine::SceneObject* node) {
+    if (node == nullptr) return {};
+    engine::Ref<T> c = node->GetComponent<T>();
+    return c ? c : node->AddComponent<T>();
+}
+
+// The job tabs "bottom/area_tabs/tab_all", "tab_tank", "tab_melee",
+// "tab_ranger", "tab_healer" below a screen's root: a tap passes jobs 0 to 4.
+void BindJobTabs(engine::SceneObject* root, std::function<void(EBioJobType)> onTab);
+
+// The message box "window_default" with title text 3000 and `text` as its
+// middle text, no cost line; destroyed unopened when `owner` is gone by the
+// time it arrives.
+void ShowMessage(engine::Ref<engine::Component> owner, ETextIndex text, WindowCheck::EWindowType type,
+                 WindowCheck::EBtnType buttons, WindowCheck::EventTriggerCheck yes = {});
+
+// The sort window "window_organize" linked to a screen, while `owner` exists.
+void OpenSortWindow(engine::Ref<engine::Component> owner, UIName::EUI link);
+
+}  // namespace TzUI::heroview
