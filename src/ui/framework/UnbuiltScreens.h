@@ -14,8 +14,6 @@ namespace TzUI {
 
 inline constexpr UIName::EUI kUnbuiltScreens[] = {
     // heroes and teams
-    UIName::EUI::ui_team,
-    UIName::EUI::ui_army,
     UIName::EUI::ui_ability,
     UIName::EUI::ui_user_refine,
     UIName::EUI::ui_costume,
@@ -25,10 +23,7 @@ inline constexpr UIName::EUI kUnbuiltScreens[] = {
     UIName::EUI::ui_gem,
     UIName::EUI::ui_accessory,
     // item mall
-    UIName::EUI::ui_shop,
-    UIName::EUI::ui_gacha,
     UIName::EUI::ui_wheel,
-    UIName::EUI::window_signin,
     UIName::EUI::window_package01,
     UIName::EUI::window_package02,
     UIName::EUI::window_package03,

@@ -320,9 +320,6 @@ private:
 // and deletes the slot; when the last slot goes, the set goes. One process-wide set,
 // emptied with every world reset.
 struct MainMenuHooks {
-    std::function<void(UI&, int shopSort)> ShopSort;                    // ShopUI.m_ShopSort
-    std::function<void(UI&)> ArmyPlainRoster;                          // ArmyUI.Type = MainMenu
-    std::function<void(UI&, int gachaTab)> GachaTab;                    // GachaUI.m_GachaTabType
     std::function<void(UI&, bool allowJoin)> GuildAllowJoin;            // GuildJoinUI.m_AllowJoin
     std::function<void(UI&, int linkPos)> GuildPointShowType;           // GuildMainUI.PointShowType
     std::function<void(UI&)> GuildMember;                               // GuildMainUI.GuildMember()
@@ -332,7 +329,6 @@ struct MainMenuHooks {
     std::function<void(UI&, int tab)> PuzzleChangeType;                 // PuzzleUI.m_ChangeType
     std::function<void(UI&, int tab)> AchievementTab;                   // AchievementUI.SetTabType
     std::function<void(UI&, int tab)> FriendTab;                        // FriendUI.SetTabType
-    std::function<void(WindowUI&, int groupID)> SigninGroup;            // WindowSignin.GroupID
 
     static MainMenuHooks& Get();
 };

@@ -41,6 +41,10 @@
 #include "ui/framework/WindowUI.h"
 #include "ui/screens/mainmenu/MainMenu.h"
 #include "ui/screens/mainmenu/MainMenuEntries.h"
+#include "ui/screens/hero/ArmyUI.h"
+#include "ui/screens/mall/GachaUI.h"
+#include "ui/screens/mall/ShopUI.h"
+#include "ui/screens/mall/WindowSignin.h"
 #include "ui/screens/social/MailUI.h"
 
 namespace TzUI {
@@ -76,9 +80,9 @@ MainMenuHooks& Hooks() { return MainMenuHooks::Get(); }
 // Sets nothing, but the hub pushes the screen (it is dropped when the hub
 // went while it loaded).
 void NoFields(UI&, const EntryArgs&) {}
-void ShopSort(UI& s, const EntryArgs& a) { Set(Hooks().ShopSort, s, a[0]); }
-void ArmyPlainRoster(UI& s, const EntryArgs&) { Set(Hooks().ArmyPlainRoster, s); }
-void GachaTab(UI& s, const EntryArgs& a) { Set(Hooks().GachaTab, s, a[0]); }
+void ShopSort(UI& s, const EntryArgs& a) { ShopUI::SetShopSort(s, a[0]); }
+void ArmyPlainRoster(UI& s, const EntryArgs&) { ArmyUI::OpenPlain(s); }
+void GachaTab(UI& s, const EntryArgs& a) { GachaUI::SetGachaTab(s, a[0]); }
 void GuildAllowJoin(UI& s, const EntryArgs& a) { Set(Hooks().GuildAllowJoin, s, a[0] != 0); }
 void GuildPointShowType(UI& s, const EntryArgs& a) { Set(Hooks().GuildPointShowType, s, a[0]); }
 void MapSet(UI& s, const EntryArgs& a) { Set(Hooks().MapSet, s, a[0], a[1]); }
@@ -106,7 +110,7 @@ void SigninGroup(WindowUI& w, const EntryArgs&) {
     int group = 0;
     if (const ParameterQueryTable* parameters = QueryDB::Parameter())
         parameters->GetIntValue(EParamIndex::e205_ThisMonthLoginReward, group);
-    Set(Hooks().SigninGroup, w, group);
+    WindowSignin::SetGroup(w, group);
 }
 
 // ---- steps of the entries' own ----

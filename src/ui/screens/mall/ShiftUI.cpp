@@ -647,11 +647,10 @@ void ShiftUI::GachaElement::SetElement(const GachaAvatarData& avatar) {
     if (!m_elementGo) return;
     engine::Ref<ElementAvatar> view = m_elementGo->GetComponent<ElementAvatar>();
     if (!view) view = m_elementGo->AddComponent<ElementAvatar>();
-    SlotHero slot;
-    slot.m_HeroID = avatar.m_heroID;
-    slot.m_Icon = avatar.m_heroIcon;
-    slot.m_Star = avatar.m_heroStarLv;
-    view->SetData(slot, EAvatarShowType::eAST_None);
+    view->SetAvatarDataSource(EAvatarDataSource::eADS_Gacha);
+    view->SetOutsideData(std::make_shared<GachaAvatarData>(avatar));
+    view->AvatarShowType = EAvatarShowType::eAST_None;
+    view->Init(nullptr);
     m_isReady = true;
 }
 

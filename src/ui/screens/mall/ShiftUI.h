@@ -19,6 +19,7 @@
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "ui/framework/WindowUI.h"
+#include "ui/screens/hero/SlotHero.h"
 #include "ui/screens/mainmenu/MainMenu.h"
 
 class CollectGroupData;
@@ -41,14 +42,6 @@ namespace TzUI {
 struct CollectionScreenFields {
     std::function<void(UI&, const CollectGroupData* groupData, int heroID, ECollectBelong group)> Set;
     static CollectionScreenFields& Get();
-};
-
-// One hero of a gacha result as the avatar reads it.
-struct GachaAvatarData {
-    int m_heroID = 0;
-    int m_heroStarLv = 0;
-    EBioJobType m_jobType = eBJT_None;
-    std::string m_heroIcon;
 };
 
 class ShiftUI : public MainMenu {

@@ -80,7 +80,6 @@ protected:
 
 TEST_F(Roster, FromTheHubItShowsTheRosterWithTheTeamButtonAndTheCount) {
     // What the hub's roster entry sets on the arrived roster.
-    TzUI::MainMenuHooks::Get().ArmyPlainRoster = &ArmyUI::OpenPlain;
     m_Hub->ArmyBtnClick();
     Arrive();
     ArmyUI* army = Army();

@@ -175,7 +175,6 @@ TEST_F(HubParts, NoticeLinksReachTheirEntries) {
         {10, "ui_gem"},       {11, "ui_accessory"},  {12, "ui_friend"},     {20, "ui_ability"},
         {21, "ui_user_refine"}, {22, "ui_raid"},     {23, "ui_map_maze"},   {24, "ui_map"},
         {25, "ui_map_tower"}, {26, "ui_pvp_main"},   {27, "window_star"},
-        {31, "ui_gacha"},     {32, "ui_gacha"},      {33, "ui_gacha"},
         // 28 opens the sample's bag (below).
     };
     engine::Ref<engine::SceneObject> holder = engine::SceneObject::Create("element_point");

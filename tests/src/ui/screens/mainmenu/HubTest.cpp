@@ -179,7 +179,7 @@ TEST_F(Hub, EntriesOpenTheirScreensAndClearTheirNoticePoints) {
     };
     const Case cases[] = {
         {&MainMenu::GemBtnClick, "ui_gem", eHT_Gem},            {&MainMenu::AccessoryBtnClick, "ui_accessory", eHT_Accessory},
-        {&MainMenu::GachaBtnClick, "ui_gacha", 0},              {&MainMenu::CostumeBtnClick, "ui_costume", 0},
+        {&MainMenu::CostumeBtnClick, "ui_costume", 0},
         {&MainMenu::FriendBtnClick, "ui_friend", 0},            {&MainMenu::AbilityBtnClick, "ui_ability", eHT_Ability},
         {&MainMenu::RefineBtnClick, "ui_user_refine", eHT_Refine}, {&MainMenu::ActivityBtnClick, "ui_activity", eHT_DailyActivity},
         {&MainMenu::AchievementBtnClick, "ui_achievement", eHT_Achievement},
@@ -190,7 +190,7 @@ TEST_F(Hub, EntriesOpenTheirScreensAndClearTheirNoticePoints) {
         {&MainMenu::ClickMazeButton, "ui_map_maze", eHT_FindTreasure}, {&MainMenu::ClickPVPButton, "ui_pvp_main", eHT_PVPKey},
         {&MainMenu::ClickRaidButton, "ui_raid", eHT_FriendBattle}, {&MainMenu::OpenAbyssUI, "ui_abyss", 0},
         {&MainMenu::WheelBtnClick, "ui_wheel", 0},
-        {&MainMenu::SigninBtnClick, "window_signin", 0},        {&MainMenu::Package01BtnClick, "window_package01", 0},
+        {&MainMenu::Package01BtnClick, "window_package01", 0},
         {&MainMenu::ConsumeCountBtnClick, "window_count", 0},
     };
     for (const Case& c : cases) {
@@ -243,24 +243,20 @@ TEST_F(Hub, TwoDebouncedPressesWithinTheCoolDownOpenOnlyTheFirst) {
     EXPECT_FALSE(engine::Log::HasCaptured(engine::LogType::Error, "UI template ui_map_tower could not be loaded."));
 }
 
-TEST_F(Hub, ArrivingScreensGetTheirFieldsAndReplaceTheFeatureScreens) {
+TEST_F(Hub, ArrivingScreensReplaceTheFeatureScreens) {
     MainMenu* hub = OpenHub();
     ASSERT_NE(hub, nullptr);
-    std::vector<std::string> set;
-    TzUI::MainMenuHooks::Get().ShopSort = [&](TzUI::UI& s, int sort) {
-        set.push_back(s.gameObject()->name() + " sort " + std::to_string(sort));
-    };
-    TzUI::MainMenuHooks::Get().ArmyPlainRoster = [&](TzUI::UI& s) { set.push_back(s.gameObject()->name() + " plain"); };
+    // (The fields the store and the roster get are checked where those
+    // screens are: MallRoadTest, RosterAndRowsTest.)
     hub->ShopCurrencyBtnClick();
     Arrive();
-    EXPECT_EQ(set, std::vector<std::string>{"ui_shop sort 1"});
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"ui_menu", "ui_shop"}));
     EXPECT_TRUE(MainMenu::bar().m_SecondToggle[MainMenu::eMT_Shop]->isOn());
     hub->ShopItemBtnClick();
     Arrive();
-    EXPECT_EQ(set.size(), 1u) << "the shop is open: nothing happens";
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"ui_menu", "ui_shop"})) << "the shop is open: nothing happens";
     hub->ArmyBtnClick();
     Arrive();
-    EXPECT_EQ(set.back(), "ui_army plain");
     EXPECT_EQ(Stack(), (std::vector<std::string>{"ui_menu", "ui_army"})) << "the shop was marked and went";
     EXPECT_TRUE(MainMenu::bar().m_SecondToggle[MainMenu::eMT_Army]->isOn());
     EXPECT_FALSE(MainMenu::bar().m_SecondToggle[MainMenu::eMT_Shop]->isOn());

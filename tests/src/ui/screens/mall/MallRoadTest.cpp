@@ -87,7 +87,6 @@ protected:
 
 TEST_F(MallRoad, TheHubCurrencyButtonShowsGemPacksThenCurrencyGoodsInRowsOfThree) {
     // The hub's store entry sets the tab the way it will once it calls the store directly.
-    TzUI::MainMenuHooks::Get().ShopSort = &ShopUI::SetShopSort;
     m_Hub->ShopCurrencyBtnClick();
     ASSERT_TRUE(Until([] {
         ShopUI* shop = MainUI::GetUI<ShopUI>(EUI::ui_shop);
