@@ -35,6 +35,7 @@
 #include "net/bridge/SendData.h"
 #include "presentation/staging/audio/AudioMgr.h"
 #include "ui/framework/MainUI.h"
+#include "ui/framework/Show.h"
 #include "ui/framework/ReadTextIndex.h"
 #include "ui/framework/WindowCheck.h"
 #include "ui/screens/social/AutoChannel.h"
@@ -58,10 +59,6 @@ engine::Ref<T> Find(engine::SceneObject* under, std::string_view path) {
     return node ? node->GetComponent<T>() : engine::Ref<T>();
 }
 
-void SetActive(const engine::Ref<engine::SceneObject>& node, bool on) {
-    if (engine::SceneObject* n = node.get()) n->SetActive(on);
-}
-
 // "CHAT_HINT": shows or hides the class-wide chat marker.
 void OnChatHint(bool hint);
 
@@ -72,7 +69,7 @@ PointManager* Points() {
 }  // namespace
 
 namespace {
-void OnChatHint(bool hint) { SetActive(MainMenu::bar().m_IconPoint, hint); }
+void OnChatHint(bool hint) { Show(MainMenu::bar().m_IconPoint, hint); }
 }  // namespace
 
 MainMenu::Bar& MainMenu::bar() { return Resettable<Bar>::Get(); }
@@ -193,22 +190,22 @@ void MainMenu::SetMenuState(bool menuTop, bool menuTopMarquee, bool sceneShow, b
     if (gameObject() == nullptr || !gameObject()->IsAlive()) return;
     Bar& b = bar();
     if (b.m_MenuState.size() < 7) return;
-    SetActive(b.m_MenuState[eMST_Top], menuTop);
-    SetActive(b.m_MenuState[eMST_ScrollText], sceneShow);
-    SetActive(b.m_MenuState[eMST_Main], sceneShow);
-    SetActive(b.m_MenuState[eMST_Tower], sceneShow);
-    SetActive(b.m_MenuState[eMST_PVP], sceneShow);
-    SetActive(b.m_MenuState[eMST_Back], backShow);
-    SetActive(b.m_MenuState[eMST_Menu], menuShow);
-    SetActive(b.m_HitArea, sceneShow);
+    Show(b.m_MenuState[eMST_Top], menuTop);
+    Show(b.m_MenuState[eMST_ScrollText], sceneShow);
+    Show(b.m_MenuState[eMST_Main], sceneShow);
+    Show(b.m_MenuState[eMST_Tower], sceneShow);
+    Show(b.m_MenuState[eMST_PVP], sceneShow);
+    Show(b.m_MenuState[eMST_Back], backShow);
+    Show(b.m_MenuState[eMST_Menu], menuShow);
+    Show(b.m_HitArea, sceneShow);
     b.m_menuState[eST_MenuTop] = menuTop;
     b.m_menuState[eST_MenuTopMarquee] = menuTopMarquee;
     b.m_menuState[eST_SceneShow] = sceneShow;
     b.m_menuState[eST_BackShow] = backShow;
     b.m_menuState[eST_MenuShow] = menuShow;
-    SetActive(b.m_AreaChannel, sceneShow);
-    SetActive(b.m_AreaMarket, sceneShow);
-    SetActive(b.m_FunctionMenu, sceneShow);
+    Show(b.m_AreaChannel, sceneShow);
+    Show(b.m_AreaMarket, sceneShow);
+    Show(b.m_FunctionMenu, sceneShow);
 }
 
 void MainMenu::TempHideMenu() {
@@ -265,7 +262,7 @@ void MainMenu::CallOtherUI() {
 void MainMenu::HideGainKeyEffectOfScene() {
     Bar& b = bar();
     const auto now = static_cast<size_t>(b.m_nowScene);
-    if (now < b.m_EffectGainKeys.size()) SetActive(b.m_EffectGainKeys[now], false);
+    if (now < b.m_EffectGainKeys.size()) Show(b.m_EffectGainKeys[now], false);
 }
 
 void MainMenu::ShowMenu() {
@@ -279,10 +276,10 @@ void MainMenu::MenuOnOff() {
     const bool wasOpen = menu->activeSelf();
     menu->SetActive(!wasOpen);
     AreaMenuAnimation();
-    SetActive(b.m_Top, !wasOpen);
+    Show(b.m_Top, !wasOpen);
     if (b.m_menuState[eST_MenuTop]) {
         HideGainKeyEffectOfScene();
-        SetActive(b.m_Top, true);
+        Show(b.m_Top, true);
     }
     if (wasOpen)
         for (const auto& t : b.m_MainToggle)
@@ -381,21 +378,21 @@ void MainMenu::SetPointUI() {
     if (points == nullptr) return;
     points->CheckPoint();
     if (points->PointUIType() == ePUIT_DailyFreeAP) {
-        SetActive(b.m_BtnPoint, true);
+        Show(b.m_BtnPoint, true);
         for (const auto& button : {point, pointTop})
             if (button) button->onClick.AddListener(engine::UIEvent<void()>::Listener(this, &MainMenu::FreeAPPointBtnClick));
-        SetActive(b.m_PointAP, true);
+        Show(b.m_PointAP, true);
     } else {
         for (const auto& button : {point, pointTop})
             if (button) button->onClick.AddListener(engine::UIEvent<void()>::Listener(this, &MainMenu::ClickMePointBtnClick));
-        SetActive(b.m_PointAP, false);
-        SetActive(b.m_BtnPointTop, false);
-        SetActive(b.m_BtnPoint, false);
-        SetActive(b.m_TweenerPoint, false);
+        Show(b.m_PointAP, false);
+        Show(b.m_BtnPointTop, false);
+        Show(b.m_BtnPoint, false);
+        Show(b.m_TweenerPoint, false);
         if (!points->GetPointIDs().empty()) {
-            SetActive(b.m_BtnPointTop, true);
-            SetActive(b.m_BtnPoint, true);
-            SetActive(b.m_TweenerPoint, true);
+            Show(b.m_BtnPointTop, true);
+            Show(b.m_BtnPoint, true);
+            Show(b.m_TweenerPoint, true);
         }
     }
 }
@@ -414,7 +411,7 @@ void MainMenu::ClickMePointBtnClick() {
 
 void MainMenu::FindChatIconPoint() {
     bar().m_IconPoint = gameObject()->FindChild("btn_chat/icon_point");
-    SetActive(bar().m_IconPoint, false);
+    Show(bar().m_IconPoint, false);
     const EventNote::Message<bool> handler(&OnChatHint);
     EventNote::Remove(EventKeys::CHAT_HINT, handler);
     EventNote::Add(EventKeys::CHAT_HINT, handler);
@@ -434,7 +431,7 @@ void MainMenu::ChatBtnClick(engine::SceneObject* go) {
     });
 }
 
-void MainMenu::SetChatHint(bool hint) { SetActive(bar().m_IconPoint, hint); }
+void MainMenu::SetChatHint(bool hint) { Show(bar().m_IconPoint, hint); }
 
 bool MainMenu::GetChatHint() const {
     const engine::SceneObject* mark = bar().m_IconPoint.get();
@@ -533,10 +530,10 @@ void MainMenu::FindMenu() {
     b.m_Exp = Find<engine::Slider>(root, "top/exp");
     b.m_TxtExpPercent = Find<engine::Text>(root, "top/exp/txt_percent");
     b.m_AreaMenu = root->FindChild("area_menu");
-    SetActive(b.m_AreaMenu, false);
+    Show(b.m_AreaMenu, false);
     b.m_AreaMenuMain = root->FindChild("area_menu/menu_main");
     b.m_FunctionMenu = root->FindChild("area_function");
-    SetActive(b.m_FunctionMenu, true);
+    Show(b.m_FunctionMenu, true);
     b.m_HitArea = root->FindChild("hitArea");
     b.m_AreaMarket = root->FindChild("area_market");
     b.m_TweenerPoint = root->FindChild("tweener_point");
@@ -569,7 +566,7 @@ void MainMenu::FindMenuItem() {
         {"menu_user", "btn_ability", &MainMenu::AbilityBtnClick},   {"menu_user", "btn_refine", &MainMenu::RefineBtnClick},
     };
     for (const char* group : {"menu_hero", "menu_bag", "menu_shop", "menu_society", "menu_user"})
-        SetActive(root->FindChild(std::string("area_menu/menu_secondary/") + group), false);
+        Show(root->FindChild(std::string("area_menu/menu_secondary/") + group), false);
     engine::Ref<MainMenu> self(this);
     for (const Second& s : kSecond) {
         const std::string path = engine::Format("area_menu/menu_secondary/{0}/{1}", s.group, s.button);

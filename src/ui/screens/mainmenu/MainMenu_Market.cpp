@@ -21,6 +21,7 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/ui/Button.h"
 #include "ui/framework/MainUI.h"
+#include "ui/framework/Show.h"
 #include "ui/framework/WindowUI.h"
 #include "ui/screens/mainmenu/MainMenu.h"
 #include "ui/screens/mainmenu/MainMenuEntries.h"
@@ -51,10 +52,6 @@ const EShelvesGoodsType kPackageGoods[] = {eSHT_LimitedFukubukuro, eSHT_GeneralF
 const EParamIndex kPositionParameters[] = {EParamIndex::e472_Pos1MarketBtnType, EParamIndex::e473_Pos2MarketBtnType,
                                            EParamIndex::e474_Pos3MarketBtnType, EParamIndex::e475_Pos4MarketBtnType,
                                            EParamIndex::e476_Pos5MarketBtnType, EParamIndex::e519_Pos6MarketBtnType};
-
-void SetActive(const engine::Ref<engine::SceneObject>& node, bool on) {
-    if (engine::SceneObject* n = node.get()) n->SetActive(on);
-}
 
 bool OnSale(ItemmallData& mall, EShelvesGoodsType type, int64_t now) {
     for (const auto& [id, entry] : mall.GetAllShelvesInfo()) {
@@ -111,8 +108,8 @@ void MainMenu::SetAreaMarket(IRequestAsset& request) {
         if (position == nullptr || button == nullptr) continue;
         button->transform()->SetParent(position->transform(), false);
         button->SetActive(true);
-        SetActive(b.m_MarketBtnImg[static_cast<size_t>(index)], false);
-        SetActive(b.m_MarketBtnEffect[static_cast<size_t>(index)], true);
+        Show(b.m_MarketBtnImg[static_cast<size_t>(index)], false);
+        Show(b.m_MarketBtnEffect[static_cast<size_t>(index)], true);
     }
     // Visibility, only with all seven buttons (else the indexes name other buttons).
     if (b.m_MarketBtnPrefab.size() != static_cast<size_t>(eMBT_Max)) return;
@@ -120,9 +117,9 @@ void MainMenu::SetAreaMarket(IRequestAsset& request) {
     ItemmallData* mall = DB::IsValid() ? DB::instance()->ItemmellDB() : nullptr;
     const int64_t now = me ? static_cast<int64_t>(me->CurrentServerTime()) : 0;
     for (int i = eMBT_Package01; i <= eMBT_Package05; ++i)
-        SetActive(b.m_MarketBtnPrefab[static_cast<size_t>(i)], mall != nullptr && OnSale(*mall, kPackageGoods[i], now));
-    SetActive(b.m_MarketBtnPrefab[eMBT_Count], mall != nullptr && DepositRunning(*mall, now));
-    SetActive(b.m_MarketBtnPrefab[eMBT_Wheel], true);
+        Show(b.m_MarketBtnPrefab[static_cast<size_t>(i)], mall != nullptr && OnSale(*mall, kPackageGoods[i], now));
+    Show(b.m_MarketBtnPrefab[eMBT_Count], mall != nullptr && DepositRunning(*mall, now));
+    Show(b.m_MarketBtnPrefab[eMBT_Wheel], true);
 }
 
 // The market buttons' entries (rows of MainMenu_Entries.cpp).
@@ -137,8 +134,8 @@ void MainMenu::WheelBtnClick() { OpenEntry(Entry::Wheel); }
 void MainMenu::SetShopHint() {
     Bar& b = bar();
     for (size_t i = 0; i < b.m_MarketBtnPrefab.size(); ++i) {
-        if (i < b.m_MarketBtnEffect.size()) SetActive(b.m_MarketBtnEffect[i], true);
-        if (i < b.m_MarketBtnImg.size()) SetActive(b.m_MarketBtnImg[i], false);
+        if (i < b.m_MarketBtnEffect.size()) Show(b.m_MarketBtnEffect[i], true);
+        if (i < b.m_MarketBtnImg.size()) Show(b.m_MarketBtnImg[i], false);
     }
 }
 

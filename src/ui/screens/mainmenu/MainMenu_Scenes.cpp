@@ -30,6 +30,7 @@
 #include "net/bridge/SendData.h"
 #include "platform/sdk/CvSDKCall.h"
 #include "ui/framework/MainUI.h"
+#include "ui/framework/Show.h"
 #include "ui/framework/ReadTextIndex.h"
 #include "ui/framework/WindowCheck.h"
 #include "ui/screens/mainmenu/MainMenu.h"
@@ -66,14 +67,6 @@ const HitArea kHitAreas[] = {
     {"hitArea/pvpscene/enter_abyss/btn_abyss", "hitArea/pvpscene/enter_abyss", "abyss", MainMenu::eST_PVP,
      &MainMenu::ClickAbyssButton},
 };
-
-void SetActive(const engine::Ref<engine::SceneObject>& node, bool on) {
-    if (engine::SceneObject* n = node.get()) n->SetActive(on);
-}
-
-void SetActive(const engine::Ref<engine::Text>& text, bool on) {
-    if (engine::Text* t = text.get()) t->gameObject()->SetActive(on);
-}
 
 // The message box "window_default" with the settings of a key offer.
 struct OfferBox {
@@ -181,7 +174,7 @@ void MainMenu::RefreshHitArea(int type) {
     SetCurrentkey(b.m_nowScene);
     for (size_t i = 0; i < b.m_MainSceneItems.size(); ++i) {
         const bool now = static_cast<int>(i) == b.m_nowScene;
-        SetActive(b.m_MainSceneItems[i], now);
+        Show(b.m_MainSceneItems[i], now);
         if (i < b.m_ChangeSceneToggle.size() && b.m_ChangeSceneToggle[i]) b.m_ChangeSceneToggle[i]->SetIsOn(now);
     }
     SelectKey(b.m_nowScene);
@@ -193,9 +186,9 @@ void MainMenu::SetCurrentkey(EMainSceneType sceneType) {
     Bar& b = bar();
     for (size_t i = 0; i < b.m_MainSceneKeys.size(); ++i) {
         const bool on = static_cast<int>(i) == sceneType;
-        SetActive(b.m_MainSceneKeys[i], on);
-        if (i < b.m_EntergyList.size()) SetActive(b.m_EntergyList[i], on);
-        if (i < b.m_TimeList.size()) SetActive(b.m_TimeList[i], on);
+        Show(b.m_MainSceneKeys[i], on);
+        if (i < b.m_EntergyList.size()) Show(b.m_EntergyList[i], on);
+        if (i < b.m_TimeList.size()) Show(b.m_TimeList[i], on);
     }
 }
 

@@ -114,15 +114,15 @@ void ElementProduct::SetShop() {
         const ProductItem& product = m_products[i];
         Slot& s = m_Slots[i];
         mall::SetText(s.name.get(), product.Name());
-        mall::SetActive(s.element, true);
-        for (const auto* mark : {&s.cash, &s.coin, &s.diamond, &s.donate, &s.meisen}) mall::SetActive(*mark, false);
+        Show(s.element, true);
+        for (const auto* mark : {&s.cash, &s.coin, &s.diamond, &s.donate, &s.meisen}) Show(*mark, false);
         switch (product.PriceType()) {
-            case eCI_Cash: mall::SetActive(s.cash, true); break;
-            case eCI_Gold: mall::SetActive(s.coin, true); break;
+            case eCI_Cash: Show(s.cash, true); break;
+            case eCI_Gold: Show(s.coin, true); break;
             case eCI_PayGem:
-            case eCI_FreeGem: mall::SetActive(s.diamond, true); break;
-            case eCI_Contribution: mall::SetActive(s.donate, true); break;
-            case eCI_Expedition: mall::SetActive(s.meisen, true); break;
+            case eCI_FreeGem: Show(s.diamond, true); break;
+            case eCI_Contribution: Show(s.donate, true); break;
+            case eCI_Expedition: Show(s.meisen, true); break;
             default: break;
         }
         int buyTimes = 0, limitPara = 0;
@@ -145,20 +145,20 @@ void ElementProduct::SetShop() {
             SetAreaLimit(static_cast<int>(i), limitType, limitPara, buyTimes);
             SetAreaStamp(static_cast<int>(i), good.m_TipTextType);
         }
-        mall::SetActive(s.areaSold, false);
+        Show(s.areaSold, false);
         const bool limited = limitType == eELT_LifeLong || limitType == eELT_Weelky || limitType == eELT_Daily;
         const bool onSale = buyTimes < limitPara || !limited;
         mall::SetText(s.worth.get(), onSale ? std::to_string(product.Price()) : Util::GetTextIndex(ETextIndex::eTI_802_SoldOut));
         if (s.button) s.button->SetInteractable(onSale);
-        mall::SetActive(s.areaSold, !onSale);
+        Show(s.areaSold, !onSale);
     }
-    for (std::size_t i = m_products.size(); i < m_Slots.size(); ++i) mall::SetActive(m_Slots[i].element, false);
+    for (std::size_t i = m_products.size(); i < m_Slots.size(); ++i) Show(m_Slots[i].element, false);
 }
 
 void ElementProduct::SetAreaLimit(int i, EStoreLimitedType limitType, int limitPara, int buyTimes) {
     if (i < 0 || i >= static_cast<int>(m_Slots.size())) return;
     Slot& s = m_Slots[static_cast<std::size_t>(i)];
-    mall::SetActive(s.areaLimit, false);
+    Show(s.areaLimit, false);
     ETextIndex line;
     switch (limitType) {
         case eELT_LifeLong: line = ETextIndex::eTI_990_WholeLifeBuyLimit; break;
@@ -166,7 +166,7 @@ void ElementProduct::SetAreaLimit(int i, EStoreLimitedType limitType, int limitP
         case eELT_Daily: line = ETextIndex::eTI_992_EveryDayBuyLimit; break;
         default: return;
     }
-    mall::SetActive(s.areaLimit, true);
+    Show(s.areaLimit, true);
     mall::SetText(s.textLimit.get(), engine::Format(Util::GetTextIndex(line), buyTimes, limitPara));
 }
 
@@ -176,14 +176,14 @@ void ElementProduct::SetAreaStamp(int i, EStoreGoodsTipType stampType) {
     const int type = static_cast<int>(stampType);
     ILoadAdapter* loader = MainUI::CommonLoader();
     if (type >= 1 && type <= 5) {
-        mall::SetActive(s.areaTag, true);
+        Show(s.areaTag, true);
         if (loader != nullptr && s.iconTag) loader->RequestIcon(engine::Format("icon_tag{0:D2}", type), s.iconTag);
     } else if (type >= 6 && type <= 8) {
-        mall::SetActive(s.areaStamp, true);
+        Show(s.areaStamp, true);
         if (loader != nullptr && s.iconStamp) loader->RequestIcon(engine::Format("icon_stamp{0:D2}", type - 5), s.iconStamp);
     } else {
-        mall::SetActive(s.areaTag, false);
-        mall::SetActive(s.areaStamp, false);
+        Show(s.areaTag, false);
+        Show(s.areaStamp, false);
     }
 }
 

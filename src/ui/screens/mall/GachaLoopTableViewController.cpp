@@ -57,21 +57,21 @@ void ElementGacha::SetGacha() {
         if (ILoadAdapter* loader = MainUI::CommonLoader()) loader->RequestIcon(GachaIconName, m_Picture);
     if (SellTimeForEver) {
         mall::SetText(m_TimeText.get(), "");
-        mall::SetActive(m_Time, false);
+        Show(m_Time, false);
     } else {
-        mall::SetActive(m_Time, true);
+        Show(m_Time, true);
         ItemmallData* store = mall::Store();
         UpdateGachaRemainTime(store != nullptr ? store->RemainSellTime() : 0.0);
     }
     if (CostType == eCI_PayGem) {
-        mall::SetActive(m_SpendCoin, false);
+        Show(m_SpendCoin, false);
         mall::SetText(m_NumCoin.get(), "");
-        mall::SetActive(m_SpendDiamond, true);
+        Show(m_SpendDiamond, true);
         mall::SetText(m_NumDiamond.get(), std::to_string(CostNum));
     } else if (CostType == eCI_Gold) {
-        mall::SetActive(m_SpendCoin, true);
+        Show(m_SpendCoin, true);
         mall::SetText(m_NumCoin.get(), std::to_string(CostNum));
-        mall::SetActive(m_SpendDiamond, false);
+        Show(m_SpendDiamond, false);
         mall::SetText(m_NumDiamond.get(), "");
     }
 }

@@ -25,10 +25,6 @@ void SetText(engine::Component* text, const std::string& value) {
     if (auto* t = dynamic_cast<engine::Text*>(text)) t->SetText(value);
 }
 
-void SetActive(const engine::Ref<engine::SceneObject>& node, bool on) {
-    if (node) node->SetActive(on);
-}
-
 void StripPng(std::string& name) {
     static const std::string png = ".png";
     for (std::size_t at = name.find(png); at != std::string::npos; at = name.find(png, at)) name.erase(at, png.size());

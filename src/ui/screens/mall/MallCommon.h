@@ -11,6 +11,7 @@
 #include "data/player/ECurrencyType.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
+#include "ui/framework/Show.h"
 #include "ui/framework/UIName.h"
 
 class CharData;
@@ -42,7 +43,6 @@ engine::Ref<T> Ensure(const engine::Ref<engine::SceneObject>& node) {
     return c ? c : node->AddComponent<T>();
 }
 void SetText(engine::Component* text, const std::string& value);
-void SetActive(const engine::Ref<engine::SceneObject>& node, bool on);
 
 // Every ".png" removed from a picture name.
 void StripPng(std::string& name);

@@ -187,7 +187,7 @@ void ShiftUI::FindChilds() {
         m_itemTenElements.push_back(spot(engine::Format("gacha/area_item/item_spot{0:D2}", i), ESST_GachaItem));
     }
     m_itemOneElement = spot("gacha/area_item/item_spot00", ESST_GachaItem);
-    mall::SetActive(m_Gacha, false);
+    Show(m_Gacha, false);
     engine::Ref<ShiftUI> self(this);
     const auto onEnd = [&self](const engine::Ref<engine::UITweener>& tween, void (ShiftUI::*handler)()) {
         if (tween)
@@ -245,17 +245,17 @@ void ShiftUI::HideMenuBack(bool hide) {
 
 void ShiftUI::SetData() {
     if (m_PageType == ESST_GachaHero) {
-        mall::SetActive(m_Gacha, true);
-        mall::SetActive(m_AreaModel, true);
-        mall::SetActive(m_AreaTenHero, false);
-        mall::SetActive(m_AreaItem, false);
+        Show(m_Gacha, true);
+        Show(m_AreaModel, true);
+        Show(m_AreaTenHero, false);
+        Show(m_AreaItem, false);
         ResetGacha();
         SetGachaHeroData();
     } else if (m_PageType == ESST_GachaItem) {
-        mall::SetActive(m_Gacha, true);
-        mall::SetActive(m_AreaItem, true);
-        mall::SetActive(m_AreaModel, false);
-        mall::SetActive(m_AreaTenHero, false);
+        Show(m_Gacha, true);
+        Show(m_AreaItem, true);
+        Show(m_AreaModel, false);
+        Show(m_AreaTenHero, false);
         SetGachaItemData();
     } else {
         engine::Log::Error(engine::Format("Unimplemented Page-Type({0})!!", static_cast<int>(m_PageType)));
@@ -276,17 +276,17 @@ void ShiftUI::RemoveStarEffects() {
 }
 
 void ShiftUI::ResetGacha() {
-    mall::SetActive(m_AppearEffect, false);
+    Show(m_AppearEffect, false);
     if (m_Portrait) m_Portrait->gameObject()->SetActive(true);
     TweenerSwitch(m_TweenShow.get(), false, true);
     RemoveStarEffects();
     if (m_TweenChange) m_TweenChange->gameObject()->SetActive(false);
     TweenerSwitch(m_TweenChange.get(), false, false);
-    mall::SetActive(m_StarUpEffect, false);
-    mall::SetActive(m_AreaSoul, false);
+    Show(m_StarUpEffect, false);
+    Show(m_AreaSoul, false);
     TweenerSwitch(m_TweenZoom.get(), false, true);
     TweenerSwitch(m_TweenText.get(), false, true);
-    mall::SetActive(m_RepeatEffect, false);
+    Show(m_RepeatEffect, false);
 }
 
 void ShiftUI::PrepareHeroDataForShow() {
@@ -323,8 +323,8 @@ void ShiftUI::SetGachaHeroData() {
     const int count = static_cast<int>(HeroIDList.size());
     if (HeroCounter == 0) {
         PrepareHeroDataForShow();
-        mall::SetActive(m_BtnConfirmGo, count == 1);
-        mall::SetActive(m_BtnAgainGo, count == 1);
+        Show(m_BtnConfirmGo, count == 1);
+        Show(m_BtnAgainGo, count == 1);
         if (ShowAppRating_HeroTen_Rule(count)) m_ShowAppRating = true;
     }
     if (HeroCounter < count) {
@@ -391,9 +391,9 @@ void ShiftUI::SetUIHeroCurrentInfo(int heroID, int heroStar) {
 }
 
 void ShiftUI::SetUIHeroEffectSound(int heroStar) {
-    mall::SetActive(m_AppearEffect, true);
-    mall::SetActive(m_AppearNormal, heroStar == 1);
-    mall::SetActive(m_AppearRare, heroStar != 1);
+    Show(m_AppearEffect, true);
+    Show(m_AppearNormal, heroStar == 1);
+    Show(m_AppearRare, heroStar != 1);
     AudioMgr::PlayUIAudio(heroStar == 1 ? NORMAL_HERO_SOUND : RARE_HERO_SOUND, false);
 }
 
@@ -409,20 +409,20 @@ void ShiftUI::TweenerShowEndEvent() {
     switch (GachaResult) {
         case eHGR_SoulChange:
             if (m_Portrait) m_Portrait->gameObject()->SetActive(false);
-            mall::SetActive(m_AreaSoul, true);
+            Show(m_AreaSoul, true);
             TweenerSwitch(m_TweenZoom.get(), true, true);
             break;
         case eHGR_StarUp:
             if (m_TweenChange) m_TweenChange->gameObject()->SetActive(true);
             TweenerSwitch(m_TweenChange.get(), true, true);
-            mall::SetActive(m_StarUpEffect, true);
+            Show(m_StarUpEffect, true);
             break;
         case eHGR_FirstGet: Util::PlayHeroVoice_8(GachaHeroID); break;
     }
 }
 
 void ShiftUI::TweenerZoomEndEvent() {
-    mall::SetActive(m_RepeatEffect, true);
+    Show(m_RepeatEffect, true);
     mall::SetText(m_Souls.get(), std::to_string(GetSoulAmount(GachaHeroStar)));
     TweenerSwitch(m_TweenText.get(), true, true);
 }
@@ -462,10 +462,10 @@ void ShiftUI::TweenerTenRightEndEvent() {
 
 void ShiftUI::PrepareTenHeroShows() {
     mall::SetText(m_TxtAgain.get(), Text(ETextIndex::eTI_881_GachaTenAgin));
-    mall::SetActive(m_AreaModel, false);
-    mall::SetActive(m_AreaTenHero, true);
-    mall::SetActive(m_BtnConfirmGo, true);
-    mall::SetActive(m_BtnAgainGo, true);
+    Show(m_AreaModel, false);
+    Show(m_AreaTenHero, true);
+    Show(m_BtnConfirmGo, true);
+    Show(m_BtnAgainGo, true);
     const HeroQueryTable* heroes = QueryDB::Hero();
     for (std::size_t i = 0; i < m_heroTenElements.size(); ++i) {
         GachaElement& spot = m_heroTenElements[i];
@@ -567,8 +567,8 @@ void ShiftUI::HeroAgainReset() {
     IsGachaControllerEnd = false;
     ReadyToShowTen = false;
     HeroDataRecord.clear();
-    mall::SetActive(m_AreaModel, true);
-    mall::SetActive(m_AreaTenHero, false);
+    Show(m_AreaModel, true);
+    Show(m_AreaTenHero, false);
     for (engine::UITweener* tween : {m_TweenLeft.get(), m_TweenRight.get()}) {
         if (tween == nullptr) continue;
         tween->gameObject()->SetActive(false);
@@ -655,9 +655,9 @@ void ShiftUI::GachaElement::SetElement(const GachaAvatarData& avatar) {
 }
 
 void ShiftUI::GachaElement::ActiveElement(bool on) {
-    mall::SetActive(m_spotGo, on);
+    Show(m_spotGo, on);
     if (m_nameTxt) m_nameTxt->gameObject()->SetActive(on);
-    mall::SetActive(m_elementGo, on);
+    Show(m_elementGo, on);
     AudioMgr::PlayUIAudio("uisound006", false);
 }
 
@@ -670,7 +670,7 @@ void ShiftUI::GachaElement::OpenElementEffect(int kind) {
     } else {
         child = "effect_special";
     }
-    if (child != nullptr) mall::SetActive(m_elementGo->FindChild(child), true);
+    if (child != nullptr) Show(m_elementGo->FindChild(child), true);
 }
 
 void ShiftUI::GachaElement::Reset() {

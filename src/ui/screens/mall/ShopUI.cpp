@@ -258,10 +258,10 @@ void ShopUI::UpdateCurrency() {
     std::shared_ptr<CharData> me = mall::Me();
     const bool guild = m_ShopSort == eSTT_Guild;
     const bool expedition = m_ShopSort == eSTT_Expedition;
-    mall::SetActive(m_Donate, guild);
-    mall::SetActive(m_Meisen, expedition);
-    mall::SetActive(m_Coin, !guild && !expedition);
-    mall::SetActive(m_Diamond, !guild && !expedition);
+    Show(m_Donate, guild);
+    Show(m_Meisen, expedition);
+    Show(m_Coin, !guild && !expedition);
+    Show(m_Diamond, !guild && !expedition);
     if (!me) return;
     if (guild) mall::SetText(m_NumDonate.get(), std::to_string(me->Contribution()));
     else if (expedition) mall::SetText(m_NumMeisen.get(), std::to_string(me->Expedition()));

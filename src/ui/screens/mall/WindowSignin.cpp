@@ -107,20 +107,20 @@ void WindowSignin::InitDailyItems(int LoginDays) {
         const bool reached = LoginDays >= 1 && (r == 0 || d <= r);
         if (!reached) {
             if (day.toggle) day.toggle->SetIsOnWithoutNotify(false);
-            mall::SetActive(day.shineAnchor, false);
+            Show(day.shineAnchor, false);
             continue;
         }
         if (day.toggle) day.toggle->SetIsOnWithoutNotify(true);
-        mall::SetActive(day.reached, true);
+        Show(day.reached, true);
         const bool claimed = (mask & (1 << (d - 1))) != 0;
-        mall::SetActive(day.got, claimed);
+        Show(day.got, claimed);
         if (claimed) {
-            mall::SetActive(day.shineAnchor, false);
+            Show(day.shineAnchor, false);
             if (day.shine) engine::Object::Destroy(day.shine.get());
             day.shine = engine::Ref<engine::SceneObject>();
         } else {
             AddShine(day);
-            mall::SetActive(day.shineAnchor, true);
+            Show(day.shineAnchor, true);
         }
     }
     if (loginRewardData == nullptr) return;

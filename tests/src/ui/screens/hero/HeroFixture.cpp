@@ -5,7 +5,7 @@
 #include "data/player/HeroData.h"
 #include "data/tables/HeroQueryTable.h"
 #include "data/tables/LevelQueryTable.h"
-#include "src/data/player/TestTables.h"
+#include "support/TestTables.h"
 #include "ui/screens/hero/HeroComponents.h"
 #include "ui/screens/login/LoginComponents.h"
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "src/data/player/TestTables.h"
+#include "support/TestTables.h"
 #include "src/net/BridgeTestSupport.h"
 #include "data/local/CharacterManager.h"
 #include "data/player/CharData.h"

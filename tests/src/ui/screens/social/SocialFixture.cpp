@@ -5,7 +5,7 @@
 #include "data/local/GlobalPlayerSetting.h"
 #include "data/tables/ItemQueryTable.h"
 #include "data/tables/TextLimitQueryTable.h"
-#include "src/data/player/TestTables.h"
+#include "support/TestTables.h"
 #include "data/player/CharDB.h"
 #include "data/player/CharData.h"
 #include "data/player/DB.h"
