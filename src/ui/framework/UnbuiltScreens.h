@@ -14,11 +14,13 @@ namespace TzUI {
 
 inline constexpr UIName::EUI kUnbuiltScreens[] = {
     // heroes and teams
+    UIName::EUI::ui_hero,
     UIName::EUI::ui_ability,
     UIName::EUI::ui_user_refine,
     UIName::EUI::ui_costume,
     UIName::EUI::ui_puzzle,
     UIName::EUI::ui_collect,
+    UIName::EUI::ui_collection,
     // bag
     UIName::EUI::ui_gem,
     UIName::EUI::ui_accessory,
