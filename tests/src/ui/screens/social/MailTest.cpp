@@ -137,9 +137,15 @@ TEST_F(Mail, MarkReadSaysItWorkedOnlyOnceTheServerHasAnswered) {
     Sent();
     ASSERT_TRUE(Press(screen, "bottom/btn_read"));
     EXPECT_EQ(Sent(), std::vector<std::string>{"UIMailAction(3,1,1,{100})"});
-    Arrive();
-    EXPECT_EQ(BoxText(), "<none>") << "not before the answer";
-    ASSERT_TRUE(Net([] { return Mails().GetMailDataByTypeAndID(eMT_SystemMail, 100)->m_MailStatus == eMS_Read; }));
+    // Frame by frame until the server's answer has marked the mail read: no
+    // frame before it shows the box.
+    bool early = false;
+    ASSERT_TRUE(Net([&] {
+        const bool read = Mails().GetMailDataByTypeAndID(eMT_SystemMail, 100)->m_MailStatus == eMS_Read;
+        if (!read && BoxText() != "<none>") early = true;
+        return read;
+    }));
+    EXPECT_FALSE(early) << "not before the answer";
     Arrive();
     EXPECT_EQ(BoxText(), "T3060");
 }
