@@ -97,9 +97,9 @@ void ProductItemTableViewController::SetShelvesItems(ItemmallData& store, EShelv
                     list.push_back(good);
                 break;
             case eSHT_MonthlyFukubukuro: {
-                auto same = std::find_if(list.begin(), list.end(), [&](const auto& g) {
-                    return g->m_GiftPacksGroupIndex == good->m_GiftPacksGroupIndex;
-                });
+                const int group = good->m_GiftPacksGroupIndex;
+                auto same = std::find_if(list.begin(), list.end(),
+                                         [group](const auto& g) { return g->m_GiftPacksGroupIndex == group; });
                 if (same == list.end()) list.push_back(good);
                 else if (good->m_nGoods_index < (*same)->m_nGoods_index) *same = good;
                 break;
