@@ -1,7 +1,6 @@
 #pragma once
 // Small node helpers the hero views share: a component on a node below a
-// root, a node shown or hidden through one of its components, and a
-// component found or added.
+// root and a component found or added.
 #include <functional>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
+#include "ui/framework/Show.h"
 #include "ui/framework/UIName.h"
 #include "ui/framework/WindowCheck.h"
 
@@ -21,13 +21,8 @@ engine::Ref<T> Find(engine::SceneObject* root, const std::string& path) {
     return node ? node->GetComponent<T>() : engine::Ref<T>();
 }
 
-inline void Show(engine::SceneObject* node, bool show) {
-    if (node != nullptr) node->SetActive(show);
-}
-template <class T>
-void Show(const engine::Ref<T>& c, bool show) {
-    if (c) c->gameObject()->SetActive(show);
-}
+// Nodes are shown or hidden through the screens' one helper.
+using TzUI::Show;
 
 template <class T>
 engine::Ref<T> Ensure(engine::SceneObject* node) {
