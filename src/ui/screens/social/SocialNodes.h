@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
+#include "ui/framework/Show.h"
 
 class FriendData;
 
@@ -29,9 +30,8 @@ engine::Ref<T> Ensure(engine::SceneObject& node) {
     return c ? c : node.AddComponent<T>();
 }
 
-inline void Show(engine::SceneObject* node, bool shown) {
-    if (node != nullptr) node->SetActive(shown);
-}
+// Nodes are shown or hidden through the screens' one helper.
+using TzUI::Show;
 
 void SetText(engine::Text* text, const std::string& value);
 
