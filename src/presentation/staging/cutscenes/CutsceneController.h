@@ -13,9 +13,11 @@
 // player exists is kept (KeepEarlyRequests, wired by the shell) and played
 // once the player exists: at its first frame when the cutscene can be set
 // up, else when a load of that cutscene ends.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/IRepositoryAble.h"
@@ -32,6 +34,7 @@ class SceneObject;
 }  // namespace engine
 
 class EventRequirement;
+class IAsyncRequestLoad;
 class ILoadAdapter;
 
 class CutsceneInfo {
@@ -123,6 +126,15 @@ public:
     // ---- actors (CutsceneController_Actors.cpp) ----
     void LoadCutsceneActorsAndObjects();
     static void LoadByNameActorType(const std::string& actorName, ECutsceneActorDataType cutsceneActorType);
+    // The actors a cutscene's data has loaded, in order, as (name, kind): its
+    // main actors but the director, effect holders and the team's heroes
+    // (awake heroes named by awakeHeroIcon, left out when it names none),
+    // then its further assets.
+    static std::vector<std::pair<std::string, ECutsceneActorDataType>> ActorAssets(
+        const CutsceneData& data, const std::function<std::string(std::string_view)>& awakeHeroIcon);
+    // Adds one actor's asset to a batch by its kind (a sound entry may list
+    // several clips, ";" between); the character kind adds nothing.
+    static void AddActorAsset(IAsyncRequestLoad& batch, const std::string& actorName, ECutsceneActorDataType kind);
     static void LoadExtraActor(const std::string& actorName, ECutsceneActorDataType cutsceneActorType) {
         LoadByNameActorType(actorName, cutsceneActorType);
     }

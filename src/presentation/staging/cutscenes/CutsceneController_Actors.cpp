@@ -64,25 +64,33 @@ void CutsceneController::LoadCutsceneActorsAndObjects() {
             engine::Log::Error("CutsceneData is null while loading cutscene actors!!");
             continue;
         }
-        const std::vector<CutsceneActorData>& mains = info.m_cutsceneData->m_mainActorList;
-        for (std::size_t i = 1; i < mains.size(); ++i) {
-            const CutsceneActorData& actor = mains[i];
-            if (actor.m_actorType == eCADT_Effect) continue;
-            // The character kind loads the player's own model, whatever the
-            // entry is called: its name is not used, and data that leaves it
-            // empty must not go without the model it binds.
-            if (actor.m_actorType == eCADT_Char) {
-                LoadByNameActorType(actor.m_actorName, eCADT_Char);
-                continue;
-            }
-            if (Contains(actor.m_actorName, "Hero") || Contains(actor.m_actorName, "TurnEgg")) continue;
-            std::string name = actor.m_actorName;
-            if (Contains(name, "Awake")) name = GetAwakeHeroIcon(name);
-            if (!name.empty()) LoadByNameActorType(name, actor.m_actorType);
-        }
-        for (const CutsceneActorData& actor : info.m_cutsceneData->m_subActorList)
-            LoadByNameActorType(actor.m_actorName, actor.m_actorType);
+        for (const auto& [name, kind] :
+             ActorAssets(*info.m_cutsceneData, [this](std::string_view actor) { return GetAwakeHeroIcon(actor); }))
+            LoadByNameActorType(name, kind);
     }
+}
+
+std::vector<std::pair<std::string, ECutsceneActorDataType>> CutsceneController::ActorAssets(
+    const CutsceneData& data, const std::function<std::string(std::string_view)>& awakeHeroIcon) {
+    std::vector<std::pair<std::string, ECutsceneActorDataType>> assets;
+    const std::vector<CutsceneActorData>& mains = data.m_mainActorList;
+    for (std::size_t i = 1; i < mains.size(); ++i) {
+        const CutsceneActorData& actor = mains[i];
+        if (actor.m_actorType == eCADT_Effect) continue;
+        // The character kind loads the player's own model, whatever the
+        // entry is called: its name is not used, and data that leaves it
+        // empty must not go without the model it binds.
+        if (actor.m_actorType == eCADT_Char) {
+            assets.emplace_back(actor.m_actorName, eCADT_Char);
+            continue;
+        }
+        if (Contains(actor.m_actorName, "Hero") || Contains(actor.m_actorName, "TurnEgg")) continue;
+        std::string name = actor.m_actorName;
+        if (Contains(name, "Awake")) name = awakeHeroIcon ? awakeHeroIcon(name) : std::string();
+        if (!name.empty()) assets.emplace_back(std::move(name), actor.m_actorType);
+    }
+    for (const CutsceneActorData& actor : data.m_subActorList) assets.emplace_back(actor.m_actorName, actor.m_actorType);
+    return assets;
 }
 
 void CutsceneController::LoadByNameActorType(const std::string& actorName, ECutsceneActorDataType kind) {
@@ -93,22 +101,21 @@ void CutsceneController::LoadByNameActorType(const std::string& actorName, ECuts
         return;
     }
     std::shared_ptr<IAsyncRequestLoad> batch = loader->AsyncRequestLoad(false);
+    AddActorAsset(*batch, actorName, kind);
+    if (kind == eCADT_Hero || kind == eCADT_Biology) EventNote::Invoke(EventKeys::ADD_CUTSCENE_ACTOR, actorName);
+}
+
+void CutsceneController::AddActorAsset(IAsyncRequestLoad& batch, const std::string& actorName, ECutsceneActorDataType kind) {
     switch (kind) {
-        case eCADT_Hero:
-            batch->AddHero(actorName);
-            EventNote::Invoke(EventKeys::ADD_CUTSCENE_ACTOR, actorName);
-            break;
-        case eCADT_Biology:
-            batch->AddBiology(actorName);
-            EventNote::Invoke(EventKeys::ADD_CUTSCENE_ACTOR, actorName);
-            break;
-        case eCADT_Item: batch->AddItem(actorName); break;
-        case eCADT_Effect: batch->AddEffect(actorName); break;
+        case eCADT_Hero: batch.AddHero(actorName); break;
+        case eCADT_Biology: batch.AddBiology(actorName); break;
+        case eCADT_Item: batch.AddItem(actorName); break;
+        case eCADT_Effect: batch.AddEffect(actorName); break;
         case eCADT_Sound:
             for (const std::string& part : engine::Split(actorName, ';'))
-                if (!part.empty() && part != " ") batch->AddAudio(part);
+                if (!part.empty() && part != " ") batch.AddAudio(part);
             break;
-        case eCADT_UI: batch->AddUI(actorName); break;
+        case eCADT_UI: batch.AddUI(actorName); break;
         default: break;
     }
 }
