@@ -22,6 +22,8 @@ in bundles of its own, all made from one shared file:
             battle root with its two stand points; bundle "placeholder_scenes"
   scene/world  world data         bundles/placeholders/world.json, one born point and
             nothing else, in the bundle "world_data"
+  item      a costume model       bundles/placeholders/costume.json, a template "<name>_prefab"
+            (the name in lower case) in the bundle of that name
   biology/biologyunit  a creature's variant texture "<model><variant>.png" (a 64 x 64
             texture, bundles/placeholders/icon.json) in its model's bundle "<model>_prefab"
 
@@ -61,6 +63,7 @@ FILES = {
                                {"name": "SceneCamPath"}]}],
     "battle.json": [{"name": "BattleRoot_placeholder",
                      "children": [{"name": "stand_home"}, {"name": "stand_away"}]}],
+    "costume.json": {"name": "placeholder_costume"},
     "world.json": {"m_bornPointData": [{"m_objNo": 1, "_objPos": [0, 0, 0], "m_borndir": 0.0,
                                         "m_bornPointRange": 0.0, "m_bornPointNote": "placeholder"}]},
 }
@@ -88,6 +91,9 @@ def placeholder(folder, name):
     if folder == "scene/world":
         return "world_data", {"file": PLACEHOLDER_DIR + "/world.json", "kind": "data", "name": name,
                               "type": "WorldData"}
+    if folder == "item":
+        key = name.lower() + "_prefab"
+        return key, {"file": PLACEHOLDER_DIR + "/costume.json", "kind": "template", "name": key}
     if folder == "biology/biologyunit":
         return name[:4].lower() + "_prefab", {"file": PLACEHOLDER_DIR + "/icon.json", "kind": "texture",
                                               "name": name}

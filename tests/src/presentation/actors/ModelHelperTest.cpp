@@ -30,7 +30,9 @@ namespace {
 
 constexpr int kSword = 21010;  // "w0001", hand-held
 constexpr int kCap = 21011;    // "b1101", head: half hair
-constexpr int kWings = 21004;  // "look_back_01", a back item the sample has no model of
+// "look_cloth_01": a body costume, whose look is a style element and no
+// costume model, worn here in the back slot.
+constexpr int kNoModel = 21003;
 const char* kStyle = "b|2|b2002s01|f|bf001s01|h|bh001s01";
 
 std::shared_ptr<CharData> Wear(std::array<int, 4> closet) {
@@ -220,7 +222,7 @@ TEST(ModelHelperTest, TheLoadedMainCharacterIsBuiltOntoAnActorWithTheWornItems) 
     EXPECT_EQ(model->transform()->Find("Bip01/Spine/Head/L15")->GetChild(0)->gameObject()->name(), "b1101_prefab(Clone)");
 
     // A worn item the loader has not got is skipped; the character is still built.
-    me->ClosetList() = {kSword, kCap, 0, kWings};
+    me->ClosetList() = {kSword, kCap, 0, kNoModel};
     Ref<IActor> second = SceneObject::Create("second")->AddComponent<IActor>();
     ASSERT_TRUE(ResourceUtil::CreateChar(second.get()));
     EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "BindCharacter null object."));
