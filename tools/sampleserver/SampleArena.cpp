@@ -16,16 +16,35 @@ int IntAt(const SampleArena::Values& values, std::size_t k) {
 
 // The arena queries the sample answers (EServerQueryPvpType).
 constexpr int kQueryRanking = 0;
+constexpr int kQueryRankingTop = 1;
 constexpr int kBattleRun = 3;
 constexpr int kQueryHistory = 4;
 constexpr int kGetBattleServerResult = 8;
-constexpr int kArenaFight = 2;  // the battle kind of an arena fight
+constexpr int kGetReviewResult = 9;
+constexpr int kQueryDuel = 10;
+// The battle kinds of a fight's parts (EBattleResultType).
+constexpr int kFailed = 0;
+constexpr int kReviewFight = 1;
+constexpr int kArenaFight = 2;
+constexpr int kDuelFight = 5;
+// Ranking record data types: own, opponent, list entry, the own after a fight.
+constexpr int kOwnRecord = 0;
+constexpr int kMatchRecord = 1;
+constexpr int kListRecord = 2;
+constexpr int kFightRecord = 4;
+// Team usages (EHeroTeamUsage): the opponent's, the own fighting side, a history team.
+constexpr int kUsageOpponent = 1;
+constexpr int kUsageSelf = 3;
+constexpr int kUsageHistory = 4;
+constexpr int kHeroes = 4;
+// The record of a fight without attacks: no uids, no pre-battle buffs, no
+// draws, and the next-battle command (7) that ends it.
+constexpr const char* kFightRecordText = "[[],[],[],[],[[7,null]]]";
 
-// A team record of the history: usage, id, power, level, icon, average
-// level, closet, looks, name, buff counts, generator, team, adjustments,
-// extra buffs, powers.
-void AppendPlayer(SampleArena::Values& v, int id, const std::string& name) {
-    for (std::int64_t x : {4, id, 5000, 30, 2, 28, 0, 0, 0, 0, 1, 1, 1, 1, 1}) v.push_back(Int(x));
+// A team record: usage, id, power, level, icon, average level, closet,
+// looks, name, buff counts, generator, team, adjustments, extra buffs, powers.
+void AppendPlayer(SampleArena::Values& v, int usage, int id, const std::string& name) {
+    for (std::int64_t x : {usage, id, 5000, 30, 2, 28, 0, 0, 0, 0, 1, 1, 1, 1, 1}) v.push_back(Int(x));
     v.push_back(WireValue::String(name));
     for (std::int64_t x : {0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 4000, 0}) v.push_back(Int(x));
 }
@@ -39,54 +58,151 @@ void AppendHero(SampleArena::Values& v, int hero) {
     for (std::int64_t x : {0, 0, 0, 0, 0, 255}) v.push_back(Int(x));
 }
 
-native::WireMessage History(int kind, std::vector<WireValue> rest) {
-    SampleArena::Values v = {Int(kind), Int(1), Int(0)};
+// The heroes of a side: the own side 1001..1004, another player's the four after it.
+int FirstHero(int player, int self) { return player == self ? 1001 : 1005; }
+
+std::string ListName(int id) { return "Rival" + std::to_string(id - SampleArena::kListFirst + 1); }
+
+int ListIndex(int id) { return id - SampleArena::kListFirst; }
+bool Listed(int id) { return ListIndex(id) >= 0 && ListIndex(id) < SampleArena::kListPlayers; }
+
+native::WireMessage Ranking(int type, int total, int index, int id, const std::string& name, int points, int change,
+                            int ranking, int wins, int losses, int streak, int icon, int gender, int level) {
+    return {kPvpRanking,
+            {Int(type), Int(total), Int(index), Int(id), WireValue::String(name), WireValue::String(""), Int(points),
+             Int(change), Int(ranking), Int(5), Int(800), Int(0), Int(0), Int(wins), Int(losses), Int(streak),
+             Int(icon), Int(gender), Int(level)}};
+}
+
+native::WireMessage HistoryPart(int kind, int count, int index, std::vector<WireValue> rest) {
+    SampleArena::Values v = {Int(kind), Int(count), Int(index)};
     for (auto& x : rest) v.push_back(std::move(x));
     return {kPvpHistory, std::move(v)};
 }
 
+native::WireMessage RoundPart(bool first, int round, int kind, int textIndex, const std::string& text) {
+    return {kPvpRound, {WireValue::Bool(first), Int(round), Int(kind), Int(textIndex), WireValue::String(text)}};
+}
+
+// The team of one side of a fight, as the fight's team messages carry it.
+void AppendTeam(SampleArena::Replies& replies, int usage, int id, const std::string& name, int firstHero) {
+    SampleArena::Values header = {Int(0)};
+    AppendPlayer(header, usage, id, name);
+    replies.push_back({kPvpTeam, std::move(header)});
+    for (int h = 1; h <= kHeroes; ++h) {
+        SampleArena::Values hero = {Int(1), Int(h)};
+        AppendHero(hero, firstHero + h - 1);
+        replies.push_back({kPvpTeam, std::move(hero)});
+    }
+}
+
 }  // namespace
 
+SampleArena::State& SampleArena::StateOf(const Player& player) {
+    auto [it, added] = m_States.try_emplace(player.id);
+    if (added) it->second.history.push_back({kHistoryTime, kRival, -3, false, "x"});
+    return it->second;
+}
+
 SampleArena::Replies SampleArena::Query(const Player& player, const Values& values) {
+    State& state = StateOf(player);
     const int type = IntAt(values, 0);
     if (type == kQueryRanking) {
-        // The own record: data type 0, one entry.
-        Values v = {Int(0), Int(1), Int(0), Int(player.id), WireValue::String(player.name), WireValue::String(""),
-                    Int(kPoints), Int(0), Int(kRanking), Int(5), Int(800), Int(0), Int(0), Int(10), Int(3), Int(2),
-                    Int(player.icon), Int(player.gender), Int(player.level)};
-        return {{kPvpRanking, std::move(v)}};
+        return {{kPvpSeason, {Int(kSeasonEnd), Int(0)}},
+                Ranking(kOwnRecord, 1, 0, player.id, player.name, state.points, 0, kRanking, state.wins, state.losses,
+                        state.streak, player.icon, player.gender, player.level)};
     }
-    if (type == kBattleRun) {
-        // An arena fight: its first part, whose preparation the server keeps.
-        return {{kPvpRound, {WireValue::Bool(true), Int(0), Int(kArenaFight), Int(0), WireValue::String("")}}};
-    }
-    if (type == kGetBattleServerResult && IntAt(values, 2) >= 0) {
-        const int round = IntAt(values, 2);
-        return {{kPvpRound, {WireValue::Bool(false), Int(round), Int(IntAt(values, 1)), Int(0),
-                             WireValue::String("sample record of round " + std::to_string(round))}}};
-    }
-    if (type == kQueryHistory) {
+    if (type == kQueryRankingTop) {
+        // The other players, best first, then the character itself.
         Replies replies;
-        replies.push_back(History(0, {Int(player.id), Int(kHistoryTime), Int(kPoints), Int(25), Int(kRanking),
-                                      Int(-3), WireValue::String("x")}));
-        Values self, rival;
-        AppendPlayer(self, player.id, player.name);
-        AppendPlayer(rival, kRival, "Rival");
-        replies.push_back(History(1, std::move(self)));
-        for (int h = 1; h <= 4; ++h) {
-            Values hero = {Int(h)};
-            AppendHero(hero, 1000 + h);
-            replies.push_back(History(2, std::move(hero)));
-        }
-        replies.push_back(History(3, std::move(rival)));
-        for (int h = 1; h <= 4; ++h) {
-            Values hero = {Int(h)};
-            AppendHero(hero, 1004 + h);
-            replies.push_back(History(4, std::move(hero)));
-        }
+        const int total = kListPlayers + 1;
+        for (int k = 0; k < kListPlayers; ++k)
+            replies.push_back(Ranking(kListRecord, total, k, kListFirst + k, ListName(kListFirst + k), kListTopPoints - 50 * k,
+                                      0, k + 1, 20, 5, 3, 1, 1, 40));
+        replies.push_back(Ranking(kListRecord, total, kListPlayers, player.id, player.name, state.points, 0, kRanking,
+                                  state.wins, state.losses, state.streak, player.icon, player.gender, player.level));
         return replies;
     }
+    if (type == kBattleRun) return StartFight(player, state, kListFirst, false);
+    if (type == kQueryDuel) return StartFight(player, state, IntAt(values, 1), true);
+    if (type == kGetBattleServerResult && IntAt(values, 2) >= 0) return Round(player, state, IntAt(values, 1), IntAt(values, 2));
+    if (type == kQueryHistory) return History(player, state);
+    if (type == kGetReviewResult) {
+        for (const Fight& fight : state.history)
+            if (fight.time == IntAt(values, 1)) return {RoundPart(false, 0, kReviewFight, 0, fight.record)};
+        return {RoundPart(false, 0, kFailed, kNoReplayText, "")};
+    }
     return {};
+}
+
+SampleArena::Replies SampleArena::StartFight(const Player& player, State& state, int opponent, bool duel) {
+    if (!duel) {
+        if (player.keys == nullptr || *player.keys < kFightKeys) return {RoundPart(true, 0, kFailed, kNoKeysText, "")};
+        *player.keys -= kFightKeys;
+    }
+    const int listIndex = ListIndex(opponent);
+    const bool known = Listed(opponent);
+    const std::string name = known ? ListName(opponent) : opponent == player.id ? player.name : "Rival";
+    const int points = known ? kListTopPoints - 50 * listIndex : state.points;
+    state.pending = {kHistoryTime + 600 * (state.fights + 1), opponent, 0, duel, kFightRecordText};
+    state.hasPending = true;
+    ++state.fights;
+    Replies replies;
+    replies.push_back(Ranking(kMatchRecord, 1, 0, opponent, name, points, 0, known ? listIndex + 1 : kRanking, 20, 5,
+                              3, 1, 1, 40));
+    AppendTeam(replies, kUsageSelf, player.id, player.name, FirstHero(player.id, player.id));
+    AppendTeam(replies, kUsageOpponent, opponent, name, FirstHero(opponent, player.id));
+    replies.push_back(RoundPart(true, 0, duel ? kDuelFight : kArenaFight, 0, ""));
+    return replies;
+}
+
+SampleArena::Replies SampleArena::Round(const Player& player, State& state, int kind, int round) {
+    if (!state.hasPending || round != 0) return {RoundPart(false, round, kind, 0, "")};
+    Fight fight = state.pending;
+    state.hasPending = false;
+    Replies replies = {RoundPart(false, round, kind, 0, fight.record)};
+    if (fight.duel) {
+        // A duel changes no standing; its result says the player won.
+        replies.push_back(Ranking(kFightRecord, 1, 0, player.id, player.name, state.points, 1, kRanking, state.wins,
+                                  state.losses, state.streak, player.icon, player.gender, player.level));
+        return replies;
+    }
+    state.points += kWinPoints;
+    ++state.wins;
+    ++state.streak;
+    fight.pointChange = kWinPoints;
+    state.history.insert(state.history.begin(), fight);
+    replies.push_back(Ranking(kFightRecord, 1, 0, player.id, player.name, state.points, kWinPoints, kRanking,
+                              state.wins, state.losses, state.streak, player.icon, player.gender, player.level));
+    return replies;
+}
+
+SampleArena::Replies SampleArena::History(const Player& player, State& state) const {
+    Replies replies;
+    const int count = static_cast<int>(state.history.size());
+    for (int index = 0; index < count; ++index) {
+        const Fight& fight = state.history[static_cast<std::size_t>(index)];
+        const std::string rivalName = Listed(fight.opponent) ? ListName(fight.opponent) : "Rival";
+        replies.push_back(HistoryPart(0, count, index,
+                                      {Int(player.id), Int(fight.time), Int(state.points), Int(fight.pointChange),
+                                       Int(kRanking), Int(-3), WireValue::String(fight.record)}));
+        Values self, rival;
+        AppendPlayer(self, kUsageHistory, player.id, player.name);
+        AppendPlayer(rival, kUsageHistory, fight.opponent, rivalName);
+        replies.push_back(HistoryPart(1, count, index, std::move(self)));
+        for (int h = 1; h <= kHeroes; ++h) {
+            Values hero = {Int(h)};
+            AppendHero(hero, 1000 + h);
+            replies.push_back(HistoryPart(2, count, index, std::move(hero)));
+        }
+        replies.push_back(HistoryPart(3, count, index, std::move(rival)));
+        for (int h = 1; h <= kHeroes; ++h) {
+            Values hero = {Int(h)};
+            AppendHero(hero, 1004 + h);
+            replies.push_back(HistoryPart(4, count, index, std::move(hero)));
+        }
+    }
+    return replies;
 }
 
 }  // namespace sampleserver

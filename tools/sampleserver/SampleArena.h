@@ -1,7 +1,16 @@
 #pragma once
-// The sample world's arena: the character's ranking record, an arena fight
-// the server computes (its first part, then the record of round 0 when the
-// client asks for it), and a history of one battle with both teams.
+// The sample world's arena. Per character it keeps the ranking record
+// (points, wins, losses, streak), the arena keys and the fight history.
+// A fight (arena or duel against a player of the ranking list) is answered
+// part by part as the client asks: the season, the opponent's ranking
+// record and both teams, the fight's first part, then on the client's ask
+// the record of round 0 and, for an arena fight, the new ranking record
+// (data type 4); the fight is added to the history with its record, so a
+// replay of it gets that record again. An arena fight costs the keys of one
+// fight; without them the server refuses it (the failure part with its
+// text). The server plays no battle rules: its record holds no attacks, and
+// the player wins every fight.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,21 +23,57 @@ public:
     using Replies = std::vector<native::WireMessage>;
     using Values = std::vector<native::WireValue>;
 
-    // The character the answers are about.
+    // The character the answers are about; `keys` are its arena keys, which
+    // a fight spends.
     struct Player {
         int id = 0;
         std::string name;
         int icon = 0, gender = 0, level = 0;
+        int* keys = nullptr;
     };
 
-    static constexpr int kPoints = 1000;           // the character's arena points
+    static constexpr int kPoints = 1000;           // the character's arena points at the start
     static constexpr int kRanking = 50;
-    static constexpr int kRival = 3003;            // the opponent of the history
+    static constexpr int kRival = 3003;            // the opponent of the first history entry
     static constexpr int kHistoryTime = 1700000000;
+    static constexpr int kSeasonEnd = 1700090061;  // the season's reward time: 1 d 1 h 61 s after kHistoryTime
+    static constexpr int kFightKeys = 1;           // keys one arena fight costs
+    static constexpr int kWinPoints = 25;          // points an arena win brings
+    static constexpr int kNoKeysText = 3139;       // the failure text of a fight without keys
+    static constexpr int kNoReplayText = 587;      // the failure text of a replay the history does not hold
+    // The other players of the ranking list: ids from kListFirst, points
+    // from kListTopPoints down by 50; an arena fight meets the first.
+    static constexpr int kListFirst = kRival + 1;
+    static constexpr int kListPlayers = 3;
+    static constexpr int kListTopPoints = 1500;
 
     // The answer to "UIQueryPvp" (query type, two values); empty for a
     // query the sample does not answer.
-    static Replies Query(const Player& player, const Values& values);
+    Replies Query(const Player& player, const Values& values);
+
+private:
+    struct Fight {
+        int time = 0;
+        int opponent = 0;
+        int pointChange = 0;
+        bool duel = false;
+        std::string record;
+    };
+    struct State {
+        int points = kPoints;
+        int wins = 10, losses = 3, streak = 2;
+        int fights = 0;
+        Fight pending;  // the fight under way
+        bool hasPending = false;
+        std::vector<Fight> history;  // newest first
+    };
+
+    State& StateOf(const Player& player);
+    Replies StartFight(const Player& player, State& state, int opponent, bool duel);
+    Replies Round(const Player& player, State& state, int kind, int round);
+    Replies History(const Player& player, State& state) const;
+
+    std::map<int, State> m_States;
 };
 
 }  // namespace sampleserver

@@ -66,6 +66,9 @@ enum MessageId : std::uint16_t {
     kMallCall = 140,          // S->C global table name ("" none), its value, item-mall function, its values
     // a team the server took
     kTeam = 141,              // S->C team id, its six slots' hero ids (0 empty)
+    // the arena's season and the teams of a fight (SampleArena)
+    kPvpSeason = 174,         // S->C the season's reward time, the season state (0 running)
+    kPvpTeam = 175,           // S->C kind 0: a team record (usage first); kind 1: hero index, the hero's values
 };
 
 // Kinds of kPlayerCard: the card asked for ("UIChatGetOtherPlayerData"), the

@@ -211,7 +211,9 @@ SampleWorld::Replies SampleWorld::OnRequest(const Session& session, const WireMe
             if (!replies.empty()) return replies;
         }
         if (function == "UIQueryPvp") {
-            Replies replies = SampleArena::Query({ch->id, ch->name, ch->icon, ch->gender, ch->level}, values);
+            const int keys = ch->pvpKeys;
+            Replies replies = m_arena.Query({ch->id, ch->name, ch->icon, ch->gender, ch->level, &ch->pvpKeys}, values);
+            if (ch->pvpKeys != keys) replies.push_back(Sheet(*ch));
             if (!replies.empty()) return replies;
         }
         if (function == "UIEnterNode") {
@@ -426,7 +428,7 @@ WireMessage SampleWorld::Sheet(const Character& ch) const {
                 Entry("ActivitiesKey", Int(5)),
                 Entry("MaxActivitiesKey", Int(5)),
                 Entry("ActivitiesKeyRemainTime", Int(0)),
-                Entry("PVPKey", Int(3)),
+                Entry("PVPKey", Int(ch.pvpKeys)),
                 Entry("MaxPVPKey", Int(5)),
                 Entry("PVPKeyRemainTime", Int(600)),
                 Entry("SlayerMode", WireValue::Bool(false)),

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "SampleArena.h"
 #include "SampleMall.h"
 #include "SampleSocial.h"
 #include "native/scripthost/WireCodec.h"
@@ -93,6 +94,7 @@ private:
         std::map<int, int> bagLeft;  // bag slot -> amount left after sales (the sample character)
         std::set<int> heartsGiven;   // the players given a heart since the server started (its day)
         SampleMall::State mall;      // its store records, orders, sign-in week and draws
+        int pvpKeys = 3;             // its arena keys (SampleArena spends them)
     };
     // A stage of the sample map road, in the order the road opens them.
     struct Stage {
@@ -137,6 +139,7 @@ private:
     std::map<std::string, Character> m_characters;  // by account
     std::vector<Stage> m_stages;
     int m_nextCharacterId = 2001;
+    SampleArena m_arena;
     SampleSocial m_social{[this](int id, const std::string& name) { return FindSpeaker(id, name); }};
 };
 

@@ -46,7 +46,6 @@ inline constexpr UIName::EUI kUnbuiltScreens[] = {
     UIName::EUI::ui_map_event,
     UIName::EUI::ui_map_tower,
     UIName::EUI::ui_map_maze,
-    UIName::EUI::ui_pvp_main,
     UIName::EUI::ui_raid,
     UIName::EUI::ui_befall,
     UIName::EUI::ui_abyss,

@@ -1,6 +1,7 @@
 #include "ui/screens/social/SocialComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "ui/screens/social/AbyssTeamUI.h"
 #include "ui/screens/social/AutoChannel.h"
 #include "ui/screens/social/AutoUpdateChat.h"
 #include "ui/screens/social/ChatItemTableViewController.h"
@@ -8,6 +9,15 @@
 #include "ui/screens/social/ElementMail.h"
 #include "ui/screens/social/MailItemTableViewController.h"
 #include "ui/screens/social/MailUI.h"
+#include "ui/screens/social/ClassTableViewController.h"
+#include "ui/screens/social/ElementPkRank.h"
+#include "ui/screens/social/PkRankTableViewController.h"
+#include "ui/screens/social/PkReviewTableViewController.h"
+#include "ui/screens/social/PvpMainUI.h"
+#include "ui/screens/social/PvpRankUI.h"
+#include "ui/screens/social/PvpReviewUI.h"
+#include "ui/screens/social/PvpRewardUI.h"
+#include "ui/screens/social/PvpTransitionUI.h"
 #include "ui/screens/social/WindowChat.h"
 #include "ui/screens/social/WindowMail.h"
 
@@ -25,6 +35,21 @@ void RegisterSocialComponents() {
     engine::ComponentRegistry::Register<ElementChat>();
     engine::ComponentRegistry::Register<AutoChannel>();
     engine::ComponentRegistry::Register<AutoUpdateChat>();
+    engine::ComponentRegistry::Register<PvpMainUI>();
+    engine::ComponentRegistry::Register<AbyssTeamUI>();
+    engine::ComponentRegistry::Register<PvpTransitionUI>();
+    engine::ComponentRegistry::Register<PvpRankUI>();
+    engine::ComponentRegistry::Register<PkRankTableViewController>();
+    engine::ComponentRegistry::Register<PkRankTableViewCell>();
+    engine::ComponentRegistry::Register<ElementPkRank>();
+    engine::ComponentRegistry::Register<PvpRewardUI>();
+    engine::ComponentRegistry::Register<ClassTableViewController>();
+    engine::ComponentRegistry::Register<ClassTableViewCell>();
+    engine::ComponentRegistry::Register<ElementClass>();
+    engine::ComponentRegistry::Register<PvpReviewUI>();
+    engine::ComponentRegistry::Register<PkReviewTableViewController>();
+    engine::ComponentRegistry::Register<PkReviewTableViewCell>();
+    engine::ComponentRegistry::Register<ElementPkReview>();
 }
 
 }  // namespace TzUI

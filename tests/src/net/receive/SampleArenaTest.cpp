@@ -1,6 +1,6 @@
 // The sample world's arena played through the sample protocol scripts: the
-// own ranking record, an arena fight prepared round by round and started,
-// and a history whose replay is fetched and kept in a review file.
+// own ranking record, an arena fight prepared round by round, started and
+// won, and a history whose replay is fetched and kept in a review file.
 #include "ReceiverFixture.h"
 
 #include <filesystem>
@@ -57,22 +57,36 @@ TEST_F(SampleArena, ARankedFightIsPreparedStartedAndKeptInTheHistory) {
     EXPECT_EQ(Store().PvPRankingData()->m_Point, 1000);
     EXPECT_EQ(Store().PvPRankingData()->m_Group, 3);
 
-    // The fight: the first part, the client's ask for round 0, its record, the start.
+    // The fight: the opponent and both teams, the first part, the client's
+    // ask for round 0, its record, the start; then the result: 25 points won.
     SendData::luaQueryPvp(EServerQueryPvpType::eNSPQ_BattleRun, 0, 0);
     ASSERT_TRUE(pump.Until([this] { return Refreshed(58); }));
     auto* arena = dynamic_cast<PVPBattleSceneStragtegy*>(Store().NowPVPBattleSceneStragtegy.get());
     ASSERT_NE(arena, nullptr);
     EXPECT_EQ(arena->BattleStagePrePareData()->CurrentBattle()->GetCurrentRound()->m_ResultStr.value_or(""),
-              "sample record of round 0");
+              "[[],[],[],[],[[7,null]]]");
+    EXPECT_EQ(arena->EnemyBioHeroPlayer()->m_Name, "Rival1");
+    EXPECT_EQ(arena->EnemyBioHeroPlayer()->m_BioHeroData.size(), 4u);
+    EXPECT_EQ(arena->SelfBioHeroPlayer()->m_BioHeroData.size(), 4u);
+    EXPECT_EQ(Store().PvPRankingMatchData()->m_Point, 1500);
+    ASSERT_TRUE(pump.Until([this] { return Refreshed(59); }));
+    EXPECT_EQ(Store().PvPRankingData()->m_Point, 1025);
+    EXPECT_EQ(Store().PvpPointResult(), 25);
 
     // The history: one battle with both teams; its one-character replay is fetched and the battle kept.
     SendData::luaQueryPvp(EServerQueryPvpType::eNSPQ_QueryHistory, 0, 0);
     ASSERT_TRUE(pump.Until([this] { return Refreshed(60); }));
-    ASSERT_EQ(Store().PvPReviewDataList().size(), 1u);
-    const auto& battle = Store().PvPReviewDataList()[0];
+    ASSERT_EQ(Store().PvPReviewDataList().size(), 2u) << "the fight and the entry before it";
+    EXPECT_EQ(Store().PvPReviewDataList()[0]->m_PointChange, 25);
+    const auto& battle = Store().PvPReviewDataList()[1];
     EXPECT_EQ(battle->m_matchPlayerData->m_Name, "Rival");
     EXPECT_EQ(battle->m_matchPlayerData->m_BioHeroData.size(), 4u);
     EXPECT_TRUE(std::filesystem::exists(engine::Paths::PersistentDataPath() + "/game/1700000000"));
-    ASSERT_TRUE(pump.Until([] { return tztest::LuaGlobal("NetSession.acks.UIQueryPvp ~= nil") == "true"; }));
-    EXPECT_EQ(tztest::LuaGlobal("table.concat(NetSession.acks.UIQueryPvp, ':')"), "9:1700000000:0");
+    // The fetch of its one-character replay is answered with the record the
+    // server keeps; chosen for a replay, it becomes the replay's round.
+    Store().NowSelectPVPReviewData = battle;
+    ASSERT_TRUE(pump.Until([this] { return Refreshed(62); }));
+    auto* replay = dynamic_cast<PVPBattleSceneStragtegy*>(Store().NowPVPBattleSceneStragtegy.get());
+    ASSERT_NE(replay, nullptr);
+    EXPECT_EQ(replay->BattleStagePrePareData()->CurrentBattle()->GetCurrentRound()->m_ResultStr.value_or(""), "x");
 }

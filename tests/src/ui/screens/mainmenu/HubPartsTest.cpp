@@ -34,6 +34,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "ui/screens/social/SocialComponents.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/WindowCheck.h"
 #include "ui/screens/mainmenu/MainMenu.h"
@@ -174,7 +175,7 @@ TEST_F(HubParts, NoticeLinksReachTheirEntries) {
         {1, "ui_activity"},   {2, "ui_achievement"}, {3, "ui_achievement"}, {4, "ui_achievement"},
         {10, "ui_gem"},       {11, "ui_accessory"},  {12, "ui_friend"},     {20, "ui_ability"},
         {21, "ui_user_refine"}, {22, "ui_raid"},     {23, "ui_map_maze"},   {24, "ui_map"},
-        {25, "ui_map_tower"}, {26, "ui_pvp_main"},   {27, "window_star"},
+        {25, "ui_map_tower"}, {27, "window_star"},  // 26 opens the arena screen (below)
         // 28 opens the sample's bag (below).
     };
     engine::Ref<engine::SceneObject> holder = engine::SceneObject::Create("element_point");
@@ -210,6 +211,16 @@ TEST_F(HubParts, NoticeLinksReachTheirEntries) {
     Arrive();
     EXPECT_EQ(Stack(), (std::vector<std::string>{"ui_menu", "ui_item"})) << "the bag replaces the roster";
     EXPECT_EQ(GlobalPlayerSetting::instance()->MainSceneCameraIndex(), 1);
+    // Link 26 opens the arena screen, whose template ships, in place of the bag.
+    TzUI::RegisterSocialComponents();
+    PointQueryRow arena = Point(50, eHT_Mail, 26);
+    row->PointQuery = &arena;
+    engine::Log::ClearCaptured();
+    CoolDown();
+    row->ClickGO();
+    Arrive();
+    EXPECT_FALSE(engine::Log::HasCaptured(engine::LogType::Error, "could not be loaded."));
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"ui_menu", "ui_pvp_main"}));
     row->PointQuery = nullptr;
 }
 

@@ -187,7 +187,7 @@ TEST_F(Hub, EntriesOpenTheirScreensAndClearTheirNoticePoints) {
         {&MainMenu::MonthAchievementBtnClick, "ui_achievement", eHT_MonthAchievement},
         {&MainMenu::CollectBtnClick, "ui_collect", 0},
         {&MainMenu::WorldBtnClick, "ui_map", eHT_MainKey},      {&MainMenu::ClickTowerButton, "ui_map_tower", eHT_ActivityKey},
-        {&MainMenu::ClickMazeButton, "ui_map_maze", eHT_FindTreasure}, {&MainMenu::ClickPVPButton, "ui_pvp_main", eHT_PVPKey},
+        {&MainMenu::ClickMazeButton, "ui_map_maze", eHT_FindTreasure},
         {&MainMenu::ClickRaidButton, "ui_raid", eHT_FriendBattle}, {&MainMenu::OpenAbyssUI, "ui_abyss", 0},
         {&MainMenu::WheelBtnClick, "ui_wheel", 0},
         {&MainMenu::Package01BtnClick, "window_package01", 0},
