@@ -467,6 +467,8 @@ void ClientWiring::WireProviders() {
     // The item mall's screens.
     Service<TzUI::IShopScreen>::Wire(std::make_shared<TzUI::ShopScreenLink>());
     Service<IMallScreens>::Wire(std::make_shared<TzUI::MallScreensLink>());
+    // The wheel's item prizes for the item grid.
+    Service<TzUI::IWheelScreen>::Wire(std::make_shared<TzUI::WheelScreenLink>());
     // The mail and chat screens.
     Service<ISocialScreens>::Wire(std::make_shared<TzUI::SocialScreensLink>());
 }

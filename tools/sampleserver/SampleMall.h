@@ -1,9 +1,11 @@
 #pragma once
-// The sample game's item mall: the store goods, the shelves (gem packs, a
-// lucky bag, the three gacha offers) with their in-app products, and what
-// the world server answers for them: catalogue queries, purchases of modes 1
-// to 4 (store goods, one and ten draws, in-app orders and their receipts),
-// the daily sign-in. It checks balances, limits and bag space itself and
+// The sample game's item mall: the store goods, the shelves (gem packs, the
+// lucky bags of every kind, the monthly cards, the three gacha offers) with
+// their in-app products, the welfare gifts (monthly card days, growing bag
+// levels), and what the world server answers for them: catalogue queries,
+// purchases of modes 1 to 4 (store goods, draws and lucky bags paid in a
+// currency, in-app orders and their receipts), roulette spins (modes 5 and
+// 6, with a spending score), welfare claims (mode 8), the daily sign-in. It checks balances, limits and bag space itself and
 // rolls draws with a seeded generator, so a run is reproducible.
 //
 // Its answers go to the client as kMallCall messages: a global table the
@@ -29,6 +31,8 @@ public:
     static constexpr int kGemBagLimit = 200;     // the sample's e70_GemBagLimit
     static constexpr int kTrophyBagLimit = 200;  // e71_AccessoryBagLimit
     static constexpr std::uint32_t kSeed = 67;
+    static constexpr std::uint32_t kWelfareVersion = 3;
+    static constexpr std::uint32_t kRouletteVersion = 4;
 
     // One character's side of the mall.
     struct State {
@@ -41,6 +45,11 @@ public:
         int gems = 40;      // items in the gem bag
         int trophies = 16;  // items in the accessory bag
         std::mt19937 roll{kSeed};
+        std::map<std::uint32_t, std::uint32_t> monthlyEnd;  // card group -> end of its validity
+        std::map<std::uint32_t, bool> welfareGot;            // welfare id -> reward taken
+        int wheelFreeUsed = 0;                               // free spins of the store roulette used
+        int wheelSpent = 0;                                  // gems spent on it
+        int wheelRewardGot = 0;                              // times its score reward was got
     };
 
     // What the character sees when it enters the world: the shelves, their

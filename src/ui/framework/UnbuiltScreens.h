@@ -24,14 +24,6 @@ inline constexpr UIName::EUI kUnbuiltScreens[] = {
     // bag
     UIName::EUI::ui_gem,
     UIName::EUI::ui_accessory,
-    // item mall
-    UIName::EUI::ui_wheel,
-    UIName::EUI::window_package01,
-    UIName::EUI::window_package02,
-    UIName::EUI::window_package03,
-    UIName::EUI::window_package04,
-    UIName::EUI::window_package05,
-    UIName::EUI::window_count,
     // activities and achievements
     UIName::EUI::ui_activity,
     UIName::EUI::ui_achievement,

@@ -22,6 +22,8 @@
 #include "ui/framework/MainUI.h"
 #include "ui/framework/WindowCheck.h"
 #include "ui/screens/mall/MallCommon.h"
+#include "ui/screens/mall/WindowPackage.h"
+#include "ui/screens/mall/WindowPackage04.h"
 
 namespace TzUI {
 
@@ -293,8 +295,15 @@ void ElementProduct::GoPacakageWindow(EShelvesGoodsType type, int cost) {
         default: break;
     }
     if (window != EUI::window_default) {
-        // The package windows are asked for by name; their page comes with them.
-        mall::OpenWindowFor(self, window, [](WindowUI& w) { w.Init(); });
+        // The window opens on the row's offer (a monthly card: on its group).
+        std::shared_ptr<SShelvesInfoData> good = CurrentBuyPackage;
+        mall::OpenWindowFor(self, window, [good](WindowUI& w) {
+            if (good) {
+                if (good->m_nGoods_Type == eSHT_MonthlyFukubukuro) WindowPackage04::GoPage(w, good->m_GiftPacksGroupIndex);
+                else WindowPackage::GoPage(w, good->m_nGoods_id);
+            }
+            w.Init();
+        });
         return;
     }
     OpenBox(self, [self, cost](WindowCheck& box) {

@@ -189,9 +189,6 @@ TEST_F(Hub, EntriesOpenTheirScreensAndClearTheirNoticePoints) {
         {&MainMenu::WorldBtnClick, "ui_map", eHT_MainKey},      {&MainMenu::ClickTowerButton, "ui_map_tower", eHT_ActivityKey},
         {&MainMenu::ClickMazeButton, "ui_map_maze", eHT_FindTreasure},
         {&MainMenu::ClickRaidButton, "ui_raid", eHT_FriendBattle}, {&MainMenu::OpenAbyssUI, "ui_abyss", 0},
-        {&MainMenu::WheelBtnClick, "ui_wheel", 0},
-        {&MainMenu::Package01BtnClick, "window_package01", 0},
-        {&MainMenu::ConsumeCountBtnClick, "window_count", 0},
     };
     for (const Case& c : cases) {
         engine::Log::ClearCaptured();

@@ -10,7 +10,9 @@
 #include "data/player/CharData.h"
 #include "data/player/DB.h"
 #include "data/player/ItemmallData.h"
+#include "data/tables/CurrencyQueryTable.h"
 #include "data/tables/HeroQueryTable.h"
+#include "data/tables/ItemQueryTable.h"
 #include "data/tables/LoginRewardQueryTable.h"
 #include "engine/App.h"
 #include "engine/SceneObject.h"
@@ -19,6 +21,7 @@
 #include "platform/sdk/CvSDKCallBack.h"
 #include "shell/ClientWiring.h"
 #include "ui/framework/MainUI.h"
+#include "ui/framework/WindowUI.h"
 
 namespace malltest {
 
@@ -102,6 +105,24 @@ void MallFixture::AddTables(tztest::TestTables& tables) {
     }
 }
 
+void MallFixture::AddMallGoods(tztest::TestTables& tables) {
+    for (int id : {22001, 22002, 23001, 23002, 24001, 24002}) {
+        ItemQueryRow row;
+        row.m_ID = id;
+        row.m_Name = "Item" + std::to_string(id);
+        row.m_Icon = "icon_" + std::to_string(id);
+        row.m_ItemType = id / 1000 == 23 ? EItemType::eIT_Gem : EItemType::eIT_None;
+        row.m_ExtVar1 = id == 23001 ? 5 : 1;
+        tables.Row<ItemQueryTable>(row);
+    }
+    for (int id : {1, 2}) {
+        CurrencyQueryRow row;
+        row.m_ID = id;
+        row.m_CurrencyTextID = 277 + id;
+        tables.Row<CurrencyQueryTable>(row);
+    }
+}
+
 CharData& MallFixture::Me() { return *CharacterManager::GetCharData(); }
 
 ItemmallData& MallFixture::Store() { return *DB::instance()->ItemmellDB(); }
@@ -145,6 +166,14 @@ bool MallFixture::Shown(engine::Component* root, const std::string& path) {
     if (root == nullptr) return false;
     engine::Ref<engine::SceneObject> node = root->gameObject()->FindChild(path);
     return node && node->activeInHierarchy();
+}
+
+bool MallFixture::CloseRewards() {
+    const auto rewards = [] { return TzUI::MainUI::GetWindowUI<TzUI::WindowUI>(TzUI::UIName::EUI::window_get); };
+    if (!Until([&] { return rewards() != nullptr; })) return false;
+    rewards()->CloseBtnClick();
+    Run(0.1f);
+    return true;
 }
 
 bool MallFixture::TapAndRun(engine::Component* root, const std::string& path, float seconds) {

@@ -27,6 +27,10 @@ protected:
     void TearDown() override;
     void AddTables(tztest::TestTables& tables) override;
 
+    // The item and currency rows of the sample's lucky bags, growing gifts
+    // and wheel prizes (23001 a rare gem).
+    static void AddMallGoods(tztest::TestTables& tables);
+
     // Rows a test sets before SetUp: parameters by index.
     std::vector<std::pair<int, std::string>> m_Parameters;
 
@@ -41,6 +45,8 @@ protected:
     static std::vector<std::string> Sent();
     static std::string TextOf(engine::Component* root, const std::string& path);
     static bool Shown(engine::Component* root, const std::string& path);
+    // Waits for the reward window the server's grant opens, and closes it.
+    bool CloseRewards();
     // Taps the node and lets the answers come back.
     bool TapAndRun(engine::Component* root, const std::string& path, float seconds = 0.2f);
 
