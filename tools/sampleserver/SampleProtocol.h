@@ -66,6 +66,8 @@ enum MessageId : std::uint16_t {
     kMallCall = 140,          // S->C global table name ("" none), its value, item-mall function, its values
     // a team the server took
     kTeam = 141,              // S->C team id, its six slots' hero ids (0 empty)
+    // the guilds (SampleGuild)
+    kGuildFlow = 166,         // S->C a server event code, then the values its receiver reads (script stack 2 on)
 };
 
 // Kinds of kPlayerCard: the card asked for ("UIChatGetOtherPlayerData"), the

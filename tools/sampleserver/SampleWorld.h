@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "SampleGuild.h"
 #include "SampleMall.h"
 #include "SampleSocial.h"
 #include "native/scripthost/WireCodec.h"
@@ -137,6 +138,7 @@ private:
     std::map<std::string, Character> m_characters;  // by account
     std::vector<Stage> m_stages;
     int m_nextCharacterId = 2001;
+    SampleGuild m_guild;
     SampleSocial m_social{[this](int id, const std::string& name) { return FindSpeaker(id, name); }};
 };
 
