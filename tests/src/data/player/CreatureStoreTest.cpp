@@ -104,6 +104,16 @@ TEST_F(Stores, HeroListsSortByTheirKeyAndKeepTheAddedOrderForEqualKeys) {
     EXPECT_TRUE(Heroes().GetHeroBySort(eBJT_Defense, eSST_Down, ESortHeroType::eSGT_Star).empty());
 }
 
+// "SETTING_HERO_SORT" stores the keys' numbers; the scoped keys keep them.
+TEST_F(Stores, HeroSortKeysKeepTheNumbersTheSettingStores) {
+    using K = ESortHeroType;
+    const K keys[] = {K::eSGT_Star,   K::eSGT_Level,    K::eSGT_Force,  K::eSGT_Hp,           K::eSGT_Attack,
+                      K::eSGT_Defence, K::eSGT_Critical, K::eSGT_Charge, K::eSGT_Relationship, K::eSGT_GotTime};
+    for (int n = 0; n < 10; ++n) EXPECT_EQ(static_cast<int>(keys[n]), n);
+    Owned(5, 3, 1, 10), Owned(6, 9, 2, 20), Owned(7, 3, 3, 30);
+    EXPECT_EQ(Ids(Heroes().GetHeroBySort(eBJT_None, eSST_Down, 2)), Ids(Heroes().GetHeroBySort(eBJT_None, eSST_Down, K::eSGT_Force)));
+}
+
 TEST_F(Stores, ALongHeroListSortsLikeAStableSortOfItsKeys) {
     // 300 heroes made from heroes 5 (heal), 6 (melee) and 7 (heal) at the
     // table's levels and three stars, each filed under an id of its own (an

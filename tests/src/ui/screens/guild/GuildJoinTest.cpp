@@ -14,6 +14,7 @@
 #include "GuildFixture.h"
 #include "data/local/GlobalPlayerSetting.h"
 #include "data/player/CharData.h"
+#include "data/player/GuildBaseData.h"
 #include "data/player/DB.h"
 #include "data/player/GuildDB.h"
 #include "data/player/GuildData.h"
@@ -172,6 +173,43 @@ TEST_F(GuildJoin, TheSearchShowsTheGuildFoundAsARowWithItsOwnPanel) {
     EXPECT_EQ(TextOf(input, "window/page_search/area_result/element_post/txt_post"), "<\u200bb>Newcomers<\u200b/b>")
         << "a guild's own words never become rich-text tags";
     EXPECT_FALSE(screen->m_WindowGuild->gameObject()->activeSelf()) << "the list's panel stays folded";
+}
+
+// The list's rows by each key the guild sort setting stores ("{0};{1};{2}":
+// key, order, show filter), its numbers as they were.
+TEST(GuildListRows, EveryStoredKeySortsByItsFieldAndOrderOneReversesIt) {
+    TzUI::GuildItemTableViewController::GuildMap guilds;
+    const auto add = [&guilds](int id, const char* name, int force, int lv, int created, int members, int rank, bool free) {
+        auto g = std::make_shared<GuildBaseData>();
+        g->SetID(id), g->SetName(name), g->SetForce(force), g->SetLv(lv), g->SetCreateTime(created);
+        g->SetMemberNum(members), g->SetRank(rank), g->SetFreeApply(free);
+        guilds.insert_or_assign(id, g);
+    };
+    add(1, "b", 300, 2, 30, 5, 3, true);
+    add(2, "c", 100, 3, 10, 7, 1, false);
+    add(3, "a", 200, 1, 20, 6, 2, true);
+    using K = TzUI::ESortGuildType;
+    struct Case {
+        K key;
+        int number;
+        std::vector<int> up;
+    } cases[] = {{K::eSGT_Name, 0, {3, 1, 2}},       {K::eSGT_Power, 1, {2, 3, 1}},  {K::eSGT_Level, 2, {3, 1, 2}},
+                 {K::eSGT_CreateTime, 3, {2, 3, 1}}, {K::eSGT_Number, 4, {1, 3, 2}}, {K::eSGT_Rank, 5, {2, 3, 1}}};
+    const auto ids = [](const std::vector<TzUI::ElementGuildData>& rows) {
+        std::vector<int> out;
+        for (const auto& r : rows) out.push_back(r.m_TempGuildData->ID());
+        return out;
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(static_cast<int>(c.key), c.number);
+        EXPECT_EQ(ids(TzUI::GuildItemTableViewController::Rows(guilds, 3, c.number, 0)), c.up) << c.number;
+        const std::vector<int> down(c.up.rbegin(), c.up.rend());
+        EXPECT_EQ(ids(TzUI::GuildItemTableViewController::Rows(guilds, 3, c.number, 1)), down) << c.number;
+    }
+    EXPECT_EQ(ids(TzUI::GuildItemTableViewController::Rows(guilds, 1, 0, 0)), (std::vector<int>{3, 1})) << "free join";
+    EXPECT_EQ(ids(TzUI::GuildItemTableViewController::Rows(guilds, 2, 0, 0)), (std::vector<int>{2})) << "by application";
+    EXPECT_TRUE(TzUI::GuildItemTableViewController::Rows(guilds, 0, 0, 0).empty()) << "none";
+    EXPECT_EQ(ids(TzUI::GuildItemTableViewController::Rows(guilds, 7, 6, 1)), (std::vector<int>{1, 2, 3})) << "as stored";
 }
 
 class GuildCreate : public GuildFixture {
