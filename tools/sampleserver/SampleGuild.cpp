@@ -154,7 +154,7 @@ std::optional<SampleGuild::Replies> SampleGuild::OnRequest(const Asker& me, cons
     if (function == "UIGetCharApply") {
         auto it = m_applied.find(me.id);
         Guild* g = it != m_applied.end() ? Find(it->second) : nullptr;
-        if (g == nullptr || GuildOf(me.id) != nullptr) return Replies{};
+        if (g == nullptr || GuildOf(me.id) != nullptr) return std::nullopt;  // nothing pending: acknowledged
         return Replies{Summary(kSelfApply, *g, false), Flow(kRefreshMainUI, {})};
     }
     if (function == "UIJoinFamily") return Join(me, static_cast<int>(IntAt(values, 0)));
