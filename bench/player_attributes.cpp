@@ -101,18 +101,18 @@ void BM_GetHeroBySortPower(benchmark::State& state) {
         heroes.SetHeroData(hero);
     }
     for (auto _ : state) {
-        std::vector<std::shared_ptr<HeroData>> sorted = heroes.GetHeroBySort(eBJT_None, eSST_Down, eSGT_Force);
+        std::vector<std::shared_ptr<HeroData>> sorted = heroes.GetHeroBySort(eBJT_None, eSST_Down, ESortHeroType::eSGT_Force);
         benchmark::DoNotOptimize(sorted.data());
     }
     state.counters["heroes"] = heroes.GetHeroNumber();
     std::vector<std::pair<int, HeroData*>> keyed;
-    for (const auto& hero : heroes.GetHeroBySort(eBJT_None, eSST_Down, eSGT_Force))
+    for (const auto& hero : heroes.GetHeroBySort(eBJT_None, eSST_Down, ESortHeroType::eSGT_Force))
         keyed.emplace_back(hero->Power(), hero.get());
     std::vector<std::pair<int, HeroData*>> pairs;
     tzbench::ReportLimit(
         state,
         [&heroes] {
-            std::vector<std::shared_ptr<HeroData>> sorted = heroes.GetHeroBySort(eBJT_None, eSST_Down, eSGT_Force);
+            std::vector<std::shared_ptr<HeroData>> sorted = heroes.GetHeroBySort(eBJT_None, eSST_Down, ESortHeroType::eSGT_Force);
             benchmark::DoNotOptimize(sorted.data());
         },
         [&keyed, &pairs] {

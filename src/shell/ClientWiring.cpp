@@ -89,6 +89,10 @@
 #include "net/receive/ISocialScreens.h"
 #include "ui/screens/social/SocialComponents.h"
 #include "ui/screens/social/SocialScreensLink.h"
+#include "ui/lists/IGuildListScreens.h"
+#include "ui/screens/guild/GuildComponents.h"
+#include "ui/screens/guild/GuildListScreensLink.h"
+#include "ui/screens/guild/GuildScreensLink.h"
 
 namespace {
 
@@ -196,18 +200,6 @@ public:
     }
     void UpdateSearchFriendData(std::shared_ptr<FriendData> card) override {
         if (auto* window = MainUI::GetWindowUI<TzUI::WindowInput>(EUI::window_input)) window->UpdateSearchFriendData(card);
-    }
-};
-
-// The guild receivers' search result goes to the open input window, which
-// reads the guild store's search record itself.
-class GuildScreensLink : public IGuildScreens {
-public:
-    void ClearSearchGuildData() override {
-        if (auto* window = MainUI::GetWindowUI<TzUI::WindowInput>(TzUI::UIName::EUI::window_input)) window->ClearSearchGuildData();
-    }
-    void SetSearchGuildData(std::shared_ptr<GuildBaseData>) override {
-        if (auto* window = MainUI::GetWindowUI<TzUI::WindowInput>(TzUI::UIName::EUI::window_input)) window->SetSearchGuildData();
     }
 };
 
@@ -422,6 +414,8 @@ void ClientWiring::RegisterComponents() {
     TzUI::RegisterMallComponents();
     // The mail and chat screens.
     TzUI::RegisterSocialComponents();
+    // The guild screens.
+    TzUI::RegisterGuildComponents();
 }
 
 void ClientWiring::WireProviders() {
@@ -439,7 +433,6 @@ void ClientWiring::WireProviders() {
     Service<IWaitIndicator>::Wire(std::make_shared<WaitIndicatorLink>());
     Service<ISdkCallbackLinks>::Wire(std::make_shared<SdkCallbackLinks>());
     Service<IStartUp>::Wire(std::make_shared<StartUpLink>());
-    Service<IGuildScreens>::Wire(std::make_shared<GuildScreensLink>());
     Service<ISceneFlow>::Wire(std::make_shared<SceneFlowLink>());
     Service<ISceneScreens>::Wire(std::make_shared<SceneScreensLink>());
     Service<IMainMenuEffects>::Wire(std::make_shared<TzUI::MainMenuEffectsLink>());
@@ -471,4 +464,8 @@ void ClientWiring::WireProviders() {
     Service<TzUI::IWheelScreen>::Wire(std::make_shared<TzUI::WheelScreenLink>());
     // The mail and chat screens.
     Service<ISocialScreens>::Wire(std::make_shared<TzUI::SocialScreensLink>());
+    // The guild screens: the receivers' search results and answers, the
+    // input window's search row.
+    Service<IGuildScreens>::Wire(std::make_shared<TzUI::GuildScreensLink>());
+    Service<TzUI::IGuildListScreens>::Wire(std::make_shared<TzUI::GuildListScreensLink>());
 }

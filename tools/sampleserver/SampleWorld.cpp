@@ -227,8 +227,13 @@ SampleWorld::Replies SampleWorld::OnRequest(const Session& session, const WireMe
             if (function == "UIExitNodeStatus") return StageResult(*ch, IntAt(values, 3));
             if (function == "UIExitNodeBattleData") return StageResult(*ch, 0);
         }
-        // The item mall and the sign-in; a changed wallet is sent after the answer.
+        // The item mall and the sign-in, the guilds; a changed wallet is sent after the answer.
         bool paid = false;
+        if (std::optional<Replies> replies =
+                m_guild.OnRequest({ch->id, ch->name, ch->level, &ch->currencies}, function, values, paid)) {
+            if (paid) replies->push_back(Currencies(*ch));
+            return *replies;
+        }
         if (std::optional<Replies> replies = SampleMall::OnRequest(function, values, ch->mall, ch->currencies, paid)) {
             if (paid) replies->push_back(Currencies(*ch));
             return *replies;

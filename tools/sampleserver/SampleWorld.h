@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "SampleArena.h"
+#include "SampleGuild.h"
 #include "SampleMall.h"
 #include "SampleSocial.h"
 #include "native/scripthost/WireCodec.h"
@@ -140,6 +141,7 @@ private:
     std::vector<Stage> m_stages;
     int m_nextCharacterId = 2001;
     SampleArena m_arena;
+    SampleGuild m_guild;
     SampleSocial m_social{[this](int id, const std::string& name) { return FindSpeaker(id, name); }};
 };
 

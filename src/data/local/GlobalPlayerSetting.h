@@ -344,6 +344,9 @@ public:
     bool IsReadGuildLogRemind(int logDate) const;
     void SaveReadGuildLogRemind();
     void InitReadGuildLogRemind();
+    // Forgets the reminded dates that are no longer lines of the guild's log
+    // (stored when any went).
+    void KeepReadGuildLogRemind(const std::vector<int>& logDates);
 
     // A marks text still to be set is set now.
     ~GlobalPlayerSetting() override;

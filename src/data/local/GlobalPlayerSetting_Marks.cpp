@@ -313,6 +313,14 @@ void GlobalPlayerSetting::SaveReadGuildLogRemind() {
     WriteFor(SignedInCharacterID(), SETTING_GUILD_LOG_REMIND, text);
 }
 
+void GlobalPlayerSetting::KeepReadGuildLogRemind(const std::vector<int>& logDates) {
+    const auto gone = [&logDates](int date) { return std::find(logDates.begin(), logDates.end(), date) == logDates.end(); };
+    const auto from = std::remove_if(m_ReadGuildLogRemind.begin(), m_ReadGuildLogRemind.end(), gone);
+    if (from == m_ReadGuildLogRemind.end()) return;
+    m_ReadGuildLogRemind.erase(from, m_ReadGuildLogRemind.end());
+    SaveReadGuildLogRemind();
+}
+
 void GlobalPlayerSetting::InitReadGuildLogRemind() {
     m_ReadGuildLogRemind.clear();
     for (const std::string& part :

@@ -19,17 +19,17 @@ namespace {
 // The sort key of a hero; earn times compare as unsigned, so they are
 // widened before they meet the signed keys.
 int64_t SortKey(const HeroData& hero, int sortType) {
-    switch (sortType) {
-        case eSGT_Star: return hero.Star();
-        case eSGT_Level: return hero.Lv();
-        case eSGT_Force: return hero.Power();
-        case eSGT_Hp: return BioDataComputer::GetBioMaxHP(&hero, nullptr, 0);
-        case eSGT_Attack: return BioDataComputer::GetBioATK(&hero, nullptr, 0);
-        case eSGT_Defence: return BioDataComputer::GetBioDEF(&hero, nullptr, 0);
-        case eSGT_Critical: return BioDataComputer::GetBioCrit(&hero, nullptr, 0);
-        case eSGT_Charge: return BioDataComputer::GetBioAttackSpeed(&hero, nullptr, 0);
-        case eSGT_Relationship: return hero.GetLoveSortValue();
-        case eSGT_GotTime: return static_cast<int64_t>(hero.EarnTime);
+    switch (static_cast<ESortHeroType>(sortType)) {
+        case ESortHeroType::eSGT_Star: return hero.Star();
+        case ESortHeroType::eSGT_Level: return hero.Lv();
+        case ESortHeroType::eSGT_Force: return hero.Power();
+        case ESortHeroType::eSGT_Hp: return BioDataComputer::GetBioMaxHP(&hero, nullptr, 0);
+        case ESortHeroType::eSGT_Attack: return BioDataComputer::GetBioATK(&hero, nullptr, 0);
+        case ESortHeroType::eSGT_Defence: return BioDataComputer::GetBioDEF(&hero, nullptr, 0);
+        case ESortHeroType::eSGT_Critical: return BioDataComputer::GetBioCrit(&hero, nullptr, 0);
+        case ESortHeroType::eSGT_Charge: return BioDataComputer::GetBioAttackSpeed(&hero, nullptr, 0);
+        case ESortHeroType::eSGT_Relationship: return hero.GetLoveSortValue();
+        case ESortHeroType::eSGT_GotTime: return static_cast<int64_t>(hero.EarnTime);
         default: return 0;
     }
 }
@@ -146,14 +146,16 @@ std::vector<std::shared_ptr<HeroData>> HeroDB::GetHeroByJobType(EBioJobType jobT
 }
 
 std::vector<std::shared_ptr<HeroData>> HeroDB::GetHeroBySort(EBioJobType jobType, int seq, int sortType) const {
-    if ((seq != eSST_Up && seq != eSST_Down) || sortType < eSGT_Star || sortType > eSGT_GotTime)
+    if ((seq != eSST_Up && seq != eSST_Down) || sortType < static_cast<int>(ESortHeroType::eSGT_Star) ||
+        sortType > static_cast<int>(ESortHeroType::eSGT_GotTime))
         return GetHeroByJobType(jobType);
     // Each key is read once per hero (the power's parameters once per call),
     // then (key, position) pairs are ordered, equal keys by position (the
     // order the heroes were added), and the heroes taken in that order. The
     // heroes are read from the list kept beside the map, not from its nodes.
     const HeroDataProcessor::PowerParameters power =
-        sortType == eSGT_Force ? HeroDataProcessor::PowerParameters::Read() : HeroDataProcessor::PowerParameters{};
+        sortType == static_cast<int>(ESortHeroType::eSGT_Force) ? HeroDataProcessor::PowerParameters::Read()
+                                                                : HeroDataProcessor::PowerParameters{};
     const bool all = jobType == eBJT_None;
     const size_t stored = m_Order.size();
     const std::shared_ptr<HeroData>* heroes = m_Order.data();
@@ -188,11 +190,11 @@ std::vector<std::shared_ptr<HeroData>> HeroDB::GetHeroBySort(EBioJobType jobType
             keys[count++] = static_cast<uint64_t>(key);
         }
     };
-    if (sortType == eSGT_Force && power.usable)
+    if (sortType == static_cast<int>(ESortHeroType::eSGT_Force) && power.usable)
         readKeys([&power](const HeroData& hero) -> int64_t { return power.PowerOf(hero.HeroPowerAttr, hero.JobType); });
     else
         readKeys([&power, sortType](const HeroData& hero) -> int64_t {
-            return sortType == eSGT_Force ? hero.Power(power) : SortKey(hero, sortType);
+            return sortType == static_cast<int>(ESortHeroType::eSGT_Force) ? hero.Power(power) : SortKey(hero, sortType);
         });
     const auto position = [&](size_t i) -> uint64_t { return all ? i : picked[i]; };
     if (count == 0) return {};

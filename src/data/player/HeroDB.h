@@ -10,8 +10,8 @@
 
 class HeroData;
 
-// The keys the hero lists sort by.
-enum ESortHeroType : std::int32_t {
+// The keys the hero lists sort by (the numbers "SETTING_HERO_SORT" stores).
+enum class ESortHeroType : std::int32_t {
     eSGT_Star = 0,
     eSGT_Level = 1,
     eSGT_Force = 2,      // combat power
@@ -49,6 +49,9 @@ public:
     // Any other seq or sortType leaves them in that order. Attributes are
     // read without a battle.
     std::vector<std::shared_ptr<HeroData>> GetHeroBySort(EBioJobType jobType, int seq, int sortType) const;
+    std::vector<std::shared_ptr<HeroData>> GetHeroBySort(EBioJobType jobType, int seq, ESortHeroType sortType) const {
+        return GetHeroBySort(jobType, seq, static_cast<int>(sortType));
+    }
     // The same list with the heroes left without expedition HP (below 1)
     // moved to the end; both groups keep their order.
     static std::vector<std::shared_ptr<HeroData>>& SortByAbyssBlood(std::vector<std::shared_ptr<HeroData>>& heroList);

@@ -181,6 +181,7 @@ void Succeeded(GuildDB& guild, int guildId, int type, const std::optional<std::s
     switch (type) {
         case C::eFUT_DoCreateResult:
             own.SetID(guildId);
+            Service<IGuildScreens>::Get().GuildCreated();
             if (rl::IsExistUI(EUI::ui_guild_create)) {
                 rl::DestroyAllUI(true);
                 Notice(ETextIndex::eTI_3093_CreateGuildSuccess);
@@ -246,6 +247,7 @@ void Succeeded(GuildDB& guild, int guildId, int type, const std::optional<std::s
             if (rl::IsTopUI(EUI::ui_guild_join)) rl::DestroyTopUI(true, true);
             Notice(ETextIndex::eTI_3085_GuildJoinSuccess);
             return;
+        case C::eFUT_DoExchangeDonateResult: Service<IGuildScreens>::Get().DonationDone(); return;
         case C::eFUT_DoWarSignOutResult:
             SendData::luaGetUpdateFamilyData();
             SendData::luaGetFamilyWarData();

@@ -30,9 +30,10 @@ inline constexpr UIName::EUI kUnbuiltScreens[] = {
     UIName::EUI::window_star,
     // friends and guilds
     UIName::EUI::ui_friend,
-    UIName::EUI::ui_guild_main,
-    UIName::EUI::ui_guild_join,
     UIName::EUI::ui_guild_member,
+    UIName::EUI::ui_guild_skill,
+    UIName::EUI::ui_guild_raid,
+    UIName::EUI::ui_gwar_main,
     // maps and battles outside the main road
     UIName::EUI::ui_map,
     UIName::EUI::ui_map_event,

@@ -146,7 +146,15 @@ TEST_F(SampleRequests, EveryRequestReachesTheServerWithItsValues) {
                                             "UIChatGetOtherPlayerData", "UIChat", "UIChatUpdate",
                                             "UIGuildChannelUpdate", "UIRequestMail", "UIMailAction",
                                             "UIMailSearchName", "UIQueryItemmall", "UIGetLoginReward",
-                                            "UILoginRewardCheck", "UIQueryPvp"};
+                                            "UILoginRewardCheck", "UIQueryPvp",
+                                            // the guilds: the list, joining and creation, and (once the
+                                            // character is in a guild) the guild's own requests
+                                            "UIGetFamilyJoin", "UIGetCharApply", "UIJoinFamily", "UIFamilyCreate",
+                                            "UIGetFamilyData", "UIGetUpdateFamilyData", "UIGetFamilyMember",
+                                            "UIGetUpdateFamilyMember", "UIGetFamilyLog", "UIGetUpdateFamilyLog",
+                                            "UIChangeFamilyInfo", "UIChangeFamilyRecruit", "UIAutoJoin",
+                                            "UILeaveFamilyMember", "UIDeleteFamily", "UIExchangeDonate",
+                                            "UIClearDonateTime"};
     std::set<std::string> acknowledged;
     for (const tztest::Case& c : tztest::AllRequests()) {
         const std::string function = c.calls.at(0).substr(0, c.calls.at(0).find('('));
@@ -184,8 +192,8 @@ TEST_F(SampleRequests, EveryRequestReachesTheServerWithItsValues) {
         {"NetSession.acks.UIFriendBattleGiveBuff[3][2]", "42"},
         {"NetSession.acks.UIAchievementRewards[1][2]", "9"},
         {"NetSession.acks.UIChangePuzzle[3][2]", "7"},
-        {"NetSession.acks.UIGetFamilyJoin[1]", ""},
-        {"NetSession.acks.UIGetFamilyJoin[3][1]", "1"},
+        {"NetSession.acks.UISetJob[1]", "2"},
+        {"NetSession.acks.UISetJob[2][1]", "3010"},
     };
     for (const auto& e : echoes) EXPECT_EQ(LuaGlobal(e.expr), e.value) << e.expr;
     // The exit report of the node entered: its star table went along.

@@ -185,7 +185,7 @@ bool ElementTeam::AutoTeam() {
     std::shared_ptr<TeamData> team = CharacterManager::GetTeamData(TeamID);
     HeroDB* heroes = CharacterManager::GetHeroDB();
     if (!team || heroes == nullptr) return false;
-    std::vector<std::shared_ptr<HeroData>> candidates = heroes->GetHeroBySort(eBJT_None, eSST_Down, eSGT_Force);
+    std::vector<std::shared_ptr<HeroData>> candidates = heroes->GetHeroBySort(eBJT_None, eSST_Down, ESortHeroType::eSGT_Force);
     std::erase(candidates, nullptr);
     if (TeamID == 7 || TeamID == 8) {
         std::shared_ptr<TeamData> attack = CharacterManager::GetTeamData(7), defend = CharacterManager::GetTeamData(8);

@@ -233,9 +233,7 @@ public:
     void GuildWarBtnClick();
     void GuildDonateBtnClick();
     // The guild's member list: once the guild main screen is open and
-    // initialised, its member entry (GuildMainUI.GuildMember). While the guild
-    // screens are not built (their hook is empty) the member screen
-    // "ui_guild_member" is opened by name.
+    // initialised, its member entry (GuildMainUI.GuildMember).
     void OpenGuildMember();
     void GoMap(int difficultType, int transportID);
     void ClickEventButton(int id);
@@ -320,9 +318,6 @@ private:
 // and deletes the slot; when the last slot goes, the set goes. One process-wide set,
 // emptied with every world reset.
 struct MainMenuHooks {
-    std::function<void(UI&, bool allowJoin)> GuildAllowJoin;            // GuildJoinUI.m_AllowJoin
-    std::function<void(UI&, int linkPos)> GuildPointShowType;           // GuildMainUI.PointShowType
-    std::function<void(UI&)> GuildMember;                               // GuildMainUI.GuildMember()
     std::function<void(UI&, int level, int transportID)> MapSet;        // MapUI.m_MapLevel, SetNowMap
     std::function<void(UI&, int id)> MapEventActivity;                  // MapEventUI.NowActivity
     std::function<void(UI&, int activityID, int endTime, int page)> BeFall;  // BeFallUI fields

@@ -41,6 +41,8 @@
 #include "ui/framework/WindowUI.h"
 #include "ui/screens/mainmenu/MainMenu.h"
 #include "ui/screens/mainmenu/MainMenuEntries.h"
+#include "ui/screens/guild/GuildJoinUI.h"
+#include "ui/screens/guild/GuildMainUI.h"
 #include "ui/screens/hero/ArmyUI.h"
 #include "ui/screens/mall/GachaUI.h"
 #include "ui/screens/mall/ShopUI.h"
@@ -83,8 +85,8 @@ void NoFields(UI&, const EntryArgs&) {}
 void ShopSort(UI& s, const EntryArgs& a) { ShopUI::SetShopSort(s, a[0]); }
 void ArmyPlainRoster(UI& s, const EntryArgs&) { ArmyUI::OpenPlain(s); }
 void GachaTab(UI& s, const EntryArgs& a) { GachaUI::SetGachaTab(s, a[0]); }
-void GuildAllowJoin(UI& s, const EntryArgs& a) { Set(Hooks().GuildAllowJoin, s, a[0] != 0); }
-void GuildPointShowType(UI& s, const EntryArgs& a) { Set(Hooks().GuildPointShowType, s, a[0]); }
+void GuildAllowJoin(UI& s, const EntryArgs& a) { GuildJoinUI::SetAllowJoin(s, a[0] != 0); }
+void GuildPointShowType(UI& s, const EntryArgs& a) { GuildMainUI::SetPointShowType(s, a[0]); }
 void MapSet(UI& s, const EntryArgs& a) { Set(Hooks().MapSet, s, a[0], a[1]); }
 void PuzzleChangeType(UI& s, const EntryArgs& a) { Set(Hooks().PuzzleChangeType, s, a[0]); }
 void AchievementTab(UI& s, const EntryArgs& a) { Set(Hooks().AchievementTab, s, a[0]); }
@@ -416,20 +418,14 @@ void MainMenu::GuildBtnClick() {
     OpenEntry(Entry::GuildJoin);
 }
 
-void MainMenu::OpenGuildMember() {
-    if (!Hooks().GuildMember) {
-        OpenScreen(EUI::ui_guild_member, nullptr);
-        return;
-    }
-    StartRoutine(WaitGuildMain());
-}
+void MainMenu::OpenGuildMember() { StartRoutine(WaitGuildMain()); }
 
 engine::Routine MainMenu::WaitGuildMain() {
     co_await engine::WaitUntil([] {
-        UI* main = MainUI::GetUI<UI>(EUI::ui_guild_main);
-        return main != nullptr && main->IsInitialised();
+        GuildMainUI* main = MainUI::GetUI<GuildMainUI>(EUI::ui_guild_main);
+        return main != nullptr && main->bInit;
     });
-    if (UI* main = MainUI::GetUI<UI>(EUI::ui_guild_main); main != nullptr && Hooks().GuildMember) Hooks().GuildMember(*main);
+    if (GuildMainUI* main = MainUI::GetUI<GuildMainUI>(EUI::ui_guild_main); main != nullptr) main->GuildMember();
 }
 
 bool MainMenu::TriggerFriendBattle() {

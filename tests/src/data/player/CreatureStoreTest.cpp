@@ -83,24 +83,35 @@ TEST_F(Stores, HeroListsSortByTheirKeyAndKeepTheAddedOrderForEqualKeys) {
     Owned(6, 20, 3, 100u);
     Owned(7, 10, 2, 4000000000u);
     struct Case {
-        int seq, sortType;
+        int seq;
+        ESortHeroType sortType;
         std::vector<int> expected;
     };
     const Case cases[] = {
-        {eSST_Down, eSGT_Level, {6, 5, 7}},  // 5 and 7 tie: added order
-        {eSST_Up, eSGT_Level, {5, 7, 6}},
-        {eSST_Up, eSGT_Star, {5, 7, 6}},
-        {eSST_Down, eSGT_Force, {6, 5, 7}},
-        {eSST_Up, eSGT_Hp, {5, 7, 6}},
-        {eSST_Up, eSGT_GotTime, {6, 5, 7}},  // earn times compare as unsigned
-        {eSST_Down, eSGT_Charge, {5, 6, 7}},  // all 7
-        {2, eSGT_Level, {5, 6, 7}},           // unknown order: as added
-        {eSST_Up, 10, {5, 6, 7}},             // unknown key: as added
+        {eSST_Down, ESortHeroType::eSGT_Level, {6, 5, 7}},  // 5 and 7 tie: added order
+        {eSST_Up, ESortHeroType::eSGT_Level, {5, 7, 6}},
+        {eSST_Up, ESortHeroType::eSGT_Star, {5, 7, 6}},
+        {eSST_Down, ESortHeroType::eSGT_Force, {6, 5, 7}},
+        {eSST_Up, ESortHeroType::eSGT_Hp, {5, 7, 6}},
+        {eSST_Up, ESortHeroType::eSGT_GotTime, {6, 5, 7}},  // earn times compare as unsigned
+        {eSST_Down, ESortHeroType::eSGT_Charge, {5, 6, 7}},  // all 7
+        {2, ESortHeroType::eSGT_Level, {5, 6, 7}},           // unknown order: as added
+        {eSST_Up, static_cast<ESortHeroType>(10), {5, 6, 7}},  // unknown key: as added
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Ids(Heroes().GetHeroBySort(eBJT_None, c.seq, c.sortType)), c.expected) << c.seq << " " << c.sortType;
-    EXPECT_EQ(Ids(Heroes().GetHeroBySort(eBJT_Heal, eSST_Down, eSGT_Star)), (std::vector<int>{7, 5}));
-    EXPECT_TRUE(Heroes().GetHeroBySort(eBJT_Defense, eSST_Down, eSGT_Star).empty());
+        EXPECT_EQ(Ids(Heroes().GetHeroBySort(eBJT_None, c.seq, c.sortType)), c.expected) << c.seq << " " << static_cast<int>(c.sortType);
+    EXPECT_EQ(Ids(Heroes().GetHeroBySort(eBJT_Heal, eSST_Down, ESortHeroType::eSGT_Star)), (std::vector<int>{7, 5}));
+    EXPECT_TRUE(Heroes().GetHeroBySort(eBJT_Defense, eSST_Down, ESortHeroType::eSGT_Star).empty());
+}
+
+// "SETTING_HERO_SORT" stores the keys' numbers; the scoped keys keep them.
+TEST_F(Stores, HeroSortKeysKeepTheNumbersTheSettingStores) {
+    using K = ESortHeroType;
+    const K keys[] = {K::eSGT_Star,   K::eSGT_Level,    K::eSGT_Force,  K::eSGT_Hp,           K::eSGT_Attack,
+                      K::eSGT_Defence, K::eSGT_Critical, K::eSGT_Charge, K::eSGT_Relationship, K::eSGT_GotTime};
+    for (int n = 0; n < 10; ++n) EXPECT_EQ(static_cast<int>(keys[n]), n);
+    Owned(5, 3, 1, 10), Owned(6, 9, 2, 20), Owned(7, 3, 3, 30);
+    EXPECT_EQ(Ids(Heroes().GetHeroBySort(eBJT_None, eSST_Down, 2)), Ids(Heroes().GetHeroBySort(eBJT_None, eSST_Down, K::eSGT_Force)));
 }
 
 TEST_F(Stores, ALongHeroListSortsLikeAStableSortOfItsKeys) {
@@ -118,14 +129,14 @@ TEST_F(Stores, ALongHeroListSortsLikeAStableSortOfItsKeys) {
         added.push_back(hero);
     }
     struct Key {
-        int sortType;
+        ESortHeroType sortType;
         int64_t (*of)(const HeroData&);
     };
     const Key keys[] = {
-        {eSGT_Level, [](const HeroData& h) -> int64_t { return h.Lv(); }},
-        {eSGT_Star, [](const HeroData& h) -> int64_t { return h.Star(); }},
-        {eSGT_Force, [](const HeroData& h) -> int64_t { return h.Power(); }},
-        {eSGT_GotTime, [](const HeroData& h) -> int64_t { return h.EarnTime; }},
+        {ESortHeroType::eSGT_Level, [](const HeroData& h) -> int64_t { return h.Lv(); }},
+        {ESortHeroType::eSGT_Star, [](const HeroData& h) -> int64_t { return h.Star(); }},
+        {ESortHeroType::eSGT_Force, [](const HeroData& h) -> int64_t { return h.Power(); }},
+        {ESortHeroType::eSGT_GotTime, [](const HeroData& h) -> int64_t { return h.EarnTime; }},
     };
     for (const EBioJobType job : {eBJT_None, eBJT_Heal})
         for (const int seq : {eSST_Up, eSST_Down})
@@ -137,7 +148,7 @@ TEST_F(Stores, ALongHeroListSortsLikeAStableSortOfItsKeys) {
                     return seq == eSST_Up ? key.of(*a) < key.of(*b) : key.of(*a) > key.of(*b);
                 });
                 EXPECT_EQ(Ids(Heroes().GetHeroBySort(job, seq, key.sortType)), Ids(expected))
-                    << job << " " << seq << " " << key.sortType;
+                    << job << " " << seq << " " << static_cast<int>(key.sortType);
             }
     EXPECT_GT(added[299]->Power(), added[0]->Power() + 255);  // the power key spans more than a byte
 
@@ -145,8 +156,8 @@ TEST_F(Stores, ALongHeroListSortsLikeAStableSortOfItsKeys) {
     for (int i = 0; i < 300; ++i) added[static_cast<size_t>(i)]->EarnTime = i == 0 ? 4000000000u : 2000u - i;
     std::vector<int> up;
     for (int i = 299; i >= 0; --i) up.push_back(1000 + i);
-    EXPECT_EQ(Ids(Heroes().GetHeroBySort(eBJT_None, eSST_Up, eSGT_GotTime)), up);
-    EXPECT_EQ(Ids(Heroes().GetHeroBySort(eBJT_None, eSST_Down, eSGT_GotTime)), Ids(added));
+    EXPECT_EQ(Ids(Heroes().GetHeroBySort(eBJT_None, eSST_Up, ESortHeroType::eSGT_GotTime)), up);
+    EXPECT_EQ(Ids(Heroes().GetHeroBySort(eBJT_None, eSST_Down, ESortHeroType::eSGT_GotTime)), Ids(added));
 }
 
 TEST_F(Stores, TalentsReachEveryOwnedHeroAndPowerAddsUp) {

@@ -12,6 +12,8 @@
 #include "data/player/GuildData.h"
 #include "engine/Log.h"
 #include "engine/ui/Toggle.h"
+#include "ui/framework/MainUI.h"
+#include "ui/screens/guild/GuildComponents.h"
 #include "ui/screens/mainmenu/MainMenu.h"
 
 using hubtest::HubFixture;
@@ -21,8 +23,14 @@ namespace {
 
 class HubEntries : public HubFixture {
 protected:
+    void SetUp() override {
+        HubFixture::SetUp();
+        TzUI::RegisterGuildComponents();
+    }
+    // The screen was asked for: it opened, or its template is missing (not built yet).
     static bool AskedFor(const std::string& screen) {
-        return engine::Log::HasCaptured(engine::LogType::Error, "UI template " + screen + " could not be loaded.");
+        return TzUI::MainUI::IsExistUI(screen) ||
+               engine::Log::HasCaptured(engine::LogType::Error, "UI template " + screen + " could not be loaded.");
     }
     static bool Selected(MainMenu::EMenuType type) { return MainMenu::bar().m_SecondToggle[type]->isOn(); }
 };

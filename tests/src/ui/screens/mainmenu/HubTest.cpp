@@ -303,35 +303,18 @@ TEST_F(Hub, TheDailyResetWaitsInFiveSecondStepsForTheHubAndThenAsks) {
     EXPECT_EQ(MainUI::GetWindowUI("window_default"), nullptr);
 }
 
-// The member link: without the guild screens it opens the member screen by
-// name (no template in the sample: logged, the hub stays); with them it
-// waits for the guild main screen to be open and initialised.
-// A hub with a guild main screen to open (a fixture screen under its name).
-class HubWithGuildMain : public HubFixture {
-protected:
-    void SetUp() override {
-        m_FixturesAs.emplace_back("ui_hero", "ui_guild_main");
-        HubFixture::SetUp();
-    }
-};
-
-TEST_F(HubWithGuildMain, TheGuildMemberLinkOpensByNameOrWaitsForTheGuildMainScreen) {
+// The member link waits for the guild main screen to be open and
+// initialised; without one nothing opens (what the guild main screen's member
+// entry does is the guild screens' test).
+TEST_F(Hub, TheGuildMemberLinkWaitsForTheGuildMainScreen) {
     MainMenu* hub = OpenHub();
     ASSERT_NE(hub, nullptr);
     engine::Log::ClearCaptured();
     hub->OpenGuildMember();
     Arrive();
-    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "UI template ui_guild_member could not be loaded."));
+    Frame(1.0f);
+    EXPECT_FALSE(engine::Log::HasCaptured(engine::LogType::Error, "UI template ui_guild_member could not be loaded."));
     EXPECT_EQ(Stack(), std::vector<std::string>{"ui_menu"});
-
-    std::vector<std::string> members;
-    TzUI::MainMenuHooks::Get().GuildMember = [&](TzUI::UI& main) { members.push_back(main.gameObject()->name()); };
-    hub->OpenGuildMember();
-    Arrive();
-    EXPECT_TRUE(members.empty()) << "no guild main screen yet";
-    MainUI::LoadUI<TzUI::UI>(EUI::ui_guild_main, true);
-    Arrive();
-    EXPECT_EQ(members, std::vector<std::string>{"ui_guild_main"});
 }
 
 }  // namespace
