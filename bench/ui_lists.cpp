@@ -1,11 +1,13 @@
 // Cost of the list views: a 1,000-row recycling list built and then
 // scrolled by one cell every frame, and the bag's item grid rebuilt over 500
-// items.
+// items (BM_RebuildFiveHundredItemGrid: x_limit is its best rebuild of 21
+// against the 2 ms a rebuild may take).
 #include <benchmark/benchmark.h>
 
 #include "SampleFolderLoader.h"
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -136,10 +138,22 @@ void BM_RebuildFiveHundredItemGrid(benchmark::State& state) {
     for (auto _ : state) {
         list->SortRefresh();
         state.PauseTiming();
-        engine::App::Step(0.016f);  // the old rows go at the end of the frame
+        engine::App::Step(0.016f);  // what the grid no longer holds goes at the end of the frame
         state.ResumeTiming();
     }
     state.counters["items"] = static_cast<double>(list->ItemDatas().size());
+    // The best of 21 rounds of rebuilds against the 2 ms a rebuild may take.
+    double best = 1e300;
+    for (int round = 0; round < 21; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        list->SortRefresh();
+        best = std::min(best, std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
+        engine::App::Step(0.016f);
+    }
+    constexpr double kLimitNs = 2e6;
+    state.counters["path_ns"] = best;
+    state.counters["limit_ns"] = kLimitNs;
+    state.counters["x_limit"] = best / kLimitNs;
     engine::App::ResetWorld();
 }
 BENCHMARK(BM_RebuildFiveHundredItemGrid);

@@ -28,7 +28,15 @@ inline uint64_t g_objectsGone = 0;
 // switched on or off, rectangles, texts and layout settings): the canvases
 // lay out their groups again only when it moved since they last did.
 inline uint64_t g_layoutChanges = 0;
-inline void LayoutChanged() { ++g_layoutChanges; }
+// Counts the changes a rectangle's size may read (all of the above but a
+// node's own placement): a rect transform keeps its rectangle while it stays.
+inline uint64_t g_rectShapes = 1;
+inline void LayoutChanged() {
+    ++g_layoutChanges;
+    ++g_rectShapes;
+}
+// A layout node's placement changed: the layouts read it, no rectangle does.
+inline void PlacementChanged() { ++g_layoutChanges; }
 }
 
 class Object {

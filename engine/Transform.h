@@ -52,13 +52,13 @@ public:
     // ---- local placement ----
     const Vector3& localPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& p) {
-        if (layoutNode_ && !(p == localPosition_)) detail::LayoutChanged();
+        if (layoutNode_ && !(p == localPosition_)) detail::PlacementChanged();
         localPosition_ = p;
         Moved();
     }
     const Quaternion& localRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& r) {
-        if (layoutNode_ && !(r == localRotation_)) detail::LayoutChanged();
+        if (layoutNode_ && !(r == localRotation_)) detail::PlacementChanged();
         localRotation_ = r;
         Moved();
     }
@@ -66,7 +66,7 @@ public:
     void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
     const Vector3& localScale() const { return localScale_; }
     void SetLocalScale(const Vector3& s) {
-        if (layoutNode_ && !(s == localScale_)) detail::LayoutChanged();
+        if (layoutNode_ && !(s == localScale_)) detail::PlacementChanged();
         localScale_ = s;
         Moved();
     }
@@ -117,6 +117,9 @@ public:
     // The moved transforms noted since the last call, each once; the list is
     // empty after it.
     static void TakeMoved(std::vector<Transform*>& into);
+
+    // Whether this is the transform of a UI layout node (a rect transform).
+    bool layoutNode() const { return layoutNode_; }
 
 protected:
     // A node of a UI layout (a rect transform): a change of its placement is

@@ -225,6 +225,7 @@ Component* World::Attach(SceneObject* o, std::unique_ptr<Component> c, const Com
         else JoinStageLists(raw);
         if (type.hasOnGUI) guiDrawers.push_back(raw);
         pendingStart.push_back(raw);
+        startsReady = true;
         raw->startQueued_ = true;
     }
     return raw;
@@ -274,6 +275,7 @@ void World::Wake(Component* c) {
 
 void World::EnableNow(Component* c) {
     c->SetEnableCalled(true);
+    startsReady = true;
     LayoutChanged();
     Guarded(c, "OnEnable", [c] { c->OnEnable(); });
 }
@@ -520,7 +522,8 @@ std::vector<Component*> World::Loaded(FrameList list) const {
 }
 
 void World::RunStarts() {
-    if (pendingStart.empty()) return;
+    if (pendingStart.empty() || !startsReady) return;
+    startsReady = false;
     std::vector<Component*> batch;
     batch.swap(pendingStart);
     std::vector<Component*> keep;

@@ -60,6 +60,10 @@ struct World {
     bool walkingStage = false;
     std::vector<Component*> attachedDuringStage;
     std::vector<Component*> pendingStart;
+    // Whether a component joined pendingStart or was enabled since the last
+    // start stage: only then can a waiting component start, so only then is
+    // the list walked.
+    bool startsReady = false;
     std::vector<std::unique_ptr<Object>> graveyard;     // destroyed, freed after the destroy stage
     std::vector<Ref<Object>> pendingDestroy;
     std::vector<Timer> timers;

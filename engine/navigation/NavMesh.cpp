@@ -34,7 +34,43 @@ struct Grid {
     int openCount = 0;
 };
 
+// The A* search's cells, kept between searches: a cell's cost, parent and
+// closed mark hold for the search whose number its stamp carries, and read as
+// unreached (cost infinite, no parent, open) otherwise, so a search touches
+// only the cells it reaches instead of setting up the whole mesh.
+struct PathCells {
+    std::vector<float> cost;
+    std::vector<int> parent;
+    std::vector<uint8_t> closed;
+    std::vector<uint32_t> stamp;
+    uint32_t search = 0;
+    std::vector<std::pair<float, int>> heap;  // room for the open list
+
+    void Begin(size_t n) {
+        if (stamp.size() != n || search == UINT32_MAX) {
+            cost.assign(n, 0.0f);
+            parent.assign(n, -1);
+            closed.assign(n, 0);
+            stamp.assign(n, 0);
+            search = 0;
+        }
+        ++search;
+        heap.clear();
+    }
+    void Touch(size_t i) {
+        if (stamp[i] == search) return;
+        stamp[i] = search;
+        cost[i] = std::numeric_limits<float>::max();
+        parent[i] = -1;
+        closed[i] = 0;
+    }
+    float Cost(size_t i) const { return stamp[i] == search ? cost[i] : std::numeric_limits<float>::max(); }
+    bool Closed(size_t i) const { return stamp[i] == search && closed[i] != 0; }
+    int Parent(size_t i) const { return stamp[i] == search ? parent[i] : -1; }
+};
+
 struct NavState {
+    PathCells path;
     std::vector<Ref<NavMeshSurface>> surfaces;
     std::vector<Ref<NavMeshObstacle>> obstacles;
     bool dirtyGround = true;
@@ -358,26 +394,34 @@ bool NavMesh::CalculatePath(const Vector3& source, const Vector3& target, int ar
     // A* over the cells, eight neighbours, no cutting of blocked corners.
     const int from = CellIndex(g, start.x, start.z), to = CellIndex(g, goal.x, goal.z);
     const size_t n = g.open.size();
-    std::vector<float> cost(n, std::numeric_limits<float>::max());
-    std::vector<int> parent(n, -1);
-    std::vector<uint8_t> closed(n, 0);
+    PathCells& cells = State().path;
+    cells.Begin(n);
     const int tx = to % g.nx, tz = to / g.nx;
     auto heuristic = [&](int i) {
         const float dx = std::fabs(static_cast<float>(i % g.nx - tx)), dz = std::fabs(static_cast<float>(i / g.nx - tz));
         return (std::max(dx, dz) + (std::sqrt(2.0f) - 1.0f) * std::min(dx, dz)) * g.cell;
     };
     using Entry = std::pair<float, int>;
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
-    cost[static_cast<size_t>(from)] = 0.0f;
-    open.push({heuristic(from), from});
+    // The open list: the cheapest entry first, as a priority queue orders them.
+    std::vector<Entry>& open = cells.heap;
+    const auto later = std::greater<Entry>();
+    auto push = [&](Entry e) {
+        open.push_back(e);
+        std::push_heap(open.begin(), open.end(), later);
+    };
+    cells.Touch(static_cast<size_t>(from));
+    cells.cost[static_cast<size_t>(from)] = 0.0f;
+    push({heuristic(from), from});
     int nearest = from;
     float nearestH = heuristic(from);
     bool reached = false;
     while (!open.empty()) {
-        const int i = open.top().second;
-        open.pop();
-        if (closed[static_cast<size_t>(i)]) continue;
-        closed[static_cast<size_t>(i)] = 1;
+        const int i = open.front().second;
+        std::pop_heap(open.begin(), open.end(), later);
+        open.pop_back();
+        if (cells.Closed(static_cast<size_t>(i))) continue;
+        cells.Touch(static_cast<size_t>(i));
+        cells.closed[static_cast<size_t>(i)] = 1;
         const float h = heuristic(i);
         if (h < nearestH || (h == nearestH && i < nearest)) {
             nearestH = h;
@@ -394,22 +438,23 @@ bool NavMesh::CalculatePath(const Vector3& source, const Vector3& target, int ar
                 const int jx = ix + dx, jz = iz + dz;
                 if (jx < 0 || jz < 0 || jx >= g.nx || jz >= g.nz) continue;
                 const int j = jz * g.nx + jx;
-                if (!g.open[static_cast<size_t>(j)] || closed[static_cast<size_t>(j)]) continue;
+                if (!g.open[static_cast<size_t>(j)] || cells.Closed(static_cast<size_t>(j))) continue;
                 if (dx != 0 && dz != 0 &&
                     (!g.open[static_cast<size_t>(iz * g.nx + jx)] || !g.open[static_cast<size_t>(jz * g.nx + ix)]))
                     continue;
                 const float step = (dx != 0 && dz != 0 ? std::sqrt(2.0f) : 1.0f) * g.cell;
-                const float c = cost[static_cast<size_t>(i)] + step;
-                if (c < cost[static_cast<size_t>(j)]) {
-                    cost[static_cast<size_t>(j)] = c;
-                    parent[static_cast<size_t>(j)] = i;
-                    open.push({c + heuristic(j), j});
+                const float c = cells.cost[static_cast<size_t>(i)] + step;
+                if (c < cells.Cost(static_cast<size_t>(j))) {
+                    cells.Touch(static_cast<size_t>(j));
+                    cells.cost[static_cast<size_t>(j)] = c;
+                    cells.parent[static_cast<size_t>(j)] = i;
+                    push({c + heuristic(j), j});
                 }
             }
     }
     const int end = reached ? to : nearest;
     std::vector<Vector3> points;
-    for (int i = end; i >= 0 && i != from; i = parent[static_cast<size_t>(i)]) points.push_back(CellCentre(g, i));
+    for (int i = end; i >= 0 && i != from; i = cells.Parent(static_cast<size_t>(i))) points.push_back(CellCentre(g, i));
     std::reverse(points.begin(), points.end());
     if (reached) {
         if (!points.empty()) points.back() = goal;

@@ -13,7 +13,7 @@ namespace engine {
 
 Rect RectTransform::ParentRect(const Transform& t) {
     Ref<Transform> parent = t.parent();
-    if (const auto* p = dynamic_cast<const RectTransform*>(parent.get())) return p->rect();
+    if (parent && parent->layoutNode()) return static_cast<const RectTransform*>(parent.get())->rect();
     return {};
 }
 
@@ -25,10 +25,13 @@ Vector2 RectTransform::AnchorReference() const {
 }
 
 Rect RectTransform::rect() const {
+    if (m_RectAt == detail::g_rectShapes) return m_Rect;
     const Rect pr = ParentRect(*this);
     const Vector2 size{pr.width * (m_AnchorMax.x - m_AnchorMin.x) + m_SizeDelta.x,
                        pr.height * (m_AnchorMax.y - m_AnchorMin.y) + m_SizeDelta.y};
-    return {-m_Pivot.x * size.x, -m_Pivot.y * size.y, size.x, size.y};
+    m_Rect = {-m_Pivot.x * size.x, -m_Pivot.y * size.y, size.x, size.y};
+    m_RectAt = detail::g_rectShapes;
+    return m_Rect;
 }
 
 Vector2 RectTransform::anchoredPosition() const {
@@ -47,36 +50,50 @@ void RectTransform::SetAnchoredPosition(const Vector2& v) {
 }
 
 void RectTransform::ChangeKeepingChildren(const std::function<void()>& change) {
-    std::vector<std::pair<RectTransform*, Vector2>> kept;
-    std::vector<Transform*> stack;
-    for (const Ref<Transform>& c : children()) stack.push_back(c.get());
+    // Reused between calls: placing the kept nodes again changes no rectangle,
+    // so no call runs inside another.
+    static std::vector<std::pair<RectTransform*, Vector2>> kept;
+    static std::vector<Transform*> stack;
+    kept.clear();
+    stack.clear();
+    auto pushChildren = [](const Transform& t) {
+        for (int i = 0, n = t.childCount(); i < n; ++i) stack.push_back(t.GetChild(i).get());
+    };
+    pushChildren(*this);
     while (!stack.empty()) {
         Transform* t = stack.back();
         stack.pop_back();
         if (t == nullptr) continue;
-        if (auto* rt = dynamic_cast<RectTransform*>(t)) kept.emplace_back(rt, rt->anchoredPosition());
-        for (const Ref<Transform>& c : t->children()) stack.push_back(c.get());
+        if (t->layoutNode()) {
+            auto* rt = static_cast<RectTransform*>(t);
+            kept.emplace_back(rt, rt->anchoredPosition());
+        }
+        pushChildren(*t);
     }
     change();
+    detail::LayoutChanged();
     for (auto& [rt, pos] : kept) rt->SetAnchoredPosition(pos);
 }
 
 void RectTransform::SetAnchorMin(const Vector2& v) {
-    if (!(v == m_AnchorMin)) detail::LayoutChanged();
+    if (v == m_AnchorMin) return;
+    detail::LayoutChanged();
     const Vector2 pos = anchoredPosition();
     ChangeKeepingChildren([&] { m_AnchorMin = v; });
     SetAnchoredPosition(pos);
 }
 
 void RectTransform::SetAnchorMax(const Vector2& v) {
-    if (!(v == m_AnchorMax)) detail::LayoutChanged();
+    if (v == m_AnchorMax) return;
+    detail::LayoutChanged();
     const Vector2 pos = anchoredPosition();
     ChangeKeepingChildren([&] { m_AnchorMax = v; });
     SetAnchoredPosition(pos);
 }
 
 void RectTransform::SetPivot(const Vector2& v) {
-    if (!(v == m_Pivot)) detail::LayoutChanged();
+    if (v == m_Pivot) return;
+    detail::LayoutChanged();
     const Vector2 pos = anchoredPosition();
     ChangeKeepingChildren([&] { m_Pivot = v; });
     SetAnchoredPosition(pos);
@@ -162,6 +179,7 @@ void RectTransform::Deserialize(const nlohmann::json& fields) {
     m_AnchorMax = ObjectTemplate::ReadVector2(fields, "anchorMax", m_AnchorMax);
     m_Pivot = ObjectTemplate::ReadVector2(fields, "pivot", m_Pivot);
     m_SizeDelta = ObjectTemplate::ReadVector2(fields, "sizeDelta", m_SizeDelta);
+    detail::LayoutChanged();
     // The parent's fields were read before this node's (templates are read
     // from the root down), so the anchor reference is final here. Without an
     // anchored position the node sits at its anchor reference, unless the

@@ -21,6 +21,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 
 #include "engine/Transform.h"
@@ -35,7 +36,13 @@ public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
     RectTransform() { layoutNode_ = true; }
-    RectTransform(const RectTransform& other) = default;
+    // A copy works its rectangle out again under its own parent.
+    RectTransform(const RectTransform& other)
+        : Transform(other),
+          m_AnchorMin(other.m_AnchorMin),
+          m_AnchorMax(other.m_AnchorMax),
+          m_Pivot(other.m_Pivot),
+          m_SizeDelta(other.m_SizeDelta) {}
 
     Vector2 anchorMin() const { return m_AnchorMin; }
     Vector2 anchorMax() const { return m_AnchorMax; }
@@ -56,7 +63,9 @@ public:
     void SetOffsetMin(const Vector2& v);
     void SetOffsetMax(const Vector2& v);
 
-    // The rectangle in its own local space (the pivot at the origin).
+    // The rectangle in its own local space (the pivot at the origin). Kept
+    // until a rectangle, the tree or a transform's kind changes anywhere
+    // (detail::g_rectShapes).
     Rect rect() const;
     // Makes the rectangle `size` wide (or high) with the current anchors.
     void SetSizeWithCurrentAnchors(Axis axis, float size);
@@ -88,6 +97,8 @@ private:
     Vector2 m_AnchorMax{0.5f, 0.5f};
     Vector2 m_Pivot{0.5f, 0.5f};
     Vector2 m_SizeDelta{100.0f, 100.0f};
+    mutable Rect m_Rect;
+    mutable uint64_t m_RectAt = 0;  // the g_rectShapes m_Rect was worked out at; 0 never
 };
 
 }  // namespace engine

@@ -49,7 +49,16 @@ std::shared_ptr<ItemData> ItemDB::GetItem(int itemId) const {
 }
 
 std::shared_ptr<ItemData> ItemDB::GetItem(int itemId, int uid) const {
-    return foreachAll([itemId, uid](const ItemData& item) { return item.ItemID() == itemId && item.LocID == uid; });
+    // A container files each item under its slot id, so the slot id is the
+    // only place in each container that can hold it.
+    for (int i = Index(EItemContainerType::eICT_Item); i < Index(EItemContainerType::eICT_Max); ++i) {
+        const Container& items = *m_Items[static_cast<size_t>(i)];
+        const auto it = items.find(uid);
+        if (it == items.end()) continue;
+        const std::shared_ptr<ItemData>& item = it->second;
+        if (item != nullptr && item->ItemID() == itemId && item->LocID == uid) return item;
+    }
+    return nullptr;
 }
 
 std::vector<std::shared_ptr<ItemData>> ItemDB::GetItems(EItemContainerType type, EItemType itemType) const {

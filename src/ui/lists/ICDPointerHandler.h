@@ -20,6 +20,11 @@ public:
     std::function<void(engine::PointerEventData&)> m_PressDelegate;
 
     void OnPointerDown(engine::PointerEventData& eventData) override;
+    // As new: the next press is taken.
+    void ResetCoolDown() {
+        m_Pressed = false;
+        m_LastTime = 0.0f;
+    }
 
 protected:
     // What a taken press does: runs the delegate.

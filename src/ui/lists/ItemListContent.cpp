@@ -224,33 +224,75 @@ float ItemListContent::PanelHeight() const {
 }
 
 void ItemListContent::Build() {
-    for (const engine::Ref<engine::SceneObject>& r : m_Rows)
-        if (r) engine::Object::Destroy(r.get());
+    // An item grid built again for the same list type and mode takes the rows
+    // and icons it already has, in their places, and makes or removes only
+    // the difference; a hero list's elements are made anew, as the avatar
+    // views dress them.
+    const bool heroList = IsHeroList();
+    const bool reuse = m_Reusable && !heroList && m_BuiltType == m_Type && m_BuiltMode == m_Mode;
+    std::vector<engine::Ref<engine::SceneObject>> oldRows;
+    std::vector<uint8_t> oldKinds;
+    std::vector<int> oldColumns;
+    std::vector<std::vector<engine::Ref<engine::SceneObject>>> oldElements;
+    if (reuse) {
+        oldRows.swap(m_Rows);
+        oldKinds.swap(m_RowKinds);
+        oldColumns.swap(m_RowColumns);
+        oldElements.swap(m_RowElements);
+    } else {
+        for (const engine::Ref<engine::SceneObject>& r : m_Rows)
+            if (r) engine::Object::Destroy(r.get());
+    }
     m_Rows.clear();
+    m_RowKinds.clear();
+    m_RowColumns.clear();
+    m_RowElements.clear();
     m_Items.clear();
     m_Elements.clear();
+    m_Reusable = false;
+    auto dropOldRowsFrom = [&](size_t first) {
+        for (size_t r = first; r < oldRows.size(); ++r)
+            if (oldRows[r]) engine::Object::Destroy(oldRows[r].get());
+        oldRows.resize(std::min(first, oldRows.size()));
+    };
     engine::RectTransform* content = Content();
     if (content == nullptr || !m_ElementTemplate || !m_RowTemplate) {
+        dropOldRowsFrom(0);
         engine::Log::Error("ItemListContent: no content or templates for the grid.");
         return;
     }
+    m_BuiltType = m_Type;
+    m_BuiltMode = m_Mode;
+    m_Reusable = !heroList;
     m_Built = true;
     ILoadAdapter* loader = Loader ? Loader : MainUI::CommonLoader();
     GlobalPlayerSetting* settings = GlobalPlayerSetting::instance();
     const bool markRead = m_Type == EItemListType::eILT_Accessory || m_Type == EItemListType::eILT_AccessoryCompose;
-    const bool heroList = IsHeroList();
     const int count = static_cast<int>(heroList ? m_HeroDatas.size() : m_ItemDatas.size());
     int index = 0;
     m_RowOf.clear();
     while (index < count) {
         // The strengthening list takes its rows from the two templates in turn.
         const bool second = m_Type == EItemListType::eILT_EquipExp && m_RowTemplate2 && m_Rows.size() % 2 == 1;
-        engine::Ref<engine::SceneObject> row =
-            engine::ObjectTemplate::Instantiate(second ? *m_RowTemplate2 : *m_RowTemplate, content, false);
+        const size_t at = m_Rows.size();
+        engine::Ref<engine::SceneObject> row;
+        std::vector<engine::Ref<engine::SceneObject>> kept;
+        int keptColumns = 0;
+        if (at < oldRows.size() && oldRows[at] && oldKinds[at] == (second ? 1 : 0)) {
+            row = oldRows[at];
+            kept.swap(oldElements[at]);
+            keptColumns = oldColumns[at];
+        } else {
+            dropOldRowsFrom(at);
+            row = engine::ObjectTemplate::Instantiate(second ? *m_RowTemplate2 : *m_RowTemplate, content, false);
+        }
         if (!row) break;
-        // The columns of the row's grid layout.
+        // The columns of the row's grid layout (a row taken again keeps those
+        // it was made with).
         int columns = 1;
-        if (auto grid = row->GetComponent<engine::GridLayoutGroup>()) {
+        if (keptColumns > 0) {
+            columns = keptColumns;
+        } else if (auto grid = row->GetComponent<engine::GridLayoutGroup>()) {
             if (grid->constraint == engine::GridLayoutGroup::Constraint::FixedColumnCount) {
                 columns = std::max(1, grid->constraintCount);
             } else if (auto* rt = dynamic_cast<engine::RectTransform*>(row->transform())) {
@@ -260,16 +302,30 @@ void ItemListContent::Build() {
         }
         if (m_Rows.empty()) m_Columns = columns;
         m_Rows.push_back(row);
-        for (int c = 0; c < columns && index < count; ++c, ++index) {
+        m_RowKinds.push_back(second ? 1 : 0);
+        m_RowColumns.push_back(columns);
+        std::vector<engine::Ref<engine::SceneObject>>& made = m_RowElements.emplace_back();
+        size_t used = 0;
+        for (int c = 0; c < columns && index < count; ++c, ++index, ++used) {
             m_RowOf.push_back(static_cast<int>(m_Rows.size()) - 1);
-            engine::Ref<engine::SceneObject> e = engine::ObjectTemplate::Instantiate(*m_ElementTemplate, row->transform(), false);
+            const bool again = static_cast<size_t>(c) < kept.size() && kept[static_cast<size_t>(c)];
+            engine::Ref<engine::SceneObject> e =
+                again ? kept[static_cast<size_t>(c)]
+                      : engine::ObjectTemplate::Instantiate(*m_ElementTemplate, row->transform(), false);
             if (!e) continue;
+            made.push_back(e);
             if (heroList) {
                 m_Elements.push_back(e);
                 continue;
             }
             engine::Ref<ElementItem> item = e->GetComponent<ElementItem>();
             if (!item) item = e->AddComponent<ElementItem>();
+            if (again) {
+                // What the icon showed for its last record goes.
+                if (item->Pick) item->SetChecked(false);
+                item->ItemData.reset();
+                item->m_Star = 0;
+            }
             const std::shared_ptr<ItemData>& data = m_ItemDatas[static_cast<size_t>(index)];
             item->InitItem(loader, index, data->UID, data->ItemID(), data->LocID, EItemShowType::eIT_Item, data->Amount(),
                            ESlotItemContentType::eSICT_Item, 0);
@@ -287,16 +343,22 @@ void ItemListContent::Build() {
                 if (!t) t = e->AddComponent<TriggerMultiSelectItem>();
                 t->m_Element = item;
                 t->m_PressDelegate = press;
+                if (again) t->ResetCoolDown();
             } else {
                 engine::Ref<TriggerItem> t = e->GetComponent<TriggerItem>();
                 if (!t) t = e->AddComponent<TriggerItem>();
                 t->m_PressDelegate = press;
+                if (again) t->ResetCoolDown();
                 if (WindowItem* panel = GetWindowItem())
                     t->WindowItemTS = engine::Ref<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(panel->transform()));
             }
             m_Items.push_back(item);
         }
+        // The icons the row no longer needs.
+        for (size_t c = used; c < kept.size(); ++c)
+            if (kept[c]) engine::Object::Destroy(kept[c].get());
     }
+    dropOldRowsFrom(m_Rows.size());
     if (settings != nullptr && markRead) settings->SaveReadItem();
     if (heroList) FillHeroElements();
     if (m_EmptyHint) m_EmptyHint->SetActive(count == 0);

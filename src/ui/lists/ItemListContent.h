@@ -143,6 +143,15 @@ private:
     std::vector<int> m_RowOf;  // the row of each element, in grid order
     std::vector<std::shared_ptr<HeroData>> m_HeroDatas;
     std::vector<engine::Ref<engine::SceneObject>> m_Elements;
+    // An item grid's rows keep their element nodes for the next build of the
+    // same list type and mode: the template each row was made from (1 the
+    // second) and the columns it was given, and the element nodes of each row.
+    std::vector<uint8_t> m_RowKinds;
+    std::vector<int> m_RowColumns;
+    std::vector<std::vector<engine::Ref<engine::SceneObject>>> m_RowElements;
+    bool m_Reusable = false;
+    EItemListType m_BuiltType = EItemListType::eILT_Item;
+    EItemSelectMode m_BuiltMode = EItemSelectMode::eSelect_Single;
 };
 
 }  // namespace TzUI

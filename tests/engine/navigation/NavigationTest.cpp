@@ -122,6 +122,25 @@ TEST(NavigationTest, ACarvingWallBlocksTheStraightWayAndPathsGoRoundItsEnd) {
     EXPECT_EQ(path.corners.size(), 2u);
 }
 
+TEST(NavigationTest, ASearchSeesNothingOfTheSearchesBeforeIt) {
+    Floor();
+    Wall();
+    // The same search first, then after searches that reach other cells (one
+    // from the far side, one cut off partway), gives the same corners.
+    NavMeshPath first;
+    ASSERT_TRUE(NavMesh::CalculatePath(Vector3(5, 0, 2), Vector3(15, 0, 2), NavMesh::AllAreas, first));
+    ASSERT_GE(first.corners.size(), 3u);
+    NavMeshPath other;
+    ASSERT_TRUE(NavMesh::CalculatePath(Vector3(15, 0, 1), Vector3(5, 0, 3), NavMesh::AllAreas, other));
+    ASSERT_TRUE(NavMesh::CalculatePath(Vector3(14, 0, 2), Vector3(6, 0, 2), NavMesh::AllAreas, other));
+    NavMeshPath again;
+    ASSERT_TRUE(NavMesh::CalculatePath(Vector3(5, 0, 2), Vector3(15, 0, 2), NavMesh::AllAreas, again));
+    EXPECT_EQ(again.status, first.status);
+    ASSERT_EQ(again.corners.size(), first.corners.size());
+    for (size_t i = 0; i < first.corners.size(); ++i)
+        EXPECT_TRUE(again.corners[i] == first.corners[i]) << i;
+}
+
 TEST(NavigationTest, APathToAPlaceCutOffEndsPartialAtTheNearestReachedPoint) {
     Floor();
     // A wall across the whole floor at x = 10.

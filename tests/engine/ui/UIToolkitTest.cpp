@@ -111,6 +111,31 @@ public:
 
 }  // namespace
 
+TEST_F(UIToolkit, AStretchedRectangleFollowsEveryChangeAboveIt) {
+    Ref<SceneObject> a = Build(Node("a", {0, 0}, {200, 100}, json::array(), json::array({Stretch("mid", json::array(), json::array({Stretch("leaf")}))})));
+    Ref<SceneObject> b = Build(Node("b", {0, 0}, {60, 40}));
+    auto* leaf = dynamic_cast<RectTransform*>(a->FindChild("mid/leaf")->transform());
+    ASSERT_NE(leaf, nullptr);
+    EXPECT_EQ(leaf->rect().size(), Vector2(200, 100));
+    // The size two levels up, a pivot and anchors above, a move under another
+    // parent and a copy under a third each reach the leaf's rectangle at once.
+    dynamic_cast<RectTransform*>(a->transform())->SetSizeDelta({300, 50});
+    EXPECT_EQ(leaf->rect().size(), Vector2(300, 50));
+    auto* mid = dynamic_cast<RectTransform*>(a->FindChild("mid")->transform());
+    mid->SetAnchorMax({0.5f, 1.0f});
+    EXPECT_EQ(leaf->rect().size(), Vector2(150, 50));
+    mid->SetPivot({0.0f, 0.0f});
+    EXPECT_EQ(mid->rect(), Rect(0, 0, 150, 50));
+    mid->transform()->SetParent(b->transform(), false);
+    EXPECT_EQ(leaf->rect().size(), Vector2(30, 40));
+    Ref<SceneObject> c = Build(Node("c", {0, 0}, {10, 8}));
+    Ref<SceneObject> copy = Object::Instantiate(mid->gameObject(), c->transform());
+    auto* copiedLeaf = dynamic_cast<RectTransform*>(copy->FindChild("leaf")->transform());
+    ASSERT_NE(copiedLeaf, nullptr);
+    EXPECT_EQ(copiedLeaf->rect().size(), Vector2(5, 8));
+    EXPECT_EQ(leaf->rect().size(), Vector2(30, 40));
+}
+
 TEST_F(UIToolkit, RootCanvasFillsTheScreenInPixelsAndAnchorsPlaceChildren) {
     Ref<SceneObject> root = Build(CanvasNode("root", 0,
                                              json::array({Node("centre", {0, 0}, {200, 100}),

@@ -194,6 +194,46 @@ TEST_F(ItemBag, TheBagListsItsSortedItemsWithCountAndTotals) {
     EXPECT_EQ(Slots(*list), (std::vector<int>{2, 4, 6, 3, 5, 7, 1})) << "by name, reversed";
 }
 
+TEST_F(ItemBag, ARebuildTakesTheIconsItHasAndMakesOrRemovesOnlyTheDifference) {
+    GlobalPlayerSetting::instance()->SetItemSort("3;0");  // by time obtained: the slots in the order added
+    TzUI::ItemUI* bag = OpenBag();
+    ASSERT_NE(bag, nullptr);
+    TzUI::ItemListContent* list = bag->List();
+    ASSERT_EQ(list->Items().size(), 7u);
+    std::vector<engine::SceneObject*> before;
+    for (TzUI::ElementItem* e : list->Items()) before.push_back(e->gameObject());
+    list->Init(TzUI::EItemListType::eILT_Item, TzUI::EItemSelectMode::eSelect_Multi, false);
+    Frame();
+    TapIcon(*list, 1);
+    ASSERT_TRUE(list->Items()[1]->Pick);
+    list->Init(TzUI::EItemListType::eILT_Item, TzUI::EItemSelectMode::eSelect_Multi, false);
+    EXPECT_FALSE(list->Items()[1]->Pick) << "a picked icon taken again shows unpicked";
+    EXPECT_FALSE(list->Items()[1]->gameObject()->FindChild("check")->activeSelf());
+    EXPECT_NE(list->Items()[0]->gameObject(), before[0]) << "another select mode makes the icons anew";
+
+    std::vector<engine::SceneObject*> multi;
+    for (TzUI::ElementItem* e : list->Items()) multi.push_back(e->gameObject());
+    for (int slot = 8; slot <= 11; ++slot)
+        DB::instance()->ItemDB()->AddItem(std::make_shared<ItemData>(100 + slot, 103, slot, slot, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+    list->SortRefresh();
+    ASSERT_EQ(list->Items().size(), 11u);
+    EXPECT_EQ(list->RowCount(), 3);
+    for (size_t i = 0; i < multi.size(); ++i) EXPECT_EQ(list->Items()[i]->gameObject(), multi[i]) << "icon " << i;
+    for (size_t i = 0; i < 11; ++i)
+        EXPECT_EQ(TextOf(list->Items()[i], "number"), std::to_string(list->ItemDatas()[i]->Amount())) << "icon " << i;
+
+    for (int slot = 4; slot <= 11; ++slot) DB::instance()->ItemDB()->RemoveItem(EItemContainerType::eICT_Item, slot);
+    list->SortRefresh();
+    ASSERT_EQ(Slots(*list), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(list->RowCount(), 1);
+    Frame();
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(list->Items()[i]->gameObject(), multi[i]) << "icon " << i;
+    const engine::Ref<engine::SceneObject> row = list->Items()[0]->gameObject()->transform()->parent()->gameObject();
+    EXPECT_EQ(row->transform()->childCount(), 3) << "the icons no longer needed are gone";
+    TapIcon(*list, 2);
+    EXPECT_TRUE(list->Items()[2]->Pick);
+}
+
 TEST_F(ItemBag, TabsChooseTheKinds) {
     GlobalPlayerSetting::instance()->SetItemSort("2;0");
     TzUI::ItemUI* bag = OpenBag();
