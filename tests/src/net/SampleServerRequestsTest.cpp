@@ -146,7 +146,7 @@ TEST_F(SampleRequests, EveryRequestReachesTheServerWithItsValues) {
                                             "UIChatGetOtherPlayerData", "UIChat", "UIChatUpdate",
                                             "UIGuildChannelUpdate", "UIRequestMail", "UIMailAction",
                                             "UIMailSearchName", "UIQueryItemmall", "UIGetLoginReward",
-                                            "UILoginRewardCheck"};
+                                            "UILoginRewardCheck", "UIHeroEvolve"};
     std::set<std::string> acknowledged;
     for (const tztest::Case& c : tztest::AllRequests()) {
         const std::string function = c.calls.at(0).substr(0, c.calls.at(0).find('('));
