@@ -21,6 +21,7 @@
 #include "ui/screens/hero/TriggerAvaterMainHero.h"
 #include "ui/screens/hero/TriggerAvaterTeam.h"
 #include "ui/screens/hero/TriggerCrew.h"
+#include "ui/screens/hero/WindowElement.h"
 
 namespace TzUI {
 
@@ -50,6 +51,7 @@ void RegisterHeroComponents() {
     R::Register<HeroEvolve>();
     R::Register<ElementStar>();
     R::Register<AwakeUI>();
+    R::Register<WindowElement>();
 }
 
 }  // namespace TzUI

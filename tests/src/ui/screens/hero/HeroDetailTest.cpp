@@ -28,6 +28,7 @@
 #include "ui/screens/hero/HeroEvolve.h"
 #include "ui/screens/hero/HeroUI.h"
 #include "ui/screens/hero/HeroUpGrade.h"
+#include "ui/screens/hero/WindowElement.h"
 
 namespace {
 
@@ -86,6 +87,14 @@ protected:
             spell.m_UseAp = 450;
             spell.m_SkillCD = id / 10 == 50 ? 0 : 3;
             tables.Row<SpellQueryTable>(std::move(spell));
+        }
+        // Two star stones of the sixteen: water I and fire I.
+        for (int id : {17533, 17537}) {
+            ItemQueryRow stone;
+            stone.m_ID = id;
+            stone.m_ItemType = EItemType::eIT_StarStone;
+            stone.m_Icon = "item_" + std::to_string(id);
+            tables.Row<ItemQueryTable>(std::move(stone));
         }
     }
     // A hero with attributes to draw.
@@ -386,6 +395,32 @@ TEST_F(HeroDetail, TheAwakeningScreenShowsItsEffectWithTheWholeMenuBarHidden) {
     // Without an awakening show the end of the show's cutscene changes nothing.
     awake->Refresh(TzUI::ERefresh::eER_HeroAwake);
     EXPECT_TRUE(MainUI::IsExistUI(EUI::ui_awake));
+}
+
+TEST_F(HeroDetail, TheStarStoneWindowShowsTheAmountsHeldAndKeepsTheTextOfAStoneWithoutARow) {
+    for (auto [slot, amount] : {std::pair{1, 4}, std::pair{2, 3}})
+        DB::instance()->ItemDB()->UpdateItem(EItemContainerType::eICT_StarStone,
+                                             std::make_shared<ItemData>(900 + slot, 17533, amount, slot));
+    TzUI::WindowElement* window = nullptr;
+    MainUI::LoadWindowUI<TzUI::WindowElement>(EUI::window_element, [&](TzUI::WindowElement* w) {
+        window = w;
+        w->Init();
+    });
+    Arrive();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Texts().size(), 16u);
+    const std::string water = "window/area_content/element01/area_water/water01/num_water01";
+    EXPECT_EQ(TextOf(window, water), "7");
+    EXPECT_EQ(TextOf(window, "window/area_content/element02/area_fire/fire01/num_fire01"), "0");  // none held
+    EXPECT_EQ(TextOf(window, "window/area_content/element01/area_water/water02/num_water02"), "-");  // no row
+    // A cost entry over a stone's node: hidden when made, shown and reset.
+    engine::SceneObject* stone = window->gameObject()->FindChild("window/area_content/element01/area_water/water02").get();
+    TzUI::DemandElement demand(stone->transform()->parent()->gameObject(), stone);
+    EXPECT_FALSE(stone->activeSelf());
+    demand.SetActive(true);
+    EXPECT_TRUE(stone->activeSelf());
+    demand.Reset();
+    EXPECT_FALSE(stone->activeSelf());
 }
 
 }  // namespace
