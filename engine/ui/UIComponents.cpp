@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UIPolygon.h"
 #include "engine/ui/UITweener.h"
 
 namespace engine {
@@ -32,6 +33,7 @@ void RegisterUIComponents() {
         ComponentRegistry::Register<EventSystem>();
         ComponentRegistry::Register<Image>();
         ComponentRegistry::Register<RawImage>();
+        ComponentRegistry::Register<UIPolygon>();
         ComponentRegistry::Register<Text>();
         ComponentRegistry::Register<Button>();
         ComponentRegistry::Register<Toggle>();

@@ -76,6 +76,7 @@
 #include "ui/screens/dialog/DialogUI.h"
 #include "ui/screens/mainmenu/MainMenu.h"
 #include "ui/screens/mainmenu/MainMenuComponents.h"
+#include "ui/screens/hero/AwakeUI.h"
 #include "ui/screens/hero/HeroComponents.h"
 #include "ui/screens/hero/HeroListLinks.h"
 #include "ui/screens/mainmenu/MainMenuLinks.h"
@@ -241,8 +242,8 @@ public:
     }
 };
 
-// The staged shows reach the screen manager; the awakening and gacha result
-// screens and the first-roll tutorial wait for their parts.
+// The staged shows reach the screen manager, the awakening and gacha result
+// screens; the first-roll tutorial waits for its part.
 class ShowScreensLink : public IShowScreens {
 public:
     void HideTopUI() override { MainUI::HideTopUI(); }
@@ -250,6 +251,8 @@ public:
     void ReSetNowUI() override { MainUI::ReSetNowUI(); }
     void RenderTerrainResume() override { MainUI::RenderTerrainResume(); }
     void DestroyScreen(TzUI::UIName::EUI ui) override { MainUI::DestroyUI(ui); }
+    // The awakening screen.
+    void OpenAwakeScreen() override { MainUI::LoadUI<TzUI::AwakeUI>(TzUI::UIName::EUI::ui_awake, true); }
     // The gacha result screen.
     void PrepareGachaResult(const GachaResult& result, std::function<bool()> stillWanted) override {
         TzUI::ShiftUI::PrepareGachaResult(result, std::move(stillWanted));

@@ -10,6 +10,8 @@
 #include "data/local/CharacterManager.h"
 #include "data/local/GlobalPlayerSetting.h"
 #include "data/player/CharData.h"
+#include "data/player/HeroDB.h"
+#include "data/player/HeroData.h"
 #include "data/tables/ENoviceType.h"
 #include "data/tables/ParameterQueryTable.h"
 #include "data/tables/QueryDB.h"
@@ -27,6 +29,7 @@
 #include "ui/framework/MainUI.h"
 #include "ui/framework/WindowCheck.h"
 #include "ui/screens/battle/WindowContiuneBattle.h"
+#include "ui/screens/hero/HeroUI.h"
 
 namespace {
 
@@ -194,8 +197,17 @@ void GeneralExe::NoviceUnlockCheck() {
 
 void GeneralExe::NoviceReOpen() {
     if (CharacterManager::GetCanUseNoviceTeaching() != ENoviceType::eNT_HeroEquipUpGrade) return;
-    // The hero screen and the tutorial manager come with their parts.
-    engine::Log::Warning("GeneralExe: the equipment tutorial asks for the hero screen, which is not there");
+    // The hero screen on the newest hero; the lesson itself comes with the
+    // tutorial manager.
+    TzUI::MainUI::LoadUI<TzUI::HeroUI>(EUI::ui_hero, false, [](TzUI::HeroUI* screen) {
+        if (screen == nullptr) return;
+        HeroDB* heroes = CharacterManager::GetHeroDB();
+        const std::vector<std::shared_ptr<HeroData>> newest =
+            heroes != nullptr ? heroes->GetHeroBySort(eBJT_None, eSST_Down, eSGT_GotTime)
+                              : std::vector<std::shared_ptr<HeroData>>();
+        if (!newest.empty() && newest.front()) screen->m_HeroID = newest.front()->GetHeroID();
+        TzUI::MainUI::SetUI(screen);
+    });
 }
 
 // ---- messages and tips ----

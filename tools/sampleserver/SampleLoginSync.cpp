@@ -55,16 +55,16 @@ WireMessage ContainerItem(int container, int total, int index, int amountOverrid
 // Hero k (0-based) of the sample, owned by the character: hero 1001 + k
 // wearing the k-th set of gear (equipment slots 4k+1 .. 4k+4), the k-th
 // accessory and, for the first six, a spirit.
-WireMessage Hero(int owner, int k) {
+WireMessage Hero(int owner, int k, const SampleLoginSync::HeroGrowth& g) {
     std::vector<std::pair<WireValue, WireValue>> hero = {
-        Entry("ID", Int(1001 + k)),         Entry("LV", Int(10 + k)),           Entry("Exp", Int(100 * k)),
-        Entry("StarLv", Int(1 + k % 5)),    Entry("Job", Int(1 + k / 3)),       Entry("Stage", Int(0)),
+        Entry("ID", Int(1001 + k)),         Entry("LV", Int(g.level)),          Entry("Exp", Int(g.exp)),
+        Entry("StarLv", Int(g.star)),    Entry("Job", Int(1 + k / 3)),       Entry("Stage", Int(0)),
         Entry("Order", Int(k)),             Entry("EarnTime", Int(1700000000 + k)),
         Entry("WeaponEquip", Int(4 * k + 1)), Entry("HeadEquip", Int(4 * k + 2)), Entry("BodyEquip", Int(4 * k + 3)),
         Entry("HandEquip", Int(4 * k + 4)), Entry("Trophy_0", Int(k + 1)),      Entry("Trophy_1", Int(0)),
-        Entry("Spirit", Int(k < 6 ? k + 1 : 0)), Entry("skill_0", Int(1)),      Entry("skill_1", Int(1)),
-        Entry("skill_2", Int(1)),           Entry("skill_3", Int(0)),           Entry("skill_4", Int(0)),
-        Entry("skill_5", Int(0)),           Entry("love", Int(k)),              Entry("love_lv", Int(0)),
+        Entry("Spirit", Int(k < 6 ? k + 1 : 0)), Entry("skill_0", Int(g.skills[0])), Entry("skill_1", Int(g.skills[1])),
+        Entry("skill_2", Int(g.skills[2])), Entry("skill_3", Int(g.skills[3])), Entry("skill_4", Int(g.skills[4])),
+        Entry("skill_5", Int(g.skills[5])),           Entry("love", Int(k)),              Entry("love_lv", Int(0)),
     };
     if (k == 0) hero.push_back(Entry("Astrolabes", WireValue::List({Int(101), Int(102)})));
     return {kHeroInfo, {Int(owner), WireValue::Map(std::move(hero))}};
@@ -119,7 +119,7 @@ SampleLoginSync::Replies SampleLoginSync::Messages(int characterId) {
     Replies replies;
     for (const Listing& l : kListings)
         for (int index = 0; index < l.count; ++index) replies.push_back(ContainerItem(l.container, l.count, index));
-    for (int k = 0; k < kHeroes; ++k) replies.push_back(Hero(characterId, k));
+    for (int k = 0; k < kHeroes; ++k) replies.push_back(Hero(characterId, k, SyncedHero(k)));
     // Three talent groups with a point each, then the refine grid.
     for (int row = 0; row < 3; ++row) replies.push_back({kTalentRow, {Int(3), Int(row), Int(row + 1), Int(1), Int(1)}});
     for (int row = 0; row < 4; ++row) {
@@ -149,6 +149,14 @@ SampleLoginSync::Replies SampleLoginSync::Messages(int characterId) {
 }
 
 native::WireMessage SampleLoginSync::MailMessage(int m) { return Mail(m); }
+
+SampleLoginSync::HeroGrowth SampleLoginSync::SyncedHero(int k) { return {10 + k, 100 * k, 1 + k % 5, {1, 1, 1, 0, 0, 0}}; }
+
+WireMessage SampleLoginSync::HeroMessage(int owner, int k, const HeroGrowth& growth) { return Hero(owner, k, growth); }
+
+int SampleLoginSync::BagItemId(int slot) {
+    return slot >= 1 && slot <= kBagItems ? kStacks[static_cast<std::size_t>(slot - 1) % std::size(kStacks)] : 0;
+}
 
 int SampleLoginSync::BagAmount(int slot) { return slot >= 1 && slot <= kBagItems ? 2 * slot : 0; }
 

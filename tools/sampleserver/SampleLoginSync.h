@@ -7,6 +7,7 @@
 // character gets the same content (its heroes owned by it), so a first
 // session of a new character runs every receiver the sync reaches, as the
 // sample character "Sampler" (id 1001) does.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -40,7 +41,21 @@ public:
     // another amount under another message id.
     static constexpr int kBagItems = 80;
     static int BagAmount(int slot);
+    // The item the sync puts in a bag slot (0 outside the bag).
+    static int BagItemId(int slot);
     static native::WireMessage BagItem(std::uint16_t messageId, int slot, int amount);
+
+    // Hero k (0-based) of the sync, hero 1001 + k: its level, experience and
+    // stars as the sync gives them, and its record (as the sync sends it)
+    // with other ones.
+    struct HeroGrowth {
+        int level = 0;
+        int exp = 0;
+        int star = 0;
+        std::array<int, 6> skills{};  // learned rank by spell class
+    };
+    static HeroGrowth SyncedHero(int k);
+    static native::WireMessage HeroMessage(int owner, int k, const HeroGrowth& growth);
 
     // The card of a sample player (a friend or an inviter of the sync) with
     // `hearts` more hearts received; none for another id.

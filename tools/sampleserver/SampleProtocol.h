@@ -82,6 +82,21 @@ inline constexpr int kHeartsADay = 5;
 
 // Item handling results the sample world gives (EItemRespType).
 inline constexpr int kItemSellSuccess = 3;  // eIRT_SellSucess
+inline constexpr int kItemUseSuccess = 1;   // eIRT_UseSuccess
+inline constexpr int kItemHeroInfo = 28;    // eIRT_HeroInfo: a hero changed
+// The sample's experience tome and the experience each one gives a hero
+// (the item table's m_ExtVar1 of item 24002).
+inline constexpr int kHeroTome = 24002;
+inline constexpr int kTomeExp = 500;
+// The evolve points of the step from star s to s + 1 (Parameters 33 to 36 of
+// the sample), and the highest star evolving reaches.
+inline constexpr int kEvolveStepPoints[5] = {0, 10, 30, 80, 150};
+inline constexpr int kEvolveMaxStar = 5;
+// The gold of raising a skill of spell class c from rank r (1 or 2) to
+// r + 1: kSkillStepGold[r] x (c + 1) (the sample's skill table); rank 0 to 1
+// is free, and 3 is the highest rank.
+inline constexpr int kSkillStepGold[3] = {0, 1000, 5000};
+inline constexpr int kSkillMaxRank = 3;
 // Gold the sample world pays for each item sold.
 inline constexpr int kSellPricePerItem = 10;
 

@@ -22,6 +22,7 @@ constexpr int kMissionComplete = 1;  // EMissionStatus
 constexpr int kMissionOpen = 2;
 constexpr int kNodeNotOpen = 8;      // EErrorType eET_NodeNotOpen
 constexpr int kGold = 1;             // currency slot
+constexpr int kEvolvePoints = 9;     // currency slot of the hero evolve points
 constexpr int kEnter = 0;            // node update types
 constexpr int kExit = 1;
 constexpr int kDropItem = 24001;       // a potion per stage cleared
@@ -67,7 +68,8 @@ void SampleWorld::AddSampleCharacters() {
     ch.gender = 0, ch.face = 3, ch.eyes = 2, ch.hair = 1, ch.hairColor = 4;
     ch.level = 12;
     ch.exp = 340;
-    ch.currencies = {{kGold, 12000}, {2, 1000}, {3, 150}, {6, 3}};  // gold, paid and free gems, hero tokens
+    // gold, paid and free gems, hero tokens, hero evolve points
+    ch.currencies = {{kGold, 12000}, {2, 1000}, {3, 150}, {6, 3}, {kEvolvePoints, 300}};
     ch.nodes[1010] = {3, 4, 5};
     ch.nodes[1011] = {2, 1, 2};
     ch.clearedMissions = {4001, 4002};
@@ -208,6 +210,18 @@ SampleWorld::Replies SampleWorld::OnRequest(const Session& session, const WireMe
         }
         if (function == "UIHandleItem" && IntAt(values, 0) == 0) {
             Replies replies = SellItem(*ch, IntAt(values, 1), IntAt(values, 2), IntAt(values, 3));
+            if (!replies.empty()) return replies;
+        }
+        if (function == "UIHeroSkill") {
+            Replies replies = RaiseSkill(*ch, IntAt(values, 0), IntAt(values, 1), IntAt(values, 2));
+            if (!replies.empty()) return replies;
+        }
+        if (function == "UIHeroEvolve") {
+            Replies replies = EvolveHero(*ch, IntAt(values, 0), IntAt(values, 1));
+            if (!replies.empty()) return replies;
+        }
+        if (function == "UIHandleItem" && IntAt(values, 0) == 1) {
+            Replies replies = UseItem(*ch, IntAt(values, 1), IntAt(values, 2), IntAt(values, 3), IntAt(values, 4));
             if (!replies.empty()) return replies;
         }
         if (function == "UIQueryPvp") {
@@ -504,6 +518,59 @@ SampleWorld::Replies SampleWorld::SellItem(Character& ch, int container, int slo
     replies.push_back(Currencies(ch));
     replies.push_back({kItemResult, {Int(kItemSellSuccess), Int(0), Int(sold)}});
     return replies;
+}
+
+SampleWorld::Replies SampleWorld::UseItem(Character& ch, int container, int slot, int count, int hero) {
+    constexpr int kBagContainer = 1;
+    const int k = hero - 1001;
+    if (container != kBagContainer || SampleLoginSync::BagItemId(slot) != kHeroTome || k < 0 ||
+        k >= SampleLoginSync::kHeroes || count < 1)
+        return {};
+    auto it = ch.bagLeft.find(slot);
+    const int held = it != ch.bagLeft.end() ? it->second : SampleLoginSync::BagAmount(slot);
+    if (held < count) return {};  // a shortfall is refused
+    const int left = held - count;
+    ch.bagLeft[slot] = left;
+    auto grown = ch.heroes.try_emplace(hero, SampleLoginSync::SyncedHero(k)).first;
+    grown->second.exp += count * kTomeExp;
+    Replies replies;
+    replies.push_back(left > 0 ? SampleLoginSync::BagItem(kItemUpdate, slot, left)
+                               : SampleLoginSync::BagItem(kItemRemove, slot, held));
+    replies.push_back(SampleLoginSync::HeroMessage(ch.id, k, grown->second));
+    replies.push_back({kItemResult, {Int(kItemUseSuccess), Int(0), Int(count)}});
+    replies.push_back({kItemResult, {Int(kItemHeroInfo), Int(0), Int(0)}});
+    return replies;
+}
+
+SampleWorld::Replies SampleWorld::EvolveHero(Character& ch, int hero, int toStar) {
+    const int k = hero - 1001;
+    if (k < 0 || k >= SampleLoginSync::kHeroes) return {};
+    auto grown = ch.heroes.try_emplace(hero, SampleLoginSync::SyncedHero(k)).first;
+    const int star = grown->second.star;
+    if (toStar <= star || toStar > kEvolveMaxStar) return {};
+    int cost = 0;
+    for (int s = star; s < toStar; ++s) cost += kEvolveStepPoints[s];
+    std::int64_t& points = ch.currencies[kEvolvePoints];
+    if (points < cost) return {};  // a shortfall is refused
+    points -= cost;
+    grown->second.star = toStar;
+    return {SampleLoginSync::HeroMessage(ch.id, k, grown->second), Currencies(ch),
+            {kItemResult, {Int(kItemHeroInfo), Int(0), Int(0)}}};
+}
+
+SampleWorld::Replies SampleWorld::RaiseSkill(Character& ch, int hero, int rank, int spellClass) {
+    const int k = hero - 1001;
+    if (k < 0 || k >= SampleLoginSync::kHeroes || spellClass < 0 || spellClass > 5) return {};
+    auto grown = ch.heroes.try_emplace(hero, SampleLoginSync::SyncedHero(k)).first;
+    int& learned = grown->second.skills[static_cast<std::size_t>(spellClass)];
+    if (rank != learned + 1 || rank > kSkillMaxRank) return {};
+    const std::int64_t cost = static_cast<std::int64_t>(kSkillStepGold[learned]) * (spellClass + 1);
+    std::int64_t& gold = ch.currencies[kGold];
+    if (gold < cost) return {};  // a shortfall is refused
+    gold -= cost;
+    learned = rank;
+    return {SampleLoginSync::HeroMessage(ch.id, k, grown->second), Currencies(ch),
+            {kItemResult, {Int(kItemHeroInfo), Int(0), Int(0)}}};
 }
 
 }  // namespace sampleserver

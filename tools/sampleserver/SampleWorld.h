@@ -17,6 +17,7 @@
 
 #include "SampleArena.h"
 #include "SampleGuild.h"
+#include "SampleLoginSync.h"
 #include "SampleMall.h"
 #include "SampleSocial.h"
 #include "native/scripthost/WireCodec.h"
@@ -96,6 +97,7 @@ private:
         std::set<int> heartsGiven;   // the players given a heart since the server started (its day)
         SampleMall::State mall;      // its store records, orders, sign-in week and draws
         int pvpKeys = 3;             // its arena keys (SampleArena spends them)
+        std::map<int, SampleLoginSync::HeroGrowth> heroes;  // hero id -> growth since the sync (the sample character)
     };
     // A stage of the sample map road, in the order the road opens them.
     struct Stage {
@@ -119,6 +121,18 @@ private:
     // removal), the gold it brought and the sell result; nothing for a slot
     // that holds nothing (the request is then acknowledged).
     Replies SellItem(Character& ch, int container, int slot, int count);
+    // Using experience tomes from the bag on one of the sample heroes: the
+    // tomes' new amount (or their removal), the hero with its experience
+    // grown, and the use and hero results; nothing (the request is then
+    // acknowledged) for anything but tomes the bag holds enough of.
+    Replies UseItem(Character& ch, int container, int slot, int count, int hero);
+    // A sample hero raised to `toStar` (at most 5) for the evolve points of
+    // every step, taken from the character; nothing (acknowledged) for a
+    // target not above its stars or points short.
+    Replies EvolveHero(Character& ch, int hero, int toStar);
+    // A sample hero's skill of a class raised one rank (to `rank`) for its
+    // gold; nothing (acknowledged) for another rank, past rank 3 or gold short.
+    Replies RaiseSkill(Character& ch, int hero, int rank, int spellClass);
 
     // The node entry message (message kNodeInfo with update type 0).
     static native::WireMessage NodeEntry(const Visit& visit, const Stage* stage, const NodeState& state,

@@ -39,8 +39,9 @@ public:
     // from 0 to the owned amount at 1. A missing item logs
     // "[WindowItem](UID):({0}) get Error." and shows nothing.
     virtual void SetData(int itemID, int iD, int uID);
-    // Keeps the slider at 1 or more and writes the amount text.
-    void SetNumber();
+    // Keeps the slider at 1 or more and writes the amount text (a panel of
+    // its own adds to it; every slider change and step runs it).
+    virtual void SetNumber();
     void SetMinus(bool down);
     void SetPlus(bool down);
     void SetSlider(int step);

@@ -154,7 +154,7 @@ TEST_F(SampleRequests, EveryRequestReachesTheServerWithItsValues) {
                                             "UIGetUpdateFamilyMember", "UIGetFamilyLog", "UIGetUpdateFamilyLog",
                                             "UIChangeFamilyInfo", "UIChangeFamilyRecruit", "UIAutoJoin",
                                             "UILeaveFamilyMember", "UIDeleteFamily", "UIExchangeDonate",
-                                            "UIClearDonateTime"};
+                                            "UIClearDonateTime", "UIHeroEvolve"};
     std::set<std::string> acknowledged;
     for (const tztest::Case& c : tztest::AllRequests()) {
         const std::string function = c.calls.at(0).substr(0, c.calls.at(0).find('('));

@@ -1,5 +1,7 @@
 #include "ui/screens/hero/DropSlotHero.h"
 
+#include "ui/screens/hero/HeroUI.h"
+
 #include "assets/ILoadAdapter.h"
 #include "data/local/CharacterManager.h"
 #include "data/player/HeroDB.h"
@@ -14,6 +16,7 @@
 #include "ui/screens/hero/ElementDragSlotHero.h"
 #include "ui/screens/hero/ElementHero.h"
 #include "ui/screens/hero/ElementTeam.h"
+#include "ui/screens/hero/HeroUI.h"
 #include "ui/screens/hero/TeamUI.h"
 
 namespace TzUI {
@@ -134,15 +137,18 @@ void DropSlotHero::OnPointerClick(engine::PointerEventData&) {
     if (DragSlot) return;
     TeamUI* screen = DragSlotHero::EditedScreen();
     if (screen == nullptr || HeroID() < 1) return;
-    // The team's heroes (NowTeamHeros) go to the hero screen as its steps
-    // once that screen is built.
     engine::Ref<DropSlotHero> self(this);
-    MainUI::LoadUI<UI>(UIName::EUI::ui_hero, false, [self](UI* hero) {
+    MainUI::LoadUI<HeroUI>(UIName::EUI::ui_hero, false, [self](HeroUI* hero) {
         if (hero == nullptr) return;
-        if (!self) {
+        TeamUI* team = DragSlotHero::EditedScreen();
+        if (!self || team == nullptr) {
             engine::Object::Destroy(hero->gameObject());
             return;
         }
+        hero->m_HeroID = self->HeroID();
+        hero->m_TeamHeros.clear();
+        for (const std::shared_ptr<HeroData>& member : team->NowTeamHeros())
+            if (member) hero->m_TeamHeros.push_back(member->GetHeroID());
         MainUI::SetUI(hero);
     });
 }

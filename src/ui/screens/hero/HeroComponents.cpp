@@ -2,6 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "ui/screens/hero/ArmyUI.h"
+#include "ui/screens/hero/AwakeUI.h"
 #include "ui/screens/hero/DragSlotHero.h"
 #include "ui/screens/hero/DropSlotHero.h"
 #include "ui/screens/hero/ElementAvatar.h"
@@ -9,13 +10,18 @@
 #include "ui/screens/hero/ElementDragSlotHero.h"
 #include "ui/screens/hero/ElementHero.h"
 #include "ui/screens/hero/ElementTeam.h"
+#include "ui/screens/hero/ElementStar.h"
+#include "ui/screens/hero/HeroEvolve.h"
 #include "ui/screens/hero/HeroItemTableViewController.h"
+#include "ui/screens/hero/HeroUI.h"
+#include "ui/screens/hero/HeroUpGrade.h"
 #include "ui/screens/hero/TeamUI.h"
 #include "ui/screens/hero/TriggerAvater.h"
 #include "ui/screens/hero/TriggerAvaterChoose.h"
 #include "ui/screens/hero/TriggerAvaterMainHero.h"
 #include "ui/screens/hero/TriggerAvaterTeam.h"
 #include "ui/screens/hero/TriggerCrew.h"
+#include "ui/screens/hero/WindowElement.h"
 
 namespace TzUI {
 
@@ -39,6 +45,13 @@ void RegisterHeroComponents() {
     R::Register<TriggerAvaterTeam>();
     R::Register<TeamUI>();
     R::Register<ArmyUI>();
+    R::Register<HeroUI>();
+    R::Register<HeroUpGrade>();
+    R::Register<HeroInfoWindowItem>();
+    R::Register<HeroEvolve>();
+    R::Register<ElementStar>();
+    R::Register<AwakeUI>();
+    R::Register<WindowElement>();
 }
 
 }  // namespace TzUI

@@ -18,7 +18,14 @@ void BindJobTabs(engine::SceneObject* root, std::function<void(EBioJobType)> onT
 
 void ShowMessage(engine::Ref<engine::Component> owner, ETextIndex text, WindowCheck::EWindowType type,
                  WindowCheck::EBtnType buttons, WindowCheck::EventTriggerCheck yes) {
-    MainUI::LoadWindowUI<WindowCheck>(UIName::EUI::window_default, [owner, text, type, buttons, yes](WindowCheck* box) {
+    ShowMessage(std::move(owner), Util::GetTextIndex(text), type, buttons, std::move(yes));
+}
+
+void ShowMessage(engine::Ref<engine::Component> owner, std::string text, WindowCheck::EWindowType type,
+                 WindowCheck::EBtnType buttons, WindowCheck::EventTriggerCheck yes, WindowCheck::ECostType cost,
+                 std::string costText) {
+    MainUI::LoadWindowUI<WindowCheck>(UIName::EUI::window_default, [owner, text, type, buttons, yes, cost,
+                                                                    costText](WindowCheck* box) {
         if (box == nullptr) return;
         if (!owner) {
             MainUI::OnDestroyWindowUI(box->gameObject());
@@ -27,8 +34,18 @@ void ShowMessage(engine::Ref<engine::Component> owner, ETextIndex text, WindowCh
         box->WindowType = type;
         if (yes) box->m_EventTriggerCheck = yes;
         box->InitWindow(Util::GetTextIndex(ETextIndex::eTI_3000_SystemTitle), WindowCheck::ETextType::eTT_MidText,
-                        Util::GetTextIndex(text), WindowCheck::ECostType::eCT_None, "", buttons);
+                        text, cost, costText, buttons);
     });
+}
+
+std::string JobIcon(int jobType) {
+    static constexpr const char* kJobType[4] = {"tank", "melee", "ranger", "healer"};
+    return jobType >= 1 && jobType <= 4 ? std::string("role_") + kJobType[jobType - 1] + "01" : std::string();
+}
+
+ETextIndex JobName(int jobType) {
+    static constexpr ETextIndex kJobName[4] = {eTI_18_Defense, eTI_19_Melee, eTI_20_Remote, eTI_21_Heal};
+    return jobType >= 1 && jobType <= 4 ? kJobName[jobType - 1] : static_cast<ETextIndex>(0);
 }
 
 void OpenSortWindow(engine::Ref<engine::Component> owner, UIName::EUI link) {

@@ -40,6 +40,16 @@ void BindJobTabs(engine::SceneObject* root, std::function<void(EBioJobType)> onT
 // time it arrives.
 void ShowMessage(engine::Ref<engine::Component> owner, ETextIndex text, WindowCheck::EWindowType type,
                  WindowCheck::EBtnType buttons, WindowCheck::EventTriggerCheck yes = {});
+// The same with a middle text already written, and a cost line.
+void ShowMessage(engine::Ref<engine::Component> owner, std::string text, WindowCheck::EWindowType type,
+                 WindowCheck::EBtnType buttons, WindowCheck::EventTriggerCheck yes = {},
+                 WindowCheck::ECostType cost = WindowCheck::ECostType::eCT_None, std::string costText = "");
+
+// Job types 1 to 4: the job's icon "role_<stem>01" (stems "tank", "melee",
+// "ranger", "healer") and the text of the job's name (18 to 21); "" and text
+// 0 for other values.
+std::string JobIcon(int jobType);
+ETextIndex JobName(int jobType);
 
 // The sort window "window_organize" linked to a screen, while `owner` exists.
 void OpenSortWindow(engine::Ref<engine::Component> owner, UIName::EUI link);

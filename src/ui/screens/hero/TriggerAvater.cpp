@@ -14,6 +14,7 @@
 #include "ui/screens/hero/DragSlotHero.h"
 #include "ui/screens/hero/ElementAvatar.h"
 #include "ui/screens/hero/ElementHero.h"
+#include "ui/screens/hero/HeroUI.h"
 #include "ui/screens/hero/TeamUI.h"
 
 namespace TzUI {
@@ -60,21 +61,25 @@ void TriggerAvater::AvaterClick() {
     // manager is not built, so no lesson runs).
     if (engine::Ref<DragSlotHero> drag = GetComponent<DragSlotHero>(); drag && drag->IsDrag()) return;
     engine::Ref<TriggerAvater> self(this);
-    MainUI::LoadUI<UI>(UIName::EUI::ui_hero, false, [self](UI* screen) {
+    MainUI::LoadUI<HeroUI>(UIName::EUI::ui_hero, false, [self](HeroUI* screen) {
         if (screen == nullptr) return;
         TriggerAvater* trigger = self.get();
         engine::SceneObject* target = trigger != nullptr ? trigger->TriggerObj.get() : nullptr;
         bool shown = false;
-        if (target != nullptr && target->GetComponent<ElementAvatar>()) {
-            // The step list (GetHeroDatas(eTUIT_Army)) goes to the hero screen
-            // with the hero once that screen is built.
-            MainUI::SetUI(screen);
-            if (MainUI* manager = MainUI::main()) manager->SetSceneTextShow(false);
-            shown = true;
-        } else if (target != nullptr && target->GetComponent<ElementHero>() &&
-                   !MainUI::IsLastUI(UIName::EUI::ui_map_maze)) {
-            MainUI::SetUI(screen);
-            shown = true;
+        if (target != nullptr) {
+            if (engine::Ref<ElementAvatar> avatar = target->GetComponent<ElementAvatar>()) {
+                screen->m_HeroID = avatar->HeroTampleID;
+                screen->m_TeamHeros = GetHeroDatas(ETriggerUIType::eTUIT_Army);
+                MainUI::SetUI(screen);
+                if (MainUI* manager = MainUI::main()) manager->SetSceneTextShow(false);
+                shown = true;
+            } else if (engine::Ref<ElementHero> cell = target->GetComponent<ElementHero>();
+                       cell && !MainUI::IsLastUI(UIName::EUI::ui_map_maze)) {
+                screen->m_HeroID = cell->HeroTampleID;
+                screen->m_TeamHeros = GetHeroDatas(ETriggerUIType::eTUIT_Team);
+                MainUI::SetUI(screen);
+                shown = true;
+            }
         }
         if (shown) return;
         // A target gone, or one the hero screen cannot serve.

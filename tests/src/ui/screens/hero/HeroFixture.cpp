@@ -22,7 +22,7 @@ void HeroFixture::SetUp() {
     m_Parameters.emplace_back(332, "6");   // awakened from six stars
     m_Parameters.emplace_back(68, "200");  // the roster limit
     m_Texts[1] = "Lv{0}";
-    UseSampleTemplates(m_FixturesAs, {"ui_team", "ui_army", "dragslot_hero"});
+    UseSampleTemplates(m_FixturesAs, {"ui_team", "ui_army", "dragslot_hero", "ui_hero", "window_hero_upgrade"});
     hubtest::HubFixture::SetUp();
     TzUI::RegisterHeroComponents();
     RegisterLoginComponents();

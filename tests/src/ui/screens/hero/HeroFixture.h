@@ -1,6 +1,7 @@
 #pragma once
-// The hub of the sample character with the sample's team and roster
-// templates ("ui_team", "ui_army", "dragslot_hero"), the hero components
+// The hub of the sample character with the sample's team, roster and hero
+// templates ("ui_team", "ui_army", "dragslot_hero", "ui_hero",
+// "window_hero_upgrade"), the hero components
 // registered, and a hero table of the heroes a test adds: AddHero gives the
 // player a hero of a job with a level and stars.
 #include <filesystem>

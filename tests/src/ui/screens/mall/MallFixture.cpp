@@ -101,6 +101,7 @@ void MallFixture::AddTables(tztest::TestTables& tables) {
         row.m_HeroIcon = "hero_" + std::to_string(1001 + k);
         row.m_HeroStandPic = "stand_" + std::to_string(1001 + k);
         row.m_JobType = static_cast<EBioJobType>(1 + k / 3);
+        row.m_MaxLv = 80;
         tables.Row<HeroQueryTable>(row);
     }
 }
