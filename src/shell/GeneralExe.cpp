@@ -203,7 +203,7 @@ void GeneralExe::NoviceReOpen() {
         if (screen == nullptr) return;
         HeroDB* heroes = CharacterManager::GetHeroDB();
         const std::vector<std::shared_ptr<HeroData>> newest =
-            heroes != nullptr ? heroes->GetHeroBySort(eBJT_None, eSST_Down, eSGT_GotTime)
+            heroes != nullptr ? heroes->GetHeroBySort(eBJT_None, eSST_Down, ESortHeroType::eSGT_GotTime)
                               : std::vector<std::shared_ptr<HeroData>>();
         if (!newest.empty() && newest.front()) screen->m_HeroID = newest.front()->GetHeroID();
         TzUI::MainUI::SetUI(screen);
