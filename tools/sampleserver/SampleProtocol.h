@@ -66,6 +66,9 @@ enum MessageId : std::uint16_t {
     kMallCall = 140,          // S->C global table name ("" none), its value, item-mall function, its values
     // a team the server took
     kTeam = 141,              // S->C team id, its six slots' hero ids (0 empty)
+    // the adventure map (SampleWorld)
+    kPassers = 150,           // S->C list of player maps whose hero can be borrowed for a stage
+    kNextTransport = 151,     // S->C the transport id of a map newly reached
 };
 
 // Kinds of kPlayerCard: the card asked for ("UIChatGetOtherPlayerData"), the

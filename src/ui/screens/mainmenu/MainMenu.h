@@ -323,7 +323,6 @@ struct MainMenuHooks {
     std::function<void(UI&, bool allowJoin)> GuildAllowJoin;            // GuildJoinUI.m_AllowJoin
     std::function<void(UI&, int linkPos)> GuildPointShowType;           // GuildMainUI.PointShowType
     std::function<void(UI&)> GuildMember;                               // GuildMainUI.GuildMember()
-    std::function<void(UI&, int level, int transportID)> MapSet;        // MapUI.m_MapLevel, SetNowMap
     std::function<void(UI&, int id)> MapEventActivity;                  // MapEventUI.NowActivity
     std::function<void(UI&, int activityID, int endTime, int page)> BeFall;  // BeFallUI fields
     std::function<void(UI&, int tab)> PuzzleChangeType;                 // PuzzleUI.m_ChangeType
