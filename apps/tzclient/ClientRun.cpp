@@ -10,6 +10,14 @@
 #include <system_error>
 
 #include "assets/IAssetNotice.h"
+#include "battle/engine/BattleTypes.h"
+#include "core/EventKeys.h"
+#include "core/EventNote.h"
+#include "core/Resettable.h"
+#include "core/Service.h"
+#include "data/local/IBattleStage.h"
+#include "data/tables/QueryDB.h"
+#include "data/tables/SceneQueryTable.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/SceneManager.h"
@@ -53,6 +61,42 @@ bool PrepareDataDir(const std::string& dir, std::string& error) {
     return true;
 }
 
+namespace {
+
+// The map stage of the last battle and how it ended (no stage: none yet).
+struct StageBattle {
+    int scene = 0;
+    std::string name;
+    TzTurnBattle::EBattleResult result = TzTurnBattle::eBR_BattleWin;
+};
+
+StageBattle& LastStageBattle() { return Resettable<StageBattle>::Get(); }
+
+void NoteStageBattle(TzTurnBattle::EBattleResult result) {
+    IBattleStage& stage = Service<IBattleStage>::Get();
+    const SceneQueryTable* scenes = QueryDB::Scene();
+    const int id = stage.StageSceneID();
+    const SceneQueryRow* row = scenes != nullptr && id != 0 ? scenes->GetDataByID(id) : nullptr;
+    // Map stages only: the opening battle and the battles outside the map are told otherwise.
+    if (row == nullptr || (row->m_sceneType != ESceneType::eST_Normal && row->m_sceneType != ESceneType::eST_Explore))
+        return;
+    LastStageBattle() = {id, row->m_sceneName.str(), result};
+}
+
+std::string BattleEnd(TzTurnBattle::EBattleResult result) {
+    switch (result) {
+        case TzTurnBattle::eBR_BattleWin: return "the battle won";
+        case TzTurnBattle::eBR_BattleFail: return "the battle lost";
+        default: return "the battle left";
+    }
+}
+
+}  // namespace
+
+void WatchStageBattles() {
+    EventNote::Add(EventKeys::BATTLE_RESULT, engine::Delegate<void(TzTurnBattle::EBattleResult)>::FromCallable(&NoteStageBattle));
+}
+
 std::string RunSummary() {
     const std::string scene = engine::SceneManager::GetActiveScene().name();
     const NetworkStatus::ENetStatus status = NetworkStatus::m_eStatus();
@@ -70,6 +114,8 @@ std::string RunSummary() {
     if (std::find(loads.begin(), loads.end(), "CreatePlayer") != loads.end())
         line += ReceiveData::ms_MigrationEnd() ? ", a character created" : ", in character creation";
     if (TzUI::MainUI::IsExistUI(TzUI::UIName::EUI::ui_menu)) line += ", the hub open";
+    if (const StageBattle& played = LastStageBattle(); played.scene != 0)
+        line += ", stage " + std::to_string(played.scene) + " \"" + played.name + "\" played, " + BattleEnd(played.result);
     line += ", " + std::to_string(ClientEventLog::ServerEvents()) + " server events, " +
             std::to_string(IAssetNotice::Failures()) + " load failures";
     return line;

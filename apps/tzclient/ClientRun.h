@@ -10,12 +10,16 @@ namespace tzclient {
 // it, if any, must be a file. False with `error` saying what is wrong.
 bool PrepareDataDir(const std::string& dir, std::string& error);
 
+// Notes from now on which map stage a battle was fought on and how it ended
+// (the last one counts), for the closing line.
+void WatchStageBattles();
 // The closing line: the frames run, the scene reached, on a first start
 // whether the opening battle was played to its end, whether the client
 // logged in (the world servers listed by the login server, or a world server
 // entered), whether it made a character on the way, and in the main scene
-// whether the hub is open; then how many server events the event log wrote
-// and how many asset loads failed. Read before the world is shut down.
+// whether the hub is open; the map stage of the last battle and how it
+// ended; then how many server events the event log wrote and how many asset
+// loads failed. Read before the world is shut down.
 std::string RunSummary();
 // Saves the preferences at exit; false (with one line saying so, after the
 // preferences' own error) when they could not be written, with `error` the

@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
         std::printf("tzclient: %s\n", line.c_str());
         std::fflush(stdout);
     });
+    tzclient::WatchStageBattles();
     engine::SceneManager::LoadScene(kFirstScene);
     std::printf("tzclient: started, data folder %s\n", options.dataDir.c_str());
     std::fflush(stdout);

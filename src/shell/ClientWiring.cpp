@@ -81,6 +81,8 @@
 #include "ui/screens/hero/HeroListLinks.h"
 #include "ui/screens/mainmenu/MainMenuLinks.h"
 // The item mall's screens.
+#include "ui/screens/adventure/AdventureComponents.h"
+#include "ui/screens/adventure/AdventureScreensLink.h"
 #include "ui/screens/mall/MallScreensLink.h"
 #include "ui/screens/mall/ShiftUI.h"
 #include "world/scene/ISceneScreens.h"
@@ -287,12 +289,17 @@ public:
         TzUI::MainMenu* hub = TzUI::MainMenu::Hub();
         return hub != nullptr && hub->TriggerFriendBattle();
     }
-    // The stage reward screen is not built: it is opened by name, its map
-    // type has nowhere to go yet.
-    void ShowMapReward(EMapType mapType) override {
-        (void)mapType;
-        Service<IScreenManager>::Get().OpenWindow(TzUI::UIName::EUI::ui_reward, nullptr);
+    // The field overlay and the stage result screen.
+    bool UpdateMissionNum(int count) override {
+        (void)count;  // the overlay reads the mission manager's count
+        return TzUI::AdventureScreensLink::UpdateMissionNum();
     }
+    void ShowMapSceneUI(const std::string& sceneName, bool isExplore, std::function<bool()> stillWanted) override {
+        TzUI::AdventureScreensLink::ShowMapSceneUI(sceneName, isExplore, std::move(stillWanted));
+    }
+    engine::SceneObject* MapSceneObject() override { return TzUI::AdventureScreensLink::MapSceneObject(); }
+    IDataObserver* MapSceneObserver() override { return TzUI::AdventureScreensLink::MapSceneObserver(); }
+    void ShowMapReward(EMapType mapType) override { TzUI::AdventureScreensLink::ShowMapReward(mapType); }
 };
 
 // The boxes of the connection control and the control events, the reward
@@ -419,6 +426,8 @@ void ClientWiring::RegisterComponents() {
     TzUI::RegisterSocialComponents();
     // The guild screens.
     TzUI::RegisterGuildComponents();
+    // The adventure map screens.
+    TzUI::RegisterAdventureComponents();
 }
 
 void ClientWiring::WireProviders() {
@@ -471,4 +480,6 @@ void ClientWiring::WireProviders() {
     // input window's search row.
     Service<IGuildScreens>::Wire(std::make_shared<TzUI::GuildScreensLink>());
     Service<TzUI::IGuildListScreens>::Wire(std::make_shared<TzUI::GuildListScreensLink>());
+    // The adventure map screens.
+    Service<IAdventureScreens>::Wire(std::make_shared<TzUI::AdventureScreensLink>());
 }

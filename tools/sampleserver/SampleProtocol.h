@@ -71,6 +71,9 @@ enum MessageId : std::uint16_t {
     kPvpTeam = 175,           // S->C kind 0: a team record (usage first); kind 1: hero index, the hero's values
     // the guilds (SampleGuild)
     kGuildFlow = 166,         // S->C a server event code, then the values its receiver reads (script stack 2 on)
+    // the adventure map (SampleWorld)
+    kPassers = 150,           // S->C list of player maps whose hero can be borrowed for a stage
+    kNextTransport = 151,     // S->C the transport id of a map newly reached
 };
 
 // Kinds of kPlayerCard: the card asked for ("UIChatGetOtherPlayerData"), the

@@ -21,6 +21,7 @@ constexpr int kSceneTypeCity = 3;
 constexpr int kMissionComplete = 1;  // EMissionStatus
 constexpr int kMissionOpen = 2;
 constexpr int kNodeNotOpen = 8;      // EErrorType eET_NodeNotOpen
+constexpr int kNodeNoKeys = 2;       // EErrorType eET_NodeNoAP
 constexpr int kGold = 1;             // currency slot
 constexpr int kEvolvePoints = 9;     // currency slot of the hero evolve points
 constexpr int kEnter = 0;            // node update types
@@ -56,9 +57,10 @@ WireValue ItemList(std::initializer_list<std::pair<int, int>> items) {
 }  // namespace
 
 SampleWorld::SampleWorld() {
-    m_stages = {{1010, 4001, 30011}, {1011, 4002, 30021}, {1012, 4003, 30031}, {1013, 4004, 30041},
-                {1020, 4005, 30051}, {1021, 4006, 30061}, {1022, 4007, 30071}, {1030, 4008, 30081},
-                {1031, 4009, 30091}, {1032, 4010, 30101}};
+    m_stages = {{1010, 4001, 30011, 6},      {1011, 4002, 30021, 6},  {1012, 4003, 30031, 6},
+                {1013, 4004, 30041, 10, 3}, {1020, 4005, 30051, 8},  {1021, 4006, 30061, 8},
+                {1022, 4007, 30071, 12, 4}, {1030, 4008, 30081, 10}, {1031, 4009, 30091, 10},
+                {1032, 4010, 30101, 15}};
 }
 
 void SampleWorld::AddSampleCharacters() {
@@ -149,7 +151,15 @@ SampleWorld::Replies SampleWorld::EnterWorld(const Session& session) const {
     Replies sync = SampleLoginSync::Messages(ch.id);
     Replies mall = SampleMall::EnterWorld(ch.mall);
     sync.insert(sync.empty() ? sync.end() : sync.end() - 1, mall.begin(), mall.end());
+    // The star achievements join the sync's achievement list.
+    WireMessage stars = StarAchievements(ch);
+    for (WireMessage& m : sync)
+        if (m.id == kAchievements && m.values.size() == 2)
+            for (WireValue& entry : stars.values[1].list) m.values[1].list.push_back(std::move(entry));
     for (WireMessage& m : sync) replies.push_back(std::move(m));
+    WireValue team = WireValue::List();
+    for (int hero : ch.team) team.list.push_back(Int(hero));
+    replies.push_back({kTeam, {Int(0), std::move(team)}});
     replies.push_back(Hearts(ch));
     replies.push_back({kMigrationEnd, {WireValue::String(session.account), Int(ch.id), Int(session.serverId),
                                        WireValue::String(session.serverName)}});
@@ -188,8 +198,11 @@ SampleWorld::Replies SampleWorld::OnRequest(const Session& session, const WireMe
             return {Sheet(*ch)};
         }
         // A changed team: taken as sent when it names six slots.
-        if (function == "UITeam" && At(values, 1).kind == WireValue::Kind::List && At(values, 1).list.size() == 6)
+        if (function == "UITeam" && At(values, 1).kind == WireValue::Kind::List && At(values, 1).list.size() == 6) {
+            if (IntAt(values, 0) == 0)
+                for (std::size_t slot = 0; slot < 6; ++slot) ch->team[slot] = IntAt(At(values, 1).list, slot);
             return {{kTeam, {Int(IntAt(values, 0)), At(values, 1)}}};
+        }
         if (function == "UISelectMainHero") {
             ch->mainHero = IntAt(values, 0);
             return {Sheet(*ch)};
@@ -234,6 +247,13 @@ SampleWorld::Replies SampleWorld::OnRequest(const Session& session, const WireMe
             Replies replies = EnterNode(*ch, values);
             if (!replies.empty()) return replies;
         }
+        // The friends whose hero can be borrowed, and the star rewards.
+        if (function == "UIBattlePasserRequest") {
+            WireValue passers = WireValue::List();
+            for (int f = 0; f < 2; ++f) passers.list.push_back(*SampleLoginSync::PlayerCard(2001 + f));
+            return {{kPassers, {std::move(passers)}}};
+        }
+        if (function == "UIAchievementRewards") return ClaimStarRewards(*ch, values);
         if (ch->visit) {
             if (function == "UIExitNode") return ExitNode(*ch);
             // Mission, the four table counts, clear time, damage, then the
@@ -321,12 +341,14 @@ SampleWorld::Replies SampleWorld::EnterNode(Character& ch, const Values& values)
         const Stage& previous = *(stage - 1);
         if (!ch.clearedMissions.count(previous.mission)) return {{kErrorResult, {Int(kNodeNotOpen), Int(visit.node)}}};
     }
+    if (stage != nullptr && ch.mainKey < stage->cost) return {{kErrorResult, {Int(kNodeNoKeys), Int(visit.node)}}};
     Replies replies;
     NodeState state;
     if (stage != nullptr) {
         ++ch.nodes[visit.node].enterTimes;
         state = ch.nodes[visit.node];
         replies.push_back(NodeStateOf(ch, visit.node));
+        ch.mainKey -= stage->cost;
     }
     WireValue detail = WireValue::List();
     if (stage != nullptr) {
@@ -403,7 +425,9 @@ SampleWorld::Replies SampleWorld::StageResult(Character& ch, int starTargets) {
     replies.push_back(MissionState(stage->mission, kMissionComplete));
     if (firstClear && stage + 1 != m_stages.data() + m_stages.size())
         replies.push_back(MissionState((stage + 1)->mission, kMissionOpen));
+    if (firstClear && stage->reaches != 0) replies.push_back({kNextTransport, {Int(stage->reaches)}});
     replies.push_back(NodeStateOf(ch, stage->node));
+    replies.push_back(StarAchievements(ch));
     replies.push_back(Currencies(ch));
     WireValue info = WireValue::Map({
         Entry("UpdateType", Int(kExit)), Entry("NodeID", Int(stage->node)), Entry("NodeType", Int(kSceneTypeStage)),
@@ -441,7 +465,7 @@ WireMessage SampleWorld::Sheet(const Character& ch) const {
                 Entry("TowerLevel", Int(3)),
                 Entry("ChangeNameTimes", Int(ch.changeNameTimes)),
                 Entry("ChangeStyleTimes", Int(ch.changeStyleTimes)),
-                Entry("MainKey", Int(30)),
+                Entry("MainKey", Int(ch.mainKey)),
                 Entry("MaxMainKey", Int(60)),
                 Entry("MainKeyRemainTime", Int(120)),
                 Entry("ActivitiesKey", Int(5)),
@@ -494,6 +518,40 @@ SampleWorld::Replies SampleWorld::Missions(const Character& ch) const {
         break;
     }
     return replies;
+}
+
+namespace {
+
+// The star achievements (type 28, once): their ids and the stars each needs.
+constexpr std::pair<int, int> kStarAchievements[] = {{17, 3}, {18, 6}, {19, 9}, {20, 15}};
+
+}  // namespace
+
+WireMessage SampleWorld::StarAchievements(const Character& ch) const {
+    int stars = 0;
+    for (const auto& [node, state] : ch.nodes)
+        for (int bit = 0; bit < 3; ++bit) stars += (state.stars >> bit) & 1;
+    WireValue list = WireValue::List();
+    for (const auto& [id, needed] : kStarAchievements)
+        list.list.push_back(WireValue::Map({Entry("ID", Int(id)), Entry("Num", Int(std::min(stars, needed))),
+                                            Entry("IsComplete", Int(stars >= needed ? 1 : 0)),
+                                            Entry("IsReward", Int(ch.starRewards.count(id) ? 1 : 0))}));
+    return {kAchievements, {Int(1), std::move(list)}};
+}
+
+SampleWorld::Replies SampleWorld::ClaimStarRewards(Character& ch, const Values& values) {
+    const WireMessage progress = StarAchievements(ch);
+    const WireValue& asked = At(values, 0);
+    for (const WireValue& id : asked.list)
+        for (const WireValue& entry : progress.values[1].list) {
+            int achievement = 0, complete = 0;
+            for (const auto& [key, value] : entry.map) {
+                if (key.AsString() == "ID") achievement = static_cast<int>(value.AsInt());
+                if (key.AsString() == "IsComplete") complete = static_cast<int>(value.AsInt());
+            }
+            if (achievement == id.AsInt() && complete == 1) ch.starRewards.insert(achievement);
+        }
+    return {StarAchievements(ch), {kAchievements, {Int(2), WireValue::List()}}};
 }
 
 const SampleWorld::Stage* SampleWorld::StageOf(int node) const {

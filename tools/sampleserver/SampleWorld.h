@@ -98,12 +98,17 @@ private:
         SampleMall::State mall;      // its store records, orders, sign-in week and draws
         int pvpKeys = 3;             // its arena keys (SampleArena spends them)
         std::map<int, SampleLoginSync::HeroGrowth> heroes;  // hero id -> growth since the sync (the sample character)
+        int mainKey = 30;            // keys left for stages (full again at every server start)
+        std::array<int, 6> team{1001, 1002, 1003, 0, 0, 0};  // the first team's slots, sent at login
+        std::set<int> starRewards;   // the star achievements whose reward was taken
     };
     // A stage of the sample map road, in the order the road opens them.
     struct Stage {
         int node;
         int mission;
         int monsterTeam;  // the first wave of its one encounter (generator 1)
+        int cost;         // keys an entry takes
+        int reaches = 0;  // the map its first clear reaches (0: none)
     };
 
     using Values = std::vector<native::WireValue>;
@@ -145,6 +150,10 @@ private:
     native::WireMessage MissionState(int mission, int state) const;
     // Missions with their state: cleared (1) and the next one open (2).
     Replies Missions(const Character& ch) const;
+    // The star achievements: their progress by the stars earned, and the
+    // claim of those complete whose reward was not taken yet.
+    native::WireMessage StarAchievements(const Character& ch) const;
+    Replies ClaimStarRewards(Character& ch, const Values& values);
     const Stage* StageOf(int node) const;
     bool NameTaken(const std::string& name, const Character* except) const;
 

@@ -31,7 +31,6 @@ inline constexpr UIName::EUI kUnbuiltScreens[] = {
     // activities and achievements
     UIName::EUI::ui_activity,
     UIName::EUI::ui_achievement,
-    UIName::EUI::window_star,
     // friends and guilds
     UIName::EUI::ui_friend,
     UIName::EUI::ui_guild_member,
@@ -39,7 +38,6 @@ inline constexpr UIName::EUI kUnbuiltScreens[] = {
     UIName::EUI::ui_guild_raid,
     UIName::EUI::ui_gwar_main,
     // maps and battles outside the main road
-    UIName::EUI::ui_map,
     UIName::EUI::ui_map_event,
     UIName::EUI::ui_map_tower,
     UIName::EUI::ui_map_maze,
@@ -47,7 +45,6 @@ inline constexpr UIName::EUI kUnbuiltScreens[] = {
     UIName::EUI::ui_befall,
     UIName::EUI::ui_abyss,
     // rewards
-    UIName::EUI::ui_reward,
     UIName::EUI::ui_reward_special,
 };
 

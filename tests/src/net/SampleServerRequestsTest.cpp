@@ -154,7 +154,8 @@ TEST_F(SampleRequests, EveryRequestReachesTheServerWithItsValues) {
                                             "UIGetUpdateFamilyMember", "UIGetFamilyLog", "UIGetUpdateFamilyLog",
                                             "UIChangeFamilyInfo", "UIChangeFamilyRecruit", "UIAutoJoin",
                                             "UILeaveFamilyMember", "UIDeleteFamily", "UIExchangeDonate",
-                                            "UIClearDonateTime", "UIHeroEvolve"};
+                                            "UIClearDonateTime", "UIHeroEvolve", "UIBattlePasserRequest",
+                                            "UIAchievementRewards"};
     std::set<std::string> acknowledged;
     for (const tztest::Case& c : tztest::AllRequests()) {
         const std::string function = c.calls.at(0).substr(0, c.calls.at(0).find('('));
@@ -190,7 +191,6 @@ TEST_F(SampleRequests, EveryRequestReachesTheServerWithItsValues) {
         {"NetSession.acks.UIFindTreasure[4][3]", "1010"},
         {"NetSession.acks.UISendExploreResult[3][3]", "1"},
         {"NetSession.acks.UIFriendBattleGiveBuff[3][2]", "42"},
-        {"NetSession.acks.UIAchievementRewards[1][2]", "9"},
         {"NetSession.acks.UIChangePuzzle[3][2]", "7"},
         {"NetSession.acks.UISetJob[1]", "2"},
         {"NetSession.acks.UISetJob[2][1]", "3010"},
@@ -361,8 +361,8 @@ TEST_F(SampleRequests, AStageIsEnteredWonAndLeft) {
     SendData::luaExitNodeStatus(4001, Dict<Dict<int>>{{0, Dict<int>{{1, 3}}}},
                                 Dict<Dict<std::vector<int>>>{{1, Dict<std::vector<int>>{{0, {1}}}}}, &stars, nullptr,
                                 90, 5000);
-    ASSERT_TRUE(Answered(5));
-    EXPECT_EQ(events, (std::vector<std::string>{"14:4001,1", "14:4002,2", "9:1010,3,1,1", "7", "12"}));
+    ASSERT_TRUE(Answered(6));
+    EXPECT_EQ(events, (std::vector<std::string>{"14:4001,1", "14:4002,2", "9:1010,3,1,1", "57:1", "7", "12"}));
     EXPECT_EQ(LuaGlobal("NodeMgr.kNodeInfoList.UpdateType"), "1");
     EXPECT_EQ(LuaGlobal("NodeMgr.kNodeInfoList.Gold"), "150");
     EXPECT_EQ(LuaGlobal("NodeMgr.kNodeInfoList.AchieveStars"), "3");

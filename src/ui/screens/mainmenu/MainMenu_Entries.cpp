@@ -43,6 +43,7 @@
 #include "ui/screens/mainmenu/MainMenuEntries.h"
 #include "ui/screens/guild/GuildJoinUI.h"
 #include "ui/screens/guild/GuildMainUI.h"
+#include "ui/screens/adventure/MapUI.h"
 #include "ui/screens/hero/ArmyUI.h"
 #include "ui/screens/mall/GachaUI.h"
 #include "ui/screens/mall/ShopUI.h"
@@ -87,7 +88,7 @@ void ArmyPlainRoster(UI& s, const EntryArgs&) { ArmyUI::OpenPlain(s); }
 void GachaTab(UI& s, const EntryArgs& a) { GachaUI::SetGachaTab(s, a[0]); }
 void GuildAllowJoin(UI& s, const EntryArgs& a) { GuildJoinUI::SetAllowJoin(s, a[0] != 0); }
 void GuildPointShowType(UI& s, const EntryArgs& a) { GuildMainUI::SetPointShowType(s, a[0]); }
-void MapSet(UI& s, const EntryArgs& a) { Set(Hooks().MapSet, s, a[0], a[1]); }
+void MapSet(UI& s, const EntryArgs& a) { MapUI::SetOpening(s, a[0], a[1]); }
 void PuzzleChangeType(UI& s, const EntryArgs& a) { Set(Hooks().PuzzleChangeType, s, a[0]); }
 void AchievementTab(UI& s, const EntryArgs& a) { Set(Hooks().AchievementTab, s, a[0]); }
 

@@ -169,13 +169,14 @@ TEST_F(HubParts, NoticeLinksReachTheirEntries) {
     ASSERT_NE(hub, nullptr);
     struct Case {
         int link;
-        const char* opens;  // the screen or window asked for by name
+        const char* opens;   // the screen or window asked for by name
+        bool built = false;  // it has its template
     };
     const Case cases[] = {
         {1, "ui_activity"},   {2, "ui_achievement"}, {3, "ui_achievement"}, {4, "ui_achievement"},
         {10, "ui_gem"},       {11, "ui_accessory"},  {12, "ui_friend"},     {20, "ui_ability"},
-        {21, "ui_user_refine"}, {22, "ui_raid"},     {23, "ui_map_maze"},   {24, "ui_map"},
-        {25, "ui_map_tower"}, {27, "window_star"},  // 26 opens the arena screen (below)
+        {21, "ui_user_refine"}, {22, "ui_raid"},     {23, "ui_map_maze"},   {24, "ui_map", true},
+        {25, "ui_map_tower"}, {27, "window_star", true},  // 26 opens the arena screen (below)
         // 28 opens the sample's bag (below).
     };
     engine::Ref<engine::SceneObject> holder = engine::SceneObject::Create("element_point");
@@ -187,10 +188,14 @@ TEST_F(HubParts, NoticeLinksReachTheirEntries) {
         CoolDown();
         row->ClickGO();
         Arrive();
-        EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error,
-                                             std::string("UI template ") + c.opens + " could not be loaded."))
+        EXPECT_EQ(engine::Log::HasCaptured(engine::LogType::Error,
+                                           std::string("UI template ") + c.opens + " could not be loaded."),
+                  !c.built)
             << "link " << c.link;
     }
+    MainUI::OnAllDestroyWindow();
+    MainUI::OnAllDestroyUI(true);
+    Arrive();
     // Link 9 opens the roster; 30 asks for the tower scene; others only clear.
     std::vector<int> asked;
     EventNote::Add(EventKeys::CHANGE_HOME, EventNote::Message<int>::FromCallable([&](int k) { asked.push_back(k); }));

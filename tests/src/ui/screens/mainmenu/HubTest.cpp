@@ -186,7 +186,7 @@ TEST_F(Hub, EntriesOpenTheirScreensAndClearTheirNoticePoints) {
         {&MainMenu::WeekAchievementBtnClick, "ui_achievement", eHT_WeekAchievement},
         {&MainMenu::MonthAchievementBtnClick, "ui_achievement", eHT_MonthAchievement},
         {&MainMenu::CollectBtnClick, "ui_collect", 0},
-        {&MainMenu::WorldBtnClick, "ui_map", eHT_MainKey},      {&MainMenu::ClickTowerButton, "ui_map_tower", eHT_ActivityKey},
+        {&MainMenu::ClickTowerButton, "ui_map_tower", eHT_ActivityKey},
         {&MainMenu::ClickMazeButton, "ui_map_maze", eHT_FindTreasure},
         {&MainMenu::ClickRaidButton, "ui_raid", eHT_FriendBattle}, {&MainMenu::OpenAbyssUI, "ui_abyss", 0},
     };
@@ -201,6 +201,13 @@ TEST_F(Hub, EntriesOpenTheirScreensAndClearTheirNoticePoints) {
             << c.screen;
         EXPECT_EQ(Stack(), std::vector<std::string>{"ui_menu"}) << c.screen;
     }
+    // The world button asks for the world map, which has its template now
+    // (AdventureRoad opens it against the sample server).
+    engine::Log::ClearCaptured();
+    CoolDown();
+    hub->WorldBtnClick();
+    Arrive();
+    EXPECT_FALSE(engine::Log::HasCaptured(engine::LogType::Error, "UI template ui_map could not be loaded."));
 }
 
 // The four mail buttons open the mailbox on their own box, each replacing

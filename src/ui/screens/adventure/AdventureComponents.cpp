@@ -1,0 +1,35 @@
+#include "ui/screens/adventure/AdventureComponents.h"
+
+#include "engine/ComponentRegistry.h"
+#include "ui/screens/adventure/ElementMonster.h"
+#include "ui/screens/adventure/ElementStage.h"
+#include "ui/screens/adventure/ElementStarReward.h"
+#include "ui/screens/adventure/MapRewardUI.h"
+#include "ui/screens/adventure/MapSceneUI.h"
+#include "ui/screens/adventure/MapStageUI.h"
+#include "ui/screens/adventure/MapUI.h"
+#include "ui/screens/adventure/MonsterItemTableViewController.h"
+#include "ui/screens/adventure/NodeAnimation.h"
+#include "ui/screens/adventure/WindowGo.h"
+#include "ui/screens/adventure/WindowStar.h"
+
+namespace TzUI {
+
+void RegisterAdventureComponents() {
+    engine::ComponentRegistry::Register<MapUI>();
+    engine::ComponentRegistry::Register<NodeAnimation>();
+    engine::ComponentRegistry::Register<ElementStage>();
+    engine::ComponentRegistry::Register<MapStageUI>();
+    engine::ComponentRegistry::Register<WindowGo>();
+    engine::ComponentRegistry::Register<MonsterItemTableViewController>();
+    engine::ComponentRegistry::Register<MonsterItemTableViewCell>();
+    engine::ComponentRegistry::Register<ElementMonster>();
+    engine::ComponentRegistry::Register<WindowStar>();
+    engine::ComponentRegistry::Register<StarRewardItemTableViewController>();
+    engine::ComponentRegistry::Register<StarRewardItemTableViewCell>();
+    engine::ComponentRegistry::Register<ElementStarReward>();
+    engine::ComponentRegistry::Register<MapRewardUI>();
+    engine::ComponentRegistry::Register<MapSceneUI>();
+}
+
+}  // namespace TzUI

@@ -1,0 +1,74 @@
+#pragma once
+// TzUI::MapSceneUI: the overlay "ui_map_scene" laid over a field stage: the
+// scene's name, the current mission's target and its count, the stage timer
+// or the score bar of a time-score stage, the exploration's prestige marks,
+// and the auto path, battle info, leave and exploration help buttons. It
+// observes the stage, its adventure and its timer.
+#include <string>
+#include <vector>
+
+#include "core/IDataObserver.h"
+#include "engine/Ref.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "ui/screens/mainmenu/MainMenu.h"
+
+namespace engine {
+class Image;
+class Text;
+class Toggle;
+}  // namespace engine
+
+namespace TzUI {
+
+class MapSceneUI : public MainMenu, public IDataObserver {
+public:
+    static constexpr const char* LOCK_BUTTON = "LOCK_BUTTON";
+
+    MapSceneUI();
+    MapSceneUI(const MapSceneUI& other);
+
+    bool Init(IRequestAsset& request) override;
+    void Notify(ISubject* data) override;
+    void ReleaseResource() override;
+
+    void SetContent(const std::string& sceneName, bool isExplore);
+    void SetMissionTargetText();
+    void SetMissionTargetAmount();
+    void UpdateMissionNum();
+    float GetScorePercentage(float score) const;
+    void LockButton(bool isLock);
+    void ClickAutoPathMove();
+    void OpenBattleInfo();
+    void OpenBackCheck();
+
+    // The score bands (test set-up and the score bar).
+    std::vector<int>& ScoreLevel() { return m_scoreLevel; }
+    int MaxMissionAmount() const { return m_maxMissionAmount; }
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void GetChilds();
+
+    engine::Ref<engine::Text> m_Title, m_MissionName, m_MissionNumber, m_TextTimeTitle, m_TextTime;
+    engine::Ref<engine::SceneObject> m_Time, m_SceneBuff, m_ExploreRoot, m_ImgAutoOn, m_ImgAutoLock, m_Mission;
+    engine::Ref<engine::Image> m_ImgTimePanel;
+    engine::Ref<engine::Slider> m_SliderScore;
+    std::vector<engine::Ref<engine::Text>> m_SliderText;
+    engine::Ref<engine::Button> m_BtnAuto, m_BtnInfo, m_BtnBack;
+    std::vector<engine::Ref<engine::Toggle>> m_TogglePrestigeList;
+    int m_maxMissionAmount = 0;
+    bool m_useTimer = false;
+    bool m_useScoreSlider = false;
+    std::vector<int> m_scoreLevel;
+    float m_twinkleTimer = 0.0f;
+    bool m_subscribed = false;
+};
+
+}  // namespace TzUI

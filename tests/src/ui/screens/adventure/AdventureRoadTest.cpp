@@ -1,0 +1,320 @@
+// The adventure map played by taps against the sample server: the hub's
+// world button opens the world map, a map opens its stage list, a stage its
+// entry window, and a start sends the node entry; the star window claims the
+// star rewards; the result screen's bar and replay; the unlock animation of a
+// newly reached map. The sample's own map, stage, mission, monster and
+// achievement sheets are the tables.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "../mall/MallFixture.h"
+#include "core/Service.h"
+#include "data/local/CharacterManager.h"
+#include "data/local/IBattleStage.h"
+#include "data/player/CharData.h"
+#include "data/player/DB.h"
+#include "data/player/TeamDB.h"
+#include "data/player/SceneTransferData.h"
+#include "data/tables/ETransportSceneType.h"
+#include "data/tables/LevelQueryTable.h"
+#include "data/tables/MonsterTeamQueryTable.h"
+#include "data/tables/QueryTableTypes.h"
+#include "data/tables/SceneQueryTable.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "src/net/BridgeTestSupport.h"
+#include "support/TestTables.h"
+#include "tools/tableimport/TableImport.h"
+#include "ui/framework/MainUI.h"
+#include "ui/framework/WindowCheck.h"
+#include "ui/screens/adventure/MapRewardUI.h"
+#include "ui/screens/adventure/MapStageUI.h"
+#include "ui/screens/adventure/MapUI.h"
+#include "ui/screens/adventure/WindowGo.h"
+#include "ui/screens/adventure/WindowStar.h"
+#include "world/MissionManager.h"
+
+namespace adventuretest {
+namespace {
+
+using TzUI::MainUI;
+using EUI = TzUI::UIName::EUI;
+
+class AdventureRoad : public malltest::MallFixture {
+protected:
+    void AddTables(tztest::TestTables& tables) override {
+        malltest::MallFixture::AddTables(tables);
+        for (const char* sheet : {"Transport", "Scene", "Mission", "MonsterTeam", "Biology", "SceneInfo", "Achievement",
+                                  "Item", "Activities"})
+            AddSheet(tables, sheet, std::string("C_") + (std::string(sheet) == "Biology" ? "Biology" : sheet));
+        tables.Parameter(136, "1");
+        tables.Parameter(459, "60");
+        tables.Parameter(431, "5");
+        tables.Parameter(349, "2");
+        tables.Parameter(67, "60");
+        for (const auto& [level, exp] : {std::pair{10, 1000}, {11, 2000}, {12, 3000}}) {
+            LevelQueryRow row;
+            row.m_Level = level;
+            row.m_CharExp = exp;
+            tables.Row<LevelQueryTable>(row);
+        }
+    }
+    // A sample sheet imported as the client's import tool does; `extra` may
+    // add rows before it is written.
+    static void AddSheet(tztest::TestTables& tables, const std::string& name, const std::string& asset) {
+        std::string text;
+        ASSERT_TRUE(TableImport::ReadFile(std::string(TZ_SOURCE_DIR) + "/content/sample/tables/" + name + ".tsv", text));
+        const QueryTableType* type = QueryTableTypes::FindByAsset(asset);
+        ASSERT_NE(type, nullptr) << name;
+        std::shared_ptr<IQueryTableInfo> table = TableImport::ImportSheet(text, name + ".tsv", *type);
+        ASSERT_NE(table, nullptr) << name;
+        if (name == "MonsterTeam") AddFollowingTeams(*table);
+        if (name == "Scene") AddTeamStage(*table);
+        tables.Add(table, asset);
+    }
+    // Stage 1099 fields team 39001.
+    static void AddTeamStage(IQueryTableInfo& info) {
+        auto* scenes = dynamic_cast<SceneQueryTable*>(&info);
+        ASSERT_NE(scenes, nullptr);
+        SceneQueryRow row;
+        row.m_ID = 1099;
+        row.m_sceneName = "Test Stage";
+        row.m_sceneType = ESceneType::eST_Normal;
+        row.m_monsterTeam = 39001;
+        scenes->m_TableData.push_back(row);
+    }
+    // Team 39001 (boss 10022 also in its boss list) is followed by [30012,
+    // missing 39999, 30042]: only the first and what comes before the gap count.
+    static void AddFollowingTeams(IQueryTableInfo& info) {
+        auto* teams = dynamic_cast<MonsterTeamQueryTable*>(&info);
+        ASSERT_NE(teams, nullptr);
+        MonsterTeamQueryRow row;
+        row.m_ID = 39001;
+        row.m_BossID = 10022;
+        row.m_NextTeams = {30012, 39999, 30042};
+        row.m_NormalFightMonster = {0, 10001, 0, 0, 0};
+        row.m_BossFightMonster = {10022, 10001, 0};
+        row.m_OtherMonster = {0, 0, 0, 0};
+        teams->m_TableData.push_back(row);
+    }
+
+    TzUI::MapUI* OpenMap() {
+        m_Hub->WorldBtnClick();
+        EXPECT_TRUE(Until([] {
+            TzUI::MapUI* map = MainUI::GetUI<TzUI::MapUI>(EUI::ui_map);
+            return map != nullptr && map->IsInitialised();
+        }));
+        return MainUI::GetUI<TzUI::MapUI>(EUI::ui_map);
+    }
+    TzUI::MapStageUI* OpenStages(TzUI::MapUI* map, int transport) {
+        EXPECT_TRUE(Tap(map, "world/map/" + std::to_string(transport)));
+        EXPECT_TRUE(Until([] {
+            TzUI::MapStageUI* list = MainUI::GetUI<TzUI::MapStageUI>(EUI::ui_map_stage);
+            return list != nullptr && list->IsInitialised();
+        }));
+        return MainUI::GetUI<TzUI::MapStageUI>(EUI::ui_map_stage);
+    }
+    TzUI::WindowGo* OpenEntry(TzUI::MapStageUI* list, int scene) {
+        EXPECT_TRUE(Tap(list, "scene/" + std::to_string(scene)));
+        EXPECT_TRUE(Until([] { return MainUI::GetWindowUI<TzUI::WindowGo>(EUI::window_go) != nullptr; }));
+        return MainUI::GetWindowUI<TzUI::WindowGo>(EUI::window_go);
+    }
+    static std::vector<std::string> Named(const std::vector<std::string>& sent, const std::string& name) {
+        std::vector<std::string> out;
+        for (const std::string& s : sent)
+            if (s.rfind(name + "(", 0) == 0) out.push_back(s);
+        return out;
+    }
+    static MissionManager& Missions() { return *CharacterManager::instance()->MissionManager(); }
+};
+
+TEST_F(AdventureRoad, TheWorldButtonOpensDifficultyOneWithTheCapitalFirstAndMarksFromTheMissions) {
+    TzUI::MapUI* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->m_MapLevel, TzUI::eDT_Level1);
+    std::vector<int> ids;
+    for (const TzUI::MapUI::StageComponent& node : map->Nodes())
+        if (node.m_Obj->activeSelf()) ids.push_back(node.m_ElementStage->ID);
+    // The Capital (link group 99) first, then difficulty 1's maps in table order.
+    EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 4}));
+    // The sample character cleared 1010 and 1011: the forest is open with its
+    // mark, the graveyard locked.
+    EXPECT_FALSE(map->NodeOf(2)->IsLock);
+    EXPECT_TRUE(map->NodeOf(2)->IsMission);
+    EXPECT_TRUE(Shown(map, "world/map/2/icon_tip"));
+    EXPECT_TRUE(map->NodeOf(3)->IsLock);
+    EXPECT_TRUE(Shown(map, "world/map/3/area_lock"));
+    // A tap on a locked map opens nothing.
+    EXPECT_TRUE(Tap(map, "world/map/3"));
+    Run(0.3f);
+    EXPECT_FALSE(MainUI::IsExistUI(EUI::ui_map_stage));
+}
+
+TEST_F(AdventureRoad, APendingMapGrowsInTwentyStepsAndTheServerIsToldOnlyWhereItShows) {
+    TzUI::MapUI* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    Sent();
+    // A map of difficulty 2 stays pending on difficulty 1.
+    Missions().SetNextTransportID(10);
+    map->SetMapState(TzUI::eDT_Level1);
+    Run(0.1f);
+    EXPECT_TRUE(Named(Sent(), "UINodeAnimation").empty());
+    EXPECT_EQ(Missions().GetNextTransportID(), 10);
+    // One of difficulty 1 grows in after a second, in 20 steps of 0.05.
+    Missions().SetNextTransportID(3);
+    map->SetMapState(TzUI::eDT_Level1);
+    engine::SceneObject* node = map->NodeOf(3)->gameObject();
+    EXPECT_EQ(node->transform()->localScale().x, 0.0f);
+    EXPECT_EQ(Missions().GetNextTransportID(), 0);
+    Run(0.2f);
+    EXPECT_EQ(Named(Sent(), "UINodeAnimation"), (std::vector<std::string>{"UINodeAnimation(3)"}));
+    ASSERT_NE(node->GetComponent<TzUI::NodeAnimation>(), nullptr);
+    engine::Ref<TzUI::NodeAnimation> grow = node->GetComponent<TzUI::NodeAnimation>();
+    Run(1.0f);
+    EXPECT_TRUE(Until([&] { return !grow; }));
+    EXPECT_EQ(node->transform()->localScale().x, 1.0f);
+}
+
+TEST_F(AdventureRoad, TheEntryWindowListsEachMonsterOnceBossFirstAndAStartWithAFriendSendsTheEntry) {
+    TzUI::MapUI* map = OpenMap();
+    TzUI::MapStageUI* list = OpenStages(map, 2);
+    ASSERT_NE(list, nullptr);
+    // The last stage complete or open is the current one.
+    EXPECT_EQ(list->SceneID(), 1012);
+    TzUI::WindowGo* window = OpenEntry(list, 1012);
+    ASSERT_NE(window, nullptr);
+    Run(0.3f);
+    std::vector<std::string> sent = Sent();
+    EXPECT_EQ(Named(sent, "UIBattlePasserRequest").size(), 1u);
+    // Each creature once, the boss first; of the following teams [30012,
+    // missing, 30042] only 30012 is read.
+    window->MonsterList()->LoadData(1099);
+    std::vector<int> monsters;
+    for (const TzUI::ElementMonsterData& row : window->MonsterList()->TableData()) monsters.push_back(row.m_TampleID);
+    EXPECT_EQ(monsters, (std::vector<int>{10022, 10001, 10002, 10003}));
+    // A start with a friend chosen sends the friend and forgets it.
+    CharacterManager::GetCharData()->SetNodeFriendID(2001);
+    const int team = DB::instance()->TeamDB()->NowSelectTeam();
+    ASSERT_TRUE(Tap(window, "window/area_buttons/btn_start"));
+    Run(0.1f);
+    EXPECT_EQ(Named(Sent(), "UIEnterNode"),
+              (std::vector<std::string>{"UIEnterNode(1012," + std::to_string(team) + ",2001,0,0,0)"}));
+    EXPECT_EQ(CharacterManager::GetCharData()->NodeFriendID(), 0);
+}
+
+TEST_F(AdventureRoad, TheStarWindowTotalsTheStarBitsAndClaimsTheClaimableInDisplayOrder) {
+    TzUI::MapStageUI* list = OpenStages(OpenMap(), 2);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(Tap(list, "scene/btn_star"));
+    ASSERT_TRUE(Until([] { return MainUI::GetWindowUI<TzUI::WindowStar>(EUI::window_star) != nullptr; }));
+    TzUI::WindowStar* window = MainUI::GetWindowUI<TzUI::WindowStar>(EUI::window_star);
+    Run(0.2f);
+    // Stages 1010 (bits 0b11) and 1011 (0b10): three stars.
+    EXPECT_EQ(TextOf(window, "window/area_star/area_panel/num_star"), "3");
+    auto rows = [window] {
+        std::vector<int> ids;
+        for (const TzUI::ElementStarRewardData& row : window->List()->TableData()) ids.push_back(row.m_TampleID);
+        return ids;
+    };
+    // The claimable first, then the running ones, each in table order.
+    EXPECT_EQ(rows(), (std::vector<int>{17, 18, 19, 20}));
+    EXPECT_EQ(window->List()->GetRewardIDs(), (std::vector<int>{17}));
+    ASSERT_TRUE(window->GetButton()->interactable());
+    Sent();
+    ASSERT_TRUE(Tap(window, "window/btn_get"));
+    // Off from the claim to the answer.
+    EXPECT_FALSE(window->GetButton()->interactable());
+    EXPECT_EQ(tztest::LuaGlobal("AchievementRewards[1]"), "17");
+    EXPECT_TRUE(Until([&] { return rows() == std::vector<int>{18, 19, 20, 17}; }));
+    EXPECT_TRUE(window->List()->GetRewardIDs().empty());
+    EXPECT_FALSE(window->GetButton()->interactable());
+}
+
+TEST_F(AdventureRoad, TheResultBarClimbsThroughOneLevelUpAndAnAutomaticRunReplaysAfterFourSeconds) {
+    CharData& me = Me();
+    me.SetLV(10), me.SetLV(11);
+    me.SetEXP(1800), me.SetEXP(2300);
+    me.SetIsAutoPlay(true);
+    // A stage runs: its result screen may open.
+    struct RunningStage : IBattleStage {
+        bool IsActive() override { return true; }
+        int StageSceneID() override { return 1010; }
+    };
+    Service<IBattleStage>::Wire(std::make_shared<RunningStage>());
+    CharacterManager::SetSceneTransferData(std::make_shared<SceneTransferData>(
+        1010, ESceneType::eST_Normal, 1, 4001, 0, 0, 0, 0, false, eBBTT_HomeTeam, nullptr));
+    MainUI::LoadUI<TzUI::MapRewardUI>(EUI::ui_reward, false, [](TzUI::MapRewardUI* screen) {
+        screen->MapType = EMapType::eEMT_Scene;
+        MainUI::SetUI(screen);
+    });
+    ASSERT_TRUE(Until([] {
+        TzUI::MapRewardUI* screen = MainUI::GetUI<TzUI::MapRewardUI>(EUI::ui_reward);
+        return screen != nullptr && screen->IsInitialised();
+    }));
+    engine::Ref<TzUI::MapRewardUI> screen(MainUI::GetUI<TzUI::MapRewardUI>(EUI::ui_reward));
+    EXPECT_EQ(screen->OldCharLv(), 10);
+    EXPECT_FLOAT_EQ(screen->ExpBar()->value(), 0.8f);
+    Sent();
+    Run(0.05f);
+    EXPECT_EQ(screen->AutoTime(), 4.0f);  // 5, and at once the first tick
+    // Only stop-auto is offered while the countdown runs.
+    EXPECT_TRUE(Shown(screen.get(), "btn_overauto"));
+    EXPECT_FALSE(Shown(screen.get(), "btn_close"));
+    Run(3.4f);
+    // The bar went through 1 to the new level and stopped at its fraction.
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(screen->ExpBarUpdating());
+    EXPECT_EQ(screen->OldCharLv(), 11);
+    EXPECT_NEAR(screen->ExpBar()->value(), 0.3f, 1e-4f);
+    EXPECT_TRUE(Named(Sent(), "UIEnterNode").empty());
+    // At 0, 4 s after the opening, the stage is entered again, automatically.
+    Run(1.0f);
+    const int team = DB::instance()->TeamDB()->NowSelectTeam();
+    EXPECT_EQ(Named(Sent(), "UIEnterNode"),
+              (std::vector<std::string>{"UIEnterNode(1010," + std::to_string(team) + ",0,0,0,1)"}));
+}
+
+TEST_F(AdventureRoad, AnEventStageAtItsGroupLimitOpensText3140AndOneBelowStarts) {
+    // Scene 20001 is alone in group 2, three entries a day.
+    auto state = std::make_shared<NodeState>();
+    state->SetNodeState(20001, 0, 0, 3);
+    Me().GetNodeStates()[20001] = state;
+    auto open = [this] {
+        MainUI::LoadWindowUI<TzUI::WindowGo>(EUI::window_go, [](TzUI::WindowGo* window) {
+            window->SceneID = 20001;
+            window->MapType = ETransportSceneType::eTST_Activity;
+            window->Init();
+        });
+        EXPECT_TRUE(Until([] { return MainUI::GetWindowUI<TzUI::WindowGo>(EUI::window_go) != nullptr; }));
+        return MainUI::GetWindowUI<TzUI::WindowGo>(EUI::window_go);
+    };
+    TzUI::WindowGo* window = open();
+    ASSERT_NE(window, nullptr);
+    // The count and the limit come from the data though the label has no format.
+    EXPECT_EQ(window->LimitTimes(), 3);
+    EXPECT_EQ(window->CurrentTimes(), 3);
+    EXPECT_FALSE(Shown(window, "window/area_buttons"));
+    Sent();
+    ASSERT_TRUE(Tap(window, "window/btn_start02"));
+    ASSERT_TRUE(Until([] { return MainUI::GetWindowUI<TzUI::WindowCheck>(EUI::window_default) != nullptr; }));
+    EXPECT_EQ(TextOf(MainUI::GetWindowUI<TzUI::WindowCheck>(EUI::window_default), "window/txt_content_mid"),
+              "T3140");
+    Run(0.2f);
+    EXPECT_TRUE(Named(Sent(), "UIEnterNode").empty());
+    MainUI::OnAllDestroyWindow();
+    Run(1.2f);
+    state->SetNodeState(20001, 0, 0, 2);
+    window = open();
+    ASSERT_NE(window, nullptr);
+    Sent();
+    ASSERT_TRUE(Tap(window, "window/btn_start02"));
+    Run(0.1f);
+    EXPECT_EQ(Named(Sent(), "UIEnterNode").size(), 1u);
+}
+
+}  // namespace
+}  // namespace adventuretest
