@@ -145,9 +145,9 @@ TEST_F(LoginSync, TheSampleCharactersSyncFillsTheDataModel) {
     EXPECT_EQ(me->ThisWeekLoginTimes(), 3);
 
     // The refresh codes, in order: sheet, currencies, talents with their
-    // power change, the buff grid, achievements, the hearts, then the
-    // world's welcome (eER_MigrationEnd).
-    EXPECT_EQ(refreshes, (std::vector<int>{6, 2, 6, 26, 86, 61, 24, 53, 10}));
+    // power change, the buff grid, achievements, the item mall's welfare
+    // gifts, the hearts, then the world's welcome (eER_MigrationEnd).
+    EXPECT_EQ(refreshes, (std::vector<int>{6, 2, 6, 26, 86, 61, 24, 81, 53, 10}));
     EXPECT_EQ(me->HeartPoint(), 5);
     EXPECT_EQ(me->TodayHeart(), 0);
 
