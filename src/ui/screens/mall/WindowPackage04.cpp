@@ -70,8 +70,9 @@ void WindowPackage04::GetChilds() {
         for (auto& [id, good] : store->GetAllShelvesInfo()) {
             (void)id;
             if (!good || good->m_nGoods_Type != eSHT_MonthlyFukubukuro) continue;
+            const auto groupIndex = good->m_GiftPacksGroupIndex;
             auto group = std::find_if(m_Package04InfoList.begin(), m_Package04InfoList.end(),
-                                      [&good](const Package04InfoNode& n) { return n.GroupIndex == good->m_GiftPacksGroupIndex; });
+                                      [groupIndex](const Package04InfoNode& n) { return n.GroupIndex == groupIndex; });
             if (group == m_Package04InfoList.end()) m_Package04InfoList.push_back({good->m_GiftPacksGroupIndex, {good}, 0});
             else group->Infos.push_back(good);
         }
