@@ -19,6 +19,8 @@
 #include "data/tables/QueryTableTypes.h"
 #include "data/tables/TableAsset.h"
 #include "data/player/DB.h"
+#include "data/player/HeroDB.h"
+#include "data/player/HeroData.h"
 #include "data/tables/QueryDB.h"
 #include "engine/App.h"
 #include "engine/Log.h"
@@ -135,6 +137,23 @@ inline void LoadSampleTables(SampleFolderLoader& loader) {
     holder->StartRoutine(holder->InitDB(loader));
     engine::App::StepFrames(3, 1.0f / 30.0f);
     DB::instance();
+}
+
+// The sample's tables with its UI templates, one loader for the run.
+inline SampleFolderLoader& SampleUILoader() {
+    static SampleFolderLoader loader(TZ_BINARY_DIR "/content/sample/db", TZ_SOURCE_DIR "/content/sample/bundles/ui");
+    return loader;
+}
+
+// A roster of `count` owned heroes (ids from 1001), of the four jobs, levels
+// and stars spread.
+inline void AddRosterHeroes(int count) {
+    HeroDB* heroes = DB::instance()->HeroDB();
+    for (int k = 0; k < count; ++k) {
+        auto hero = std::make_shared<HeroData>(1, k, 1001 + k, 10 + k % 50, 1 + k % 5, 0u);
+        hero->JobType = static_cast<EBioJobType>(1 + k % 4);
+        heroes->AddHeroData(hero);
+    }
 }
 
 }  // namespace benchsupport

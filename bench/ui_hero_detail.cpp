@@ -25,27 +25,14 @@
 
 namespace {
 
-benchsupport::SampleFolderLoader& Loader() {
-    static benchsupport::SampleFolderLoader loader(TZ_BINARY_DIR "/content/sample/db",
-                                                   TZ_SOURCE_DIR "/content/sample/bundles/ui");
-    return loader;
-}
+benchsupport::SampleFolderLoader& Loader() { return benchsupport::SampleUILoader(); }
 
 void BM_HeroDetailFrameOver2000ItemsAnd300Heroes(benchmark::State& state) {
-    engine::App::ResetWorld();
-    engine::Log::SetEnabled(false);
+    benchsupport::LoadSampleTables(Loader());
     engine::RegisterUIComponents();
     TzUI::RegisterListComponents();
     TzUI::RegisterHeroComponents();
-    engine::Ref<QueryDB> holder = engine::SceneObject::Create("QueryDB")->AddComponent<QueryDB>();
-    holder->StartRoutine(holder->InitDB(Loader()));
-    engine::App::StepFrames(3, 1.0f / 30.0f);
-    HeroDB* heroes = DB::instance()->HeroDB();
-    for (int k = 0; k < 300; ++k) {
-        auto hero = std::make_shared<HeroData>(1, k, 1001 + k, 10 + k % 50, 1 + k % 5, 0u);
-        hero->JobType = static_cast<EBioJobType>(1 + k % 4);
-        heroes->AddHeroData(hero);
-    }
+    benchsupport::AddRosterHeroes(300);
     // Bag items of the sample's stackable kinds, none of them a tome or a
     // scroll, so every rule walks the whole bag.
     constexpr int kKinds[] = {24001, 24004, 24005, 24006, 24007, 25001, 25002, 25003};

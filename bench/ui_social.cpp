@@ -29,19 +29,11 @@
 
 namespace {
 
-benchsupport::SampleFolderLoader& Loader() {
-    static benchsupport::SampleFolderLoader loader(TZ_BINARY_DIR "/content/sample/db",
-                                                   TZ_SOURCE_DIR "/content/sample/bundles/ui");
-    return loader;
-}
+benchsupport::SampleFolderLoader& Loader() { return benchsupport::SampleUILoader(); }
 
 // The sample's tables and a signed-in character.
 std::shared_ptr<CharData> World() {
-    engine::App::ResetWorld();
-    engine::Log::SetEnabled(false);
-    engine::Ref<QueryDB> holder = engine::SceneObject::Create("QueryDB")->AddComponent<QueryDB>();
-    holder->StartRoutine(holder->InitDB(Loader()));
-    engine::App::StepFrames(3, 1.0f / 30.0f);
+    benchsupport::LoadSampleTables(Loader());
     auto me = std::make_shared<CharData>();
     me->SetID(1001);
     me->SetName("Sampler");

@@ -29,29 +29,16 @@
 
 namespace {
 
-benchsupport::SampleFolderLoader& Loader() {
-    static benchsupport::SampleFolderLoader loader(TZ_BINARY_DIR "/content/sample/db",
-                                                   TZ_SOURCE_DIR "/content/sample/bundles/ui");
-    return loader;
-}
+benchsupport::SampleFolderLoader& Loader() { return benchsupport::SampleUILoader(); }
 
 // A world with the sample tables, 300 owned heroes of the four jobs and the
 // sample team screen made without the screen manager; null when the
 // template is missing.
 engine::Ref<engine::SceneObject> Prepare() {
-    engine::App::ResetWorld();
-    engine::Log::SetEnabled(false);
+    benchsupport::LoadSampleTables(Loader());
     TzUI::RegisterListComponents();
     TzUI::RegisterHeroComponents();
-    engine::Ref<QueryDB> holder = engine::SceneObject::Create("QueryDB")->AddComponent<QueryDB>();
-    holder->StartRoutine(holder->InitDB(Loader()));
-    engine::App::StepFrames(3, 1.0f / 30.0f);
-    HeroDB* heroes = DB::instance()->HeroDB();
-    for (int k = 0; k < 300; ++k) {
-        auto hero = std::make_shared<HeroData>(1, k, 1001 + k, 10 + k % 50, 1 + k % 5, 0u);
-        hero->JobType = static_cast<EBioJobType>(1 + k % 4);
-        heroes->AddHeroData(hero);
-    }
+    benchsupport::AddRosterHeroes(300);
     engine::Ref<engine::SceneObject> ui;
     Loader().RequestUI("ui_team", [&](ObjectTemplatePtr tpl) {
         nlohmann::json bare = *tpl;
