@@ -215,8 +215,9 @@ TEST_F(Arena, AStartSendsOneFightAndTheTransitionLaunchesItOnceAndShowsTheWin) {
     PvpMainUI* screen = OpenArena();
     ASSERT_NE(screen, nullptr);
     Sent();
-    ASSERT_TRUE(Press(screen, "bottom/btn_start"));
-    Press(screen, "bottom/btn_start");
+    // Three starts before any reply can arrive: only the first one is sent.
+    ASSERT_TRUE(Tap(screen, "bottom/btn_start"));
+    Tap(screen, "bottom/btn_start");
     screen->StartRaid();
     EXPECT_TRUE(screen->ClickPvpStart());
     EXPECT_FALSE(Usable(screen, "bottom/btn_start"));
