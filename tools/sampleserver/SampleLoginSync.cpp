@@ -79,7 +79,7 @@ WireValue Player(int id, int level, int hearts = 0) {
         Entry("Gender", Int(id % 2)),              Entry("FaceStyle", Int(1 + id % 3)),
         Entry("EyesColor", Int(1 + id % 2)),       Entry("HairStyle", Int(1 + id % 4)),
         Entry("HairColor", Int(1 + id % 3)),       Entry("ClosetHand", Int(0)),
-        Entry("ClosetHead", Int(0)),               Entry("ClosetBody", Int(id % 5 == 0 ? 21003 : 0)),
+        Entry("ClosetHead", Int(0)),               Entry("ClosetBody", Int(id % 5 != 0 ? 0 : id % 2 == 0 ? 21003 : 25032)),
         Entry("ClosetBack", Int(0)),               Entry("TimeofLastLogin", Int(1700000000 - id)),
         Entry("TimeofLastUse", Int(1700000000)),   Entry("AllGetHeart", Int(id % 50 + hearts)),
         Entry("DayHeart", Int(id % 3 + hearts)),            Entry("Power", Int(1000 + 10 * id % 997)),

@@ -17,7 +17,8 @@
 // names it and the line that ships a placeholder for it, the form of
 // content/sample/placeholders.txt (docs/CONTENT.md, "Placeholder assets").
 // A second test loads the cutscenes and the spell takes and checks what they
-// hold.
+// hold; a third that every body costume dresses the body in a style element
+// the sample ships.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -60,6 +61,7 @@
 #include "data/tables/SceneQueryTable.h"
 #include "data/tables/SpellQueryTable.h"
 #include "data/tables/TransportQueryTable.h"
+#include "data/tables/UtilCharacterStyle.h"
 #include "engine/SceneObject.h"
 #include "engine/animation/Animation.h"
 #include "engine/cutscene/Cutscene.h"
@@ -389,7 +391,7 @@ TEST(SampleContentCheck, ThePackedSampleHoldsEveryAssetItsContentNames) {
     }
     // The models of the costumes worn in the hand, on the head and on the
     // back, as the model's closet loads them (a body costume is a style
-    // element instead).
+    // element instead: the third test checks those).
     ASSERT_NE(QueryDB::Item(), nullptr);
     for (const ItemQueryRow& item : QueryDB::Item()->m_TableData) {
         if (item.m_ItemEquipFlag == eIEF_WeaponFashion || item.m_ItemEquipFlag == eIEF_HeadFashion ||
@@ -532,4 +534,45 @@ TEST(SampleContentCheck, TheCutscenesLoadAndEverySpellTakeIsAClip) {
         if (spell.m_spellTake.empty()) continue;
         EXPECT_NE(player->GetClip(spell.m_spellTake), nullptr) << spell.m_spellTake;
     }
+}
+
+// A body costume dresses the body through the look code: its look becomes the
+// style's body element, which the character element list must hold and the
+// character folder must ship as a bundle, or the model is built without it.
+TEST(SampleContentCheck, EveryBodyCostumeDressesTheBodyInAShippedElement) {
+    tztest::LoaderRun loader;
+    loader.LoadTables();
+    ASSERT_NE(QueryDB::Item(), nullptr);
+    const std::string database = "bundles/char/characterelementdatabase.json";
+    const nlohmann::json elements = ReadJson(kSample / database);
+    ASSERT_TRUE(elements.is_object()) << database;
+    std::map<std::string, std::string> bundleOf;  // element name -> its bundle
+    for (const nlohmann::json& row : elements.value("content", nlohmann::json::array()))
+        bundleOf[row.value("m_objectName", "")] = row.value("m_bundleName", "");
+    std::set<std::string> shipped;
+    const nlohmann::json pack = ReadJson(kSample / "patch.json");
+    for (const nlohmann::json& folder : pack.value("folders", nlohmann::json::array()))
+        if (folder.value("folder", "") == "char")
+            for (const nlohmann::json& bundle : folder.value("bundles", nlohmann::json::array()))
+                shipped.insert(bundle.value("name", ""));
+    ASSERT_FALSE(shipped.empty());
+    int costumes = 0;
+    for (const ItemQueryRow& item : QueryDB::Item()->m_TableData) {
+        if (item.m_ItemEquipFlag != eIEF_BodyFashion) continue;
+        ++costumes;
+        // The body part of the look code: "<L>|2|<body>|f|...".
+        const std::string style = Util::CharacterStyle(1, 1, 1, 1, 1, item.m_ID);
+        const std::size_t from = style.find("|2|") + 3;
+        const std::string body = style.substr(from, style.find("|f|") - from);
+        const auto it = bundleOf.find(body);
+        if (it == bundleOf.end()) {
+            ADD_FAILURE() << Sheet("Item.tsv", item.ID(), "m_LookIcon, a body costume") << " dresses the body in \""
+                          << body << "\", which content/sample/" << database << " does not list";
+            continue;
+        }
+        EXPECT_TRUE(shipped.count("element/" + it->second) > 0)
+            << "the body element \"" << body << "\" of " << Sheet("Item.tsv", item.ID(), "m_LookIcon")
+            << " has no bundle \"element/" << it->second << "\" in the folder char of content/sample/patch.json";
+    }
+    EXPECT_GT(costumes, 0);
 }

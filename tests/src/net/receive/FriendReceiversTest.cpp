@@ -58,7 +58,7 @@ TEST_F(FriendReceivers, APlayerEntryBecomesACard) {
     EXPECT_EQ(card.AllRank->TowerRank(), 7);
     FriendData dressed;
     ASSERT_TRUE(CUpdateFriendInfo::GetFriendData(NativeBridge::luaState(), dressed, 2, CUpdateFriendInfo::eFLT_FriendData));
-    EXPECT_EQ(dressed.Style, "g|2|look_cloth_01s01|f|gf003s02|h|gh005s01");
+    EXPECT_EQ(dressed.Style, "g|2|g2003s01|f|gf003s02|h|gh005s01");
     // Past the list's end, an unknown list: the card stays as it was.
     FriendData untouched;
     EXPECT_FALSE(CUpdateFriendInfo::GetFriendData(NativeBridge::luaState(), untouched, 3, CUpdateFriendInfo::eFLT_FriendData));

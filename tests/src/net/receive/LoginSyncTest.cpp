@@ -128,7 +128,7 @@ TEST_F(LoginSync, TheSampleCharactersSyncFillsTheDataModel) {
     FriendDB& friends = *CharacterManager::GetFriendDB();
     EXPECT_EQ(friends.FriendCount(), 30);
     EXPECT_EQ(friends.ApplyFriendCount(), 5);
-    EXPECT_EQ(friends.GetDataByID(2005)->Style, "b|2|look_cloth_01s01|f|bf002s02|h|bh002s02");
+    EXPECT_EQ(friends.GetDataByID(2005)->Style, "b|2|b2001s01|f|bf002s02|h|bh002s02");
     EXPECT_EQ(Box(eMT_SystemMail), 50u);
     EXPECT_EQ(Box(eMT_GuildMail), 17u);
     EXPECT_EQ(Box(eMT_ActivityMail), 17u);

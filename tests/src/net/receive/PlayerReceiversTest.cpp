@@ -77,11 +77,11 @@ TEST_F(PlayerReceivers, TheCharacterSheetFillsTheCharacterAndItsSideRecords) {
 TEST_F(PlayerReceivers, TheLookCodeTakesGenderAndBodyCostume) {
     // A body costume the item table knows dresses the body; an unknown one keeps the default.
     ASSERT_EQ(Lua(kSheet), "");
-    ASSERT_EQ(Lua("PlayerInfoData.SModelModifier.Gender = 1 PlayerInfoData.closet_id_2 = 21003 "
+    ASSERT_EQ(Lua("PlayerInfoData.SModelModifier.Gender = 1 PlayerInfoData.closet_id_2 = 25032 "
                   "PlayerInfoData.GMMoveSpeedRate = 0"),
               "");
     Event(8);
-    EXPECT_EQ(Me()->CharacterStyle(), "b|2|look_cloth_01s01|f|bf003s02|h|bh001s04");
+    EXPECT_EQ(Me()->CharacterStyle(), "b|2|b2001s01|f|bf003s02|h|bh001s04");
     EXPECT_TRUE(field->speeds.empty());  // a rate of 0 is stored, not applied
     ASSERT_EQ(Lua("PlayerInfoData.closet_id_2 = 99999"), "");
     Event(8);

@@ -30,7 +30,7 @@ namespace {
 
 constexpr int kSword = 21010;  // "w0001", hand-held
 constexpr int kCap = 21011;    // "b1101", head: half hair
-// "look_cloth_01": a body costume, whose look is a style element and no
+// "g2003": a body costume, whose look is a style element and no
 // costume model, worn here in the back slot.
 constexpr int kNoModel = 21003;
 const char* kStyle = "b|2|b2002s01|f|bf001s01|h|bh001s01";
