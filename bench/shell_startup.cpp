@@ -1,7 +1,8 @@
 // The client's start-up on the sample game as a player waits for it: from
 // the built-in resources and the first scene "Start" to the scene "Login"
 // loaded, with frames paced as the client's main loop paces them
-// (engine::App::Run at 30 frames a second), the patch served over loopback
+// (engine::App::Run at 30 frames a second; a frame after one with a step
+// ready runs at once, engine/FramePacing.h), the patch served over loopback
 // HTTP with its redirect and setup files, and the cache made ready before
 // each timed start-up, never inside it.
 //

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Clock.h"
+#include "engine/FramePacing.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -38,6 +39,8 @@ struct AppState {
     FrameStage stage = FrameStage::Idle;
     bool quitting = false;
     bool paused = false;
+    // FramePacing::StepReady() was told since the current (or last) frame began.
+    bool stepReady = false;
 };
 AppState& State() {
     static AppState s;
@@ -89,6 +92,7 @@ void App::Step(float seconds) {
         return;
     }
     auto& w = detail::World::Get();
+    s.stepReady = false;
     double dt = seconds > 0.0f ? seconds : 0.0;
     TimeControl::BeginFrame(dt);
     if (!Clock::UsingSystemClock()) Clock::Advance(dt);
@@ -155,15 +159,22 @@ void App::Run(float frameRate, int maxFrames) {
             Quit();
             break;
         }
-        auto next = last + std::chrono::duration_cast<clock::duration>(frame);
-        // A frame waits out its time unless a transfer in flight ends first:
-        // what waits on a download goes on as soon as the download is there.
-        WebRequest::WaitForEndOrUntil(next);
+        // An idle frame waits out its time unless a transfer in flight ends
+        // first: what waits on a download goes on as soon as the download is
+        // there. A frame after one with a step ready runs at once.
+        if (!FramePacing::IsStepReady())
+            WebRequest::WaitForEndOrUntil(last + std::chrono::duration_cast<clock::duration>(frame));
         auto now = clock::now();
         Step(static_cast<float>(std::chrono::duration<double>(now - last).count()));
         last = now;
         ++stepped;
     }
+}
+
+void FramePacing::StepReady() { State().stepReady = true; }
+
+bool FramePacing::IsStepReady() {
+    return State().stepReady || detail::SceneControl::HasPending() || detail::AsyncControl::AnyStepsOnByItself();
 }
 
 void App::RequestQuit() { QuitRequested().store(true); }

@@ -63,6 +63,12 @@ void AsyncControl::StepAll() {
     // Operations tracked during the steps are already in `ops`.
 }
 
+bool AsyncControl::AnyStepsOnByItself() {
+    for (const auto& op : Tracked())
+        if (!op->isDone() && op->StepsOnByItself()) return true;
+    return false;
+}
+
 void AsyncControl::Reset() { Tracked().clear(); }
 }  // namespace detail
 

@@ -31,6 +31,10 @@ public:
     void Complete();
     // Called once per frame while tracked and not done.
     virtual void Step() {}
+    // Whether the next Step moves it on by itself, waiting on no transfer,
+    // time or owner: while a tracked operation does, the next frame is not
+    // paced (FramePacing). None by default.
+    virtual bool StepsOnByItself() const { return false; }
     static void Track(std::shared_ptr<AsyncOperation> operation);
     // An operation that is already done.
     static std::shared_ptr<AsyncOperation> Done();

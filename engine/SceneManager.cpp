@@ -137,6 +137,7 @@ public:
         DoLoad(name_, mode_);
         Complete();
     }
+    bool StepsOnByItself() const override { return frames_ == 0 || allowSceneActivation(); }
 
 private:
     std::string name_;
@@ -246,6 +247,8 @@ void SceneControl::ProcessPending() {
     batch.swap(s.pending);
     for (PendingLoad& p : batch) DoLoad(p.name, p.mode);
 }
+
+bool SceneControl::HasPending() { return !S().pending.empty(); }
 
 void SceneControl::Reset() { S() = SceneSources{}; }
 }  // namespace detail

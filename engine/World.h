@@ -178,12 +178,16 @@ struct RoutineControl {
 // ---- async operations (AsyncOperation.cpp) ----
 struct AsyncControl {
     static void StepAll();
+    // Whether a tracked operation not done moves on by itself at its next step.
+    static bool AnyStepsOnByItself();
     static void Reset();
 };
 
 // ---- scenes (SceneManager.cpp) ----
 struct SceneControl {
     static void ProcessPending();
+    // Whether a scene load waits for the next frame's start.
+    static bool HasPending();
     static void Reset();
 };
 

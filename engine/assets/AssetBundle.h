@@ -100,6 +100,7 @@ public:
         : m_Bundle(std::move(bundle)), m_Name(std::move(name)), m_Type(std::move(type)) {}
     const Asset& asset() const { return m_Asset; }
     void Step() override;
+    bool StepsOnByItself() const override { return true; }
 
 private:
     std::weak_ptr<AssetBundle> m_Bundle;

@@ -6,6 +6,7 @@
 
 #include "core/Resettable.h"
 #include "engine/Application.h"
+#include "engine/FramePacing.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Paths.h"
@@ -276,6 +277,24 @@ void AssetBundleManager::Update() {
         handlers(progress);
     }
     S().progress.clear();
+}
+
+void AssetBundleManager::LateUpdate() {
+    const State& s = S();
+    // A bundle already there (from the cache, or its transfer ended) is made
+    // loaded by the next frame, and loads waiting on no download complete as
+    // frames step them: the next frame has a step ready. A failing download
+    // retries by frames, paced.
+    bool ready = s.downloading.empty() && !s.inProgress.empty();
+    for (const auto& [name, download] : s.downloading)
+        if (download->isDone() && download->assetBundle()) ready = true;
+    if (ready) engine::FramePacing::StepReady();
+}
+
+bool AssetBundleManager::IsRetrying() {
+    for (const auto& [name, download] : S().downloading)
+        if (download->isDone() && !download->assetBundle()) return true;
+    return false;
 }
 
 // ---------------------------------------------------------------- addresses

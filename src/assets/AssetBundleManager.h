@@ -74,6 +74,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void Update() override;  // the per-frame step
+    void LateUpdate() override;  // a load that waits on no download steps on in the next frame at once
 
     // ---- addresses ----
     static const std::string& BaseDownloadingURL();
@@ -129,6 +130,9 @@ public:
     static bool IsAssetBundleLoaded(std::string_view assetBundleName);
     static bool IsLoadedDependentBundles(std::string_view assetBundleName);
     static bool IsDownloading(std::string_view assetBundleName);
+    // Whether a bundle's download failed and waits for its retry (retries
+    // are counted in frames).
+    static bool IsRetrying();
     // The recorded failure of a bundle (empty when none).
     static std::string DownloadingError(std::string_view assetBundleName);
     static std::vector<std::string> Dependencies(std::string_view assetBundleName);

@@ -22,9 +22,11 @@
 #include "assets/UIIconGenerator.h"
 #include "data/tables/VarDefine.h"
 #include "engine/Component.h"
+#include "engine/FramePacing.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/assets/BundleCache.h"
+#include "engine/net/WebRequest.h"
 #include "engine/text/Format.h"
 #include "engine/text/Numbers.h"
 
@@ -168,6 +170,10 @@ engine::Routine ResourceLoader::ResourcesLoadCoroutine() {
             m_loadingQueue.pop_front();
             if (engine::Component* host = m_mainObj.get()) host->StartRoutine(ProcessLoadingRequest(batch));
         }
+        // Items in hand that wait on no transfer and no retry load on in the
+        // next frame at once.
+        if (!IsReady() && engine::WebRequest::ActiveCount() == 0 && !AssetBundles::AssetBundleManager::IsRetrying())
+            engine::FramePacing::StepReady();
         co_await engine::NextFrame{};
     }
 }
@@ -185,7 +191,10 @@ engine::Routine LoadItem(std::shared_ptr<BaseGenerator> generator, std::shared_p
         const AssetHandle* asset = std::any_cast<AssetHandle>(&last);
         item->OnComplete(asset ? *asset : AssetHandle());
     }
-    if (engine::Time::frameCount() == frame) co_await engine::NextFrame{};
+    if (engine::Time::frameCount() == frame) {
+        engine::FramePacing::StepReady();  // the frame waited is no wait for anything
+        co_await engine::NextFrame{};
+    }
 }
 
 }  // namespace

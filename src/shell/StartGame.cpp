@@ -15,6 +15,7 @@
 #include "data/tables/QueryDB.h"
 #include "data/tables/VarDefine.h"
 #include "engine/Application.h"
+#include "engine/FramePacing.h"
 #include "engine/Log.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Prefs.h"
@@ -98,6 +99,7 @@ engine::Routine StartGame::StartUp() {
     m_Permission = engine::SceneObject::Create("New Game Object");
     m_Permission->AddComponent<CvPermissionPlugin>();
     m_Permission->SetName(CvPermissionPlugin::kObjectName);
+    engine::FramePacing::StepReady();
     co_await engine::WaitUntil([] { return CvPermissionPlugin::IsOK(); });
 
     // 2. The player settings; the login background hidden.
@@ -105,11 +107,13 @@ engine::Routine StartGame::StartUp() {
     self->AddComponent<GlobalPlayerSetting>();
     m_LoginBackground = FindLoginBackground();
     if (m_LoginBackground) m_LoginBackground->SetActive(false);
+    engine::FramePacing::StepReady();
     co_await engine::EndOfFrame{};
 
     // 3. The resolution.
     m_Stage = 3;
     TzUI::MainUI::ChangeResolution(true);
+    engine::FramePacing::StepReady();
     co_await engine::EndOfFrame{};
 
     // 4. The version line, the plug-ins and the SDK, the wait screen, the deep link.
@@ -176,6 +180,7 @@ engine::Routine StartGame::StartUp() {
         self->AddComponent<mainentry>();
     }
     std::shared_ptr<const nlohmann::json> audioTemplate = BuiltInTemplate("AudioMgr");
+    engine::FramePacing::StepReady();
     co_await engine::NextFrame{};  // the template's load completes in the next frame
 
     // 12. The audio manager, the global event handler, the tutorial manager.
@@ -229,6 +234,7 @@ void StartGame::SpecialDeviceSetting() {
 
 engine::Routine StartGame::InitNoviceTech() {
     std::shared_ptr<const nlohmann::json> prefab = BuiltInTemplate("NoviceTeachingManager");
+    engine::FramePacing::StepReady();
     co_await engine::NextFrame{};
     if (!prefab) co_return;
     engine::Ref<engine::SceneObject> manager = engine::ObjectTemplate::Instantiate(*prefab, nullptr, false);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/AsyncOperation.h"
 #include "engine/Clock.h"
+#include "engine/FramePacing.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -132,6 +134,54 @@ TEST(AppTest, AQuitRequestWaitsForTheMainLoop) {
     App::RequestQuit();
     App::ResetWorld();
     EXPECT_FALSE(App::IsQuitRequested());
+}
+
+// A step ready (or a scene load asked for) lets the next frame run at once
+// and holds for that frame only; at a frame an hour the loop below would run
+// out of its time if it paced those frames.
+TEST(AppTest, AFrameAfterAStepReadyRunsAtOnce) {
+    struct ReadySteps : Component {
+        int left = 3;
+        void Update() override {
+            if (left-- > 0) FramePacing::StepReady();
+            else SceneManager::LoadScene("Next");
+        }
+    };
+    SceneManager::RegisterBuilder("Next", [](Scene) {});
+    EXPECT_FALSE(FramePacing::IsStepReady());
+    FramePacing::StepReady();
+    EXPECT_TRUE(FramePacing::IsStepReady()) << "a call between frames counts for the frame that follows";
+    App::Step(0.1f);
+    EXPECT_FALSE(FramePacing::IsStepReady()) << "it holds for one frame";
+    Ref<SceneObject> o = SceneObject::Create("O");
+    Object::DontDestroyOnLoad(o);
+    o->AddComponent<ReadySteps>();
+    FramePacing::StepReady();
+    App::Run(1.0f / 3600.0f, 6);  // one step ready before, three in frames, then a scene load each frame
+    EXPECT_EQ(Time::frameCount(), 7);
+    EXPECT_TRUE(FramePacing::IsStepReady()) << "the scene load asked for in the last frame waits";
+    App::ResetWorld();
+    EXPECT_FALSE(FramePacing::IsStepReady());
+}
+
+// A tracked operation that moves on by itself at its next step is a step
+// ready until it is done; one that waits (the default) is none.
+TEST(AppTest, ATrackedOperationThatMovesOnByItselfIsAStepReady) {
+    struct ByItself : AsyncOperation {
+        bool StepsOnByItself() const override { return true; }
+        void Step() override { Complete(); }
+    };
+    struct Waits : AsyncOperation {};
+    auto waits = std::make_shared<Waits>();
+    AsyncOperation::Track(waits);
+    EXPECT_FALSE(FramePacing::IsStepReady());
+    auto op = std::make_shared<ByItself>();
+    AsyncOperation::Track(op);
+    EXPECT_TRUE(FramePacing::IsStepReady());
+    App::Step(0.1f);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_FALSE(FramePacing::IsStepReady()) << "done, it is no step ready";
+    EXPECT_FALSE(waits->isDone());
 }
 
 TEST(AppTest, StepInsideAFrameIsRefused) {

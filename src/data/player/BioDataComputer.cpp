@@ -1,7 +1,10 @@
 #include "data/player/BioDataComputer.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "battle/rules/BattleInstControler.h"
 #include "core/UtilText.h"
@@ -22,6 +25,26 @@ const BattleInstTriggerResult* Bonus(BattleInstControler* controller, int uid) {
 }
 
 int AtLeastZero(int value) { return value < 0 ? 0 : value; }
+
+// The defence bonus line "Bio:<uid> AddDefPer:<percent> AddDef:<flat>",
+// written on the stack: a battle's defence reads cost no heap allocation for
+// it (three numbers of at most 11 characters each fit the buffer).
+void LogDefenceBonus(int uid, int percent, int flat) {
+    char line[64];
+    char* at = line;
+    const auto text = [&at](std::string_view part) {
+        std::memcpy(at, part.data(), part.size());
+        at += part.size();
+    };
+    const auto number = [&at, &line](int value) { at = std::to_chars(at, line + sizeof line, value).ptr; };
+    text("Bio:");
+    number(uid);
+    text(" AddDefPer:");
+    number(percent);
+    text(" AddDef:");
+    number(flat);
+    engine::Log::Info(std::string_view(line, static_cast<size_t>(at - line)));
+}
 
 }  // namespace
 
@@ -73,8 +96,7 @@ int BioDataComputer::GetBioDEF(const IBioData* bio, BattleInstControler* control
     const BattleInstTriggerResult* bonus = Bonus(controller, uid);
     const int base = bio->GetDef();
     if (bonus == nullptr) return AtLeastZero(AdjustValue(base, 0, 0));
-    engine::Log::Info("Bio:" + std::to_string(uid) + " AddDefPer:" + std::to_string(bonus->DefAddPer) +
-                      " AddDef:" + std::to_string(bonus->DefAdd));
+    LogDefenceBonus(uid, bonus->DefAddPer, bonus->DefAdd);
     return AtLeastZero(AdjustValue(base, bonus->DefAdd, bonus->DefAddPer));
 }
 

@@ -1,6 +1,8 @@
 #include "battle/engine/commands/IBattleAttackCommand.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string_view>
 
 #include "battle/engine/BattleCommandProcess.h"
 #include "battle/engine/BattleParams.h"
@@ -36,6 +38,22 @@
 namespace TzTurnBattle {
 
 namespace {
+
+// The attack's spell line, put together on the stack: the line costs an
+// attack no heap allocation (a name too long for the buffer takes the heap).
+void LogAttackSpell(ESpellClass spellClass) {
+    constexpr std::string_view kHead = "BattleAttack Spell:";
+    const std::string_view name = engine::EnumTableOf<ESpellClass>().NameOf(
+        static_cast<int64_t>(static_cast<std::underlying_type_t<ESpellClass>>(spellClass)));
+    char line[96];
+    if (name.empty() || kHead.size() + name.size() > sizeof line) {
+        engine::Log::Info(std::string(kHead) + engine::EnumName(spellClass));
+        return;
+    }
+    std::memcpy(line, kHead.data(), kHead.size());
+    std::memcpy(line + kHead.size(), name.data(), name.size());
+    engine::Log::Info(std::string_view(line, kHead.size() + name.size()));
+}
 
 using State = IBattleAttackCommand::EAttackStateFlow;
 
@@ -114,7 +132,7 @@ void IBattleAttackCommand::Enter(const BattleCommandInitData& initData) {
     m_Attack = data->m_Attacker;
     if (m_Attack != nullptr) m_UID = m_Attack->UId;
     m_Spell = data->m_Spell;
-    if (m_Spell != nullptr) engine::Log::Info("BattleAttack Spell:" + engine::EnumName(m_Spell->SpellClass()));
+    if (m_Spell != nullptr) LogAttackSpell(m_Spell->SpellClass());
     m_DamgeResult.Clear();
     BattleCommandProcess& process = *Process();
     ++process.EnterAttackCount;
