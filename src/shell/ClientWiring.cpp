@@ -83,6 +83,7 @@
 // The item mall's screens.
 #include "ui/screens/adventure/AdventureComponents.h"
 #include "ui/screens/adventure/AdventureScreensLink.h"
+#include "ui/screens/collection/CollectionComponents.h"
 #include "ui/screens/mall/MallScreensLink.h"
 #include "ui/screens/mall/ShiftUI.h"
 #include "world/scene/ISceneScreens.h"
@@ -428,6 +429,8 @@ void ClientWiring::RegisterComponents() {
     TzUI::RegisterGuildComponents();
     // The adventure map screens.
     TzUI::RegisterAdventureComponents();
+    // The hero collection screens.
+    TzUI::RegisterCollectionComponents();
 }
 
 void ClientWiring::WireProviders() {

@@ -71,6 +71,9 @@ enum MessageId : std::uint16_t {
     kPvpTeam = 175,           // S->C kind 0: a team record (usage first); kind 1: hero index, the hero's values
     // the guilds (SampleGuild)
     kGuildFlow = 166,         // S->C a server event code, then the values its receiver reads (script stack 2 on)
+    // hero comments and ratings (SampleCollection)
+    kCollectionComment = 198, // S->C kind (-1 clear, 0 a comment, 1 a liker, 2 the likers done, 3 batch end), its values
+    kCollectionAppraise = 199,// S->C kind (-1 clear, 0 averages, 1 own scores), list of maps (HeroID, AppraiseScore in tenths)
     // the adventure map (SampleWorld)
     kPassers = 150,           // S->C list of player maps whose hero can be borrowed for a stage
     kNextTransport = 151,     // S->C the transport id of a map newly reached

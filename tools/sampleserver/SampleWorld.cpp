@@ -157,6 +157,7 @@ SampleWorld::Replies SampleWorld::EnterWorld(const Session& session) const {
         if (m.id == kAchievements && m.values.size() == 2)
             for (WireValue& entry : stars.values[1].list) m.values[1].list.push_back(std::move(entry));
     for (WireMessage& m : sync) replies.push_back(std::move(m));
+    for (WireMessage& m : m_collection.EnterWorld(ch.id)) replies.push_back(std::move(m));
     WireValue team = WireValue::List();
     for (int hero : ch.team) team.list.push_back(Int(hero));
     replies.push_back({kTeam, {Int(0), std::move(team)}});
@@ -273,6 +274,9 @@ SampleWorld::Replies SampleWorld::OnRequest(const Session& session, const WireMe
             return *replies;
         }
     }
+    if (ch != nullptr)
+        if (std::optional<Replies> replies = m_collection.OnRequest({ch->id, ch->name, ch->level, ch->gender, ch->icon}, function, values))
+            return *replies;
     // Mail and chat.
     if (ch != nullptr)
         if (std::optional<Replies> replies =

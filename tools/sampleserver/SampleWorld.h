@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "SampleArena.h"
+#include "SampleCollection.h"
 #include "SampleGuild.h"
 #include "SampleLoginSync.h"
 #include "SampleMall.h"
@@ -164,6 +165,7 @@ private:
     std::vector<Stage> m_stages;
     int m_nextCharacterId = 2001;
     SampleArena m_arena;
+    SampleCollection m_collection;
     SampleGuild m_guild;
     SampleSocial m_social{[this](int id, const std::string& name) { return FindSpeaker(id, name); }};
 };

@@ -15,14 +15,11 @@ namespace TzUI {
 inline constexpr UIName::EUI kUnbuiltScreens[] = {
     // heroes and teams
     UIName::EUI::window_hero_awake,
-    UIName::EUI::window_screen,
     UIName::EUI::ui_galaxy,
     UIName::EUI::ui_ability,
     UIName::EUI::ui_user_refine,
     UIName::EUI::ui_costume,
     UIName::EUI::ui_puzzle,
-    UIName::EUI::ui_collect,
-    UIName::EUI::ui_collection,
     // bag and gear
     UIName::EUI::ui_hero_equip,
     UIName::EUI::ui_hero_accessory,

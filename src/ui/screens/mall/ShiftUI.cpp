@@ -38,6 +38,7 @@
 #include "ui/framework/MainUI.h"
 #include "ui/framework/UtilWindow.h"
 #include "ui/lists/ElementItem.h"
+#include "ui/screens/collection/CollectionUI.h"
 #include "ui/screens/hero/ElementAvatar.h"
 #include "ui/screens/mall/GachaUI.h"
 #include "ui/screens/mall/MallCommon.h"
@@ -84,7 +85,6 @@ ShiftUI* ShiftUI::Prepared() {
     return MainUI::GetUI<ShiftUI>(EUI::ui_shift);
 }
 
-CollectionScreenFields& CollectionScreenFields::Get() { return Resettable<CollectionScreenFields>::Get(); }
 
 // ---------------------------------------------------------------- the stage's side
 
@@ -620,7 +620,7 @@ void ShiftUI::OpenCollection() {
     const int hero = GachaHeroID;
     const ECollectBelong belong = row->m_BelongGroup;
     mall::OpenScreenFor(engine::Ref<engine::Component>(this), EUI::ui_collection, [group, hero, belong](UI& screen) {
-        if (const auto& set = CollectionScreenFields::Get().Set) set(screen, group, hero, belong);
+        if (auto* page = dynamic_cast<CollectionUI*>(&screen)) page->SetFields(group, hero, belong);
     });
 }
 

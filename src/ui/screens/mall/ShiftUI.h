@@ -15,14 +15,12 @@
 
 #include "data/player/HeroDataGacha.h"
 #include "data/tables/EBioJobType.h"
-#include "data/tables/ECollectBelong.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "ui/framework/WindowUI.h"
 #include "ui/screens/hero/SlotHero.h"
 #include "ui/screens/mainmenu/MainMenu.h"
 
-class CollectGroupData;
 struct GachaResult;
 
 namespace engine {
@@ -34,15 +32,6 @@ class UITweener;
 }  // namespace engine
 
 namespace TzUI {
-
-// The fields the hero collection screen takes before it is pushed
-// (CollectionUI's GroupData, HeroID and Group). The collection screen fills
-// the hook when it is built; until then the result screen opens it without
-// them. One process-wide hook, emptied with every world reset.
-struct CollectionScreenFields {
-    std::function<void(UI&, const CollectGroupData* groupData, int heroID, ECollectBelong group)> Set;
-    static CollectionScreenFields& Get();
-};
 
 class ShiftUI : public MainMenu {
 public:

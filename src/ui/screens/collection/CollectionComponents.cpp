@@ -1,0 +1,33 @@
+#include "ui/screens/collection/CollectionComponents.h"
+
+#include "engine/ComponentRegistry.h"
+#include "ui/screens/collection/CollectRows.h"
+#include "ui/screens/collection/CollectUI.h"
+#include "ui/screens/collection/CollectionDiscuss.h"
+#include "ui/screens/collection/CollectionReview.h"
+#include "ui/screens/collection/CollectionUI.h"
+#include "ui/screens/collection/WindowScreenHeroStory.h"
+#include "ui/screens/collection/WindowVote.h"
+
+namespace TzUI {
+
+void RegisterCollectionComponents() {
+    engine::ComponentRegistry::Register<CollectUI>();
+    engine::ComponentRegistry::Register<CollectItemTableViewController>();
+    engine::ComponentRegistry::Register<CollectItemTableViewCell>();
+    engine::ComponentRegistry::Register<ElementCollect>();
+    engine::ComponentRegistry::Register<CollectLoopTableViewController>();
+    engine::ComponentRegistry::Register<CollectLoopTableViewCell>();
+    engine::ComponentRegistry::Register<ElementCollectGroup>();
+    engine::ComponentRegistry::Register<CollectionUI>();
+    engine::ComponentRegistry::Register<DiscussItemTableViewController>();
+    engine::ComponentRegistry::Register<DiscussItemTableViewCell>();
+    engine::ComponentRegistry::Register<ElementDiscuss>();
+    engine::ComponentRegistry::Register<ReviewItemTableViewController>();
+    engine::ComponentRegistry::Register<ReviewItemTableViewCell>();
+    engine::ComponentRegistry::Register<ElementReview>();
+    engine::ComponentRegistry::Register<WindowVote>();
+    engine::ComponentRegistry::Register<WindowScreenHeroStory>();
+}
+
+}  // namespace TzUI

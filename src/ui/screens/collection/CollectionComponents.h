@@ -1,0 +1,5 @@
+#pragma once
+// Registers the component types of the hero collection screens.
+namespace TzUI {
+void RegisterCollectionComponents();
+}
