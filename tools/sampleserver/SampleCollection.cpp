@@ -115,7 +115,7 @@ std::optional<SampleCollection::Replies> SampleCollection::OnRequest(const Asker
         const bool cooling = std::any_of(m_comments.begin(), m_comments.end(), [&](const Comment& c) {
             return c.author == me.id && c.hero == hero && now - c.time < kCommentCoolMinutes * 60;
         });
-        if (hero < 1 || text.empty() || cooling) return Replies{};
+        if (hero < 1 || text.empty() || cooling) return std::nullopt;
         Comment c;
         c.id = m_nextComment++;
         c.hero = hero;
@@ -134,7 +134,7 @@ std::optional<SampleCollection::Replies> SampleCollection::OnRequest(const Asker
         auto it = std::find_if(m_comments.begin(), m_comments.end(), [id](const Comment& c) { return c.id == id; });
         if (it == m_comments.end() || !TrueAt(values, 1) ||
             std::find(it->likers.begin(), it->likers.end(), me.id) != it->likers.end())
-            return Replies{};
+            return std::nullopt;
         it->likers.push_back(me.id);
         ++it->likes;
         return Comments();
@@ -143,7 +143,7 @@ std::optional<SampleCollection::Replies> SampleCollection::OnRequest(const Asker
         const int hero = static_cast<int>(IntAt(values, 0));
         const int score = static_cast<int>(IntAt(values, 1));
         std::map<int, int>& own = m_own[me.id];
-        if (hero < 1 || score < 1 || score > 5 || own.count(hero) != 0) return Replies{};
+        if (hero < 1 || score < 1 || score > 5 || own.count(hero) != 0) return std::nullopt;
         own[hero] = score;
         Rating& r = m_ratings[hero];
         r.sum += score;

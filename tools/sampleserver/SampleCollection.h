@@ -9,7 +9,8 @@
 // character's next comment on a hero waits out the cool-down after its last
 // one there, a character likes a comment once and rates a hero once, and a
 // vote is a whole-star score of 1 to 5. A refused request changes nothing
-// and sends nothing back.
+// and is acknowledged as it came, as the world acknowledges every request
+// it does not answer (OnRequest passes it back to the world).
 #include <map>
 #include <optional>
 #include <set>

@@ -146,10 +146,12 @@ SampleWorld::Replies SampleWorld::EnterWorld(const Session& session) const {
     replies.push_back(Currencies(ch));
     for (const auto& [node, state] : ch.nodes) replies.push_back(NodeStateOf(ch, node));
     for (WireMessage& m : Missions(ch)) replies.push_back(std::move(m));
-    // The item mall's shelves and sign-in come at the end of the login sync,
-    // before its entry into the capital.
+    // The item mall's shelves and sign-in and the heroes' comments and
+    // ratings come at the end of the login sync, before its entry into the
+    // capital.
     Replies sync = SampleLoginSync::Messages(ch.id);
     Replies mall = SampleMall::EnterWorld(ch.mall);
+    for (WireMessage& m : m_collection.EnterWorld(ch.id)) mall.push_back(std::move(m));
     sync.insert(sync.empty() ? sync.end() : sync.end() - 1, mall.begin(), mall.end());
     // The star achievements join the sync's achievement list.
     WireMessage stars = StarAchievements(ch);
@@ -157,7 +159,6 @@ SampleWorld::Replies SampleWorld::EnterWorld(const Session& session) const {
         if (m.id == kAchievements && m.values.size() == 2)
             for (WireValue& entry : stars.values[1].list) m.values[1].list.push_back(std::move(entry));
     for (WireMessage& m : sync) replies.push_back(std::move(m));
-    for (WireMessage& m : m_collection.EnterWorld(ch.id)) replies.push_back(std::move(m));
     WireValue team = WireValue::List();
     for (int hero : ch.team) team.list.push_back(Int(hero));
     replies.push_back({kTeam, {Int(0), std::move(team)}});
