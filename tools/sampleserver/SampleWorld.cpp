@@ -273,6 +273,7 @@ SampleWorld::Replies SampleWorld::OnRequest(const Session& session, const WireMe
             return *replies;
         }
     }
+    if (ch != nullptr) if (std::optional<Replies> replies = m_friends.OnRequest(ch->id, function, values)) return *replies;
     // Mail and chat.
     if (ch != nullptr)
         if (std::optional<Replies> replies =
