@@ -93,6 +93,8 @@
 #include "net/receive/ISocialScreens.h"
 #include "ui/screens/social/SocialComponents.h"
 #include "ui/screens/social/SocialScreensLink.h"
+#include "ui/lists/IFriendListScreens.h"
+#include "ui/screens/social/FriendListScreensLink.h"
 #include "ui/lists/IGuildListScreens.h"
 #include "ui/screens/guild/GuildComponents.h"
 #include "ui/screens/guild/GuildListScreensLink.h"
@@ -485,4 +487,6 @@ void ClientWiring::WireProviders() {
     Service<TzUI::IGuildListScreens>::Wire(std::make_shared<TzUI::GuildListScreensLink>());
     // The adventure map screens.
     Service<IAdventureScreens>::Wire(std::make_shared<TzUI::AdventureScreensLink>());
+    // The friend screens: the partner lists and the input window's friend search row.
+    Service<TzUI::IFriendListScreens>::Wire(std::make_shared<TzUI::FriendListScreensLink>());
 }

@@ -77,6 +77,10 @@ enum MessageId : std::uint16_t {
     // the adventure map (SampleWorld)
     kPassers = 150,           // S->C list of player maps whose hero can be borrowed for a stage
     kNextTransport = 151,     // S->C the transport id of a map newly reached
+    // the friends (SampleFriends)
+    kFriendFlow = 182,        // S->C a server event code, then the values its receiver reads (script stack 2 on)
+    kFriendRemoved = 183,     // S->C removal result (1 removed), the player's id
+    kFriendFound = 184,       // S->C search result (1 found, -1 none), the player map when found
 };
 
 // Kinds of kPlayerCard: the card asked for ("UIChatGetOtherPlayerData"), the

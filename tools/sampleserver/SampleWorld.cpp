@@ -278,6 +278,8 @@ SampleWorld::Replies SampleWorld::OnRequest(const Session& session, const WireMe
     if (ch != nullptr)
         if (std::optional<Replies> replies = m_collection.OnRequest({ch->id, ch->name, ch->level, ch->gender, ch->icon}, function, values))
             return *replies;
+    if (ch != nullptr)
+        if (std::optional<Replies> replies = m_friends.OnRequest(ch->id, function, values)) return *replies;
     // Mail and chat.
     if (ch != nullptr)
         if (std::optional<Replies> replies =

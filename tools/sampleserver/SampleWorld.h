@@ -17,6 +17,7 @@
 
 #include "SampleArena.h"
 #include "SampleCollection.h"
+#include "SampleFriends.h"
 #include "SampleGuild.h"
 #include "SampleLoginSync.h"
 #include "SampleMall.h"
@@ -167,6 +168,7 @@ private:
     SampleArena m_arena;
     SampleCollection m_collection;
     SampleGuild m_guild;
+    SampleFriends m_friends;
     SampleSocial m_social{[this](int id, const std::string& name) { return FindSpeaker(id, name); }};
 };
 

@@ -154,7 +154,7 @@ void MainUI::PushUI(UI* screen) {
     const std::string name = NameOf(screen);
     // A stage's result screens only open while a battle stage runs.
     if (name == UIName::GetUIName(EUI::ui_reward) || name == UIName::GetUIName(EUI::ui_reward_special) ||
-        name == UIName::GetUIName(EUI::ui_raid)) {
+        name == UIName::GetUIName(EUI::ui_befall)) {
         if (!Service<IBattleStage>::Get().IsActive()) {
             engine::Object::Destroy(screen->gameObject());
             m_IsLoading = false;

@@ -29,7 +29,6 @@ inline constexpr UIName::EUI kUnbuiltScreens[] = {
     UIName::EUI::ui_activity,
     UIName::EUI::ui_achievement,
     // friends and guilds
-    UIName::EUI::ui_friend,
     UIName::EUI::ui_guild_member,
     UIName::EUI::ui_guild_skill,
     UIName::EUI::ui_guild_raid,

@@ -322,7 +322,6 @@ struct MainMenuHooks {
     std::function<void(UI&, int activityID, int endTime, int page)> BeFall;  // BeFallUI fields
     std::function<void(UI&, int tab)> PuzzleChangeType;                 // PuzzleUI.m_ChangeType
     std::function<void(UI&, int tab)> AchievementTab;                   // AchievementUI.SetTabType
-    std::function<void(UI&, int tab)> FriendTab;                        // FriendUI.SetTabType
 
     static MainMenuHooks& Get();
 };

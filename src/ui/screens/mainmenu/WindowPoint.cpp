@@ -22,6 +22,7 @@
 #include "ui/framework/MainUI.h"
 #include "ui/framework/ReadTextIndex.h"
 #include "ui/screens/mainmenu/MainMenu.h"
+#include "ui/screens/social/FriendUI.h"
 
 namespace TzUI {
 
@@ -111,7 +112,7 @@ void ElementPoint::ClickGO() {
             MainUI::LoadUI<UI>(UIName::EUI::ui_friend, false, [self](UI* screen) {
                 if (screen == nullptr) return;
                 MainUI::SetUI(screen);
-                if (MainMenuHooks::Get().FriendTab) MainMenuHooks::Get().FriendTab(*screen, 1);  // eFTT_Apply
+                FriendUI::SetTabType(*screen, eFTT_Apply);
             });
             break;
         }

@@ -6,9 +6,15 @@
 #include "ui/screens/social/AutoUpdateChat.h"
 #include "ui/screens/social/ChatItemTableViewController.h"
 #include "ui/screens/social/ElementChat.h"
+#include "ui/screens/social/ElementFriend.h"
+#include "ui/screens/social/ElementPartner.h"
+#include "ui/screens/social/FriendItemTableViewController.h"
+#include "ui/screens/social/FriendUI.h"
+#include "ui/screens/social/WindowFriend.h"
 #include "ui/screens/social/ElementMail.h"
 #include "ui/screens/social/MailItemTableViewController.h"
 #include "ui/screens/social/MailUI.h"
+#include "ui/screens/social/PartnerTableViewController.h"
 #include "ui/screens/social/ClassTableViewController.h"
 #include "ui/screens/social/ElementPkRank.h"
 #include "ui/screens/social/PkRankTableViewController.h"
@@ -50,6 +56,14 @@ void RegisterSocialComponents() {
     engine::ComponentRegistry::Register<PkReviewTableViewController>();
     engine::ComponentRegistry::Register<PkReviewTableViewCell>();
     engine::ComponentRegistry::Register<ElementPkReview>();
+    engine::ComponentRegistry::Register<FriendUI>();
+    engine::ComponentRegistry::Register<FriendItemTableViewController>();
+    engine::ComponentRegistry::Register<FriendItemTableViewCell>();
+    engine::ComponentRegistry::Register<ElementFriend>();
+    engine::ComponentRegistry::Register<WindowFriend>();
+    engine::ComponentRegistry::Register<PartnerTableViewController>();
+    engine::ComponentRegistry::Register<PartnerTableViewCell>();
+    engine::ComponentRegistry::Register<ElementPartner>();
 }
 
 }  // namespace TzUI

@@ -1,5 +1,7 @@
 #include "ui/screens/social/SocialNodes.h"
 
+#include "data/local/CharacterManager.h"
+#include "data/player/CharData.h"
 #include "data/player/FriendData.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/MainUI.h"
@@ -9,6 +11,11 @@ namespace TzUI::social {
 
 void SetText(engine::Text* text, const std::string& value) {
     if (text != nullptr) text->SetText(value);
+}
+
+int ServerNow() {
+    std::shared_ptr<CharData> me = CharacterManager::GetCharData();
+    return me ? me->CurrentServerTime() : 0;
 }
 
 void OpenUserWindow(engine::Ref<engine::Component> owner, std::shared_ptr<FriendData> card) {

@@ -35,6 +35,9 @@ using TzUI::Show;
 
 void SetText(engine::Text* text, const std::string& value);
 
+// The player's current server time (seconds); 0 without a character.
+int ServerNow();
+
 // Opens another player's card (window_user) for `card`; when the window
 // arrives after `owner` is gone, the window goes too.
 void OpenUserWindow(engine::Ref<engine::Component> owner, std::shared_ptr<FriendData> card);

@@ -1,14 +1,20 @@
 #pragma once
 // TzUI::SocialScreensLink: the receivers' ISocialScreens served by the social
-// screens built so far: the mail window's name search answer. The friend
-// screen's operations keep the interface's neutral answers until that
-// screen is built.
+// screens: the friend screen's operations (each only while "ui_friend" is
+// open) and the mail window's name search answer.
 #include "net/receive/ISocialScreens.h"
 
 namespace TzUI {
 
 class SocialScreensLink : public ISocialScreens {
 public:
+    void OnFriendInviteAccept(int notificationId) override;
+    void RefreshFriendData() override;
+    void OnFriendQueryResult(std::shared_ptr<FriendData> card) override;
+    void OnFriendQueryResultFailed() override;
+    void UpdateContents(EFriendTabType tab) override;
+    void SetNowHelloFriendID(int friendId) override;
+
     void MailSearchResult(int targetId) override;
 };
 

@@ -180,7 +180,7 @@ TEST_F(Hub, EntriesOpenTheirScreensAndClearTheirNoticePoints) {
     const Case cases[] = {
         {&MainMenu::GemBtnClick, "ui_gem", eHT_Gem},            {&MainMenu::AccessoryBtnClick, "ui_accessory", eHT_Accessory},
         {&MainMenu::CostumeBtnClick, "ui_costume", 0},
-        {&MainMenu::FriendBtnClick, "ui_friend", 0},            {&MainMenu::AbilityBtnClick, "ui_ability", eHT_Ability},
+        {&MainMenu::AbilityBtnClick, "ui_ability", eHT_Ability},
         {&MainMenu::RefineBtnClick, "ui_user_refine", eHT_Refine}, {&MainMenu::ActivityBtnClick, "ui_activity", eHT_DailyActivity},
         {&MainMenu::AchievementBtnClick, "ui_achievement", eHT_Achievement},
         {&MainMenu::WeekAchievementBtnClick, "ui_achievement", eHT_WeekAchievement},
