@@ -164,6 +164,7 @@ private:
     std::vector<Stage> m_stages;
     int m_nextCharacterId = 2001;
     SampleArena m_arena;
+    SampleExpedition m_expedition;
     SampleGuild m_guild;
     SampleSocial m_social{[this](int id, const std::string& name) { return FindSpeaker(id, name); }};
 };
