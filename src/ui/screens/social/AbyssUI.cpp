@@ -312,17 +312,8 @@ void AbyssUI::ClickInfoButton() {
 void AbyssUI::ClickSpotButton() { SetNowProcess(); }
 
 void AbyssUI::ClickMoreButton() {
-    engine::Ref<AbyssUI> self(this);
-    MainUI::LoadWindowUI<WindowDisplay>(EUI::window_display, [self](WindowDisplay* window) {
-        if (window == nullptr) return;
-        if (!self) {
-            MainUI::OnDestroyWindowUI(window->gameObject());
-            return;
-        }
-        window->ContenType = WindowDisplay::EDisplayCotentType::eDCT_Text;
-        window->TextContenType = WindowDisplay::EDisplayTextType::eDTT_AbyssMore;
-        window->Init();
-    });
+    pvp::OpenExplanation(engine::Ref<engine::Component>(this),
+                         static_cast<int>(WindowDisplay::EDisplayTextType::eDTT_AbyssMore));
 }
 
 }  // namespace TzUI

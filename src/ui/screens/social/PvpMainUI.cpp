@@ -259,17 +259,8 @@ void PvpMainUI::ReviewBtnClick() {
 
 void PvpMainUI::ExplainBtnClick() {
     if (!UIBtnReaction()) return;
-    engine::Ref<PvpMainUI> self(this);
-    MainUI::LoadWindowUI<WindowDisplay>(EUI::window_display, [self](WindowDisplay* window) {
-        if (window == nullptr) return;
-        if (!self) {
-            MainUI::OnDestroyWindowUI(window->gameObject());
-            return;
-        }
-        window->ContenType = WindowDisplay::EDisplayCotentType::eDCT_Text;
-        window->TextContenType = WindowDisplay::EDisplayTextType::eDTT_Pvp;
-        window->Init();
-    });
+    pvp::OpenExplanation(engine::Ref<engine::Component>(this),
+                         static_cast<int>(WindowDisplay::EDisplayTextType::eDTT_Pvp));
 }
 
 void PvpMainUI::ClassBtnClick() {

@@ -14,6 +14,7 @@
 #include "stage/modes/PVPDuelStrategy.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/WindowCheck.h"
+#include "ui/lists/WindowDisplay.h"
 #include "ui/screens/hero/TriggerCrew.h"
 #include "ui/screens/social/SocialNodes.h"
 
@@ -42,6 +43,19 @@ bool LaunchStoredMode(bool duel, const char* refused) {
     }
     EventNote::Invoke(EventKeys::LOAD_SCENE, std::shared_ptr<ISceneMode>(mode));
     return true;
+}
+
+void OpenExplanation(engine::Ref<engine::Component> owner, int textKind) {
+    MainUI::LoadWindowUI<WindowDisplay>(UIName::EUI::window_display, [owner, textKind](WindowDisplay* window) {
+        if (window == nullptr) return;
+        if (!owner) {
+            MainUI::OnDestroyWindowUI(window->gameObject());
+            return;
+        }
+        window->ContenType = WindowDisplay::EDisplayCotentType::eDCT_Text;
+        window->TextContenType = static_cast<WindowDisplay::EDisplayTextType>(textKind);
+        window->Init();
+    });
 }
 
 engine::Ref<ElementCrewNew> AddOwnTeamRow(engine::SceneObject* rowPrefab, engine::SceneObject* parent,

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "data/player/TeamDB.h"
+#include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "ui/screens/hero/ElementCrew.h"
@@ -25,6 +26,11 @@ const PvpQueryRow* TierRow(const std::shared_ptr<PvPRankingData>& entry);
 // exactly of the kind asked for (a duel mode, or an arena mode that is no
 // duel); otherwise logs `refused`, tells the player and loads nothing.
 bool LaunchStoredMode(bool duel, const char* refused);
+
+// Opens the explanation window "window_display" on the text of `textKind`
+// (a WindowDisplay::EDisplayTextType); it goes again when `owner` is gone
+// by the time it arrives.
+void OpenExplanation(engine::Ref<engine::Component> owner, int textKind);
 
 // The row template instantiated under `parent` and shown, with an
 // ElementCrewNew of the player's team `team` (avatars as `avatarShow` says)
