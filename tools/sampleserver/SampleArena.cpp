@@ -1,5 +1,7 @@
 #include "SampleArena.h"
 
+#include <string>
+
 #include "SampleProtocol.h"
 
 namespace sampleserver {
@@ -95,6 +97,24 @@ void AppendTeam(SampleArena::Replies& replies, int usage, int id, const std::str
         replies.push_back({kPvpTeam, std::move(hero)});
     }
 }
+
+// The expedition's event codes and their kinds.
+constexpr int kExpeditionData = 85;
+constexpr int kExpeditionFightStart = 86;
+constexpr int kExpeditionFightEnd = 87;
+constexpr int kExpeditionRefused = 88;
+constexpr int kDataBase = 0, kDataHeroHp = 1, kDataRival = 2, kDataRivalHero = 3, kDataOpen = 4;
+constexpr int kStartRival = 0, kStartHero = 1, kStartFight = 2;
+
+native::WireMessage Flow(int code, std::vector<std::int64_t> values, const std::string& text = std::string()) {
+    SampleArena::Values v = {Int(code)};
+    for (std::int64_t x : values) v.push_back(Int(x));
+    if (!text.empty()) v.push_back(WireValue::String(text));
+    return {kExpeditionFlow, std::move(v)};
+}
+
+// A rival's heroes are the four after the character's first four.
+int RivalHero(int h) { return 1004 + h; }
 
 }  // namespace
 
@@ -202,6 +222,65 @@ SampleArena::Replies SampleArena::History(const Player& player, State& state) co
             replies.push_back(HistoryPart(4, count, index, std::move(hero)));
         }
     }
+    return replies;
+}
+
+SampleExpedition::Replies SampleExpedition::OnRequest(const SampleArena::Player& player, const std::string& function,
+                                                      const Values& values) {
+    State& state = m_States[player.id];
+    if (function == "UIDoExpedition" && IntAt(values, 0) == 0) return Data(player, state, true);
+    if (function == "UIFightExpeditionStart" && IntAt(values, 0) == 1) return Start(player, state, IntAt(values, 1));
+    if (function == "UIFightExpeditionEnd" && IntAt(values, 0) == 2) return End(player, state, values);
+    return {};
+}
+
+SampleExpedition::Replies SampleExpedition::Data(const SampleArena::Player& player, const State& state,
+                                                 bool open) const {
+    Replies replies = {Flow(kExpeditionData, {kDataBase, player.id, state.nowLevel})};
+    for (const auto& [hero, hp] : state.heroHp) replies.push_back(Flow(kExpeditionData, {kDataHeroHp, hero, hp}));
+    for (int k = 1; k <= kStages; ++k) {
+        replies.push_back(Flow(kExpeditionData, {kDataRival, k, kFirstRival + k - 1, 20 + k, k % 2, 1, 4000 + 100 * k},
+                               "Abyss Rival " + std::to_string(k)));
+        // A rival already beaten has no hit points left.
+        const int hp = k - 1 <= state.nowLevel ? 0 : kRivalHp;
+        for (int h = 1; h <= kHeroes; ++h)
+            replies.push_back(Flow(kExpeditionData, {kDataRivalHero, k, hp, kRivalHp, RivalHero(h), 20, 3}));
+    }
+    if (open) replies.push_back(Flow(kExpeditionData, {kDataOpen}));
+    return replies;
+}
+
+SampleExpedition::Replies SampleExpedition::Start(const SampleArena::Player& player, State& state, int scene) const {
+    // Only the stage to fight next, and only with the keys it costs.
+    if (scene != kFirstStage + state.nowLevel + 1 || scene >= kFirstStage + kStages || player.keys == nullptr ||
+        *player.keys < kStageKeys)
+        return {Flow(kExpeditionRefused, {})};
+    *player.keys -= kStageKeys;
+    const int rival = kFirstRival + (scene - kFirstStage);
+    Replies replies = {Flow(kExpeditionFightStart, {kStartRival, scene, rival})};
+    for (int h = 1; h <= kHeroes; ++h) {
+        Values hero = {Int(kExpeditionFightStart), Int(kStartHero), Int(h), Int(rival)};
+        AppendHero(hero, RivalHero(h));
+        replies.push_back({kExpeditionFlow, std::move(hero)});
+    }
+    replies.push_back(Flow(kExpeditionFightStart, {kStartFight}));
+    return replies;
+}
+
+SampleExpedition::Replies SampleExpedition::End(const SampleArena::Player& player, State& state,
+                                                const Values& values) {
+    // The list: the own heroes' count, then id and hit points each; the
+    // rival's the same way (a rival beaten is not fought again).
+    if (values.size() > 3 && values[3].kind == WireValue::Kind::List) {
+        const std::vector<WireValue>& list = values[3].list;
+        const int own = IntAt(list, 0);
+        for (int k = 0; k < own; ++k)
+            state.heroHp[IntAt(list, 1 + 2 * static_cast<std::size_t>(k))] =
+                IntAt(list, 2 + 2 * static_cast<std::size_t>(k));
+    }
+    if (IntAt(values, 1) == kFirstRival + state.nowLevel + 1 && state.nowLevel + 1 < kStages) ++state.nowLevel;
+    Replies replies = {Flow(kExpeditionFightEnd, {})};
+    for (native::WireMessage& part : Data(player, state, false)) replies.push_back(std::move(part));
     return replies;
 }
 

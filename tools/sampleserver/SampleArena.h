@@ -76,4 +76,38 @@ private:
     std::map<int, State> m_States;
 };
 
+// The sample world's abyss expedition. Per character it keeps the index of
+// the last stage cleared, the heroes' remaining hit points and one rival per
+// stage (four heroes each). "UIDoExpedition"(0) sends it all and then the
+// part that opens the abyss screen; "UIFightExpeditionStart"(1, scene)
+// takes the stage to fight next only, spends its arena keys and sends the
+// rival, its heroes and then "fight"; "UIFightExpeditionEnd"(2, rival, ...)
+// (sent after a win) records both sides' hit points, counts the stage as
+// cleared and sends the data again. A refused start sends the refusal part.
+class SampleExpedition {
+public:
+    using Replies = SampleArena::Replies;
+    using Values = SampleArena::Values;
+
+    static constexpr int kFirstStage = 9001;   // parameter 523 of the sample
+    static constexpr int kStages = 10;         // to parameter 524
+    static constexpr int kStageKeys = 1;       // the arena keys a stage costs (its scene row's cost)
+    static constexpr int kFirstRival = 3201;   // rival ids, one per stage
+    static constexpr int kRivalHp = 100;
+
+    // The answer to one of the three expedition requests; empty for another.
+    Replies OnRequest(const SampleArena::Player& player, const std::string& function, const Values& values);
+
+private:
+    struct State {
+        int nowLevel = -1;
+        std::map<int, int> heroHp;  // hero id -> remaining hit points
+    };
+    Replies Data(const SampleArena::Player& player, const State& state, bool open) const;
+    Replies Start(const SampleArena::Player& player, State& state, int scene) const;
+    Replies End(const SampleArena::Player& player, State& state, const Values& values);
+
+    std::map<int, State> m_States;
+};
+
 }  // namespace sampleserver

@@ -69,6 +69,9 @@ enum MessageId : std::uint16_t {
     // the arena's season and the teams of a fight (SampleArena)
     kPvpSeason = 174,         // S->C the season's reward time, the season state (0 running)
     kPvpTeam = 175,           // S->C kind 0: a team record (usage first); kind 1: hero index, the hero's values
+    // the abyss expedition (SampleExpedition)
+    kExpeditionFlow = 176,    // S->C an expedition event code (85 data, 86 fight start, 87 fight end, 88 refusal),
+                              //      then the values its receiver reads (script stack 2 on)
     // the guilds (SampleGuild)
     kGuildFlow = 166,         // S->C a server event code, then the values its receiver reads (script stack 2 on)
     // hero comments and ratings (SampleCollection)

@@ -245,6 +245,13 @@ SampleWorld::Replies SampleWorld::OnRequest(const Session& session, const WireMe
             if (ch->pvpKeys != keys) replies.push_back(Sheet(*ch));
             if (!replies.empty()) return replies;
         }
+        if (function == "UIDoExpedition" || function == "UIFightExpeditionStart" || function == "UIFightExpeditionEnd") {
+            const int keys = ch->pvpKeys;
+            Replies replies =
+                m_expedition.OnRequest({ch->id, ch->name, ch->icon, ch->gender, ch->level, &ch->pvpKeys}, function, values);
+            if (ch->pvpKeys != keys) replies.push_back(Sheet(*ch));
+            if (!replies.empty()) return replies;
+        }
         if (function == "UIEnterNode") {
             Replies replies = EnterNode(*ch, values);
             if (!replies.empty()) return replies;

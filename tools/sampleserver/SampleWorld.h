@@ -167,6 +167,7 @@ private:
     int m_nextCharacterId = 2001;
     SampleArena m_arena;
     SampleCollection m_collection;
+    SampleExpedition m_expedition;
     SampleGuild m_guild;
     SampleFriends m_friends;
     SampleSocial m_social{[this](int id, const std::string& name) { return FindSpeaker(id, name); }};

@@ -39,7 +39,6 @@ inline constexpr UIName::EUI kUnbuiltScreens[] = {
     UIName::EUI::ui_map_maze,
     UIName::EUI::ui_raid,
     UIName::EUI::ui_befall,
-    UIName::EUI::ui_abyss,
     // rewards
     UIName::EUI::ui_reward_special,
 };

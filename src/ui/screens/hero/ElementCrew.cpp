@@ -7,6 +7,7 @@
 #include "data/player/BioHeroData.h"
 #include "data/player/BioHeroPlayerData.h"
 #include "data/player/DB.h"
+#include "data/player/ExpeditionRival.h"
 #include "data/player/FriendData.h"
 #include "data/player/GuildMemberData.h"
 #include "data/player/HeroData.h"
@@ -18,6 +19,7 @@
 #include "engine/Object.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
+#include "ui/screens/social/AbyssUI.h"
 
 namespace TzUI {
 
@@ -149,9 +151,16 @@ void ElementCrew::SetAllHero() {
             avatar->SetAvatarDataSource(EAvatarDataSource::eADS_FriendTeam);
             avatar->SetInTeamPos(i);
         } else if (TeamShowType == ETeamShowType::eTST_AbyssEnemy) {
-            // The rival comes from the abyss screen's scene; without that
-            // screen the older row's avatars stay empty.
-            if (newer) avatar->SetAvatarDataSource(EAvatarDataSource::eADS_AbyssEnemy);
+            // The heroes of the rival of the abyss screen's selected stage;
+            // without that screen or rival the avatars stay empty.
+            avatar->SetAvatarDataSource(EAvatarDataSource::eADS_AbyssEnemy);
+            std::shared_ptr<ExpeditionRival> rival = AbyssUI::SelectedRival();
+            if (rival && i < static_cast<int>(rival->m_RivalHeroList.size()) && rival->m_RivalHeroList[static_cast<size_t>(i)]) {
+                const ExpeditionRivalSimpleHero& hero = *rival->m_RivalHeroList[static_cast<size_t>(i)];
+                avatar->HeroTampleID = hero.m_HeroID;
+                avatar->Level = hero.m_HeroLv;
+                avatar->Star = hero.m_HeroStar;
+            }
         } else if (source->records) {
             // The older row reads a list of four or more, every kind as a
             // guild war record; the newer one each entry there is, PvP

@@ -7,6 +7,7 @@
 #include "data/player/BioHeroData.h"
 #include "data/player/DB.h"
 #include "data/player/ExpeditionDB.h"
+#include "data/player/ExpeditionRival.h"
 #include "data/player/FriendData.h"
 #include "data/player/HeroDB.h"
 #include "data/player/HeroData.h"
@@ -19,6 +20,7 @@
 #include <utility>
 #include <vector>
 #include "ui/framework/MainUI.h"
+#include "ui/screens/social/AbyssUI.h"
 
 namespace TzUI {
 
@@ -120,11 +122,13 @@ bool SlotHero::SetData() {
             SetBaseValues(hero->m_heroID, 5, hero->m_heroStarLv, hero->m_jobType, hero->m_heroIcon);
             return true;
         }
-        case EAvatarDataSource::eADS_Query:
+        case EAvatarDataSource::eADS_Query: return SetQuery();
         case EAvatarDataSource::eADS_AbyssEnemy:
             // The abyss rival's hit points come from the abyss screen's
             // scene; without that screen the rival has none to show.
-            return SetQuery();
+            if (!SetQuery()) return false;
+            SetByAbyss();
+            return true;
     }
     return false;
 }
@@ -170,6 +174,14 @@ bool SlotHero::SetSelf() {
         BloodPer = maxHp > 0 ? static_cast<float>(nowHp) / static_cast<float>(maxHp) : 0.0f;
     }
     return true;
+}
+
+void SlotHero::SetByAbyss() {
+    std::shared_ptr<ExpeditionRival> rival = AbyssUI::SelectedRival();
+    std::shared_ptr<ExpeditionRivalSimpleHero> hero = rival ? rival->GetRivalHero(HeroTampleID) : nullptr;
+    if (!hero) return;
+    Blood = static_cast<float>(hero->GetNowHP());
+    BloodPer = hero->HpPer();
 }
 
 bool SlotHero::SetQuery() {

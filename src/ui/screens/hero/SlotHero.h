@@ -118,6 +118,9 @@ protected:
 private:
     bool SetSelf();
     bool SetQuery();
+    // The hit points of the rival hero HeroTampleID, from the rival of the
+    // abyss screen's selected stage (unchanged without one).
+    void SetByAbyss();
 };
 
 }  // namespace TzUI

@@ -214,20 +214,10 @@ void PvpMainUI::SetTeamList() {
             if (row) row->RefreshElement();
         return;
     }
-    if (!m_ElementCrewPrefab || !m_TeamContainer) return;
-    engine::Ref<engine::SceneObject> row =
-        engine::Object::Instantiate(m_ElementCrewPrefab.get(), m_TeamContainer->transform());
-    if (!row) return;
-    row->SetActive(true);
-    engine::Ref<ElementCrewNew> crew = social::Ensure<ElementCrewNew>(*row);
-    crew->TeamID = kArenaTeam;
-    crew->ElementAvatarPrefab = m_ElementAvatarPrefab;
-    crew->AvatarShowType = EAvatarShowType::eAST_None;
-    crew->TeamShowType = ETeamShowType::eTST_Self;
-    crew->Init();
-    engine::Ref<TriggerCrew> trigger = social::Ensure<TriggerCrew>(*row);
-    trigger->TeamType = ETeamType::eTT_PVP;
-    trigger->TriggerObj = row;
+    engine::Ref<ElementCrewNew> crew = pvp::AddOwnTeamRow(m_ElementCrewPrefab.get(), m_TeamContainer.get(),
+                                                         m_ElementAvatarPrefab, ETeamType::eTT_PVP,
+                                                         EAvatarShowType::eAST_None);
+    if (!crew) return;
     m_allTeam.reserve(1);
     m_allTeam.push_back(crew);
 }
@@ -269,17 +259,8 @@ void PvpMainUI::ReviewBtnClick() {
 
 void PvpMainUI::ExplainBtnClick() {
     if (!UIBtnReaction()) return;
-    engine::Ref<PvpMainUI> self(this);
-    MainUI::LoadWindowUI<WindowDisplay>(EUI::window_display, [self](WindowDisplay* window) {
-        if (window == nullptr) return;
-        if (!self) {
-            MainUI::OnDestroyWindowUI(window->gameObject());
-            return;
-        }
-        window->ContenType = WindowDisplay::EDisplayCotentType::eDCT_Text;
-        window->TextContenType = WindowDisplay::EDisplayTextType::eDTT_Pvp;
-        window->Init();
-    });
+    pvp::OpenExplanation(engine::Ref<engine::Component>(this),
+                         static_cast<int>(WindowDisplay::EDisplayTextType::eDTT_Pvp));
 }
 
 void PvpMainUI::ClassBtnClick() {

@@ -1,7 +1,11 @@
 #include "ui/screens/social/SocialComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "ui/screens/social/AbyssLoopTableViewController.h"
 #include "ui/screens/social/AbyssTeamUI.h"
+#include "ui/screens/social/AbyssUI.h"
+#include "ui/screens/social/ElementAbyss.h"
+#include "ui/screens/social/ElementFloor.h"
 #include "ui/screens/social/AutoChannel.h"
 #include "ui/screens/social/AutoUpdateChat.h"
 #include "ui/screens/social/ChatItemTableViewController.h"
@@ -24,6 +28,7 @@
 #include "ui/screens/social/PvpReviewUI.h"
 #include "ui/screens/social/PvpRewardUI.h"
 #include "ui/screens/social/PvpTransitionUI.h"
+#include "ui/screens/social/WindowAbyss.h"
 #include "ui/screens/social/WindowChat.h"
 #include "ui/screens/social/WindowMail.h"
 
@@ -64,6 +69,13 @@ void RegisterSocialComponents() {
     engine::ComponentRegistry::Register<PartnerTableViewController>();
     engine::ComponentRegistry::Register<PartnerTableViewCell>();
     engine::ComponentRegistry::Register<ElementPartner>();
+    // the abyss expedition
+    engine::ComponentRegistry::Register<AbyssUI>();
+    engine::ComponentRegistry::Register<AbyssLoopTableViewController>();
+    engine::ComponentRegistry::Register<AbyssLoopTableViewCell>();
+    engine::ComponentRegistry::Register<ElementAbyss>();
+    engine::ComponentRegistry::Register<ElementFloor>();
+    engine::ComponentRegistry::Register<WindowAbyss>();
 }
 
 }  // namespace TzUI

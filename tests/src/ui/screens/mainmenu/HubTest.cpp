@@ -187,7 +187,7 @@ TEST_F(Hub, EntriesOpenTheirScreensAndClearTheirNoticePoints) {
         {&MainMenu::MonthAchievementBtnClick, "ui_achievement", eHT_MonthAchievement},
         {&MainMenu::ClickTowerButton, "ui_map_tower", eHT_ActivityKey},
         {&MainMenu::ClickMazeButton, "ui_map_maze", eHT_FindTreasure},
-        {&MainMenu::ClickRaidButton, "ui_raid", eHT_FriendBattle}, {&MainMenu::OpenAbyssUI, "ui_abyss", 0},
+        {&MainMenu::ClickRaidButton, "ui_raid", eHT_FriendBattle},
     };
     for (const Case& c : cases) {
         engine::Log::ClearCaptured();
