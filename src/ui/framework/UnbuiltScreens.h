@@ -33,9 +33,6 @@ inline constexpr UIName::EUI kUnbuiltScreens[] = {
     UIName::EUI::ui_achievement,
     // friends and guilds
     UIName::EUI::ui_friend,
-    UIName::EUI::ui_guild_member,
-    UIName::EUI::ui_guild_skill,
-    UIName::EUI::ui_guild_raid,
     UIName::EUI::ui_gwar_main,
     // maps and battles outside the main road
     UIName::EUI::ui_map_event,

@@ -20,7 +20,7 @@ public:
         "FriendUI, the friend raid and the raid pop-up \"ui_befall\" (src/ui/screens/social)";
     virtual ~IFriendListScreens() = default;
 
-    enum class EPartnerList { Friend, TowerRank };
+    enum class EPartnerList { Friend, TowerRank, EPST_Raid };
 
     // The partner list (friends to borrow a hero from, or the friends'
     // ranking of tower level `id`) on a list node of the display window;
