@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "SampleProtocol.h"
 #include "SampleSocial.h"
@@ -14,18 +15,21 @@ using native::WireValue;
 namespace {
 
 // Server event codes the guild receivers listen to.
-constexpr int kFamilyData = 30, kFamilyLog = 31, kFamilyMember = 32, kFamilyResult = 33, kRefreshMemberUI = 38,
-              kRefreshMainUI = 39;
+constexpr int kFamilyData = 30, kFamilyLog = 31, kFamilyMember = 32, kFamilyResult = 33, kDeleteMember = 37,
+              kRefreshMemberUI = 38, kRefreshMainUI = 39;
 // Data kinds of kFamilyData.
 constexpr int kSelf = 1, kJoinList = 2, kSelfApply = 3, kSearch = 4;
 // Result kinds (EFamilyUpdateType).
 constexpr int kCreateResult = 1, kJoinResult = 2, kLeaveResult = 7, kInfoResult = 10, kRecruitResult = 11,
               kGetJoin = 14, kSearchResult = 18, kAutoJoinResult = 19, kDeleteResult = 20, kDonateResult = 23,
-              kClearDonateResult = 24, kJoinedAtOnce = 33;
+              kClearDonateResult = 24, kJoinedAtOnce = 33, kRejectResult = 4, kAllowResult = 5, kKickResult = 6,
+              kAppointResult = 8, kRankResult = 21, kJobResult = 22, kWarMemberResult = 35;
 // Refusal codes (EFamilyWarErrorStateCode).
 constexpr int kNoPrivilege = 1, kWarIsFighting = 3, kCDTime = 8, kCurrencyNotEnough = 21;
 // Ranks and war states.
-constexpr int kR1 = 1, kR3 = 3, kOwner = 5, kPrepare = 2;
+constexpr int kApplicant = 0, kR1 = 1, kR3 = 3, kR4 = 4, kOwner = 5, kSignUp = 1, kPrepare = 2;
+// The lowest rank allowed each management function (the guild permission grid).
+constexpr int kAssignJobRank = kOwner, kSetRankRank = kR4, kKickRank = kR4, kAcceptRank = kR3;
 // Wallet slots.
 constexpr int kGold = 1, kPayGem = 2, kFreeGem = 3, kContribution = 5;
 // Log kinds.
@@ -49,11 +53,11 @@ std::int64_t IntAt(const SampleGuild::Values& values, std::size_t k) {
     const WireValue& v = At(values, k);
     return v.kind == WireValue::Kind::String ? std::atoll(v.s.c_str()) : v.AsInt();
 }
-// The first value of a value-table request: the FamilyOpValues list after its count.
-std::int64_t OpValue(const SampleGuild::Values& values, std::size_t countAt) {
+// Value k of a value-table request: the FamilyOpValues list after its count.
+std::int64_t OpValue(const SampleGuild::Values& values, std::size_t countAt, std::size_t k = 0) {
     const WireValue& list = At(values, countAt + 1);
-    if (list.kind != WireValue::Kind::List || list.list.empty()) return 0;
-    return list.list.front().AsInt();
+    if (list.kind != WireValue::Kind::List || list.list.size() <= k) return 0;
+    return list.list[k].AsInt();
 }
 
 WireMessage Flow(int code, std::vector<WireValue> values) {
@@ -72,20 +76,54 @@ WireMessage Summary(int kind, const SampleGuild::Guild& g, bool clearList) {
     std::vector<WireValue> v = {I(kind), I(g.id), I(g.leaderID), S(g.leaderName), I(g.level), I(g.exp), I(g.flag),
                                 S(g.name), S(g.recruit), S(g.info), I(g.createTime), I(g.Count()), I(0), I(g.force),
                                 I(g.rank), B(g.freeJoin)};
-    for (int k = 0; k < 4; ++k) v.push_back(I(0));   // job holders
-    for (int k = 0; k < 4; ++k) v.push_back(I(0));   // technology marked, in use, its level and end
+    for (int holder : g.jobs) v.push_back(I(holder));
+    const auto used = g.skills.find(g.usedSkill);
+    for (int x : {g.markedSkill, g.usedSkill, used != g.skills.end() ? used->second.level : 0, g.usedUntil}) v.push_back(I(x));
     v.push_back(I(g.gold));
-    for (int k = 0; k < 6; ++k) v.push_back(I(0));   // raid figures
+    for (int x : {g.raidDamage, 0, g.raidMode, g.raidModeBy, g.raidNextMode, g.raidNextBy}) v.push_back(I(x));
     for (int x : {0, g.warState, 0, 0, 0}) v.push_back(I(x));  // war id, state, points, wins, rank
     v.push_back(B(clearList));
     return Flow(kFamilyData, std::move(v));
 }
 
 WireMessage MemberOf(const SampleGuild::Guild& g, const SampleGuild::Member& m) {
-    std::vector<WireValue> v = {I(g.id), I(m.id), I(m.level), I(1), S(m.name), I(0), I(0), I(0), I(m.rank)};
+    std::vector<WireValue> v = {I(g.id), I(m.id), I(m.level), I(1), S(m.name), I(m.lastLogin), I(0), I(0), I(m.rank)};
     for (std::size_t k = 0; k < 3; ++k) v.push_back(I(k < m.donate.size() ? m.donate[k] : 0));
-    for (int x : {m.donateTime, 0, 0, 0, 0, 0, m.joinWar ? 1 : 0, 0, 0, 0, 0, 0}) v.push_back(I(x));
+    for (int x : {m.donateTime, 0, 0, 0, 0, m.joinTime, m.joinWar ? 1 : 0, 0, 0, 0, 0, 0}) v.push_back(I(x));
     return Flow(kFamilyMember, std::move(v));
+}
+
+// The sample's guild skill table: per group its research gold and time by
+// level reached (index level - 1), and for an order its use gold, duration and
+// cool-down.
+struct SkillRow {
+    int group;
+    bool order;
+    int needGold[3], needTime[3], useGold, duration, cooldown;
+};
+constexpr SkillRow kSkills[] = {{1, true, {1000, 2000, 3000}, {600, 1200, 1800}, 200, 3600, 7200},
+                                {2, false, {1000, 2000, 3000}, {600, 1200, 1800}, 0, 0, 0},
+                                {3, false, {1000, 2000, 3000}, {600, 1200, 1800}, 0, 0, 0}};
+const SkillRow* SkillOf(int group) {
+    for (const SkillRow& r : kSkills)
+        if (r.group == group) return &r;
+    return nullptr;
+}
+constexpr int kSkillData = 44;
+constexpr int kMarkResult = 28, kResearchResult = 29, kUseResult = 30, kClearResearchResult = 31, kClearCDResult = 42;
+constexpr int kAdjustSkillRank = 3;
+
+WireMessage SkillData(const SampleGuild::Guild& g, int group, const SampleGuild::Skill& s) {
+    return Flow(kSkillData, {I(group), I(s.level), I(s.exp), I(s.researchEnd), I(s.cdEnd), I(1), I(g.id)});
+}
+
+// The whole member list, applicants last, then the member screen's refresh.
+SampleGuild::Replies MemberList(const SampleGuild::Guild& g) {
+    SampleGuild::Replies r;
+    for (const auto& [id, member] : g.roster) r.push_back(MemberOf(g, member));
+    for (const auto& [id, member] : g.applicants) r.push_back(MemberOf(g, member));
+    r.push_back(Flow(kRefreshMemberUI, {}));
+    return r;
 }
 
 WireMessage LogOf(const SampleGuild::LogLine& l, int id) {
@@ -166,12 +204,10 @@ std::optional<SampleGuild::Replies> SampleGuild::OnRequest(const Asker& me, cons
     Member& m = g->roster[me.id];
     if (function == "UIGetFamilyData" || function == "UIGetUpdateFamilyData")
         return Replies{Summary(kSelf, *g, false), Flow(kRefreshMainUI, {})};
-    if (function == "UIGetFamilyMember" || function == "UIGetUpdateFamilyMember") {
-        Replies r;
-        for (const auto& [id, member] : g->roster) r.push_back(MemberOf(*g, member));
-        r.push_back(Flow(kRefreshMemberUI, {}));
-        return r;
-    }
+    if (function == "UIGetFamilyMember" || function == "UIGetUpdateFamilyMember") return MemberList(*g);
+    if (std::optional<Replies> managed = Manage(*g, m, function, values)) return managed;
+    if (std::optional<Replies> skills = Skills(me, *g, m, function, values, paid)) return skills;
+    if (std::optional<Replies> raid = Raid(me, *g, m, function, values, paid)) return raid;
     if (function == "UIGetFamilyLog" || function == "UIGetUpdateFamilyLog") {
         Replies r;
         for (std::size_t k = 0; k < g->log.size(); ++k) r.push_back(LogOf(g->log[k], static_cast<int>(k) + 1));
@@ -264,12 +300,183 @@ SampleGuild::Replies SampleGuild::Create(const Asker& me, const std::string& nam
     g.id = m_nextId++, g.name = name, g.flag = flag, g.leaderID = me.id, g.leaderName = me.name;
     g.createTime = SampleSocial::Now();
     Member m;
-    m.id = me.id, m.name = me.name, m.level = me.level, m.rank = kOwner;
+    m.id = me.id, m.name = me.name, m.level = me.level, m.rank = kOwner, m.joinTime = g.createTime;
     g.roster[me.id] = m;
+    // The sample recruits (last seen an hour, a day and two days ago) and applicants.
+    const char* recruits[] = {"Ivy", "Jon", "Kai", "Lin", "Mo"};
+    const int seen[] = {3600, 86400, 2 * 86400, 600, 0};
+    for (int k = 0; k < 5; ++k) {
+        Member r;
+        r.id = m_nextRecruit++, r.name = recruits[k], r.level = 10 + k, r.rank = k < 3 ? kR1 : kApplicant;
+        r.lastLogin = seen[k] != 0 ? g.createTime - seen[k] : 0;
+        r.joinTime = g.createTime;
+        (k < 3 ? g.roster : g.applicants)[r.id] = r;
+    }
     AddLog(g, kLogCreate, me.name);
     m_guilds.push_back(g);
     m_applied.erase(me.id);
     return {Result(g.id, kCreateResult, true, "")};
+}
+
+std::optional<SampleGuild::Replies> SampleGuild::Skills(const Asker& me, Guild& g, Member& m,
+                                                       const std::string& function, const Values& values, bool& paid) {
+    if (function == "UIGetFamilySkill") {
+        Replies r;
+        for (const auto& [group, skill] : g.skills) r.push_back(SkillData(g, group, skill));
+        return r;
+    }
+    const bool skillRequest = function == "UISetSkillGroup" || function == "UIResearchSkill" || function == "UIUseSkill" ||
+                              function == "UIClearResearchTime" || function == "UIClearCDTime";
+    if (!skillRequest) return std::nullopt;
+    const int type = function == "UISetSkillGroup"       ? kMarkResult
+                     : function == "UIResearchSkill"     ? kResearchResult
+                     : function == "UIUseSkill"          ? kUseResult
+                     : function == "UIClearResearchTime" ? kClearResearchResult
+                                                         : kClearCDResult;
+    const int group = static_cast<int>(OpValue(values, 0));
+    const SkillRow* row = SkillOf(group);
+    auto it = g.skills.find(group);
+    if (row == nullptr || it == g.skills.end()) return Replies{Result(g.id, type, false, "no data")};
+    Skill& skill = it->second;
+    const int now = SampleSocial::Now();
+    // Finishing at once is paid for by anyone; the rest needs the rank.
+    const bool speedUp = type == kClearResearchResult || type == kClearCDResult;
+    if (!speedUp && m.rank < kAdjustSkillRank) return Replies{Refused(g.id, type, kNoPrivilege)};
+    if (type == kMarkResult) {
+        g.markedSkill = group;
+        return Replies{Result(g.id, type, true, "")};
+    }
+    const int top = static_cast<int>(std::size(row->needGold));
+    if (type == kResearchResult) {
+        const bool busy = std::any_of(g.skills.begin(), g.skills.end(), [now](const auto& s) { return s.second.researchEnd > now; });
+        if (busy || skill.level >= top) return Replies{Result(g.id, type, false, "no data")};
+        const int gold = row->needGold[skill.level];
+        if (g.gold < gold) return Replies{Refused(g.id, type, kCurrencyNotEnough)};
+        g.gold -= gold;
+        skill.researchEnd = now + row->needTime[skill.level];
+        return Replies{SkillData(g, group, skill), Result(g.id, type, true, "")};
+    }
+    if (type == kUseResult) {
+        if (!row->order || (g.usedSkill != 0 && now < g.usedUntil && g.usedSkill == group))
+            return Replies{Result(g.id, type, false, "no data")};
+        if (skill.cdEnd > now) return Replies{Refused(g.id, type, kCDTime)};
+        if (g.gold < row->useGold) return Replies{Refused(g.id, type, kCurrencyNotEnough)};
+        g.gold -= row->useGold;
+        g.usedSkill = group, g.usedUntil = now + row->duration;
+        skill.cdEnd = g.usedUntil + row->cooldown;
+        return Replies{SkillData(g, group, skill), Result(g.id, type, true, "")};
+    }
+    // A speed-up: kSpeedUpUnit diamonds for each hour begun.
+    const int end = type == kClearResearchResult ? skill.researchEnd : skill.cdEnd;
+    if (end <= now) return Replies{Result(g.id, type, false, "no data")};
+    const int price = kSpeedUpUnit * ((end - now) / 3600 + 1);
+    if (Gems(*me.currencies) < price) return Replies{Refused(g.id, type, kCurrencyNotEnough)};
+    PayGems(*me.currencies, price);
+    paid = true;
+    if (type == kClearResearchResult) {
+        skill.researchEnd = 0, skill.level += 1, skill.exp = 0;
+    } else {
+        skill.cdEnd = 0;
+    }
+    return Replies{SkillData(g, group, skill), Result(g.id, type, true, "")};
+}
+
+std::optional<SampleGuild::Replies> SampleGuild::Raid(const Asker& me, Guild& g, Member& m, const std::string& function,
+                                                     const Values& values, bool& paid) {
+    (void)m;
+    constexpr int kRaidReply = 50, kUnlockResult = 32;
+    if (function == "UIFamilyGuildRaid") {
+        // Accepted: the client enters the boss scene with the raid team.
+        const int scene = static_cast<int>(OpValue(values, 0, 2));
+        return Replies{Flow(kRaidReply, {I(1), I(scene), I(0), I(0)})};
+    }
+    if (function != "UIFamilyRaidUnlock") return std::nullopt;
+    const int mode = static_cast<int>(OpValue(values, 0, 1));
+    if (mode < 1 || mode > 2 || mode != g.raidNextMode || g.raidNextBy != 0)
+        return Replies{Result(g.id, kUnlockResult, false, "no data")};
+    const int price = kRaidUnlockPrice[mode];
+    if (Gems(*me.currencies) < price) return Replies{Refused(g.id, kUnlockResult, kCurrencyNotEnough)};
+    PayGems(*me.currencies, price);
+    paid = true;
+    g.raidNextBy = me.id;
+    return Replies{Result(g.id, kUnlockResult, true, ""), Summary(kSelf, g, false), Flow(kRefreshMemberUI, {})};
+}
+
+std::optional<SampleGuild::Replies> SampleGuild::Manage(Guild& g, Member& m, const std::string& function,
+                                                       const Values& values) {
+    const int id = static_cast<int>(OpValue(values, 0));
+    if (function == "UIAllowFamilyApply" || function == "UIRejectFamilyApply") {
+        const bool allow = function == "UIAllowFamilyApply";
+        const int type = allow ? kAllowResult : kRejectResult;
+        if (m.rank < kAcceptRank) return Replies{Refused(g.id, type, kNoPrivilege)};
+        auto it = g.applicants.find(id);
+        if (it == g.applicants.end()) return Replies{Result(g.id, type, false, "no data")};
+        Member joined = it->second;
+        g.applicants.erase(it);
+        if (allow) {
+            if (g.Count() >= g.cap) {
+                g.applicants[joined.id] = joined;
+                return Replies{Result(g.id, type, false, "family is full")};
+            }
+            joined.rank = kR1, joined.joinTime = SampleSocial::Now();
+            g.roster[joined.id] = joined;
+            AddLog(g, kLogJoin, joined.name);
+        }
+        return Replies{Result(g.id, type, true, "")};
+    }
+    if (function == "UISetMemberJoinWar") {
+        // The leaders enter members for the next war, before its sign-up.
+        if (m.rank < kR4) return Replies{Refused(g.id, kWarMemberResult, kNoPrivilege)};
+        if (g.warState >= kSignUp) return Replies{Refused(g.id, kWarMemberResult, kWarIsFighting)};
+        auto it = g.roster.find(id);
+        if (it == g.roster.end()) return Replies{Result(g.id, kWarMemberResult, false, "no data")};
+        it->second.joinWar = OpValue(values, 0, 1) != 0;
+        return Replies{Result(g.id, kWarMemberResult, true, ""), MemberOf(g, it->second), Flow(kRefreshMemberUI, {})};
+    }
+    // The other functions act on a member of a lower rank than the asker's.
+    const bool manages = function == "UIChangeMemberRank" || function == "UIAppointFamilyMember" ||
+                         function == "UIKickFamilyMember" || function == "UISetJob";
+    if (!manages) return std::nullopt;
+    const int type = function == "UIChangeMemberRank"      ? kRankResult
+                     : function == "UIAppointFamilyMember" ? kAppointResult
+                     : function == "UIKickFamilyMember"    ? kKickResult
+                                                           : kJobResult;
+    const int needs = function == "UIChangeMemberRank" ? kSetRankRank
+                      : function == "UIAppointFamilyMember" ? kOwner
+                      : function == "UIKickFamilyMember" ? kKickRank
+                                                         : kAssignJobRank;
+    auto it = g.roster.find(id);
+    if (it == g.roster.end() || id == m.id) return Replies{Result(g.id, type, false, "no data")};
+    Member& other = it->second;
+    if (m.rank < needs || other.rank >= m.rank) return Replies{Refused(g.id, type, kNoPrivilege)};
+    if (function == "UIChangeMemberRank") {
+        // Between R1 and R4 only: the owner is handed over, an applicant is not a rank.
+        const int rank = static_cast<int>(OpValue(values, 0, 1));
+        if (rank < kR1 || rank > kR4 || rank >= m.rank) return Replies{Refused(g.id, type, kNoPrivilege)};
+        other.rank = rank;
+        return Replies{Result(g.id, type, true, "")};
+    }
+    if (function == "UIAppointFamilyMember") {
+        if (other.rank != kR4) return Replies{Refused(g.id, type, kNoPrivilege)};
+        if (g.warState >= kPrepare) return Replies{Refused(g.id, type, kWarIsFighting)};
+        other.rank = kOwner, m.rank = kR4;
+        g.leaderID = other.id, g.leaderName = other.name;
+        return Replies{Result(g.id, type, true, "")};
+    }
+    if (function == "UIKickFamilyMember") {
+        if (other.joinWar && g.warState >= kPrepare) return Replies{Refused(g.id, type, kWarIsFighting)};
+        AddLog(g, kLogLeave, other.name);
+        for (int& holder : g.jobs)
+            if (holder == id) holder = 0;
+        g.roster.erase(it);
+        return Replies{Flow(kDeleteMember, {I(id)}), Result(g.id, type, true, "")};
+    }
+    const int job = static_cast<int>(OpValue(values, 0, 1));
+    if (job < 0 || job > 3) return Replies{Result(g.id, type, false, "no data")};
+    for (int& holder : g.jobs)
+        if (holder == id) holder = 0;
+    g.jobs[job] = id;
+    return Replies{Result(g.id, type, true, "")};
 }
 
 SampleGuild::Replies SampleGuild::Donate(const Asker& me, Guild& g, Member& m, int group, bool& paid) {

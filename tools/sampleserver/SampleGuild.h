@@ -5,7 +5,13 @@
 // the guild list and the search, applying and joining, creation (paid in
 // diamonds), the own guild's data, members and log, the announcement, the
 // recruitment text and the join setting, leaving, dissolving, donating and
-// clearing the donation cooldown.
+// clearing the donation cooldown; the guild skills (marking, researching and
+// using them, and finishing a research or a cool-down for diamonds); the
+// raid (its attack is accepted with the boss scene asked for; unlocking the
+// next mode is paid in diamonds); the member list with its applicants, rank
+// changes, the leader's hand-over, jobs, kicks and accepting or rejecting
+// applications. A guild a character founds starts with three sample recruits
+// (R1) and two sample applicants.
 //
 // It refuses as the guild result receiver reads it: a rank without the
 // function (error code 1), a guild at war (code 3: leaving from the
@@ -37,6 +43,8 @@ public:
     static constexpr int kDonateLimit = 7200;      // cooldown above which donating is refused (e81, 120 min)
     static constexpr int kMaxNameBytes = 24;
     static constexpr int kLeaveCooldown = 0;       // seconds before a character that left may join again
+    static constexpr int kRaidUnlockPrice[3] = {0, 500, 1000};  // diamonds (e321, e322)
+    static constexpr int kSpeedUpUnit = 10;        // diamonds an hour begun (e77_FamilyClearResearchTimeUnit)
 
     // Who asks: the character and its wallet.
     struct Asker {
@@ -51,9 +59,16 @@ public:
         std::string name;
         int level = 1;
         int rank = 1;  // EGuildMemberRank
+        int lastLogin = 0;  // seconds since 1970; 0 online
+        int joinTime = 0;   // when it joined the guild
         bool joinWar = false;
         int donateTime = 0;
         std::vector<int> donate{1, 4, 5};  // donation rows of groups 1 to 3
+    };
+    // A guild's progress in a skill group.
+    struct Skill {
+        int level = 1, exp = 100;
+        int researchEnd = 0, cdEnd = 0;
     };
     struct LogLine {
         int date = 0, type = 0, para1 = 0, para2 = 0;
@@ -76,6 +91,12 @@ public:
         int exp = 0, gold = 0;
         int warState = 0;  // EFamilyWarState
         std::map<int, Member> roster;  // the world's characters in it
+        std::map<int, Member> applicants;
+        int jobs[4] = {0, 0, 0, 0};    // holders of the four jobs
+        std::map<int, Skill> skills{{1, {}}, {2, {}}, {3, {}}};
+        int markedSkill = 0, usedSkill = 0, usedUntil = 0;
+        // The raid: damage today, the mode and who unlocked it, the next mode and who unlocked it.
+        int raidDamage = 0, raidMode = 0, raidModeBy = 0, raidNextMode = 1, raidNextBy = 0;
         std::vector<LogLine> log;
         int Count() const { return members + static_cast<int>(roster.size()); }
     };
@@ -95,11 +116,17 @@ private:
     Replies Join(const Asker& me, int guildId);
     Replies Create(const Asker& me, const std::string& name, int flag, bool& paid);
     Replies Donate(const Asker& me, Guild& g, Member& m, int group, bool& paid);
+    std::optional<Replies> Skills(const Asker& me, Guild& g, Member& m, const std::string& function,
+                                  const Values& values, bool& paid);
+    std::optional<Replies> Raid(const Asker& me, Guild& g, Member& m, const std::string& function, const Values& values,
+                                bool& paid);
+    std::optional<Replies> Manage(Guild& g, Member& m, const std::string& function, const Values& values);
 
     std::vector<Guild> m_guilds;
     std::map<int, int> m_applied;   // character -> guild applied to
     std::map<int, int> m_leftAt;    // character -> when it left a guild
     int m_nextId = 401;
+    int m_nextRecruit = 9101;  // ids of the sample recruits and applicants
 };
 
 }  // namespace sampleserver

@@ -28,10 +28,7 @@ inline constexpr UIName::EUI kUnbuiltScreens[] = {
     // activities and achievements
     UIName::EUI::ui_activity,
     UIName::EUI::ui_achievement,
-    // friends and guilds
-    UIName::EUI::ui_guild_member,
-    UIName::EUI::ui_guild_skill,
-    UIName::EUI::ui_guild_raid,
+    // guilds
     UIName::EUI::ui_gwar_main,
     // maps and battles outside the main road
     UIName::EUI::ui_map_event,

@@ -2,6 +2,8 @@
 
 #include "engine/ComponentRegistry.h"
 #include "ui/screens/guild/ElementGuild.h"
+#include "ui/screens/guild/ElementGuildSkill.h"
+#include "ui/screens/guild/ElementMember.h"
 #include "ui/screens/guild/ElementText.h"
 #include "ui/screens/guild/GuildBannerLoopTableViewController.h"
 #include "ui/screens/guild/GuildCreateUI.h"
@@ -9,10 +11,17 @@
 #include "ui/screens/guild/GuildJoinUI.h"
 #include "ui/screens/guild/GuildMainUI.h"
 #include "ui/screens/guild/GuildManageUI.h"
+#include "ui/screens/guild/GuildMemberTableViewController.h"
+#include "ui/screens/guild/GuildMemberUI.h"
 #include "ui/screens/guild/GuildPowerUI.h"
+#include "ui/screens/guild/GuildRaidUI.h"
+#include "ui/screens/guild/GuildSkillTableViewController.h"
+#include "ui/screens/guild/GuildSkillUI.h"
 #include "ui/screens/guild/WindowDonate.h"
 #include "ui/screens/guild/WindowFunction.h"
 #include "ui/screens/guild/WindowGuild.h"
+#include "ui/screens/guild/WindowRaid.h"
+#include "ui/screens/guild/WindowTech.h"
 
 namespace TzUI {
 
@@ -32,6 +41,19 @@ void RegisterGuildComponents() {
     engine::ComponentRegistry::Register<WindowFunction>();
     engine::ComponentRegistry::Register<WindowDonate>();
     engine::ComponentRegistry::Register<GuildPowerUI>();
+    engine::ComponentRegistry::Register<GuildMemberUI>();
+    engine::ComponentRegistry::Register<ElementMember>();
+    engine::ComponentRegistry::Register<GuildMemberTableViewController>();
+    engine::ComponentRegistry::Register<GuildMemberTableViewCell>();
+    engine::ComponentRegistry::Register<GuildSkillUI>();
+    engine::ComponentRegistry::Register<GuildSkillTableViewController>();
+    engine::ComponentRegistry::Register<GuildSkillTableViewCell>();
+    engine::ComponentRegistry::Register<ElementGuildSkill>();
+    engine::ComponentRegistry::Register<WindowTech>();
+    engine::ComponentRegistry::Register<GuildRaidUI>();
+    engine::ComponentRegistry::Register<WindowRaid>();
+    engine::ComponentRegistry::Register<WindowRaidUnlock>();
+    engine::ComponentRegistry::Register<ElementGuildRaid>();
 }
 
 }  // namespace TzUI
