@@ -10,17 +10,18 @@
 # on the client alone that plays itself) and then loads "Login". It plays the
 # sample's main road from content/sample/input/main-road.txt: it logs in,
 # chooses a world server and, on a first run, names, dresses and creates a
-# character; then the main scene and the hub. The server keeps the
+# character; then the main scene and the hub and, on a first run, from the hub
+# the world map, a stage of the forest, its field and a battle there. The server keeps the
 # characters made in build/release/sampleserver/characters.json and the client
 # its preferences in build/release/tzdata, so a second run logs straight in.
 # When the server cannot listen (a port is taken, say) it stops with the
 # server's error instead of running the client alone.
-# Arguments are passed to the client (try --help); by default it runs 1500
-# frames (50 s) and plays the main road (unless --input is given). It prints
+# Arguments are passed to the client (try --help); by default it runs 2400
+# frames (80 s) and plays the main road (unless --input is given). It prints
 # one line for each scene, screen, window and server event as it happens; its
 # last line says how many frames ran, the scene it reached, whether the opening
 # battle was played, whether it logged in, whether it made a character, whether
-# the hub is open, how many server events it received and how many asset loads
+# the hub is open, which map stage it played and how its battle ended, how many server events it received and how many asset loads
 # failed. Its exit status is the script's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,7 +34,7 @@ if ! scripts/build.sh release >"$build_log" 2>&1; then
   exit 1
 fi
 rm -f "$build_log"
-if [ $# -eq 0 ]; then set -- --frames 1500; fi
+if [ $# -eq 0 ]; then set -- --frames 2400; fi
 case " $* " in
   *" --input "*) ;;
   *) set -- "$@" --input content/sample/input/main-road.txt ;;

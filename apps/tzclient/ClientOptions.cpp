@@ -14,7 +14,8 @@ const char* ClientUsage() {
            "  --resources DIR     the built-in resources (default: ./resources)\n"
            "  --deep-link LINK    the link the client is launched with (corvanetz://...)\n"
            "  --input FILE        play the timed taps, drags and keys of FILE (lines \"<seconds> tap <path>\",\n"
-           "                      \"<seconds> drag <path> <dx> <dy>\", \"<seconds> key escape\")\n";
+           "                      \"<seconds> drag <path> <dx> <dy>\", \"<seconds> hold <path> <dx> <dy> <held>\",\n"
+           "                      \"<seconds> gone <path>\", \"<seconds> key escape\")\n";
 }
 
 bool ParseClientOptions(int argc, const char* const* argv, ClientOptions& options, std::string& error) {

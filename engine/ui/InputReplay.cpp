@@ -10,6 +10,8 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/ui/InputSource.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
@@ -26,7 +28,15 @@ struct ReplayState {
     bool started = false;
     Ref<SceneObject> seen;  // the pending step's node, once found ready
     int seenFrame = -1;
+    // A hold under way: the finger went down at `from` and moves to `to`.
+    bool holding = false;
+    Vector2 from, to;
+    int moved = 0;  // moves fed so far
+    float pressedAt = 0.0f;
 };
+
+// The frames a hold takes to move its finger to the end point.
+constexpr int kHoldMoves = 4;
 
 ReplayState& State() {
     static ReplayState state = [] {
@@ -47,11 +57,35 @@ SceneObject* FindNode(const std::string& path) {
     return below.get();
 }
 
+const char* KindName(InputReplay::Kind kind) {
+    switch (kind) {
+        case InputReplay::Kind::Tap: return "tap";
+        case InputReplay::Kind::Drag: return "drag";
+        case InputReplay::Kind::Hold: return "hold";
+        case InputReplay::Kind::Key: return "key";
+        case InputReplay::Kind::Gone: return "gone";
+    }
+    return "";
+}
+
+// Whether a finger at the node's centre would touch it: the front-most UI
+// hit there is the node, a part of it or what holds it; a node that draws
+// nothing itself (the field behind the UI, say) is touched where no UI is.
+bool Uncovered(const SceneObject* node, const Vector2& at) {
+    EventSystem* events = EventSystem::current();
+    if (events == nullptr) return true;
+    const std::vector<RaycastResult> hits = events->RaycastAll(at);
+    if (hits.empty()) return !node->GetComponent<Graphic>();
+    const SceneObject* hit = hits.front().gameObject.get();
+    return hit->transform()->IsChildOf(node->transform()) || node->transform()->IsChildOf(hit->transform());
+}
+
 bool Ready(const SceneObject* node) {
     if (node == nullptr || !node->activeInHierarchy()) return false;
     for (const Ref<Selectable>& s : node->GetComponents<Selectable>())
         if (s && (!s->isActiveAndEnabled() || !s->IsInteractable())) return false;
-    return dynamic_cast<const RectTransform*>(node->transform()) != nullptr;
+    const auto* rect = dynamic_cast<const RectTransform*>(node->transform());
+    return rect != nullptr && Uncovered(node, rect->worldRect().center());
 }
 
 }  // namespace
@@ -79,14 +113,24 @@ std::vector<InputReplay::Step> InputReplay::Parse(const std::string& text) {
             bad("no action");
             continue;
         }
-        if (kind == "tap" || kind == "drag") {
-            step.kind = kind == "tap" ? Kind::Tap : Kind::Drag;
+        if (kind == "tap" || kind == "drag" || kind == "hold") {
+            step.kind = kind == "tap" ? Kind::Tap : (kind == "drag" ? Kind::Drag : Kind::Hold);
             if (!(words >> step.path)) {
                 bad("no path");
                 continue;
             }
-            if (step.kind == Kind::Drag && !(words >> step.dx >> step.dy)) {
-                bad("a drag needs dx and dy");
+            if (step.kind != Kind::Tap && !(words >> step.dx >> step.dy)) {
+                bad("a " + kind + " needs dx and dy");
+                continue;
+            }
+            if (step.kind == Kind::Hold && (!(words >> step.held) || step.held < 0.0f)) {
+                bad("a hold needs the seconds it is held");
+                continue;
+            }
+        } else if (kind == "gone") {
+            step.kind = Kind::Gone;
+            if (!(words >> step.path)) {
+                bad("no path");
                 continue;
             }
         } else if (kind == "key") {
@@ -146,9 +190,23 @@ void InputReplay::Tick() {
     }
     if (s.next >= s.steps.size()) return;
     const Step& step = s.steps[s.next];
-    if (now - s.since < step.delay) return;
-    if (step.kind == Kind::Key) {
+    if (s.holding) {
+        // The finger stays down between the moves and until the time is up.
+        if (s.moved < kHoldMoves) {
+            ++s.moved;
+            InputSource::PointerMove(Vector2::LerpUnclamped(s.from, s.to, static_cast<float>(s.moved) / kHoldMoves));
+            return;
+        }
+        if (now - s.pressedAt < step.held) return;
+        InputSource::PointerUp(s.to);
+        s.holding = false;
+    } else if (now - s.since < step.delay) {
+        return;
+    } else if (step.kind == Kind::Key) {
         InputSource::PressKey(step.key == "escape" ? KeyCode::Escape : KeyCode::S);
+    } else if (step.kind == Kind::Gone) {
+        const SceneObject* node = FindNode(step.path);
+        if (node != nullptr && node->activeInHierarchy()) return;
     } else {
         SceneObject* node = FindNode(step.path);
         if (!Ready(node)) {
@@ -164,11 +222,20 @@ void InputReplay::Tick() {
         }
         if (Time::frameCount() <= s.seenFrame) return;
         const Vector2 at = static_cast<const RectTransform*>(node->transform())->worldRect().center();
+        if (step.kind == Kind::Hold) {
+            InputSource::PointerDown(at);
+            s.holding = true;
+            s.from = at;
+            s.to = at + Vector2(step.dx, step.dy);
+            s.moved = 0;
+            s.pressedAt = now;
+            return;
+        }
         if (step.kind == Kind::Tap) InputSource::Tap(at);
         else InputSource::Drag(at, at + Vector2(step.dx, step.dy));
     }
     Log::Info("InputReplay: line " + std::to_string(step.line) + " played (" +
-              (step.kind == Kind::Key ? "key " + step.key : (step.kind == Kind::Tap ? "tap " : "drag ") + step.path) +
+              (step.kind == Kind::Key ? "key " + step.key : std::string(KindName(step.kind)) + " " + step.path) +
               ")");
     ++s.next;
     s.since = now;

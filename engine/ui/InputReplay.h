@@ -5,10 +5,18 @@
 //   # a comment; blank lines are skipped
 //   <seconds> tap <path>              tap the centre of the node at <path>
 //   <seconds> drag <path> <dx> <dy>   press there, move by (dx, dy) pixels, release
+//                                     (all in one frame)
+//   <seconds> hold <path> <dx> <dy> <held>
+//                                     press there, move by (dx, dy) pixels over
+//                                     the next frames and keep the finger down
+//                                     until <held> seconds after the press, then
+//                                     release: a held stick
 //   <seconds> key escape|s            press a device key
+//   <seconds> gone <path>             wait until no node at <path> is shown
+//                                     (a loading page, say)
 //
-// <seconds> is the wait after the previous step (unscaled time). A tap or a
-// drag then also waits until its node exists, is shown and, when it is a
+// <seconds> is the wait after the previous step (unscaled time); after a hold
+// it counts from the release. A tap, a drag or a hold then also waits until its node exists, is shown and, when it is a
 // control, can be used, and it lands from the frame after that at the
 // earliest, so a step never lands before its screen has set itself up.
 // A path is "Root/child/..." as SceneObject::FindByName reads it; a path
@@ -22,13 +30,14 @@ namespace engine {
 
 class InputReplay {
 public:
-    enum class Kind { Tap, Drag, Key };
+    enum class Kind { Tap, Drag, Hold, Key, Gone };
     struct Step {
         int line = 0;
         float delay = 0.0f;
         Kind kind = Kind::Tap;
-        std::string path;  // tap and drag
+        std::string path;  // tap, drag, hold and gone
         float dx = 0.0f, dy = 0.0f;
+        float held = 0.0f;  // hold
         std::string key;   // key
     };
 

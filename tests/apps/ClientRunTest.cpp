@@ -99,7 +99,9 @@ TEST(ClientRun, TheLastLineSaysWhatRan) {
 // "FakeBattle", its stage and battle, then "Login" with the first fight
 // recorded), then the sample's main road (log in, choose a server, name,
 // dress and create a character, the creation cutscene), reaches the main
-// scene with the hub and ends cleanly at its frame limit, with one line for
+// scene with the hub, goes on from the hub through the world map and a
+// stage's entry window to the field stage and its battle, which the team
+// wins, and ends cleanly at its frame limit, with one line for
 // each scene, screen and server event on the way. A second run on the same
 // data logs straight in.
 TEST(ClientRun, TheSampleRunCreatesACharacterAndASecondRunLogsStraightIn) {
@@ -114,11 +116,12 @@ TEST(ClientRun, TheSampleRunCreatesACharacterAndASecondRunLogsStraightIn) {
     const std::string args = " --resources '" + kResources + "' --data-dir '" + dir.File("data") + "' --bundle-url " +
                              http + " --redirect-url " + http + "patch/zn_hk.txt --input '" + TZ_SOURCE_DIR +
                              "/content/sample/input/main-road.txt'";
-    const Outcome first = RunClient(dir, "--frames 1500" + args);
+    const Outcome first = RunClient(dir, "--frames 2400" + args);
     EXPECT_EQ(first.status, 0) << first.output;
     EXPECT_EQ(LastLine(first.output),
-              "tzclient: 1500 frames run, scene \"s099_1\" reached, the opening battle played, logged in (world "
-              "server entered), a character created, the hub open" +
+              "tzclient: 2400 frames run, scene \"map_forest01\" reached, the opening battle played, logged in (world "
+              "server entered), a character created, the hub open, stage 1010 \"Forest Path\" played, the battle "
+              "won" +
                   Counts(first.output))
         << first.output;
     // The new character gets the whole login sync: a first session runs the
@@ -132,7 +135,10 @@ TEST(ClientRun, TheSampleRunCreatesACharacterAndASecondRunLogsStraightIn) {
     for (const char* line : {"tzclient: scene \"FakeBattle\" loaded", "tzclient: scene \"battle_forest01\" loaded",
                              "tzclient: scene \"Login\" loaded", "tzclient: server event 6 eGetWorldServerList",
                              "tzclient: scene \"CreatePlayer\" loaded", "tzclient: screen \"ui_create_ver03\" opened",
-                             "tzclient: server event 15 eWorldServerMirgationEnd", "tzclient: scene \"Main\" loaded"}) {
+                             "tzclient: server event 15 eWorldServerMirgationEnd", "tzclient: scene \"Main\" loaded",
+                             "tzclient: screen \"ui_map\" opened", "tzclient: screen \"ui_map_stage\" opened",
+                             "tzclient: window \"window_go\" opened", "tzclient: scene \"map_forest01\" loaded",
+                             "tzclient: screen \"ui_map_scene\" opened", "tzclient: screen \"ui_reward\" opened"}) {
         const std::size_t found = first.output.find(line, at);
         EXPECT_NE(found, std::string::npos) << line << "\n" << first.output;
         if (found != std::string::npos) at = found;

@@ -429,7 +429,9 @@ SampleWorld::Replies SampleWorld::StageResult(Character& ch, int starTargets) {
     if (stage == nullptr) return ExitNode(ch);  // the capital has no result
     const int stars = std::clamp(1 + starTargets, 1, 3);
     NodeState& state = ch.nodes[stage->node];
-    state.stars = std::max(state.stars, stars);
+    // A stage keeps its stars as bits, one for each star earned (the first
+    // `stars` of them), as the client and the star achievements read them.
+    state.stars |= (1 << stars) - 1;
     ++state.times;
     const bool firstClear = ch.clearedMissions.insert(stage->mission).second;
     const int gold = stars * kGoldPerStar;

@@ -198,8 +198,9 @@ TEST_F(SampleRequests, EveryRequestReachesTheServerWithItsValues) {
         {"NetSession.acks.UISetJob[2][1]", "3010"},
     };
     for (const auto& e : echoes) EXPECT_EQ(LuaGlobal(e.expr), e.value) << e.expr;
-    // The exit report of the node entered: its star table went along.
-    EXPECT_TRUE(Saw("9:1010,3,5,6"));
+    // The exit report of the node entered: its star table went along (three
+    // stars, bits 0-2).
+    EXPECT_TRUE(Saw("9:1010,7,5,6"));
 }
 
 TEST_F(SampleRequests, ANewCharacterIsNamedCreatedAndEntersTheWorld) {
@@ -356,18 +357,19 @@ TEST_F(SampleRequests, AStageIsEnteredWonAndLeft) {
         EXPECT_EQ(LuaGlobal(expr), f.value) << f.field;
     }
 
-    // The battle is won with two star targets: three stars, the mission
-    // done, the next one open, gold and the drops of the first clear.
+    // The battle is won with two star targets: three stars (bits 0-2, 7),
+    // the mission done, the next one open, gold and the drops of the first
+    // clear.
     events.clear();
     engine::OrderedMap<ESceneInfoTargetType, int> stars{{eSITT_CompleteTime, 1}, {eSITT_DieTimes, 1}};
     SendData::luaExitNodeStatus(4001, Dict<Dict<int>>{{0, Dict<int>{{1, 3}}}},
                                 Dict<Dict<std::vector<int>>>{{1, Dict<std::vector<int>>{{0, {1}}}}}, &stars, nullptr,
                                 90, 5000);
     ASSERT_TRUE(Answered(6));
-    EXPECT_EQ(events, (std::vector<std::string>{"14:4001,1", "14:4002,2", "9:1010,3,1,1", "57:1", "7", "12"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"14:4001,1", "14:4002,2", "9:1010,7,1,1", "57:1", "7", "12"}));
     EXPECT_EQ(LuaGlobal("NodeMgr.kNodeInfoList.UpdateType"), "1");
     EXPECT_EQ(LuaGlobal("NodeMgr.kNodeInfoList.Gold"), "150");
-    EXPECT_EQ(LuaGlobal("NodeMgr.kNodeInfoList.AchieveStars"), "3");
+    EXPECT_EQ(LuaGlobal("NodeMgr.kNodeInfoList.AchieveStars"), "7");
     EXPECT_EQ(LuaGlobal("NodeMgr.kNodeInfoList.DropItems[1].ItemID"), "24001");
     EXPECT_EQ(LuaGlobal("NodeMgr.kNodeInfoList.FirstDropItems[1].ItemID"), "27001");
     EXPECT_EQ(LuaGlobal("PlayerInfoData.CurrencyList[1]"), "1150");

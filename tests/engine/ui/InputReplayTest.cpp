@@ -1,0 +1,92 @@
+// The input replay: its step lines, a held stick that stays down across
+// frames, a tap that waits while its node is covered, a wait for a node to go.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+#include "engine/App.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputReplay.h"
+#include "engine/ui/InputSource.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UIComponents.h"
+
+using namespace engine;
+using json = nlohmann::json;
+
+namespace {
+
+class Replay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterUIComponents();
+        Screen::SetNativeSize(1280, 720);
+        SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
+    }
+    void TearDown() override { InputReplay::Stop(); }
+    // A canvas root with one image child of the given size at the centre.
+    static Ref<SceneObject> Layer(const std::string& name, int order, const std::string& child, bool image) {
+        json comps = json::array({{{"type", "engine.RectTransform"}, {"anchoredPosition", {0, 0}}, {"sizeDelta", {200, 200}}}});
+        if (image) comps.push_back({{"type", "engine.Image"}});
+        json root = {{"name", name},
+                     {"components", json::array({{{"type", "engine.RectTransform"}, {"anchorMin", {0, 0}}, {"anchorMax", {1, 1}},
+                                                   {"sizeDelta", {0, 0}}},
+                                                  {{"type", "engine.Canvas"}, {"sortingOrder", order}, {"overrideSorting", true}}})},
+                     {"children", json::array({{{"name", child}, {"components", comps}}})}};
+        return ObjectTemplate::Instantiate(root, nullptr, false);
+    }
+    static void Frame() { App::Step(1.0f / 30.0f); }
+};
+
+TEST_F(Replay, HoldAndGoneStepsAreReadAndBadOnesSkipped) {
+    const std::vector<InputReplay::Step> steps = InputReplay::Parse(
+        "0.5 hold Field 100 -20 3\n1 gone window_loading\n0 hold Field 1 2\n0 gone\n0 hold Field 1 2 -1\n");
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].kind, InputReplay::Kind::Hold);
+    EXPECT_EQ(steps[0].path, "Field");
+    EXPECT_FLOAT_EQ(steps[0].dx, 100.0f);
+    EXPECT_FLOAT_EQ(steps[0].dy, -20.0f);
+    EXPECT_FLOAT_EQ(steps[0].held, 3.0f);
+    EXPECT_EQ(steps[1].kind, InputReplay::Kind::Gone);
+    EXPECT_EQ(steps[1].path, "window_loading");
+}
+
+TEST_F(Replay, AHoldWaitsUntilNothingCoversItThenKeepsTheFingerDownForItsTime) {
+    Layer("field", 0, "area", false);
+    Ref<SceneObject> cover = Layer("cover", 5, "page", true);
+    InputReplay::StartSteps(InputReplay::Parse("0 hold field/area 100 0 1\n0 gone cover\n"));
+    for (int i = 0; i < 10; ++i) Frame();
+    // The page over the field takes the touch: nothing is pressed.
+    EXPECT_FALSE(InputSource::pointerPressed());
+    EXPECT_EQ(InputReplay::Played(), 0);
+    cover->SetActive(false);
+    int pressedFrames = 0;
+    for (int i = 0; i < 60 && !InputReplay::Done(); ++i) {
+        Frame();
+        if (InputSource::pointerPressed()) ++pressedFrames;
+    }
+    EXPECT_TRUE(InputReplay::Done());
+    EXPECT_FALSE(InputSource::pointerPressed());
+    // About a second held (30 frames a second), moved to the right by 100.
+    EXPECT_GE(pressedFrames, 29);
+    EXPECT_LE(pressedFrames, 32);
+    EXPECT_FLOAT_EQ(InputSource::pointerPosition().x, 740.0f);
+}
+
+TEST_F(Replay, ATapWaitsWhileAnotherLayerCoversItsNode) {
+    Layer("screen", 0, "btn", true);
+    Ref<SceneObject> cover = Layer("hud", 5, "panel", true);
+    InputReplay::StartSteps(InputReplay::Parse("0 tap screen/btn\n"));
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(InputReplay::Played(), 0);
+    cover->SetActive(false);
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(InputReplay::Played(), 1);
+}
+
+}  // namespace
