@@ -79,6 +79,7 @@
 #include "ui/screens/hero/AwakeUI.h"
 #include "ui/screens/hero/HeroComponents.h"
 #include "ui/screens/hero/HeroListLinks.h"
+#include "ui/screens/hero/HeroScreensLink.h"
 #include "ui/screens/mainmenu/MainMenuLinks.h"
 // The item mall's screens.
 #include "ui/screens/adventure/AdventureComponents.h"
@@ -482,4 +483,6 @@ void ClientWiring::WireProviders() {
     Service<TzUI::IGuildListScreens>::Wire(std::make_shared<TzUI::GuildListScreensLink>());
     // The adventure map screens.
     Service<IAdventureScreens>::Wire(std::make_shared<TzUI::AdventureScreensLink>());
+    // The hero screens: the astrolabe's lit star.
+    Service<IHeroScreens>::Wire(std::make_shared<TzUI::HeroScreensLink>());
 }

@@ -155,7 +155,9 @@ TEST_F(SampleRequests, EveryRequestReachesTheServerWithItsValues) {
                                             "UIChangeFamilyInfo", "UIChangeFamilyRecruit", "UIAutoJoin",
                                             "UILeaveFamilyMember", "UIDeleteFamily", "UIExchangeDonate",
                                             "UIClearDonateTime", "UIHeroEvolve", "UIBattlePasserRequest",
-                                            "UIAchievementRewards"};
+                                            "UIAchievementRewards",
+                                            // the talent reset (the point set and unlock name no sample group)
+                                            "UIExpertPoint"};
     std::set<std::string> acknowledged;
     for (const tztest::Case& c : tztest::AllRequests()) {
         const std::string function = c.calls.at(0).substr(0, c.calls.at(0).find('('));
