@@ -23,7 +23,7 @@ struct Listing {
     int container;
     int count;
 };
-constexpr Listing kListings[] = {{kEquip, 150}, {kBag, SampleLoginSync::kBagItems}, {kGem, 40}, {kTrophy, 16}, {kCostume, 8}, {kStarStone, SampleLoginSync::kStarStones}, {kSpirit, 6}};
+constexpr Listing kListings[] = {{kEquip, 150}, {kBag, SampleLoginSync::kBagItems}, {kGem, 40}, {kTrophy, 16}, {kCostume, 8}, {kSpirit, 6}};
 
 // The sample's stackable items (equip flag 0).
 constexpr int kStacks[] = {24001, 24002, 24003, 24004, 24005, 24006, 24007, 24008, 24009, 24010, 24011, 24012,

@@ -45,7 +45,9 @@ public:
     static int BagItemId(int slot);
     static native::WireMessage BagItem(std::uint16_t messageId, int slot, int amount);
     // The star-stone container (6): slot n holds kStarStoneAmount of star
-    // stone 17532 + n, the sixteen stones of the astrolabe.
+    // stone 17532 + n, the sixteen stones of the astrolabe. The sync does not
+    // send it yet: the client files the sample's stones by their item rows
+    // into the bag, so only the astrolabe's own answers name these records.
     static constexpr int kStarStones = 16;
     static constexpr int kFirstStarStone = 17533;
     static constexpr int kStarStoneAmount = 20;

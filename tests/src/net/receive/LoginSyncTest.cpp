@@ -103,7 +103,6 @@ TEST_F(LoginSync, TheSampleCharactersSyncFillsTheDataModel) {
     EXPECT_EQ(Held(EItemContainerType::eICT_Trophy), 16u);
     EXPECT_EQ(Held(EItemContainerType::eICT_Costume), 8u);
     EXPECT_EQ(Held(EItemContainerType::eICT_Spirit), 6u);
-    EXPECT_EQ(Held(EItemContainerType::eICT_StarStone), 16u);
     ItemDB& items = *DB::instance()->ItemDB();
     EXPECT_EQ(items.GetItem(EItemContainerType::eICT_Equip, 1)->ItemID(), 20001);
     EXPECT_EQ(items.GetItem(EItemContainerType::eICT_Item, 3)->Amount(), 6);
