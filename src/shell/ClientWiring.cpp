@@ -79,6 +79,7 @@
 #include "ui/screens/hero/AwakeUI.h"
 #include "ui/screens/hero/HeroComponents.h"
 #include "ui/screens/hero/HeroListLinks.h"
+#include "ui/screens/hero/HeroScreensLink.h"
 #include "ui/screens/mainmenu/MainMenuLinks.h"
 // The item mall's screens.
 #include "ui/screens/adventure/AdventureComponents.h"
@@ -489,4 +490,6 @@ void ClientWiring::WireProviders() {
     Service<IAdventureScreens>::Wire(std::make_shared<TzUI::AdventureScreensLink>());
     // The friend screens: the partner lists and the input window's friend search row.
     Service<TzUI::IFriendListScreens>::Wire(std::make_shared<TzUI::FriendListScreensLink>());
+    // The hero screens: the astrolabe's lit star.
+    Service<IHeroScreens>::Wire(std::make_shared<TzUI::HeroScreensLink>());
 }

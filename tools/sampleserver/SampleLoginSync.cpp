@@ -18,7 +18,7 @@ WireValue Text(std::string v) { return WireValue::String(std::move(v)); }
 std::pair<WireValue, WireValue> Entry(const char* key, WireValue v) { return {WireValue::String(key), std::move(v)}; }
 
 // Containers (EItemContainerType) and how many items each holds.
-constexpr int kBag = 1, kEquip = 2, kGem = 3, kTrophy = 4, kCostume = 5, kSpirit = 8;
+constexpr int kBag = 1, kEquip = 2, kGem = 3, kTrophy = 4, kCostume = 5, kStarStone = 6, kSpirit = 8;
 struct Listing {
     int container;
     int count;
@@ -43,6 +43,7 @@ WireMessage ContainerItem(int container, int total, int index, int amountOverrid
         case kGem: item = 23001 + index % 4, buff = 401 + index % 12; break;
         case kTrophy: item = 22001 + index % 2; break;  // the sample's accessories have level 1 only
         case kCostume: item = 21001 + index % 4; break;
+        case kStarStone: item = SampleLoginSync::StarStoneId(slot), amount = SampleLoginSync::kStarStoneAmount; break;
         case kSpirit: item = 29001; break;
         default: break;
     }
@@ -66,7 +67,11 @@ WireMessage Hero(int owner, int k, const SampleLoginSync::HeroGrowth& g) {
         Entry("skill_2", Int(g.skills[2])), Entry("skill_3", Int(g.skills[3])), Entry("skill_4", Int(g.skills[4])),
         Entry("skill_5", Int(g.skills[5])),           Entry("love", Int(k)),              Entry("love_lv", Int(0)),
     };
-    if (k == 0) hero.push_back(Entry("Astrolabes", WireValue::List({Int(101), Int(102)})));
+    if (!g.astrolabes.empty()) {
+        WireValue lit = WireValue::List();
+        for (int id : g.astrolabes) lit.list.push_back(Int(id));
+        hero.push_back(Entry("Astrolabes", std::move(lit)));
+    }
     return {kHeroInfo, {Int(owner), WireValue::Map(std::move(hero))}};
 }
 
@@ -150,7 +155,11 @@ SampleLoginSync::Replies SampleLoginSync::Messages(int characterId) {
 
 native::WireMessage SampleLoginSync::MailMessage(int m) { return Mail(m); }
 
-SampleLoginSync::HeroGrowth SampleLoginSync::SyncedHero(int k) { return {10 + k, 100 * k, 1 + k % 5, {1, 1, 1, 0, 0, 0}}; }
+SampleLoginSync::HeroGrowth SampleLoginSync::SyncedHero(int k) {
+    HeroGrowth g{10 + k, 100 * k, 1 + k % 5, {1, 1, 1, 0, 0, 0}, {}};
+    if (k == 0) g.astrolabes = {101, 102};
+    return g;
+}
 
 WireMessage SampleLoginSync::HeroMessage(int owner, int k, const HeroGrowth& growth) { return Hero(owner, k, growth); }
 
@@ -162,6 +171,14 @@ int SampleLoginSync::BagAmount(int slot) { return slot >= 1 && slot <= kBagItems
 
 WireMessage SampleLoginSync::BagItem(std::uint16_t messageId, int slot, int amount) {
     WireMessage m = ContainerItem(kBag, kBagItems, slot - 1, amount);
+    m.id = messageId;
+    return m;
+}
+
+int SampleLoginSync::StarStoneId(int slot) { return slot >= 1 && slot <= kStarStones ? kFirstStarStone + slot - 1 : 0; }
+
+WireMessage SampleLoginSync::StarStoneItem(std::uint16_t messageId, int slot, int amount) {
+    WireMessage m = ContainerItem(kStarStone, kStarStones, slot - 1, amount);
     m.id = messageId;
     return m;
 }

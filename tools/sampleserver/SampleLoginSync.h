@@ -44,6 +44,15 @@ public:
     // The item the sync puts in a bag slot (0 outside the bag).
     static int BagItemId(int slot);
     static native::WireMessage BagItem(std::uint16_t messageId, int slot, int amount);
+    // The star-stone container (6): slot n holds kStarStoneAmount of star
+    // stone 17532 + n, the sixteen stones of the astrolabe. The sync does not
+    // send it yet: the client files the sample's stones by their item rows
+    // into the bag, so only the astrolabe's own answers name these records.
+    static constexpr int kStarStones = 16;
+    static constexpr int kFirstStarStone = 17533;
+    static constexpr int kStarStoneAmount = 20;
+    static int StarStoneId(int slot);
+    static native::WireMessage StarStoneItem(std::uint16_t messageId, int slot, int amount);
 
     // Hero k (0-based) of the sync, hero 1001 + k: its level, experience and
     // stars as the sync gives them, and its record (as the sync sends it)
@@ -53,6 +62,7 @@ public:
         int exp = 0;
         int star = 0;
         std::array<int, 6> skills{};  // learned rank by spell class
+        std::vector<int> astrolabes;  // lit astrolabe stars
     };
     static HeroGrowth SyncedHero(int k);
     static native::WireMessage HeroMessage(int owner, int k, const HeroGrowth& growth);

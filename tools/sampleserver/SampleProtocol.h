@@ -1,6 +1,7 @@
 #pragma once
 // Message ids of the sample game's login and world servers (the table in
 // docs/CONTENT.md, "Wire format", lists their values).
+#include <array>
 #include <cstdint>
 
 namespace sampleserver {
@@ -105,6 +106,48 @@ inline constexpr int kTomeExp = 500;
 // the sample), and the highest star evolving reaches.
 inline constexpr int kEvolveStepPoints[5] = {0, 10, 30, 80, 150};
 inline constexpr int kEvolveMaxStar = 5;
+// Awakening, the step from star 5 to 6: the evolve points (Parameter 461 of
+// the sample) and the items of every hero's sixth star row, taken from the
+// bag; the item reply that starts the awakening show (eIRT_HeroInfoAwake).
+inline constexpr int kAwakePoints = 300;
+struct AwakeNeed {
+    int item;
+    int amount;
+};
+inline constexpr AwakeNeed kAwakeItems[] = {{25003, 10}, {29101, 2}};
+inline constexpr int kItemHeroAwake = 33;
+// The astrolabe: star id = page * 10 + star + 1 (1 to 40); star s of page a
+// costs 2 + s of stone 17533 + 4a + min(s / 3, 3) and, from star 5 on, s - 3
+// of stone 17533 + 4 ((a + 1) mod 4) (the sample's astrolabe rows 1-40). The
+// item reply of a star lit (eIRT_AstrolabeSublimate) carries the star id.
+inline constexpr int kAstrolabeStars = 40;
+struct StarStoneCost {
+    int stone;
+    int amount;
+};
+inline constexpr std::array<StarStoneCost, 2> AstrolabeStarCost(int id) {
+    const int a = (id - 1) / 10, s = (id - 1) % 10;
+    return {StarStoneCost{17533 + 4 * a + (s / 3 < 3 ? s / 3 : 3), 2 + s},
+            s >= 5 ? StarStoneCost{17533 + 4 * ((a + 1) % 4), s - 3} : StarStoneCost{0, 0}};
+}
+inline constexpr int kItemAstrolabeLit = 30;
+// The talent tree of the sample's expert table: groups 1 to 6 with their
+// levels (skills), the gold that unlocks a group below another (0 for the
+// root), the unspent points a character starts with, and the gems of a reset
+// (Parameters 389 and 390 of the sample, both 0).
+inline constexpr int kTalentGroups = 6;
+inline constexpr int kTalentLevels[kTalentGroups] = {2, 2, 1, 1, 1, 1};
+inline constexpr int kTalentUnlockGold[kTalentGroups] = {0, 500, 500, 1000, 1000, 2000};
+inline constexpr int kTalentPoints = 2;
+inline constexpr int kTalentResetGems = 0;
+// The character refine ("UIHandleBuffRefine"): every part opens four ranks
+// (Parameters 233-236 of the sample); unlocking rank r costs the gems of
+// Parameter 253 + r and gives the rank a first buff, a refine costs the gems
+// of Parameter 232 and rolls the next buff of the list as the candidate.
+inline constexpr int kRefineRanks = 4;
+inline constexpr int kRefineUnlockGems[4] = {10, 20, 30, 40};
+inline constexpr int kRefineGems = 20;
+inline constexpr int kRefineBuffs[] = {601, 602, 603, 611, 612, 613, 614, 615, 616};
 // The gold of raising a skill of spell class c from rank r (1 or 2) to
 // r + 1: kSkillStepGold[r] x (c + 1) (the sample's skill table); rank 0 to 1
 // is free, and 3 is the highest rank.

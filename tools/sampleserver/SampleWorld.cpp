@@ -24,6 +24,8 @@ constexpr int kNodeNotOpen = 8;      // EErrorType eET_NodeNotOpen
 constexpr int kNodeNoKeys = 2;       // EErrorType eET_NodeNoAP
 constexpr int kGold = 1;             // currency slot
 constexpr int kEvolvePoints = 9;     // currency slot of the hero evolve points
+constexpr int kPaidGems = 2;         // currency slots of the paid and the free gems
+constexpr int kFreeGems = 3;
 constexpr int kEnter = 0;            // node update types
 constexpr int kExit = 1;
 constexpr int kDropItem = 24001;       // a potion per stage cleared
@@ -233,6 +235,18 @@ SampleWorld::Replies SampleWorld::OnRequest(const Session& session, const WireMe
         }
         if (function == "UIHeroEvolve") {
             Replies replies = EvolveHero(*ch, IntAt(values, 0), IntAt(values, 1));
+            if (!replies.empty()) return replies;
+        }
+        if (function == "UIExpertPoint") {
+            Replies replies = Talents(*ch, IntAt(values, 0), IntAt(values, 1), IntAt(values, 2));
+            if (!replies.empty()) return replies;
+        }
+        if (function == "UIHandleBuffRefine") {
+            Replies replies = Refine(*ch, IntAt(values, 0), IntAt(values, 1), IntAt(values, 2));
+            if (!replies.empty()) return replies;
+        }
+        if (function == "UIHeroAstrolabe") {
+            Replies replies = LightStar(*ch, IntAt(values, 0), IntAt(values, 1));
             if (!replies.empty()) return replies;
         }
         if (function == "UIHandleItem" && IntAt(values, 0) == 1) {
@@ -465,7 +479,7 @@ WireMessage SampleWorld::Sheet(const Character& ch) const {
                 Entry("PlayerLv", Int(ch.level)),
                 Entry("Icon", Int(ch.icon)),
                 Entry("Exp", Int(ch.exp)),
-                Entry("ExpertPoint", Int(2)),
+                Entry("ExpertPoint", Int(ch.expertPoint)),
                 Entry("SModelModifier", WireValue::Map({
                                             Entry("Gender", Int(ch.gender)),
                                             Entry("FaceStyle", Int(ch.face)),
@@ -621,6 +635,7 @@ SampleWorld::Replies SampleWorld::EvolveHero(Character& ch, int hero, int toStar
     if (k < 0 || k >= SampleLoginSync::kHeroes) return {};
     auto grown = ch.heroes.try_emplace(hero, SampleLoginSync::SyncedHero(k)).first;
     const int star = grown->second.star;
+    if (star == kEvolveMaxStar && toStar == kEvolveMaxStar + 1) return AwakenHero(ch, hero);
     if (toStar <= star || toStar > kEvolveMaxStar) return {};
     int cost = 0;
     for (int s = star; s < toStar; ++s) cost += kEvolveStepPoints[s];
@@ -630,6 +645,146 @@ SampleWorld::Replies SampleWorld::EvolveHero(Character& ch, int hero, int toStar
     grown->second.star = toStar;
     return {SampleLoginSync::HeroMessage(ch.id, k, grown->second), Currencies(ch),
             {kItemResult, {Int(kItemHeroInfo), Int(0), Int(0)}}};
+}
+
+SampleWorld::Replies SampleWorld::AwakenHero(Character& ch, int hero) {
+    const int k = hero - 1001;
+    auto grown = ch.heroes.try_emplace(hero, SampleLoginSync::SyncedHero(k)).first;
+    std::int64_t& points = ch.currencies[kEvolvePoints];
+    const auto held = [&ch](int slot) {
+        auto it = ch.bagLeft.find(slot);
+        return it != ch.bagLeft.end() ? it->second : SampleLoginSync::BagAmount(slot);
+    };
+    for (const AwakeNeed& need : kAwakeItems) {
+        int owned = 0;
+        for (int slot = 1; slot <= SampleLoginSync::kBagItems; ++slot)
+            if (SampleLoginSync::BagItemId(slot) == need.item) owned += held(slot);
+        if (owned < need.amount) return {};  // a shortfall is refused
+    }
+    if (points < kAwakePoints) return {};
+    points -= kAwakePoints;
+    Replies replies;
+    for (const AwakeNeed& need : kAwakeItems) {
+        int left = need.amount;
+        for (int slot = 1; slot <= SampleLoginSync::kBagItems && left > 0; ++slot) {
+            const int now = held(slot);
+            if (SampleLoginSync::BagItemId(slot) != need.item || now < 1) continue;
+            const int taken = std::min(now, left);
+            left -= taken;
+            ch.bagLeft[slot] = now - taken;
+            replies.push_back(now > taken ? SampleLoginSync::BagItem(kItemUpdate, slot, now - taken)
+                                          : SampleLoginSync::BagItem(kItemRemove, slot, now));
+        }
+    }
+    grown->second.star = kEvolveMaxStar + 1;
+    replies.push_back(SampleLoginSync::HeroMessage(ch.id, k, grown->second));
+    replies.push_back(Currencies(ch));
+    replies.push_back({kItemResult, {Int(kItemHeroInfo), Int(0), Int(0)}});
+    replies.push_back({kItemResult, {Int(kItemHeroAwake), Int(0), Int(0)}});
+    return replies;
+}
+
+SampleWorld::Replies SampleWorld::LightStar(Character& ch, int hero, int starId) {
+    const int k = hero - 1001;
+    if (k < 0 || k >= SampleLoginSync::kHeroes || starId < 1 || starId > kAstrolabeStars) return {};
+    auto grown = ch.heroes.try_emplace(hero, SampleLoginSync::SyncedHero(k)).first;
+    std::vector<int>& lit = grown->second.astrolabes;
+    const auto has = [&lit](int id) { return std::find(lit.begin(), lit.end(), id) != lit.end(); };
+    if (has(starId) || ((starId - 1) % 10 != 0 && !has(starId - 1))) return {};  // stars are lit in order
+    const auto held = [&ch](int slot) {
+        auto it = ch.stonesLeft.find(slot);
+        return it != ch.stonesLeft.end() ? it->second : SampleLoginSync::kStarStoneAmount;
+    };
+    const int first = SampleLoginSync::kFirstStarStone;
+    for (const StarStoneCost& cost : AstrolabeStarCost(starId))
+        if (cost.amount > 0 && held(cost.stone - first + 1) < cost.amount) return {};  // a shortfall is refused
+    Replies replies;
+    for (const StarStoneCost& cost : AstrolabeStarCost(starId)) {
+        if (cost.amount <= 0) continue;
+        const int slot = cost.stone - first + 1, now = held(slot);
+        ch.stonesLeft[slot] = now - cost.amount;
+        replies.push_back(now > cost.amount ? SampleLoginSync::StarStoneItem(kItemUpdate, slot, now - cost.amount)
+                                            : SampleLoginSync::StarStoneItem(kItemRemove, slot, now));
+    }
+    lit.insert(std::upper_bound(lit.begin(), lit.end(), starId), starId);
+    replies.push_back(SampleLoginSync::HeroMessage(ch.id, k, grown->second));
+    replies.push_back({kItemResult, {Int(kItemAstrolabeLit), Int(starId), Int(0)}});
+    return replies;
+}
+
+SampleWorld::Replies SampleWorld::Talents(Character& ch, int code, int group, int points) {
+    const bool known = group >= 1 && group <= kTalentGroups;
+    auto held = ch.talents.find(group);
+    if (code == 1) {
+        if (!known || held == ch.talents.end() || !held->second.second) return {};
+        const int more = points - held->second.first;
+        if (more < 1 || points > kTalentLevels[group - 1] || more > ch.expertPoint) return {};  // a shortfall is refused
+        held->second.first = points;
+        ch.expertPoint -= more;
+    } else if (code == 2) {
+        if (!known || (held != ch.talents.end() && held->second.second)) return {};
+        std::int64_t& gold = ch.currencies[kGold];
+        if (gold < kTalentUnlockGold[group - 1]) return {};
+        gold -= kTalentUnlockGold[group - 1];
+        ch.talents[group] = {0, true};
+    } else if (code == 0) {
+        std::int64_t& gems = ch.currencies[kFreeGems];
+        if (gems < kTalentResetGems) return {};
+        gems -= kTalentResetGems;
+        for (auto& [id, talent] : ch.talents) {
+            ch.expertPoint += talent.first;
+            talent.first = 0;
+        }
+    } else {
+        return {};
+    }
+    Replies replies{Sheet(ch), Currencies(ch)};
+    int index = 0;
+    for (const auto& [id, talent] : ch.talents)
+        replies.push_back({kTalentRow, {Int(static_cast<std::int64_t>(ch.talents.size())), Int(index++), Int(id),
+                                        Int(talent.first), Int(talent.second ? 1 : 0)}});
+    return replies;
+}
+
+SampleWorld::Replies SampleWorld::Refine(Character& ch, int code, int part, int rank) {
+    if (part < 0 || part > 3 || rank < 0 || rank >= kRefineRanks) return {};
+    int& buff = ch.fashionBuffs[static_cast<std::size_t>(part)][static_cast<std::size_t>(rank)];
+    int& candidate = ch.refineBuffs[static_cast<std::size_t>(part)][static_cast<std::size_t>(rank)];
+    // Gems are taken from the free ones first.
+    const auto pay = [&ch](int price) {
+        std::int64_t& free = ch.currencies[kFreeGems];
+        std::int64_t& paid = ch.currencies[kPaidGems];
+        if (free + paid < price) return false;
+        const std::int64_t fromFree = std::min<std::int64_t>(free, price);
+        free -= fromFree;
+        paid -= price - fromFree;
+        return true;
+    };
+    constexpr int kBuffCount = static_cast<int>(std::size(kRefineBuffs));
+    if (code == 0) {
+        const bool previous = rank == 0 || ch.fashionBuffs[static_cast<std::size_t>(part)][static_cast<std::size_t>(rank - 1)] != 0;
+        if (buff != 0 || !previous || !pay(kRefineUnlockGems[rank])) return {};
+        buff = kRefineBuffs[(part * 4 + rank) % kBuffCount];
+    } else if (code == 1) {
+        if (buff == 0 || !pay(kRefineGems)) return {};
+        const int* at = std::find(std::begin(kRefineBuffs), std::end(kRefineBuffs), candidate != 0 ? candidate : buff);
+        const int next = at != std::end(kRefineBuffs) ? static_cast<int>(at - std::begin(kRefineBuffs)) + 1 : 0;
+        candidate = kRefineBuffs[next % kBuffCount];
+    } else if (code == 2) {
+        if (candidate == 0) return {};
+        buff = candidate;
+        candidate = 0;
+    } else {
+        return {};
+    }
+    Replies replies{Currencies(ch)};
+    for (std::size_t row = 0; row < 4; ++row) {
+        WireMessage m{kBuffRow, {Int(4), Int(0), Int(static_cast<std::int64_t>(row)), Int(static_cast<std::int64_t>(row))}};
+        for (int c : ch.fashionBuffs[row]) m.values.push_back(Int(c));
+        for (int c : ch.refineBuffs[row]) m.values.push_back(Int(c));
+        replies.push_back(std::move(m));
+    }
+    return replies;
 }
 
 SampleWorld::Replies SampleWorld::RaiseSkill(Character& ch, int hero, int rank, int spellClass) {

@@ -20,6 +20,7 @@
 #include "SampleFriends.h"
 #include "SampleGuild.h"
 #include "SampleLoginSync.h"
+#include "SampleProtocol.h"
 #include "SampleMall.h"
 #include "SampleSocial.h"
 #include "native/scripthost/WireCodec.h"
@@ -95,6 +96,13 @@ private:
         std::map<int, NodeState> nodes;
         std::set<int> clearedMissions;
         std::optional<Visit> visit;
+        int expertPoint = kTalentPoints;  // unspent talent points
+        std::map<int, std::pair<int, bool>> talents{{1, {1, true}}, {2, {1, true}}, {3, {1, true}}};  // group -> points, unlocked
+        // The refine grids by part and rank, as the sync sends them: no buff,
+        // and a candidate on rank p of part p.
+        std::array<std::array<int, 4>, 4> fashionBuffs{};
+        std::array<std::array<int, 4>, 4> refineBuffs{{{601, 0, 0, 0}, {0, 602, 0, 0}, {0, 0, 603, 0}, {0, 0, 0, 604}}};
+        std::map<int, int> stonesLeft;  // star-stone slot -> amount left after lighting stars (the sample character)
         std::map<int, int> bagLeft;  // bag slot -> amount left after sales (the sample character)
         std::set<int> heartsGiven;   // the players given a heart since the server started (its day)
         SampleMall::State mall;      // its store records, orders, sign-in week and draws
@@ -133,10 +141,30 @@ private:
     // grown, and the use and hero results; nothing (the request is then
     // acknowledged) for anything but tomes the bag holds enough of.
     Replies UseItem(Character& ch, int container, int slot, int count, int hero);
-    // A sample hero raised to `toStar` (at most 5) for the evolve points of
+    // A sample hero raised to `toStar` (at most 5; 6 from five stars is an
+    // awakening, AwakenHero) for the evolve points of
     // every step, taken from the character; nothing (acknowledged) for a
     // target not above its stars or points short.
     Replies EvolveHero(Character& ch, int hero, int toStar);
+    // Awakening a five-star sample hero to six stars: the points and the
+    // bag's items charged, the hero and the changed bag slots sent, then the
+    // item reply 33; a shortfall is refused (acknowledged unchanged).
+    Replies AwakenHero(Character& ch, int hero);
+    // A sample hero's astrolabe star lit: only the next star of its page, for
+    // its star stones; the stones' new amounts, the hero, then the item reply
+    // 30 with the star; nothing (acknowledged) otherwise.
+    Replies LightStar(Character& ch, int hero, int starId);
+    // "UIExpertPoint"(code, group, points): 1 sets a group's points (more
+    // than it holds, within its levels and the unspent points), 2 unlocks a
+    // group for its gold, 0 resets every group and returns its points. The
+    // sheet and every talent row follow; nothing (acknowledged) for a
+    // request that cannot go through.
+    Replies Talents(Character& ch, int code, int group, int points);
+    // "UIHandleBuffRefine"(sub-command, part, rank): 0 unlocks the next rank
+    // of a part, 1 refines an unlocked rank, 2 applies its candidate; the
+    // gems charged, then the wallet and the four grid rows. Nothing
+    // (acknowledged) for a request that cannot go through.
+    Replies Refine(Character& ch, int code, int part, int rank);
     // A sample hero's skill of a class raised one rank (to `rank`) for its
     // gold; nothing (acknowledged) for another rank, past rank 3 or gold short.
     Replies RaiseSkill(Character& ch, int hero, int rank, int spellClass);

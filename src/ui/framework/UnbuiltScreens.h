@@ -14,15 +14,12 @@ namespace TzUI {
 
 inline constexpr UIName::EUI kUnbuiltScreens[] = {
     // heroes and teams
-    UIName::EUI::window_hero_awake,
-    UIName::EUI::ui_galaxy,
-    UIName::EUI::ui_ability,
-    UIName::EUI::ui_user_refine,
     UIName::EUI::ui_costume,
     UIName::EUI::ui_puzzle,
     // bag and gear
     UIName::EUI::ui_hero_equip,
     UIName::EUI::ui_hero_accessory,
+    UIName::EUI::window_info,
     UIName::EUI::ui_gem,
     UIName::EUI::ui_accessory,
     // activities and achievements

@@ -157,7 +157,9 @@ TEST_F(SampleRequests, EveryRequestReachesTheServerWithItsValues) {
                                             "UIClearDonateTime", "UIHeroEvolve", "UIBattlePasserRequest",
                                             "UIAchievementRewards",
                                             // the heroes' comments and ratings
-                                            "UIAddHeroDiscussComment", "UIUpdateCollectionAppraise"};
+                                            "UIAddHeroDiscussComment", "UIUpdateCollectionAppraise",
+                                            // the talent reset (the point set and unlock name no sample group)
+                                            "UIExpertPoint"};
     std::set<std::string> acknowledged;
     for (const tztest::Case& c : tztest::AllRequests()) {
         const std::string function = c.calls.at(0).substr(0, c.calls.at(0).find('('));

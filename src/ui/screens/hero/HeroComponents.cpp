@@ -1,8 +1,10 @@
 #include "ui/screens/hero/HeroComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "ui/screens/hero/AbilityUI.h"
 #include "ui/screens/hero/ArmyUI.h"
 #include "ui/screens/hero/AwakeUI.h"
+#include "ui/screens/hero/HeroAwake.h"
 #include "ui/screens/hero/DragSlotHero.h"
 #include "ui/screens/hero/DropSlotHero.h"
 #include "ui/screens/hero/ElementAvatar.h"
@@ -11,6 +13,7 @@
 #include "ui/screens/hero/ElementHero.h"
 #include "ui/screens/hero/ElementTeam.h"
 #include "ui/screens/hero/ElementStar.h"
+#include "ui/screens/hero/GalaxyUI.h"
 #include "ui/screens/hero/HeroEvolve.h"
 #include "ui/screens/hero/HeroItemTableViewController.h"
 #include "ui/screens/hero/HeroUI.h"
@@ -21,6 +24,7 @@
 #include "ui/screens/hero/TriggerAvaterMainHero.h"
 #include "ui/screens/hero/TriggerAvaterTeam.h"
 #include "ui/screens/hero/TriggerCrew.h"
+#include "ui/screens/hero/UserRefineUI.h"
 #include "ui/screens/hero/WindowElement.h"
 
 namespace TzUI {
@@ -51,6 +55,14 @@ void RegisterHeroComponents() {
     R::Register<HeroEvolve>();
     R::Register<ElementStar>();
     R::Register<AwakeUI>();
+    R::Register<HeroAwake>();
+    R::Register<ElementHeroAwake>();
+    R::Register<HeroAwakeTableViewCell>();
+    R::Register<HeroAwakeTableViewController>();
+    R::Register<GalaxyUI>();
+    R::Register<AbilityUI>();
+    R::Register<ElementAbility>();
+    R::Register<UserRefineUI>();
     R::Register<WindowElement>();
 }
 

@@ -41,8 +41,11 @@
 #include "ui/framework/MainUI.h"
 #include "ui/framework/ReadTextIndex.h"
 #include "ui/framework/WindowUI.h"
+#include "ui/screens/hero/GalaxyUI.h"
+#include "ui/screens/hero/HeroAwake.h"
 #include "ui/screens/hero/HeroUpGrade.h"
 #include "ui/screens/hero/HeroViewUtil.h"
+#include "ui/screens/mall/MallCommon.h"
 
 namespace TzUI {
 
@@ -87,10 +90,7 @@ void HeroUI::Awake() {
     SetMenuShow(false, false, false, true, false);
 }
 
-void HeroUI::BindButton(const char* path, void (HeroUI::*handler)()) {
-    engine::Ref<engine::Button> b = heroview::Find<engine::Button>(gameObject(), path);
-    if (b) b->onClick.AddListener(engine::UIEvent<void()>::Listener(this, handler));
-}
+void HeroUI::BindButton(const char* path, void (HeroUI::*handler)()) { heroview::BindButton(this, gameObject(), path, handler); }
 
 void HeroUI::GetChilds() {
     engine::SceneObject* root = gameObject();
@@ -529,23 +529,33 @@ void HeroUI::SetHeroDataPreview(uint32_t previewExp, int previewLv, int previewP
 // ---- buttons ----
 
 void HeroUI::OpenGrowthWindow(UIName::EUI window) {
-    engine::Ref<HeroUI> self(this);
-    const bool awake = window == UIName::EUI::window_hero_awake;
-    MainUI::LoadWindowUI<WindowUI>(window, [self, awake](WindowUI* w) {
-        if (w == nullptr) return;
-        if (!self || (awake && !self->m_HeroData)) {
-            w->DestroyWindow();
-            return;
-        }
-        w->IALoader = self->IALoader;
-        w->Init();
+    ILoadAdapter* loader = IALoader;
+    mall::OpenWindowFor(engine::Ref<engine::Component>(this), window, [loader](WindowUI& w) {
+        w.IALoader = loader;
+        w.Init();
     });
 }
 
 void HeroUI::UpgradeBtnClick() { OpenGrowthWindow(UIName::EUI::window_hero_upgrade); }
-// The evolve and awakening windows open by name until they are built.
 void HeroUI::EvolveBtnClick() { OpenGrowthWindow(UIName::EUI::window_hero_evolve); }
-void HeroUI::AwakeBtnClick() { OpenGrowthWindow(UIName::EUI::window_hero_awake); }
+
+// The awakening window is filled only for an owned hero; otherwise it stays
+// as its template has it.
+void HeroUI::AwakeBtnClick() {
+    engine::Ref<HeroUI> self(this);
+    MainUI::LoadWindowUI<HeroAwake>(UIName::EUI::window_hero_awake, [self](HeroAwake* w) {
+        if (w == nullptr) return;
+        if (!self) {
+            w->DestroyWindow();
+            return;
+        }
+        HeroDB* heroes = CharacterManager::GetHeroDB();
+        if (heroes == nullptr || !heroes->GetHeroDataByID(self->m_HeroID)) return;
+        w->IALoader = self->IALoader;
+        w->m_HeroID = self->m_HeroID;
+        w->Init();
+    });
+}
 
 void HeroUI::StoryBtnClick() {
     if (!UIBtnReaction()) return;
@@ -564,11 +574,11 @@ void HeroUI::StoryBtnClick() {
 
 void HeroUI::GalaxyBtnClick() {
     if (!UIBtnReaction()) return;
-    // The astrolabe screen opens by name until it is built.
     engine::Ref<HeroUI> self(this);
-    MainUI::LoadUI<UI>(UIName::EUI::ui_galaxy, false, [self](UI* screen) {
-        if (screen == nullptr || !self) return;
-        if (self->m_HeroData) MainUI::SetUI(screen);
+    MainUI::LoadUI<GalaxyUI>(UIName::EUI::ui_galaxy, false, [self](GalaxyUI* screen) {
+        if (screen == nullptr || !self || !self->m_HeroData) return;
+        screen->HeroData = self->m_HeroData;
+        MainUI::SetUI(screen);
     });
 }
 

@@ -1,8 +1,13 @@
 #include "ui/screens/hero/HeroViewUtil.h"
 
+#include "data/player/DB.h"
+#include "data/player/ItemDB.h"
+#include "data/player/ItemData.h"
 #include "data/tables/UtilTableText.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Button.h"
 #include "ui/framework/MainUI.h"
+#include "ui/framework/TextChangeColor.h"
 #include "ui/framework/WindowSort.h"
 
 namespace TzUI::heroview {
@@ -14,6 +19,22 @@ void BindJobTabs(engine::SceneObject* root, std::function<void(EBioJobType)> onT
         const auto job = static_cast<EBioJobType>(i);
         if (tab) tab->onClick.AddListener([onTab, job] { onTab(job); });
     }
+}
+
+int OwnedAmount(EItemContainerType container, int itemId) {
+    DB* db = DB::instance();
+    const ItemDB* held = db != nullptr ? db->ItemDB() : nullptr;
+    int owned = 0;
+    if (held != nullptr)
+        for (const std::shared_ptr<ItemData>& item : held->GetItemsByID(container, itemId))
+            if (item) owned += item->Amount();
+    return owned;
+}
+
+void WarnColour(engine::Text* text, bool warn) {
+    if (text == nullptr) return;
+    if (engine::Ref<TextChangeColor> colour = text->GetComponent<TextChangeColor>())
+        text->color = warn ? colour->changeColor : colour->oriColor;
 }
 
 void ShowMessage(engine::Ref<engine::Component> owner, ETextIndex text, WindowCheck::EWindowType type,

@@ -4,14 +4,20 @@
 #include <functional>
 #include <string>
 
+#include "data/player/EItemContainerType.h"
 #include "data/tables/EBioJobType.h"
 #include "data/tables/ETextIndex.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "ui/framework/Show.h"
 #include "ui/framework/UIName.h"
 #include "ui/framework/WindowCheck.h"
+
+namespace engine {
+class Text;
+}
 
 namespace TzUI::heroview {
 
@@ -29,6 +35,13 @@ engine::Ref<T> Ensure(engine::SceneObject* node) {
     if (node == nullptr) return {};
     engine::Ref<T> c = node->GetComponent<T>();
     return c ? c : node->AddComponent<T>();
+}
+
+// The button on the node below `root` (when there is one) calls the handler.
+template <class T>
+void BindButton(T* owner, engine::SceneObject* root, const std::string& path, void (T::*handler)()) {
+    if (engine::Ref<engine::Button> button = Find<engine::Button>(root, path))
+        button->onClick.AddListener(engine::UIEvent<void()>::Listener(owner, handler));
 }
 
 // The job tabs "bottom/area_tabs/tab_all", "tab_tank", "tab_melee",
@@ -50,6 +63,12 @@ void ShowMessage(engine::Ref<engine::Component> owner, std::string text, WindowC
 // 0 for other values.
 std::string JobIcon(int jobType);
 ETextIndex JobName(int jobType);
+
+// The summed amount of the player's items of that id in one container.
+int OwnedAmount(EItemContainerType container, int itemId);
+// A text shown in the warning colour of its TextChangeColor when `warn`,
+// else in its normal colour; a text without one keeps its colour.
+void WarnColour(engine::Text* text, bool warn);
 
 // The sort window "window_organize" linked to a screen, while `owner` exists.
 void OpenSortWindow(engine::Ref<engine::Component> owner, UIName::EUI link);

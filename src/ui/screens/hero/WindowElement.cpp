@@ -39,8 +39,6 @@ void WindowElement::GetChilds() {
 
 void WindowElement::Init() {
     const ItemQueryTable* items = QueryDB::Item();
-    DB* db = DB::instance();
-    const ItemDB* held = db != nullptr ? db->ItemDB() : nullptr;
     ILoadAdapter* loader = IALoader != nullptr ? IALoader : MainUI::CommonLoader();
     for (int k = 0; k < KINDS_OF_ELEMENT * KINDS_PER_ELEMENT; ++k) {
         const int id = STAR_STONE_STARTID + k;
@@ -49,10 +47,7 @@ void WindowElement::Init() {
         const std::size_t at = static_cast<std::size_t>(k);
         if (!row->m_Icon.empty() && loader != nullptr && at < m_imgList.size())
             loader->RequestIcon(row->m_Icon.view(), m_imgList[at]);
-        int owned = 0;
-        if (held != nullptr)
-            for (const std::shared_ptr<ItemData>& item : held->GetItemsByID(EItemContainerType::eICT_StarStone, id))
-                if (item) owned += item->Amount();
+        const int owned = heroview::OwnedAmount(EItemContainerType::eICT_StarStone, id);
         if (at < m_textList.size() && m_textList[at]) m_textList[at]->SetText(std::to_string(owned));
     }
 }

@@ -180,8 +180,7 @@ TEST_F(Hub, EntriesOpenTheirScreensAndClearTheirNoticePoints) {
     const Case cases[] = {
         {&MainMenu::GemBtnClick, "ui_gem", eHT_Gem},            {&MainMenu::AccessoryBtnClick, "ui_accessory", eHT_Accessory},
         {&MainMenu::CostumeBtnClick, "ui_costume", 0},
-        {&MainMenu::AbilityBtnClick, "ui_ability", eHT_Ability},
-        {&MainMenu::RefineBtnClick, "ui_user_refine", eHT_Refine}, {&MainMenu::ActivityBtnClick, "ui_activity", eHT_DailyActivity},
+        {&MainMenu::ActivityBtnClick, "ui_activity", eHT_DailyActivity},
         {&MainMenu::AchievementBtnClick, "ui_achievement", eHT_Achievement},
         {&MainMenu::WeekAchievementBtnClick, "ui_achievement", eHT_WeekAchievement},
         {&MainMenu::MonthAchievementBtnClick, "ui_achievement", eHT_MonthAchievement},
@@ -207,6 +206,16 @@ TEST_F(Hub, EntriesOpenTheirScreensAndClearTheirNoticePoints) {
     hub->WorldBtnClick();
     Arrive();
     EXPECT_FALSE(engine::Log::HasCaptured(engine::LogType::Error, "UI template ui_map could not be loaded."));
+    // So do the talent and refine screens: each opens over the hub.
+    for (auto [entry, screen] : {std::pair{&MainMenu::AbilityBtnClick, "ui_ability"},
+                                 std::pair{&MainMenu::RefineBtnClick, "ui_user_refine"}}) {
+        engine::Log::ClearCaptured();
+        CoolDown();
+        (hub->*entry)();
+        Arrive();
+        EXPECT_FALSE(engine::Log::HasCaptured(engine::LogType::Error, std::string("UI template ") + screen + " could not be loaded."));
+        EXPECT_TRUE(TzUI::MainUI::IsExistUI(screen)) << screen;
+    }
 }
 
 // The four mail buttons open the mailbox on their own box, each replacing
