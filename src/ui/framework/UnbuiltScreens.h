@@ -24,10 +24,10 @@ inline constexpr UIName::EUI kUnbuiltScreens[] = {
     UIName::EUI::ui_collect,
     UIName::EUI::ui_collection,
     // bag and gear
-    UIName::EUI::ui_hero_equip,
-    UIName::EUI::ui_hero_accessory,
     UIName::EUI::ui_gem,
+    UIName::EUI::ui_gem_refine,
     UIName::EUI::ui_accessory,
+    UIName::EUI::ui_accessory_compose,
     // activities and achievements
     UIName::EUI::ui_activity,
     UIName::EUI::ui_achievement,
