@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "SampleArena.h"
+#include "SampleGear.h"
 #include "SampleGuild.h"
 #include "SampleLoginSync.h"
 #include "SampleMall.h"
@@ -165,6 +166,7 @@ private:
     int m_nextCharacterId = 2001;
     SampleArena m_arena;
     SampleGuild m_guild;
+    SampleGear m_gear;
     SampleSocial m_social{[this](int id, const std::string& name) { return FindSpeaker(id, name); }};
 };
 
