@@ -77,6 +77,7 @@
 #include "ui/screens/mainmenu/MainMenu.h"
 #include "ui/screens/mainmenu/MainMenuComponents.h"
 #include "ui/screens/hero/AwakeUI.h"
+#include "ui/screens/hero/GearComponents.h"
 #include "ui/screens/hero/HeroComponents.h"
 #include "ui/screens/hero/HeroListLinks.h"
 #include "ui/screens/hero/HeroScreensLink.h"
@@ -424,6 +425,8 @@ void ClientWiring::RegisterComponents() {
     RegisterLoginComponents();
     // The hero avatars, team formation and the roster.
     TzUI::RegisterHeroComponents();
+    // The hero gear screens.
+    TzUI::RegisterGearComponents();
     // The item mall's screens.
     TzUI::RegisterMallComponents();
     // The mail and chat screens.

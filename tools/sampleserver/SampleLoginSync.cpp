@@ -23,7 +23,7 @@ struct Listing {
     int container;
     int count;
 };
-constexpr Listing kListings[] = {{kEquip, 150}, {kBag, SampleLoginSync::kBagItems}, {kGem, 40}, {kTrophy, 16}, {kCostume, 8}, {kSpirit, 6}};
+constexpr Listing kListings[] = {{kEquip, SampleLoginSync::kEquipItems}, {kBag, SampleLoginSync::kBagItems}, {kGem, 40}, {kTrophy, 16}, {kCostume, 8}, {kSpirit, 6}};
 
 // The sample's stackable items (equip flag 0).
 constexpr int kStacks[] = {24001, 24002, 24003, 24004, 24005, 24006, 24007, 24008, 24009, 24010, 24011, 24012,
@@ -170,7 +170,14 @@ int SampleLoginSync::BagItemId(int slot) {
 int SampleLoginSync::BagAmount(int slot) { return slot >= 1 && slot <= kBagItems ? 2 * slot : 0; }
 
 WireMessage SampleLoginSync::BagItem(std::uint16_t messageId, int slot, int amount) {
-    WireMessage m = ContainerItem(kBag, kBagItems, slot - 1, amount);
+    return ContainerRecord(messageId, kBag, slot, amount);
+}
+
+WireMessage SampleLoginSync::ContainerRecord(std::uint16_t messageId, int container, int slot, int amount) {
+    int total = 0;
+    for (const Listing& l : kListings)
+        if (l.container == container) total = l.count;
+    WireMessage m = ContainerItem(container, total, slot - 1, amount);
     m.id = messageId;
     return m;
 }
@@ -181,6 +188,11 @@ WireMessage SampleLoginSync::StarStoneItem(std::uint16_t messageId, int slot, in
     WireMessage m = ContainerItem(kStarStone, kStarStones, slot - 1, amount);
     m.id = messageId;
     return m;
+}
+
+int SampleLoginSync::SyncedAmount(int container, int slot) {
+    const WireMessage m = ContainerItem(container, 0, slot - 1);
+    return static_cast<int>(m.values[6].AsInt());
 }
 
 std::optional<WireValue> SampleLoginSync::PlayerCard(int id, int hearts) {

@@ -53,6 +53,12 @@ public:
     static constexpr int kStarStoneAmount = 20;
     static int StarStoneId(int slot);
     static native::WireMessage StarStoneItem(std::uint16_t messageId, int slot, int amount);
+    // The record of slot `slot` of a container as the sync sends it, with
+    // another amount (the level of equipment) under another message id.
+    static constexpr int kEquipItems = 150;
+    static native::WireMessage ContainerRecord(std::uint16_t messageId, int container, int slot, int amount);
+    // The amount (equipment: level) the sync gives a slot of a container.
+    static int SyncedAmount(int container, int slot);
 
     // Hero k (0-based) of the sync, hero 1001 + k: its level, experience and
     // stars as the sync gives them, and its record (as the sync sends it)

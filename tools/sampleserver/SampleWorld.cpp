@@ -284,6 +284,9 @@ SampleWorld::Replies SampleWorld::OnRequest(const Session& session, const WireMe
             if (function == "UIExitNodeStatus") return StageResult(*ch, IntAt(values, 3));
             if (function == "UIExitNodeBattleData") return StageResult(*ch, 0);
         }
+        // The hero gear.
+        if (std::optional<Replies> replies = m_gear.OnRequest({ch->id, &ch->bagLeft, &ch->heroes}, function, values))
+            return *replies;
         // The item mall and the sign-in, the guilds; a changed wallet is sent after the answer.
         bool paid = false;
         if (std::optional<Replies> replies =

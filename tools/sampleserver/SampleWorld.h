@@ -18,6 +18,7 @@
 #include "SampleArena.h"
 #include "SampleCollection.h"
 #include "SampleFriends.h"
+#include "SampleGear.h"
 #include "SampleGuild.h"
 #include "SampleLoginSync.h"
 #include "SampleProtocol.h"
@@ -198,6 +199,7 @@ private:
     SampleExpedition m_expedition;
     SampleGuild m_guild;
     SampleFriends m_friends;
+    SampleGear m_gear;
     SampleSocial m_social{[this](int id, const std::string& name) { return FindSpeaker(id, name); }};
 };
 

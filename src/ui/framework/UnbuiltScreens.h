@@ -17,11 +17,11 @@ inline constexpr UIName::EUI kUnbuiltScreens[] = {
     UIName::EUI::ui_costume,
     UIName::EUI::ui_puzzle,
     // bag and gear
-    UIName::EUI::ui_hero_equip,
-    UIName::EUI::ui_hero_accessory,
     UIName::EUI::window_info,
     UIName::EUI::ui_gem,
+    UIName::EUI::ui_gem_refine,
     UIName::EUI::ui_accessory,
+    UIName::EUI::ui_accessory_compose,
     // activities and achievements
     UIName::EUI::ui_activity,
     UIName::EUI::ui_achievement,

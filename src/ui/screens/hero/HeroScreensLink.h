@@ -10,6 +10,10 @@ class HeroScreensLink : public IHeroScreens {
 public:
     // The astrolabe screen, when loaded, lights the star.
     void SublimateSuccess(int starId) override;
+    // The strengthen window, when open, shows the piece again.
+    void RefreshEquipUpgrade() override;
+    // The gear screen, when loaded, shows a strengthen result.
+    void ShowStrengthenResult(int kind, int level) override;
 };
 
 }  // namespace TzUI

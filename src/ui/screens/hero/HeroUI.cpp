@@ -42,7 +42,9 @@
 #include "ui/framework/ReadTextIndex.h"
 #include "ui/framework/WindowUI.h"
 #include "ui/screens/hero/GalaxyUI.h"
+#include "ui/screens/hero/HeroAccessoryUI.h"
 #include "ui/screens/hero/HeroAwake.h"
+#include "ui/screens/hero/HeroEquipUI.h"
 #include "ui/screens/hero/HeroUpGrade.h"
 #include "ui/screens/hero/HeroViewUtil.h"
 #include "ui/screens/mall/MallCommon.h"
@@ -584,19 +586,7 @@ void HeroUI::GalaxyBtnClick() {
 
 void HeroUI::InfoBtnClick(bool windowSwitch) { Show(m_WindowTip, windowSwitch); }
 
-void HeroUI::ClickEquip(EHeroEquipType equipPos) {
-    (void)equipPos;
-    // The gear screen opens by name until the gear screens land.
-    engine::Ref<HeroUI> self(this);
-    MainUI::LoadUI<UI>(UIName::EUI::ui_hero_equip, false, [self](UI* screen) {
-        if (screen == nullptr) return;
-        if (!self) {
-            engine::Object::Destroy(screen->gameObject());
-            return;
-        }
-        MainUI::SetUI(screen);
-    });
-}
+void HeroUI::ClickEquip(EHeroEquipType equipPos) { HeroEquipUI::OpenFor(this, m_HeroID, equipPos); }
 
 void HeroUI::ClickTrophy(EHeroEquipType eEquipPos) {
     const std::size_t k = static_cast<std::size_t>(eEquipPos);
@@ -611,16 +601,20 @@ void HeroUI::ClickTrophy(EHeroEquipType eEquipPos) {
     engine::Log::Warning(gameObject()->name() + ":戰利品介面");
     std::shared_ptr<IEquipData> piece = hero->GetEquip(eEquipPos);
     const bool empty = !piece || piece->LocID < 1;
-    if (empty) MainUI::DestroyUI(UIName::EUI::ui_accessory);
-    // The accessory screens open by name until the gear screens land.
+    if (!empty) {
+        HeroAccessoryUI::OpenFor(this, m_HeroID, eEquipPos);
+        return;
+    }
     engine::Ref<HeroUI> self(this);
-    MainUI::LoadUI<UI>(empty ? UIName::EUI::ui_accessory : UIName::EUI::ui_hero_accessory, false, [self, empty](UI* screen) {
+    MainUI::DestroyUI(UIName::EUI::ui_accessory);
+    // The accessory bag opens by name until it lands.
+    MainUI::LoadUI<UI>(UIName::EUI::ui_accessory, false, [self](UI* screen) {
         if (screen == nullptr) return;
         if (!self) {
             engine::Object::Destroy(screen->gameObject());
             return;
         }
-        if (empty) screen->SetMenuShow(false, false, false, true, false);
+        screen->SetMenuShow(false, false, false, true, false);
         MainUI::SetUI(screen);
     });
 }
