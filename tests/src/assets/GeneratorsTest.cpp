@@ -145,7 +145,7 @@ TEST_F(GeneratorsTest, TablesScriptsWorldDataAndCutscenes) {
     EXPECT_TRUE(scripts.contains("login.lua"));
     EXPECT_TRUE(scripts.contains("network.lua"));
     EXPECT_TRUE(scripts.contains("world.lua"));
-    EXPECT_EQ(scripts.size(), 13u);
+    EXPECT_EQ(scripts.size(), 15u);
     EXPECT_TRUE(second.empty());
 
     auto world = Ready<SceneWorldDataGenerator>("scene/world", "world");

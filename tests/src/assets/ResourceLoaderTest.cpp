@@ -201,7 +201,7 @@ TEST(ResourceLoaderTest, RequestOperationsDeliverThroughTheirCompletions) {
         for (const auto& [name, bytes] : s) scripts.push_back(name);
         EXPECT_TRUE(second.empty());
     }));
-    EXPECT_EQ(scripts, (std::vector<std::string>{"arena.lua", "guild.lua", "login.lua", "mall.lua", "netsession.lua", "network.lua", "protocol.lua",
+    EXPECT_EQ(scripts, (std::vector<std::string>{"arena.lua", "collection.lua", "friends.lua", "guild.lua", "login.lua", "mall.lua", "netsession.lua", "network.lua", "protocol.lua",
                                                  "requests_guild.lua", "requests_player.lua", "requests_stage.lua",
                                                  "social.lua", "sync.lua", "world.lua"}));
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/Toggle.h"
 #include "ui/framework/MainUI.h"
 #include "ui/screens/guild/GuildComponents.h"
+#include "ui/screens/hero/HeroComponents.h"
 #include "ui/screens/mainmenu/MainMenu.h"
 
 using hubtest::HubFixture;
@@ -26,6 +27,7 @@ protected:
     void SetUp() override {
         HubFixture::SetUp();
         TzUI::RegisterGuildComponents();
+        TzUI::RegisterHeroComponents();
     }
     // The screen was asked for: it opened, or its template is missing (not built yet).
     static bool AskedFor(const std::string& screen) {

@@ -22,6 +22,7 @@
 #include "ui/framework/MainUI.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/WindowCheck.h"
+#include "ui/screens/hero/HeroComponents.h"
 #include "ui/screens/mainmenu/MainMenu.h"
 #include "ui/screens/mainmenu/RunScroll.h"
 
@@ -207,6 +208,7 @@ TEST_F(Hub, EntriesOpenTheirScreensAndClearTheirNoticePoints) {
     Arrive();
     EXPECT_FALSE(engine::Log::HasCaptured(engine::LogType::Error, "UI template ui_map could not be loaded."));
     // So do the talent and refine screens: each opens over the hub.
+    TzUI::RegisterHeroComponents();
     for (auto [entry, screen] : {std::pair{&MainMenu::AbilityBtnClick, "ui_ability"},
                                  std::pair{&MainMenu::RefineBtnClick, "ui_user_refine"}}) {
         engine::Log::ClearCaptured();
