@@ -41,6 +41,8 @@ struct AppState {
     bool paused = false;
     // FramePacing::StepReady() was told since the current (or last) frame began.
     bool stepReady = false;
+    // The start-up runs (FramePacing::EndStartUp not called yet).
+    bool startUp = true;
 };
 AppState& State() {
     static AppState s;
@@ -174,8 +176,11 @@ void App::Run(float frameRate, int maxFrames) {
 void FramePacing::StepReady() { State().stepReady = true; }
 
 bool FramePacing::IsStepReady() {
+    if (!State().startUp) return false;
     return State().stepReady || detail::SceneControl::HasPending() || detail::AsyncControl::AnyStepsOnByItself();
 }
+
+void FramePacing::EndStartUp() { State().startUp = false; }
 
 void App::RequestQuit() { QuitRequested().store(true); }
 

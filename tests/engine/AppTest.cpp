@@ -162,6 +162,15 @@ TEST(AppTest, AFrameAfterAStepReadyRunsAtOnce) {
     EXPECT_TRUE(FramePacing::IsStepReady()) << "the scene load asked for in the last frame waits";
     App::ResetWorld();
     EXPECT_FALSE(FramePacing::IsStepReady());
+    // Once the start-up has ended a step ready paces as any frame; a reset
+    // begins a new start-up.
+    FramePacing::EndStartUp();
+    FramePacing::StepReady();
+    EXPECT_FALSE(FramePacing::IsStepReady());
+    App::ResetWorld();
+    FramePacing::StepReady();
+    EXPECT_TRUE(FramePacing::IsStepReady());
+    App::ResetWorld();
 }
 
 // A tracked operation that moves on by itself at its next step is a step
