@@ -215,7 +215,9 @@ TEST_F(Collection, CommentsListTheMostLikedFirstAndALikeShowsAtOnceAndGoesOnce) 
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(TextOf(row, "heart/txt_heart"), "2");
     Sent();
-    ASSERT_TRUE(Press(row, "btn_great"));
+    // Tapped without a frame: the server's answer, which rebuilds the rows,
+    // cannot arrive before the checks.
+    ASSERT_TRUE(Tap(row, "btn_great"));
     EXPECT_EQ(TextOf(row, "heart/txt_heart"), "3") << "at once";
     EXPECT_TRUE(row->gameObject()->FindChild("heart")->GetComponent<engine::Toggle>()->isOn());
     EXPECT_FALSE(Usable(row, "btn_great"));
