@@ -611,16 +611,20 @@ void HeroUI::ClickTrophy(EHeroEquipType eEquipPos) {
         HeroAccessoryUI::OpenFor(this, m_HeroID, eEquipPos);
         return;
     }
-    engine::Ref<HeroUI> self(this);
     MainUI::DestroyUI(UIName::EUI::ui_accessory);
     // The accessory bag opens by name until it lands.
-    MainUI::LoadUI<UI>(UIName::EUI::ui_accessory, false, [self](UI* screen) {
+    OpenBagByName(UIName::EUI::ui_accessory, [](UI* screen) { screen->SetMenuShow(false, false, false, true, false); });
+}
+
+void HeroUI::OpenBagByName(UIName::EUI bag, std::function<void(UI*)> arrive) {
+    engine::Ref<HeroUI> self(this);
+    MainUI::LoadUI<UI>(bag, false, [self, arrive = std::move(arrive)](UI* screen) {
         if (screen == nullptr) return;
         if (!self) {
             engine::Object::Destroy(screen->gameObject());
             return;
         }
-        screen->SetMenuShow(false, false, false, true, false);
+        if (arrive) arrive(screen);
         MainUI::SetUI(screen);
     });
 }

@@ -6,6 +6,10 @@
 // attributes with their radar, affection, and the growth buttons). Previous
 // and next step through m_TeamHeros, wrapping at both ends.
 //
+// The skill page lists the five skills with their level-up for gold; the
+// awakening-skill page (awakened heroes) shows the awakening skill with its
+// level-up for conquest points and gold, and the spirit slot.
+//
 // Openers load it without init, set m_HeroID and m_TeamHeros on the screen
 // that arrives and push it (MainUI::SetUI), which runs Init.
 //
@@ -21,6 +25,7 @@
 // Experience percentages stay within 0..100 even when the level rows and
 // the hero's experience disagree.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -162,6 +167,9 @@ private:
     void OpenGrowthWindow(UIName::EUI window);
     void GetSkillChilds();
     void GetAwakeSkillChilds();
+    // Loads a bag screen by name without init; on arrival (the screen still
+    // open) `arrive` runs on it and it is pushed.
+    void OpenBagByName(UIName::EUI bag, std::function<void(UI*)> arrive);
     // The gold-short box of both level-ups, whose yes opens the currency shop.
     void ShowGoldShort(int cost);
 

@@ -19,7 +19,6 @@
 #include "data/tables/SpellQueryTable.h"
 #include "data/tables/UtilTableText.h"
 #include "engine/Log.h"
-#include "engine/Object.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -287,16 +286,8 @@ void HeroUI::SetSpirit() {
 
 void HeroUI::EquipSpiritBtnClick() {
     if (MainUI::IsExistUI(UIName::EUI::ui_spirit)) return;
-    engine::Ref<HeroUI> self(this);
     // The spirit bag opens by name until it lands.
-    MainUI::LoadUI<UI>(UIName::EUI::ui_spirit, false, [self](UI* screen) {
-        if (screen == nullptr) return;
-        if (!self) {
-            engine::Object::Destroy(screen->gameObject());
-            return;
-        }
-        MainUI::SetUI(screen);
-    });
+    OpenBagByName(UIName::EUI::ui_spirit, nullptr);
 }
 
 void HeroUI::SetAwakeSkill() {
