@@ -124,6 +124,10 @@ SampleLoginSync::Replies SampleLoginSync::Messages(int characterId) {
     Replies replies;
     for (const Listing& l : kListings)
         for (int index = 0; index < l.count; ++index) replies.push_back(ContainerItem(l.container, l.count, index));
+    // The star stones are not a listing: the client files a listed item by its
+    // item row's equip flag, which names no star-stone container, so each
+    // stone goes as a changed record of container 6.
+    for (int slot = 1; slot <= kStarStones; ++slot) replies.push_back(StarStoneItem(kItemUpdate, slot, kStarStoneAmount));
     for (int k = 0; k < kHeroes; ++k) replies.push_back(Hero(characterId, k, SyncedHero(k)));
     // Three talent groups with a point each, then the refine grid.
     for (int row = 0; row < 3; ++row) replies.push_back({kTalentRow, {Int(3), Int(row), Int(row + 1), Int(1), Int(1)}});

@@ -1,12 +1,12 @@
 #pragma once
 // What the sample world server tells a client about its character between
 // the currencies and the end of the migration: the character's talents and
-// buff grids, its 300 items in six containers, its heroes with their gear,
-// friends and invitations, mail, pending notifications, achievements, daily
-// activity, the week's sign-in, and the capital it stands in. Every
-// character gets the same content (its heroes owned by it), so a first
-// session of a new character runs every receiver the sync reaches, as the
-// sample character "Sampler" (id 1001) does.
+// buff grids, its 300 items in six containers and its sixteen star stones,
+// its heroes with their gear, friends and invitations, mail, pending
+// notifications, achievements, daily activity, the week's sign-in, and the
+// capital it stands in. Every character gets the same content (its heroes
+// owned by it), so a first session of a new character runs every receiver
+// the sync reaches, as the sample character "Sampler" (id 1001) does.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -45,9 +45,9 @@ public:
     static int BagItemId(int slot);
     static native::WireMessage BagItem(std::uint16_t messageId, int slot, int amount);
     // The star-stone container (6): slot n holds kStarStoneAmount of star
-    // stone 17532 + n, the sixteen stones of the astrolabe. The sync does not
-    // send it yet: the client files the sample's stones by their item rows
-    // into the bag, so only the astrolabe's own answers name these records.
+    // stone 17532 + n, the sixteen stones of the astrolabe. The sync sends
+    // them as changed records (kItemUpdate) of container 6, since a listed
+    // item is filed by its item row, and a stone's row files it into the bag.
     static constexpr int kStarStones = 16;
     static constexpr int kFirstStarStone = 17533;
     static constexpr int kStarStoneAmount = 20;

@@ -22,6 +22,7 @@ inline constexpr UIName::EUI kUnbuiltScreens[] = {
     UIName::EUI::ui_gem_refine,
     UIName::EUI::ui_accessory,
     UIName::EUI::ui_accessory_compose,
+    UIName::EUI::ui_spirit,
     // activities and achievements
     UIName::EUI::ui_activity,
     UIName::EUI::ui_achievement,

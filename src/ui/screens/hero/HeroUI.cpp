@@ -41,6 +41,7 @@
 #include "ui/framework/MainUI.h"
 #include "ui/framework/ReadTextIndex.h"
 #include "ui/framework/WindowUI.h"
+#include "ui/screens/collection/WindowScreenHeroStory.h"
 #include "ui/screens/hero/GalaxyUI.h"
 #include "ui/screens/hero/HeroAccessoryUI.h"
 #include "ui/screens/hero/HeroAwake.h"
@@ -182,12 +183,14 @@ void HeroUI::GetChilds() {
     if (engine::Ref<engine::Button> info = heroview::Find<engine::Button>(root, "bottom/page_info/btn_info"))
         info->onClick.AddListener([this] { InfoBtnClick(true); });
     GetSkillChilds();
+    GetAwakeSkillChilds();
     // Red dots, in this order.
     m_RedPoint.AddRedPoint(RP::HeroUpgrade, node("bottom/page_info/btn_upgrade").get());
     m_RedPoint.AddRedPoint(RP::HeroEvolve, node("bottom/page_info/btn_evolve").get());
     m_RedPoint.AddRedPoint(RP::HeroAwake, node("bottom/page_info/btn_awake").get());
     m_RedPoint.AddRedPoint(RP::HeroSkill, node("bottom/page_skill/btn_skillup").get());
     m_RedPoint.AddRedPoint(RP::HeroSkill, node("bottom/area_tabs/tab_skill").get());
+    m_RedPoint.AddRedPoint(RP::HeroAwakeSkill, node("bottom/page_upskill/btn_skillup").get());
     m_RedPoint.AddRedPoint(RP::HeroAwakeSkill, node("bottom/area_tabs/tab_aoyi").get());
     for (int s = 0; s < DF_LV_EQUIP_AMOUNT; ++s)
         m_RedPoint.AddRedPoint(RP::EquipLevelUp, m_EquipSlots[static_cast<std::size_t>(s)].get());
@@ -213,6 +216,7 @@ void HeroUI::SetData() {
     SetTabState();
     InitInfo();
     LoadSkill();
+    LoadAwakeSkill();
 }
 
 void HeroUI::RefreshSetData(bool IsDataRefresh) {
@@ -224,6 +228,7 @@ void HeroUI::RefreshSetData(bool IsDataRefresh) {
         Show(m_Pages[p], m_TogglePages[p] && m_TogglePages[p]->isOn());
     InitInfo();
     LoadSkill();
+    LoadAwakeSkill();
     SetHeroAttribute();
     if (WindowUI* evolve = MainUI::GetWindowUI<WindowUI>(UIName::EUI::window_hero_evolve))
         evolve->Refresh(ERefresh::eER_HeroEvolve_Update);
@@ -561,14 +566,15 @@ void HeroUI::AwakeBtnClick() {
 
 void HeroUI::StoryBtnClick() {
     if (!UIBtnReaction()) return;
-    // The hero story window opens by name until the collection screens land.
     engine::Ref<HeroUI> self(this);
-    MainUI::LoadWindowUI<WindowUI>(UIName::EUI::window_screen, [self](WindowUI* w) {
+    MainUI::LoadWindowUI<WindowScreenHeroStory>(UIName::EUI::window_screen, [self](WindowScreenHeroStory* w) {
         if (w == nullptr) return;
         if (!self || !self->m_HeroData) {
             w->DestroyWindow();
             return;
         }
+        w->HeroTampleID = self->m_HeroID;
+        w->Star = self->m_HeroData->Star();
         w->IALoader = self->IALoader;
         w->Init();
     });
@@ -605,16 +611,20 @@ void HeroUI::ClickTrophy(EHeroEquipType eEquipPos) {
         HeroAccessoryUI::OpenFor(this, m_HeroID, eEquipPos);
         return;
     }
-    engine::Ref<HeroUI> self(this);
     MainUI::DestroyUI(UIName::EUI::ui_accessory);
     // The accessory bag opens by name until it lands.
-    MainUI::LoadUI<UI>(UIName::EUI::ui_accessory, false, [self](UI* screen) {
+    OpenBagByName(UIName::EUI::ui_accessory, [](UI* screen) { screen->SetMenuShow(false, false, false, true, false); });
+}
+
+void HeroUI::OpenBagByName(UIName::EUI bag, std::function<void(UI*)> arrive) {
+    engine::Ref<HeroUI> self(this);
+    MainUI::LoadUI<UI>(bag, false, [self, arrive = std::move(arrive)](UI* screen) {
         if (screen == nullptr) return;
         if (!self) {
             engine::Object::Destroy(screen->gameObject());
             return;
         }
-        screen->SetMenuShow(false, false, false, true, false);
+        if (arrive) arrive(screen);
         MainUI::SetUI(screen);
     });
 }

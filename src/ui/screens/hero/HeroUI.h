@@ -6,6 +6,10 @@
 // attributes with their radar, affection, and the growth buttons). Previous
 // and next step through m_TeamHeros, wrapping at both ends.
 //
+// The skill page lists the five skills with their level-up for gold; the
+// awakening-skill page (awakened heroes) shows the awakening skill with its
+// level-up for conquest points and gold, and the spirit slot.
+//
 // Openers load it without init, set m_HeroID and m_TeamHeros on the screen
 // that arrives and push it (MainUI::SetUI), which runs Init.
 //
@@ -21,6 +25,7 @@
 // Experience percentages stay within 0..100 even when the level rows and
 // the hero's experience disagree.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +53,8 @@ class Toggle;
 }  // namespace engine
 
 namespace TzUI {
+
+class ElementItem;
 
 class HeroUI : public MainMenu {
 public:
@@ -120,12 +127,26 @@ public:
     ESpellClass SkillIndex() const { return m_skillIndex; }
     const SkillInfoData& SkillInfo(int spellClass) const { return skillInfoData[static_cast<std::size_t>(spellClass)]; }
 
+    // ---- the awakening-skill page (spell class 5) and the spirit slot ----
+    void SetSpirit();
+    // Opens the spirit bag unless it is open.
+    void EquipSpiritBtnClick();
+    void SetAwakeSkill();
+    void LoadAwakeSkill() {
+        SetSpirit();
+        SetAwakeSkill();
+    }
+    // Raises the awakening skill for its conquest points and gold, or tells
+    // which of the two is short (the conquest points first).
+    void AwakeSkillUpBtnClick();
+
     // The experience share of `exp` from the row of `level` to the row of
     // min(cap, level + 1), in percent within 0..100; `atCap` is the share
     // when both rows hold the same threshold. False without the two rows.
     static bool ExpPercent(int level, int cap, uint32_t exp, float atCap, float& percent);
 
     // ---- what tests read ----
+    ElementItem* SpiritItem() const;
     const std::array<float, 5>& Values() const { return m_value; }
     const std::array<float, 5>& PolygonValues() const { return m_polygonValue; }
     bool IsRenderPolygon() const { return m_isRenderPolygon; }
@@ -145,6 +166,12 @@ private:
     void LoadHeroCallBack(engine::Ref<engine::SceneObject> model, const std::shared_ptr<ModelHelper>& holder);
     void OpenGrowthWindow(UIName::EUI window);
     void GetSkillChilds();
+    void GetAwakeSkillChilds();
+    // Loads a bag screen by name without init; on arrival (the screen still
+    // open) `arrive` runs on it and it is pushed.
+    void OpenBagByName(UIName::EUI bag, std::function<void(UI*)> arrive);
+    // The gold-short box of both level-ups, whose yes opens the currency shop.
+    void ShowGoldShort(int cost);
 
     std::array<float, 5> m_value{};
     std::array<float, 5> m_polygonValue{};
@@ -189,6 +216,14 @@ private:
     engine::Ref<engine::Button> m_SkillupBtn;
     engine::Ref<engine::SceneObject> m_TxtSkillMoney, m_TxtSkillMoneyIcon, m_AreaCD;
     engine::Ref<engine::Text> m_TextCD;
+
+    engine::Ref<engine::Text> m_SpiritTip;
+    engine::Ref<ElementItem> m_SpiritItem;
+    engine::Ref<engine::Image> m_AwakeSkillIcon;
+    engine::Ref<engine::SceneObject> m_AwakeSkillLock;
+    engine::Ref<engine::Text> m_AwakeSkillType, m_AwakeSkillName, m_AwakeSkillLevel, m_AwakeSkillTip, m_AwakeSkillLearn;
+    engine::Ref<engine::Text> m_AwakeSkillCostTowerToken, m_AwakeSkillCostMoney;
+    engine::Ref<engine::Button> m_AwakeSkillUpBtn;
 };
 
 }  // namespace TzUI

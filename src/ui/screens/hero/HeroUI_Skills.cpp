@@ -1,6 +1,8 @@
 // HeroUI: the skill page (spell classes 0 to 4): the list with its lock
 // marks and level-up hints, the details of the selected skill, and its
-// level-up for gold.
+// level-up for gold; the awakening-skill page: the awakening skill (spell
+// class 5) with its level-up for conquest points and gold, and the hero's
+// spirit slot.
 #include "ui/screens/hero/HeroUI.h"
 
 #include "assets/ILoadAdapter.h"
@@ -8,8 +10,11 @@
 #include "data/player/CharData.h"
 #include "data/player/HeroDB.h"
 #include "data/player/HeroData.h"
+#include "data/player/SGetRewardData.h"
+#include "data/player/SpiritData.h"
 #include "data/player/UtilParameter.h"
 #include "data/tables/HeroSpellLearnQueryTable.h"
+#include "data/tables/ItemQueryTable.h"
 #include "data/tables/QueryDB.h"
 #include "data/tables/SpellQueryTable.h"
 #include "data/tables/UtilTableText.h"
@@ -20,6 +25,8 @@
 #include "engine/ui/Text.h"
 #include "net/bridge/SendData.h"
 #include "ui/framework/EventTriggerListener.h"
+#include "ui/framework/MainUI.h"
+#include "ui/lists/ElementItem.h"
 #include "ui/screens/hero/HeroViewUtil.h"
 
 namespace TzUI {
@@ -32,6 +39,10 @@ constexpr const char* kSkillTable[5] = {"skill01", "skill02", "skill00", "skill0
 constexpr const char* kInfoTexts[8] = {"txt_type", "txt_name",  "txt_level", "txt_tip",
                                        "txt_learn", "num_money", "txt_getep", "txt_costep"};
 constexpr int kPipEnergy = 200;
+// The awakening skill always shows ten ranks.
+constexpr int kAwakeSkillRanks = 10;
+// The spirit icon's show type (an awakening item).
+constexpr auto kAwakeItemShow = static_cast<EItemShowType>(2);
 
 std::string Colour2(int a, int b) { return engine::Format(Util::GetTextIndex(eTI_2_ColorTxt1), a, b); }
 
@@ -196,6 +207,13 @@ void HeroUI::SetInfo(ESpellClass index) {
     }
 }
 
+void HeroUI::ShowGoldShort(int cost) {
+    heroview::ShowMessage(engine::Ref<engine::Component>(this), Util::GetTextIndex(eTI_3002_GoldNotEnough),
+                          WindowCheck::EWindowType::eWT_None, WindowCheck::EBtnType::eBT_YesOrNo,
+                          WindowCheck::EventTriggerCheck(this, static_cast<void (UI::*)(std::any)>(&UI::OpenCurrencyShopUI)),
+                          WindowCheck::ECostType::eCT_Money, std::to_string(cost));
+}
+
 void HeroUI::SkillUpBtnClick() {
     HeroDB* heroes = CharacterManager::GetHeroDB();
     std::shared_ptr<HeroData> hero = heroes != nullptr ? heroes->GetHeroDataByID(m_HeroID) : nullptr;
@@ -206,14 +224,128 @@ void HeroUI::SkillUpBtnClick() {
     const int rank = at < hero->SpellLearnRankList.size() ? hero->SpellLearnRankList[at] : 0;
     std::shared_ptr<CharData> ch = CharacterManager::GetCharData();
     if ((ch ? ch->Gold() : 0) < cost) {
-        heroview::ShowMessage(engine::Ref<engine::Component>(this), Util::GetTextIndex(eTI_3002_GoldNotEnough),
-                              WindowCheck::EWindowType::eWT_None, WindowCheck::EBtnType::eBT_YesOrNo,
-                              WindowCheck::EventTriggerCheck(this, static_cast<void (UI::*)(std::any)>(&UI::OpenCurrencyShopUI)),
-                              WindowCheck::ECostType::eCT_Money, std::to_string(cost));
+        ShowGoldShort(cost);
         return;
     }
     SendData::luaHeroSkillLevelUp(m_HeroID, rank + 1, static_cast<int>(m_skillIndex));
     if (m_SkillupBtn) m_SkillupBtn->SetInteractable(false);
+}
+
+// ---------------------------------------------------------------- awakening-skill page
+
+void HeroUI::GetAwakeSkillChilds() {
+    engine::SceneObject* root = gameObject();
+    const std::string page = "bottom/page_upskill/";
+    m_SpiritTip = heroview::Find<engine::Text>(root, page + "area_spirit/area_spirit/txt_tip");
+    const auto tapSpirit = [this](engine::SceneObject* node) {
+        if (EventTriggerListener* tap = node != nullptr ? EventTriggerListener::Get(node) : nullptr)
+            tap->onClick.Append(
+                EventTriggerListener::VoidDelegate::FromCallable([this](engine::SceneObject*) { EquipSpiritBtnClick(); }));
+    };
+    tapSpirit(root->FindChild(page + "area_spirit/equip_spirit").get());
+    if (engine::Ref<engine::SceneObject> icon = root->FindChild(page + "area_spirit/equip_spirit/pos_spirit/element_item")) {
+        m_SpiritItem = heroview::Ensure<ElementItem>(icon.get());
+        tapSpirit(icon.get());
+    }
+    m_AwakeSkillIcon = heroview::Find<engine::Image>(root, page + "area_info/icon");
+    m_AwakeSkillLock = root->FindChild(page + "area_info/icon/lock");
+    m_AwakeSkillType = heroview::Find<engine::Text>(root, page + "area_info/txt_type");
+    m_AwakeSkillName = heroview::Find<engine::Text>(root, page + "area_info/txt_name");
+    m_AwakeSkillLevel = heroview::Find<engine::Text>(root, page + "area_info/txt_level");
+    m_AwakeSkillTip = heroview::Find<engine::Text>(root, page + "area_info/txt_tip");
+    m_AwakeSkillLearn = heroview::Find<engine::Text>(root, page + "area_info/txt_learn");
+    m_AwakeSkillCostTowerToken = heroview::Find<engine::Text>(root, page + "area_info/spend01/num_money");
+    m_AwakeSkillCostMoney = heroview::Find<engine::Text>(root, page + "area_info/spend02/num_money");
+    m_AwakeSkillUpBtn = heroview::Find<engine::Button>(root, page + "btn_skillup");
+    if (m_AwakeSkillUpBtn)
+        m_AwakeSkillUpBtn->onClick.AddListener(engine::UIEvent<void()>::Listener(this, &HeroUI::AwakeSkillUpBtnClick));
+}
+
+ElementItem* HeroUI::SpiritItem() const { return m_SpiritItem.get(); }
+
+void HeroUI::SetSpirit() {
+    HeroDB* heroes = CharacterManager::GetHeroDB();
+    std::shared_ptr<HeroData> hero = heroes != nullptr ? heroes->GetHeroDataByID(m_HeroID) : nullptr;
+    if (!hero) return;
+    if (m_SpiritItem) Show(m_SpiritItem->gameObject(), false);
+    std::shared_ptr<SpiritData> spirit = std::dynamic_pointer_cast<SpiritData>(hero->GetEquip(eHET_Spirit));
+    if (!spirit) return;
+    const ItemQueryTable* items = QueryDB::Item();
+    const ItemQueryRow* row = items != nullptr ? items->GetDataByID(spirit->SpiritItemID) : nullptr;
+    if (row != nullptr) {
+        if (m_SpiritItem) {
+            Show(m_SpiritItem->gameObject(), true);
+            m_SpiritItem->InitItem(nullptr, 0, 0, spirit->SpiritItemID, spirit->LocID, kAwakeItemShow, 1,
+                                   ESlotItemContentType::eSICT_Item, 0xFFFFFFFFu);
+        }
+        if (m_SpiritTip) m_SpiritTip->SetText(std::string(row->m_Tip.view()));
+    } else if (m_SpiritTip) {
+        m_SpiritTip->SetText(Util::GetTextIndex(eTI_1532_SpiritHint));
+    }
+}
+
+void HeroUI::EquipSpiritBtnClick() {
+    if (MainUI::IsExistUI(UIName::EUI::ui_spirit)) return;
+    // The spirit bag opens by name until it lands.
+    OpenBagByName(UIName::EUI::ui_spirit, nullptr);
+}
+
+void HeroUI::SetAwakeSkill() {
+    HeroDB* heroes = CharacterManager::GetHeroDB();
+    std::shared_ptr<HeroData> hero = heroes != nullptr ? heroes->GetHeroDataByID(m_HeroID) : nullptr;
+    if (!hero) return;
+    const SpellLearnData* learn = nullptr;
+    const SpellQueryRow* spell = nullptr;
+    const int rank = GetLeranSkill(*hero, eSC_AwakeSkill, learn, spell);
+    if (rank < 1) {
+        Show(m_AwakeSkillLock, true);
+        return;
+    }
+    if (IALoader != nullptr && m_AwakeSkillIcon) IALoader->RequestIcon(spell->Icon(), m_AwakeSkillIcon);
+    Show(m_AwakeSkillLock, false);
+    const auto set = [](const engine::Ref<engine::Text>& text, const std::string& value) {
+        if (text) text->SetText(value);
+    };
+    set(m_AwakeSkillType, engine::Format(Util::GetTextIndex(eTI_65_BracketTxt), GetSkillType(eSC_AwakeSkill)));
+    set(m_AwakeSkillName, std::string(spell->m_Name.view()));
+    set(m_AwakeSkillLevel, engine::Format(Util::GetTextIndex(eTI_4_LvTxt), Colour2(rank, kAwakeSkillRanks)));
+    set(m_AwakeSkillTip, Util::ReplaceSkillTip(spell->m_SkillTip.view(), spell));
+    set(m_AwakeSkillLearn, "");
+    if (learn == nullptr) {
+        set(m_AwakeSkillCostTowerToken, "");
+        set(m_AwakeSkillCostMoney, "");
+        ShowOf(m_AwakeSkillUpBtn, false);
+        if (m_AwakeSkillUpBtn) m_AwakeSkillUpBtn->SetInteractable(false);
+        return;
+    }
+    set(m_AwakeSkillLearn, LearnLine(learn->m_SpellLearnLv));
+    std::shared_ptr<CharData> ch = CharacterManager::GetCharData();
+    set(m_AwakeSkillCostTowerToken, Colour2(learn->m_SpellLvUpTowerMoney, ch ? ch->Conquest() : 0));
+    set(m_AwakeSkillCostMoney, Colour2(learn->m_SpellLvUpMoney, ch ? ch->Gold() : 0));
+    ShowOf(m_AwakeSkillUpBtn, hero->Lv() >= learn->m_SpellLearnLv);
+    if (m_AwakeSkillUpBtn) m_AwakeSkillUpBtn->SetInteractable(true);
+}
+
+void HeroUI::AwakeSkillUpBtnClick() {
+    HeroDB* heroes = CharacterManager::GetHeroDB();
+    std::shared_ptr<HeroData> hero = heroes != nullptr ? heroes->GetHeroDataByID(m_HeroID) : nullptr;
+    const SpellLearnData* learn = hero ? hero->GetSpellLearnData(eSC_AwakeSkill) : nullptr;
+    if (learn == nullptr) return;
+    const int gold = learn->m_SpellLvUpMoney, conquest = learn->m_SpellLvUpTowerMoney;
+    const std::size_t at = static_cast<std::size_t>(eSC_AwakeSkill);
+    const int rank = at < hero->SpellLearnRankList.size() ? hero->SpellLearnRankList[at] : 0;
+    std::shared_ptr<CharData> ch = CharacterManager::GetCharData();
+    if ((ch ? ch->Conquest() : 0) < conquest) {
+        heroview::ShowMessage(engine::Ref<engine::Component>(this), Util::GetTextIndex(eTI_2984_NoTowerMoney),
+                              WindowCheck::EWindowType::eWT_None, WindowCheck::EBtnType::eBT_Yes);
+        return;
+    }
+    if ((ch ? ch->Gold() : 0) < gold) {
+        ShowGoldShort(gold);
+        return;
+    }
+    SendData::luaHeroSkillLevelUp(m_HeroID, rank + 1, static_cast<int>(eSC_AwakeSkill));
+    if (m_AwakeSkillUpBtn) m_AwakeSkillUpBtn->SetInteractable(false);
 }
 
 }  // namespace TzUI

@@ -78,8 +78,9 @@ TEST_F(LoginSync, TheSampleCharactersSyncFillsTheDataModel) {
     ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_SelectServer(); }));
     ASSERT_TRUE(NativeBridge::CallLuaScript("UIConfirmEnterWorld", {1}));
     ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_MigrationEnd(); }));
-    // 484 server events (and twelve hero records handed over by script function).
-    EXPECT_EQ(events, 484);
+    // 500 server events, the sixteen star stones among them (and twelve hero
+    // records handed over by script function).
+    EXPECT_EQ(events, 500);
 
     // The character sheet and currencies.
     auto me = Me();
@@ -107,6 +108,10 @@ TEST_F(LoginSync, TheSampleCharactersSyncFillsTheDataModel) {
     EXPECT_EQ(items.GetItem(EItemContainerType::eICT_Equip, 1)->ItemID(), 20001);
     EXPECT_EQ(items.GetItem(EItemContainerType::eICT_Item, 3)->Amount(), 6);
     EXPECT_EQ(items.GetItem(EItemContainerType::eICT_Gem, 2)->Buff()[0], 402);
+    // The sixteen star stones in their own container, twenty of each.
+    EXPECT_EQ(Held(EItemContainerType::eICT_StarStone), 16u);
+    EXPECT_EQ(items.GetItem(EItemContainerType::eICT_StarStone, 5)->ItemID(), 17537);
+    EXPECT_EQ(items.GetItem(EItemContainerType::eICT_StarStone, 5)->Amount(), 20);
 
     // Every hero of the sample, wearing its gear.
     HeroDB& heroes = *CharacterManager::GetHeroDB();

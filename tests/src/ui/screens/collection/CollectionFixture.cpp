@@ -136,6 +136,8 @@ void CollectionFixture::AddTables(tztest::TestTables& tables) {
         row.m_Name = name;
         row.m_DialogGroupID = group;
         row.m_Sequence = 1;
+        row.m_CharName = "Aria";
+        row.m_Context = std::string("Tea with ") + name + "?";
         tables.Row<DialogQueryTable>(std::move(row));
     }
 }

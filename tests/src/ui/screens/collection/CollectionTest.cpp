@@ -36,6 +36,7 @@
 #include "ui/screens/collection/CollectionUI.h"
 #include "ui/screens/collection/WindowScreenHeroStory.h"
 #include "ui/screens/collection/WindowVote.h"
+#include "ui/screens/dialog/DialogUI.h"
 
 using collectiontest::CollectionFixture;
 using TzUI::CollectionUI;
@@ -347,6 +348,23 @@ TEST_F(Collection, AStoryIsListedOncePerLevelAndPlayableOnceItsAchievementIsComp
     EXPECT_FALSE(Usable(rows[1], "btn_story")) << "its achievement is not complete";
     EXPECT_EQ(TextOf(rows[0], "img/txt_id"), "First Tea");
     EXPECT_EQ(TextOf(rows[1], "txt_goal"), "Intimacy 5");
+}
+
+TEST_F(Collection, AStoryWhoseAchievementIsCompletePlaysItsDialog) {
+    DB::instance()->AchievementDB()->UpdateAchievement(7001, nullptr, std::make_shared<AchievementInfo>(7001, 1, 1, 0));
+    CollectionUI* page = OpenPage(1001);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(Press(page, "bottom/area_tabs/tab_review"));
+    std::vector<TzUI::ElementReview*> rows = Rows<TzUI::ElementReview>(page->ReviewList());
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_TRUE(Usable(rows[0], "btn_story"));
+    ASSERT_TRUE(Press(rows[0], "btn_story"));
+    Arrive();
+    auto* dialog = MainUI::GetUI<TzUI::DialogUI>(EUI::ui_dialog);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(MainUI::IsTopUI(EUI::ui_dialog));
+    EXPECT_EQ(dialog->DialogGroupID, 90001);
+    EXPECT_EQ(TextOf(dialog, "background/txt_name"), "Aria");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "data/player/HeroData.h"
 #include "data/player/ItemDB.h"
 #include "data/player/ItemData.h"
+#include "data/player/SpiritData.h"
 #include "data/tables/HeroSpellLearnQueryTable.h"
 #include "data/tables/ItemQueryTable.h"
 #include "data/tables/SpellQueryTable.h"
@@ -23,6 +24,7 @@
 #include "support/TestTables.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/WindowCheck.h"
+#include "ui/lists/ElementItem.h"
 #include "ui/lists/ItemListContent.h"
 #include "ui/screens/hero/AwakeUI.h"
 #include "ui/screens/hero/HeroEvolve.h"
@@ -40,6 +42,7 @@ using EUI = TzUI::UIName::EUI;
 constexpr int kTome = 24002;    // 100 experience each
 constexpr int kScroll = 24003;  // a strengthen scroll
 constexpr int kDud = 24009;     // an experience book worth nothing
+constexpr int kSpirit = 29001;  // a spirit
 
 class HeroDetail : public herotest::HeroFixture {
 protected:
@@ -49,6 +52,13 @@ protected:
         m_Parameters.emplace_back(35, "20");
         m_Parameters.emplace_back(36, "40");
         m_Texts[205] = "Lv{0}/{1}";
+        m_Texts[2] = "{0}/{1}";
+        m_Texts[4] = "R{0}";
+        m_Texts[65] = "[{0}]";
+        m_Texts[1530] = "Awake";
+        m_Texts[1532] = "no spirit";
+        m_Texts[1569] = "awakened lv {0}";
+        m_Parameters.emplace_back(459, "6");  // awakening levels count from 6
         herotest::HeroFixture::SetUp();
         OpenHub();
         TakeRequests();
@@ -88,6 +98,30 @@ protected:
             spell.m_SkillCD = id / 10 == 50 ? 0 : 3;
             tables.Row<SpellQueryTable>(std::move(spell));
         }
+        // Hero 1004's awakening skill: rank 1 free, rank 2 for 30 conquest
+        // points and 200 gold from level 10; its other classes have no skill.
+        HeroSpellLearnQueryRow awake0;
+        awake0.m_ID = 10041;
+        awake0.m_HeroID = 1004;
+        for (int c = 0; c < 5; ++c) awake0.m_SpellLearnDataList.push_back({static_cast<ESpellClass>(c), 0, 1, 0, 0});
+        awake0.m_SpellLearnDataList.push_back({eSC_AwakeSkill, 551, 1, 0, 0});
+        HeroSpellLearnQueryRow awake1 = awake0;
+        awake1.m_ID = 10042;
+        awake1.m_SpellLearnDataList[5] = {eSC_AwakeSkill, 552, 10, 200, 30};
+        tables.Row<HeroSpellLearnQueryTable>(awake0);
+        tables.Row<HeroSpellLearnQueryTable>(awake1);
+        for (int id : {551, 552}) {
+            SpellQueryRow spell;
+            spell.m_ID = id;
+            spell.m_Name = "spell" + std::to_string(id);
+            spell.m_SpellType = ESpellType::eST_Skill;
+            tables.Row<SpellQueryTable>(std::move(spell));
+        }
+        ItemQueryRow spirit;
+        spirit.m_ID = kSpirit;
+        spirit.m_ItemType = EItemType::eIT_Spirit;
+        spirit.m_Tip = "a spirit's tip";
+        tables.Row<ItemQueryTable>(std::move(spirit));
         // Two star stones of the sixteen: water I and fire I.
         for (int id : {17533, 17537}) {
             ItemQueryRow stone;
@@ -382,6 +416,84 @@ TEST_F(HeroDetail, ASkillIsRaisedAtGoldEqualToItsCostAndOneLessOffersTheShop) {
     screen->m_TeamHeros = {1001, 1002};
     screen->BtnNext();
     EXPECT_EQ(screen->SkillIndex(), eSC_UniqueSkill);
+}
+
+TEST_F(HeroDetail, TheAwakeningSkillAsksForConquestPointsFirstThenGoldAndIsRaisedWithBoth) {
+    std::shared_ptr<HeroData> hero = Hero(1004, 12, 11000, 6);
+    hero->SpellLearnRankList.clear();
+    hero->ReComputerDynamicData();
+    ASSERT_EQ(hero->SpellLearnRankList[5], 1);
+    Me().SetConquest(29);
+    Me().SetGold(0);
+    HeroUI* screen = Open(1004);
+    ASSERT_NE(screen, nullptr);
+    const std::string page = "bottom/page_upskill/";
+    EXPECT_TRUE(Shown(screen, "bottom/area_tabs/tab_aoyi"));
+    screen->gameObject()->FindChild("bottom/page_upskill")->SetActive(true);
+    EXPECT_FALSE(Shown(screen, page + "area_info/icon/lock"));
+    EXPECT_EQ(TextOf(screen, page + "area_info/txt_type"), "[Awake]");
+    EXPECT_EQ(TextOf(screen, page + "area_info/txt_name"), "spell551");
+    EXPECT_EQ(TextOf(screen, page + "area_info/txt_level"), "R1/10");
+    // Level 10 is four above the awakening level 6: the fifth awakened level.
+    EXPECT_EQ(TextOf(screen, page + "area_info/txt_learn"), "awakened lv 5");
+    EXPECT_EQ(TextOf(screen, page + "area_info/spend01/num_money"), "30/29");
+    EXPECT_EQ(TextOf(screen, page + "area_info/spend02/num_money"), "200/0");
+    ASSERT_TRUE(Shown(screen, page + "btn_skillup"));
+    const auto box = [] { return MainUI::GetWindowUI<TzUI::WindowCheck>(EUI::window_default); };
+    // Both short: only the conquest box, with one button and no cost line.
+    screen->AwakeSkillUpBtnClick();
+    Arrive();
+    ASSERT_NE(box(), nullptr);
+    EXPECT_EQ(box()->costType(), TzUI::WindowCheck::ECostType::eCT_None);
+    EXPECT_TRUE(Shown(box(), "window/buttons/btn_admit"));
+    EXPECT_FALSE(Shown(box(), "window/buttons/area_proscons/btn_negative"));
+    MainUI::OnDestroyWindowUI(box()->gameObject());
+    Arrive();
+    // The points there, the gold one short: the gold box with the cost.
+    Me().SetConquest(30);
+    Me().SetGold(199);
+    screen->AwakeSkillUpBtnClick();
+    Arrive();
+    ASSERT_NE(box(), nullptr);
+    EXPECT_EQ(box()->costType(), TzUI::WindowCheck::ECostType::eCT_Money);
+    EXPECT_EQ(box()->cost(), "200");
+    MainUI::OnDestroyWindowUI(box()->gameObject());
+    Arrive();
+    EXPECT_TRUE(TakeRequests().empty());
+    Me().SetGold(200);
+    screen->AwakeSkillUpBtnClick();
+    EXPECT_EQ(TakeRequests(), (std::vector<std::string>{"UIHeroSkill(1004, 2, 5)"}));
+    EXPECT_FALSE(screen->gameObject()->FindChild(page + "btn_skillup")->GetComponent<engine::Button>()->interactable());
+    // Below the learn level the button hides; the learn line stays.
+    hero->SetLv(9);
+    screen->SetAwakeSkill();
+    EXPECT_FALSE(Shown(screen, page + "btn_skillup"));
+    EXPECT_EQ(TextOf(screen, page + "area_info/txt_learn"), "awakened lv 5");
+}
+
+TEST_F(HeroDetail, TheSpiritSlotShowsTheWornSpiritsTipOrTheHint) {
+    std::shared_ptr<HeroData> hero = Hero(1004, 5, 4000, 6);
+    HeroUI* screen = Open(1004);
+    ASSERT_NE(screen, nullptr);
+    const std::string tip = "bottom/page_upskill/area_spirit/area_spirit/txt_tip";
+    ASSERT_NE(screen->SpiritItem(), nullptr);
+    EXPECT_FALSE(screen->SpiritItem()->gameObject()->activeSelf());
+    EXPECT_EQ(TextOf(screen, tip), "no spirit");
+    std::dynamic_pointer_cast<SpiritData>(hero->GetEquip(eHET_Spirit))->ReBindSpirit(kSpirit, 1);
+    screen->SetSpirit();
+    EXPECT_TRUE(screen->SpiritItem()->gameObject()->activeSelf());
+    EXPECT_EQ(TextOf(screen, tip), "a spirit's tip");
+}
+
+TEST_F(HeroDetail, AHeroWithoutAnAwakeningSkillShowsItsLock) {
+    Hero(1001, 5, 4000, 6);
+    HeroUI* screen = Open(1001);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->gameObject()->FindChild("bottom/page_upskill/area_info/icon/lock")->activeSelf());
+    screen->AwakeSkillUpBtnClick();
+    Arrive();
+    EXPECT_TRUE(TakeRequests().empty());
+    EXPECT_EQ(MainUI::GetWindowUI<TzUI::WindowCheck>(EUI::window_default), nullptr);
 }
 
 TEST_F(HeroDetail, TheAwakeningScreenShowsItsEffectWithTheWholeMenuBarHidden) {

@@ -49,6 +49,7 @@
 #include "ui/screens/hero/HeroUI.h"
 #include "ui/screens/hero/HeroUpGrade.h"
 #include "ui/screens/hero/UserRefineUI.h"
+#include "ui/screens/collection/WindowScreenHeroStory.h"
 
 namespace {
 
@@ -140,6 +141,13 @@ protected:
     static int Tomes() {
         std::shared_ptr<ItemData> item = DB::instance()->ItemDB()->GetItem(EItemContainerType::eICT_Item, kTomeSlot);
         return item ? item->Amount() : 0;
+    }
+    // The talent screen once it is initialised: it is pushed on the stack
+    // first and laid out when its node and line templates have loaded.
+    TzUI::AbilityUI* OpenTalents() {
+        MainUI::LoadUI<TzUI::AbilityUI>(EUI::ui_ability, false, [](TzUI::AbilityUI* screen) { MainUI::SetUI(screen); });
+        if (!Until([] { return MainUI::IsTopUI(EUI::ui_ability) && !MainUI::main()->IsLoading(); })) return nullptr;
+        return MainUI::GetUI<TzUI::AbilityUI>(EUI::ui_ability);
     }
     HeroUI* OpenHero(int hero) {
         MainUI::LoadUI<HeroUI>(EUI::ui_hero, false, [hero](HeroUI* screen) {
@@ -290,6 +298,128 @@ TEST_F(HeroRoad, AnAwakenedHerosWindowClosesAtTheTapWithoutAShow) {
     EXPECT_TRUE(Until([] { return !MainUI::IsExistWindowUI(EUI::window_hero_awake); }));
     Run(0.5f);
     EXPECT_FALSE(AwakeController::IsValid());
+}
+
+TEST_F(HeroRoad, TheStoryButtonOpensTheStoryOfTheShownHeroAtItsStars) {
+    HeroUI* screen = OpenHero(1003);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->m_HeroData->Star(), 3);
+    Run(0.9f);  // the screen's press cool-down
+    ASSERT_TRUE(TapAndRun(screen, "bottom/page_info/area_persona/btn_story"));
+    TzUI::WindowScreenHeroStory* story = nullptr;
+    ASSERT_TRUE(Until([&] {
+        story = MainUI::GetWindowUI<TzUI::WindowScreenHeroStory>(EUI::window_screen);
+        return story != nullptr;
+    }));
+    EXPECT_EQ(story->HeroTampleID, 1003);
+    EXPECT_EQ(story->Star, 3);
+    EXPECT_EQ(TextOf(story, "area_hero/area_story/txt_title"), "Hero1003");
+    EXPECT_FALSE(engine::Log::HasCaptured(engine::LogType::Warning, "WindowScreenHeroStory HeroTampleID <= 0"));
+}
+
+TEST_F(HeroRoad, TheMeleeAstrolabesFirstStarIsLitForItsStonesAndTheNextOneSelected) {
+    HeroUI* screen = OpenHero(1001);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(TapAndRun(screen, "bottom/page_info/area_persona/btn_galaxy"));
+    ASSERT_TRUE(Until([] { return MainUI::IsTopUI(EUI::ui_galaxy); }));
+    TzUI::GalaxyUI* galaxy = MainUI::GetUI<TzUI::GalaxyUI>(EUI::ui_galaxy);
+    ASSERT_NE(galaxy, nullptr);
+    ASSERT_TRUE(Shown(galaxy, "area_tabs/tab_melee"));
+    galaxy->gameObject()->FindChild("area_tabs/tab_melee")->GetComponent<engine::Toggle>()->SetIsOn(true);
+    Run(0.1f);
+    ASSERT_EQ(galaxy->SelectedAstrolabe(), 1);
+    TzUI::AstrolabeInfo* melee = galaxy->Page(1);
+    ASSERT_NE(melee, nullptr);
+    EXPECT_EQ(melee->SelectedStar(), 0);
+    // Two stones needed, twenty held; the gain shown, the button pressable.
+    ASSERT_EQ(DB::instance()->ItemDB()->GetItemsByID(EItemContainerType::eICT_StarStone, 17537).size(), 1u);
+    const std::string cost = "bottom/area_element/area_demand/element01/element_item01/area_number/";
+    EXPECT_EQ(TextOf(galaxy, cost + "num_consume"), "2");
+    EXPECT_EQ(TextOf(galaxy, cost + "num_reserve"), "20");
+    EXPECT_FALSE(Shown(galaxy, "bottom/area_element/area_demand/element02/element_item02"));
+    EXPECT_TRUE(Shown(galaxy, "bottom/area_values/values/num_plus01"));
+    EXPECT_FALSE(Shown(galaxy, "bottom/area_values/values/num_plus02"));
+    ASSERT_TRUE(galaxy->SublimateButton()->IsInteractable());
+    Sent();
+    ASSERT_TRUE(TapAndRun(galaxy, "bottom/btn_evevate", 0.0f));
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"UIHeroAstrolabe(1001,11)"}));
+    ASSERT_TRUE(Until([&] { return melee->Star(0)->IsOn(); }));
+    const auto lit = [](int id) {
+        const std::vector<int>& stars = CharacterManager::GetHeroDB()->GetHeroDataByID(1001)->Astrolabes;
+        return std::find(stars.begin(), stars.end(), id) != stars.end();
+    };
+    EXPECT_TRUE(lit(11));
+    // The next star is selected: three stones of the eighteen left.
+    EXPECT_EQ(melee->SelectedStar(), 1);
+    EXPECT_EQ(TextOf(galaxy, cost + "num_consume"), "3");
+    EXPECT_EQ(TextOf(galaxy, cost + "num_reserve"), "18");
+    // Tapping the lit star shows its cost without gains and hides the button.
+    melee->SelectWithRefresh(0, false);
+    EXPECT_FALSE(Shown(galaxy, "bottom/area_values/values/num_plus01"));
+    EXPECT_FALSE(Shown(galaxy, "bottom/btn_evevate"));
+    // Star 3 cannot be lit before star 2: refused.
+    SendData::luaAddHeroAstrolable(1001, 13);
+    Run(0.5f);
+    EXPECT_FALSE(lit(13));
+}
+
+TEST_F(HeroRoad, TheTalentHotKeyFillsTheGroupWithWhatTheUnspentPointsAllow) {
+    TzUI::AbilityUI* screen = OpenTalents();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(QueryDB::Expert()->GetGruopPosData(1), nullptr);
+    EXPECT_TRUE(Shown(screen, "bottom/area_info/txt_hint"));
+    EXPECT_FALSE(engine::Log::HasCaptured(engine::LogType::Error, "AbilityUI: the node or line template is missing"));
+    ASSERT_EQ(screen->Nodes().size(), 2u);
+    ASSERT_NE(screen->NodeOf(1), nullptr);
+    ASSERT_NE(screen->NodeOf(2), nullptr);
+    EXPECT_EQ(TextOf(screen, "top/num_skillpoint"), "2");
+    screen->NodeOf(1)->ClickAbilityBtn();
+    EXPECT_EQ(screen->SelectedSkillGroupId, 1);
+    EXPECT_EQ(TextOf(screen, "bottom/area_info/info/num_select"), "1/2");
+    ASSERT_TRUE(Shown(screen, "bottom/btn_hotkey"));
+    // Two unspent and one held, of two levels: the group is sent full.
+    Sent();
+    ASSERT_TRUE(TapAndRun(screen, "bottom/btn_hotkey", 0.0f));
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"UIExpertPoint(1,1,2)"}));
+    // The server's expert data: one point left, group 1 full, no selection.
+    ASSERT_TRUE(Until([] { return Me().AbilityPoint() == 1; }));
+    Run(0.2f);
+    EXPECT_EQ(TextOf(screen, "top/num_skillpoint"), "1");
+    EXPECT_EQ(screen->SelectedSkillGroupId, TzUI::AbilityUI::InvalidGroupID);
+    EXPECT_TRUE(TzUI::AbilityUI::IsMaxPointGroup(1));
+    EXPECT_FALSE(TzUI::AbilityUI::IsActivateGroup(1));
+    // Pending points: plus up to the group's levels, dropped when another
+    // group is chosen.
+    screen->NodeOf(2)->ClickAbilityBtn();
+    Run(0.9f);
+    ASSERT_TRUE(TapAndRun(screen, "bottom/area_info/info/btn_plus", 0.9f));
+    EXPECT_EQ(screen->NowPoint(), 0);
+    EXPECT_TRUE(Shown(screen, "bottom/btn_confirm"));
+    ASSERT_TRUE(TapAndRun(screen, "bottom/area_info/info/btn_plus", 0.9f));
+    EXPECT_EQ(screen->SkillTemplatePoints().at(2), 1);
+    screen->NodeOf(1)->ClickAbilityBtn();
+    EXPECT_TRUE(screen->SkillTemplatePoints().empty());
+    EXPECT_EQ(screen->NowPoint(), 1);
+}
+
+TEST_F(HeroRoad, TheTalentResetCostTurnsAtItsLevelAndItsSpendingIsReportedOnceConfirmed) {
+    TzUI::AbilityUI* screen = OpenTalents();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->Nodes().empty());
+    const int level = Me().LV();
+    Me().SetLV(1);
+    EXPECT_EQ(TzUI::AbilityUI::ResetCost(), 50);
+    Me().SetLV(2);
+    EXPECT_EQ(TzUI::AbilityUI::ResetCost(), 120);
+    Me().SetLV(level);
+    Sent();
+    TzUI::AbilityUI::ExpertPointReset(50);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"UIExpertPoint(0,0,0)"}));
+    EXPECT_TRUE(native::SdkDevice::CallsOf("Native_EventLog_SpentCredits").empty());
+    // The reset returns the three points held: five unspent.
+    ASSERT_TRUE(Until([] { return Me().AbilityPoint() == 5; }));
+    Run(0.2f);
+    EXPECT_EQ(native::SdkDevice::CallsOf("Native_EventLog_SpentCredits").size(), 1u);
 }
 
 TEST_F(HeroRoad, TheFirstRefineAsksAndALaterOneGoesAfterADelay) {

@@ -1,0 +1,116 @@
+// Frames until the hero encyclopedia page ("ui_collection") answers taps,
+// on the packed sample: the page of hero 1001 is loaded through the screen
+// manager (its bundle, its preload batch, Init) and frames of 1/30 s are
+// stepped until it is the top screen and the manager has finished loading.
+// The page is closed again between two openings, outside the timing.
+//   Counters: frames (per opening).
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include "SamplePatch.h"
+#include "assets/ResourceLoader.h"
+#include "data/local/CharacterManager.h"
+#include "data/player/DB.h"
+#include "data/tables/HeroCollectQueryTable.h"
+#include "data/tables/QueryDB.h"
+#include "engine/App.h"
+#include "engine/Log.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/SceneObject.h"
+#include "engine/assets/Resources.h"
+#include "shell/ClientWiring.h"
+#include "ui/framework/MainUI.h"
+#include "ui/screens/collection/CollectionUI.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 30.0f;
+constexpr int kMaxFrames = 600;
+constexpr int kHero = 1001;
+using EUI = TzUI::UIName::EUI;
+
+// The loader over the sample patch, the tables, the data root and the
+// screen manager of the sample's built-in resources; false when any of it
+// failed.
+bool StartManager(const fs::path& cache) {
+    engine::Ref<tzbench::LoaderHost> host = tzbench::StartSampleLoader(cache);
+    if (!host || !tzbench::RunToEnd(host.get(), ResourceLoader::LoadTable())) return false;
+    engine::Ref<QueryDB> tables = QueryDB::instance();
+    if (!tzbench::RunToEnd(host.get(), tables->InitDB(*ResourceLoader::Adapter()))) return false;
+    tables->gameObject()->AddComponent<DB>();
+    CharacterManager::instance();
+    ClientWiring::RegisterComponents();
+    engine::Resources::SetRoot(TZ_SOURCE_DIR "/content/sample/resources");
+    std::shared_ptr<const nlohmann::json> manager =
+        engine::Resources::Load("UI/UIManager", engine::AssetKind::Template).As<const nlohmann::json>();
+    if (!manager) return false;
+    engine::Ref<engine::SceneObject> go = engine::ObjectTemplate::Instantiate(*manager, nullptr, false);
+    return go && TzUI::MainUI::main() != nullptr;
+}
+
+bool Answers() {
+    const TzUI::MainUI* manager = TzUI::MainUI::main();
+    return TzUI::MainUI::IsTopUI(EUI::ui_collection) && manager != nullptr && !manager->IsLoading();
+}
+
+// Frames until the page answers taps; -1 when it never did.
+int OpenPage(const HeroCollectQueryRow& row) {
+    const HeroCollectQueryTable* collect = QueryDB::HeroCollect();
+    const ECollectBelong group = row.m_BelongGroup;
+    TzUI::MainUI::LoadUI<TzUI::CollectionUI>(EUI::ui_collection, false, [collect, group](TzUI::CollectionUI* page) {
+        if (page == nullptr) return;
+        page->SetFields(collect->GetGroupData(static_cast<int>(group)), kHero, group);
+        TzUI::MainUI::SetUI(page);
+    });
+    for (int frames = 1; frames <= kMaxFrames; ++frames) {
+        engine::App::Step(kFrame);
+        if (Answers()) return frames;
+    }
+    return -1;
+}
+
+void BM_EncyclopediaPageFramesUntilItAnswersTaps(benchmark::State& state) {
+    engine::App::ResetWorld();
+    engine::Log::SetEnabled(false);
+    const fs::path cache = fs::temp_directory_path() / ("tz_bench_collection_" + std::to_string(::getpid()));
+    const HeroCollectQueryRow* row = nullptr;
+    if (StartManager(cache))
+        if (const HeroCollectQueryTable* collect = QueryDB::HeroCollect()) row = collect->GetDataByHeroID(kHero);
+    if (row == nullptr) {
+        state.SkipWithError("the packed sample patch (content/sample/patch of the build) gave no screen manager or no collection row of hero 1001");
+        engine::Log::SetEnabled(true);
+        engine::App::ResetWorld();
+        return;
+    }
+    long long frames = 0, openings = 0;
+    for (auto _ : state) {
+        const int took = OpenPage(*row);
+        if (took < 0) {
+            state.SkipWithError("the encyclopedia page never answered taps");
+            break;
+        }
+        frames += took;
+        ++openings;
+        state.PauseTiming();
+        TzUI::MainUI::OnDestroyTopUI(true, true);
+        for (int k = 0; k < 3; ++k) engine::App::Step(kFrame);
+        state.ResumeTiming();
+    }
+    if (openings > 0) state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(openings);
+    engine::App::ResetWorld();
+    engine::Log::SetEnabled(true);
+    std::error_code ec;
+    fs::remove_all(cache, ec);
+}
+BENCHMARK(BM_EncyclopediaPageFramesUntilItAnswersTaps)->Unit(benchmark::kMillisecond);
+
+}  // namespace
