@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "native/sdk/SdkDevice.h"
 #include "support/TestTables.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/WindowCheck.h"
@@ -42,9 +43,9 @@ struct CostumeRow {
 constexpr CostumeRow kCostumes[] = {
     {21001, "look_weapon_01", 5, 6, 0}, {21040, "w0001", 5, 6, 0},         {21002, "look_head_01", 6, 7, 0},
     {21041, "look_head_01", 6, 7, 0},   {25032, "b2001", 7, 8, 1},         {25033, "g2001", 7, 8, 2},
-    {21003, "g2003", 7, 8, 2},          {21042, "b2003", 7, 8, 1},         {21043, "b2004", 7, 8, 1},
-    {21044, "b2005", 7, 8, 1},          {21045, "b2006", 7, 8, 1},         {21046, "b2007", 7, 8, 1},
-    {21047, "b2008", 7, 8, 1},          {21048, "b2002", 7, 8, 0},         {21004, "look_back_01", 8, 9, 0},
+    {21003, "g2003", 7, 8, 2},          {21042, "b2002", 7, 8, 1},         {21043, "b2001", 7, 8, 1},
+    {21044, "b2002", 7, 8, 1},          {21045, "b2001", 7, 8, 1},         {21046, "b2002", 7, 8, 1},
+    {21047, "b2001", 7, 8, 1},          {21048, "b2002", 7, 8, 0},         {21004, "look_back_01", 8, 9, 0},
     {21049, "look_back_01", 8, 9, 2},
 };
 
@@ -208,19 +209,23 @@ TEST_F(Costume, TooFewGemsOpenTheShortageBoxAndEnoughConfirmThePurchaseTheServer
     ASSERT_NE(box, nullptr);
     box->OnCancel();
     Frame();
+    for (const std::string& line : Sent()) EXPECT_EQ(line.rfind("UIBuyItemmall", 0), std::string::npos) << line;
     SetGems(100);
-    Sent();
     closet->ClickBuyBtn();
     Arrive();
     EXPECT_EQ(BoxText(), "100 gems for costume21040?");
     box = TzUI::MainUI::GetWindowUI<TzUI::WindowCheck>(EUI::window_default);
     ASSERT_NE(box, nullptr);
+    const auto spent = [] { return native::SdkDevice::CallsOf("Native_EventLog_SpentCredits").size(); };
+    const std::size_t spentBefore = spent();
     box->OnConfirm();
     std::vector<std::string> sent = Sent();
     EXPECT_EQ(Count(sent, "UIBuyItemmall(7,0,21040,0)") + Count(sent, "UIBuyItemmall(7,5,21040,0)"), 1)
         << (sent.empty() ? "" : sent.back());
+    EXPECT_EQ(spent(), spentBefore) << "the gems count as spent once the server confirms";
     ASSERT_TRUE(Until([] { return CostumeUI::IsOwn(21040); }));
     Frame();
+    EXPECT_EQ(spent(), spentBefore + 1);
     blade = Element(closet, 0, 21040);
     ASSERT_NE(blade, nullptr);
     EXPECT_TRUE(blade->Own()) << "the closet's refresh marks it owned";
@@ -261,6 +266,25 @@ TEST_F(Costume, AnOppositeSexTryOnShowsTheOtherModelWithBuyAndWearOff) {
     EXPECT_FALSE(Usable(closet, "bottom/btn_wear"));
     EXPECT_TRUE(Shown(closet, "top/area_buytips"));
     EXPECT_EQ(closet->LastPreviewConfig().rfind("g|", 0), 0u) << closet->LastPreviewConfig();
+}
+
+TEST_F(Costume, AnUnsoldOfferShowsTheEventTipAndThePuzzleButtonOffWithoutItsEvent) {
+    CostumeUI* closet = Open("b");
+    ASSERT_NE(closet, nullptr);
+    ASSERT_TRUE(Tab(closet, 1));
+    ASSERT_TRUE(TryOn(closet, 21041));
+    EXPECT_TRUE(Shown(closet, "top/area_cosinfo"));
+    EXPECT_EQ(TextOf(closet, "top/area_cosinfo/txt_cosid"), "costume21041");
+    EXPECT_TRUE(Shown(closet, "top/area_cosinfo/txt_event"));
+    EXPECT_FALSE(Shown(closet, "top/area_cosinfo/num_price"));
+    EXPECT_FALSE(Shown(closet, "bottom/btn_buy"));
+    EXPECT_TRUE(Shown(closet, "bottom/btn_puzzle"));
+    EXPECT_FALSE(Usable(closet, "bottom/btn_puzzle")) << "its puzzle group is not in the table";
+    // The default entry hides the info area again.
+    ASSERT_TRUE(TryOn(closet, 0));
+    EXPECT_FALSE(Shown(closet, "top/area_cosinfo"));
+    EXPECT_EQ(closet->SelectItemID, 0);
+    EXPECT_TRUE(closet->TryOn() != nullptr && closet->TryOn()->name() == "Dummyitem");
 }
 
 TEST_F(Costume, ATapWhileAModelLoadsIsRefusedAndTheSelectionStays) {
