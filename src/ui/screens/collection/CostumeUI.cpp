@@ -136,16 +136,8 @@ bool CostumeUI::Init(IRequestAsset& request) {
     m_characterconfig = GetCurrentConfig();
     m_CharacterStore[ECharacterType::eCCT_OppositeGender] = engine::SceneObject::Create("OppositeGender");
     WaitLoading(true);
-    engine::Ref<CostumeUI> self(this);
     LoadModel(ApplyHairRule(m_characterconfig), ECharacterType::eCCT_PlayerCharacter,
-              [self](engine::Ref<engine::SceneObject> model) {
-                  CostumeUI* screen = self.get();
-                  if (screen == nullptr) return;
-                  screen->StoreModel(ECharacterType::eCCT_PlayerCharacter, model);
-                  SendData::luaQueryCostume();
-                  screen->SetRotationModel(model ? model->transform() : nullptr);
-                  screen->WaitLoading(false);
-              });
+              Loaded(ECharacterType::eCCT_PlayerCharacter, [](CostumeUI&) { SendData::luaQueryCostume(); }));
     CvSDKCall::API_EventLog_purchase_showlist("ui_costume");
     return true;
 }
@@ -506,7 +498,6 @@ void CostumeUI::ClickCostumeItem(int itemId, ElementCostume* element) {
     const bool equiped = element->Equiped();
     const int mySex = PlayerSex();
     std::string model = element->m_ModelName();
-    engine::Ref<CostumeUI> self(this);
     if (m_TabIndex == eCTT_Body) {
         bool fits = itemSex == mySex;
         if (model.empty()) {
@@ -518,25 +509,14 @@ void CostumeUI::ClickCostumeItem(int itemId, ElementCostume* element) {
             DeleteOld();
             WaitLoading(true);
             const std::string config = CharacterItem::CharacterClothing(ApplyHairRule(m_characterconfig), model);
-            LoadModel(config, ECharacterType::eCCT_PlayerCharacter, [self, model, own, equiped](engine::Ref<engine::SceneObject> m) {
-                CostumeUI* screen = self.get();
-                if (screen == nullptr) return;
-                screen->StoreModel(ECharacterType::eCCT_PlayerCharacter, m);
-                screen->ShowPlayerCharacter(true, model, own, equiped);
-                screen->SetRotationModel(m ? m->transform() : nullptr);
-                screen->WaitLoading(false);
-            });
+            LoadModel(config, ECharacterType::eCCT_PlayerCharacter,
+                      Loaded(ECharacterType::eCCT_PlayerCharacter,
+                             [model, own, equiped](CostumeUI& screen) { screen.ShowPlayerCharacter(true, model, own, equiped); }));
         } else {
             WaitLoading(true);
             const std::string config = CharacterItem::CharacterClothing(m_PreViewCharacterConfig, model);
-            LoadModel(config, ECharacterType::eCCT_OppositeGender, [self](engine::Ref<engine::SceneObject> m) {
-                CostumeUI* screen = self.get();
-                if (screen == nullptr) return;
-                screen->StoreModel(ECharacterType::eCCT_OppositeGender, m);
-                screen->ShowPreviewCharacter("");
-                screen->SetRotationModel(m ? m->transform() : nullptr);
-                screen->WaitLoading(false);
-            });
+            LoadModel(config, ECharacterType::eCCT_OppositeGender,
+                      Loaded(ECharacterType::eCCT_OppositeGender, [](CostumeUI& screen) { screen.ShowPreviewCharacter(""); }));
         }
         return;
     }
@@ -550,14 +530,7 @@ void CostumeUI::ClickCostumeItem(int itemId, ElementCostume* element) {
     DeletePreViewCharacter();
     WaitLoading(true);
     LoadModel(newConfig(m_PreViewCharacterConfig, itemId), ECharacterType::eCCT_OppositeGender,
-              [self, model](engine::Ref<engine::SceneObject> m) {
-                  CostumeUI* screen = self.get();
-                  if (screen == nullptr) return;
-                  screen->StoreModel(ECharacterType::eCCT_OppositeGender, m);
-                  screen->ShowPreviewCharacter(model);
-                  screen->SetRotationModel(m ? m->transform() : nullptr);
-                  screen->WaitLoading(false);
-              });
+              Loaded(ECharacterType::eCCT_OppositeGender, [model](CostumeUI& screen) { screen.ShowPreviewCharacter(model); }));
 }
 
 void CostumeUI::LoadModel(std::string characterConfig, ECharacterType characterType, ModelCallback callback) {
@@ -654,22 +627,8 @@ void CostumeUI::ShowPlayerCharacter(bool bBody, const std::string& _name, bool b
         SetVisiable(ECharacterType::eCCT_PlayerCharacter, true);
         UnBindPart(m_TabIndex);
         DestroyObject(old.get());
-    } else if (ILoadAdapter* loader = MainUI::CommonLoader()) {
-        engine::Ref<CostumeUI> self(this);
-        loader->RequestCharaItem(_name, [self, _name](engine::Ref<engine::SceneObject> item) {
-            CostumeUI* screen = self.get();
-            engine::SceneObject* owner = screen != nullptr ? screen->Model(ECharacterType::eCCT_PlayerCharacter) : nullptr;
-            if (owner == nullptr) {
-                DestroyObject(item.get());
-                return;
-            }
-            if (!item) return;
-            screen->SetVisiable(ECharacterType::eCCT_PlayerCharacter, true);
-            CharacterItem::BindCharacter(owner, item.get(), _name);
-            screen->UnBindPart(screen->m_TabIndex);
-            DestroyObject(screen->m_Previewobj.get());
-            screen->m_Previewobj = item;
-        });
+    } else {
+        TryOnItem(_name, ECharacterType::eCCT_PlayerCharacter);
     }
     ShowBuyTips(false);
     if (_name.empty()) {
@@ -681,23 +640,7 @@ void CostumeUI::ShowPlayerCharacter(bool bBody, const std::string& _name, bool b
 }
 
 void CostumeUI::ShowPreviewCharacter(const std::string& _name) {
-    if (!_name.empty())
-        if (ILoadAdapter* loader = MainUI::CommonLoader()) {
-            engine::Ref<CostumeUI> self(this);
-            loader->RequestCharaItem(_name, [self, _name](engine::Ref<engine::SceneObject> item) {
-                CostumeUI* screen = self.get();
-                engine::SceneObject* owner = screen != nullptr ? screen->Model(ECharacterType::eCCT_OppositeGender) : nullptr;
-                if (owner == nullptr) {
-                    DestroyObject(item.get());
-                    return;
-                }
-                if (!item) return;
-                screen->SetVisiable(ECharacterType::eCCT_OppositeGender, true);
-                CharacterItem::BindCharacter(owner, item.get(), _name);
-                DestroyObject(screen->m_Previewobj.get());
-                screen->m_Previewobj = item;
-            });
-        }
+    if (!_name.empty()) TryOnItem(_name, ECharacterType::eCCT_OppositeGender);
     SetVisiable(ECharacterType::eCCT_PlayerCharacter, false);
     SetVisiable(ECharacterType::eCCT_OppositeGender, true);
     Interactable(m_BtnBuy.get(), false);
@@ -705,18 +648,45 @@ void CostumeUI::ShowPreviewCharacter(const std::string& _name) {
     ShowBuyTips(true);
 }
 
+void CostumeUI::TryOnItem(const std::string& name, ECharacterType ownerType) {
+    ILoadAdapter* loader = MainUI::CommonLoader();
+    if (loader == nullptr) return;
+    engine::Ref<CostumeUI> self(this);
+    loader->RequestCharaItem(name, [self, name, ownerType](engine::Ref<engine::SceneObject> item) {
+        CostumeUI* screen = self.get();
+        engine::SceneObject* owner = screen != nullptr ? screen->Model(ownerType) : nullptr;
+        if (owner == nullptr) {
+            DestroyObject(item.get());
+            return;
+        }
+        if (!item) return;
+        screen->SetVisiable(ownerType, true);
+        CharacterItem::BindCharacter(owner, item.get(), name);
+        if (ownerType == ECharacterType::eCCT_PlayerCharacter) screen->UnBindPart(screen->m_TabIndex);
+        DestroyObject(screen->m_Previewobj.get());
+        screen->m_Previewobj = item;
+    });
+}
+
+CostumeUI::ModelCallback CostumeUI::Loaded(ECharacterType type, std::function<void(CostumeUI&)> then) {
+    engine::Ref<CostumeUI> self(this);
+    return [self, type, then](engine::Ref<engine::SceneObject> model) {
+        CostumeUI* screen = self.get();
+        if (screen == nullptr) return;
+        screen->StoreModel(type, model);
+        if (then) then(*screen);
+        screen->SetRotationModel(model ? model->transform() : nullptr);
+        screen->WaitLoading(false);
+    };
+}
+
 void CostumeUI::ReLoadPlayerCharacter(const std::string& config, const std::string& _name, bool bOwn, bool bEquiped) {
     DeleteOld();
     WaitLoading(true);
-    engine::Ref<CostumeUI> self(this);
-    LoadModel(config, ECharacterType::eCCT_PlayerCharacter, [self, _name, bOwn, bEquiped](engine::Ref<engine::SceneObject> m) {
-        CostumeUI* screen = self.get();
-        if (screen == nullptr) return;
-        screen->StoreModel(ECharacterType::eCCT_PlayerCharacter, m);
-        screen->ShowPlayerCharacter(false, _name, bOwn, bEquiped);
-        screen->SetRotationModel(m ? m->transform() : nullptr);
-        screen->WaitLoading(false);
-    });
+    LoadModel(config, ECharacterType::eCCT_PlayerCharacter,
+              Loaded(ECharacterType::eCCT_PlayerCharacter, [_name, bOwn, bEquiped](CostumeUI& screen) {
+                  screen.ShowPlayerCharacter(false, _name, bOwn, bEquiped);
+              }));
 }
 
 void CostumeUI::ResetPlayerCharacter() {
@@ -726,14 +696,8 @@ void CostumeUI::ResetPlayerCharacter() {
     ShowBuyTips(false);
     DeleteOld();
     WaitLoading(true);
-    engine::Ref<CostumeUI> self(this);
-    LoadModel(ApplyHairRule(m_characterconfig), ECharacterType::eCCT_PlayerCharacter, [self](engine::Ref<engine::SceneObject> m) {
-        CostumeUI* screen = self.get();
-        if (screen == nullptr) return;
-        screen->StoreModel(ECharacterType::eCCT_PlayerCharacter, m);
-        screen->SetRotationModel(m ? m->transform() : nullptr);
-        screen->WaitLoading(false);
-    });
+    LoadModel(ApplyHairRule(m_characterconfig), ECharacterType::eCCT_PlayerCharacter,
+              Loaded(ECharacterType::eCCT_PlayerCharacter, nullptr));
 }
 
 void CostumeUI::DeleteOld() {

@@ -16,6 +16,7 @@
 // leads there while the event runs. While a model loads the tabs do not
 // react and taps on offers are refused.
 #include <any>
+#include <functional>
 #include <array>
 #include <map>
 #include <memory>
@@ -122,6 +123,12 @@ protected:
 private:
     void OnModelLoaded(std::string config, ECharacterType type, ModelCallback callback, engine::Ref<engine::SceneObject> model);
     void StoreModel(ECharacterType type, engine::Ref<engine::SceneObject> model);
+    // The end of a model load: the model stored, `then` run, the model made
+    // the drag-rotate target and the wait ended.
+    ModelCallback Loaded(ECharacterType type, std::function<void(CostumeUI&)> then);
+    // Requests an item model and puts it on the stored model of that type
+    // as the try-on object (destroyed when the model is gone).
+    void TryOnItem(const std::string& name, ECharacterType ownerType);
     void SetPuzzleButton(int puzzleGroup);
     void Interactable(engine::Button* button, bool on);
     static int PlayerSex();
