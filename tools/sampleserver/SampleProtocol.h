@@ -85,6 +85,8 @@ enum MessageId : std::uint16_t {
     kFriendFlow = 182,        // S->C a server event code, then the values its receiver reads (script stack 2 on)
     kFriendRemoved = 183,     // S->C removal result (1 removed), the player's id
     kFriendFound = 184,       // S->C search result (1 found, -1 none), the player map when found
+    // the costume closet (SampleCostume)
+    kCostumeFlow = 185,       // S->C a server event code, then the values its receiver reads (script stack 2 on)
 };
 
 // Kinds of kPlayerCard: the card asked for ("UIChatGetOtherPlayerData"), the

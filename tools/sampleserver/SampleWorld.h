@@ -17,6 +17,7 @@
 
 #include "SampleArena.h"
 #include "SampleCollection.h"
+#include "SampleCostume.h"
 #include "SampleFriends.h"
 #include "SampleGear.h"
 #include "SampleGuild.h"
@@ -196,6 +197,7 @@ private:
     int m_nextCharacterId = 2001;
     SampleArena m_arena;
     SampleCollection m_collection;
+    SampleCostume m_costume;
     SampleExpedition m_expedition;
     SampleGuild m_guild;
     SampleFriends m_friends;

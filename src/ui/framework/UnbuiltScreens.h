@@ -14,7 +14,6 @@ namespace TzUI {
 
 inline constexpr UIName::EUI kUnbuiltScreens[] = {
     // heroes and teams
-    UIName::EUI::ui_costume,
     UIName::EUI::ui_puzzle,
     // bag and gear
     UIName::EUI::window_info,

@@ -78,10 +78,13 @@ public:
     void OnEndDrag(engine::PointerEventData& eventData) override;
     void Deserialize(const nlohmann::json& fields) override;
 
+protected:
+    // What showing a page selects (the hero team of the page).
+    virtual void ShowPage(int page);
+
 private:
     void SetPagePositions();
     void InitPageSelection();
-    void ShowPage(int page);
     engine::Vector2 ContainerPosition() const;
     void SetContainerPosition(const engine::Vector2& p);
 

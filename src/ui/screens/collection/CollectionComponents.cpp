@@ -6,6 +6,8 @@
 #include "ui/screens/collection/CollectionDiscuss.h"
 #include "ui/screens/collection/CollectionReview.h"
 #include "ui/screens/collection/CollectionUI.h"
+#include "ui/screens/collection/CostumeRows.h"
+#include "ui/screens/collection/CostumeUI.h"
 #include "ui/screens/collection/WindowScreenHeroStory.h"
 #include "ui/screens/collection/WindowVote.h"
 
@@ -28,6 +30,16 @@ void RegisterCollectionComponents() {
     engine::ComponentRegistry::Register<ElementReview>();
     engine::ComponentRegistry::Register<WindowVote>();
     engine::ComponentRegistry::Register<WindowScreenHeroStory>();
+    // the costume closet
+    engine::ComponentRegistry::Register<CostumeUI>();
+    engine::ComponentRegistry::Register<CostumeCrew>();
+    engine::ComponentRegistry::Register<ElementCostume>();
+    engine::ComponentRegistry::Register<CostumeScrollSnapRect>();
+    engine::ComponentRegistry::Register<SlotCostume>();
+    engine::ComponentRegistry::Register<TriggerCostume>();
+    engine::ComponentRegistry::Register<SlotCosOverview>();
+    engine::ComponentRegistry::Register<ElementCosOverview>();
+    engine::ComponentRegistry::Register<CosOverviewItemTableViewCell>();
 }
 
 }  // namespace TzUI

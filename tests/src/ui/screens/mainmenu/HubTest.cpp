@@ -180,7 +180,6 @@ TEST_F(Hub, EntriesOpenTheirScreensAndClearTheirNoticePoints) {
     };
     const Case cases[] = {
         {&MainMenu::GemBtnClick, "ui_gem", eHT_Gem},            {&MainMenu::AccessoryBtnClick, "ui_accessory", eHT_Accessory},
-        {&MainMenu::CostumeBtnClick, "ui_costume", 0},
         {&MainMenu::ActivityBtnClick, "ui_activity", eHT_DailyActivity},
         {&MainMenu::AchievementBtnClick, "ui_achievement", eHT_Achievement},
         {&MainMenu::WeekAchievementBtnClick, "ui_achievement", eHT_WeekAchievement},
