@@ -19,6 +19,7 @@
 #include "SampleCollection.h"
 #include "SampleFriends.h"
 #include "SampleGear.h"
+#include "SampleGem.h"
 #include "SampleGuild.h"
 #include "SampleLoginSync.h"
 #include "SampleProtocol.h"
@@ -200,6 +201,7 @@ private:
     SampleGuild m_guild;
     SampleFriends m_friends;
     SampleGear m_gear;
+    SampleGem m_gem;
     SampleSocial m_social{[this](int id, const std::string& name) { return FindSpeaker(id, name); }};
 };
 

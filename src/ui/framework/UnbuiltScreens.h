@@ -17,9 +17,6 @@ inline constexpr UIName::EUI kUnbuiltScreens[] = {
     UIName::EUI::ui_costume,
     UIName::EUI::ui_puzzle,
     // bag and gear
-    UIName::EUI::window_info,
-    UIName::EUI::ui_gem,
-    UIName::EUI::ui_gem_refine,
     UIName::EUI::ui_accessory,
     UIName::EUI::ui_accessory_compose,
     // activities and achievements
