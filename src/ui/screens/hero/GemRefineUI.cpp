@@ -53,16 +53,8 @@ void Number(const engine::Ref<engine::Text>& label, int value) {
 GemRefineUI* GemRefineUI::Screen() { return MainUI::GetUI<GemRefineUI>(UIName::EUI::ui_gem_refine); }
 
 void GemRefineUI::OpenFor(engine::Component* opener, int gemLocation) {
-    engine::Ref<engine::Component> self(opener);
-    MainUI::LoadUI<GemRefineUI>(UIName::EUI::ui_gem_refine, false, [self, gemLocation](GemRefineUI* screen) {
-        if (screen == nullptr) return;
-        if (!self) {
-            engine::Object::Destroy(screen->gameObject());
-            return;
-        }
-        screen->GemUID = gemLocation;
-        MainUI::SetUI(screen);
-    });
+    heroview::OpenScreenFor<GemRefineUI>(opener, UIName::EUI::ui_gem_refine,
+                                         [gemLocation](GemRefineUI& screen) { screen.GemUID = gemLocation; });
 }
 
 void GemRefineUI::Awake() {
@@ -197,7 +189,7 @@ void GemRefineUI::RefineGem() {
             DoRefine();
             return;
         }
-        GemUI::ShowBox(self, eTI_118_Gem, engine::Format(Util::GetTextIndex(eTI_3047_GemRefineDustCost), m_RefineDustCost),
+        heroview::ShowTitledMessage(self, eTI_118_Gem, engine::Format(Util::GetTextIndex(eTI_3047_GemRefineDustCost), m_RefineDustCost),
                        WindowCheck::EWindowType::eWT_CostGem, WindowCheck::EBtnType::eBT_YesOrNo,
                        WindowCheck::EventTriggerCheck::FromCallable([](std::any) {
                            if (GemRefineUI* screen = Screen()) screen->DustReinfeOk();
@@ -209,14 +201,14 @@ void GemRefineUI::RefineGem() {
             DoRefine();
             return;
         }
-        GemUI::ShowBox(self, eTI_118_Gem, engine::Format(Util::GetTextIndex(eTI_3048_GemRefineCost), m_RefineCost),
+        heroview::ShowTitledMessage(self, eTI_118_Gem, engine::Format(Util::GetTextIndex(eTI_3048_GemRefineCost), m_RefineCost),
                        WindowCheck::EWindowType::eWT_CostGem, WindowCheck::EBtnType::eBT_YesOrNo,
                        WindowCheck::EventTriggerCheck::FromCallable([](std::any) {
                            if (GemRefineUI* screen = Screen()) screen->DiamondReinfeOk();
                        }));
         return;
     }
-    GemUI::ShowBox(self, eTI_118_Gem, Util::GetTextIndex(eTI_3092_GemRefineNotEnough), WindowCheck::EWindowType::eWT_None,
+    heroview::ShowTitledMessage(self, eTI_118_Gem, Util::GetTextIndex(eTI_3092_GemRefineNotEnough), WindowCheck::EWindowType::eWT_None,
                    WindowCheck::EBtnType::eBT_Yes);
 }
 
@@ -257,7 +249,7 @@ void GemRefineUI::CallGemRefineBuff() {
 
 void GemRefineUI::AgreeNewGemBuff() {
     if (!UIBtnReaction()) return;
-    GemUI::ShowBox(engine::Ref<engine::Component>(this), eTI_3000_SystemTitle,
+    heroview::ShowTitledMessage(engine::Ref<engine::Component>(this), eTI_3000_SystemTitle,
                    Util::GetTextIndex(eTI_3023_UserNewRefineCheck), WindowCheck::EWindowType::eWT_None,
                    WindowCheck::EBtnType::eBT_YesOrNo, WindowCheck::EventTriggerCheck::FromCallable([](std::any) {
                        if (GemRefineUI* screen = Screen()) screen->ServerNewGemBuff();

@@ -67,26 +67,8 @@ int GemUI::DustHeld() {
 
 bool GemUI::DustWouldOverflow(int yield) { return DustHeld() + yield > Util::IntParameter(e73_MaxDustCount); }
 
-void GemUI::ShowBox(engine::Ref<engine::Component> owner, ETextIndex title, std::string text,
-                    WindowCheck::EWindowType type, WindowCheck::EBtnType buttons, WindowCheck::EventTriggerCheck yes,
-                    std::any carrier) {
-    MainUI::LoadWindowUI<WindowCheck>(UIName::EUI::window_default, [owner, title, text = std::move(text), type, buttons,
-                                                                    yes, carrier = std::move(carrier)](WindowCheck* box) {
-        if (box == nullptr) return;
-        if (!owner) {
-            MainUI::OnDestroyWindowUI(box->gameObject());
-            return;
-        }
-        box->WindowType = type;
-        if (yes) box->m_EventTriggerCheck = yes;
-        if (carrier.has_value()) box->SetCarrierObject(carrier);
-        box->InitWindow(Util::GetTextIndex(title), WindowCheck::ETextType::eTT_MidText, text,
-                        WindowCheck::ECostType::eCT_None, "", buttons);
-    });
-}
-
 void GemUI::ShowDustFull(engine::Ref<engine::Component> owner) {
-    ShowBox(std::move(owner), eTI_3000_SystemTitle, Util::GetTextIndex(eTI_3046_GemDustIsFull),
+    heroview::ShowTitledMessage(std::move(owner), eTI_3000_SystemTitle, Util::GetTextIndex(eTI_3046_GemDustIsFull),
             WindowCheck::EWindowType::eWT_None, WindowCheck::EBtnType::eBT_Yes);
 }
 
@@ -116,26 +98,19 @@ bool GemUI::SlotColour(EHeroEquipType pos, EItemEquipFlag& flag, EGemTabType& ta
 
 void GemUI::OpenFor(engine::Component* opener, int heroID, EHeroEquipType pos) {
     MainUI::DestroyUI(UIName::EUI::ui_gem);
-    engine::Ref<engine::Component> self(opener);
-    MainUI::LoadUI<GemUI>(UIName::EUI::ui_gem, false, [self, heroID, pos](GemUI* screen) {
-        if (screen == nullptr) return;
-        if (!self) {
-            engine::Object::Destroy(screen->gameObject());
-            return;
-        }
-        screen->HeroID = heroID;
-        screen->HeroEquipPos = pos;
+    heroview::OpenScreenFor<GemUI>(opener, UIName::EUI::ui_gem, [heroID, pos](GemUI& screen) {
+        screen.HeroID = heroID;
+        screen.HeroEquipPos = pos;
         HeroDB* heroes = CharacterManager::GetHeroDB();
         std::shared_ptr<HeroData> hero = heroes != nullptr ? heroes->GetHeroDataByID(heroID) : nullptr;
         std::shared_ptr<IEquipData> piece = hero ? hero->GetEquip(pos) : nullptr;
         EItemEquipFlag flag{};
         EGemTabType tab = eGTT_Red;
         if (piece && SlotColour(pos, flag, tab)) {
-            screen->EquipLocID = piece->LocID;
-            screen->GemType = flag;
-            screen->SetActivateTabType(tab);
+            screen.EquipLocID = piece->LocID;
+            screen.GemType = flag;
+            screen.SetActivateTabType(tab);
         }
-        MainUI::SetUI(screen);
     });
 }
 
@@ -268,7 +243,7 @@ void GemUI::GrindingBtnClick() {
         ShowDustFull(self);
         return;
     }
-    ShowBox(self, eTI_32_Gem, engine::Format(Util::GetTextIndex(eTI_3045_), yield), WindowCheck::EWindowType::eWT_None,
+    heroview::ShowTitledMessage(self, eTI_32_Gem, engine::Format(Util::GetTextIndex(eTI_3045_), yield), WindowCheck::EWindowType::eWT_None,
             WindowCheck::EBtnType::eBT_YesOrNo,
             WindowCheck::EventTriggerCheck::FromCallable([picked](std::any) { GoDecompose(picked); }));
 }

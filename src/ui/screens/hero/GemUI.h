@@ -85,11 +85,6 @@ public:
     static int DustHeld();
     // The dust held plus `yield` passes parameter 73.
     static bool DustWouldOverflow(int yield);
-    // The message box "window_default" with that title and middle text, no
-    // cost line; destroyed unopened when `owner` is gone by the time it arrives.
-    static void ShowBox(engine::Ref<engine::Component> owner, ETextIndex title, std::string text,
-                        WindowCheck::EWindowType type, WindowCheck::EBtnType buttons,
-                        WindowCheck::EventTriggerCheck yes = {}, std::any carrier = {});
     // A number label of the gem screens: the format is the label's text id
     // (ReadTextIndex) or, when its template text holds "{0}", that template
     // text as it was made, never what the label shows last; otherwise the

@@ -168,7 +168,7 @@ void GemWindowItem::ClickDecomposeBtn() {
         return;
     }
     const std::string name = ItemData->m_ItemQueryRow != nullptr ? ItemData->m_ItemQueryRow->m_Name.str() : std::string();
-    GemUI::ShowBox(self, eTI_32_Gem, engine::Format(Util::GetTextIndex(eTI_3044_DecomposeGem), name, yield),
+    heroview::ShowTitledMessage(self, eTI_32_Gem, engine::Format(Util::GetTextIndex(eTI_3044_DecomposeGem), name, yield),
                    WindowCheck::EWindowType::eWT_None, WindowCheck::EBtnType::eBT_YesOrNo,
                    WindowCheck::EventTriggerCheck::FromCallable(&GemWindowItem::GoDecompose),
                    engine::Ref<GemWindowItem>(this));
@@ -195,15 +195,7 @@ void GemWindowItem::ClickRemoveBtn() {
         SendData::luaHandleEquipmentEmbedGem(wearer, ItemData->GemEmbed, ItemData->LocID, 0);
         return;
     }
-    engine::Ref<GemWindowItem> self(this);
-    MainUI::LoadUI<ArmyUI>(UIName::EUI::ui_army, false, [self](ArmyUI* screen) {
-        if (screen == nullptr) return;
-        if (!self) {
-            engine::Object::Destroy(screen->gameObject());
-            return;
-        }
-        MainUI::SetUI(screen);
-    });
+    heroview::OpenScreenFor<ArmyUI>(this, UIName::EUI::ui_army);
     if (MainUI* manager = MainUI::main()) manager->ShowSystemMessage(Util::GetTextIndex(eTI_3156_EquipGem));
 }
 

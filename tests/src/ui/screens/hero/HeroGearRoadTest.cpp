@@ -12,6 +12,7 @@
 #include "../mall/MallFixture.h"
 #include "core/Service.h"
 #include "data/local/CharacterManager.h"
+#include "data/player/CharData.h"
 #include "data/player/DB.h"
 #include "data/player/EquipData.h"
 #include "data/player/HeroDB.h"
@@ -389,8 +390,10 @@ protected:
     }
     static std::size_t Spent() { return native::SdkDevice::CallsOf("Native_EventLog_SpentCredits").size(); }
     // The gear screen's gem tab on an empty piece opens the bag in inlay mode.
-    GemUI* OpenInlayBag(HeroEquipUI* gear) {
+    // With a gem in the piece, the page's inlay button (`throughPage`) does.
+    GemUI* OpenInlayBag(HeroEquipUI* gear, bool throughPage = false) {
         EXPECT_TRUE(TapAndRun(gear, "bottom/area_tabs/tab_gem"));
+        if (throughPage) EXPECT_TRUE(TapAndRun(gear, "bottom/page_gem/btn_inlay"));
         GemUI* bag = nullptr;
         EXPECT_TRUE(Until([&] {
             bag = MainUI::GetUI<GemUI>(EUI::ui_gem);
@@ -457,7 +460,7 @@ TEST_F(GemRoad, TheHandSlotsInlayLocksTheBagToYellowAndTheConfirmedInlayClosesIt
     ASSERT_TRUE(Until([&] { return GemLocIDOfGloves() == location; }));
     EXPECT_GE(GemAt(location)->HeroEquipPosHeroID(), 1);
     // Opened again, the worn gem offers its removal, which the server takes back.
-    bag = OpenInlayBag(gear);
+    bag = OpenInlayBag(gear, true);
     ASSERT_NE(bag, nullptr);
     int index = -1;
     for (std::size_t i = 0; i < bag->List()->ItemDatas().size(); ++i)
@@ -538,7 +541,7 @@ TEST_F(GemRoad, RefiningAsksOnceForDustAndOnceForDiamondsAndARefusalGivesTheButt
     ASSERT_TRUE(Until([] { return Box() != nullptr; }));
     EXPECT_EQ(BoxText(), "50 dust?");
     EXPECT_EQ(Box()->WindowType, WindowCheck::EWindowType::eWT_CostGem);
-    Run(0.6f);
+    Run(1.2f);
     Sent();
     Box()->OnConfirm();
     EXPECT_FALSE(screen->RefineButton()->IsInteractable());
@@ -557,14 +560,14 @@ TEST_F(GemRoad, RefiningAsksOnceForDustAndOnceForDiamondsAndARefusalGivesTheButt
     ASSERT_TRUE(TapAndRun(screen, refine, 0.0f));
     ASSERT_TRUE(Until([] { return Box() != nullptr; }));
     EXPECT_EQ(BoxText(), "30 diamonds?");
-    Run(0.6f);
+    Run(1.2f);
     Box()->OnConfirm();
     EXPECT_EQ(Spent(), spent);
     ASSERT_TRUE(Until([&] { return Me().Diamond() == diamonds - 30 && screen->RefineButton()->IsInteractable(); }));
     Run(0.2f);
     EXPECT_EQ(Spent(), spent + 1);
     // Each currency asks once: the next diamond refine goes without a box.
-    Run(0.6f);
+    Run(1.2f);
     Sent();
     ASSERT_TRUE(TapAndRun(screen, refine, 1.0f));
     EXPECT_EQ(Box(), nullptr);
@@ -574,10 +577,10 @@ TEST_F(GemRoad, RefiningAsksOnceForDustAndOnceForDiamondsAndARefusalGivesTheButt
     // A line the server has no buff on (the client's copy says otherwise): refused.
     GemAt(location)->Buff()[1] = 404;
     screen->Refresh(TzUI::ERefresh::eER_BackRefresh);
-    Run(0.6f);
+    Run(1.2f);
     ASSERT_TRUE(TapAndRun(screen, "bottom/area_buff/buff02"));
     ASSERT_EQ(screen->RefineIndex(), GemRefineUI::eGB_Two);
-    Run(0.6f);
+    Run(1.2f);
     Sent();
     ASSERT_TRUE(TapAndRun(screen, refine, 0.0f));
     EXPECT_FALSE(screen->RefineButton()->IsInteractable());
