@@ -99,7 +99,7 @@ void GemRefineUI::Awake() {
 }
 
 bool GemRefineUI::Init(IRequestAsset& request) {
-    MainMenu::Init(request);
+    (void)request;  // the hub's own set-up is not this screen's
     DB* db = DB::instance();
     m_itemData = db != nullptr && db->ItemDB() != nullptr ? db->ItemDB()->GetItem(EItemContainerType::eICT_Gem, GemUID)
                                                           : nullptr;

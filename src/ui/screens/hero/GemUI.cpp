@@ -163,7 +163,7 @@ void GemUI::Awake() {
 void GemUI::OnPreLoad(IAsyncRequestLoad& request) { request.AddEffect("s70040"); }
 
 bool GemUI::Init(IRequestAsset& request) {
-    MainMenu::Init(request);
+    (void)request;  // the hub's own set-up is not this screen's
     if (const ParameterQueryTable* parameters = QueryDB::Parameter())
         m_bagSize = std::string(parameters->GetString(e70_GemBagLimit).view());
     Redraw();
