@@ -72,8 +72,8 @@ void SampleWorld::AddSampleCharacters() {
     ch.gender = 0, ch.face = 3, ch.eyes = 2, ch.hair = 1, ch.hairColor = 4;
     ch.level = 12;
     ch.exp = 340;
-    // gold, paid and free gems, hero tokens, hero evolve points
-    ch.currencies = {{kGold, 12000}, {2, 1000}, {3, 150}, {6, 3}, {kEvolvePoints, 300}};
+    // gold, paid and free gems, hero tokens, hero evolve points, gem dust
+    ch.currencies = {{kGold, 12000}, {2, 1000}, {3, 150}, {6, 3}, {kEvolvePoints, 300}, {SampleGem::kDustSlot, 80}};
     ch.nodes[1010] = {3, 4, 5};
     ch.nodes[1011] = {2, 1, 2};
     ch.clearedMissions = {4001, 4002};
@@ -287,6 +287,14 @@ SampleWorld::Replies SampleWorld::OnRequest(const Session& session, const WireMe
         // The hero gear.
         if (std::optional<Replies> replies = m_gear.OnRequest({ch->id, &ch->bagLeft, &ch->heroes}, function, values))
             return *replies;
+        // The gems: crushing, refining and setting them into the heroes' pieces.
+        if (bool paid = false; std::optional<Replies> replies = m_gem.OnRequest(
+                {ch->id, &ch->currencies, &ch->heroes, [this, id = ch->id](int piece) { return m_gear.EquipLevel(id, piece); }},
+                function, values, paid)) {
+            // The wallet before the result, which redraws the gem screens.
+            if (paid) replies->insert(replies->end() - 1, Currencies(*ch));
+            return *replies;
+        }
         // The item mall and the sign-in, the guilds; a changed wallet is sent after the answer.
         bool paid = false;
         if (std::optional<Replies> replies =

@@ -20,6 +20,7 @@
 #include "SampleCostume.h"
 #include "SampleFriends.h"
 #include "SampleGear.h"
+#include "SampleGem.h"
 #include "SampleGuild.h"
 #include "SampleLoginSync.h"
 #include "SampleProtocol.h"
@@ -202,6 +203,7 @@ private:
     SampleGuild m_guild;
     SampleFriends m_friends;
     SampleGear m_gear;
+    SampleGem m_gem;
     SampleSocial m_social{[this](int id, const std::string& name) { return FindSpeaker(id, name); }};
 };
 

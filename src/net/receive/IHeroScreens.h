@@ -21,4 +21,7 @@ public:
         (void)kind;
         (void)level;
     }
+    // The gem refine screen, when loaded, gets its buttons back after the
+    // server refused a refine or an accept (GemRefineUI.RefineRefused).
+    virtual void GemRefineRefused() {}
 };

@@ -158,6 +158,12 @@ void ReceiveData::ItemHandleResp(lua_State* L) {
         case eIRT_CrushSuccess: rl::Refresh(ERefresh::eER_Gem_Change); break;
         case eIRT_RefineSuccess:
         case eIRT_RefineApplySuccess: rl::Refresh(ERefresh::eER_GemRefine_Change); break;
+        // A refused refine or accept gives the refine screen its buttons back.
+        case eIRT_RefineFail:
+        case eIRT_RefineApplyFail:
+            rl::CloseWaitLoading();
+            if (rl::IsExistUI(EUI::ui_gem_refine)) Service<IHeroScreens>::Get().GemRefineRefused();
+            break;
         case eIRT_EquipmentStrengthenSuccess: strengthen(true, eSER_Success, level); break;
         case eIRT_EquipmentStrengthenFail:
             if (level == -1) strengthen(true, eSER_Fail, -1);

@@ -16,9 +16,6 @@ inline constexpr UIName::EUI kUnbuiltScreens[] = {
     // heroes and teams
     UIName::EUI::ui_puzzle,
     // bag and gear
-    UIName::EUI::window_info,
-    UIName::EUI::ui_gem,
-    UIName::EUI::ui_gem_refine,
     UIName::EUI::ui_accessory,
     UIName::EUI::ui_accessory_compose,
     UIName::EUI::ui_spirit,

@@ -2,6 +2,10 @@
 
 #include "engine/ComponentRegistry.h"
 #include "ui/screens/hero/EquipUpGrade.h"
+#include "ui/screens/hero/GemRefineUI.h"
+#include "ui/screens/hero/GemUI.h"
+#include "ui/screens/hero/GemWindowItem.h"
+#include "ui/screens/hero/WindowGemInfo.h"
 #include "ui/screens/hero/HeroAccessoryUI.h"
 #include "ui/screens/hero/HeroEquipUI.h"
 
@@ -13,6 +17,10 @@ void RegisterGearComponents() {
     R::Register<EquipUpGrade>();
     R::Register<EquipUpgradeWindowItem>();
     R::Register<HeroAccessoryUI>();
+    R::Register<GemUI>();
+    R::Register<GemWindowItem>();
+    R::Register<GemRefineUI>();
+    R::Register<WindowGemInfo>();
 }
 
 }  // namespace TzUI

@@ -44,6 +44,8 @@
 #include "ui/framework/WindowUI.h"
 #include "ui/screens/hero/EquipUpGrade.h"
 #include "ui/screens/hero/HeroAccessoryUI.h"
+#include "ui/screens/hero/GemRefineUI.h"
+#include "ui/screens/hero/GemUI.h"
 #include "ui/screens/hero/HeroViewUtil.h"
 
 namespace TzUI {
@@ -508,31 +510,14 @@ void HeroEquipUI::UpgradeBtnClick() {
 }
 
 void HeroEquipUI::InlayBtnClick() {
-    MainUI::DestroyUI(UIName::EUI::ui_gem);
-    engine::Ref<HeroEquipUI> self(this);
-    // The gem bag opens by name: its fields are set once it lands.
-    MainUI::LoadUI<UI>(UIName::EUI::ui_gem, false, [self](UI* screen) {
-        if (screen == nullptr) return;
-        if (!self) {
-            engine::Object::Destroy(screen->gameObject());
-            return;
-        }
-        MainUI::SetUI(screen);
-    });
+    GemUI::OpenFor(this, HeroID, EquipPos);
     Show(m_Pages[ePT_Gem], false);
 }
 
 void HeroEquipUI::GemRefineBtnClick() {
-    if (!EmbeddedGem()) return;
-    engine::Ref<HeroEquipUI> self(this);
-    MainUI::LoadUI<UI>(UIName::EUI::ui_gem_refine, false, [self](UI* screen) {
-        if (screen == nullptr) return;
-        if (!self) {
-            engine::Object::Destroy(screen->gameObject());
-            return;
-        }
-        MainUI::SetUI(screen);
-    });
+    std::shared_ptr<ItemData> gem = EmbeddedGem();
+    if (!gem) return;
+    GemRefineUI::OpenFor(this, gem->LocID);
 }
 
 void HeroEquipUI::ShowStrengthenResult(EStrengthenEquipResult resultType, int resultLV) {

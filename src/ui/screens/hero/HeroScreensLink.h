@@ -14,6 +14,8 @@ public:
     void RefreshEquipUpgrade() override;
     // The gear screen, when loaded, shows a strengthen result.
     void ShowStrengthenResult(int kind, int level) override;
+    // The gem refine screen, when loaded, gets its buttons back.
+    void GemRefineRefused() override;
 };
 
 }  // namespace TzUI

@@ -45,7 +45,15 @@ void ShowMessage(engine::Ref<engine::Component> owner, ETextIndex text, WindowCh
 void ShowMessage(engine::Ref<engine::Component> owner, std::string text, WindowCheck::EWindowType type,
                  WindowCheck::EBtnType buttons, WindowCheck::EventTriggerCheck yes, WindowCheck::ECostType cost,
                  std::string costText) {
-    MainUI::LoadWindowUI<WindowCheck>(UIName::EUI::window_default, [owner, text, type, buttons, yes, cost,
+    ShowTitledMessage(std::move(owner), ETextIndex::eTI_3000_SystemTitle, std::move(text), type, buttons, std::move(yes),
+                      {}, cost, std::move(costText));
+}
+
+void ShowTitledMessage(engine::Ref<engine::Component> owner, ETextIndex title, std::string text,
+                       WindowCheck::EWindowType type, WindowCheck::EBtnType buttons,
+                       WindowCheck::EventTriggerCheck yes, std::any carrier, WindowCheck::ECostType cost,
+                       std::string costText) {
+    MainUI::LoadWindowUI<WindowCheck>(UIName::EUI::window_default, [owner, title, text, type, buttons, yes, carrier, cost,
                                                                     costText](WindowCheck* box) {
         if (box == nullptr) return;
         if (!owner) {
@@ -54,8 +62,8 @@ void ShowMessage(engine::Ref<engine::Component> owner, std::string text, WindowC
         }
         box->WindowType = type;
         if (yes) box->m_EventTriggerCheck = yes;
-        box->InitWindow(Util::GetTextIndex(ETextIndex::eTI_3000_SystemTitle), WindowCheck::ETextType::eTT_MidText,
-                        text, cost, costText, buttons);
+        if (carrier.has_value()) box->SetCarrierObject(carrier);
+        box->InitWindow(Util::GetTextIndex(title), WindowCheck::ETextType::eTT_MidText, text, cost, costText, buttons);
     });
 }
 

@@ -1,16 +1,20 @@
 #pragma once
 // Small node helpers the hero views share: a component on a node below a
 // root and a component found or added.
+#include <any>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "data/player/EItemContainerType.h"
 #include "data/tables/EBioJobType.h"
 #include "data/tables/ETextIndex.h"
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "ui/framework/MainUI.h"
 #include "ui/framework/Show.h"
 #include "ui/framework/UIName.h"
 #include "ui/framework/WindowCheck.h"
@@ -57,6 +61,29 @@ void ShowMessage(engine::Ref<engine::Component> owner, ETextIndex text, WindowCh
 void ShowMessage(engine::Ref<engine::Component> owner, std::string text, WindowCheck::EWindowType type,
                  WindowCheck::EBtnType buttons, WindowCheck::EventTriggerCheck yes = {},
                  WindowCheck::ECostType cost = WindowCheck::ECostType::eCT_None, std::string costText = "");
+// The same with the text of `title` as its title and, when given, the object
+// the box carries to its actions.
+void ShowTitledMessage(engine::Ref<engine::Component> owner, ETextIndex title, std::string text,
+                       WindowCheck::EWindowType type, WindowCheck::EBtnType buttons,
+                       WindowCheck::EventTriggerCheck yes = {}, std::any carrier = {},
+                       WindowCheck::ECostType cost = WindowCheck::ECostType::eCT_None, std::string costText = "");
+
+// Loads the screen of that name without showing it; once it arrives, `fill`
+// sets its fields and it is shown, unless `opener` is gone by then: then it
+// is destroyed unshown.
+template <class T>
+void OpenScreenFor(engine::Component* opener, UIName::EUI name, std::function<void(T&)> fill = {}) {
+    engine::Ref<engine::Component> self(opener);
+    MainUI::LoadUI<T>(name, false, [self, fill = std::move(fill)](T* screen) {
+        if (screen == nullptr) return;
+        if (!self) {
+            engine::Object::Destroy(screen->gameObject());
+            return;
+        }
+        if (fill) fill(*screen);
+        MainUI::SetUI(screen);
+    });
+}
 
 // Job types 1 to 4: the job's icon "role_<stem>01" (stems "tank", "melee",
 // "ranger", "healer") and the text of the job's name (18 to 21); "" and text

@@ -21,7 +21,7 @@
 #include "ui/framework/MainUI.h"
 #include "ui/framework/WindowCheck.h"
 #include "ui/screens/hero/HeroViewUtil.h"
-#include "ui/screens/mall/MallCommon.h"
+#include "ui/screens/hero/WindowGemInfo.h"
 
 namespace TzUI {
 
@@ -261,8 +261,7 @@ void UserRefineUI::InfoClick(int nRank) {
     const CombineQueryTable* combines = QueryDB::Combine();
     const int text = combines != nullptr ? combines->GetTextIndex(group, buff) : 0;
     if (text == 0) return;
-    // The buff's info window opens by name until the gear screens bring it.
-    mall::OpenWindowFor(engine::Ref<engine::Component>(this), UIName::EUI::window_info, [](WindowUI& w) { w.Init(); });
+    WindowGemInfo::OpenFor(this, Util::GetTextIndex(eTI_276_UserRefine), static_cast<ETextIndex>(text));
 }
 
 void UserRefineUI::Spend(int amount, const char* kind) {

@@ -12,12 +12,15 @@
 #include "../mall/MallFixture.h"
 #include "core/Service.h"
 #include "data/local/CharacterManager.h"
+#include "data/player/CharData.h"
 #include "data/player/DB.h"
+#include "data/player/EquipData.h"
 #include "data/player/HeroDB.h"
 #include "data/player/HeroData.h"
 #include "data/player/IEquipData.h"
 #include "data/player/ItemDB.h"
 #include "data/player/ItemData.h"
+#include "data/tables/BuffQueryTable.h"
 #include "data/tables/EquipDataQueryTable.h"
 #include "data/tables/EquipStrengthQueryTable.h"
 #include "data/tables/HeroGrowQueryTable.h"
@@ -25,12 +28,16 @@
 #include "data/tables/ItemQueryTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
+#include "native/sdk/SdkDevice.h"
 #include "net/bridge/SendData.h"
 #include "net/receive/IHeroScreens.h"
 #include "support/TestTables.h"
 #include "ui/framework/MainUI.h"
+#include "ui/framework/WindowCheck.h"
 #include "ui/lists/ItemListContent.h"
 #include "ui/screens/hero/EquipUpGrade.h"
+#include "ui/screens/hero/GemRefineUI.h"
+#include "ui/screens/hero/GemUI.h"
 #include "ui/screens/hero/HeroAccessoryUI.h"
 #include "ui/screens/hero/HeroEquipUI.h"
 #include "ui/screens/hero/HeroScreensLink.h"
@@ -309,5 +316,281 @@ TEST_F(HeroGearRoad, AnAccessoryAtItsTopLevelCannotBeComposed) {
     EXPECT_EQ(TextOf(screen, "top/txt_name"), "Charm22002");
     EXPECT_FALSE(screen->ComposeButton()->IsInteractable());
 }
+
+// ---------------------------------------------------------------- gems
+// The gem bag, its panel and the refine screen against the sample server,
+// from the hero detail's hand slot. The sample character holds forty gems:
+// slot s holds a Ruby, Topaz, Sapphire or Emerald by (s - 1) % 4 (ranks 1 to
+// 4; the Topazes, yellow, at slots 2, 6, 10, ...), each with one buff, and
+// 80 gem dust. Crushing yields 10/20/40/80 dust by rank up to 100 held; a
+// refine costs 20/50/80/100 dust by level, or 30 diamonds.
+namespace gems {
+
+using TzUI::GemRefineUI;
+using TzUI::GemUI;
+using TzUI::WindowCheck;
+
+class GemRoad : public HeroGearRoad {
+protected:
+    void SetUp() override {
+        const std::pair<int, const char*> parameters[] = {{37, "10"}, {38, "20"}, {39, "40"}, {40, "80"}, {41, "20"},
+                                                           {42, "50"}, {43, "80"}, {44, "100"}, {45, "30"}, {70, "200"},
+                                                           {73, "100"}};
+        for (const auto& [id, value] : parameters) m_Parameters.emplace_back(id, value);
+        m_Texts[111] = "Use";
+        m_Texts[112] = "Remove";
+        m_Texts[321] = "no effect";
+        m_Texts[322] = "???";
+        m_Texts[324] = "{0}/{1}";
+        m_Texts[3044] = "crush {0} for {1}?";
+        m_Texts[3046] = "dust full";
+        m_Texts[3047] = "{0} dust?";
+        m_Texts[3048] = "{0} diamonds?";
+        HeroGearRoad::SetUp();
+    }
+    void AddTables(tztest::TestTables& tables) override {
+        HeroGearRoad::AddTables(tables);
+        const EItemEquipFlag colours[4] = {eIEF_RedGem, eIEF_YellowGem, eIEF_BlueGem, eIEF_GreenGem};
+        for (int k = 0; k < 4; ++k) {
+            ItemQueryRow row;
+            row.m_ID = 23001 + k;
+            row.m_Name = "Gem" + std::to_string(row.m_ID);
+            row.m_Icon = "item_" + std::to_string(row.m_ID);
+            row.m_ItemType = EItemType::eIT_Gem;
+            row.m_ItemEquipFlag = colours[k];
+            row.m_ExtVar1 = k + 1;
+            tables.Row<ItemQueryTable>(std::move(row));
+        }
+        for (int id = 401; id <= 412; ++id) {
+            BuffQueryRow row;
+            row.m_BuffID = id;
+            row.m_Tip = "Buff" + std::to_string(id);
+            tables.Row<BuffQueryTable>(std::move(row));
+        }
+    }
+    static WindowCheck* Box() { return MainUI::GetWindowUI<WindowCheck>(EUI::window_default); }
+    static std::string BoxText() {
+        WindowCheck* box = Box();
+        return box != nullptr ? TextOf(box, "window/txt_content_mid") : "<no box>";
+    }
+    static std::shared_ptr<ItemData> GemAt(int location) {
+        return DB::instance()->ItemDB()->GetItem(EItemContainerType::eICT_Gem, location);
+    }
+    static int GemLocIDOfGloves() {
+        std::shared_ptr<HeroData> hero = CharacterManager::GetHeroDB()->GetHeroDataByID(kHero);
+        std::shared_ptr<IEquipData> piece = hero ? hero->GetEquip(eHET_Hand) : nullptr;
+        const EquipData* equip = piece ? piece->AsEquipData() : nullptr;
+        return equip != nullptr ? equip->GemLocID : -1;
+    }
+    static std::vector<std::string> SentOf(const std::string& function) {
+        std::vector<std::string> sent;
+        for (const std::string& s : Sent())
+            if (s.rfind(function, 0) == 0) sent.push_back(s);
+        return sent;
+    }
+    static std::size_t Spent() { return native::SdkDevice::CallsOf("Native_EventLog_SpentCredits").size(); }
+    // The gear screen's gem tab on an empty piece opens the bag in inlay mode.
+    // With a gem in the piece, the page's inlay button (`throughPage`) does.
+    GemUI* OpenInlayBag(HeroEquipUI* gear, bool throughPage = false) {
+        EXPECT_TRUE(TapAndRun(gear, "bottom/area_tabs/tab_gem"));
+        if (throughPage) EXPECT_TRUE(TapAndRun(gear, "bottom/page_gem/btn_inlay"));
+        GemUI* bag = nullptr;
+        EXPECT_TRUE(Until([&] {
+            bag = MainUI::GetUI<GemUI>(EUI::ui_gem);
+            return MainUI::IsTopUI(EUI::ui_gem) && bag != nullptr && bag->List()->IsBuilt();
+        }));
+        return bag;
+    }
+    // Opens the panel of the gem at a grid index.
+    bool Press(GemUI* bag, int index) {
+        bag->List()->OnElementPress(index);
+        Run(0.2f);
+        return bag->Panel()->gameObject()->activeSelf();
+    }
+    // Sets the first listed Topaz into the gloves; its location.
+    int InlayTopaz(HeroEquipUI* gear) {
+        GemUI* bag = OpenInlayBag(gear);
+        if (bag == nullptr || bag->List()->ItemDatas().empty() || !Press(bag, 0)) return 0;
+        const int location = bag->List()->ItemDatas()[0]->LocID;
+        Sent();
+        EXPECT_TRUE(TapAndRun(bag->Panel(), "btn_inlay"));
+        EXPECT_TRUE(Until([] { return !MainUI::IsExistUI(EUI::ui_gem) && MainUI::IsTopUI(EUI::ui_hero_equip); }));
+        EXPECT_TRUE(Until([&] { return GemLocIDOfGloves() == location; }));
+        return location;
+    }
+};
+
+TEST_F(GemRoad, TheHandSlotsInlayLocksTheBagToYellowAndTheConfirmedInlayClosesIt) {
+    HeroEquipUI* gear = OpenGloves();
+    ASSERT_NE(gear, nullptr);
+    GemUI* bag = OpenInlayBag(gear);
+    ASSERT_NE(bag, nullptr);
+    EXPECT_EQ(bag->HeroID, kHero);
+    EXPECT_EQ(bag->EquipLocID, kGloves);
+    EXPECT_EQ(bag->GemType, eIEF_YellowGem);
+    EXPECT_EQ(bag->GemTabType, GemUI::eGTT_Yellow);
+    for (GemUI::EGemTabType tab : {GemUI::eGTT_Red, GemUI::eGTT_Yellow, GemUI::eGTT_Blue, GemUI::eGTT_Green}) {
+        EXPECT_EQ(bag->Tab(tab)->isOn(), tab == GemUI::eGTT_Yellow) << tab;
+        EXPECT_EQ(bag->Tab(tab)->IsInteractable(), tab == GemUI::eGTT_Yellow) << tab;
+    }
+    EXPECT_FALSE(bag->GrindToggle()->activeSelf());
+    EXPECT_EQ(TextOf(bag, "top/num_dust"), "80");
+    EXPECT_EQ(TextOf(bag, "top/num_gem"), "40/200");
+    // Only the ten Topazes, and another tab changes nothing.
+    ASSERT_EQ(bag->List()->ItemDatas().size(), 10u);
+    for (const std::shared_ptr<ItemData>& gem : bag->List()->ItemDatas()) EXPECT_EQ(gem->m_ItemQueryRow->m_ID, 23002);
+    ASSERT_TRUE(TapAndRun(bag, "bottom/area_tabs/tab_red"));
+    EXPECT_EQ(bag->GemTabType, GemUI::eGTT_Yellow);
+    EXPECT_EQ(bag->List()->ItemDatas().size(), 10u);
+    // The panel of a loose gem: inlay and crush, no removal, no refine.
+    ASSERT_TRUE(Press(bag, 0));
+    const int location = bag->List()->ItemDatas()[0]->LocID;
+    EXPECT_TRUE(Shown(bag->Panel(), "btn_inlay"));
+    EXPECT_FALSE(Shown(bag->Panel(), "btn_remove"));
+    EXPECT_FALSE(Shown(bag->Panel(), "btn_refine"));
+    EXPECT_TRUE(Shown(bag->Panel(), "btn_decompose"));
+    EXPECT_TRUE(Shown(bag->Panel(), "buff01"));
+    EXPECT_EQ(TextOf(bag->Panel(), "txt_title"), "Gem23002");
+    Sent();
+    ASSERT_TRUE(TapAndRun(bag->Panel(), "btn_inlay", 0.0f));
+    EXPECT_EQ(SentOf("UIHandleItemEquipment"),
+              (std::vector<std::string>{"UIHandleItemEquipment(2," + std::to_string(kHero) + ",4," + std::to_string(location) + ",1)"}));
+    // The server's confirmation (eER_Gem_Equip) closes the bag on the gear screen.
+    ASSERT_TRUE(Until([] { return !MainUI::IsExistUI(EUI::ui_gem) && MainUI::IsTopUI(EUI::ui_hero_equip); }));
+    ASSERT_TRUE(Until([&] { return GemLocIDOfGloves() == location; }));
+    EXPECT_GE(GemAt(location)->HeroEquipPosHeroID(), 1);
+    // Opened again, the worn gem offers its removal, which the server takes back.
+    bag = OpenInlayBag(gear, true);
+    ASSERT_NE(bag, nullptr);
+    int index = -1;
+    for (std::size_t i = 0; i < bag->List()->ItemDatas().size(); ++i)
+        if (bag->List()->ItemDatas()[i]->LocID == location) index = static_cast<int>(i);
+    ASSERT_GE(index, 0);
+    ASSERT_TRUE(Press(bag, index));
+    EXPECT_TRUE(Shown(bag->Panel(), "btn_remove"));
+    EXPECT_FALSE(Shown(bag->Panel(), "btn_inlay"));
+    EXPECT_FALSE(Shown(bag->Panel(), "btn_decompose"));
+    EXPECT_EQ(TextOf(bag->Panel(), "btn_remove/txt_remove"), "Remove");
+    Sent();
+    ASSERT_TRUE(TapAndRun(bag->Panel(), "btn_remove", 0.0f));
+    EXPECT_EQ(SentOf("UIHandleItemEquipment"),
+              (std::vector<std::string>{"UIHandleItemEquipment(2," + std::to_string(kHero) + ",4," + std::to_string(location) + ",0)"}));
+    ASSERT_TRUE(Until([] { return GemLocIDOfGloves() == 0; }));
+    ASSERT_TRUE(Until([] { return !MainUI::IsExistUI(EUI::ui_gem); }));
+}
+
+TEST_F(GemRoad, ACrushUpToTheDustCapAsksAndOnePastItShowsTheFullBox) {
+    HeroEquipUI* gear = OpenGloves();
+    ASSERT_NE(gear, nullptr);
+    GemUI* bag = OpenInlayBag(gear);
+    ASSERT_NE(bag, nullptr);
+    // 80 held and 20 from a Topaz: exactly the cap of 100, so it asks.
+    ASSERT_TRUE(Press(bag, 0));
+    const int first = bag->List()->ItemDatas()[0]->LocID;
+    Sent();
+    ASSERT_TRUE(TapAndRun(bag->Panel(), "btn_decompose"));
+    ASSERT_TRUE(Until([] { return Box() != nullptr; }));
+    EXPECT_EQ(BoxText(), "crush Gem23002 for 20?");
+    Box()->OnConfirm();
+    EXPECT_EQ(SentOf("UIHandleItemGem"), (std::vector<std::string>{"UIHandleItemGem(1," + std::to_string(first) + ",23002,0)"}));
+    ASSERT_TRUE(Until([&] { return GemAt(first) == nullptr && Me().GemDust() == 100; }));
+    Run(0.3f);
+    EXPECT_EQ(TextOf(bag, "top/num_dust"), "100");
+    EXPECT_EQ(TextOf(bag, "top/num_gem"), "39/200");
+    // The crush rebuilt the grid without the gem.
+    ASSERT_EQ(bag->List()->ItemDatas().size(), 9u);
+    ASSERT_FALSE(Box());
+    // One more Topaz would pass the cap: the full box, and nothing is sent.
+    ASSERT_TRUE(Press(bag, 0));
+    ASSERT_TRUE(TapAndRun(bag->Panel(), "btn_decompose"));
+    ASSERT_TRUE(Until([] { return Box() != nullptr; }));
+    EXPECT_EQ(BoxText(), "dust full");
+    Box()->OnConfirm();
+    Run(0.3f);
+    EXPECT_TRUE(SentOf("UIHandleItemGem").empty());
+    EXPECT_EQ(bag->List()->ItemDatas().size(), 9u);
+    // The server holds the same cap.
+    SendData::luaHandleGemCrush(bag->List()->ItemDatas()[0]->LocID, 23002);
+    Run(0.5f);
+    EXPECT_EQ(Me().GemDust(), 100);
+    EXPECT_EQ(bag->List()->ItemDatas().size(), 9u);
+}
+
+TEST_F(GemRoad, RefiningAsksOnceForDustAndOnceForDiamondsAndARefusalGivesTheButtonBack) {
+    HeroEquipUI* gear = OpenGloves();
+    ASSERT_NE(gear, nullptr);
+    const int location = InlayTopaz(gear);
+    ASSERT_GE(location, 1);
+    Run(0.3f);
+    ASSERT_TRUE(TapAndRun(gear, "bottom/area_tabs/tab_gem"));
+    ASSERT_TRUE(TapAndRun(gear, "bottom/page_gem/btn_refine"));
+    ASSERT_TRUE(Until([] { return MainUI::IsTopUI(EUI::ui_gem_refine); }));
+    GemRefineUI* screen = MainUI::GetUI<GemRefineUI>(EUI::ui_gem_refine);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->GemUID, location);
+    const std::string cost = "bottom/area_buffchange/area_cost/";
+    const std::string refine = "bottom/area_buffchange/btn_refine";
+    // A level-2 gem: 50 dust of the 80 held pay it.
+    EXPECT_EQ(TextOf(screen, cost + "num_cost_dust"), "50");
+    EXPECT_TRUE(Shown(screen, cost + "num_cost_dust"));
+    EXPECT_FALSE(Shown(screen, cost + "num_cost_diamond"));
+    EXPECT_EQ(TextOf(screen, "bottom/area_buff/buff02/txt_buff"), "no effect");
+    EXPECT_FALSE(screen->ApplyButton()->IsInteractable());
+    const std::size_t spent = Spent();
+    ASSERT_TRUE(TapAndRun(screen, refine, 0.0f));
+    ASSERT_TRUE(Until([] { return Box() != nullptr; }));
+    EXPECT_EQ(BoxText(), "50 dust?");
+    EXPECT_EQ(Box()->WindowType, WindowCheck::EWindowType::eWT_CostGem);
+    Run(1.2f);
+    Sent();
+    Box()->OnConfirm();
+    EXPECT_FALSE(screen->RefineButton()->IsInteractable());
+    ASSERT_TRUE(Until([] { return !SentOf("UIHandleItemGem").empty() || Me().GemDust() != 80; }));
+    ASSERT_TRUE(Until([&] { return Me().GemDust() == 30 && screen->RefineButton()->IsInteractable(); }));
+    Run(0.2f);
+    // The rolled buff shows and can be accepted; dust is not reported as spent.
+    EXPECT_NE(TextOf(screen, "bottom/area_buffchange/buffafter/txt_buff"), "???");
+    EXPECT_TRUE(screen->ApplyButton()->IsInteractable());
+    EXPECT_EQ(Spent(), spent);
+    // 30 dust is short now: diamonds pay the next refine, and the cost line says so.
+    EXPECT_TRUE(Shown(screen, cost + "num_cost_diamond"));
+    EXPECT_FALSE(Shown(screen, cost + "num_cost_dust"));
+    EXPECT_EQ(TextOf(screen, cost + "num_cost_diamond"), "30");
+    const int diamonds = Me().Diamond();
+    ASSERT_TRUE(TapAndRun(screen, refine, 0.0f));
+    ASSERT_TRUE(Until([] { return Box() != nullptr; }));
+    EXPECT_EQ(BoxText(), "30 diamonds?");
+    Run(1.2f);
+    Box()->OnConfirm();
+    EXPECT_EQ(Spent(), spent);
+    ASSERT_TRUE(Until([&] { return Me().Diamond() == diamonds - 30 && screen->RefineButton()->IsInteractable(); }));
+    Run(0.2f);
+    EXPECT_EQ(Spent(), spent + 1);
+    // Each currency asks once: the next diamond refine goes without a box.
+    Run(1.2f);
+    Sent();
+    ASSERT_TRUE(TapAndRun(screen, refine, 1.0f));
+    EXPECT_EQ(Box(), nullptr);
+    ASSERT_TRUE(Until([&] { return Me().Diamond() == diamonds - 60; }));
+    Run(0.3f);
+    EXPECT_EQ(Spent(), spent + 2);
+    // A line the server has no buff on (the client's copy says otherwise): refused.
+    GemAt(location)->Buff()[1] = 404;
+    screen->Refresh(TzUI::ERefresh::eER_BackRefresh);
+    Run(1.2f);
+    ASSERT_TRUE(TapAndRun(screen, "bottom/area_buff/buff02"));
+    ASSERT_EQ(screen->RefineIndex(), GemRefineUI::eGB_Two);
+    Run(1.2f);
+    Sent();
+    ASSERT_TRUE(TapAndRun(screen, refine, 0.0f));
+    EXPECT_FALSE(screen->RefineButton()->IsInteractable());
+    ASSERT_TRUE(Until([] { return !SentOf("UIHandleItemGem").empty(); }));
+    ASSERT_TRUE(Until([&] { return screen->RefineButton()->IsInteractable(); }));
+    Run(0.3f);
+    EXPECT_EQ(Me().Diamond(), diamonds - 60);
+    EXPECT_EQ(Spent(), spent + 2);
+}
+
+}  // namespace gems
 
 }  // namespace
