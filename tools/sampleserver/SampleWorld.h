@@ -18,6 +18,7 @@
 #include "SampleArena.h"
 #include "SampleCollection.h"
 #include "SampleFriends.h"
+#include "SampleAccessory.h"
 #include "SampleGear.h"
 #include "SampleGuild.h"
 #include "SampleLoginSync.h"
@@ -200,6 +201,7 @@ private:
     SampleGuild m_guild;
     SampleFriends m_friends;
     SampleGear m_gear;
+    SampleAccessory m_accessories;
     SampleSocial m_social{[this](int id, const std::string& name) { return FindSpeaker(id, name); }};
 };
 

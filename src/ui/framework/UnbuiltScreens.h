@@ -20,8 +20,6 @@ inline constexpr UIName::EUI kUnbuiltScreens[] = {
     UIName::EUI::window_info,
     UIName::EUI::ui_gem,
     UIName::EUI::ui_gem_refine,
-    UIName::EUI::ui_accessory,
-    UIName::EUI::ui_accessory_compose,
     // activities and achievements
     UIName::EUI::ui_activity,
     UIName::EUI::ui_achievement,

@@ -1,9 +1,12 @@
 #include "ui/screens/hero/GearComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "ui/screens/hero/AccessoryComposeUI.h"
+#include "ui/screens/hero/AccessoryUI.h"
 #include "ui/screens/hero/EquipUpGrade.h"
 #include "ui/screens/hero/HeroAccessoryUI.h"
 #include "ui/screens/hero/HeroEquipUI.h"
+#include "ui/screens/hero/SpiritUI.h"
 
 namespace TzUI {
 
@@ -13,6 +16,12 @@ void RegisterGearComponents() {
     R::Register<EquipUpGrade>();
     R::Register<EquipUpgradeWindowItem>();
     R::Register<HeroAccessoryUI>();
+    R::Register<AccessoryUI>();
+    R::Register<AccessoryWindowItem>();
+    R::Register<AccessoryComposeUI>();
+    R::Register<AccessoryComposeWindowItem>();
+    R::Register<SpiritUI>();
+    R::Register<SpiritWindowItem>();
 }
 
 }  // namespace TzUI

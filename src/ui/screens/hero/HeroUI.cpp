@@ -42,7 +42,9 @@
 #include "ui/framework/ReadTextIndex.h"
 #include "ui/framework/WindowUI.h"
 #include "ui/screens/hero/GalaxyUI.h"
+#include "ui/screens/hero/AccessoryUI.h"
 #include "ui/screens/hero/HeroAccessoryUI.h"
+#include "ui/screens/hero/SpiritUI.h"
 #include "ui/screens/hero/HeroAwake.h"
 #include "ui/screens/hero/HeroEquipUI.h"
 #include "ui/screens/hero/HeroUpGrade.h"
@@ -175,6 +177,7 @@ void HeroUI::GetChilds() {
     m_BtnEvolve = heroview::Find<engine::Button>(root, "bottom/page_info/btn_evolve");
     m_BtnAwake = heroview::Find<engine::Button>(root, "bottom/page_info/btn_awake");
     BindButton("bottom/page_info/btn_upgrade", &HeroUI::UpgradeBtnClick);
+    BindButton("top/area_spirit", &HeroUI::ClickSpirit);
     BindButton("bottom/page_info/btn_evolve", &HeroUI::EvolveBtnClick);
     BindButton("bottom/page_info/btn_awake", &HeroUI::AwakeBtnClick);
     BindButton("bottom/page_info/area_persona/btn_story", &HeroUI::StoryBtnClick);
@@ -605,19 +608,10 @@ void HeroUI::ClickTrophy(EHeroEquipType eEquipPos) {
         HeroAccessoryUI::OpenFor(this, m_HeroID, eEquipPos);
         return;
     }
-    engine::Ref<HeroUI> self(this);
-    MainUI::DestroyUI(UIName::EUI::ui_accessory);
-    // The accessory bag opens by name until it lands.
-    MainUI::LoadUI<UI>(UIName::EUI::ui_accessory, false, [self](UI* screen) {
-        if (screen == nullptr) return;
-        if (!self) {
-            engine::Object::Destroy(screen->gameObject());
-            return;
-        }
-        screen->SetMenuShow(false, false, false, true, false);
-        MainUI::SetUI(screen);
-    });
+    AccessoryUI::OpenFor(this, m_HeroID, eEquipPos);
 }
+
+void HeroUI::ClickSpirit() { SpiritUI::OpenFor(this, m_HeroID); }
 
 void HeroUI::StepTo(int position) {
     m_HeroID = m_TeamHeros[static_cast<std::size_t>(position)];

@@ -95,6 +95,8 @@ public:
     void InfoBtnClick(bool windowSwitch);
     void ClickEquip(EHeroEquipType equipPos);
     void ClickTrophy(EHeroEquipType eEquipPos);
+    // The spirit area: the spirit bag for this hero.
+    void ClickSpirit();
     void BtnPreV();
     void BtnNext();
 
