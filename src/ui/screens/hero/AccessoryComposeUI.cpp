@@ -101,7 +101,6 @@ void AccessoryComposeUI::Awake() {
 void AccessoryComposeUI::OnPreLoad(IAsyncRequestLoad& request) { request.AddUI(EUI::element_star); }
 
 bool AccessoryComposeUI::Init(IRequestAsset& request) {
-    MainMenu::Init(request);
     m_nowItemData = Accessory(ItemUID);
     if (!m_nowItemData) return false;
     SetStar(0);

@@ -117,7 +117,7 @@ void AccessoryUI::Awake() {
 void AccessoryUI::OnPreLoad(IAsyncRequestLoad& request) { request.AddEffect("s70040"); }
 
 bool AccessoryUI::Init(IRequestAsset& request) {
-    MainMenu::Init(request);
+    (void)request;
     m_bagSize = std::to_string(Util::IntParameter(e71_AccessoryBagLimit));
     RedrawLabels();
     if (!m_ItemListContent) return true;

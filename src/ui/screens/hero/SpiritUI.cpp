@@ -85,7 +85,7 @@ void SpiritUI::Awake() {
 void SpiritUI::OnPreLoad(IAsyncRequestLoad& request) { request.AddEffect("s70040"); }
 
 bool SpiritUI::Init(IRequestAsset& request) {
-    MainMenu::Init(request);
+    (void)request;
     RedrawLabels();
     if (!m_ItemListContent) return true;
     m_ItemListContent->Loader = IALoader;

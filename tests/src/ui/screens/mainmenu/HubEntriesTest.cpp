@@ -14,6 +14,7 @@
 #include "engine/ui/Toggle.h"
 #include "ui/framework/MainUI.h"
 #include "ui/screens/guild/GuildComponents.h"
+#include "ui/screens/hero/GearComponents.h"
 #include "ui/screens/hero/HeroComponents.h"
 #include "ui/screens/mainmenu/MainMenu.h"
 
@@ -28,6 +29,7 @@ protected:
         HubFixture::SetUp();
         TzUI::RegisterGuildComponents();
         TzUI::RegisterHeroComponents();
+        TzUI::RegisterGearComponents();
     }
     // The screen was asked for: it opened, or its template is missing (not built yet).
     static bool AskedFor(const std::string& screen) {

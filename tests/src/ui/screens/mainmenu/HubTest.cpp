@@ -22,6 +22,7 @@
 #include "ui/framework/MainUI.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/WindowCheck.h"
+#include "ui/screens/hero/GearComponents.h"
 #include "ui/screens/hero/HeroComponents.h"
 #include "ui/screens/mainmenu/MainMenu.h"
 #include "ui/screens/mainmenu/RunScroll.h"
@@ -179,7 +180,7 @@ TEST_F(Hub, EntriesOpenTheirScreensAndClearTheirNoticePoints) {
         int points;  // the notice type cleared, 0 none
     };
     const Case cases[] = {
-        {&MainMenu::GemBtnClick, "ui_gem", eHT_Gem},            {&MainMenu::AccessoryBtnClick, "ui_accessory", eHT_Accessory},
+        {&MainMenu::GemBtnClick, "ui_gem", eHT_Gem},
         {&MainMenu::CostumeBtnClick, "ui_costume", 0},
         {&MainMenu::ActivityBtnClick, "ui_activity", eHT_DailyActivity},
         {&MainMenu::AchievementBtnClick, "ui_achievement", eHT_Achievement},
@@ -207,10 +208,12 @@ TEST_F(Hub, EntriesOpenTheirScreensAndClearTheirNoticePoints) {
     hub->WorldBtnClick();
     Arrive();
     EXPECT_FALSE(engine::Log::HasCaptured(engine::LogType::Error, "UI template ui_map could not be loaded."));
-    // So do the talent and refine screens: each opens over the hub.
+    // So do the talent, refine and accessory screens: each opens over the hub.
     TzUI::RegisterHeroComponents();
+    TzUI::RegisterGearComponents();
     for (auto [entry, screen] : {std::pair{&MainMenu::AbilityBtnClick, "ui_ability"},
-                                 std::pair{&MainMenu::RefineBtnClick, "ui_user_refine"}}) {
+                                 std::pair{&MainMenu::RefineBtnClick, "ui_user_refine"},
+                                 std::pair{&MainMenu::AccessoryBtnClick, "ui_accessory"}}) {
         engine::Log::ClearCaptured();
         CoolDown();
         (hub->*entry)();
