@@ -184,6 +184,17 @@ protected:
         return box;
     }
     static std::string BoxText(WindowCheck* box) { return TextOf(box, "window/txt_content_mid"); }
+    // A tap past the gold cap: the gold-limit box, and nothing sent once it is closed.
+    void ExpectGoldLimit(engine::Component* root, const std::string& path) {
+        Sent();
+        ASSERT_TRUE(TapAndRun(root, path));
+        WindowCheck* box = Box();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(BoxText(box), "Gold limit");
+        box->OnConfirm();
+        Run(0.2f);
+        EXPECT_TRUE(ItemRequests().empty());
+    }
     // The item requests sent since the last call (the hub's own left out).
     static std::vector<std::string> ItemRequests() {
         std::vector<std::string> sent = Sent();
@@ -284,14 +295,8 @@ TEST_F(AccessoryRoad, ASaleOverTheGoldCapOpensTheLimitBoxAndSendsNothing) {
     ASSERT_TRUE(Press(bag->List(), 13));
     ASSERT_TRUE(Shown(bag->Panel(), "btn_sale"));
     Me().SetGold(kGoldCap - 299);  // one gold past the cap
-    Sent();
-    ASSERT_TRUE(TapAndRun(bag->Panel(), "btn_sale"));
-    WindowCheck* box = Box();
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(BoxText(box), "Gold limit");
-    box->OnConfirm();
-    Run(0.2f);
-    EXPECT_TRUE(ItemRequests().empty());
+    ExpectGoldLimit(bag->Panel(), "btn_sale");
+    WindowCheck* box = nullptr;
     // Exactly at the cap the sale asks and goes.
     Me().SetGold(kGoldCap - 300);
     ASSERT_TRUE(TapAndRun(bag->Panel(), "btn_sale"));
@@ -420,14 +425,8 @@ TEST_F(AccessoryRoad, TheSpiritPanelsDeleteAsksAndKeepsToTheGoldCap) {
     ASSERT_TRUE(Press(bag->List(), 5));
     EXPECT_EQ(TextOf(bag->Panel(), "btn_use/txt_itemuse"), "Equip");
     Me().SetGold(kGoldCap - 49);
-    Sent();
-    ASSERT_TRUE(TapAndRun(bag->Panel(), "btn_sale"));
-    WindowCheck* box = Box();
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(BoxText(box), "Gold limit");
-    box->OnConfirm();
-    Run(0.2f);
-    EXPECT_TRUE(ItemRequests().empty());
+    ExpectGoldLimit(bag->Panel(), "btn_sale");
+    WindowCheck* box = nullptr;
     Me().SetGold(1000);
     ASSERT_TRUE(TapAndRun(bag->Panel(), "btn_sale"));
     box = Box();
