@@ -81,6 +81,7 @@
 #include "ui/screens/hero/HeroComponents.h"
 #include "ui/screens/hero/HeroListLinks.h"
 #include "ui/screens/hero/HeroScreensLink.h"
+#include "ui/screens/hero/AccessoryComposeUI.h"
 #include "ui/screens/mainmenu/MainMenuLinks.h"
 // The item mall's screens.
 #include "ui/screens/adventure/AdventureComponents.h"
@@ -495,4 +496,6 @@ void ClientWiring::WireProviders() {
     Service<TzUI::IFriendListScreens>::Wire(std::make_shared<TzUI::FriendListScreensLink>());
     // The hero screens: the astrolabe's lit star.
     Service<IHeroScreens>::Wire(std::make_shared<TzUI::HeroScreensLink>());
+    // The accessory composer: the grid's material picks.
+    Service<TzUI::IAccessoryComposeScreen>::Wire(std::make_shared<TzUI::AccessoryComposeLink>());
 }

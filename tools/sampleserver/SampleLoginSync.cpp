@@ -44,26 +44,27 @@ WireMessage ContainerItem(int container, int total, int index, int amountOverrid
         case kTrophy: item = 22001 + index % 2; break;  // the sample's accessories have level 1 only
         case kCostume: item = 21001 + index % 4; break;
         case kStarStone: item = SampleLoginSync::StarStoneId(slot), amount = SampleLoginSync::kStarStoneAmount; break;
-        case kSpirit: item = 29001; break;
+        case kSpirit: item = 29001 + index % 2; break;
         default: break;
     }
+    const int wearer = SampleLoginSync::SyncedWearer(container, slot);
     if (amountOverride >= 0) amount = amountOverride;
     const int uid = container * 10000 + slot;
     return {kContainerItem, {Int(container), Int(total), Int(index), Int(uid), Int(slot), Int(item), Int(amount),
-                             Int(buff), Int(0), Int(0), Int(0), Int(0), Int(0), Int(0), Int(0), Int(0), Int(0)}};
+                             Int(buff), Int(0), Int(0), Int(0), Int(0), Int(0), Int(0), Int(0), Int(wearer), Int(0)}};
 }
 
 // Hero k (0-based) of the sample, owned by the character: hero 1001 + k
 // wearing the k-th set of gear (equipment slots 4k+1 .. 4k+4), the k-th
-// accessory and, for the first six, a spirit.
+// accessory and, for the first three, a spirit.
 WireMessage Hero(int owner, int k, const SampleLoginSync::HeroGrowth& g) {
     std::vector<std::pair<WireValue, WireValue>> hero = {
         Entry("ID", Int(1001 + k)),         Entry("LV", Int(g.level)),          Entry("Exp", Int(g.exp)),
         Entry("StarLv", Int(g.star)),    Entry("Job", Int(1 + k / 3)),       Entry("Stage", Int(0)),
         Entry("Order", Int(k)),             Entry("EarnTime", Int(1700000000 + k)),
         Entry("WeaponEquip", Int(4 * k + 1)), Entry("HeadEquip", Int(4 * k + 2)), Entry("BodyEquip", Int(4 * k + 3)),
-        Entry("HandEquip", Int(4 * k + 4)), Entry("Trophy_0", Int(k + 1)),      Entry("Trophy_1", Int(0)),
-        Entry("Spirit", Int(k < 6 ? k + 1 : 0)), Entry("skill_0", Int(g.skills[0])), Entry("skill_1", Int(g.skills[1])),
+        Entry("HandEquip", Int(4 * k + 4)), Entry("Trophy_0", Int(g.trophies[0])),      Entry("Trophy_1", Int(g.trophies[1])),
+        Entry("Spirit", Int(g.spirit)), Entry("skill_0", Int(g.skills[0])), Entry("skill_1", Int(g.skills[1])),
         Entry("skill_2", Int(g.skills[2])), Entry("skill_3", Int(g.skills[3])), Entry("skill_4", Int(g.skills[4])),
         Entry("skill_5", Int(g.skills[5])),           Entry("love", Int(k)),              Entry("love_lv", Int(0)),
     };
@@ -162,7 +163,15 @@ native::WireMessage SampleLoginSync::MailMessage(int m) { return Mail(m); }
 SampleLoginSync::HeroGrowth SampleLoginSync::SyncedHero(int k) {
     HeroGrowth g{10 + k, 100 * k, 1 + k % 5, {1, 1, 1, 0, 0, 0}, {}};
     if (k == 0) g.astrolabes = {101, 102};
+    g.trophies = {k + 1, 0};
+    g.spirit = k < 3 ? k + 1 : 0;
     return g;
+}
+
+int SampleLoginSync::SyncedWearer(int container, int slot) {
+    if (container == kTrophy && slot >= 1 && slot <= kHeroes) return 1000 + slot;
+    if (container == kSpirit && slot >= 1 && slot <= 3) return 1000 + slot;
+    return 0;
 }
 
 WireMessage SampleLoginSync::HeroMessage(int owner, int k, const HeroGrowth& growth) { return Hero(owner, k, growth); }

@@ -69,7 +69,13 @@ public:
         int star = 0;
         std::array<int, 6> skills{};  // learned rank by spell class
         std::vector<int> astrolabes;  // lit astrolabe stars
+        std::array<int, 2> trophies{};  // the accessory slots worn left and right (0 none)
+        int spirit = 0;                 // the spirit slot worn (0 none)
     };
+    // Who wears a slot of the accessory (4) or spirit (8) container at the
+    // sync: hero 1001 + k the k-th accessory on the left, the first three
+    // heroes the first three spirits (0 nobody).
+    static int SyncedWearer(int container, int slot);
     static HeroGrowth SyncedHero(int k);
     static native::WireMessage HeroMessage(int owner, int k, const HeroGrowth& growth);
 

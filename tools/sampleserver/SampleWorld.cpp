@@ -295,6 +295,13 @@ SampleWorld::Replies SampleWorld::OnRequest(const Session& session, const WireMe
             if (paid) replies->insert(replies->end() - 1, Currencies(*ch));
             return *replies;
         }
+        // The accessories and spirits; a sale's gold comes before its result.
+        const std::int64_t goldBefore = ch->currencies[kGold];
+        if (std::optional<Replies> replies =
+                m_accessories.OnRequest({ch->id, &ch->heroes, &ch->currencies[kGold]}, function, values)) {
+            if (ch->currencies[kGold] != goldBefore) replies->insert(replies->end() - 1, Currencies(*ch));
+            return *replies;
+        }
         // The item mall and the sign-in, the guilds; a changed wallet is sent after the answer.
         bool paid = false;
         if (std::optional<Replies> replies =

@@ -19,6 +19,7 @@
 #include "SampleCollection.h"
 #include "SampleCostume.h"
 #include "SampleFriends.h"
+#include "SampleAccessory.h"
 #include "SampleGear.h"
 #include "SampleGem.h"
 #include "SampleGuild.h"
@@ -204,6 +205,7 @@ private:
     SampleFriends m_friends;
     SampleGear m_gear;
     SampleGem m_gem;
+    SampleAccessory m_accessories;
     SampleSocial m_social{[this](int id, const std::string& name) { return FindSpeaker(id, name); }};
 };
 

@@ -16,9 +16,6 @@ inline constexpr UIName::EUI kUnbuiltScreens[] = {
     // heroes and teams
     UIName::EUI::ui_puzzle,
     // bag and gear
-    UIName::EUI::ui_accessory,
-    UIName::EUI::ui_accessory_compose,
-    UIName::EUI::ui_spirit,
     // activities and achievements
     UIName::EUI::ui_activity,
     UIName::EUI::ui_achievement,

@@ -1,6 +1,8 @@
 #include "ui/screens/hero/GearComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "ui/screens/hero/AccessoryComposeUI.h"
+#include "ui/screens/hero/AccessoryUI.h"
 #include "ui/screens/hero/EquipUpGrade.h"
 #include "ui/screens/hero/GemRefineUI.h"
 #include "ui/screens/hero/GemUI.h"
@@ -8,6 +10,7 @@
 #include "ui/screens/hero/WindowGemInfo.h"
 #include "ui/screens/hero/HeroAccessoryUI.h"
 #include "ui/screens/hero/HeroEquipUI.h"
+#include "ui/screens/hero/SpiritUI.h"
 
 namespace TzUI {
 
@@ -21,6 +24,12 @@ void RegisterGearComponents() {
     R::Register<GemWindowItem>();
     R::Register<GemRefineUI>();
     R::Register<WindowGemInfo>();
+    R::Register<AccessoryUI>();
+    R::Register<AccessoryWindowItem>();
+    R::Register<AccessoryComposeUI>();
+    R::Register<AccessoryComposeWindowItem>();
+    R::Register<SpiritUI>();
+    R::Register<SpiritWindowItem>();
 }
 
 }  // namespace TzUI

@@ -18,6 +18,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/MainUI.h"
+#include "ui/screens/hero/AccessoryComposeUI.h"
+#include "ui/screens/hero/AccessoryUI.h"
 #include "ui/screens/hero/HeroEquipUI.h"
 #include "ui/screens/hero/HeroViewUtil.h"
 
@@ -157,8 +159,8 @@ void HeroAccessoryUI::ClickChange() { OpenBag(HeroEquipPos, false); }
 void HeroAccessoryUI::OpenBag(EHeroEquipType pos, bool remember) {
     MainUI::DestroyUI(UIName::EUI::ui_accessory);
     engine::Ref<HeroAccessoryUI> self(this);
-    // The accessory bag opens by name: its fields are set once it lands.
-    MainUI::LoadUI<UI>(UIName::EUI::ui_accessory, false, [self, pos, remember](UI* screen) {
+    const int heroID = HeroID;
+    MainUI::LoadUI<AccessoryUI>(UIName::EUI::ui_accessory, false, [self, heroID, pos, remember](AccessoryUI* screen) {
         if (screen == nullptr) return;
         if (!self) {
             engine::Object::Destroy(screen->gameObject());
@@ -168,6 +170,8 @@ void HeroAccessoryUI::OpenBag(EHeroEquipType pos, bool remember) {
             self->m_preHeroEquipPos = self->HeroEquipPos;
             self->HeroEquipPos = pos;
         }
+        screen->HeroID = heroID;
+        screen->HeroEquipPos = pos;
         MainUI::SetUI(screen);
     });
 }
@@ -176,10 +180,7 @@ void HeroAccessoryUI::ClickCompose() {
     MainUI::DestroyUI(UIName::EUI::ui_accessory);
     std::shared_ptr<IEquipData> piece = m_heroData ? m_heroData->GetEquip(HeroEquipPos) : nullptr;
     if (!piece || piece->LocID < 1) return;
-    // The composer opens by name: its fields are set once it lands.
-    MainUI::LoadUI<UI>(UIName::EUI::ui_accessory_compose, false, [](UI* screen) {
-        if (screen != nullptr) MainUI::SetUI(screen);
-    });
+    AccessoryComposeUI::OpenFor(this, piece->LocID);
 }
 
 void HeroAccessoryUI::Update() {

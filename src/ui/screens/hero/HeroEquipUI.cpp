@@ -43,6 +43,7 @@
 #include "ui/framework/ReadTextIndex.h"
 #include "ui/framework/WindowUI.h"
 #include "ui/screens/hero/EquipUpGrade.h"
+#include "ui/screens/hero/AccessoryUI.h"
 #include "ui/screens/hero/HeroAccessoryUI.h"
 #include "ui/screens/hero/GemRefineUI.h"
 #include "ui/screens/hero/GemUI.h"
@@ -468,17 +469,7 @@ void HeroEquipUI::ClickTrophy(EHeroEquipType equipPos) {
         HeroAccessoryUI::OpenFor(this, HeroID, equipPos);
         return;
     }
-    engine::Ref<HeroEquipUI> self(this);
-    MainUI::DestroyUI(UIName::EUI::ui_accessory);
-    // The accessory bag opens by name: its fields are set once it lands.
-    MainUI::LoadUI<UI>(UIName::EUI::ui_accessory, false, [self](UI* screen) {
-        if (screen == nullptr) return;
-        if (!self) {
-            engine::Object::Destroy(screen->gameObject());
-            return;
-        }
-        MainUI::SetUI(screen);
-    });
+    AccessoryUI::OpenFor(this, HeroID, equipPos);
 }
 
 void HeroEquipUI::OpenFor(engine::Component* opener, int heroID, EHeroEquipType pos) {

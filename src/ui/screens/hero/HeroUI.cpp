@@ -43,6 +43,7 @@
 #include "ui/framework/WindowUI.h"
 #include "ui/screens/collection/WindowScreenHeroStory.h"
 #include "ui/screens/hero/GalaxyUI.h"
+#include "ui/screens/hero/AccessoryUI.h"
 #include "ui/screens/hero/HeroAccessoryUI.h"
 #include "ui/screens/hero/HeroAwake.h"
 #include "ui/screens/hero/HeroEquipUI.h"
@@ -611,22 +612,7 @@ void HeroUI::ClickTrophy(EHeroEquipType eEquipPos) {
         HeroAccessoryUI::OpenFor(this, m_HeroID, eEquipPos);
         return;
     }
-    MainUI::DestroyUI(UIName::EUI::ui_accessory);
-    // The accessory bag opens by name until it lands.
-    OpenBagByName(UIName::EUI::ui_accessory, [](UI* screen) { screen->SetMenuShow(false, false, false, true, false); });
-}
-
-void HeroUI::OpenBagByName(UIName::EUI bag, std::function<void(UI*)> arrive) {
-    engine::Ref<HeroUI> self(this);
-    MainUI::LoadUI<UI>(bag, false, [self, arrive = std::move(arrive)](UI* screen) {
-        if (screen == nullptr) return;
-        if (!self) {
-            engine::Object::Destroy(screen->gameObject());
-            return;
-        }
-        if (arrive) arrive(screen);
-        MainUI::SetUI(screen);
-    });
+    AccessoryUI::OpenFor(this, m_HeroID, eEquipPos);
 }
 
 void HeroUI::StepTo(int position) {

@@ -167,9 +167,6 @@ private:
     void OpenGrowthWindow(UIName::EUI window);
     void GetSkillChilds();
     void GetAwakeSkillChilds();
-    // Loads a bag screen by name without init; on arrival (the screen still
-    // open) `arrive` runs on it and it is pushed.
-    void OpenBagByName(UIName::EUI bag, std::function<void(UI*)> arrive);
     // The gold-short box of both level-ups, whose yes opens the currency shop.
     void ShowGoldShort(int cost);
 

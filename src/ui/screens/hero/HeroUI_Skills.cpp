@@ -28,6 +28,7 @@
 #include "ui/framework/MainUI.h"
 #include "ui/lists/ElementItem.h"
 #include "ui/screens/hero/HeroViewUtil.h"
+#include "ui/screens/hero/SpiritUI.h"
 
 namespace TzUI {
 
@@ -284,11 +285,7 @@ void HeroUI::SetSpirit() {
     }
 }
 
-void HeroUI::EquipSpiritBtnClick() {
-    if (MainUI::IsExistUI(UIName::EUI::ui_spirit)) return;
-    // The spirit bag opens by name until it lands.
-    OpenBagByName(UIName::EUI::ui_spirit, nullptr);
-}
+void HeroUI::EquipSpiritBtnClick() { SpiritUI::OpenFor(this, m_HeroID); }
 
 void HeroUI::SetAwakeSkill() {
     HeroDB* heroes = CharacterManager::GetHeroDB();

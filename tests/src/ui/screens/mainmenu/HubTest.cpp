@@ -180,7 +180,6 @@ TEST_F(Hub, EntriesOpenTheirScreensAndClearTheirNoticePoints) {
         int points;  // the notice type cleared, 0 none
     };
     const Case cases[] = {
-        {&MainMenu::AccessoryBtnClick, "ui_accessory", eHT_Accessory},
         {&MainMenu::ActivityBtnClick, "ui_activity", eHT_DailyActivity},
         {&MainMenu::AchievementBtnClick, "ui_achievement", eHT_Achievement},
         {&MainMenu::WeekAchievementBtnClick, "ui_achievement", eHT_WeekAchievement},
@@ -207,12 +206,13 @@ TEST_F(Hub, EntriesOpenTheirScreensAndClearTheirNoticePoints) {
     hub->WorldBtnClick();
     Arrive();
     EXPECT_FALSE(engine::Log::HasCaptured(engine::LogType::Error, "UI template ui_map could not be loaded."));
-    // So do the talent, refine and gem screens: each opens over the hub.
+    // So do the talent, refine, gem and accessory screens: each opens over the hub.
     TzUI::RegisterHeroComponents();
     TzUI::RegisterGearComponents();
     for (auto [entry, screen] : {std::pair{&MainMenu::AbilityBtnClick, "ui_ability"},
                                  std::pair{&MainMenu::RefineBtnClick, "ui_user_refine"},
-                                 std::pair{&MainMenu::GemBtnClick, "ui_gem"}}) {
+                                 std::pair{&MainMenu::GemBtnClick, "ui_gem"},
+                                 std::pair{&MainMenu::AccessoryBtnClick, "ui_accessory"}}) {
         engine::Log::ClearCaptured();
         CoolDown();
         (hub->*entry)();
