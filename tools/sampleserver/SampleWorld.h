@@ -17,6 +17,7 @@
 
 #include "SampleArena.h"
 #include "SampleCollection.h"
+#include "SampleMaze.h"
 #include "SampleFriends.h"
 #include "SampleGear.h"
 #include "SampleGuild.h"
@@ -112,6 +113,7 @@ private:
         int mainKey = 30;            // keys left for stages (full again at every server start)
         std::array<int, 6> team{1001, 1002, 1003, 0, 0, 0};  // the first team's slots, sent at login
         std::set<int> starRewards;   // the star achievements whose reward was taken
+        std::array<SampleMaze::Group, SampleMaze::kGroups> hunts{};  // the maze treasure hunts
     };
     // A stage of the sample map road, in the order the road opens them.
     struct Stage {

@@ -71,6 +71,7 @@ WindowTreasure::ECostType WindowTreasure::GetCostType() {
 }
 
 void WindowTreasure::ShowContent(ECostType type) {
+    m_CostType = type;
     m_CostGemNum = IntParameter(EParamIndex::e101_OpenTreasureGem);
     const int gems = StageItems::Gems();
     ShowOf(m_Nodes.contentTop, true);
@@ -126,7 +127,8 @@ void WindowTreasure::OnOk() {
     if (!UIBtnReaction()) return;
     const EventOK answer = m_eventOK;
     const int generateID = GenerateID;
-    const int cost = m_CostGemNum;
+    // The gems this open costs: none when the keys pay.
+    const int cost = m_CostType == ECostType::eCT_Gem ? m_CostGemNum : 0;
     if (answer) answer(generateID, cost);
     DestroyWindow();
 }
