@@ -53,7 +53,6 @@ bool IsExploreScene() {
 
 void WindowExplore::GetChilds() {
     engine::SceneObject* root = gameObject();
-    while (root->transform()->parent() != nullptr) root = root->transform()->parent()->gameObject();
     m_btnChoose.clear();
     for (int n = 1; n <= CHOOSE_COUNT; ++n) {
         const std::string base = engine::Format("window/area_choose/choose0{0}", n);

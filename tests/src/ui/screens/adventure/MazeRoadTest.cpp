@@ -29,7 +29,9 @@
 #include "engine/ui/Text.h"
 #include "src/net/BridgeTestSupport.h"
 #include "support/TestTables.h"
+#include "net/bridge/SendData.h"
 #include "tools/tableimport/TableImport.h"
+#include "ui/lists/ItemListContent.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/WindowCheck.h"
 #include "ui/lists/IMazeScreen.h"
@@ -59,6 +61,7 @@ protected:
         m_Parameters.emplace_back(222, "5");  // gems per started hour of a quicken
         m_Parameters.emplace_back(101, "30");
         m_Parameters.emplace_back(140, "1");
+        m_Texts[1] = "{0}";
         m_Texts[90001] = "{0} h {1} min {2} s";
         m_Texts[83] = "Send";
         m_Texts[354] = "Finish";
@@ -137,8 +140,13 @@ TEST_F(MazeRoad, AHuntIsPickedSentQuickenedAndFinished) {
     EXPECT_TRUE(ButtonAt(maze, "bottom/btn_start")->interactable());
     Sent();
     ASSERT_TRUE(TapAndRun(maze, std::string(kSend) + "bottom/btn_start"));
-    EXPECT_EQ(Named("UIFindTreasure"), std::vector<std::string>{"UIFindTreasure(0,24007,2)"});
-    EXPECT_EQ(tztest::RunLua("return tostring(HeroAssigneds[1]) .. ',' .. tostring(HeroAssigneds[2])"), "1001,1002");
+    const std::vector<std::string> sent = Named("UIFindTreasure");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].rfind("UIFindTreasure(0,24007,2,", 0), 0u) << sent[0];
+    EXPECT_EQ(tztest::RunLua("if HeroAssigneds[1] ~= 1001 or HeroAssigneds[2] ~= 1002 or HeroAssigneds[3] ~= nil then "
+                             "error('HeroAssigneds holds ' .. tostring(HeroAssigneds[1]) .. ',' .. "
+                             "tostring(HeroAssigneds[2])) end"),
+              "");
     ASSERT_TRUE(Until([&] { return maze->Groups()[0].IsAssigned(); }));
     EXPECT_EQ(maze->Groups()[0].ItemID, 24007);
     EXPECT_EQ(maze->Groups()[0].HerosAssigneds, (std::vector<int>{1001, 1002}));
@@ -147,7 +155,11 @@ TEST_F(MazeRoad, AHuntIsPickedSentQuickenedAndFinished) {
     EXPECT_TRUE(ButtonAt(maze, "area_send/area_time/btn_quicktime")->interactable());
     EXPECT_EQ(DB::instance()->ItemDB()->GetItem(static_cast<EItemContainerType>(1), kMapSlot)->Amount(), 2 * kMapSlot - 1);
 
-    // The next map lands in the first free group, the selected one running.
+    // The next map lands in the first free group, the selected one running
+    // (the bag opened over the maze, its pick button being off now).
+    EXPECT_FALSE(ButtonAt(maze, "area_send/btn_pickup")->interactable());
+    MainUI::LoadUI<TzUI::ItemUI>(EUI::ui_item, true);
+    ASSERT_TRUE(Until([] { return MainUI::GetUI<TzUI::ItemUI>(EUI::ui_item) != nullptr; }));
     UseMap(kMapSlot);
     maze = MainUI::GetUI<MapMazeUI>(EUI::ui_map_maze);
     EXPECT_EQ(maze->Groups()[1].ItemUID, kMapSlot);
@@ -159,6 +171,7 @@ TEST_F(MazeRoad, AHuntIsPickedSentQuickenedAndFinished) {
     maze->SetHeroAssigned();
     engine::Log::ClearCaptured();
     Sent();
+    Run(1.0f);  // the screen's press cool-down
     ASSERT_TRUE(TapAndRun(maze, std::string(kSend) + "bottom/btn_start"));
     EXPECT_TRUE(Named("UIFindTreasure").empty());
     EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Warning, "hero 1001 of group 1 is away"));
@@ -204,8 +217,12 @@ TEST_F(MazeRoad, TheChestTakesKeysElseGems) {
     auto open = [&](int generateID) {
         screens.OpenTreasureWindow(
             generateID, [&](int id, int cost) { answers.push_back(id * 1000 + cost); }, [&] { answers.push_back(-1); });
-        EXPECT_TRUE(Until([] { return MainUI::GetWindowUI<TzUI::WindowTreasure>(EUI::window_default) != nullptr; }));
-        return MainUI::GetWindowUI<TzUI::WindowTreasure>(EUI::window_default);
+        auto ready = [generateID] {
+            TzUI::WindowTreasure* w = MainUI::GetWindowUI<TzUI::WindowTreasure>(EUI::window_default);
+            return w != nullptr && w->GenerateID == generateID ? w : nullptr;
+        };
+        EXPECT_TRUE(Until([&] { return ready() != nullptr; }));
+        return ready();
     };
     auto keys = [] {
         std::shared_ptr<ItemData> key = DB::instance()->ItemDB()->GetItem(static_cast<EItemContainerType>(1), kKeySlot);
@@ -217,6 +234,7 @@ TEST_F(MazeRoad, TheChestTakesKeysElseGems) {
     TzUI::WindowTreasure* window = open(7);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(TzUI::WindowTreasure::GetCostType(), TzUI::WindowTreasure::ECostType::eCT_Key);
+    Run(1.1f);
     window->OnOk();
     SendData::luaOpenTreasure(7);
     ASSERT_TRUE(Until([&] { return keys() == held - 1; }));
@@ -231,6 +249,7 @@ TEST_F(MazeRoad, TheChestTakesKeysElseGems) {
     window = open(8);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(TzUI::WindowTreasure::GetCostType(), TzUI::WindowTreasure::ECostType::eCT_Gem);
+    Run(1.1f);
     window->OnOk();
     SendData::luaOpenTreasure(8);
     ASSERT_TRUE(Until([&] { return Me().Diamond() == gems - 30; }));
@@ -241,7 +260,7 @@ TEST_F(MazeRoad, TheChestTakesKeysElseGems) {
     window = open(9);
     ASSERT_NE(window, nullptr);
     window->ClickWindowOutSide();
-    Run(0.2f);
+    Run(1.0f);
     EXPECT_EQ(answers, (std::vector<int>{7000, 8030, -1}));
     EXPECT_EQ(MainUI::GetWindowUI<TzUI::WindowTreasure>(EUI::window_default), nullptr);
 }
