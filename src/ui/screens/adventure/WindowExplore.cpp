@@ -206,20 +206,7 @@ void WindowExplore::CallEventAndClose() {
 
 void WindowExploreResult::GetChilds() {
     m_Nodes.Bind(gameObject());
-    ShowOf(m_Nodes.title, false);
-    ShowOf(m_Nodes.contentTop, false);
-    ShowOf(m_Nodes.contentMid, false);
-    Show(m_Nodes.areaIcon, false);
-    if (m_Nodes.areaIcon)
-        if (engine::Ref<engine::SceneObject> slot = m_Nodes.areaIcon->FindChild("item1")) slot->SetActive(false);
-    Show(m_Nodes.areaInput, false);
-    Show(m_Nodes.money, false);
-    Show(m_Nodes.iconMoney, false);
-    Show(m_Nodes.iconDiamond, false);
-    ShowOf(m_Nodes.txtMoney, false);
-    ShowOf(m_Nodes.admit, false);
-    ShowOf(m_Nodes.positive, false);
-    ShowOf(m_Nodes.negative, false);
+    m_Nodes.HideAll();
 }
 
 void WindowExploreResult::SetContent(int textID) {

@@ -38,20 +38,7 @@ void WindowTreasure::GetChilds() {
     if (m_Nodes.admit) m_Nodes.admit->onClick.AddListener(Listener(this, &WindowTreasure::Close));
     if (m_Nodes.negative) m_Nodes.negative->onClick.AddListener(Listener(this, &WindowTreasure::Close));
     if (m_Nodes.positive) m_Nodes.positive->onClick.AddListener(Listener(this, &WindowTreasure::OnOk));
-    ShowOf(m_Nodes.title, false);
-    ShowOf(m_Nodes.contentTop, false);
-    ShowOf(m_Nodes.contentMid, false);
-    Show(m_Nodes.areaIcon, false);
-    Show(m_Nodes.areaInput, false);
-    Show(m_Nodes.money, false);
-    Show(m_Nodes.iconMoney, false);
-    Show(m_Nodes.iconDiamond, false);
-    ShowOf(m_Nodes.txtMoney, false);
-    if (m_Nodes.areaIcon)
-        if (engine::Ref<engine::SceneObject> slot = m_Nodes.areaIcon->FindChild("item1")) slot->SetActive(false);
-    ShowOf(m_Nodes.admit, false);
-    ShowOf(m_Nodes.positive, false);
-    ShowOf(m_Nodes.negative, false);
+    m_Nodes.HideAll();
 }
 
 void WindowTreasure::OnPreLoad(IAsyncRequestLoad& request) { request.AddUI(UIName::EUI::element_item); }

@@ -17,6 +17,8 @@
 #include "data/local/CharacterManager.h"
 #include "data/player/CharData.h"
 #include "data/player/DB.h"
+#include "data/player/HeroAssignedData.h"
+#include "ui/framework/ERefresh.h"
 #include "data/player/ItemDB.h"
 #include "data/player/ItemData.h"
 #include "data/tables/ESceneType.h"
@@ -203,12 +205,20 @@ TEST_F(MazeRoad, AHuntIsPickedSentQuickenedAndFinished) {
     EXPECT_EQ(Label(maze, "bottom/btn_start/txt_start"), "Send");
 }
 
-TEST_F(MazeRoad, AQuickenCostsItsStartedHoursDaysIncluded) {
+TEST_F(MazeRoad, AHuntOfADayOrMoreShowsAndCostsItsDays) {
     struct Case {
         int seconds, gems;
     };
     for (const Case& c : {Case{600, 5}, Case{3630, 10}, Case{3600, 5}, Case{0, 0}, Case{25 * 3600 + 1, 130}})
         EXPECT_EQ(MapMazeUI::QuickenCost(c.seconds), c.gems) << c.seconds << " s";
+    MapMazeUI* maze = OpenMaze();
+    ASSERT_NE(maze, nullptr);
+    std::shared_ptr<AssignData> record = CharacterManager::GetHeroAssignedData()->GetHeroAssigned(0);
+    record->ItemID = 24007;
+    record->LeftTime = 25 * 3600 + 61;
+    record->Heros = {1001, 0, 0, 0};
+    maze->Refresh(TzUI::ERefresh::eER_MapMaze_AssignUpdate);
+    EXPECT_EQ(Label(maze, "area_send/area_time/area_timing/txt_time"), "25 h 1 min 1 s");
 }
 
 TEST_F(MazeRoad, TheChestTakesKeysElseGems) {
