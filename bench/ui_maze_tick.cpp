@@ -52,6 +52,10 @@ void BM_MazeSecondTickWithFourHunts(benchmark::State& state) {
     }
     AsyncRequestAssets request;
     maze->Init(request);
+    if (!maze->IsSendReady() || !maze->GetNowGroupIsAssigned()) {
+        state.SkipWithError("the maze did not take its running hunts");
+        return;
+    }
     CountdownManager* countdowns = manager->CountdownMgr();
     for (auto _ : state) {
         countdowns->UpdateHeroAssign(1.0f);
