@@ -86,6 +86,8 @@
 // The item mall's screens.
 #include "ui/screens/adventure/AdventureComponents.h"
 #include "ui/screens/adventure/AdventureScreensLink.h"
+#include "ui/screens/adventure/ExploreWindowsLink.h"
+#include "ui/screens/adventure/MazeScreenLink.h"
 #include "ui/screens/collection/CollectionComponents.h"
 #include "ui/screens/mall/MallScreensLink.h"
 #include "ui/screens/mall/ShiftUI.h"
@@ -492,6 +494,9 @@ void ClientWiring::WireProviders() {
     Service<TzUI::IGuildListScreens>::Wire(std::make_shared<TzUI::GuildListScreensLink>());
     // The adventure map screens.
     Service<IAdventureScreens>::Wire(std::make_shared<TzUI::AdventureScreensLink>());
+    // The maze screen answers the bag; the explore windows the field's explore events.
+    Service<TzUI::IMazeScreen>::Wire(std::make_shared<TzUI::MazeScreenLink>());
+    Service<IExploreWindows>::Wire(std::make_shared<TzUI::ExploreWindowsLink>());
     // The friend screens: the partner lists and the input window's friend search row.
     Service<TzUI::IFriendListScreens>::Wire(std::make_shared<TzUI::FriendListScreensLink>());
     // The hero screens: the astrolabe's lit star.

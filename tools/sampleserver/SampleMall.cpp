@@ -486,6 +486,10 @@ std::optional<SampleMall::Replies> CheckReceipt(std::int64_t payload, SampleMall
 
 }  // namespace
 
+bool SampleMall::Pay(std::map<int, std::int64_t>& wallet, int currency, std::int64_t price) {
+    return sampleserver::Pay(wallet, currency, price);
+}
+
 SampleMall::Replies SampleMall::EnterWorld(const State& state) {
     Replies replies = {ShelvesCatalogue(), Products(), SignIn(state, false), WelfareCatalogue(), WelfareStatuses(state), GachaContents()};
     for (WireMessage& m : RouletteData(state)) replies.push_back(std::move(m));

@@ -33,6 +33,9 @@ public:
     static constexpr std::uint32_t kSeed = 67;
     static constexpr std::uint32_t kWelfareVersion = 3;
     static constexpr std::uint32_t kRouletteVersion = 4;
+    // Takes `price` of a currency from the wallet (gems: paid ones first, then
+    // free ones); false, and nothing taken, when it holds too little.
+    static bool Pay(std::map<int, std::int64_t>& wallet, int currency, std::int64_t price);
 
     // One character's side of the mall.
     struct State {

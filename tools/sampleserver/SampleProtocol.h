@@ -81,6 +81,8 @@ enum MessageId : std::uint16_t {
     // the adventure map (SampleWorld)
     kPassers = 150,           // S->C list of player maps whose hero can be borrowed for a stage
     kNextTransport = 151,     // S->C the transport id of a map newly reached
+    // the maze treasure hunts (SampleMaze)
+    kMazeFlow = 177,          // S->C a server event code, then the values its receiver reads (script stack 2 on)
     // the friends (SampleFriends)
     kFriendFlow = 182,        // S->C a server event code, then the values its receiver reads (script stack 2 on)
     kFriendRemoved = 183,     // S->C removal result (1 removed), the player's id

@@ -313,6 +313,11 @@ SampleWorld::Replies SampleWorld::OnRequest(const Session& session, const WireMe
             if (paid) replies->push_back(Currencies(*ch));
             return *replies;
         }
+        if (std::optional<Replies> replies =
+                SampleMaze::OnRequest({&ch->bagLeft, &ch->currencies, &ch->hunts}, function, values, paid)) {
+            if (paid) replies->push_back(Currencies(*ch));
+            return *replies;
+        }
         if (std::optional<Replies> replies = SampleMall::OnRequest(function, values, ch->mall, ch->currencies, paid)) {
             if (paid) replies->push_back(Currencies(*ch));
             return *replies;

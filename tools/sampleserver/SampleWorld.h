@@ -15,17 +15,18 @@
 #include <string>
 #include <vector>
 
+#include "SampleAccessory.h"
 #include "SampleArena.h"
 #include "SampleCollection.h"
 #include "SampleCostume.h"
 #include "SampleFriends.h"
-#include "SampleAccessory.h"
 #include "SampleGear.h"
 #include "SampleGem.h"
 #include "SampleGuild.h"
 #include "SampleLoginSync.h"
-#include "SampleProtocol.h"
 #include "SampleMall.h"
+#include "SampleMaze.h"
+#include "SampleProtocol.h"
 #include "SampleSocial.h"
 #include "native/scripthost/WireCodec.h"
 
@@ -115,6 +116,7 @@ private:
         int mainKey = 30;            // keys left for stages (full again at every server start)
         std::array<int, 6> team{1001, 1002, 1003, 0, 0, 0};  // the first team's slots, sent at login
         std::set<int> starRewards;   // the star achievements whose reward was taken
+        std::array<SampleMaze::Group, SampleMaze::kGroups> hunts{};  // the maze treasure hunts
     };
     // A stage of the sample map road, in the order the road opens them.
     struct Stage {

@@ -169,7 +169,9 @@ TEST_F(SampleRequests, EveryRequestReachesTheServerWithItsValues) {
                                             "UIFriendInvite", "UIFriendInviteAgree", "UIFriendInviteReject",
                                             "UIFriendQuery", "UIFriendRemove", "UISocialGreet",
                                             // the costume closet
-                                            "UIQueryCostume"};
+                                            "UIQueryCostume",
+                                            // the field chest opened for a key
+                                            "UIOpenTreasure"};
     std::set<std::string> acknowledged;
     for (const tztest::Case& c : tztest::AllRequests()) {
         const std::string function = c.calls.at(0).substr(0, c.calls.at(0).find('('));

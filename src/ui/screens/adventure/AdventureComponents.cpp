@@ -4,12 +4,14 @@
 #include "ui/screens/adventure/ElementMonster.h"
 #include "ui/screens/adventure/ElementStage.h"
 #include "ui/screens/adventure/ElementStarReward.h"
+#include "ui/screens/adventure/MapMazeUI.h"
 #include "ui/screens/adventure/MapRewardUI.h"
 #include "ui/screens/adventure/MapSceneUI.h"
 #include "ui/screens/adventure/MapStageUI.h"
 #include "ui/screens/adventure/MapUI.h"
 #include "ui/screens/adventure/MonsterItemTableViewController.h"
 #include "ui/screens/adventure/NodeAnimation.h"
+#include "ui/screens/adventure/WindowExplore.h"
 #include "ui/screens/adventure/WindowGo.h"
 #include "ui/screens/adventure/WindowStar.h"
 
@@ -30,6 +32,9 @@ void RegisterAdventureComponents() {
     engine::ComponentRegistry::Register<ElementStarReward>();
     engine::ComponentRegistry::Register<MapRewardUI>();
     engine::ComponentRegistry::Register<MapSceneUI>();
+    engine::ComponentRegistry::Register<MapMazeUI>();
+    engine::ComponentRegistry::Register<WindowExplore>();
+    engine::ComponentRegistry::Register<WindowExploreResult>();
 }
 
 }  // namespace TzUI

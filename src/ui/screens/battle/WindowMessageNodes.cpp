@@ -1,5 +1,7 @@
 #include "ui/screens/battle/WindowMessageNodes.h"
 
+#include "ui/framework/Show.h"
+
 namespace TzUI {
 
 namespace {
@@ -27,6 +29,23 @@ void WindowMessageNodes::Bind(engine::SceneObject* root) {
     proscons = root->FindChild("window/buttons/area_proscons");
     positive = ChildOf<engine::Button>(root, "window/buttons/area_proscons/btn_positive");
     negative = ChildOf<engine::Button>(root, "window/buttons/area_proscons/btn_negative");
+}
+
+void WindowMessageNodes::HideAll() {
+    ShowOf(title, false);
+    ShowOf(contentTop, false);
+    ShowOf(contentMid, false);
+    Show(areaIcon, false);
+    if (areaIcon)
+        if (engine::Ref<engine::SceneObject> slot = areaIcon->FindChild("item1")) slot->SetActive(false);
+    Show(areaInput, false);
+    Show(money, false);
+    Show(iconMoney, false);
+    Show(iconDiamond, false);
+    ShowOf(txtMoney, false);
+    ShowOf(admit, false);
+    ShowOf(positive, false);
+    ShowOf(negative, false);
 }
 
 }  // namespace TzUI

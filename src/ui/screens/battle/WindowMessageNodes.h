@@ -17,6 +17,9 @@ struct WindowMessageNodes {
     engine::Ref<engine::SceneObject> proscons;
 
     void Bind(engine::SceneObject* root);
+    // Hides every part: the texts, the icon area and its "item1" slot, the
+    // input area, the money line and its parts, and the three buttons.
+    void HideAll();
 };
 
 }  // namespace TzUI

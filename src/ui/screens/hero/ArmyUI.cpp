@@ -16,7 +16,7 @@
 #include "net/bridge/SendData.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/WindowSort.h"
-#include "ui/screens/hero/MapMazeHooks.h"
+#include "ui/screens/adventure/MapMazeUI.h"
 #include "ui/screens/profile/UserUI.h"
 
 namespace TzUI {
@@ -116,8 +116,12 @@ void ArmyUI::UpdateSort() {
 void ArmyUI::BtnConfirmClick() {
     if (Type == EArmyType::eMapMazeUI) {
         if (!AssignedHeroTampleIDs) return;
-        const MapMazeHooks& maze = MapMazeHooks::Get();
-        if (MainUI::IsExistUI(UIName::EUI::ui_map_maze) && maze.SetHeroAssigned) maze.SetHeroAssigned(*AssignedHeroTampleIDs);
+        if (MapMazeUI* maze = MainUI::GetUI<MapMazeUI>(UIName::EUI::ui_map_maze)) {
+            std::vector<int>& group = maze->GetHeroAssigned();
+            group.clear();
+            group.insert(group.end(), AssignedHeroTampleIDs->begin(), AssignedHeroTampleIDs->end());
+            maze->SetHeroAssigned();
+        }
     } else if (Type == EArmyType::eUserUI) {
         if (UserUI* user = MainUI::GetUI<UserUI>(UIName::EUI::ui_user)) {
             if (std::shared_ptr<CharData> me = CharacterManager::GetCharData()) me->SetMainHero(MainHeroTampleID);

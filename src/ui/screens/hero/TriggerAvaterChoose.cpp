@@ -6,7 +6,7 @@
 #include "data/player/CharData.h"
 #include "ui/framework/MainUI.h"
 #include "ui/screens/hero/ElementAvatar.h"
-#include "ui/screens/hero/MapMazeHooks.h"
+#include "ui/screens/adventure/MapMazeUI.h"
 
 namespace TzUI {
 
@@ -19,10 +19,10 @@ void TriggerAvaterChoose::SetClickEffect(bool init) {
     m_armyUI = engine::Ref<ArmyUI>(army);
     const int hero = avatar->HeroTampleID;
     if (Type == EArmyType::eMapMazeUI) {
-        if (!MainUI::IsExistUI(UIName::EUI::ui_map_maze)) return;
+        MapMazeUI* maze = MainUI::GetUI<MapMazeUI>(UIName::EUI::ui_map_maze);
+        if (maze == nullptr) return;
         if (init) {
-            const MapMazeHooks& maze = MapMazeHooks::Get();
-            army->AssignedHeroTampleIDs = maze.GetHeroAssigned ? maze.GetHeroAssigned() : std::vector<int>();
+            army->AssignedHeroTampleIDs = maze->GetHeroAssigned();
             const std::vector<int>& picked = *army->AssignedHeroTampleIDs;
             if (std::find(picked.begin(), picked.end(), hero) != picked.end()) avatar->SetEffectImage(true);
             return;

@@ -38,20 +38,7 @@ void WindowTreasure::GetChilds() {
     if (m_Nodes.admit) m_Nodes.admit->onClick.AddListener(Listener(this, &WindowTreasure::Close));
     if (m_Nodes.negative) m_Nodes.negative->onClick.AddListener(Listener(this, &WindowTreasure::Close));
     if (m_Nodes.positive) m_Nodes.positive->onClick.AddListener(Listener(this, &WindowTreasure::OnOk));
-    ShowOf(m_Nodes.title, false);
-    ShowOf(m_Nodes.contentTop, false);
-    ShowOf(m_Nodes.contentMid, false);
-    Show(m_Nodes.areaIcon, false);
-    Show(m_Nodes.areaInput, false);
-    Show(m_Nodes.money, false);
-    Show(m_Nodes.iconMoney, false);
-    Show(m_Nodes.iconDiamond, false);
-    ShowOf(m_Nodes.txtMoney, false);
-    if (m_Nodes.areaIcon)
-        if (engine::Ref<engine::SceneObject> slot = m_Nodes.areaIcon->FindChild("item1")) slot->SetActive(false);
-    ShowOf(m_Nodes.admit, false);
-    ShowOf(m_Nodes.positive, false);
-    ShowOf(m_Nodes.negative, false);
+    m_Nodes.HideAll();
 }
 
 void WindowTreasure::OnPreLoad(IAsyncRequestLoad& request) { request.AddUI(UIName::EUI::element_item); }
@@ -71,6 +58,7 @@ WindowTreasure::ECostType WindowTreasure::GetCostType() {
 }
 
 void WindowTreasure::ShowContent(ECostType type) {
+    m_CostType = type;
     m_CostGemNum = IntParameter(EParamIndex::e101_OpenTreasureGem);
     const int gems = StageItems::Gems();
     ShowOf(m_Nodes.contentTop, true);
@@ -126,7 +114,8 @@ void WindowTreasure::OnOk() {
     if (!UIBtnReaction()) return;
     const EventOK answer = m_eventOK;
     const int generateID = GenerateID;
-    const int cost = m_CostGemNum;
+    // The gems this open costs: none when the keys pay.
+    const int cost = m_CostType == ECostType::eCT_Gem ? m_CostGemNum : 0;
     if (answer) answer(generateID, cost);
     DestroyWindow();
 }

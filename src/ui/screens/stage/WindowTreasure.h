@@ -4,8 +4,9 @@
 // treasure key (at least parameter 140 of item 18026), else gems (parameter
 // 101), else nothing (only the acknowledge button). Its opener sets both
 // answers and the chest's generate id before Init; OK answers (generate id,
-// the gem price of parameter 101, whatever pays), the close buttons answer
-// close; either destroys the window. The window sends nothing itself.
+// the gems it costs: parameter 101 when gems pay, 0 when keys do), the close
+// buttons and a tap outside answer close; either destroys the window. The
+// window sends nothing itself.
 #include <cstdint>
 
 #include "engine/Delegate.h"
@@ -45,6 +46,7 @@ private:
 
     WindowMessageNodes m_Nodes;
     int m_CostGemNum = 0;
+    ECostType m_CostType = ECostType::eCT_None;
 };
 
 }  // namespace TzUI

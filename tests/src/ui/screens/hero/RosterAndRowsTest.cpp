@@ -22,12 +22,15 @@
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
 #include "ui/framework/MainUI.h"
+#include "ui/framework/ERefresh.h"
+#include "data/player/HeroAssignedData.h"
+#include "ui/screens/adventure/AdventureComponents.h"
+#include "ui/screens/adventure/MapMazeUI.h"
 #include "core/Service.h"
 #include "ui/screens/hero/ArmyUI.h"
 #include "ui/screens/hero/ElementAvatar.h"
 #include "ui/screens/hero/ElementCrew.h"
 #include "ui/screens/hero/HeroListLinks.h"
-#include "ui/screens/hero/MapMazeHooks.h"
 #include "ui/screens/hero/TriggerAvater.h"
 #include "ui/screens/hero/TriggerAvaterChoose.h"
 #include "ui/screens/hero/TriggerAvaterMainHero.h"
@@ -47,8 +50,9 @@ using EUI = TzUI::UIName::EUI;
 class Roster : public herotest::HeroFixture {
 protected:
     void SetUp() override {
-        m_FixturesAs = {{"ui_hero", "ui_map_maze"}};
+        m_FixturesAs = {{"../../../content/sample/bundles/ui/ui_map_maze", "ui_map_maze"}};
         herotest::HeroFixture::SetUp();
+        TzUI::RegisterAdventureComponents();
         // As the shell wires them.
         Service<TzUI::IArmyScreen>::Wire(std::make_shared<TzUI::ArmyScreenLink>());
         Service<TzUI::IHeroAvatarView>::Wire(std::make_shared<TzUI::HeroAvatarViewLink>());
@@ -120,16 +124,16 @@ TEST_F(Roster, AvatarTapsHalfASecondApartAreAcceptedOnce) {
 }
 
 TEST_F(Roster, TheMazeGroupPicksAtMostFourHeroes) {
-    std::vector<int> group = {1001};
-    std::vector<int> applied;
-    TzUI::MapMazeHooks& maze = TzUI::MapMazeHooks::Get();
-    maze.GetHeroAssigned = [&] { return group; };
-    maze.SetHeroAssigned = [&](const std::vector<int>& ids) { applied = ids; };
     MainUI::LoadUI<TzUI::UI>(EUI::ui_map_maze, true);
     Arrive();
-    ASSERT_TRUE(MainUI::IsExistUI(EUI::ui_map_maze));
-    engine::Ref<engine::SceneObject> area = engine::SceneObject::Create("bottom");
-    area->AddComponent<TzUI::TriggerAvaterTeam>()->AvaterTeamClick();
+    auto* maze = MainUI::GetUI<TzUI::MapMazeUI>(EUI::ui_map_maze);
+    ASSERT_NE(maze, nullptr);
+    ASSERT_EQ(maze->GroupIndex(), 0);
+    maze->GetHeroAssigned() = {1001};
+    engine::Ref<engine::SceneObject> area = maze->gameObject()->FindChild("page_send/area_set/bottom");
+    ASSERT_TRUE(area);
+    ASSERT_TRUE(area->GetComponent<TzUI::TriggerAvaterTeam>());
+    area->GetComponent<TzUI::TriggerAvaterTeam>()->AvaterTeamClick();
     Arrive();
     ArmyUI* army = Army();
     ASSERT_NE(army, nullptr);
@@ -144,10 +148,14 @@ TEST_F(Roster, TheMazeGroupPicksAtMostFourHeroes) {
     EXPECT_EQ(*army->AssignedHeroTampleIDs, (std::vector<int>{1001, 1003, 1004, 1005}));
     army->BtnConfirmClick();
     Arrive();
-    EXPECT_EQ(applied, (std::vector<int>{1001, 1003, 1004, 1005}));
+    EXPECT_EQ(maze->GetHeroAssigned(), (std::vector<int>{1001, 1003, 1004, 1005}));
+    ASSERT_EQ(maze->Avatars().size(), 4u);
+    EXPECT_EQ(maze->Avatars()[1]->HeroTampleID, 1003);
     EXPECT_EQ(Army(), nullptr);
-    // A group holding a treasure item opens no roster.
-    maze.GetNowGroupIsAssigned = [] { return true; };
+    // A group out on a hunt opens no roster.
+    CharacterManager::GetHeroAssignedData()->GetHeroAssigned(0)->ItemID = 24007;
+    maze->Refresh(TzUI::ERefresh::eER_MapMaze_AssignUpdate);
+    EXPECT_TRUE(maze->GetNowGroupIsAssigned());
     area->GetComponent<TzUI::TriggerAvaterTeam>()->AvaterTeamClick();
     Arrive();
     EXPECT_EQ(Army(), nullptr);

@@ -185,7 +185,6 @@ TEST_F(Hub, EntriesOpenTheirScreensAndClearTheirNoticePoints) {
         {&MainMenu::WeekAchievementBtnClick, "ui_achievement", eHT_WeekAchievement},
         {&MainMenu::MonthAchievementBtnClick, "ui_achievement", eHT_MonthAchievement},
         {&MainMenu::ClickTowerButton, "ui_map_tower", eHT_ActivityKey},
-        {&MainMenu::ClickMazeButton, "ui_map_maze", eHT_FindTreasure},
         {&MainMenu::ClickRaidButton, "ui_raid", eHT_FriendBattle},
     };
     for (const Case& c : cases) {
