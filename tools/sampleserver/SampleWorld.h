@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "SampleAchieve.h"
 #include "SampleArena.h"
 #include "SampleCollection.h"
 #include "SampleFriends.h"
@@ -196,6 +197,7 @@ private:
     int m_nextCharacterId = 2001;
     SampleArena m_arena;
     SampleCollection m_collection;
+    SampleAchieve m_achieve;
     SampleExpedition m_expedition;
     SampleGuild m_guild;
     SampleFriends m_friends;

@@ -22,9 +22,6 @@ inline constexpr UIName::EUI kUnbuiltScreens[] = {
     UIName::EUI::ui_gem_refine,
     UIName::EUI::ui_accessory,
     UIName::EUI::ui_accessory_compose,
-    // activities and achievements
-    UIName::EUI::ui_activity,
-    UIName::EUI::ui_achievement,
     // guilds
     UIName::EUI::ui_gwar_main,
     // maps and battles outside the main road

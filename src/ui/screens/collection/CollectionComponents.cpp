@@ -8,6 +8,12 @@
 #include "ui/screens/collection/CollectionUI.h"
 #include "ui/screens/collection/WindowScreenHeroStory.h"
 #include "ui/screens/collection/WindowVote.h"
+// achievements and daily activity
+#include "ui/screens/collection/AchievementUI.h"
+#include "ui/screens/collection/ActivityUI.h"
+#include "ui/screens/collection/WindowFilter.h"
+#include "ui/screens/collection/WindowGuide.h"
+#include "ui/screens/collection/WindowReward.h"
 
 namespace TzUI {
 
@@ -28,6 +34,20 @@ void RegisterCollectionComponents() {
     engine::ComponentRegistry::Register<ElementReview>();
     engine::ComponentRegistry::Register<WindowVote>();
     engine::ComponentRegistry::Register<WindowScreenHeroStory>();
+    // achievements and daily activity
+    engine::ComponentRegistry::Register<AchievementUI>();
+    engine::ComponentRegistry::Register<AchievementItemTableViewController>();
+    engine::ComponentRegistry::Register<AchievementItemTableViewCell>();
+    engine::ComponentRegistry::Register<ElementAchievement>();
+    engine::ComponentRegistry::Register<ElementReward>();
+    engine::ComponentRegistry::Register<WindowFilter>();
+    engine::ComponentRegistry::Register<ActivityUI>();
+    engine::ComponentRegistry::Register<ElementDailyActivityTarget>();
+    engine::ComponentRegistry::Register<DailyActivityItemTableViewController>();
+    engine::ComponentRegistry::Register<DailyActivityItemTableViewCell>();
+    engine::ComponentRegistry::Register<ElementDailyActivity>();
+    engine::ComponentRegistry::Register<WindowGuide>();
+    engine::ComponentRegistry::Register<WindowReward>();
 }
 
 }  // namespace TzUI
