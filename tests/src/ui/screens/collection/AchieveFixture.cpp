@@ -67,6 +67,8 @@ void AchieveFixture::AddTables(tztest::TestTables& tables) {
     dialog.m_Name = "Oath";
     dialog.m_DialogGroupID = 20;
     dialog.m_Sequence = 1;
+    // A last line without text would end the dialog at once.
+    dialog.m_Context = "An oath is sworn.";
     tables.Row<DialogQueryTable>(std::move(dialog));
     // id, progress of one completion, points, cap, guide type, its value
     for (auto [id, per, points, cap, guide, value] :

@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "net/bridge/SendData.h"
+#include "shell/GeneralExe.h"
 #include "src/net/BridgeTestSupport.h"
 #include "ui/framework/MainUI.h"
 #include "ui/screens/collection/AchievementRows.h"
@@ -35,6 +36,11 @@ namespace {
 
 class Achievement : public AchieveFixture {
 protected:
+    // The global event handler that plays a claimed achievement's story.
+    static void StoryPlayer() {
+        engine::SceneObject::Create("GeneralExe")->AddComponent<GeneralExe>();
+        Frame();
+    }
     static ElementAchievement* Row(AchievementUI* screen, int id) {
         for (TzUI::TableViewCellBase* cell : screen->m_ItemList()->Cells())
             if (auto row = cell->gameObject()->GetComponent<ElementAchievement>())
@@ -124,6 +130,7 @@ TEST_F(Achievement, TheServerRefusesWhatIsNotClaimable) {
 }
 
 TEST_F(Achievement, ARowClaimSendsItsIdAndPlaysItsStory) {
+    StoryPlayer();
     AchievementUI* screen = OpenAchievements();
     ASSERT_NE(screen, nullptr);
     ElementAchievement* row = Row(screen, 10);
@@ -141,6 +148,7 @@ TEST_F(Achievement, ARowClaimSendsItsIdAndPlaysItsStory) {
 }
 
 TEST_F(Achievement, ARowClaimWithoutAStoryPlaysNone) {
+    StoryPlayer();
     AchievementUI* screen = OpenAchievements();
     ASSERT_NE(screen, nullptr);
     ElementAchievement* row = Row(screen, 2);

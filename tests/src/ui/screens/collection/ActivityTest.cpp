@@ -23,8 +23,10 @@
 #include "ui/screens/collection/ActivityUI.h"
 #include "ui/screens/collection/WindowGuide.h"
 #include "ui/screens/collection/WindowReward.h"
+#include "ui/screens/guild/GuildComponents.h"
 #include "ui/screens/guild/GuildJoinUI.h"
 #include "ui/screens/mall/GachaUI.h"
+#include "ui/screens/mall/MallScreensLink.h"
 
 using collectiontest::AchieveFixture;
 using TzUI::ActivityUI;
@@ -97,6 +99,11 @@ TEST_F(Activity, PointsPerCompletionStopAtTheCap) {
         EXPECT_EQ(record.Schedule, c.schedule) << c.progress;
         EXPECT_EQ(record.Finish, c.finish) << c.progress;
     }
+    // A row without a progress per completion gives nothing (no division by 0).
+    DailyActivityQueryRow broken;
+    broken.m_dailyValue = 5;
+    broken.m_dailyValueLimit = 20;
+    EXPECT_EQ(ActivityUI::GetActivityPoint(broken, 7), 0);
     // An activity without a table row makes the total 0 and drops out of its row.
     Daily().UpdateDailyActivityPoint(77, 5);
     EXPECT_EQ(ActivityUI::GetTotalActivityPoint(), 0);
@@ -112,6 +119,8 @@ TEST(ActivityBar, EachTargetFillsATenth) {
     } cases[] = {{0, 0.0f}, {10, 0.1f}, {20, 0.15f}, {60, 0.3f}, {75, 0.3f}, {5, 0.05f}};
     for (const Case& c : cases) EXPECT_FLOAT_EQ(ActivityUI::DetermineSlideValue(c.total, thresholds), c.value) << c.total;
     EXPECT_EQ(ActivityUI::DetermineSlideValue(40, {}), 0.0f);
+    // A first target of 0 points is full at 0, not a division by 0.
+    EXPECT_FLOAT_EQ(ActivityUI::DetermineSlideValue(0, {0, 10}), 0.1f);
 }
 
 TEST(ActivityReset, TheTimeLeftNeverGoesBelowZero) {
@@ -133,8 +142,11 @@ TEST_F(Activity, TheResetTextRunsOnTheServerClock) {
     // The countdown's tick redraws it every second.
     Me().SetServerTime(1'700'000'000.0);
     Me().SetServerSecondOfDay(17990);
-    Run(2.1f);
-    EXPECT_EQ(TextOf(screen, "top/area_reset/txt_time"), "0:0:8");
+    screen->SetRefreshTime();
+    EXPECT_EQ(TextOf(screen, "top/area_reset/txt_time"), "0:0:10");
+    Run(3.2f);
+    const std::string later = TextOf(screen, "top/area_reset/txt_time");
+    EXPECT_TRUE(later == "0:0:8" || later == "0:0:7") << later;
 }
 
 TEST_F(Activity, TheStripStopsAtItsBorderEitherWay) {
@@ -230,6 +242,7 @@ TEST_F(Activity, ATargetNotClaimableOpensTheRewardWindow) {
 }
 
 TEST_F(Activity, AnUnfinishedActivityOpensItsGuideToTheGachaTab) {
+    TzUI::RegisterMallComponents();
     ActivityUI* screen = OpenActivity();
     ASSERT_NE(screen, nullptr);
     ElementDailyActivity* first = Rows(screen).at(0);
@@ -256,6 +269,7 @@ TEST_F(Activity, AnUnfinishedActivityOpensItsGuideToTheGachaTab) {
 }
 
 TEST_F(Activity, TheGuildGuideWithoutAGuildSearchesAndOpensTheGuildList) {
+    TzUI::RegisterGuildComponents();
     ASSERT_NE(OpenActivity(), nullptr);
     TzUI::WindowGuide* guide = OpenGuide(8);
     ASSERT_NE(guide, nullptr);
@@ -263,11 +277,8 @@ TEST_F(Activity, TheGuildGuideWithoutAGuildSearchesAndOpensTheGuildList) {
     Sent();
     guide->GotoFinishTarget();
     const std::vector<std::string> sent = Sent();
-    EXPECT_EQ(Count(sent, "UIGetFamilyJoin(,1,{1,0})") + Count(sent, "UIGetFamilyJoin(,1,{0})") +
-                  Count(sent, "UIGetFamilyJoin(,1)"),
-              1)
-        << ::testing::PrintToString(sent);
-    EXPECT_EQ(Count(sent, "UIGetCharApply()"), 1) << ::testing::PrintToString(sent);
+    // The search: no name, one page, in order 0 (the scripts' argument table).
+    EXPECT_EQ(sent, (std::vector<std::string>{"UIGetFamilyJoin(,2,{1,0})", "UIGetCharApply()"}));
     Arrive();
     auto* join = MainUI::GetUI<TzUI::GuildJoinUI>(EUI::ui_guild_join);
     ASSERT_NE(join, nullptr);
