@@ -1,8 +1,11 @@
 #include "shell/GeneralExe.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 #include <nlohmann/json.hpp>
 
+#include "assets/ILoadAdapter.h"
 #include "assets/ResourceLoader.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
@@ -25,10 +28,12 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Text.h"
 #include "net/bridge/SendData.h"
+#include "presentation/staging/cutscenes/CutsceneController.h"
 #include "presentation/staging/audio/AudioMgr.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/WindowCheck.h"
 #include "ui/screens/battle/WindowContiuneBattle.h"
+#include "ui/screens/dialog/DialogUI.h"
 #include "ui/screens/hero/HeroUI.h"
 
 namespace {
@@ -253,9 +258,17 @@ void GeneralExe::TreasureShow(engine::Vector3 position) {
 
 void GeneralExe::AchievementDialog(int dialogGroupID) {
     if (dialogGroupID <= 0) return;
-    engine::Log::Warning(engine::Format(
-        "GeneralExe: achievement dialog {0} needs the dialog screen and the cutscene player, which are not there",
-        dialogGroupID));
+    StartRoutine(AchievementDialogRoutine(dialogGroupID));
+}
+
+engine::Routine GeneralExe::AchievementDialogRoutine(int dialogGroupID) {
+    const std::vector<std::string> cutscenes = TzUI::DialogUI::preLoad(dialogGroupID);
+    if (ILoadAdapter* loader = ResourceLoader::Adapter()) co_await loader->WaitLoading();
+    for (const std::string& name : cutscenes)
+        if (CutsceneController* player = CutsceneController::Controller())
+            co_await player->LoadCutscene(name, false, true);
+    TzUI::DialogOpener::ShowDialog(dialogGroupID, nullptr);
+    if (ILoadAdapter* loader = ResourceLoader::Adapter()) co_await loader->WaitLoading();
 }
 
 // ---- the combat-power display ----

@@ -14,6 +14,7 @@
 #include "data/local/ESpeedUpState.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "engine/Vector3.h"
 
 namespace engine {
@@ -71,6 +72,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The story of an achievement: its cutscenes one after the other, then
+    // the dialog screen.
+    engine::Routine AchievementDialogRoutine(int dialogGroupID);
     void ShowNumber(int value);
     bool m_Subscribed = false;
 };

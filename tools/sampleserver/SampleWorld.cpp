@@ -152,6 +152,7 @@ SampleWorld::Replies SampleWorld::EnterWorld(const Session& session) const {
     // ratings come at the end of the login sync, before its entry into the
     // capital.
     Replies sync = SampleLoginSync::Messages(ch.id);
+    m_achieve.EnterWorld(ch.id, sync);
     Replies mall = SampleMall::EnterWorld(ch.mall);
     for (WireMessage& m : m_collection.EnterWorld(ch.id)) mall.push_back(std::move(m));
     sync.insert(sync.empty() ? sync.end() : sync.end() - 1, mall.begin(), mall.end());
@@ -276,7 +277,13 @@ SampleWorld::Replies SampleWorld::OnRequest(const Session& session, const WireMe
             for (int f = 0; f < 2; ++f) passers.list.push_back(*SampleLoginSync::PlayerCard(2001 + f));
             return {{kPassers, {std::move(passers)}}};
         }
-        if (function == "UIAchievementRewards") return ClaimStarRewards(*ch, values);
+        // The achievements and the daily activities; the star achievements' claims after.
+        if (function == "UIAchievementRewards") {
+            Replies replies = *m_achieve.OnRequest(ch->id, function, values);
+            for (WireMessage& m : ClaimStarRewards(*ch, values)) replies.push_back(std::move(m));
+            return replies;
+        }
+        if (std::optional<Replies> replies = m_achieve.OnRequest(ch->id, function, values)) return *replies;
         if (ch->visit) {
             if (function == "UIExitNode") return ExitNode(*ch);
             // Mission, the four table counts, clear time, damage, then the

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "SampleAccessory.h"
+#include "SampleAchieve.h"
 #include "SampleArena.h"
 #include "SampleCollection.h"
 #include "SampleCostume.h"
@@ -202,6 +203,7 @@ private:
     SampleArena m_arena;
     SampleCollection m_collection;
     SampleCostume m_costume;
+    SampleAchieve m_achieve;
     SampleExpedition m_expedition;
     SampleGuild m_guild;
     SampleFriends m_friends;

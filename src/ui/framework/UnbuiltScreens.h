@@ -15,10 +15,6 @@ namespace TzUI {
 inline constexpr UIName::EUI kUnbuiltScreens[] = {
     // heroes and teams
     UIName::EUI::ui_puzzle,
-    // bag and gear
-    // activities and achievements
-    UIName::EUI::ui_activity,
-    UIName::EUI::ui_achievement,
     // guilds
     UIName::EUI::ui_gwar_main,
     // maps and battles outside the main road

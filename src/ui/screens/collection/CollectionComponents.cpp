@@ -10,6 +10,12 @@
 #include "ui/screens/collection/CostumeUI.h"
 #include "ui/screens/collection/WindowScreenHeroStory.h"
 #include "ui/screens/collection/WindowVote.h"
+// achievements and daily activity
+#include "ui/screens/collection/AchievementUI.h"
+#include "ui/screens/collection/ActivityUI.h"
+#include "ui/screens/collection/WindowFilter.h"
+#include "ui/screens/collection/WindowGuide.h"
+#include "ui/screens/collection/WindowReward.h"
 
 namespace TzUI {
 
@@ -40,6 +46,20 @@ void RegisterCollectionComponents() {
     engine::ComponentRegistry::Register<SlotCosOverview>();
     engine::ComponentRegistry::Register<ElementCosOverview>();
     engine::ComponentRegistry::Register<CosOverviewItemTableViewCell>();
+    // achievements and daily activity
+    engine::ComponentRegistry::Register<AchievementUI>();
+    engine::ComponentRegistry::Register<AchievementItemTableViewController>();
+    engine::ComponentRegistry::Register<AchievementItemTableViewCell>();
+    engine::ComponentRegistry::Register<ElementAchievement>();
+    engine::ComponentRegistry::Register<ElementReward>();
+    engine::ComponentRegistry::Register<WindowFilter>();
+    engine::ComponentRegistry::Register<ActivityUI>();
+    engine::ComponentRegistry::Register<ElementDailyActivityTarget>();
+    engine::ComponentRegistry::Register<DailyActivityItemTableViewController>();
+    engine::ComponentRegistry::Register<DailyActivityItemTableViewCell>();
+    engine::ComponentRegistry::Register<ElementDailyActivity>();
+    engine::ComponentRegistry::Register<WindowGuide>();
+    engine::ComponentRegistry::Register<WindowReward>();
 }
 
 }  // namespace TzUI

@@ -321,7 +321,6 @@ struct MainMenuHooks {
     std::function<void(UI&, int id)> MapEventActivity;                  // MapEventUI.NowActivity
     std::function<void(UI&, int activityID, int endTime, int page)> BeFall;  // BeFallUI fields
     std::function<void(UI&, int tab)> PuzzleChangeType;                 // PuzzleUI.m_ChangeType
-    std::function<void(UI&, int tab)> AchievementTab;                   // AchievementUI.SetTabType
 
     static MainMenuHooks& Get();
 };

@@ -44,6 +44,7 @@
 #include "ui/screens/guild/GuildJoinUI.h"
 #include "ui/screens/guild/GuildMainUI.h"
 #include "ui/screens/adventure/MapUI.h"
+#include "ui/screens/collection/AchievementUI.h"
 #include "ui/screens/hero/ArmyUI.h"
 #include "ui/screens/mall/GachaUI.h"
 #include "ui/screens/mall/ShopUI.h"
@@ -90,7 +91,7 @@ void GuildAllowJoin(UI& s, const EntryArgs& a) { GuildJoinUI::SetAllowJoin(s, a[
 void GuildPointShowType(UI& s, const EntryArgs& a) { GuildMainUI::SetPointShowType(s, a[0]); }
 void MapSet(UI& s, const EntryArgs& a) { MapUI::SetOpening(s, a[0], a[1]); }
 void PuzzleChangeType(UI& s, const EntryArgs& a) { Set(Hooks().PuzzleChangeType, s, a[0]); }
-void AchievementTab(UI& s, const EntryArgs& a) { Set(Hooks().AchievementTab, s, a[0]); }
+void AchievementTab(UI& s, const EntryArgs& a) { AchievementUI::SetOpeningTab(s, a[0]); }
 
 // The mailbox on the entry's box.
 void OpenMail(MainMenu&, const EntryArgs& a) { MailUI::Open(static_cast<EMailType>(a[0])); }

@@ -143,8 +143,8 @@ TEST_F(LoginSync, TheSampleCharactersSyncFillsTheDataModel) {
 
     // Notifications, achievements, daily activity, the sign-in.
     EXPECT_EQ(SyncNotificationManager::m_NotificationDatas().get(eNT_NewMail)->size(), 3u);
-    // Five achievements and the four star achievements.
-    EXPECT_EQ(CharacterManager::GetAchievementDB()->m_AchievementList.size(), 9u);
+    // The world's ten achievements and the four star achievements.
+    EXPECT_EQ(CharacterManager::GetAchievementDB()->m_AchievementList.size(), 14u);
     EXPECT_EQ(CharacterManager::GetDailyActivityDB()->GetDailyActivityPoint(5), 50);
     EXPECT_TRUE(CharacterManager::GetDailyActivityDB()->CheckDailyReward(1));
     EXPECT_EQ(me->ThisWeekLoginTimes(), 3);

@@ -22,6 +22,8 @@
 #include "ui/framework/MainUI.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/WindowCheck.h"
+#include "ui/screens/collection/AchievementUI.h"
+#include "ui/screens/collection/CollectionComponents.h"
 #include "ui/screens/hero/GearComponents.h"
 #include "ui/screens/hero/HeroComponents.h"
 #include "ui/screens/mainmenu/MainMenu.h"
@@ -180,10 +182,6 @@ TEST_F(Hub, EntriesOpenTheirScreensAndClearTheirNoticePoints) {
         int points;  // the notice type cleared, 0 none
     };
     const Case cases[] = {
-        {&MainMenu::ActivityBtnClick, "ui_activity", eHT_DailyActivity},
-        {&MainMenu::AchievementBtnClick, "ui_achievement", eHT_Achievement},
-        {&MainMenu::WeekAchievementBtnClick, "ui_achievement", eHT_WeekAchievement},
-        {&MainMenu::MonthAchievementBtnClick, "ui_achievement", eHT_MonthAchievement},
         {&MainMenu::ClickTowerButton, "ui_map_tower", eHT_ActivityKey},
         {&MainMenu::ClickRaidButton, "ui_raid", eHT_FriendBattle},
     };
@@ -218,6 +216,28 @@ TEST_F(Hub, EntriesOpenTheirScreensAndClearTheirNoticePoints) {
         Arrive();
         EXPECT_FALSE(engine::Log::HasCaptured(engine::LogType::Error, std::string("UI template ") + screen + " could not be loaded."));
         EXPECT_TRUE(TzUI::MainUI::IsExistUI(screen)) << screen;
+    }
+    // The daily activity screen opens over the hub, the achievement screen
+    // on the tab of its button.
+    TzUI::RegisterCollectionComponents();
+    struct Built {
+        void (MainMenu::*entry)();
+        EUI screen;
+        int tab;
+    };
+    for (const Built& b : {Built{&MainMenu::ActivityBtnClick, EUI::ui_activity, 0},
+                           Built{&MainMenu::AchievementBtnClick, EUI::ui_achievement, eAR_Once},
+                           Built{&MainMenu::WeekAchievementBtnClick, EUI::ui_achievement, eAR_OnceAWeek},
+                           Built{&MainMenu::MonthAchievementBtnClick, EUI::ui_achievement, eAR_OnceAMonth}}) {
+        TzUI::MainUI::OnAllDestroyUI(true);
+        Arrive();
+        CoolDown();
+        (hub->*b.entry)();
+        Arrive();
+        const std::string name(TzUI::UIName::GetUIName(b.screen));
+        ASSERT_TRUE(TzUI::MainUI::IsExistUI(b.screen)) << name;
+        if (auto* achievements = TzUI::MainUI::GetUI<TzUI::AchievementUI>(EUI::ui_achievement))
+            EXPECT_EQ(achievements->TabType(), b.tab) << name;
     }
 }
 
