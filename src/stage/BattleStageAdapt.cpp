@@ -68,6 +68,8 @@ void BattleStageAdapt::SeteSceneLoader(SceneLoader* loader) {
 
 bool BattleStageAdapt::IsOnShow() {
     if (CutsceneController::IsPlaying()) return true;
+    // Asked first: a dialog that has come is no longer on its way.
+    if (SceneCommonTool::IsDialogOnItsWay()) return true;
     if (Service<IScreenManager>::Get().IsExistUI(EUI::ui_dialog)) return true;
     return IsValid() && instance()->ChangeSceneShowTimer > 0.0f;
 }
