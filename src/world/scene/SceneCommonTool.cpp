@@ -14,10 +14,7 @@
 #include "data/tables/DialogQueryTable.h"
 #include "data/tables/MonsterTeamQueryTable.h"
 #include "data/tables/QueryDB.h"
-#include "core/Resettable.h"
 #include "engine/Log.h"
-#include "engine/Time.h"
-#include "engine/text/Format.h"
 #include "data/local/IBattleEndWindow.h"
 #include "data/local/IBattleStage.h"
 #include "data/local/IScreenManager.h"
@@ -66,40 +63,11 @@ std::vector<int> SceneCommonTool::GetBiologyMonsterIds(const std::vector<SceneTr
     return ids;
 }
 
-namespace {
-
-// The dialog group asked for and not yet open (0: none), and when it was asked.
-struct DialogOnItsWay {
-    int group = 0;
-    float askedAt = 0.0f;
-};
-
-DialogOnItsWay& Asked() { return Resettable<DialogOnItsWay>::Get(); }
-
-}  // namespace
-
-bool SceneCommonTool::IsDialogOnItsWay() {
-    DialogOnItsWay& asked = Asked();
-    if (asked.group == 0) return false;
-    if (Service<IScreenManager>::Get().IsExistUI(TzUI::UIName::EUI::ui_dialog)) {
-        asked = {};
-        return false;
-    }
-    if (engine::Time::unscaledTime() - asked.askedAt < kDialogLoadSeconds) return true;
-    engine::Log::Error(engine::Format("The dialog {0} did not open", asked.group));
-    asked = {};
-    return false;
-}
-
 bool SceneCommonTool::ShowDialogUI(int dialogNo, std::function<void()> onEnd) {
     const DialogQueryTable* dialogs = QueryDB::Dialog();
     if (dialogs == nullptr || dialogs->GetDataByGroup(dialogNo) == nullptr) return false;
-    Asked() = {dialogNo, engine::Time::unscaledTime()};
     EventNote::Invoke(EventKeys::CHANGE_STATE, eSS_InShow);
-    Service<IDialogPreload>::Get().ShowDialog(dialogNo, [dialogNo, onEnd = std::move(onEnd)] {
-        if (Asked().group == dialogNo) Asked() = {};
-        if (onEnd) onEnd();
-    });
+    Service<IDialogPreload>::Get().ShowDialog(dialogNo, std::move(onEnd));
     return true;
 }
 

@@ -25,13 +25,6 @@ public:
     // else the stage shows ("CHANGE_STATE" eSS_InShow) and the dialog opens,
     // `onEnd` called when it ends.
     static bool ShowDialogUI(int dialogNo, std::function<void()> onEnd);
-    // A dialog asked for by ShowDialogUI that is still loading: its screen
-    // comes some frames later, and the stage waits for it as for one shown
-    // (the result must not open under or over a dialog on its way). Cleared
-    // when the dialog is there; one that has not come within
-    // kDialogLoadSeconds is logged and no longer waited for.
-    static bool IsDialogOnItsWay();
-    static constexpr float kDialogLoadSeconds = 5.0f;
     // The stage reward screen of the running stage (nothing without a stage
     // or its scene row): the special one on coin scenes, the raid end screen
     // after guild and friend raids; elsewhere the UI music "bgm_011" with the
