@@ -11,7 +11,8 @@
 # sample's main road from content/sample/input/main-road.txt: it logs in,
 # chooses a world server and, on a first run, names, dresses and creates a
 # character; then the main scene and the hub and, on a first run, from the hub
-# the world map, a stage of the forest, its field and a battle there. The server keeps the
+# the world map, a stage of the forest, its field and a battle there, the stage's
+# result and the way home to the hub. The server keeps the
 # characters made in build/release/sampleserver/characters.json and the client
 # its preferences in build/release/tzdata, so a second run logs straight in.
 # When the server cannot listen (a port is taken, say) it stops with the

@@ -27,6 +27,7 @@
 #include "presentation/staging/audio/AudioMgr.h"
 #include "presentation/staging/cutscenes/CutsceneController.h"
 #include "ui/framework/UIName.h"
+#include "world/IDialogPreload.h"
 #include "world/MissionManager.h"
 #include "world/SceneStatusData.h"
 #include "world/scene/ISceneScreens.h"
@@ -68,6 +69,8 @@ void BattleStageAdapt::SeteSceneLoader(SceneLoader* loader) {
 
 bool BattleStageAdapt::IsOnShow() {
     if (CutsceneController::IsPlaying()) return true;
+    // Asked first: a dialog that has come is no longer on its way.
+    if (Service<IDialogPreload>::Get().IsDialogOnItsWay()) return true;
     if (Service<IScreenManager>::Get().IsExistUI(EUI::ui_dialog)) return true;
     return IsValid() && instance()->ChangeSceneShowTimer > 0.0f;
 }

@@ -280,9 +280,11 @@ bool BattleStageSubject::SetBattleScene(IBattleSceneStrategy& strategy) {
         }
     }
     ui->transform()->SetParent(root->transform());
+    m_battleUI = ui;
     if (m_battleManager) {
         m_battleManager->SetStageGameObject(m_BattleSceneObjRoot.get(), ui.get());
         m_battleManager->SetVisible(false);
+        SetActive(m_battleUI, false);
         if (IBattleViewer* viewer = m_battleManager->Viewer())
             SetObserver(eEF_TimeStage, dynamic_cast<IDataObserver*>(viewer->BattleUI()));
     }
@@ -442,6 +444,7 @@ void BattleStageSubject::MapSceneSwitchBattle(bool isEnterBattle) {
     if (WorldManager::IsValid()) WorldManager::Instance()->gameObject()->SetActive(map);
     SetActive(m_BattleSceneObjRoot, isEnterBattle);
     if (m_battleManager) m_battleManager->SetVisible(isEnterBattle);
+    SetActive(m_battleUI, isEnterBattle);
     const SceneQueryRow* row = m_currentScene;
     if (isEnterBattle) {
         if (avatar != nullptr) {
@@ -469,6 +472,7 @@ void BattleStageSubject::BattleSceneSwitchBattle(bool isEnterBattle) {
     if (!m_battleManager) return;
     if (isEnterBattle) m_battleManager->SetVisible(true);
     else if (IBattleViewer* viewer = m_battleManager->Viewer()) viewer->SetUIVisible(false);
+    SetActive(m_battleUI, isEnterBattle);
 }
 
 bool BattleStageSubject::GoesOnToScore() const {
@@ -655,6 +659,7 @@ void BattleStageSubject::Dispose() {
     m_currentScene = nullptr;
     m_SceneRoot = nullptr;
     m_BattleSceneObjRoot = nullptr;
+    m_battleUI = nullptr;
     m_mapLight = nullptr;
     m_battleLight = nullptr;
     m_sceneUI = nullptr;

@@ -158,6 +158,10 @@ private:
     engine::Ref<engine::SceneObject> m_SceneRoot;
     engine::Ref<engine::SceneObject> m_sceneUI;
     engine::Ref<engine::SceneObject> m_BattleSceneObjRoot;
+    // The battle HUD ("ui_game"): the battle view shows and hides it; the
+    // stage does too, so that a battle without a view (a battle scene
+    // without its cameras) leaves no HUD over the field and the result.
+    engine::Ref<engine::SceneObject> m_battleUI;
 
     EventNote::Message<> m_OnSwitchAutoPath;
     EventNote::Message<> m_OnAutoPath;

@@ -101,7 +101,8 @@ TEST(ClientRun, TheLastLineSaysWhatRan) {
 // dress and create a character, the creation cutscene), reaches the main
 // scene with the hub, goes on from the hub through the world map and a
 // stage's entry window to the field stage and its battle, which the team
-// wins, and ends cleanly at its frame limit, with one line for
+// wins, then the stage's closing dialog, its result and, from the result's
+// close, home to the hub, and ends cleanly at its frame limit, with one line for
 // each scene, screen and server event on the way. A second run on the same
 // data logs straight in.
 TEST(ClientRun, TheSampleRunCreatesACharacterAndASecondRunLogsStraightIn) {
@@ -119,7 +120,7 @@ TEST(ClientRun, TheSampleRunCreatesACharacterAndASecondRunLogsStraightIn) {
     const Outcome first = RunClient(dir, "--frames 2400" + args);
     EXPECT_EQ(first.status, 0) << first.output;
     EXPECT_EQ(LastLine(first.output),
-              "tzclient: 2400 frames run, scene \"map_forest01\" reached, the opening battle played, logged in (world "
+              "tzclient: 2400 frames run, scene \"s099_1\" reached, the opening battle played, logged in (world "
               "server entered), a character created, the hub open, stage 1010 \"Forest Path\" played, the battle "
               "won" +
                   Counts(first.output))
@@ -138,7 +139,9 @@ TEST(ClientRun, TheSampleRunCreatesACharacterAndASecondRunLogsStraightIn) {
                              "tzclient: server event 15 eWorldServerMirgationEnd", "tzclient: scene \"Main\" loaded",
                              "tzclient: screen \"ui_map\" opened", "tzclient: screen \"ui_map_stage\" opened",
                              "tzclient: window \"window_go\" opened", "tzclient: scene \"map_forest01\" loaded",
-                             "tzclient: screen \"ui_map_scene\" opened", "tzclient: screen \"ui_reward\" opened"}) {
+                             "tzclient: screen \"ui_map_scene\" opened", "tzclient: screen \"ui_dialog\" opened",
+                             "tzclient: screen \"ui_dialog\" closed", "tzclient: screen \"ui_reward\" opened",
+                             "tzclient: screen \"ui_reward\" closed", "tzclient: scene \"s099_1\" loaded"}) {
         const std::size_t found = first.output.find(line, at);
         EXPECT_NE(found, std::string::npos) << line << "\n" << first.output;
         if (found != std::string::npos) at = found;

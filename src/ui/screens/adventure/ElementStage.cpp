@@ -5,6 +5,7 @@
 
 #include "assets/IAsyncRequestLoad.h"
 #include "assets/ILoadAdapter.h"
+#include "assets/ResourceLoader.h"
 #include "data/local/CharacterManager.h"
 #include "data/player/ActiviesData.h"
 #include "data/player/CharData.h"
@@ -74,6 +75,12 @@ void ElementStage::GetChilds() {
 
 void ElementStage::OnDestroy() {
     m_StarToggle.clear();
+    // The type and map icons go back to the loader (the button icon is the
+    // world map's to release).
+    ResourceLoader::ReleaseResource(LoadingType::UIIcon, AreaIconName, true);
+    for (const char* icon : {"icon_map01", "icon_map02", "panel_map03"})
+        ResourceLoader::ReleaseResource(LoadingType::UIIcon, icon, true);
+    ResourceLoader::ReleaseResource(LoadingType::UIIcon, "panel_map04", false);
     IElement::OnDestroy();
 }
 

@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "../mall/MallFixture.h"
+#include "assets/ILoadAdapter.h"
+#include "assets/ResourceLoader.h"
 #include "core/Service.h"
 #include "data/local/CharacterManager.h"
 #include "data/local/IBattleStage.h"
@@ -26,6 +29,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "native/sdk/SdkDevice.h"
 #include "src/net/BridgeTestSupport.h"
 #include "support/TestTables.h"
 #include "tools/tableimport/TableImport.h"
@@ -206,6 +210,23 @@ TEST_F(AdventureRoad, TheEntryWindowListsEachMonsterOnceBossFirstAndAStartWithAF
     EXPECT_EQ(CharacterManager::GetCharData()->NodeFriendID(), 0);
 }
 
+// A stage node gives its type and map icons back to the loader when it goes.
+TEST_F(AdventureRoad, ADestroyedStageNodeReleasesItsTypeAndMapIcons) {
+    TzUI::MapStageUI* list = OpenStages(OpenMap(), 2);
+    ASSERT_NE(list, nullptr);
+    engine::Ref<engine::SceneObject> node = list->gameObject()->FindChild("scene/1010");
+    ASSERT_TRUE(node);
+    Run(0.3f);
+    ILoadAdapter* loader = ResourceLoader::Adapter();
+    ASSERT_NE(loader, nullptr);
+    const std::vector<std::string> icons = {"icon_map01", "icon_map02", "panel_map03", "panel_map04"};
+    int loaded = 0;
+    for (const std::string& icon : icons) loaded += loader->FetchIcon(icon) ? 1 : 0;
+    ASSERT_GT(loaded, 0);
+    engine::Object::DestroyImmediate(node.get());
+    for (const std::string& icon : icons) EXPECT_FALSE(loader->FetchIcon(icon)) << icon;
+}
+
 TEST_F(AdventureRoad, TheStarWindowTotalsTheStarBitsAndClaimsTheClaimableInDisplayOrder) {
     TzUI::MapStageUI* list = OpenStages(OpenMap(), 2);
     ASSERT_NE(list, nullptr);
@@ -270,6 +291,10 @@ TEST_F(AdventureRoad, TheResultBarClimbsThroughOneLevelUpAndAnAutomaticRunReplay
     EXPECT_FALSE(screen->ExpBarUpdating());
     EXPECT_EQ(screen->OldCharLv(), 11);
     EXPECT_NEAR(screen->ExpBar()->value(), 0.3f, 1e-4f);
+    // One level-up on the way.
+    const std::vector<native::SdkCall> levelUps = native::SdkDevice::CallsOf("Native_EventLog_levelup");
+    ASSERT_EQ(levelUps.size(), 1u);
+    EXPECT_EQ(levelUps[0].args, (std::vector<std::optional<std::string>>{"11"}));
     EXPECT_TRUE(Named(Sent(), "UIEnterNode").empty());
     // At 0, 4 s after the opening, the stage is entered again, automatically.
     Run(1.0f);

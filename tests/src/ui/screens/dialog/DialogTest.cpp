@@ -29,6 +29,7 @@
 #include "engine/ui/InputSource.h"
 #include "presentation/staging/CutsceneNameData.h"
 #include "ui/framework/MainUI.h"
+#include "ui/screens/dialog/DialogLinks.h"
 #include "ui/screens/dialog/DialogUI.h"
 #include "ui/screens/dialog/HeroDialogAction.h"
 #include "world/EventRequirement.h"
@@ -177,6 +178,31 @@ TEST_F(Dialog, AGroupWhoseOnlyLineHasNoTextEndsAtOnceAndAnUnknownGroupIsRefused)
     EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error,
                                          "[DialogUI]: DialogUI find Dialog GroupID Error. Group ID :99"));
     EXPECT_EQ(ended, 1) << "a refused group never ends";
+}
+
+// The stage waits for a dialog on its way as for one shown: the link tells of
+// it from the request until its screen is there, and gives up, with an
+// error, on one that never comes.
+TEST_F(Dialog, TheLinkTellsOfADialogOnItsWayUntilItIsThereAndGivesUpOnOneThatNeverComes) {
+    TzUI::DialogPreloadLink link;
+    EXPECT_FALSE(link.IsDialogOnItsWay());
+    int ends = 0;
+    link.ShowDialog(7, [&ends] { ++ends; });
+    EXPECT_TRUE(link.IsDialogOnItsWay());
+    Arrive();
+    DialogUI* d = MainUI::GetUI<DialogUI>(TzUI::UIName::EUI::ui_dialog);
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(link.IsDialogOnItsWay());
+    // Asked for while another is open: its screen is refused and never comes.
+    link.ShowDialog(8, nullptr);
+    d->ClickSkip();
+    EXPECT_EQ(ends, 1);
+    Frame(0.1f);
+    EXPECT_EQ(MainUI::GetUI<DialogUI>(TzUI::UIName::EUI::ui_dialog), nullptr);
+    EXPECT_TRUE(link.IsDialogOnItsWay());
+    Frame(5.0f);
+    EXPECT_FALSE(link.IsDialogOnItsWay());
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "The dialog 8 did not open"));
 }
 
 TEST_F(Dialog, ThePreloadQueuesTheGroupsAssetsUpToItsGapAndGivesItsCutscenes) {
