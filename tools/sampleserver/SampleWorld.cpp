@@ -165,6 +165,7 @@ SampleWorld::Replies SampleWorld::EnterWorld(const Session& session) const {
     for (int hero : ch.team) team.list.push_back(Int(hero));
     replies.push_back({kTeam, {Int(0), std::move(team)}});
     replies.push_back(Hearts(ch));
+    for (WireMessage& m : SampleTower::OpenActivities()) replies.push_back(std::move(m));
     replies.push_back({kMigrationEnd, {WireValue::String(session.account), Int(ch.id), Int(session.serverId),
                                        WireValue::String(session.serverName)}});
     return replies;
@@ -265,6 +266,16 @@ SampleWorld::Replies SampleWorld::OnRequest(const Session& session, const WireMe
                 m_expedition.OnRequest({ch->id, ch->name, ch->icon, ch->gender, ch->level, &ch->pvpKeys}, function, values);
             if (ch->pvpKeys != keys) replies.push_back(Sheet(*ch));
             if (!replies.empty()) return replies;
+        }
+        // The tower and the event stages charge their keys and gems first.
+        if (function == "UIGetTowerRank") return SampleTower::Ranking();
+        if (function == "UIEnterNode" && SampleTower::Handles(IntAt(values, 0))) {
+            if (std::optional<Replies> refused = SampleTower::Charge({&ch->activityKeys, &ch->currencies}, IntAt(values, 0),
+                                                                     IntAt(values, 3), request))
+                return *refused;
+            Replies replies = EnterNode(*ch, values);
+            replies.insert(replies.begin(), {Sheet(*ch), Currencies(*ch)});
+            return replies;
         }
         if (function == "UIEnterNode") {
             Replies replies = EnterNode(*ch, values);
@@ -367,7 +378,8 @@ SampleWorld::Replies SampleWorld::CreateCharacter(const Session& session, const 
 SampleWorld::Replies SampleWorld::EnterNode(Character& ch, const Values& values) {
     Visit visit{IntAt(values, 0), IntAt(values, 1), IntAt(values, 2), IntAt(values, 3), IntAt(values, 4)};
     const Stage* stage = StageOf(visit.node);
-    if (visit.node != kCapital && stage == nullptr) return {};
+    const bool towerOrEvent = stage == nullptr && SampleTower::Handles(visit.node);
+    if (visit.node != kCapital && stage == nullptr && !towerOrEvent) return {};
     if (stage != nullptr && stage != &m_stages.front()) {
         const Stage& previous = *(stage - 1);
         if (!ch.clearedMissions.count(previous.mission)) return {{kErrorResult, {Int(kNodeNotOpen), Int(visit.node)}}};
@@ -380,6 +392,10 @@ SampleWorld::Replies SampleWorld::EnterNode(Character& ch, const Values& values)
         state = ch.nodes[visit.node];
         replies.push_back(NodeStateOf(ch, visit.node));
         ch.mainKey -= stage->cost;
+    } else if (towerOrEvent) {
+        ++ch.nodes[visit.node].enterTimes;
+        state = ch.nodes[visit.node];
+        replies.push_back(NodeStateOf(ch, visit.node));
     }
     WireValue detail = WireValue::List();
     if (stage != nullptr) {
@@ -401,7 +417,7 @@ WireMessage SampleWorld::NodeEntry(const Visit& visit, const Stage* stage, const
     WireValue info = WireValue::Map({
         Entry("UpdateType", Int(kEnter)),
         Entry("NodeID", Int(visit.node)),
-        Entry("NodeType", Int(stage != nullptr ? kSceneTypeStage : kSceneTypeCity)),
+        Entry("NodeType", Int(stage != nullptr || SampleTower::Handles(visit.node) ? kSceneTypeStage : kSceneTypeCity)),
         Entry("BornPoint", Int(1)),
         Entry("MissionID", Int(stage != nullptr ? stage->mission : 0)),
         Entry("AchieveStars", Int(state.stars)),
@@ -501,7 +517,7 @@ WireMessage SampleWorld::Sheet(const Character& ch) const {
                 Entry("MainKey", Int(ch.mainKey)),
                 Entry("MaxMainKey", Int(60)),
                 Entry("MainKeyRemainTime", Int(120)),
-                Entry("ActivitiesKey", Int(5)),
+                Entry("ActivitiesKey", Int(ch.activityKeys)),
                 Entry("MaxActivitiesKey", Int(5)),
                 Entry("ActivitiesKeyRemainTime", Int(0)),
                 Entry("PVPKey", Int(ch.pvpKeys)),

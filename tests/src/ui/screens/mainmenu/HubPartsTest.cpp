@@ -176,7 +176,7 @@ TEST_F(HubParts, NoticeLinksReachTheirEntries) {
         {1, "ui_activity"},   {2, "ui_achievement"}, {3, "ui_achievement"}, {4, "ui_achievement"},
         {10, "ui_gem"},       {11, "ui_accessory"},  {12, "ui_friend", true}, {20, "ui_ability", true},
         {21, "ui_user_refine", true}, {22, "ui_raid"},     {23, "ui_map_maze"},   {24, "ui_map", true},
-        {25, "ui_map_tower"}, {27, "window_star", true},  // 26 opens the arena screen (below)
+        {25, "ui_map_tower", true}, {27, "window_star", true},  // 26 opens the arena screen (below)
         // 28 opens the sample's bag (below).
     };
     engine::Ref<engine::SceneObject> holder = engine::SceneObject::Create("element_point");

@@ -23,6 +23,7 @@
 #include "ui/framework/UI.h"
 #include "ui/framework/WindowCheck.h"
 #include "ui/screens/hero/HeroComponents.h"
+#include "ui/screens/adventure/AdventureComponents.h"
 #include "ui/screens/mainmenu/MainMenu.h"
 #include "ui/screens/mainmenu/RunScroll.h"
 
@@ -185,7 +186,6 @@ TEST_F(Hub, EntriesOpenTheirScreensAndClearTheirNoticePoints) {
         {&MainMenu::AchievementBtnClick, "ui_achievement", eHT_Achievement},
         {&MainMenu::WeekAchievementBtnClick, "ui_achievement", eHT_WeekAchievement},
         {&MainMenu::MonthAchievementBtnClick, "ui_achievement", eHT_MonthAchievement},
-        {&MainMenu::ClickTowerButton, "ui_map_tower", eHT_ActivityKey},
         {&MainMenu::ClickMazeButton, "ui_map_maze", eHT_FindTreasure},
         {&MainMenu::ClickRaidButton, "ui_raid", eHT_FriendBattle},
     };
@@ -207,10 +207,12 @@ TEST_F(Hub, EntriesOpenTheirScreensAndClearTheirNoticePoints) {
     hub->WorldBtnClick();
     Arrive();
     EXPECT_FALSE(engine::Log::HasCaptured(engine::LogType::Error, "UI template ui_map could not be loaded."));
-    // So do the talent and refine screens: each opens over the hub.
+    // So do the talent and refine screens and the tower: each opens over the hub.
     TzUI::RegisterHeroComponents();
+    TzUI::RegisterAdventureComponents();
     for (auto [entry, screen] : {std::pair{&MainMenu::AbilityBtnClick, "ui_ability"},
-                                 std::pair{&MainMenu::RefineBtnClick, "ui_user_refine"}}) {
+                                 std::pair{&MainMenu::RefineBtnClick, "ui_user_refine"},
+                                 std::pair{&MainMenu::ClickTowerButton, "ui_map_tower"}}) {
         engine::Log::ClearCaptured();
         CoolDown();
         (hub->*entry)();
