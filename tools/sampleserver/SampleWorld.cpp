@@ -518,7 +518,7 @@ WireMessage SampleWorld::Sheet(const Character& ch) const {
                 Entry("MaxMainKey", Int(60)),
                 Entry("MainKeyRemainTime", Int(120)),
                 Entry("ActivitiesKey", Int(ch.activityKeys)),
-                Entry("MaxActivitiesKey", Int(5)),
+                Entry("MaxActivitiesKey", Int(30)),
                 Entry("ActivitiesKeyRemainTime", Int(0)),
                 Entry("PVPKey", Int(ch.pvpKeys)),
                 Entry("MaxPVPKey", Int(5)),

@@ -113,7 +113,7 @@ private:
         int mainKey = 30;            // keys left for stages (full again at every server start)
         std::array<int, 6> team{1001, 1002, 1003, 0, 0, 0};  // the first team's slots, sent at login
         std::set<int> starRewards;   // the star achievements whose reward was taken
-        int activityKeys = 5;        // keys of the tower and the event stages (SampleTower takes them)
+        int activityKeys = 30;       // keys of the tower and the event stages (SampleTower takes them)
     };
     // A stage of the sample map road, in the order the road opens them.
     struct Stage {

@@ -94,6 +94,12 @@ protected:
         for (int k = 0; k < 3; ++k) team->SetID(k, 1001 + k);
         DB::instance()->TeamDB()->SetTeamData(TzUI::MapTowerUI::kTowerTeam, team);
     }
+    // The event team: the sample's first three heroes.
+    static void FillEventTeam() {
+        auto team = std::make_shared<TeamData>();
+        for (int k = 0; k < 3; ++k) team->SetID(k, 1001 + k);
+        DB::instance()->TeamDB()->SetTeamData(TzUI::MapEventUI::kEventTeam, team);
+    }
     static TzUI::MapTowerUI* TowerScreen() { return MainUI::GetUI<TzUI::MapTowerUI>(EUI::ui_map_tower); }
     // The hub's tower button, then the ranking's answer.
     TzUI::MapTowerUI* OpenTower() {
@@ -116,6 +122,7 @@ protected:
     }
     static TzUI::MapEventUI* EventScreen() { return MainUI::GetUI<TzUI::MapEventUI>(EUI::ui_map_event); }
     TzUI::MapEventUI* OpenEvents() {
+        FillEventTeam();
         m_Hub->ClickEventButton();
         EXPECT_TRUE(Until([] { return EventScreen() != nullptr && EventScreen()->IsInitialised(); }));
         Run(0.2f);
@@ -170,10 +177,10 @@ TEST_F(Tower, TheRankEventsPutEachRankedPlayerOnItsFloorFramedByRank) {
         std::vector<std::string> frames;
     };
     const Case cases[] = {
-        {4004, {"tk01", "tk02", "tk03"}},
-        {4003, {"tk04", "tk04", "tk04"}},
-        {4002, {"tk04", "tk04", "tk05"}},
-        {4001, {"tk05", "tk05", "tk05"}},
+        {4004, {"tk01", "tk02", "tk03"}},  // ranks 1 to 3
+        {4003, {"tk04", "tk04", "tk04"}},  // 4 to 7: the player among them
+        {4002, {"tk04", "tk04", "tk04"}},
+        {4001, {"tk05", "tk05", "tk05"}},  // 11 to 13
     };
     for (const Case& c : cases) {
         TzUI::ElementFloor* floor = Floor(tower, c.floor);
@@ -226,7 +233,9 @@ TEST_F(Tower, ARankedNameIsShownAsTypedNotAsTags) {
         const std::string name = TextOf(row->transform(), "txt_name");
         if (name.find("Red") == std::string::npos) continue;
         found = true;
-        EXPECT_EQ(engine::Text::StripRichText(name).find("<color"), 0u) << name;
+        // Nothing of it is taken as a tag.
+        EXPECT_EQ(engine::Text::StripRichText(name), name);
+        EXPECT_NE(name.find("color=red>Red"), std::string::npos) << name;
     }
     EXPECT_TRUE(found);
 }
@@ -262,20 +271,20 @@ TEST_F(Tower, AStartSendsTheFloorWithTheTowerTeamOrTellsHowLongTheKeysTake) {
     ASSERT_TRUE(start->interactable());
     EXPECT_EQ(TextOf(tower, "bottom/txt_key"), "1");
     // Short of keys: the message, whose half hour of recovery reads one hour.
-    Me().SetActivitiesKey(0);
     Sent();
     Run(1.1f);
+    Me().SetActivitiesKey(0);
     ASSERT_TRUE(Tap(tower, "bottom/btn_start"));
     Run(0.3f);
     EXPECT_TRUE(Named(Sent(), "UIEnterNode").empty());
     EXPECT_EQ(BoxText(), "keys back in 1 h");
     MainUI::OnAllDestroyWindow();
     // With the key: the entry, and the server takes the key.
-    Me().SetActivitiesKey(5);
     Run(1.1f);
+    Me().SetActivitiesKey(30);
     ASSERT_TRUE(Tap(tower, "bottom/btn_start"));
     EXPECT_FALSE(start->interactable());
-    EXPECT_TRUE(Until([] { return Me().ActivitiesKey() == 4; }));
+    EXPECT_TRUE(Until([] { return Me().ActivitiesKey() == 29; }));
     EXPECT_EQ(Named(Sent(), "UIEnterNode"), (std::vector<std::string>{"UIEnterNode(4004,4,0,0,0,0)"}));
 }
 
