@@ -148,12 +148,13 @@ SampleWorld::Replies SampleWorld::EnterWorld(const Session& session) const {
     replies.push_back(Currencies(ch));
     for (const auto& [node, state] : ch.nodes) replies.push_back(NodeStateOf(ch, node));
     for (WireMessage& m : Missions(ch)) replies.push_back(std::move(m));
-    // The item mall's shelves and sign-in and the heroes' comments and
-    // ratings come at the end of the login sync, before its entry into the
-    // capital.
+    // The item mall's shelves and sign-in, the heroes' comments and ratings
+    // and the open activities come at the end of the login sync, before its
+    // entry into the capital.
     Replies sync = SampleLoginSync::Messages(ch.id);
     Replies mall = SampleMall::EnterWorld(ch.mall);
     for (WireMessage& m : m_collection.EnterWorld(ch.id)) mall.push_back(std::move(m));
+    for (WireMessage& m : SampleTower::OpenActivities()) mall.push_back(std::move(m));
     sync.insert(sync.empty() ? sync.end() : sync.end() - 1, mall.begin(), mall.end());
     // The star achievements join the sync's achievement list.
     WireMessage stars = StarAchievements(ch);
@@ -165,7 +166,6 @@ SampleWorld::Replies SampleWorld::EnterWorld(const Session& session) const {
     for (int hero : ch.team) team.list.push_back(Int(hero));
     replies.push_back({kTeam, {Int(0), std::move(team)}});
     replies.push_back(Hearts(ch));
-    for (WireMessage& m : SampleTower::OpenActivities()) replies.push_back(std::move(m));
     replies.push_back({kMigrationEnd, {WireValue::String(session.account), Int(ch.id), Int(session.serverId),
                                        WireValue::String(session.serverName)}});
     return replies;

@@ -167,7 +167,9 @@ TEST_F(SampleRequests, EveryRequestReachesTheServerWithItsValues) {
                                             "UIDoExpedition", "UIFightExpeditionStart", "UIFightExpeditionEnd",
                                             // the friends
                                             "UIFriendInvite", "UIFriendInviteAgree", "UIFriendInviteReject",
-                                            "UIFriendQuery", "UIFriendRemove", "UISocialGreet"};
+                                            "UIFriendQuery", "UIFriendRemove", "UISocialGreet",
+                                            // the tower ranking
+                                            "UIGetTowerRank"};
     std::set<std::string> acknowledged;
     for (const tztest::Case& c : tztest::AllRequests()) {
         const std::string function = c.calls.at(0).substr(0, c.calls.at(0).find('('));

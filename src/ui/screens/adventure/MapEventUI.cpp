@@ -586,17 +586,7 @@ void MapEventUI::CheckOk() {
 
 void MapEventUI::ClickInfoButton() {
     if (!UIBtnReaction() || ActivityRow(m_NowActivity) == nullptr || SceneRow(m_NowSceneID) == nullptr) return;
-    engine::Ref<MapEventUI> self(this);
-    const int scene = m_NowSceneID;
-    MainUI::LoadWindowUI<WindowStage>(EUI::window_stage, [self, scene](WindowStage* window) {
-        if (window == nullptr) return;
-        if (!self) {
-            MainUI::OnDestroyWindowUI(window->gameObject());
-            return;
-        }
-        window->m_SceneID = scene;
-        window->Init();
-    });
+    WindowStage::Open(engine::Ref<engine::Component>(this), m_NowSceneID, 0);
 }
 
 void MapEventUI::ClickPartnerButton() {

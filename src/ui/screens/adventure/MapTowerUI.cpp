@@ -282,18 +282,7 @@ void MapTowerUI::ClickInfoButton() {
         engine::Log::Info(engine::Format("MapTowerUI Query SceneID:{0} failed!", m_SceneID));
         return;
     }
-    engine::Ref<MapTowerUI> self(this);
-    const int scene = m_SceneID;
-    MainUI::LoadWindowUI<WindowStage>(EUI::window_stage, [self, scene](WindowStage* window) {
-        if (window == nullptr) return;
-        if (!self) {
-            MainUI::OnDestroyWindowUI(window->gameObject());
-            return;
-        }
-        window->m_SceneID = scene;
-        window->m_TransporID = 0;
-        window->Init();
-    });
+    WindowStage::Open(engine::Ref<engine::Component>(this), m_SceneID, 0);
 }
 
 void MapTowerUI::ClickSpotButton() {

@@ -43,6 +43,19 @@ engine::Ref<MonsterItemTableViewController> MonsterList(const engine::Ref<engine
 
 }  // namespace
 
+void WindowStage::Open(const engine::Ref<engine::Component>& opener, int sceneID, int transportID) {
+    MainUI::LoadWindowUI<WindowStage>(UIName::EUI::window_stage, [opener, sceneID, transportID](WindowStage* window) {
+        if (window == nullptr) return;
+        if (!opener) {
+            MainUI::OnDestroyWindowUI(window->gameObject());
+            return;
+        }
+        window->m_SceneID = sceneID;
+        window->m_TransporID = transportID;
+        window->Init();
+    });
+}
+
 void WindowStage::GetChilds() {
     engine::SceneObject* root = gameObject();
     m_Title = Find<engine::Text>(root, "window/txt_title");

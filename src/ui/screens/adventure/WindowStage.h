@@ -37,6 +37,10 @@ public:
     int m_SceneID = 0;
     int m_TransporID = 0;
 
+    // Opens the window on a stage for `opener` (a window that arrives after
+    // the opener is gone is destroyed instead).
+    static void Open(const engine::Ref<engine::Component>& opener, int sceneID, int transportID);
+
     void GetChilds() override;
     void Init() override;
     void CloseBtn();

@@ -78,8 +78,8 @@ TEST_F(LoginSync, TheSampleCharactersSyncFillsTheDataModel) {
     ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_SelectServer(); }));
     ASSERT_TRUE(NativeBridge::CallLuaScript("UIConfirmEnterWorld", {1}));
     ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_MigrationEnd(); }));
-    // 484 server events (and twelve hero records handed over by script function).
-    EXPECT_EQ(events, 484);
+    // 491 server events (and twelve hero records handed over by script function).
+    EXPECT_EQ(events, 491);
 
     // The character sheet and currencies.
     auto me = Me();
