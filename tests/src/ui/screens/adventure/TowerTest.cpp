@@ -26,6 +26,7 @@
 #include "data/tables/QueryTableTypes.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputSource.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -33,6 +34,7 @@
 #include "tools/tableimport/TableImport.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/WindowCheck.h"
+#include "ui/lists/WindowDisplay.h"
 #include "ui/screens/adventure/ElementMapTower.h"
 #include "ui/screens/adventure/MapEventUI.h"
 #include "ui/screens/adventure/MapTowerUI.h"
@@ -204,6 +206,14 @@ TEST_F(Tower, TheRankEventsPutEachRankedPlayerOnItsFloorFramedByRank) {
     TzUI::ElementFloor* fifth = Floor(tower, 4005);
     ASSERT_NE(fifth, nullptr);
     EXPECT_EQ(TzUI::ElementUser::FrameOfRank(fifth->Ranks()[0]->Rank), "frame_hero");
+    // A spot opens the display window on the ranking of its floor.
+    engine::InputSource::TapOn(Floor(tower, 4003)->Ranks()[1]->gameObject());
+    ASSERT_TRUE(Until([] { return MainUI::GetWindowUI<TzUI::WindowDisplay>(EUI::window_display) != nullptr; }));
+    TzUI::WindowDisplay* display = MainUI::GetWindowUI<TzUI::WindowDisplay>(EUI::window_display);
+    EXPECT_EQ(display->ContenType, TzUI::WindowDisplay::EDisplayCotentType::eDCT_Rank);
+    EXPECT_EQ(display->DisplayID, 4003);
+    MainUI::OnAllDestroyWindow();
+    Run(0.1f);
     // The ranking screen lists the shown ranking with the player's own rank.
     ASSERT_TRUE(Tap(tower, "scene/btn_rank"));
     ASSERT_TRUE(Until([] { return MainUI::GetUI<TzUI::TowerRankUI>(EUI::ui_tower_rank) != nullptr; }));
