@@ -19,37 +19,11 @@ void ElementMapTower::Awake() { m_MapImage = GetComponent<engine::Image>(); }
 
 bool ElementMapTower::SetData() {
     if (!SlotMapTower::SetData()) return false;
-    HideSelect();
     m_stageDefaultSize = Util::FloatParameter(EParamIndex::e136_StageDefaultSize);
-    if (m_sceneGameObj.empty()) {
-        m_sceneGameObj.reserve(kFloors);
-        for (int i = 0; i < kFloors; ++i) {
-            engine::Ref<engine::SceneObject> node = engine::Object::Instantiate(m_ElementTowerTemplate.get());
-            if (!node) continue;
-            node->transform()->SetLocalScale(node->transform()->localScale() * m_stageDefaultSize);
-            engine::Ref<ElementFloor> floor = adventure::Ensure<ElementFloor>(*node);
-            floor->FloorType = EFloorType::eFT_MapTower;
-            node->transform()->SetParent(transform(), false);
-            floor->Clear();
-            floor->ElementUsers = m_ElementUserTemplate;
-            EventTriggerListener::Get(node.get())->onUp.Append(
-                EventTriggerListener::VoidDelegate(this, &ElementMapTower::ClickUpSceneButton));
-            m_sceneGameObj.push_back(floor);
-        }
-    }
-    for (const engine::Ref<ElementFloor>& floor : m_sceneGameObj)
-        if (floor) adventure::Show(floor->gameObject(), false);
-    const std::vector<NodeMapData>& nodes = m_LayerMapData.NodeMaps;
-    for (std::size_t i = 0; i < nodes.size() && i < m_sceneGameObj.size(); ++i) {
-        ElementFloor* floor = m_sceneGameObj[i].get();
-        if (floor == nullptr) continue;
-        floor->ID = nodes[i].m_SceneID;
-        floor->Pos = nodes[i].m_Pos;
-        floor->AreaIcon = nodes[i].m_AreaIcon;
-        floor->TypeIcon = nodes[i].m_TypeIcon;
-        floor->Init(MainUI::CommonLoader());
-        adventure::Show(floor->gameObject(), true);
-    }
+    PlaceLayerFloors(m_sceneGameObj, transform(), m_ElementTowerTemplate.get(), EFloorType::eFT_MapTower,
+                     m_ElementUserTemplate, m_stageDefaultSize,
+                     EventTriggerListener::VoidDelegate(this, &ElementMapTower::ClickUpSceneButton), m_LayerMapData,
+                     MainUI::CommonLoader(), kFloors);
     return true;
 }
 

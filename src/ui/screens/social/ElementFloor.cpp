@@ -191,4 +191,40 @@ void ElementFloor::ShowRank(const std::vector<std::shared_ptr<FriendData>>& list
             }
 }
 
+void PlaceLayerFloors(std::vector<engine::Ref<ElementFloor>>& floors, engine::Transform* layer,
+                      engine::SceneObject* floorTemplate, EFloorType kind, const engine::Ref<engine::SceneObject>& users,
+                      float scale, const EventTriggerListener::VoidDelegate& onUp, const LayerMapData& data,
+                      ILoadAdapter* loader, int kFloors) {
+    for (const engine::Ref<ElementFloor>& floor : floors)
+        if (floor) floor->SetTarget(false);
+    if (floors.empty() && floorTemplate != nullptr) {
+        floors.reserve(static_cast<std::size_t>(kFloors));
+        for (int i = 0; i < kFloors; ++i) {
+            engine::Ref<engine::SceneObject> node = engine::Object::Instantiate(floorTemplate);
+            if (!node) continue;
+            node->transform()->SetLocalScale(node->transform()->localScale() * scale);
+            engine::Ref<ElementFloor> floor = social::Ensure<ElementFloor>(*node);
+            floor->FloorType = kind;
+            node->transform()->SetParent(layer, false);
+            floor->Clear();
+            floor->ElementUsers = users;
+            EventTriggerListener::Get(node.get())->onUp.Append(onUp);
+            floors.push_back(floor);
+        }
+    }
+    for (const engine::Ref<ElementFloor>& floor : floors)
+        if (floor) social::Show(floor->gameObject(), false);
+    const std::vector<NodeMapData>& nodes = data.NodeMaps;
+    for (std::size_t i = 0; i < nodes.size() && i < floors.size(); ++i) {
+        ElementFloor* floor = floors[i].get();
+        if (floor == nullptr) continue;
+        floor->ID = nodes[i].m_SceneID;
+        floor->Pos = nodes[i].m_Pos;
+        floor->AreaIcon = nodes[i].m_AreaIcon;
+        floor->TypeIcon = nodes[i].m_TypeIcon;
+        floor->Init(loader);
+        social::Show(floor->gameObject(), true);
+    }
+}
+
 }  // namespace TzUI

@@ -23,7 +23,9 @@
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/Vector2.h"
+#include "ui/framework/EventTriggerListener.h"
 #include "ui/framework/IElement.h"
+#include "ui/screens/social/NodeMapData.h"
 
 class FriendData;
 class SceneQueryRow;
@@ -106,5 +108,15 @@ private:
     int m_level = 0;
     bool m_Cleared = false;
 };
+
+// The floors of a layer view (the tower's and the abyss's layers): the
+// marks hidden; on first use `kFloors` views made from `floorTemplate` under
+// `layer` (scaled by `scale`, of `kind`, cleared, with the ranked-player
+// template `users`, pointer-up bound to `onUp`); then node i of `data` shown
+// on floor i and filled (`Init` with `loader`), the other floors hidden.
+void PlaceLayerFloors(std::vector<engine::Ref<ElementFloor>>& floors, engine::Transform* layer,
+                      engine::SceneObject* floorTemplate, EFloorType kind, const engine::Ref<engine::SceneObject>& users,
+                      float scale, const EventTriggerListener::VoidDelegate& onUp, const LayerMapData& data,
+                      ILoadAdapter* loader, int kFloors = 5);
 
 }  // namespace TzUI
