@@ -148,13 +148,14 @@ SampleWorld::Replies SampleWorld::EnterWorld(const Session& session) const {
     replies.push_back(Currencies(ch));
     for (const auto& [node, state] : ch.nodes) replies.push_back(NodeStateOf(ch, node));
     for (WireMessage& m : Missions(ch)) replies.push_back(std::move(m));
-    // The item mall's shelves and sign-in and the heroes' comments and
-    // ratings come at the end of the login sync, before its entry into the
-    // capital.
+    // The item mall's shelves and sign-in, the heroes' comments and ratings
+    // and the open activities come at the end of the login sync, before its
+    // entry into the capital.
     Replies sync = SampleLoginSync::Messages(ch.id);
     m_achieve.EnterWorld(ch.id, sync);
     Replies mall = SampleMall::EnterWorld(ch.mall);
     for (WireMessage& m : m_collection.EnterWorld(ch.id)) mall.push_back(std::move(m));
+    for (WireMessage& m : SampleTower::OpenActivities()) mall.push_back(std::move(m));
     sync.insert(sync.empty() ? sync.end() : sync.end() - 1, mall.begin(), mall.end());
     // The star achievements join the sync's achievement list.
     WireMessage stars = StarAchievements(ch);
@@ -266,6 +267,16 @@ SampleWorld::Replies SampleWorld::OnRequest(const Session& session, const WireMe
                 m_expedition.OnRequest({ch->id, ch->name, ch->icon, ch->gender, ch->level, &ch->pvpKeys}, function, values);
             if (ch->pvpKeys != keys) replies.push_back(Sheet(*ch));
             if (!replies.empty()) return replies;
+        }
+        // The tower and the event stages charge their keys and gems first.
+        if (function == "UIGetTowerRank") return SampleTower::Ranking();
+        if (function == "UIEnterNode" && SampleTower::Handles(IntAt(values, 0))) {
+            if (std::optional<Replies> refused = SampleTower::Charge({&ch->activityKeys, &ch->currencies}, IntAt(values, 0),
+                                                                     IntAt(values, 3), request))
+                return *refused;
+            Replies replies = EnterNode(*ch, values);
+            replies.insert(replies.begin(), {Sheet(*ch), Currencies(*ch)});
+            return replies;
         }
         if (function == "UIEnterNode") {
             Replies replies = EnterNode(*ch, values);
@@ -398,7 +409,8 @@ SampleWorld::Replies SampleWorld::CreateCharacter(const Session& session, const 
 SampleWorld::Replies SampleWorld::EnterNode(Character& ch, const Values& values) {
     Visit visit{IntAt(values, 0), IntAt(values, 1), IntAt(values, 2), IntAt(values, 3), IntAt(values, 4)};
     const Stage* stage = StageOf(visit.node);
-    if (visit.node != kCapital && stage == nullptr) return {};
+    const bool towerOrEvent = stage == nullptr && SampleTower::Handles(visit.node);
+    if (visit.node != kCapital && stage == nullptr && !towerOrEvent) return {};
     if (stage != nullptr && stage != &m_stages.front()) {
         const Stage& previous = *(stage - 1);
         if (!ch.clearedMissions.count(previous.mission)) return {{kErrorResult, {Int(kNodeNotOpen), Int(visit.node)}}};
@@ -411,6 +423,10 @@ SampleWorld::Replies SampleWorld::EnterNode(Character& ch, const Values& values)
         state = ch.nodes[visit.node];
         replies.push_back(NodeStateOf(ch, visit.node));
         ch.mainKey -= stage->cost;
+    } else if (towerOrEvent) {
+        ++ch.nodes[visit.node].enterTimes;
+        state = ch.nodes[visit.node];
+        replies.push_back(NodeStateOf(ch, visit.node));
     }
     WireValue detail = WireValue::List();
     if (stage != nullptr) {
@@ -432,7 +448,7 @@ WireMessage SampleWorld::NodeEntry(const Visit& visit, const Stage* stage, const
     WireValue info = WireValue::Map({
         Entry("UpdateType", Int(kEnter)),
         Entry("NodeID", Int(visit.node)),
-        Entry("NodeType", Int(stage != nullptr ? kSceneTypeStage : kSceneTypeCity)),
+        Entry("NodeType", Int(stage != nullptr || SampleTower::Handles(visit.node) ? kSceneTypeStage : kSceneTypeCity)),
         Entry("BornPoint", Int(1)),
         Entry("MissionID", Int(stage != nullptr ? stage->mission : 0)),
         Entry("AchieveStars", Int(state.stars)),
@@ -532,8 +548,8 @@ WireMessage SampleWorld::Sheet(const Character& ch) const {
                 Entry("MainKey", Int(ch.mainKey)),
                 Entry("MaxMainKey", Int(60)),
                 Entry("MainKeyRemainTime", Int(120)),
-                Entry("ActivitiesKey", Int(5)),
-                Entry("MaxActivitiesKey", Int(5)),
+                Entry("ActivitiesKey", Int(ch.activityKeys)),
+                Entry("MaxActivitiesKey", Int(30)),
                 Entry("ActivitiesKeyRemainTime", Int(0)),
                 Entry("PVPKey", Int(ch.pvpKeys)),
                 Entry("MaxPVPKey", Int(5)),

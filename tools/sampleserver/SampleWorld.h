@@ -29,6 +29,7 @@
 #include "SampleMaze.h"
 #include "SampleProtocol.h"
 #include "SampleSocial.h"
+#include "SampleTower.h"
 #include "native/scripthost/WireCodec.h"
 
 namespace sampleserver {
@@ -118,6 +119,7 @@ private:
         std::array<int, 6> team{1001, 1002, 1003, 0, 0, 0};  // the first team's slots, sent at login
         std::set<int> starRewards;   // the star achievements whose reward was taken
         std::array<SampleMaze::Group, SampleMaze::kGroups> hunts{};  // the maze treasure hunts
+        int activityKeys = 30;       // keys of the tower and the event stages (SampleTower takes them)
     };
     // A stage of the sample map road, in the order the road opens them.
     struct Stage {

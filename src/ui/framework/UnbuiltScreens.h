@@ -18,8 +18,6 @@ inline constexpr UIName::EUI kUnbuiltScreens[] = {
     // guilds
     UIName::EUI::ui_gwar_main,
     // maps and battles outside the main road
-    UIName::EUI::ui_map_event,
-    UIName::EUI::ui_map_tower,
     UIName::EUI::ui_raid,
     UIName::EUI::ui_befall,
     // rewards

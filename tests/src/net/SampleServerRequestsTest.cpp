@@ -173,7 +173,9 @@ TEST_F(SampleRequests, EveryRequestReachesTheServerWithItsValues) {
                                             // the field chest opened for a key
                                             "UIOpenTreasure",
                                             // the update flags: the achievements or the day's activities again
-                                            "UIPlayerUpdateFlagManager"};
+                                            "UIPlayerUpdateFlagManager",
+                                            // the tower ranking
+                                            "UIGetTowerRank"};
     std::set<std::string> acknowledged;
     for (const tztest::Case& c : tztest::AllRequests()) {
         const std::string function = c.calls.at(0).substr(0, c.calls.at(0).find('('));

@@ -38,12 +38,19 @@
 #include "ui/lists/IFriendListScreens.h"
 #include "ui/lists/ListItemTableViewController.h"
 #include "ui/screens/adventure/AdventureNodes.h"
+#include "ui/screens/adventure/AdventureLayout.h"
 #include "ui/screens/adventure/MonsterItemTableViewController.h"
 
 namespace TzUI {
 
 using adventure::Find;
 using adventure::Show;
+using adventure::Grow;
+using adventure::GridRow;
+using adventure::Move;
+using adventure::RectHeight;
+using adventure::RectOf;
+using adventure::SizeHeight;
 
 namespace {
 
@@ -72,35 +79,6 @@ const MissionQueryRow* MissionOf(const SceneQueryRow* scene) {
     const MissionQueryTable* missions = QueryDB::Mission();
     return scene != nullptr && missions != nullptr && scene->m_missionNo != 0 ? missions->GetDataByID(scene->m_missionNo)
                                                                               : nullptr;
-}
-
-engine::RectTransform* RectOf(const engine::Ref<engine::SceneObject>& node) {
-    return node ? dynamic_cast<engine::RectTransform*>(node->transform()) : nullptr;
-}
-
-float SizeHeight(const engine::Ref<engine::SceneObject>& node) {
-    engine::RectTransform* rect = RectOf(node);
-    return rect != nullptr ? rect->sizeDelta().y : 0.0f;
-}
-
-float RectHeight(const engine::Ref<engine::SceneObject>& node) {
-    engine::RectTransform* rect = RectOf(node);
-    return rect != nullptr ? rect->rect().height : 0.0f;
-}
-
-void Move(const engine::Ref<engine::SceneObject>& node, float dy) {
-    if (node) node->transform()->SetLocalPosition(node->transform()->localPosition() + engine::Vector3(0.0f, dy, 0.0f));
-}
-
-void Grow(const engine::Ref<engine::SceneObject>& node, float dy) {
-    if (engine::RectTransform* rect = RectOf(node))
-        rect->SetSizeDelta(engine::Vector2(rect->sizeDelta().x, rect->sizeDelta().y + dy));
-}
-
-// One row of a grid: the cell height and the vertical spacing.
-float GridRow(engine::SceneObject* root, const std::string& path) {
-    engine::Ref<engine::GridLayoutGroup> grid = Find<engine::GridLayoutGroup>(root, path);
-    return grid ? grid->cellSize.y + grid->spacing.y : 0.0f;
 }
 
 }  // namespace

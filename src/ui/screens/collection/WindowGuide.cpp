@@ -21,6 +21,7 @@
 #include "ui/framework/UIText.h"
 #include "ui/lists/ItemListContent.h"
 #include "ui/lists/ItemUI.h"
+#include "ui/screens/adventure/MapEventUI.h"
 #include "ui/screens/adventure/MapStageUI.h"
 #include "ui/screens/adventure/MapUI.h"
 #include "ui/screens/collection/CollectionNodes.h"
@@ -142,9 +143,7 @@ void WindowGuide::GotoFinishTarget() {
         case eDAG_CollosseumUI: Direct(EUI::ui_pvp_main); break;
         case eDAG_ActivityUI:
             if (v != 0)
-                Prepared(EUI::ui_map_event, [v](UI& screen) {
-                    if (const auto& hook = MainMenuHooks::Get().MapEventActivity) hook(screen, v);
-                });
+                Prepared(EUI::ui_map_event, [v](UI& screen) { MapEventUI::SetOpening(screen, v); });
             else Direct(EUI::ui_map_event);
             break;
         case eDAG_FriendUI: Direct(EUI::ui_friend); break;

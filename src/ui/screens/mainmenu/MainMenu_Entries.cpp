@@ -43,6 +43,7 @@
 #include "ui/screens/mainmenu/MainMenuEntries.h"
 #include "ui/screens/guild/GuildJoinUI.h"
 #include "ui/screens/guild/GuildMainUI.h"
+#include "ui/screens/adventure/MapEventUI.h"
 #include "ui/screens/adventure/MapUI.h"
 #include "ui/screens/collection/AchievementUI.h"
 #include "ui/screens/hero/ArmyUI.h"
@@ -99,7 +100,7 @@ void OpenMail(MainMenu&, const EntryArgs& a) { MailUI::Open(static_cast<EMailTyp
 // The activity, then the points are cleared once the screen is there (it is
 // pushed right after).
 void MapEventActivity(UI& s, const EntryArgs& a) {
-    Set(Hooks().MapEventActivity, s, a[0]);
+    MapEventUI::SetOpening(s, a[0]);
     RemovePoints(eHT_ActivityChallenge);
 }
 

@@ -19,37 +19,10 @@ void ElementAbyss::Awake() { m_MapImage = GetComponent<engine::Image>(); }
 
 bool ElementAbyss::SetData() {
     if (!SlotAbyss::SetData()) return false;
-    for (const engine::Ref<ElementFloor>& floor : m_sceneGameObj)
-        if (floor) floor->SetTarget(false);
     m_stageDefaultSize = Util::FloatParameter(EParamIndex::e136_StageDefaultSize);
-    if (m_sceneGameObj.empty()) {
-        m_sceneGameObj.reserve(kFloors);
-        for (int i = 0; i < kFloors; ++i) {
-            engine::Ref<engine::SceneObject> node = engine::Object::Instantiate(m_ElementAbyssPrefab.get());
-            if (!node) continue;
-            node->transform()->SetLocalScale(node->transform()->localScale() * m_stageDefaultSize);
-            engine::Ref<ElementFloor> floor = social::Ensure<ElementFloor>(*node);
-            floor->FloorType = EFloorType::eFT_Abyss;
-            node->transform()->SetParent(transform(), false);
-            floor->Clear();
-            EventTriggerListener::Get(node.get())->onUp.Append(
-                EventTriggerListener::VoidDelegate(this, &ElementAbyss::ClickUpSceneButton));
-            m_sceneGameObj.push_back(floor);
-        }
-    }
-    for (const engine::Ref<ElementFloor>& floor : m_sceneGameObj)
-        if (floor) social::Show(floor->gameObject(), false);
-    const std::vector<NodeMapData>& nodes = m_LayerMapData.NodeMaps;
-    for (std::size_t i = 0; i < nodes.size() && i < m_sceneGameObj.size(); ++i) {
-        ElementFloor* floor = m_sceneGameObj[i].get();
-        if (floor == nullptr) continue;
-        floor->ID = nodes[i].m_SceneID;
-        floor->Pos = nodes[i].m_Pos;
-        floor->AreaIcon = nodes[i].m_AreaIcon;
-        floor->TypeIcon = nodes[i].m_TypeIcon;
-        floor->Init(nullptr);
-        social::Show(floor->gameObject(), true);
-    }
+    PlaceLayerFloors(m_sceneGameObj, transform(), m_ElementAbyssPrefab.get(), EFloorType::eFT_Abyss, nullptr,
+                     m_stageDefaultSize, EventTriggerListener::VoidDelegate(this, &ElementAbyss::ClickUpSceneButton),
+                     m_LayerMapData, nullptr, kFloors);
     return true;
 }
 

@@ -78,9 +78,9 @@ TEST_F(LoginSync, TheSampleCharactersSyncFillsTheDataModel) {
     ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_SelectServer(); }));
     ASSERT_TRUE(NativeBridge::CallLuaScript("UIConfirmEnterWorld", {1}));
     ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_MigrationEnd(); }));
-    // 500 server events, the sixteen star stones among them (and twelve hero
-    // records handed over by script function).
-    EXPECT_EQ(events, 500);
+    // 507 server events, the sixteen star stones and the open activities among
+    // them (and twelve hero records handed over by script function).
+    EXPECT_EQ(events, 507);
 
     // The character sheet and currencies.
     auto me = Me();

@@ -177,7 +177,7 @@ TEST_F(HubParts, NoticeLinksReachTheirEntries) {
         {1, "ui_activity", true}, {2, "ui_achievement", true}, {3, "ui_achievement", true}, {4, "ui_achievement", true},
         {10, "ui_gem", true}, {11, "ui_accessory", true},  {12, "ui_friend", true}, {20, "ui_ability", true},
         {21, "ui_user_refine", true}, {22, "ui_raid"},     {23, "ui_map_maze", true}, {24, "ui_map", true},
-        {25, "ui_map_tower"}, {27, "window_star", true},  // 26 opens the arena screen (below)
+        {25, "ui_map_tower", true}, {27, "window_star", true},  // 26 opens the arena screen (below)
         // 28 opens the sample's bag (below).
     };
     TzUI::RegisterGearComponents();

@@ -22,6 +22,7 @@
 #include "ui/framework/MainUI.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/WindowCheck.h"
+#include "ui/screens/adventure/AdventureComponents.h"
 #include "ui/screens/collection/AchievementUI.h"
 #include "ui/screens/collection/CollectionComponents.h"
 #include "ui/screens/hero/GearComponents.h"
@@ -182,7 +183,6 @@ TEST_F(Hub, EntriesOpenTheirScreensAndClearTheirNoticePoints) {
         int points;  // the notice type cleared, 0 none
     };
     const Case cases[] = {
-        {&MainMenu::ClickTowerButton, "ui_map_tower", eHT_ActivityKey},
         {&MainMenu::ClickRaidButton, "ui_raid", eHT_FriendBattle},
     };
     for (const Case& c : cases) {
@@ -203,13 +203,15 @@ TEST_F(Hub, EntriesOpenTheirScreensAndClearTheirNoticePoints) {
     hub->WorldBtnClick();
     Arrive();
     EXPECT_FALSE(engine::Log::HasCaptured(engine::LogType::Error, "UI template ui_map could not be loaded."));
-    // So do the talent, refine, gem and accessory screens: each opens over the hub.
+    // So do the talent, refine, gem and accessory screens and the tower: each opens over the hub.
     TzUI::RegisterHeroComponents();
     TzUI::RegisterGearComponents();
+    TzUI::RegisterAdventureComponents();
     for (auto [entry, screen] : {std::pair{&MainMenu::AbilityBtnClick, "ui_ability"},
                                  std::pair{&MainMenu::RefineBtnClick, "ui_user_refine"},
                                  std::pair{&MainMenu::GemBtnClick, "ui_gem"},
-                                 std::pair{&MainMenu::AccessoryBtnClick, "ui_accessory"}}) {
+                                 std::pair{&MainMenu::AccessoryBtnClick, "ui_accessory"},
+                                 std::pair{&MainMenu::ClickTowerButton, "ui_map_tower"}}) {
         engine::Log::ClearCaptured();
         CoolDown();
         (hub->*entry)();
