@@ -18,7 +18,8 @@ constexpr int kPaidGems = 2, kFreeGems = 3;
 constexpr int kCrushSuccess = 9, kCrushFail = 10, kRefineSuccess = 11, kRefineFail = 12;
 constexpr int kApplySuccess = 13, kApplyFail = 14, kEmbedSuccess = 17, kEmbedFail = 18;
 // The record's fields as kContainerItem has them.
-constexpr std::size_t kItemField = 5, kBuffField = 7, kRolledField = 11, kGemField = 15;
+constexpr std::size_t kItemField = 5, kBuffField = 7, kRolledField = 11, kGemField = 15, kFlagsField = 16;
+constexpr int kItemLock = 3, kLockSuccess = 7;
 // The sample's gems: item id -> colour (equipment slot taking it) and rank.
 struct GemKind {
     int item;
@@ -54,6 +55,8 @@ std::optional<SampleGem::Replies> SampleGem::OnRequest(const Owner& owner, const
         }
     } else if (function == "UIHandleItemEquipment" && IntAt(values, 0) == 2) {
         replies = Embed(owner, IntAt(values, 1), IntAt(values, 2), IntAt(values, 3), IntAt(values, 4) == 1);
+    } else if (function == "UIHandleItem" && IntAt(values, 0) == kItemLock && IntAt(values, 1) == kGemContainer) {
+        replies = Lock(owner, IntAt(values, 2), IntAt(values, 3) != 0);
     }
     if (replies.empty()) return std::nullopt;
     return replies;
@@ -85,6 +88,7 @@ WireMessage SampleGem::GemRecord(int location, const Gem& gem) const {
         m.values[kRolledField + k] = WireValue::Int(gem.rolled[k]);
     }
     m.values[kGemField] = WireValue::Int(gem.piece);
+    m.values[kFlagsField] = WireValue::Int(gem.locked ? 1 : 0);
     return m;
 }
 
@@ -104,7 +108,7 @@ SampleGem::Replies SampleGem::Crush(const Owner& owner, int location, int item, 
     if (kind == nullptr) return {};
     std::int64_t& dust = (*owner.currencies)[kDustSlot];
     const int yield = kCrushDust[kind->rank - 1];
-    if (gem->piece != 0 || dust + yield > kMaxDust) return {Result(kCrushFail)};
+    if (gem->locked || gem->piece != 0 || dust + yield > kMaxDust) return {Result(kCrushFail)};
     WireMessage removed = GemRecord(location, *gem);
     removed.id = kItemRemove;
     gem->gone = true;
@@ -179,6 +183,13 @@ SampleGem::Replies SampleGem::Embed(const Owner& owner, int hero, int piece, int
     replies.push_back(SampleLoginSync::HeroMessage(owner.id, k, growth));
     replies.push_back(Result(kEmbedSuccess));
     return replies;
+}
+
+SampleGem::Replies SampleGem::Lock(const Owner& owner, int location, bool lock) {
+    Gem* gem = FindGem(owner.id, location, 0);
+    if (gem == nullptr) return {};
+    gem->locked = lock;
+    return {GemRecord(location, *gem), Result(kLockSuccess)};
 }
 
 }  // namespace sampleserver

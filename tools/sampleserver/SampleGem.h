@@ -2,7 +2,8 @@
 // The sample world's gem requests: crushing a gem into gem dust
 // ("UIHandleItemGem" 1), refining one of its buff lines (2) and accepting
 // the rolled buff (3), and setting a gem into a hero's equipment piece or
-// taking it out ("UIHandleItemEquipment" 2 with 1 or 0).
+// taking it out ("UIHandleItemEquipment" 2 with 1 or 0), and locking or
+// unlocking one ("UIHandleItem" 3 on the gem container).
 //
 // Rules: a crushed gem must be neither locked nor worn and its dust must fit
 // under the dust cap; a refine takes its line's dust cost first, diamonds
@@ -58,6 +59,7 @@ private:
         std::array<int, 4> buffs{};
         std::array<int, 4> rolled{};
         int piece = 0;  // the equipment piece holding it (0 none)
+        bool locked = false;
     };
     struct Piece {
         int gem = 0;
@@ -73,6 +75,7 @@ private:
     Replies Refine(const Owner& owner, int location, int item, int line, bool& paid);
     Replies Apply(const Owner& owner, int location, int item, int line);
     Replies Embed(const Owner& owner, int hero, int piece, int location, bool inlay);
+    Replies Lock(const Owner& owner, int location, bool lock);
 
     std::map<int, std::map<int, Gem>> m_gems;      // character -> location -> gem, once changed
     std::map<int, std::map<int, Piece>> m_pieces;  // character -> piece -> its gem and wearer

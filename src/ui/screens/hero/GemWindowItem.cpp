@@ -210,8 +210,8 @@ void GemWindowItem::ClickLockBtn() {
     engine::Log::Warning("鎖定");
     engine::Toggle* lock = m_BtnLock ? m_BtnLock->GetComponent<engine::Toggle>().get() : nullptr;
     const bool on = lock != nullptr && lock->isOn();
+    // The record's lock changes with the server's item event, not here.
     SendData::luaHandleItemLock(EItemContainerType::eICT_Gem, ItemData->LocID, on, ItemId());
-    ItemData->Lock = on;
 }
 
 }  // namespace TzUI

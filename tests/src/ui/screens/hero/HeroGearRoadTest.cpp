@@ -516,6 +516,35 @@ TEST_F(GemRoad, ACrushUpToTheDustCapAsksAndOnePastItShowsTheFullBox) {
     EXPECT_EQ(bag->List()->ItemDatas().size(), 9u);
 }
 
+TEST_F(GemRoad, TheLockMarkFollowsTheReplyAndALockedGemIsNotCrushed) {
+    HeroEquipUI* gear = OpenGloves();
+    ASSERT_NE(gear, nullptr);
+    GemUI* bag = OpenInlayBag(gear);
+    ASSERT_NE(bag, nullptr);
+    ASSERT_TRUE(Press(bag, 0));
+    const int loc = bag->List()->ItemDatas()[0]->LocID;
+    engine::Toggle* lock = bag->Panel()->gameObject()->FindChild("btn_lock")->GetComponent<engine::Toggle>().get();
+    ASSERT_NE(lock, nullptr);
+    Sent();
+    // The tap, without a frame: the request goes, the record waits for the answer.
+    lock->SetIsOnWithoutNotify(true);
+    bag->Panel()->ClickLockBtn();
+    EXPECT_FALSE(GemAt(loc)->Lock);
+    EXPECT_EQ(SentOf("UIHandleItem("), (std::vector<std::string>{"UIHandleItem(3,3," + std::to_string(loc) + ",1,0,0,0)"}));
+    ASSERT_TRUE(Until([loc] { return GemAt(loc) && GemAt(loc)->Lock; }));
+    // The server keeps a locked gem from the crush.
+    const std::int64_t dust = Me().GemDust();
+    SendData::luaHandleGemCrush(loc, GemAt(loc)->ItemID());
+    Run(0.5f);
+    ASSERT_NE(GemAt(loc), nullptr);
+    EXPECT_EQ(Me().GemDust(), dust);
+    // Unlocking comes back the same way.
+    lock->SetIsOnWithoutNotify(false);
+    bag->Panel()->ClickLockBtn();
+    EXPECT_TRUE(GemAt(loc)->Lock);
+    ASSERT_TRUE(Until([loc] { return GemAt(loc) && !GemAt(loc)->Lock; }));
+}
+
 TEST_F(GemRoad, RefiningAsksOnceForDustAndOnceForDiamondsAndARefusalGivesTheButtonBack) {
     HeroEquipUI* gear = OpenGloves();
     ASSERT_NE(gear, nullptr);
