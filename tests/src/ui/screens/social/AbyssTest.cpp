@@ -260,7 +260,9 @@ TEST_F(Abyss, AWonStageSelectsTheNextFloorAndAClearedFloorCannotStart) {
     // The battle mode reports the win with both sides' hit points.
     SendData::luaFightExpeditionEnd(kRival1, {{1001, 50}, {1002, 60}, {1003, 70}, {1004, 80}},
                                     {{1005, 0}, {1006, 0}, {1007, 0}, {1008, 0}});
-    ASSERT_TRUE(Net([] { return Data().m_NowLevel == 0; }));
+    // The data comes again from its base record, which clears it, through the
+    // hit points to the rivals: wait for the next floor's rival.
+    ASSERT_TRUE(Net([] { return Data().m_NowLevel == 0 && Data().GetRivalBySceneID(kFirst + 1) != nullptr; }));
     Frame();
     EXPECT_EQ(Data().GetHeroHp(1001), 50);
     MainUI::OnRefresh(TzUI::ERefresh::eER_BackMainScene);
