@@ -58,16 +58,8 @@ bool AccessoryComposeLink::SetCostCompose(int locId) {
 }
 
 void AccessoryComposeUI::OpenFor(engine::Component* opener, int itemUID) {
-    engine::Ref<engine::Component> self(opener);
-    MainUI::LoadUI<AccessoryComposeUI>(EUI::ui_accessory_compose, false, [self, itemUID](AccessoryComposeUI* screen) {
-        if (screen == nullptr) return;
-        if (!self) {
-            engine::Object::Destroy(screen->gameObject());
-            return;
-        }
-        screen->ItemUID = itemUID;
-        MainUI::SetUI(screen);
-    });
+    heroview::OpenScreenFor<AccessoryComposeUI>(opener, EUI::ui_accessory_compose,
+                                                [itemUID](AccessoryComposeUI& screen) { screen.ItemUID = itemUID; });
 }
 
 void AccessoryComposeUI::Awake() {

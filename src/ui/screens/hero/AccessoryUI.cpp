@@ -163,16 +163,9 @@ void AccessoryUI::Refresh(ERefresh refreshType) {
 
 void AccessoryUI::OpenFor(engine::Component* opener, int heroID, EHeroEquipType pos) {
     MainUI::DestroyUI(EUI::ui_accessory);
-    engine::Ref<engine::Component> self(opener);
-    MainUI::LoadUI<AccessoryUI>(EUI::ui_accessory, false, [self, heroID, pos](AccessoryUI* screen) {
-        if (screen == nullptr) return;
-        if (!self) {
-            engine::Object::Destroy(screen->gameObject());
-            return;
-        }
-        screen->HeroID = heroID;
-        screen->HeroEquipPos = pos;
-        MainUI::SetUI(screen);
+    heroview::OpenScreenFor<AccessoryUI>(opener, EUI::ui_accessory, [heroID, pos](AccessoryUI& screen) {
+        screen.HeroID = heroID;
+        screen.HeroEquipPos = pos;
     });
 }
 
@@ -383,15 +376,7 @@ void AccessoryWindowItem::ClickRemoveBtn() {
         m_AccessoryUI->EquipAccessory(ItemData, false);
         return;
     }
-    engine::Ref<AccessoryWindowItem> self(this);
-    MainUI::LoadUI<UI>(UIName::EUI::ui_army, false, [self](UI* screen) {
-        if (screen == nullptr) return;
-        if (!self) {
-            engine::Object::Destroy(screen->gameObject());
-            return;
-        }
-        MainUI::SetUI(screen);
-    });
+    heroview::OpenScreenFor<UI>(this, UIName::EUI::ui_army);
     if (MainUI* main = MainUI::main()) main->ShowSystemMessage(Util::GetTextIndex(eTI_3155_EquipAccessory));
 }
 

@@ -126,16 +126,9 @@ void HeroAccessoryUI::SetNowEquipData() {
 }
 
 void HeroAccessoryUI::OpenFor(engine::Component* opener, int heroID, EHeroEquipType pos) {
-    engine::Ref<engine::Component> self(opener);
-    MainUI::LoadUI<HeroAccessoryUI>(UIName::EUI::ui_hero_accessory, false, [self, heroID, pos](HeroAccessoryUI* screen) {
-        if (screen == nullptr) return;
-        if (!self) {
-            engine::Object::Destroy(screen->gameObject());
-            return;
-        }
-        screen->HeroID = heroID;
-        screen->HeroEquipPos = pos;
-        MainUI::SetUI(screen);
+    heroview::OpenScreenFor<HeroAccessoryUI>(opener, UIName::EUI::ui_hero_accessory, [heroID, pos](HeroAccessoryUI& screen) {
+        screen.HeroID = heroID;
+        screen.HeroEquipPos = pos;
     });
 }
 

@@ -45,17 +45,10 @@ std::shared_ptr<ItemData> Spirit(int locID) { return GearSlotRow::HeldItem(EItem
 
 void SpiritUI::OpenFor(engine::Component* opener, int heroID) {
     if (MainUI::IsExistUI(EUI::ui_spirit)) return;
-    engine::Ref<engine::Component> self(opener);
-    MainUI::LoadUI<SpiritUI>(EUI::ui_spirit, false, [self, heroID](SpiritUI* screen) {
-        if (screen == nullptr) return;
-        if (!self) {
-            engine::Object::Destroy(screen->gameObject());
-            return;
-        }
-        screen->HeroID = heroID;
-        screen->HeroEquipPos = eHET_Spirit;
-        screen->SpiritTabType = ESpiritTabType::eSTT_All;
-        MainUI::SetUI(screen);
+    heroview::OpenScreenFor<SpiritUI>(opener, EUI::ui_spirit, [heroID](SpiritUI& screen) {
+        screen.HeroID = heroID;
+        screen.HeroEquipPos = eHET_Spirit;
+        screen.SpiritTabType = ESpiritTabType::eSTT_All;
     });
 }
 
