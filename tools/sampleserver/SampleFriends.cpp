@@ -150,8 +150,6 @@ std::optional<SampleFriends::Replies> SampleFriends::OnRequest(int characterId, 
         const WireValue& ids = values.size() > 2 ? values[2] : none;
         if (ids.kind != WireValue::Kind::List || ids.list.empty() || ids.list.size() > kMaxRaidInvitations)
             return Replies{};
-        for (std::size_t k = 0; k < ids.list.size(); ++k)
-            if (!IsFriend(s, IntAt(ids.list, k))) return Replies{};
         Values echo{WireValue::String(function)};
         echo.insert(echo.end(), values.begin(), values.end());
         return Replies{{kRequestAck, std::move(echo)}};

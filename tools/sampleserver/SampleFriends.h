@@ -21,8 +21,8 @@
 // clear of the sample's fourth stage: its notice (kind 1) and its record. A
 // raid is entered with team 6 and its finder's id; its battle's damage comes
 // back as the raid's record, or as its end (kind 2, rank S) when the boss
-// falls. A raid buff goes to at most five of the character's friends: a
-// longer list, or one naming a stranger, is refused (nothing is answered).
+// falls. A raid buff goes to at most five friends: a longer list (or an
+// empty one) is refused, nothing is answered; a list taken is acknowledged.
 // These messages are kFriendFlow with code 48 (eFriendBattle).
 #include <map>
 #include <optional>

@@ -153,7 +153,7 @@ void BeFallUI::SetRaidFoundData() {
     if (const ActivitiesQueryRow* activity = ActivityRow(m_ActivityID)) m_bioData = BioRow(activity->m_ExtraInfo1);
     if (m_bioData == nullptr) return;
     social::SetText(m_TxtName.get(), std::string(m_bioData->m_Name));
-    StartRoutine(LoadModel(std::string(m_bioData->m_Icon), m_RaidModel, true));
+    StartRoutine(LoadModel(std::string(m_bioData->m_Icon), true));
 }
 
 void BeFallUI::SetRaidEndData() {
@@ -186,7 +186,7 @@ void BeFallUI::SetRaidEndData() {
                 const std::string share = ShareText(friends->FriendBattleDamage(), maxHp);
                 if (!share.empty()) m_Score2->SetText(engine::Format(format->GetTextIndex(), share));
             }
-            StartRoutine(LoadModel(std::string(boss->m_Icon), m_RaidEndModel, false));
+            StartRoutine(LoadModel(std::string(boss->m_Icon), false));
             SetTeam(6);  // eTT_FriendBattle
             break;
         }
@@ -206,19 +206,19 @@ void BeFallUI::SetTeam(int teamID) {
     crew->Init();
 }
 
-engine::Routine BeFallUI::LoadModel(std::string icon, engine::Ref<engine::SceneObject> camera, bool raidFound) {
+engine::Routine BeFallUI::LoadModel(std::string icon, bool raidFound) {
     m_MonsterIcon = icon;
     ILoadAdapter* loader = MainUI::CommonLoader();
     if (loader == nullptr) co_return;
-    engine::Ref<BeFallUI> self(this);
-    std::weak_ptr<ModelHelper> holder = m_model01;
-    co_await loader->RequestBiology(icon, true, [self, holder, camera, raidFound](engine::Ref<engine::SceneObject> model) {
-        BeFallUI* screen = self.get();
-        if (screen == nullptr || holder.expired()) {
+    // Only plain values go into the routine: the callback finds the screen and its camera again.
+    const int screenID = gameObject()->GetInstanceID();
+    co_await loader->RequestBiology(icon, true, [screenID, raidFound](engine::Ref<engine::SceneObject> model) {
+        BeFallUI* screen = MainUI::GetUI<BeFallUI>(EUI::ui_befall);
+        if (screen == nullptr || screen->gameObject()->GetInstanceID() != screenID || !screen->m_model01) {
             if (model) engine::Object::Destroy(model.get());
             return;
         }
-        screen->PlaceModel(model, camera.get(), raidFound);
+        screen->PlaceModel(model, (raidFound ? screen->m_RaidModel : screen->m_RaidEndModel).get(), raidFound);
     });
 }
 

@@ -78,7 +78,7 @@ private:
     void RaidInviteFriend();
     void RaidGoChallenge();
     void RaidEnd();
-    engine::Routine LoadModel(std::string icon, engine::Ref<engine::SceneObject> camera, bool raidFound);
+    engine::Routine LoadModel(std::string icon, bool raidFound);
     void PlaceModel(engine::Ref<engine::SceneObject> model, engine::SceneObject* camera, bool raidFound);
 
     engine::Ref<engine::SceneObject> m_RaidStart, m_RaidEnd, m_RaidModel, m_RaidEndModel, m_TeamPos;

@@ -63,6 +63,17 @@ void RaidUI::Awake() {
     for (int k = 0; k < 2; ++k) {
         m_Pages[k] = root->FindChild(kPages[k]);
         m_TogglePages[k] = social::Find<engine::Toggle>(root, std::string("top/area_tabs/") + kTabs[k]);
+        // Each tab shows its page (the templates carry no page switch of their own).
+        if (m_TogglePages[k]) {
+            engine::Ref<RaidUI> self(this);
+            m_TogglePages[k]->onValueChanged.AddListener([self, k](bool on) {
+                if (!self) return;
+                social::Show(self->m_Pages[k].get(), on);
+                // Rows made while their page was hidden draw once it shows.
+                if (RaidTableViewController* list = (k == 0 ? self->m_NowList : self->m_PastList).get(); list && on)
+                    list->UpdateTime();
+            });
+        }
     }
     m_NowList = ListOn(root, "page_now");
     m_PastList = ListOn(root, "page_past");
@@ -130,9 +141,13 @@ void RaidUI::SetSelectFriendBattle(std::shared_ptr<FriendBattle> raid) {
 
 void RaidUI::DropVanishedSelection() {
     if (!m_SelectFriendBattle || !m_NowList) return;
+    // A raid is its finder's of its end time; a report may file it anew.
     const auto& rows = m_NowList->TableData();
-    if (std::none_of(rows.begin(), rows.end(), [&](const ElementRaidData& r) { return r.m_FriendBattle == m_SelectFriendBattle; }))
-        SetSelectFriendBattle(nullptr);
+    const auto held = std::find_if(rows.begin(), rows.end(), [&](const ElementRaidData& r) {
+        return r.m_FriendBattle && r.m_FriendBattle->CharID == m_SelectFriendBattle->CharID &&
+               r.m_FriendBattle->EndTime == m_SelectFriendBattle->EndTime;
+    });
+    SetSelectFriendBattle(held != rows.end() ? held->m_FriendBattle : nullptr);
 }
 
 void RaidUI::SetKeyLine() {

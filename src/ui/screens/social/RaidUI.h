@@ -1,6 +1,6 @@
 #pragma once
 // TzUI::RaidUI: the friend raid screen "ui_raid", on the hub with its back
-// button only. Two pages, switched by the template's tab toggles: the raids
+// button only. Two pages, each shown while its tab toggle is on: the raids
 // running ("now"), with the friend raid team's crew row (team 6, a tap
 // opens its formation), the key cost of the selected raid and the start,
 // and the ended raids ("past"), with the count of rewards taken against
