@@ -99,6 +99,7 @@
 #include "ui/screens/social/SocialComponents.h"
 #include "ui/screens/social/SocialScreensLink.h"
 #include "ui/lists/IFriendListScreens.h"
+#include "ui/screens/social/BeFallUI.h"
 #include "ui/screens/social/FriendListScreensLink.h"
 #include "ui/lists/IGuildListScreens.h"
 #include "ui/screens/guild/GuildComponents.h"
@@ -308,6 +309,8 @@ public:
     engine::SceneObject* MapSceneObject() override { return TzUI::AdventureScreensLink::MapSceneObject(); }
     IDataObserver* MapSceneObserver() override { return TzUI::AdventureScreensLink::MapSceneObserver(); }
     void ShowMapReward(EMapType mapType) override { TzUI::AdventureScreensLink::ShowMapReward(mapType); }
+    // The raid end page of the raid pop-up.
+    void ShowRaidEnd(bool familyBattle) override { TzUI::BeFallUI::ShowRaidEnd(familyBattle); }
 };
 
 // The boxes of the connection control and the control events, the reward

@@ -1,5 +1,8 @@
 #include "SampleFriends.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "SampleLoginSync.h"
 #include "SampleProtocol.h"
 
@@ -30,7 +33,67 @@ WireValue Greeted(WireValue card, int lastGreet) {
     return card;
 }
 
+WireMessage RaidMessage(std::initializer_list<std::int64_t> values) {
+    WireMessage m{kFriendFlow, {Int(SampleFriends::kRaidFlow)}};
+    for (std::int64_t v : values) m.values.push_back(Int(v));
+    return m;
+}
+
 }  // namespace
+
+std::vector<SampleFriends::Raid>& SampleFriends::Raids(int characterId) {
+    State& s = m_states[characterId];
+    if (!s.raidsMade) {
+        s.raidsMade = true;
+        const int half = kRaidBossHp / 2;
+        s.raids = {
+            {2001, "Friend2001", kNow + 25 * 3600 + 30 * 60, half},  // a day, an hour and a half left
+            {2001, "Friend2001", kNow + 2 * 3600},
+            {2002, "Friend2002", kNow - 3600, 0, 0, 4, kNow - 600},  // won, rank S, reward taken
+            {2003, "Friend2003", kNow - 60, 5000},                   // time ran out with HP left
+        };
+    }
+    return s.raids;
+}
+
+WireMessage SampleFriends::Record(const Raid& raid) {
+    WireMessage m{kFriendFlow, {Int(kRaidFlow), Int(0), Int(raid.owner), WireValue::String(raid.name)}};
+    for (int v : {kRaidActivity, raid.hp, raid.endTime, raid.fights, raid.rewardRank, 0, 0}) m.values.push_back(Int(v));
+    return m;
+}
+
+SampleFriends::Replies SampleFriends::FindRaid(int characterId) {
+    std::vector<Raid>& raids = Raids(characterId);
+    State& s = m_states[characterId];
+    if (s.raidFound) return {};
+    s.raidFound = true;
+    raids.push_back({characterId, "", kNow + kRaidSeconds});
+    return {RaidMessage({1, characterId, kRaidActivity, raids.back().endTime}), Record(raids.back())};
+}
+
+bool SampleFriends::EnterRaid(int characterId, int finder) {
+    std::vector<Raid>& raids = Raids(characterId);
+    int best = -1;
+    for (int k = 0; k < static_cast<int>(raids.size()); ++k) {
+        const Raid& r = raids[static_cast<std::size_t>(k)];
+        const bool running = r.owner == finder && r.hp > 0 && r.fights > 0 && r.rewardRank < 1 && r.endTime > kNow;
+        if (running && (best < 0 || r.endTime > raids[static_cast<std::size_t>(best)].endTime)) best = k;
+    }
+    m_states[characterId].fighting = best;
+    return best >= 0;
+}
+
+SampleFriends::Replies SampleFriends::RaidFought(int characterId, int damage) {
+    State& s = m_states[characterId];
+    if (s.fighting < 0 || s.fighting >= static_cast<int>(s.raids.size())) return {};
+    Raid& raid = s.raids[static_cast<std::size_t>(s.fighting)];
+    s.fighting = -1;
+    raid.hp = std::max(raid.hp - std::max(damage, 0), 0);
+    --raid.fights;
+    if (raid.hp > 0) return {Record(raid)};
+    raid.rewardRank = 4;
+    return {RaidMessage({2, raid.owner, 0, raid.rewardRank, raid.endTime})};
+}
 
 bool SampleFriends::IsFriend(const State& s, int id) const {
     const bool sampleFriend = id >= SampleLoginSync::kFirstFriend && id < SampleLoginSync::kFirstFriend + SampleLoginSync::kFriends;
@@ -74,6 +137,22 @@ std::optional<SampleFriends::Replies> SampleFriends::OnRequest(int characterId, 
         const int id = IntAt(values, 0);
         s.answered.insert(id);
         return Replies{{kFriendFlow, {Int(16), Int(-2), Int(id)}}};
+    }
+    if (function == "UIGetFriendBattleList") {
+        Replies replies{RaidMessage({-1})};
+        for (const Raid& raid : Raids(characterId)) replies.push_back(Record(raid));
+        for (const Raid& raid : Raids(characterId))
+            if (raid.rewardTime > 0) replies.push_back(RaidMessage({3, raid.owner, raid.endTime, raid.rewardTime}));
+        return replies;
+    }
+    if (function == "UIFriendBattleGiveBuff") {
+        const WireValue none;
+        const WireValue& ids = values.size() > 2 ? values[2] : none;
+        if (ids.kind != WireValue::Kind::List || ids.list.empty() || ids.list.size() > kMaxRaidInvitations)
+            return Replies{};
+        Values echo{WireValue::String(function)};
+        echo.insert(echo.end(), values.begin(), values.end());
+        return Replies{{kRequestAck, std::move(echo)}};
     }
     if (function == "UIFriendRemove") {
         const int id = IntAt(values, 0);

@@ -11,6 +11,19 @@
 // invitation's result and a rejection as kFriendFlow code 16 (1 sent, -1 no
 // such player, -2 the request is gone); a removal as kFriendRemoved; a
 // search as kFriendFound.
+//
+// The friend raids (all of the sample's raids are of activity 31, the titan
+// of scene 70001, whose boss has 21,600 HP): the raid list answers kind -1
+// (clear), then a record (kind 0) of every raid of the character's (two
+// running raids of Friend2001, a raid of Friend2002 won and rewarded, one of
+// Friend2003 whose time ran out, and the character's own once found), then
+// the reward taken (kind 3). A raid is found once, at the character's first
+// clear of the sample's fourth stage: its notice (kind 1) and its record. A
+// raid is entered with team 6 and its finder's id; its battle's damage comes
+// back as the raid's record, or as its end (kind 2, rank S) when the boss
+// falls. A raid buff goes to at most five friends: a longer list (or an
+// empty one) is refused, nothing is answered; a list taken is acknowledged.
+// These messages are kFriendFlow with code 48 (eFriendBattle).
 #include <map>
 #include <optional>
 #include <set>
@@ -30,15 +43,47 @@ public:
     static constexpr int kNow = 1700000000;
     static constexpr int kGreetAgain = 86400;  // seconds before a friend can be greeted again
 
+    static constexpr int kRaidFlow = 48;  // eFriendBattle
+    static constexpr int kRaidActivity = 31;
+    static constexpr int kRaidScene = 70001;
+    static constexpr int kRaidTeam = 6;
+    static constexpr int kRaidBossHp = 21600;
+    static constexpr int kRaidFights = 3;    // fights a raid record allows
+    static constexpr int kRaidSeconds = 86400;
+    static constexpr int kMaxRaidInvitations = 5;
+    static constexpr int kFindingStage = 1013;  // its first clear finds a raid
+
     // The answer to a friend request of that character; none for other requests.
     std::optional<Replies> OnRequest(int characterId, const std::string& function, const Values& values);
 
+    // The raid the character found (once): its notice, then its record; none after the first.
+    Replies FindRaid(int characterId);
+    // Enters the running raid of that finder with the greatest end time; false when it has none.
+    bool EnterRaid(int characterId, int finder);
+    // The raid entered takes the battle's damage: its record, or its end when the boss falls.
+    Replies RaidFought(int characterId, int damage);
+
 private:
+    struct Raid {
+        int owner = 0;
+        std::string name;
+        int endTime = 0;
+        int hp = kRaidBossHp;
+        int fights = kRaidFights;
+        int rewardRank = 0;
+        int rewardTime = 0;
+    };
     struct State {
         std::set<int> removed;   // friends removed
         std::set<int> answered;  // requests agreed to or rejected
         std::set<int> agreed;    // requests agreed to (now friends)
+        std::vector<Raid> raids;  // the raids the character sees, made at the first use
+        bool raidsMade = false;
+        bool raidFound = false;
+        int fighting = -1;  // index of the raid entered; -1 none
     };
+    std::vector<Raid>& Raids(int characterId);
+    static native::WireMessage Record(const Raid& raid);
     bool IsFriend(const State& s, int id) const;
     bool HasRequest(const State& s, int id) const;
 

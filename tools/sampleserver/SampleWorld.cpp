@@ -18,6 +18,9 @@ namespace {
 constexpr int kCapital = 100;
 constexpr int kSceneTypeStage = 1;
 constexpr int kSceneTypeCity = 3;
+constexpr int kSceneTypeFriendBattle = 11;
+constexpr int kRaidCost = 5;            // main keys of the friend raid's scene (its m_CostAP)
+constexpr int kRaidMonsterTeam = 30601;  // the titan's team
 constexpr int kMissionComplete = 1;  // EMissionStatus
 constexpr int kMissionOpen = 2;
 constexpr int kNodeNotOpen = 8;      // EErrorType eET_NodeNotOpen
@@ -278,6 +281,8 @@ SampleWorld::Replies SampleWorld::OnRequest(const Session& session, const WireMe
             replies.insert(replies.begin(), {Sheet(*ch), Currencies(*ch)});
             return replies;
         }
+        // A friend raid is entered with its team and its finder.
+        if (function == "UIEnterNode" && IntAt(values, 1) == SampleFriends::kRaidTeam) return EnterRaid(*ch, values);
         if (function == "UIEnterNode") {
             Replies replies = EnterNode(*ch, values);
             if (!replies.empty()) return replies;
@@ -300,6 +305,11 @@ SampleWorld::Replies SampleWorld::OnRequest(const Session& session, const WireMe
             // Mission, the four table counts, clear time, damage, then the
             // four tables; the stars grow with the star targets reported.
             if (function == "UIExitNodeStatus") return StageResult(*ch, IntAt(values, 3));
+            if (function == "UIExitNodeBattleData" && ch->visit->team == SampleFriends::kRaidTeam) {
+                Replies replies = m_friends.RaidFought(ch->id, IntAt(values, 0));
+                for (WireMessage& m : ExitNode(*ch)) replies.push_back(std::move(m));
+                return replies;
+            }
             if (function == "UIExitNodeBattleData") return StageResult(*ch, 0);
         }
         // The hero gear.
@@ -444,6 +454,23 @@ SampleWorld::Replies SampleWorld::EnterNode(Character& ch, const Values& values)
     return replies;
 }
 
+SampleWorld::Replies SampleWorld::EnterRaid(Character& ch, const Values& values) {
+    Visit visit{IntAt(values, 0), IntAt(values, 1), IntAt(values, 2), IntAt(values, 3), IntAt(values, 4)};
+    if (visit.node != SampleFriends::kRaidScene || !m_friends.EnterRaid(ch.id, visit.var1))
+        return {{kErrorResult, {Int(kNodeNotOpen), Int(visit.node)}}};
+    if (ch.mainKey < kRaidCost) return {{kErrorResult, {Int(kNodeNoKeys), Int(visit.node)}}};
+    ch.mainKey -= kRaidCost;
+    WireValue team = WireValue::Map({Entry("GeneraterID", Int(1)), Entry("MonsterTeamID", Int(kRaidMonsterTeam)),
+                                     Entry("MonsterTeamType", Int(0)), Entry("IsBornElite", Int(0)),
+                                     Entry("DropItems", WireValue::List())});
+    WireValue detail = WireValue::List({WireValue::Map({Entry("MonsterTeam", WireValue::List({std::move(team)}))})});
+    WireMessage entry = NodeEntry(visit, nullptr, NodeState{}, std::move(detail));
+    for (auto& [key, value] : entry.values[0].map)
+        if (key.AsString() == "NodeType") value = Int(kSceneTypeFriendBattle);
+    ch.visit = visit;
+    return {Sheet(ch), std::move(entry)};
+}
+
 WireMessage SampleWorld::NodeEntry(const Visit& visit, const Stage* stage, const NodeState& state, WireValue detail) {
     WireValue info = WireValue::Map({
         Entry("UpdateType", Int(kEnter)),
@@ -509,6 +536,8 @@ SampleWorld::Replies SampleWorld::StageResult(Character& ch, int starTargets) {
     replies.push_back(NodeStateOf(ch, stage->node));
     replies.push_back(StarAchievements(ch));
     replies.push_back(Currencies(ch));
+    if (firstClear && stage->node == SampleFriends::kFindingStage)
+        for (WireMessage& m : m_friends.FindRaid(ch.id)) replies.push_back(std::move(m));
     WireValue info = WireValue::Map({
         Entry("UpdateType", Int(kExit)), Entry("NodeID", Int(stage->node)), Entry("NodeType", Int(kSceneTypeStage)),
         Entry("BornPoint", Int(1)), Entry("MissionID", Int(stage->mission)), Entry("AchieveStars", Int(state.stars)),

@@ -138,6 +138,10 @@ private:
     // acknowledged).
     Replies EnterNode(Character& ch, const Values& values);
     Replies ExitNode(Character& ch);
+    // "UIEnterNode" with the friend raid team: the raid scene, a running raid
+    // of the finder (the fifth value) and its keys; refused as a node not
+    // open or without keys.
+    Replies EnterRaid(Character& ch, const Values& values);
     // The stage of the visit cleared, with 1 star and one more per star
     // target reported (at most 3).
     Replies StageResult(Character& ch, int starTargets);

@@ -17,9 +17,6 @@ inline constexpr UIName::EUI kUnbuiltScreens[] = {
     UIName::EUI::ui_puzzle,
     // guilds
     UIName::EUI::ui_gwar_main,
-    // maps and battles outside the main road
-    UIName::EUI::ui_raid,
-    UIName::EUI::ui_befall,
     // rewards
     UIName::EUI::ui_reward_special,
 };

@@ -168,6 +168,8 @@ TEST_F(SampleRequests, EveryRequestReachesTheServerWithItsValues) {
                                             // the friends
                                             "UIFriendInvite", "UIFriendInviteAgree", "UIFriendInviteReject",
                                             "UIFriendQuery", "UIFriendRemove", "UISocialGreet",
+                                            // the friend raids
+                                            "UIGetFriendBattleList",
                                             // the costume closet
                                             "UIQueryCostume",
                                             // the field chest opened for a key

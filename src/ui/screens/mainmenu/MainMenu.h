@@ -318,7 +318,6 @@ private:
 // and deletes the slot; when the last slot goes, the set goes. One process-wide set,
 // emptied with every world reset.
 struct MainMenuHooks {
-    std::function<void(UI&, int activityID, int endTime, int page)> BeFall;  // BeFallUI fields
     std::function<void(UI&, int tab)> PuzzleChangeType;                 // PuzzleUI.m_ChangeType
 
     static MainMenuHooks& Get();

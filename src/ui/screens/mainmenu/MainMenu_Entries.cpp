@@ -50,6 +50,7 @@
 #include "ui/screens/mall/GachaUI.h"
 #include "ui/screens/mall/ShopUI.h"
 #include "ui/screens/mall/WindowSignin.h"
+#include "ui/screens/social/BeFallUI.h"
 #include "ui/screens/social/MailUI.h"
 
 namespace TzUI {
@@ -104,9 +105,9 @@ void MapEventActivity(UI& s, const EntryArgs& a) {
     RemovePoints(eHT_ActivityChallenge);
 }
 
-// The raid notice's activity, end time and kind; the notice is then used up.
+// The raid notice's activity and end time on the raid found page; the notice is then used up.
 void BeFall(UI& s, const EntryArgs& a) {
-    Set(Hooks().BeFall, s, a[0], a[1], a[2]);
+    BeFallUI::SetRaidFound(s, a[0], a[1]);
     if (FriendDB* db = CharacterManager::GetFriendDB()) db->ClearFriendBattleNotify();
 }
 
@@ -440,7 +441,7 @@ bool MainMenu::TriggerFriendBattle() {
     // Offered only when the screen can come: a manager to open it and no
     // raid notice screen already up (LoadUI would do nothing then).
     if (MainUI::main() == nullptr || MainUI::IsExistUI(EUI::ui_befall)) return false;
-    OpenEntry(Entry::BeFall, {notice->First, notice->Second, 0});  // BeFallUI.EBeFallType.EBFT_Raid
+    OpenEntry(Entry::BeFall, {notice->First, notice->Second});
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/Show.h"
+#include "ui/lists/WindowDisplay.h"
+#include "ui/screens/social/BeFallUI.h"
 #include "ui/screens/social/ElementFriend.h"
 #include "ui/screens/social/ElementPartner.h"
 #include "ui/screens/social/FriendUI.h"
@@ -34,6 +36,28 @@ int FriendListScreensLink::PartnerListInit(engine::SceneObject& list, EPartnerLi
     partners->ID = id;
     partners->Init();
     return partners->GetTableDataCount();
+}
+
+int FriendListScreensLink::FriendBattleListInit(engine::SceneObject& list, WindowDisplay& window) {
+    (void)window;  // the rows find the open display window themselves
+    if (!list.GetComponent<engine::ScrollRect>()) return 0;
+    engine::Ref<FriendItemTableViewController> friends = social::Ensure<FriendItemTableViewController>(list);
+    if (!friends->cellBase)
+        if (engine::Ref<engine::SceneObject> cell = list.FindChild("viewport/content/element_friend")) {
+            social::Ensure<FriendItemTableViewCell>(*cell);
+            social::Ensure<ElementFriend>(*cell);
+            friends->cellBase = cell;
+        }
+    friends->m_ElementType = eEFT_Select;
+    friends->Init();
+    return friends->GetTableDataCount();
+}
+
+void FriendListScreensLink::RaidInviteFriend() {
+    BeFallUI* popUp = MainUI::GetUI<BeFallUI>(UIName::EUI::ui_befall);
+    if (popUp == nullptr) return;
+    popUp->m_PageType = BeFallUI::EBFT_Raid;
+    popUp->InviteFriend();
 }
 
 void FriendListScreensLink::FriendSearchRow(engine::SceneObject& holder, const std::shared_ptr<FriendData>& player) {

@@ -7,6 +7,10 @@
 #include "ui/screens/social/ElementAbyss.h"
 #include "ui/screens/social/ElementFloor.h"
 #include "ui/screens/social/AutoChannel.h"
+#include "ui/screens/social/BeFallUI.h"
+#include "ui/screens/social/ElementRaid.h"
+#include "ui/screens/social/RaidTableViewController.h"
+#include "ui/screens/social/RaidUI.h"
 #include "ui/screens/social/AutoUpdateChat.h"
 #include "ui/screens/social/ChatItemTableViewController.h"
 #include "ui/screens/social/ElementChat.h"
@@ -76,6 +80,12 @@ void RegisterSocialComponents() {
     engine::ComponentRegistry::Register<ElementAbyss>();
     engine::ComponentRegistry::Register<ElementFloor>();
     engine::ComponentRegistry::Register<WindowAbyss>();
+    // the friend raid
+    engine::ComponentRegistry::Register<RaidUI>();
+    engine::ComponentRegistry::Register<RaidTableViewController>();
+    engine::ComponentRegistry::Register<RaidTableViewCell>();
+    engine::ComponentRegistry::Register<ElementRaid>();
+    engine::ComponentRegistry::Register<BeFallUI>();
 }
 
 }  // namespace TzUI

@@ -42,6 +42,7 @@
 #include "ui/screens/mainmenu/MenuAnimation.h"
 #include "ui/screens/mainmenu/RunScroll.h"
 #include "ui/screens/mainmenu/WindowPoint.h"
+#include "ui/screens/social/SocialComponents.h"
 
 using TzUI::MainMenu;
 using TzUI::MainUI;
@@ -137,10 +138,11 @@ TEST_F(HubParts, TheNoticeWindowListsThePointsAndAGoButtonOpensAndClearsItsNotic
     engine::Ref<TzUI::ElementPoint> row = cell->gameObject()->GetComponent<TzUI::ElementPoint>();
     ASSERT_TRUE(row);
     EXPECT_EQ(row->m_ID, 12);
+    TzUI::RegisterSocialComponents();
     row->ClickGO();  // link 22: the raid entry
     Arrive();
     EXPECT_EQ(TakeRequests(), (std::vector<std::string>{"UIGetFriendBattleList()", "UIPointBeSee(12)"}));
-    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "UI template ui_raid could not be loaded."));
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"ui_menu", "ui_raid"}));
     EXPECT_EQ(MainUI::GetWindowUI("window_point"), nullptr) << "the window closes";
     EXPECT_EQ(Points().GetPointIDs(), (std::vector<int>{11, 13}));
     // Clear all: each pending notice reported once, then none left.
@@ -176,11 +178,12 @@ TEST_F(HubParts, NoticeLinksReachTheirEntries) {
     const Case cases[] = {
         {1, "ui_activity", true}, {2, "ui_achievement", true}, {3, "ui_achievement", true}, {4, "ui_achievement", true},
         {10, "ui_gem", true}, {11, "ui_accessory", true},  {12, "ui_friend", true}, {20, "ui_ability", true},
-        {21, "ui_user_refine", true}, {22, "ui_raid"},     {23, "ui_map_maze", true}, {24, "ui_map", true},
+        {21, "ui_user_refine", true}, {22, "ui_raid", true}, {23, "ui_map_maze", true}, {24, "ui_map", true},
         {25, "ui_map_tower", true}, {27, "window_star", true},  // 26 opens the arena screen (below)
         // 28 opens the sample's bag (below).
     };
     TzUI::RegisterGearComponents();
+    TzUI::RegisterSocialComponents();
     engine::Ref<engine::SceneObject> holder = engine::SceneObject::Create("element_point");
     engine::Ref<TzUI::ElementPoint> row = holder->AddComponent<TzUI::ElementPoint>();
     for (const Case& c : cases) {

@@ -29,6 +29,7 @@
 #include "ui/screens/hero/HeroComponents.h"
 #include "ui/screens/mainmenu/MainMenu.h"
 #include "ui/screens/mainmenu/RunScroll.h"
+#include "ui/screens/social/SocialComponents.h"
 
 using hubtest::HubFixture;
 using TzUI::MainMenu;
@@ -172,30 +173,19 @@ TEST_F(Hub, HitAreasOpenOnlyInTheirSceneAndGiveTheLockHintWhenLocked) {
     EXPECT_EQ(Stack(), (std::vector<std::string>{"ui_menu", "ui_shop"}));
 }
 
-// Each entry opens its screen by name; the sample has none of these screens
-// yet, so the manager logs the missing template and the hub stays alone.
+// Each entry opens its screen by name over the hub: the friend raid screen
+// first, then the others that have their templates now.
 TEST_F(Hub, EntriesOpenTheirScreensAndClearTheirNoticePoints) {
+    TzUI::RegisterSocialComponents();
     MainMenu* hub = OpenHub();
     ASSERT_NE(hub, nullptr);
-    struct Case {
-        void (MainMenu::*entry)();
-        const char* screen;
-        int points;  // the notice type cleared, 0 none
-    };
-    const Case cases[] = {
-        {&MainMenu::ClickRaidButton, "ui_raid", eHT_FriendBattle},
-    };
-    for (const Case& c : cases) {
-        engine::Log::ClearCaptured();
-        TakeRequests();
-        CoolDown();
-        (hub->*c.entry)();
-        Arrive();
-        EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error,
-                                             std::string("UI template ") + c.screen + " could not be loaded."))
-            << c.screen;
-        EXPECT_EQ(Stack(), std::vector<std::string>{"ui_menu"}) << c.screen;
-    }
+    engine::Log::ClearCaptured();
+    TakeRequests();
+    CoolDown();
+    hub->ClickRaidButton();
+    Arrive();
+    EXPECT_FALSE(engine::Log::HasCaptured(engine::LogType::Error, "UI template ui_raid could not be loaded."));
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"ui_menu", "ui_raid"}));
     // The world button asks for the world map, which has its template now
     // (AdventureRoad opens it against the sample server).
     engine::Log::ClearCaptured();
