@@ -1,0 +1,175 @@
+#pragma once
+// NoviceTeachingEndItem: watches one tutorial step (or the end of a part) and
+// sets its end flag `m_bExecuteEnd` when the player has done what the step
+// asks: a tap, a drag from one screen cell to another, a dialogue or pop-out
+// window closed, a copied control tapped, a bubble read, a battle moment, a
+// screen reached. The step player reads the flag every frame.
+//
+// The creator adds the item to a full-screen object of the tutorial overlay,
+// sets `m_manager` (the tutorial manager, which implements
+// INoviceTeachingOverlay) and `m_endType`, then calls one SetEndData at once.
+// Taps and drags that reach the overlay are passed on to the controls beneath
+// where the step lets them through.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/engine/NoviceBattleData.h"
+#include "data/tables/ENoviceType.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/Vector2.h"
+#include "engine/Vector3.h"
+#include "engine/ui/EventHandlers.h"
+
+namespace engine {
+class Button;
+class PointerEventData;
+class SceneObject;
+}  // namespace engine
+
+namespace TzUI {
+class DialogUI;
+class UI;
+class WindowUI;
+}  // namespace TzUI
+
+class BubbleBox;
+class NoviceTeachingEndData;
+class NoviceTeachingExecuteData;
+
+// What a step's end condition waits for.
+enum class ENoviceTeachingEndType : std::int32_t {
+    ENTE_Click = 0,
+    ENTE_Drag = 1,
+    ENTE_Skip = 2,
+    ENTE_DialogEnd = 3,
+    ENTE_PopOutWindow = 4,
+    ENTE_UIComponent = 5,
+    ENTE_BubbleBox = 6,
+    ENTE_BattleJudge = 7,
+    ENTE_MainMenuTrigger = 8,
+    ENTE_MapTrigger = 9,
+    ENTE_GachaTrigger = 10,
+    ENT_DontEndType = 1000,
+    ENTE_ComponentList = 1001,
+    ENTE_HintLine = 1002,
+};
+
+// The highlight shown on a copied control of a control list.
+enum class ENoviceTeachingUIEffectType : std::int32_t {
+    ENTE_None = 0,
+    ENTE_Effec01 = 1,
+    ENTE_Effec02 = 2,
+};
+
+// What an end item asks of the tutorial manager that runs it.
+class INoviceTeachingOverlay {
+public:
+    virtual ~INoviceTeachingOverlay() = default;
+    // The full-screen blocker and the skip button.
+    virtual void MaskEnable(bool enable) = 0;
+    virtual void SkipEnable(bool enable) = 0;
+    // Hides every item of the running step.
+    virtual void HideAllItems() = 0;
+    // A battle tutorial runs (m_IsBattleTeach).
+    virtual bool IsBattleTeach() const = 0;
+    // The running tutorial type (m_nowType).
+    virtual ENoviceType NowType() const = 0;
+    // The templates the items clone: the blocker (m_mask), the bubble
+    // (m_uiBubble), the highlight effect (m_Effect70018), the hint line
+    // (m_draw2DLine). Null when the manager has none.
+    virtual engine::SceneObject* MaskTemplate() const = 0;
+    virtual engine::SceneObject* BubbleTemplate() const = 0;
+    virtual engine::SceneObject* EffectTemplate() const = 0;
+    virtual engine::SceneObject* LineTemplate() const = 0;
+};
+
+class NoviceTeachingEndItem : public engine::Component,
+                              public engine::IPointerClickHandler,
+                              public engine::IBeginDragHandler,
+                              public engine::IDragHandler,
+                              public engine::IEndDragHandler,
+                              public engine::IPointerDownHandler,
+                              public engine::IPointerUpHandler {
+public:
+    static constexpr const char* BATTLE_JUDGE = "BATTLE_JUDGE";
+
+    NoviceTeachingEndItem() = default;
+    NoviceTeachingEndItem(const NoviceTeachingEndItem&) = default;
+
+    // ---- set by the creator ----
+    ENoviceTeachingEndType m_endType = ENoviceTeachingEndType::ENTE_Click;
+    engine::Ref<engine::Component> m_manager;  // implements INoviceTeachingOverlay
+
+    // Set-up from the part's end record / from a step record; called once,
+    // right after m_endType is set.
+    void SetEndData(const NoviceTeachingEndData& data);
+    void SetEndData(const NoviceTeachingExecuteData& data);
+
+    // ---- the set-ups the records feed (usable on their own) ----
+    // The drag cells of a grid of cutX x cutY cells over the screen, counted
+    // from the bottom-left cell (0, 0). False (nothing set) for a grid without
+    // cells.
+    bool SetDragCells(int cutX, int cutY, int startX, int startY, int endX, int endY);
+    // The battle condition "camp:place:type:value". False (the condition
+    // stays all zero) for a text of fewer than four parts.
+    bool SetBattleCondition(std::string_view text);
+    // Whether a grid / a battle condition text is one a part may carry.
+    static bool IsValidDragGrid(int cutX, int cutY) { return cutX > 0 && cutY > 0; }
+    static bool IsValidBattleCondition(std::string_view text);
+
+    // ---- output ----
+    bool m_bExecuteEnd = false;
+
+    // ---- state ----
+    engine::Vector2 m_startLeftUp;
+    engine::Vector2 m_startRightDown;
+    engine::Vector2 m_endLeftUp;
+    engine::Vector2 m_endRightDown;
+    engine::Ref<BubbleBox> m_bubbleBox;
+    engine::Ref<engine::SceneObject> m_bubbleObject;
+    engine::Ref<TzUI::DialogUI> m_dialogUI;
+    engine::Ref<TzUI::WindowUI> m_popOutWindow;
+    engine::Ref<engine::Button> Btn;
+    int m_camp = 0;
+    int m_locate = 0;
+    ENoviceBattleType m_conditionType = ENBT_EP;
+    int m_conditionValue = 0;
+    bool m_bClickInStart = false;
+    bool m_bSetData = false;
+    bool m_attendEndJudge = true;
+    bool m_bWaitGacha = false;
+    engine::Ref<engine::SceneObject> m_DragObj;
+    bool m_UIUpdate = false;
+    engine::Ref<engine::SceneObject> m_targetObject;
+    engine::Ref<engine::SceneObject> m_newObject;
+    engine::Ref<engine::SceneObject> m_go;
+    std::string m_name;
+
+    // "BATTLE_JUDGE": one battle moment.
+    void BattleJudge(std::shared_ptr<NoviceBattleData> data);
+
+    // Pointer handlers of the overlay.
+    void OnPointerClick(engine::PointerEventData& eventData) override;
+    void OnBeginDrag(engine::PointerEventData& eventData) override;
+    void OnDrag(engine::PointerEventData& eventData) override;
+    void OnEndDrag(engine::PointerEventData& eventData) override;
+    void OnPointerDown(engine::PointerEventData& eventData) override;
+    void OnPointerUp(engine::PointerEventData& eventData) override;
+
+    // A tap on the copied control: carried out once on the real control, and
+    // the step ends.
+    void onCopyBtnClick(engine::SceneObject* go);
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    INoviceTeachingOverlay* Overlay() const;
+    bool m_Listening = false;
+};
