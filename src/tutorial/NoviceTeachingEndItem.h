@@ -129,6 +129,9 @@ public:
     // placed by `placement`, fed with the dialogue group.
     void SetBubble(int dialogGroupID, bool attendEndJudge, const engine::Vector3& placement, bool gradually,
                    float graduallyTime);
+    // Dialogue step: the story dialogue of the group is opened once its
+    // cutscenes are loaded; the step ends when it is closed.
+    engine::Routine _DialogUI(int dialogID);
     // Control step: the control at `componentName` of the screen, window or
     // battle HUD named `uiName` is copied above a dim layer; a tap on the copy
     // is carried out on the control and ends the step.
