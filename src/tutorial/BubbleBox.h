@@ -41,7 +41,7 @@ public:
     engine::Ref<engine::Text> m_TextContent;
     engine::Ref<engine::Text> m_CharacterName;
     bool m_bubbleGradually = false;
-    std::u32string m_TxtContent;
+    std::string m_TxtContent;  // counted in UTF-16 units, as the texts are
     int m_NowCount = 0;
     float m_Second = 0.0f;
     bool m_IsPlayEnd = false;

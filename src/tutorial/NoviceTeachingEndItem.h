@@ -24,6 +24,7 @@
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/ExecuteEvents.h"
 
 namespace engine {
 class Button;
@@ -122,6 +123,36 @@ public:
     static bool IsValidDragGrid(int cutX, int cutY) { return cutX > 0 && cutY > 0; }
     static bool IsValidBattleCondition(std::string_view text);
 
+    // Main menu trigger: the blocker and the skip button hidden.
+    void SetMainMenuTrigger();
+    // Bubble step: the manager's bubble template cloned below this item,
+    // placed by `placement`, fed with the dialogue group.
+    void SetBubble(int dialogGroupID, bool attendEndJudge, const engine::Vector3& placement, bool gradually,
+                   float graduallyTime);
+    // Dialogue step: the story dialogue of the group is opened once its
+    // cutscenes are loaded; the step ends when it is closed.
+    engine::Routine _DialogUI(int dialogID);
+    // Control step: the control at `componentName` of the screen, window or
+    // battle HUD named `uiName` is copied above a dim layer; a tap on the copy
+    // is carried out on the control and ends the step.
+    engine::Routine DoENTE_UIComponet(std::string uiName, std::string componentName);
+    engine::Routine CopyComponent(engine::Ref<engine::SceneObject> ui, std::string componentName);
+    // The same at once, for a source without a screen component.
+    void CopyComponentNotUI(engine::SceneObject* ui, const std::string& componentName);
+    // The formation screen's hero list scrolls (true) or stands (false) when
+    // it is the top screen.
+    void ControlRect(bool open);
+
+    // Hands an overlay pointer event to the first control beneath it.
+    template <class H>
+    void PassEvent(engine::PointerEventData& data, engine::ExecuteEvents::EventFunction<H> handler);
+    // Offers a drag to what lies beneath: only a begin-drag on a hero avatar
+    // ("avatar") is taken, which then follows the drag (m_DragObj).
+    template <class H>
+    void PassDragEvent(engine::PointerEventData& data, engine::ExecuteEvents::EventFunction<H> handler);
+    // Runs the tap action of a control without a button, found up its parents.
+    void FindEvent(engine::SceneObject* object, engine::PointerEventData& data);
+
     // ---- output ----
     bool m_bExecuteEnd = false;
 
@@ -171,5 +202,10 @@ public:
 
 private:
     INoviceTeachingOverlay* Overlay() const;
+    // The dim layer below the copies: the blocker's clone, at the size of the
+    // overlay's root.
+    void MakeDimLayer(float alpha, bool catchesPointer);
+    void LayOutCopy(engine::SceneObject* target, engine::SceneObject* copy, bool anchorRule);
+    void HookCopy(engine::SceneObject* copy);
     bool m_Listening = false;
 };

@@ -20,7 +20,11 @@ namespace TzTurnBattle {
 
 namespace {
 
+// Only while a tutorial step waits for a battle moment.
+bool Judged() { return EventNote::ValueHandlerCount(EventKeys::BATTLE_JUDGE) != 0; }
+
 void Judge(int camp, int locate, ENoviceBattleType type, int value) {
+    if (!Judged()) return;
     EventNote::Invoke(EventKeys::BATTLE_JUDGE, std::make_shared<NoviceBattleData>(camp, locate, type, value));
 }
 
@@ -130,7 +134,7 @@ int TurnBattleManager::GetSpellReserveNum(const BattleSpell* battleSpell) const 
 
 void TurnBattleManager::ReciveSpellReady(std::shared_ptr<BattleSpell> battleSpell) {
     TurnBattleDataBase* database = DataBase();
-    if (!battleSpell || battleSpell->NowCountDownTurn() >= 1 || database == nullptr) return;
+    if (!battleSpell || battleSpell->NowCountDownTurn() >= 1 || database == nullptr || !Judged()) return;
     BattleAttrData* caster = database->GetBattleBioAttr(battleSpell->SpellActorUID());
     if (caster == nullptr) return;
     const ESpellClass spellClass = battleSpell->SpellClass();
@@ -140,10 +144,11 @@ void TurnBattleManager::ReciveSpellReady(std::shared_ptr<BattleSpell> battleSpel
     Judge(caster->TeamType == eBBTT_HomeTeam ? 0 : 1, database->AttrTeam(caster).GetTeamSeq(caster), type, 0);
 }
 
-void TurnBattleManager::ReciveEPChange() {
+// The side whose energy changed, with its own new energy.
+void TurnBattleManager::ReciveEPChange(EBattleTeamType teamType) {
     TurnBattleDataBase* database = DataBase();
     if (database == nullptr) return;
-    Judge(0, 0, ENBT_EP, engine::SaturateToInt(database->GetPlayerTeam().NowEp()));
+    Judge(teamType == eBBTT_HomeTeam ? 0 : 1, 0, ENBT_EP, engine::SaturateToInt(database->GetBattleTeam(teamType).NowEp()));
     database->NotifyUniqueSpell();
 }
 
