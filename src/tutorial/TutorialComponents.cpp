@@ -1,0 +1,19 @@
+#include "tutorial/TutorialComponents.h"
+
+#include "engine/ComponentRegistry.h"
+#include "tutorial/AntiMask.h"
+#include "tutorial/NoviceTeaching.h"
+#include "tutorial/NoviceTeachingManager.h"
+#include "tutorial/NoviceTeachingPart.h"
+#include "tutorial/Transition.h"
+
+void RegisterTutorialComponents() {
+    engine::ComponentRegistry::Register<NoviceTeachingManager>("NoviceTeachingManager");
+    engine::ComponentRegistry::Register<NoviceTeaching>("NoviceTeaching");
+    engine::ComponentRegistry::Register<NoviceGuideTweener>("NoviceGuideTweener");
+    engine::ComponentRegistry::Register<AntiMask>("AntiMask");
+    engine::ComponentRegistry::Register<Transition>("Transition");
+    engine::ComponentRegistry::Register<NoviceStart>("NoviceStart");
+    engine::ComponentRegistry::Register<NoviceTeachingWriter>("NoviceTeachingWriter");
+    NoviceTeachingPart::RegisterAssetType();
+}
