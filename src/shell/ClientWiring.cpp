@@ -40,6 +40,7 @@
 #include "presentation/actors/IActor.h"
 #include "presentation/staging/audio/AudioMgr.h"
 #include "tutorial/NoviceTeachingManager.h"
+#include "tutorial/BattleTutorialLink.h"
 #include "tutorial/TutorialComponents.h"
 #include "tutorial/TutorialLinks.h"
 #include "ui/framework/HintUI.h"
@@ -516,4 +517,5 @@ void ClientWiring::WireProviders() {
     // flow ask it what is due; the return to login removes its steps.
     Service<ITutorialGuide>::Wire(std::make_shared<TutorialGuideLink>());
     Service<ITutorialSteps>::Wire(std::make_shared<TutorialStepsLink>());
+    Service<TzTurnBattle::IBattleTutorial>::Wire(std::make_shared<BattleTutorialLink>());
 }

@@ -11,6 +11,7 @@
 // Taps and drags that reach the overlay are passed on to the controls beneath
 // where the step lets them through.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -139,6 +140,25 @@ public:
     engine::Routine CopyComponent(engine::Ref<engine::SceneObject> ui, std::string componentName);
     // The same at once, for a source without a screen component.
     void CopyComponentNotUI(engine::SceneObject* ui, const std::string& componentName);
+    // Control list step: copies of several controls over a darker layer that
+    // lets the pointer through, each with its highlight; they only show.
+    engine::Routine DoENTE_UIComponetList(std::string uiName, std::vector<std::string> names,
+                                          std::vector<ENoviceTeachingUIEffectType> effects);
+    engine::Routine CopyComponentList(engine::Ref<engine::SceneObject> ui, std::vector<std::string> names,
+                                      std::vector<ENoviceTeachingUIEffectType> effects);
+    void CopyComponentListNotUI(engine::SceneObject* ui, const std::vector<std::string>& names,
+                                const std::vector<ENoviceTeachingUIEffectType>& effects);
+    // Hint line step: lines between points given as offsets from controls of
+    // the source (scaled by this item's scale), or as fixed points ("None").
+    engine::Routine DoENTE_HintLine(std::string uiName, std::vector<std::string> names,
+                                    std::vector<engine::Vector3> starts, std::vector<engine::Vector3> ends);
+    engine::Routine HintLine(engine::Ref<engine::SceneObject> ui, std::vector<std::string> names,
+                             std::vector<engine::Vector3> starts, std::vector<engine::Vector3> ends);
+    void HintLineNotUI(engine::SceneObject* ui, const std::vector<std::string>& names,
+                       const std::vector<engine::Vector3>& starts, const std::vector<engine::Vector3>& ends);
+    // Re-sorts the source screen's hero list for the running tutorial (sets
+    // m_UIUpdate when the stored sort changed).
+    void SetUISort();
     // The formation screen's hero list scrolls (true) or stands (false) when
     // it is the top screen.
     void ControlRect(bool open);
@@ -207,5 +227,12 @@ private:
     void MakeDimLayer(float alpha, bool catchesPointer);
     void LayOutCopy(engine::SceneObject* target, engine::SceneObject* copy, bool anchorRule);
     void HookCopy(engine::SceneObject* copy);
+    // An open window of that name, else a screen of that name; null when none.
+    static engine::SceneObject* OpenSource(const std::string& uiName);
+    // Loads the template of that name and hands a hidden-to-be clone of it,
+    // named after it, to `use` (with whether it carries a screen component).
+    void FromTemplate(const std::string& uiName, std::function<void(engine::SceneObject*, bool)> use);
+    engine::Ref<engine::SceneObject> CopyOf(engine::SceneObject* target);
+    void AddHighlight(engine::SceneObject* copy, ENoviceTeachingUIEffectType effect);
     bool m_Listening = false;
 };

@@ -5,6 +5,7 @@
 
 #include "assets/ILoadAdapter.h"
 #include "assets/ResourceLoader.h"
+#include "data/local/GlobalPlayerSetting.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
@@ -22,6 +23,8 @@
 #include "ui/framework/UI.h"
 #include "ui/framework/WindowUI.h"
 #include "ui/lists/TriggerItem.h"
+#include "ui/screens/hero/ArmyUI.h"
+#include "ui/screens/hero/TeamUI.h"
 #include "ui/screens/hero/TriggerAvater.h"
 #include "ui/screens/hero/TriggerAvaterChoose.h"
 
@@ -35,41 +38,94 @@ engine::RectTransform* RectOf(engine::SceneObject* o) {
     return o != nullptr ? dynamic_cast<engine::RectTransform*>(o->transform()) : nullptr;
 }
 
-// The texts below a node, depth-first.
-std::vector<engine::Ref<engine::Text>> TextsBelow(engine::SceneObject* o) {
-    return o->GetComponentsInChildren<engine::Text>(true);
+// The copy shows the texts the control shows now: each text below the copy
+// takes the string of the control's text at the same place and name.
+void CopyTexts(engine::SceneObject* copy, engine::SceneObject* target) {
+    const std::vector<engine::Ref<engine::Text>> mine = copy->GetComponentsInChildren<engine::Text>(true);
+    const std::vector<engine::Ref<engine::Text>> theirs = target->GetComponentsInChildren<engine::Text>(true);
+    if (mine.empty() || mine.size() != theirs.size()) return;
+    for (std::size_t k = 0; k < mine.size(); ++k)
+        if (mine[k] && theirs[k] && mine[k]->gameObject()->name() == theirs[k]->gameObject()->name())
+            mine[k]->SetText(theirs[k]->text());
 }
 
 }  // namespace
 
 // ---------------------------------------------------------------- the copy
 
-engine::Routine NoviceTeachingEndItem::DoENTE_UIComponet(std::string uiName, std::string componentName) {
-    co_await MainUI::WaitLoading();
-    engine::SceneObject* source = nullptr;
-    if (TzUI::WindowUI* window = MainUI::GetWindowUI(uiName)) source = window->gameObject();
-    else if (TzUI::UI* screen = MainUI::GetUI(uiName)) source = screen->gameObject();
-    if (source != nullptr) {
-        co_await CopyComponent(engine::Ref<engine::SceneObject>(source), componentName);
-        co_return;
-    }
-    // Not open: the template serves as the source of the copy.
+engine::SceneObject* NoviceTeachingEndItem::OpenSource(const std::string& uiName) {
+    if (TzUI::WindowUI* window = MainUI::GetWindowUI(uiName)) return window->gameObject();
+    if (TzUI::UI* screen = MainUI::GetUI(uiName)) return screen->gameObject();
+    return nullptr;
+}
+
+void NoviceTeachingEndItem::FromTemplate(const std::string& uiName, std::function<void(engine::SceneObject*, bool)> use) {
     ILoadAdapter* loader = ResourceLoader::Adapter();
     if (loader == nullptr) {
         engine::Log::Error("NoviceTeachingEndItem: \"" + uiName + "\" is not open and cannot be loaded");
-        co_return;
+        return;
     }
     engine::Ref<NoviceTeachingEndItem> self(this);
-    loader->RequestUI(uiName, [self, uiName, componentName](ObjectTemplatePtr asset) {
+    loader->RequestUI(uiName, [self, uiName, use = std::move(use)](ObjectTemplatePtr asset) {
         if (!self || !asset) return;
         engine::Ref<engine::SceneObject> clone = engine::Object::Instantiate(*asset);
         if (!clone) return;
         clone->SetName(uiName);
-        if (engine::Ref<TzUI::UI> screen = clone->GetComponent<TzUI::UI>())
-            self->StartRoutine(self->CopyComponent(engine::Ref<engine::SceneObject>(screen->gameObject()), componentName));
-        else
-            self->CopyComponentNotUI(clone.get(), componentName);
+        use(clone.get(), static_cast<bool>(clone->GetComponent<TzUI::UI>()));
+        // The clone only serves as the source of what is taken from it.
         clone->SetActive(false);
+    });
+}
+
+void NoviceTeachingEndItem::SetUISort() {
+    m_UIUpdate = false;
+    if (MainUI::GetTopUI() == nullptr) return;
+    INoviceTeachingOverlay* overlay = Overlay();
+    const ENoviceType type = overlay != nullptr ? overlay->NowType() : ENoviceType::eNT_None;
+    const char* sort = nullptr;
+    bool formation = false;
+    switch (type) {
+    case ENoviceType::eNT_TeamFormation: sort = "9;1"; formation = true; break;
+    case ENoviceType::eNT_HeroLvUp:
+    case ENoviceType::eNT_HeroEquipUpGrade: sort = "9;1"; break;
+    case ENoviceType::eNT_SpellUpgrade:
+    case ENoviceType::eNT_GemInlay: sort = "1;1"; break;
+    default: return;
+    }
+    GlobalPlayerSetting* setting = GlobalPlayerSetting::IsValid() ? GlobalPlayerSetting::instance() : nullptr;
+    if (setting == nullptr || setting->HeroSort() == sort) return;
+    setting->SetHeroSort(sort);
+    if (formation) {
+        if (TzUI::TeamUI* team = MainUI::GetUI<TzUI::TeamUI>(TzUI::UIName::EUI::ui_team)) team->UpdateSort();
+    } else if (TzUI::ArmyUI* army = MainUI::GetUI<TzUI::ArmyUI>(TzUI::UIName::EUI::ui_army)) {
+        army->UpdateSort();
+    }
+    m_UIUpdate = true;
+}
+
+engine::Routine NoviceTeachingEndItem::DoENTE_UIComponet(std::string uiName, std::string componentName) {
+    co_await MainUI::WaitLoading();
+    SetUISort();
+    if (engine::SceneObject* source = OpenSource(uiName)) {
+        co_await CopyComponent(engine::Ref<engine::SceneObject>(source), componentName);
+        co_return;
+    }
+    FromTemplate(uiName, [this, componentName](engine::SceneObject* clone, bool isScreen) {
+        if (isScreen) StartRoutine(CopyComponent(engine::Ref<engine::SceneObject>(clone), componentName));
+        else CopyComponentNotUI(clone, componentName);
+    });
+}
+
+engine::Routine NoviceTeachingEndItem::DoENTE_UIComponetList(std::string uiName, std::vector<std::string> names,
+                                                             std::vector<ENoviceTeachingUIEffectType> effects) {
+    co_await MainUI::WaitLoading();
+    if (engine::SceneObject* source = OpenSource(uiName)) {
+        co_await CopyComponentList(engine::Ref<engine::SceneObject>(source), names, effects);
+        co_return;
+    }
+    FromTemplate(uiName, [this, names, effects](engine::SceneObject* clone, bool isScreen) {
+        if (isScreen) StartRoutine(CopyComponentList(engine::Ref<engine::SceneObject>(clone), names, effects));
+        else CopyComponentListNotUI(clone, names, effects);
     });
 }
 
@@ -140,19 +196,12 @@ engine::Routine NoviceTeachingEndItem::CopyComponent(engine::Ref<engine::SceneOb
         engine::Log::Error("NoviceTeachingEndItem: \"" + ui->name() + "\" has no control \"" + componentName + "\"");
         co_return;
     }
-    m_newObject = engine::Object::Instantiate(m_targetObject.get(), transform());
+    m_newObject = CopyOf(m_targetObject.get());
     if (!m_newObject) co_return;
-    LayOutCopy(m_targetObject.get(), m_newObject.get(), true);
     HookCopy(m_newObject.get());
-    // The copy does not switch the real toggle group, and shows the texts the
-    // control shows now.
+    // The copy does not switch the real toggle group.
     if (engine::Ref<engine::Toggle> toggle = m_newObject->GetComponent<engine::Toggle>()) toggle->SetGroup(nullptr);
-    const std::vector<engine::Ref<engine::Text>> mine = TextsBelow(m_newObject.get());
-    const std::vector<engine::Ref<engine::Text>> theirs = TextsBelow(m_targetObject.get());
-    if (!mine.empty() && mine.size() == theirs.size())
-        for (std::size_t k = 0; k < mine.size(); ++k)
-            if (mine[k] && theirs[k] && mine[k]->gameObject()->name() == theirs[k]->gameObject()->name())
-                mine[k]->SetText(theirs[k]->text());
+    CopyTexts(m_newObject.get(), m_targetObject.get());
 }
 
 void NoviceTeachingEndItem::CopyComponentNotUI(engine::SceneObject* ui, const std::string& componentName) {
@@ -181,6 +230,57 @@ void NoviceTeachingEndItem::CopyComponentNotUI(engine::SceneObject* ui, const st
         own->onClick.RemoveAllListeners();
         if (TzUI::EventTriggerListener* listener = TzUI::EventTriggerListener::Get(m_newObject.get()))
             listener->onClick.Append(TzUI::EventTriggerListener::VoidDelegate(engine::Ref<NoviceTeachingEndItem>(this), &NoviceTeachingEndItem::onCopyBtnClick));
+    }
+}
+
+engine::Ref<engine::SceneObject> NoviceTeachingEndItem::CopyOf(engine::SceneObject* target) {
+    engine::Ref<engine::SceneObject> copy = engine::Object::Instantiate(target, transform());
+    if (copy) LayOutCopy(target, copy.get(), true);
+    return copy;
+}
+
+void NoviceTeachingEndItem::AddHighlight(engine::SceneObject* copy, ENoviceTeachingUIEffectType effect) {
+    if (effect != ENoviceTeachingUIEffectType::ENTE_Effec01 && effect != ENoviceTeachingUIEffectType::ENTE_Effec02) return;
+    INoviceTeachingOverlay* overlay = Overlay();
+    engine::SceneObject* highlight = overlay != nullptr ? overlay->EffectTemplate() : nullptr;
+    if (highlight == nullptr) return;
+    engine::Ref<engine::SceneObject> shown = engine::Object::Instantiate(highlight, copy->transform());
+    if (!shown) return;
+    shown->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
+    shown->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+    shown->SetActive(true);
+}
+
+engine::Routine NoviceTeachingEndItem::CopyComponentList(engine::Ref<engine::SceneObject> ui, std::vector<std::string> names,
+                                                         std::vector<ENoviceTeachingUIEffectType> effects) {
+    MakeDimLayer(0.85f, false);
+    co_await MainUI::WaitLoading();
+    if (m_UIUpdate) co_await MainUI::WaitLoading();
+    if (!ui) co_return;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        engine::Ref<engine::Transform> found = ui->transform()->Find(names[k]);
+        if (!found) continue;
+        m_newObject = CopyOf(found->gameObject());
+        if (!m_newObject) continue;
+        CopyTexts(m_newObject.get(), found->gameObject());
+        if (engine::Ref<engine::Text> own = m_newObject->GetComponent<engine::Text>())
+            if (engine::Ref<engine::Text> shown = found->gameObject()->GetComponent<engine::Text>()) own->SetText(shown->text());
+        if (k < effects.size()) AddHighlight(m_newObject.get(), effects[k]);
+    }
+}
+
+void NoviceTeachingEndItem::CopyComponentListNotUI(engine::SceneObject* ui, const std::vector<std::string>& names,
+                                                   const std::vector<ENoviceTeachingUIEffectType>& effects) {
+    INoviceTeachingOverlay* overlay = Overlay();
+    if (overlay == nullptr || overlay->MaskTemplate() == nullptr || ui == nullptr) return;
+    MakeDimLayer(0.85f, false);
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        engine::Ref<engine::Transform> found = ui->transform()->Find(names[k]);
+        if (!found) return;  // the list stops at a missing control
+        m_newObject = engine::Object::Instantiate(found->gameObject(), transform());
+        if (!m_newObject) return;
+        LayOutCopy(found->gameObject(), m_newObject.get(), false);
+        if (k < effects.size()) AddHighlight(m_newObject.get(), effects[k]);
     }
 }
 

@@ -2,6 +2,10 @@
 
 #include "engine/ComponentRegistry.h"
 #include "tutorial/AntiMask.h"
+#include "tutorial/BubbleBox.h"
+#include "tutorial/Draw2DLine.h"
+#include "tutorial/NoviceTeachingEndItem.h"
+#include "tutorial/TextureMask.h"
 #include "tutorial/NoviceTeaching.h"
 #include "tutorial/NoviceTeachingManager.h"
 #include "tutorial/NoviceTeachingPart.h"
@@ -15,5 +19,9 @@ void RegisterTutorialComponents() {
     engine::ComponentRegistry::Register<Transition>("Transition");
     engine::ComponentRegistry::Register<NoviceStart>("NoviceStart");
     engine::ComponentRegistry::Register<NoviceTeachingWriter>("NoviceTeachingWriter");
+    engine::ComponentRegistry::Register<NoviceTeachingEndItem>("NoviceTeachingEndItem");
+    engine::ComponentRegistry::Register<BubbleBox>("BubbleBox");
+    engine::ComponentRegistry::Register<TextureMask>("TextureMask");
+    engine::ComponentRegistry::Register<Draw2DLine>("Draw2DLine");
     NoviceTeachingPart::RegisterAssetType();
 }

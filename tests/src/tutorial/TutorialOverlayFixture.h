@@ -30,14 +30,16 @@ public:
     ENoviceType NowType() const override { return nowType; }
     engine::SceneObject* MaskTemplate() const override { return mask.get(); }
     engine::SceneObject* BubbleTemplate() const override { return bubble.get(); }
-    engine::SceneObject* EffectTemplate() const override { return nullptr; }
-    engine::SceneObject* LineTemplate() const override { return nullptr; }
+    engine::SceneObject* EffectTemplate() const override { return effect.get(); }
+    engine::SceneObject* LineTemplate() const override { return line.get(); }
 
     std::vector<std::string> calls;
     bool battleTeach = false;
     ENoviceType nowType = ENoviceType::eNT_None;
     engine::Ref<engine::SceneObject> mask;
     engine::Ref<engine::SceneObject> bubble;
+    engine::Ref<engine::SceneObject> effect;
+    engine::Ref<engine::SceneObject> line;
 };
 
 class TutorialOverlay : public ::testing::Test {
