@@ -13,6 +13,7 @@ void RegisterTutorialComponents() {
     engine::ComponentRegistry::Register<NoviceGuideTweener>("NoviceGuideTweener");
     engine::ComponentRegistry::Register<AntiMask>("AntiMask");
     engine::ComponentRegistry::Register<Transition>("Transition");
+    engine::ComponentRegistry::Register<NoviceMaskBlocker>("NoviceMaskBlocker");
     engine::ComponentRegistry::Register<NoviceStart>("NoviceStart");
     engine::ComponentRegistry::Register<NoviceTeachingWriter>("NoviceTeachingWriter");
     NoviceTeachingPart::RegisterAssetType();
