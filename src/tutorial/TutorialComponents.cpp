@@ -6,6 +6,7 @@
 #include "tutorial/NoviceTeachingManager.h"
 #include "tutorial/NoviceTeachingPart.h"
 #include "tutorial/Transition.h"
+#include "tutorial/WindowNovice.h"
 
 void RegisterTutorialComponents() {
     engine::ComponentRegistry::Register<NoviceTeachingManager>("NoviceTeachingManager");
@@ -16,5 +17,7 @@ void RegisterTutorialComponents() {
     engine::ComponentRegistry::Register<NoviceMaskBlocker>("NoviceMaskBlocker");
     engine::ComponentRegistry::Register<NoviceStart>("NoviceStart");
     engine::ComponentRegistry::Register<NoviceTeachingWriter>("NoviceTeachingWriter");
+    engine::ComponentRegistry::Register<TzUI::WindowNovice>("TzUI.WindowNovice");
+    engine::ComponentRegistry::Register<TzUI::ElementNovice>("TzUI.ElementNovice");
     NoviceTeachingPart::RegisterAssetType();
 }
