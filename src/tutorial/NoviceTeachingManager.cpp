@@ -431,6 +431,15 @@ void NoviceTeachingManager::TechingEventLog(int state) {
     m_TeachingName.clear();
 }
 
+bool NoviceMaskBlocker::IsRaycastLocationValid(const engine::Vector2& screenPoint, const engine::Camera* eventCamera) const {
+    (void)screenPoint;
+    (void)eventCamera;
+    const NoviceTeachingManager* manager = gameObject()->GetComponentInParent<NoviceTeachingManager>(true).get();
+    if (manager == nullptr || manager->m_endTeaching) return true;
+    const NoviceTeaching* player = manager->Teaching();
+    return player == nullptr || !player->m_generateItem;
+}
+
 // ---- authoring ----
 
 NoviceStart* NoviceStart::Instance() { return engine::Object::FindObjectOfType<NoviceStart>().get(); }

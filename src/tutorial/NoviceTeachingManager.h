@@ -19,6 +19,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/ui/ICanvasRaycastFilter.h"
 #include "tutorial/NoviceTeaching.h"
 #include "tutorial/NoviceTeachingEndItem.h"
 
@@ -136,6 +137,16 @@ private:
     // The screen tutorial row being started (its shown flag is taken back
     // when its asset cannot be loaded).
     int m_UINoviceRow = 0;
+};
+
+// On the manager's blocker ("ui_mask"): it takes input while a tutorial loads
+// and between parts; while a part plays, that part's end object decides what
+// reaches the controls beneath, so the blocker lets a passed-on tap through.
+class NoviceMaskBlocker : public engine::Component, public engine::ICanvasRaycastFilter {
+public:
+    NoviceMaskBlocker() = default;
+    NoviceMaskBlocker(const NoviceMaskBlocker&) = default;
+    bool IsRaycastLocationValid(const engine::Vector2& screenPoint, const engine::Camera* eventCamera) const override;
 };
 
 // Marks a stand-alone tutorial scene used while authoring: while one exists,

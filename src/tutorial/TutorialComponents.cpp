@@ -10,6 +10,7 @@
 #include "tutorial/NoviceTeachingManager.h"
 #include "tutorial/NoviceTeachingPart.h"
 #include "tutorial/Transition.h"
+#include "tutorial/WindowNovice.h"
 
 void RegisterTutorialComponents() {
     engine::ComponentRegistry::Register<NoviceTeachingManager>("NoviceTeachingManager");
@@ -17,11 +18,14 @@ void RegisterTutorialComponents() {
     engine::ComponentRegistry::Register<NoviceGuideTweener>("NoviceGuideTweener");
     engine::ComponentRegistry::Register<AntiMask>("AntiMask");
     engine::ComponentRegistry::Register<Transition>("Transition");
+    engine::ComponentRegistry::Register<NoviceMaskBlocker>("NoviceMaskBlocker");
     engine::ComponentRegistry::Register<NoviceStart>("NoviceStart");
     engine::ComponentRegistry::Register<NoviceTeachingWriter>("NoviceTeachingWriter");
     engine::ComponentRegistry::Register<NoviceTeachingEndItem>("NoviceTeachingEndItem");
     engine::ComponentRegistry::Register<BubbleBox>("BubbleBox");
     engine::ComponentRegistry::Register<TextureMask>("TextureMask");
     engine::ComponentRegistry::Register<Draw2DLine>("Draw2DLine");
+    engine::ComponentRegistry::Register<TzUI::WindowNovice>("TzUI.WindowNovice");
+    engine::ComponentRegistry::Register<TzUI::ElementNovice>("TzUI.ElementNovice");
     NoviceTeachingPart::RegisterAssetType();
 }

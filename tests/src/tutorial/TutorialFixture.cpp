@@ -13,6 +13,7 @@
 #include "data/player/ItemDB.h"
 #include "data/player/ItemData.h"
 #include "data/player/NoviceTeachingStateData.h"
+#include "data/tables/ItemQueryTable.h"
 #include "data/tables/UINoviceQueryTable.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/SceneObject.h"
@@ -41,6 +42,9 @@ void TutorialFixture::AddTables(tztest::TestTables& tables) {
     row.m_UIName = "ui_menu";
     row.m_NoviceName = "uinovice_menu";
     tables.Row<UINoviceQueryTable>(row);
+    ItemQueryRow item;
+    item.m_ID = 10001;
+    tables.Row<ItemQueryTable>(item);
 }
 
 NoviceTeachingManager* TutorialFixture::MakeManager() {

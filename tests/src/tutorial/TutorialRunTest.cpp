@@ -90,7 +90,7 @@ TEST_F(TutorialRun, TheThreePartLessonPlaysByTheStepsOwnInputAndChainsTheNextDue
     // Part 2: a drag from the bottom-left cell to the top-right one of a 4 x 4 grid.
     MainUI::LoadUI<uitest::FixtureScreen>(EUI::ui_team, true);
     Arrive();
-    engine::InputSource::Drag({100, 100}, {1200, 650}, 6);
+    engine::InputSource::Drag({100, 100}, {1200, 650}, 20);
     Frame();
     Frame();
     EXPECT_EQ(PartObject()->name(), "Part3");
