@@ -133,6 +133,9 @@ public:
     // Dialogue step: the story dialogue of the group is opened once its
     // cutscenes are loaded; the step ends when it is closed.
     engine::Routine _DialogUI(int dialogID);
+    // Pop-out window step: the paged picture guide "window_novice" opened on
+    // this item with the step's pages; the step ends when it is closed.
+    engine::Routine ENTE_PopOutWindow(std::vector<std::string> pictures, std::vector<int> titles);
     // Control step: the control at `componentName` of the screen, window or
     // battle HUD named `uiName` is copied above a dim layer; a tap on the copy
     // is carried out on the control and ends the step.

@@ -42,6 +42,9 @@ void NoviceTeachingEndItem::SetEndData(const NoviceTeachingExecuteData& data) {
         m_attendEndJudge = data.m_attendEndJudge;
         if (data.m_dialogGroupID >= 1) StartRoutine(_DialogUI(data.m_dialogGroupID));
         break;
+    case ENoviceTeachingEndType::ENTE_PopOutWindow:
+        StartRoutine(ENTE_PopOutWindow(data.m_popOutWindowData, data.m_popOutWindowData2));
+        break;
     case ENoviceTeachingEndType::ENTE_UIComponent:
         StartRoutine(DoENTE_UIComponet(data.m_uIName, data.m_uIComponentName));
         break;
