@@ -218,6 +218,9 @@ public:
     // A tap on the copied control: carried out once on the real control, and
     // the step ends.
     void onCopyBtnClick(engine::SceneObject* go);
+    // After a hero avatar was tapped on the maze or tower map: the roster
+    // (a maze group without its treasure hero) or the tower's formation.
+    void UITrigger();
 
     void Start() override;
     void Update() override;

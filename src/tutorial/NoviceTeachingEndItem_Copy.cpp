@@ -23,7 +23,9 @@
 #include "ui/framework/UI.h"
 #include "ui/framework/WindowUI.h"
 #include "ui/lists/TriggerItem.h"
+#include "ui/screens/adventure/MapMazeUI.h"
 #include "ui/screens/hero/ArmyUI.h"
+#include "ui/screens/hero/ElementAvatar.h"
 #include "ui/screens/hero/TeamUI.h"
 #include "ui/screens/hero/TriggerAvater.h"
 #include "ui/screens/hero/TriggerAvaterChoose.h"
@@ -201,6 +203,15 @@ engine::Routine NoviceTeachingEndItem::CopyComponent(engine::Ref<engine::SceneOb
     HookCopy(m_newObject.get());
     // The copy does not switch the real toggle group.
     if (engine::Ref<engine::Toggle> toggle = m_newObject->GetComponent<engine::Toggle>()) toggle->SetGroup(nullptr);
+    // A hero avatar shows the target's hero.
+    if (engine::Ref<TzUI::ElementAvatar> mine = m_newObject->GetComponent<TzUI::ElementAvatar>())
+        if (engine::Ref<TzUI::ElementAvatar> theirs = m_targetObject->GetComponent<TzUI::ElementAvatar>()) {
+            mine->AvatarShowType = theirs->AvatarShowType;
+            mine->HeroTampleID = theirs->HeroTampleID;
+            mine->SetOutsideData(theirs->OutsideData());
+            mine->Init(ResourceLoader::Adapter());
+            mine->UpdateAvatar();
+        }
     CopyTexts(m_newObject.get(), m_targetObject.get());
 }
 
@@ -294,6 +305,9 @@ void NoviceTeachingEndItem::onCopyBtnClick(engine::SceneObject*) {
         if (engine::Ref<TzUI::TriggerAvaterChoose> choose = target->GetComponent<TzUI::TriggerAvaterChoose>())
             choose->OnPointerDown(empty);
         if (engine::Ref<TzUI::TriggerItem> item = target->GetComponent<TzUI::TriggerItem>()) item->OnPointerDown(empty);
+        // An avatar view that is also the new style runs it twice, as both.
+        if (target->GetComponent<TzUI::ElementAvatar>()) UITrigger();
+        if (target->GetComponent<TzUI::ElementAvatarNew>()) UITrigger();
         if (m_newObject)
             if (engine::Ref<engine::Toggle> toggle = target->GetComponent<engine::Toggle>())
                 if (m_newObject->GetComponent<engine::Toggle>()) toggle->SetIsOn(true);
@@ -319,6 +333,24 @@ void NoviceTeachingEndItem::onCopyBtnClick(engine::SceneObject*) {
     }
     if (Btn) Btn->onClick.Invoke();
     m_bExecuteEnd = true;
+}
+
+void NoviceTeachingEndItem::UITrigger() {
+    TzUI::UI* top = MainUI::GetTopUI();
+    if (top == nullptr) return;
+    const std::string& name = top->gameObject()->name();
+    if (name == TzUI::UIName::GetUIName(TzUI::UIName::EUI::ui_map_maze)) {
+        TzUI::MapMazeUI* maze = MainUI::GetUI<TzUI::MapMazeUI>(TzUI::UIName::EUI::ui_map_maze);
+        if (maze == nullptr || maze->GetNowGroupIsAssigned()) return;
+        MainUI::LoadUI<TzUI::ArmyUI>(TzUI::UIName::EUI::ui_army, false, [](TzUI::ArmyUI* army) {
+            if (army == nullptr) return;
+            army->Type = TzUI::EArmyType::eMapMazeUI;
+            MainUI::SetUI(army);
+        });
+    } else if (name == TzUI::UIName::GetUIName(TzUI::UIName::EUI::ui_map_tower) &&
+               MainUI::IsExistUI(TzUI::UIName::EUI::ui_map_tower)) {
+        TzUI::TeamUI::Open(ETeamType::eTT_Tower);
+    }
 }
 
 // ---------------------------------------------------------------- passing events on
