@@ -8,6 +8,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -34,6 +35,13 @@ bool Graphic::Raycast(const Vector2& screenPoint) const {
     if (!raycastTarget || !IsDrawn()) return false;
     const RectTransform* rt = rectTransform();
     if (rt == nullptr || !rt->Contains(screenPoint)) return false;
+    // Beyond its transform and this graphic the object may carry a filter.
+    if (gameObject()->componentCount() > 2)
+        for (const Ref<Component>& c : gameObject()->GetAllComponents()) {
+            const auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(c.get());
+            if (filter != nullptr && c->enabled() && !filter->IsRaycastLocationValid(screenPoint, nullptr))
+                return false;
+        }
     return CanvasGroup::AllowsRaycast(gameObject());
 }
 

@@ -3,7 +3,8 @@
 // node with a RectTransform (added when missing) below a Canvas. A graphic is
 // a UI raycast target when `raycastTarget` is on, it is enabled on an active
 // object, every canvas above it is enabled and the canvas groups above it
-// block raycasts.
+// block raycasts; a filter component on its object (ICanvasRaycastFilter)
+// narrows where it is hit.
 //
 // Template fields: "color" ([r, g, b, a] in 0..1, or "#RRGGBB" / "#RRGGBBAA"),
 // "raycastTarget" (bool).

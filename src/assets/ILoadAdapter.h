@@ -53,7 +53,8 @@ public:
     using TemplateCallback = std::function<void(ObjectTemplatePtr)>;
     using AudioCallback = std::function<void(std::shared_ptr<engine::AudioClip>)>;
     // The tutorial part (a data asset of the type "NoviceTeachingPart", which
-    // the guided tutorial defines): take it with As<NoviceTeachingPart>().
+    // the guided tutorial defines): take it with As<NoviceTeachingPart>(); an
+    // empty handle when it could not be loaded.
     using NoviceTeachingCallback = std::function<void(AssetHandle)>;
     using SceneCallback = std::function<void(engine::Scene)>;
     using TableCallback = std::function<void(AssetHandle)>;

@@ -2,7 +2,9 @@
 // The generator of tutorial parts (LoadingType NoviceTeachingData, folder
 // "noviceteaching", map "noviceteaching_ab_map"): the standard load of data
 // assets of the type "NoviceTeachingPart", which the guided tutorial defines
-// and registers. GetLoadedPart finds a loaded part by name.
+// and registers. GetLoadedPart finds a loaded part by its name as stored
+// (lower case): a name in another letter case misses, and the load that
+// follows finds the cached part under its lower-case name.
 #include "assets/AssetDataTypes.h"
 #include "assets/StandardGenerator.h"
 
@@ -12,4 +14,7 @@ public:
     engine::Routine LoadTable() override { return StandardLoadTable("noviceteaching_ab_map"); }
     // The loaded part of that name (empty when none).
     AssetHandle GetLoadedPart(std::string_view key) const { return GetLoadedAsset(key); }
+
+protected:
+    std::string LookupKey(std::string_view assetName) const override { return std::string(assetName); }
 };

@@ -119,8 +119,9 @@ void ResourceLoader::RequestNoviceTeaching(std::string_view loadName, NoviceTeac
     m_requestNovice->Add(loadName, LoadingType::NoviceTeachingData);
     m_requestNovice->SetCallback([key = std::string(loadName), callback](IRequestAsset& done) {
         std::shared_ptr<RequestItem> item = done.Item(std::string_view(key));
-        // The tutorial generator loads only tutorial parts.
-        if (item && item->asset && callback) callback(item->asset);
+        // The tutorial generator loads only tutorial parts; a part that could
+        // not be loaded is answered empty, so the caller can give up on it.
+        if (callback) callback(item ? item->asset : AssetHandle());
     });
     SetLoadRequest(m_requestNovice);
 }

@@ -28,7 +28,7 @@ constexpr EventKeyRow kRows[] = {
     {K::BATTLE_JUDGE, EEventValueKind::Object, "NoviceBattleData"},
     {K::CHECKUINOIVCE, EEventValueKind::String, "string"},
     {K::EVENT_NOVICE_BATTLE_END, EEventValueKind::None, ""},
-    {K::EVENT_NOVICE_EP_CHANGE, EEventValueKind::None, ""},
+    {K::EVENT_NOVICE_EP_CHANGE, EEventValueKind::Enum, "EBattleTeamType"},
     {K::EVENT_NOVICE_SPELL_READY, EEventValueKind::Object, "BattleSpell"},
     {K::NEXT_STEP, EEventValueKind::None, ""},
 

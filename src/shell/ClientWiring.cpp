@@ -39,6 +39,10 @@
 #include "platform/sdk/ISdkCallbackLinks.h"
 #include "presentation/actors/IActor.h"
 #include "presentation/staging/audio/AudioMgr.h"
+#include "tutorial/NoviceTeachingManager.h"
+#include "tutorial/BattleTutorialLink.h"
+#include "tutorial/TutorialComponents.h"
+#include "tutorial/TutorialLinks.h"
 #include "ui/framework/HintUI.h"
 #include "ui/framework/LoadingRoll.h"
 #include "ui/framework/LoadingUI.h"
@@ -254,7 +258,7 @@ public:
 };
 
 // The staged shows reach the screen manager, the awakening and gacha result
-// screens; the first-roll tutorial waits for its part.
+// screens and the running tutorial (the first roll waits for its part).
 class ShowScreensLink : public IShowScreens {
 public:
     void HideTopUI() override { MainUI::HideTopUI(); }
@@ -269,6 +273,10 @@ public:
         TzUI::ShiftUI::PrepareGachaResult(result, std::move(stillWanted));
     }
     void ShowGachaResult(const GachaResult& result) override { TzUI::ShiftUI::ShowGachaResult(result); }
+    bool IsFirstRollTutorial() override {
+        NoviceTeachingManager* tutorial = NoviceTeachingManager::Find();
+        return tutorial != nullptr && tutorial->m_nowType == ENoviceType::eNT_FirstRoll;
+    }
 };
 
 class SceneScreensLink : public ISceneScreens {
@@ -443,6 +451,8 @@ void ClientWiring::RegisterComponents() {
     TzUI::RegisterAdventureComponents();
     // The hero collection screens.
     TzUI::RegisterCollectionComponents();
+    // The guided tutorial.
+    RegisterTutorialComponents();
 }
 
 void ClientWiring::WireProviders() {
@@ -506,4 +516,9 @@ void ClientWiring::WireProviders() {
     Service<IHeroScreens>::Wire(std::make_shared<TzUI::HeroScreensLink>());
     // The accessory composer: the grid's material picks.
     Service<TzUI::IAccessoryComposeScreen>::Wire(std::make_shared<TzUI::AccessoryComposeLink>());
+    // The guided tutorial: the player-local services, the hub and the scene
+    // flow ask it what is due; the return to login removes its steps.
+    Service<ITutorialGuide>::Wire(std::make_shared<TutorialGuideLink>());
+    Service<ITutorialSteps>::Wire(std::make_shared<TutorialStepsLink>());
+    Service<TzTurnBattle::IBattleTutorial>::Wire(std::make_shared<BattleTutorialLink>());
 }

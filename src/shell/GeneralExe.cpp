@@ -30,6 +30,7 @@
 #include "net/bridge/SendData.h"
 #include "presentation/staging/cutscenes/CutsceneController.h"
 #include "presentation/staging/audio/AudioMgr.h"
+#include "tutorial/NoviceTeachingManager.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/WindowCheck.h"
 #include "ui/screens/battle/WindowContiuneBattle.h"
@@ -169,10 +170,8 @@ void GeneralExe::ContinueBattleCheck() {
 void GeneralExe::LoginRewardCheck() {
     std::shared_ptr<CharData> character = CharacterManager::GetCharData();
     if (!character || !character->ServerCheckPass()) return;
-    // The tutorial must have ended: without a tutorial manager that is unknown,
-    // and the reward is not asked for.
-    engine::Ref<engine::SceneObject> tutorial = engine::SceneObject::FindByName("NoviceTeachingMgr");
-    if (!tutorial) return;
+    NoviceTeachingManager* tutorial = NoviceTeachingManager::Instance();
+    if (tutorial == nullptr || !tutorial->m_endTeaching) return;
     if (CharacterManager::GetCanUseNoviceTeaching() != ENoviceType::eNT_None) return;
     SendData::luaCheckLoginReward();
 }
@@ -181,8 +180,8 @@ void GeneralExe::NoviceUnlockCheck() {
     const ENoviceType type = CharacterManager::GetCanUseNoviceTeaching();
     if (type == ENoviceType::eNT_None) return;
     if (type != ENoviceType::eNT_HeroEquipUpGrade) {
-        engine::Log::Warning(engine::Format("GeneralExe: tutorial {0} is unlocked, but there is no tutorial manager",
-                                            static_cast<int>(type)));
+        if (NoviceTeachingManager* tutorial = NoviceTeachingManager::Instance())
+            tutorial->LoadNoviceTeachingDataByType(type);
         return;
     }
     using TzUI::WindowCheck;
@@ -201,9 +200,7 @@ void GeneralExe::NoviceUnlockCheck() {
 }
 
 void GeneralExe::NoviceReOpen() {
-    if (CharacterManager::GetCanUseNoviceTeaching() != ENoviceType::eNT_HeroEquipUpGrade) return;
-    // The hero screen on the newest hero; the lesson itself comes with the
-    // tutorial manager.
+    // The hero screen on the newest hero, then the equipment lesson on it.
     TzUI::MainUI::LoadUI<TzUI::HeroUI>(EUI::ui_hero, false, [](TzUI::HeroUI* screen) {
         if (screen == nullptr) return;
         HeroDB* heroes = CharacterManager::GetHeroDB();
@@ -212,6 +209,8 @@ void GeneralExe::NoviceReOpen() {
                               : std::vector<std::shared_ptr<HeroData>>();
         if (!newest.empty() && newest.front()) screen->m_HeroID = newest.front()->GetHeroID();
         TzUI::MainUI::SetUI(screen);
+        if (NoviceTeachingManager* tutorial = NoviceTeachingManager::Instance())
+            tutorial->LoadNoviceTeachingDataByType(ENoviceType::eNT_HeroEquipUpGrade);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "assets/LoadingType.h"
 #include "assets/ResourceLoader.h"
 #include "assets/SetupText.h"
+#include "battle/engine/NoviceTechBattleFlag.h"
 #include "core/DataRepository.h"
 #include "core/LOG.h"
 #include "data/local/GlobalPlayerSetting.h"
@@ -297,6 +298,8 @@ void StartGame::FakeBattleTech() {
             GlobalPlayerSetting::instance()->SetAutoPathFind(false);
         }
         DataRepository::Add(EDataRespositoryKey::eDRT_NoviceTechBattle);
+        DataRepository::BindData(EDataRespositoryKey::eDRT_NoviceTechBattle,
+                                 std::make_shared<TzTurnBattle::NoviceTechBattleFlag>());
     }
     // The opening battle comes with the battle stage; a client without its
     // scene goes to the login instead of stopping here.

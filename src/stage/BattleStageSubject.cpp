@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "stage/modes/IBattleSceneStrategy.h"
+#include "battle/engine/IBattleTutorial.h"
 #include "battle/engine/IBattleUI.h"
 #include "battle/engine/TurnBattleManager.h"
 #include "battle/engine/record/BattleGroupData.h"
@@ -26,6 +27,7 @@
 #include "data/player/HeroData.h"
 #include "data/player/SceneTransferData.h"
 #include "data/player/TeamData.h"
+#include "data/tables/ENoviceType.h"
 #include "data/tables/QueryDB.h"
 #include "data/tables/SceneQueryTable.h"
 #include "engine/Log.h"
@@ -569,9 +571,19 @@ void BattleStageSubject::SwitchAutoPathMoveMode() {
     GlobalPlayerSetting* settings = GlobalPlayerSetting::IsValid() ? GlobalPlayerSetting::instance() : nullptr;
     if (settings == nullptr) return;
     settings->SetAutoPathFind(!settings->AutoPathFind());
-    // The tutorial is not built: an Explore scene outside a tutorial always
-    // walks on its own hand.
-    if (IsAdventure()) settings->SetAutoPathFind(false);
+    // An Explore scene walks by hand without a tutorial manager and in the
+    // Kasina mission's tutorial (which this marks seen), on its own in any
+    // other tutorial step.
+    if (IsAdventure()) {
+        TzTurnBattle::IBattleTutorial& tutorial = Service<TzTurnBattle::IBattleTutorial>::Get();
+        const bool valid = tutorial.IsValid();
+        if (!valid || tutorial.NowType() == ENoviceType::eNT_MissionKasina) {
+            settings->SetAutoPathFind(false);
+            if (valid) tutorial.NoviceLooked(ENoviceType::eNT_MissionKasina);
+        } else {
+            settings->SetAutoPathFind(true);
+        }
+    }
     AutoPathMove();
 }
 

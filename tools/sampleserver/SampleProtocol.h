@@ -89,6 +89,8 @@ enum MessageId : std::uint16_t {
     kFriendFound = 184,       // S->C search result (1 found, -1 none), the player map when found
     // the costume closet (SampleCostume)
     kCostumeFlow = 185,       // S->C a server event code, then the values its receiver reads (script stack 2 on)
+    // the guided tutorial (SampleWorld)
+    kNoviceFlow = 186,        // S->C 59 (a tutorial type unlocked, announced) or 60 (a type seen), then the type
     // the tower and the event stages (SampleTower)
     kTowerRank = 167,         // S->C ranking event kind (0-5), tower level, the player map (kinds 1 and 4)
     kActivityList = 168,      // S->C kind (0 clear, 1 add), activity id

@@ -32,6 +32,10 @@ constexpr int kFreeGems = 3;
 constexpr int kEnter = 0;            // node update types
 constexpr int kExit = 1;
 constexpr int kDropItem = 24001;       // a potion per stage cleared
+constexpr int kTutorialNode = 1010;    // the first map's first stage
+constexpr int kNoviceUnlock = 59;      // the server events of the tutorial states
+constexpr int kNoviceLooked = 60;
+constexpr int kNoviceHeroLvUp = 16;    // the hero level-up lesson
 constexpr int kFirstClearItem = 27001;  // a hero card the first time
 
 std::pair<WireValue, WireValue> Entry(const char* key, WireValue v) { return {WireValue::String(key), std::move(v)}; }
@@ -170,6 +174,8 @@ SampleWorld::Replies SampleWorld::EnterWorld(const Session& session) const {
     for (int hero : ch.team) team.list.push_back(Int(hero));
     replies.push_back({kTeam, {Int(0), std::move(team)}});
     replies.push_back(Hearts(ch));
+    for (int type : ch.novicesUnlocked) replies.push_back({kNoviceFlow, {Int(kNoviceUnlock), Int(type), WireValue::Bool(false)}});
+    for (int type : ch.novicesLooked) replies.push_back({kNoviceFlow, {Int(kNoviceLooked), Int(type)}});
     replies.push_back({kMigrationEnd, {WireValue::String(session.account), Int(ch.id), Int(session.serverId),
                                        WireValue::String(session.serverName)}});
     return replies;
@@ -211,6 +217,11 @@ SampleWorld::Replies SampleWorld::OnRequest(const Session& session, const WireMe
             if (IntAt(values, 0) == 0)
                 for (std::size_t slot = 0; slot < 6; ++slot) ch->team[slot] = IntAt(At(values, 1).list, slot);
             return {{kTeam, {Int(IntAt(values, 0)), At(values, 1)}}};
+        }
+        // A tutorial seen: kept, and told back as the server's record.
+        if (function == "UINoviceLooked") {
+            ch->novicesLooked.insert(IntAt(values, 0));
+            return {{kNoviceFlow, {Int(kNoviceLooked), Int(IntAt(values, 0))}}};
         }
         if (function == "UISelectMainHero") {
             ch->mainHero = IntAt(values, 0);
@@ -533,6 +544,9 @@ SampleWorld::Replies SampleWorld::StageResult(Character& ch, int starTargets) {
     if (firstClear && stage + 1 != m_stages.data() + m_stages.size())
         replies.push_back(MissionState((stage + 1)->mission, kMissionOpen));
     if (firstClear && stage->reaches != 0) replies.push_back({kNextTransport, {Int(stage->reaches)}});
+    // The first map's first clear unlocks the hero level-up lesson, announced.
+    if (firstClear && stage->node == kTutorialNode && ch.novicesUnlocked.insert(kNoviceHeroLvUp).second)
+        replies.push_back({kNoviceFlow, {Int(kNoviceUnlock), Int(kNoviceHeroLvUp), WireValue::Bool(true)}});
     replies.push_back(NodeStateOf(ch, stage->node));
     replies.push_back(StarAchievements(ch));
     replies.push_back(Currencies(ch));

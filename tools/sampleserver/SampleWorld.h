@@ -120,6 +120,8 @@ private:
         std::set<int> starRewards;   // the star achievements whose reward was taken
         std::array<SampleMaze::Group, SampleMaze::kGroups> hunts{};  // the maze treasure hunts
         int activityKeys = 30;       // keys of the tower and the event stages (SampleTower takes them)
+        std::set<int> novicesUnlocked;  // tutorial types the server unlocked past the first four
+        std::set<int> novicesLooked;    // tutorial types reported seen ("UINoviceLooked")
     };
     // A stage of the sample map road, in the order the road opens them.
     struct Stage {

@@ -1,7 +1,10 @@
 #pragma once
 // The guided tutorial as the battle flow starts it, reached through
 // Service<IBattleTutorial>. Unwired: no tutorial manager.
+#include <cstdint>
 #include <string_view>
+
+enum class ENoviceType : std::int32_t;
 
 namespace TzTurnBattle {
 
@@ -19,6 +22,10 @@ public:
     virtual void StartBattleTeach() {}
     // Starts the battle screen tutorial when it is due.
     virtual void CheckBattleUINovice() {}
+    // The running tutorial type (m_nowType); eNT_None (-1) when none runs.
+    virtual ENoviceType NowType() { return static_cast<ENoviceType>(-1); }
+    // Marks a tutorial as seen (NoviceLooked).
+    virtual void NoviceLooked(ENoviceType type) { (void)type; }
 };
 
 }  // namespace TzTurnBattle

@@ -24,4 +24,10 @@ public:
     int m_Locate = 0;
     ENoviceBattleType m_ConditionType = ENBT_EP;
     int m_ConditionValue = 0;
+
+    // Whether a tutorial step waits for battle moments ("BATTLE_JUDGE" has a
+    // listener).
+    static bool Listened();
+    // Raises "BATTLE_JUDGE" with the moment, only while a step listens.
+    static void Report(int camp, int locate, ENoviceBattleType conditionType, int conditionValue);
 };

@@ -82,7 +82,7 @@ void TurnBattleManager::Subscribe(bool subscribe) {
     const EventNote::Message<std::shared_ptr<SHUDTextData>> showHud(this, &TurnBattleManager::UIShowHUDText);
     const EventNote::Message<> leave(this, &TurnBattleManager::OnLeaveBattle);
     const EventNote::Message<std::shared_ptr<BattleSpell>> spellReady(this, &TurnBattleManager::ReciveSpellReady);
-    const EventNote::Message<> epChange(this, &TurnBattleManager::ReciveEPChange);
+    const EventNote::Message<EBattleTeamType> epChange(this, &TurnBattleManager::ReciveEPChange);
     const EventNote::Message<> win(this, &TurnBattleManager::OnWinBattle);
     auto route = [subscribe](const EventKey& key, const auto& handler) {
         if (subscribe) EventNote::Add(key, handler);

@@ -80,7 +80,7 @@ public:
     int GetSpellReserveNum(const BattleSpell* battleSpell) const;
     const std::vector<SpellUseInfo>& HeroUseSpellList() const { return m_HeroUseSpellList; }
     void ReciveSpellReady(std::shared_ptr<BattleSpell> battleSpell);
-    void ReciveEPChange();
+    void ReciveEPChange(EBattleTeamType teamType);
 
     // ---- buffs before the first turn ----
     // Played waves (false) record what they lay; replayed waves (true) lay

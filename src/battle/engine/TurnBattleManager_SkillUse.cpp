@@ -18,14 +18,6 @@
 
 namespace TzTurnBattle {
 
-namespace {
-
-void Judge(int camp, int locate, ENoviceBattleType type, int value) {
-    EventNote::Invoke(EventKeys::BATTLE_JUDGE, std::make_shared<NoviceBattleData>(camp, locate, type, value));
-}
-
-}  // namespace
-
 void TurnBattleManager::UseSkill(BattleAttrData* attrData, ESpellClass spellClass) {
     if (attrData == nullptr || HeroUseSpellExist(attrData->UId, spellClass)) return;
     BattleSpell* spell = attrData->GetBattleSpellByClass(spellClass);
@@ -50,7 +42,8 @@ void TurnBattleManager::UIUseSkill(engine::Ref<engine::Component> heroIconContro
     const ENoviceBattleType type = spellClass == eSC_UniqueSkill ? ENBT_UseSpecialSkill
                                    : spellClass == eSC_AwakeSkill ? ENBT_UseAwakeSkill
                                                                   : ENBT_UseNormalSkillSkill;
-    Judge(attr->TeamType == eBBTT_HomeTeam ? 0 : 1, database->AttrTeam(attr).GetTeamSeq(attr), type, 0);
+    NoviceBattleData::Report(attr->TeamType == eBBTT_HomeTeam ? 0 : 1, database->AttrTeam(attr).GetTeamSeq(attr), type,
+                             0);
     UseSkill(attr, spellClass);
 }
 
@@ -130,20 +123,24 @@ int TurnBattleManager::GetSpellReserveNum(const BattleSpell* battleSpell) const 
 
 void TurnBattleManager::ReciveSpellReady(std::shared_ptr<BattleSpell> battleSpell) {
     TurnBattleDataBase* database = DataBase();
-    if (!battleSpell || battleSpell->NowCountDownTurn() >= 1 || database == nullptr) return;
+    if (!battleSpell || battleSpell->NowCountDownTurn() >= 1 || database == nullptr || !NoviceBattleData::Listened())
+        return;
     BattleAttrData* caster = database->GetBattleBioAttr(battleSpell->SpellActorUID());
     if (caster == nullptr) return;
     const ESpellClass spellClass = battleSpell->SpellClass();
     const ENoviceBattleType type = spellClass == eSC_UniqueSkill ? ENBT_CanUseSpecialSkill
                                    : spellClass == eSC_AwakeSkill ? ENBT_CanUseAwakeSkill
                                                                   : ENBT_CanUseNormalSkill;
-    Judge(caster->TeamType == eBBTT_HomeTeam ? 0 : 1, database->AttrTeam(caster).GetTeamSeq(caster), type, 0);
+    NoviceBattleData::Report(caster->TeamType == eBBTT_HomeTeam ? 0 : 1, database->AttrTeam(caster).GetTeamSeq(caster),
+                             type, 0);
 }
 
-void TurnBattleManager::ReciveEPChange() {
+// The side whose energy changed, with its own new energy.
+void TurnBattleManager::ReciveEPChange(EBattleTeamType teamType) {
     TurnBattleDataBase* database = DataBase();
     if (database == nullptr) return;
-    Judge(0, 0, ENBT_EP, engine::SaturateToInt(database->GetPlayerTeam().NowEp()));
+    NoviceBattleData::Report(teamType == eBBTT_HomeTeam ? 0 : 1, 0, ENBT_EP,
+                             engine::SaturateToInt(database->GetBattleTeam(teamType).NowEp()));
     database->NotifyUniqueSpell();
 }
 

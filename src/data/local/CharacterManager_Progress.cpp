@@ -21,7 +21,6 @@
 #include "data/tables/NoviceTeachingTable.h"
 #include "data/tables/QueryDB.h"
 #include "data/tables/SystemLockTable.h"
-#include "net/bridge/SendData.h"
 
 // What the player's progress opens: tower and abyss reach, hero assignment,
 // the reward checks of the notice points, the feature-lock buttons and the
@@ -177,13 +176,9 @@ std::vector<std::shared_ptr<NoviceTeachingState>> CharacterManager::GetNoviceTea
     const std::vector<std::shared_ptr<NoviceTeachingState>> states = data->NoviceStateList();
     for (const std::shared_ptr<NoviceTeachingState>& state : states) {
         if (!state || !IsNoviceCanUse(state->m_systemType)) continue;
-        const bool ready = Service<ITutorialGuide>::Get().CheckNoviceItem(state->m_systemType);
-        if (ready) {
-            usable.push_back(state);
-        } else {
-            state->m_isLooked = true;
-            SendData::luaNoviceLooked(state->m_systemType);
-        }
+        // A tutorial whose items the player lacks is passed over, unseen and
+        // unreported: it comes once the items are there. Asking changes nothing.
+        if (Service<ITutorialGuide>::Get().CheckNoviceItem(state->m_systemType)) usable.push_back(state);
     }
     return usable;
 }

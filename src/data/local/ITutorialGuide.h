@@ -29,4 +29,7 @@ public:
     virtual bool IsFinishEnterTeachingMap() { return true; }
     // Starts the tutorial of that type (LoadNoviceTeachingDataByType).
     virtual void LoadNoviceTeachingDataByType(ENoviceType type) { (void)type; }
+    // Whether the tutorial manager exists and a tutorial type runs (m_nowType
+    // is not eNT_None).
+    virtual bool IsNoviceTeachingValid() { return false; }
 };

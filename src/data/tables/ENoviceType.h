@@ -2,6 +2,8 @@
 // Tutorial types; every value but eNT_None is one bit.
 #include <cstdint>
 
+#include "engine/EnumNames.h"
+
 enum class ENoviceType : std::int32_t {
     eNT_None = -1,
     eNT_FirstRoll = 1,
@@ -25,3 +27,8 @@ enum class ENoviceType : std::int32_t {
     eNT_MissionKnight = 2097152,
     eNT_UITeaching = 4194304,
 };
+
+TZ_ENUM_NAMES(ENoviceType, eNT_None, eNT_FirstRoll, eNT_MissionHero, eNT_TeamFormation, eNT_Map1010, eNT_HeroLvUp,
+              eNT_HeroEquipUpGrade, eNT_MissionAltar, eNT_MapSelect, eNT_SpellUpgrade, eNT_MissionKasina, eNT_Dispatch,
+              eNT_TowerGuide, eNT_GuildTeaching, eNT_PointTip, eNT_GemInlay, eNT_MissionLord, eNT_MissionCrystalMine,
+              eNT_MissionDragonValley, eNT_MissionKnight, eNT_UITeaching)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Service.h"
+#include "data/local/ITutorialGuide.h"
 #include "data/player/GuildData.h"
 #include "data/tables/LevelQueryTable.h"
 #include "data/tables/ParameterQueryTable.h"
@@ -89,10 +91,7 @@ void SetGuildInfoUI(const GuildData& guild, engine::Text* nameText, engine::Text
     if (percentText != nullptr) percentText->SetText(engine::Format("{0}%", percent));
 }
 
-bool IsNoviceTeachingValid() {
-    // The tutorial manager comes with the tutorial; until then none runs.
-    return false;
-}
+bool IsNoviceTeachingValid() { return Service<ITutorialGuide>::Get().IsNoviceTeachingValid(); }
 
 void CheckLoginServeConnect() { NativeBridge::CallLuaScript("CheckLogin", {}); }
 

@@ -11,6 +11,7 @@
 
 #include "assets/AssetBundleManager.h"
 #include "assets/SetupText.h"
+#include "battle/engine/NoviceTechBattleFlag.h"
 #include "core/DataRepository.h"
 #include "data/local/GlobalPlayerSetting.h"
 #include "data/local/LockManager.h"
@@ -326,6 +327,10 @@ TEST_F(StartUp, AFirstLoginGoesToTheOpeningBattleOrWithoutItsSceneToTheLogin) {
     engine::App::Step(kFrame);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "FakeBattle");
     EXPECT_TRUE(DataRepository::ContainsKey(EDataRespositoryKey::eDRT_NoviceTechBattle));
+    // The opening battle's flag is bound, its end countdown fresh.
+    ASSERT_NE(TzTurnBattle::NoviceTechBattleFlag::Bound(), nullptr);
+    EXPECT_EQ(TzTurnBattle::NoviceTechBattleFlag::Bound()->m_BattleTeachEndCount, 1);
+    EXPECT_EQ(TzTurnBattle::NoviceTechBattleFlag::Bound()->m_BattleTeachEndSkill, 0);
     EXPECT_FALSE(GlobalPlayerSetting::instance()->AutoBattle());
     NativeBridge::LuaClose();
 

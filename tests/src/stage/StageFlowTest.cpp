@@ -24,7 +24,9 @@
 #include "stage/BattleStageSubject.h"
 #include "stage/FakeBattleLoader.h"
 #include "stage/modes/FakeBattleSceneStragtegy.h"
+#include "battle/engine/IBattleTutorial.h"
 #include "core/DataRepository.h"
+#include "data/tables/ENoviceType.h"
 #include "engine/Prefs.h"
 #include "native/sdk/SdkDevice.h"
 #include "core/EventKeys.h"
@@ -640,6 +642,35 @@ TEST_F(StageFlow, AnExploreStageSeatsTheCharacterOnItsWalkingCarrier) {
     EXPECT_GT(walked.x, start.x + 0.5f);
     EXPECT_TRUE(engine::NavMesh::IsWalkable(walked));
     EXPECT_LT(engine::Vector3::Distance(character->transform()->position(), seat->position()), 1e-4f);
+}
+
+// A tutorial steers an explore stage's own walk: by hand in the Kasina
+// mission's tutorial (which is then marked seen), on its own in any other.
+TEST_F(StageFlow, AnExploreStageWalksOnItsOwnInATutorialButTheKasinaMissions) {
+    struct Tutorial : TzTurnBattle::IBattleTutorial {
+        bool IsValid() override { return true; }
+        ENoviceType NowType() override { return now; }
+        void NoviceLooked(ENoviceType type) override { looked.push_back(type); }
+        ENoviceType now = ENoviceType::eNT_None;
+        std::vector<ENoviceType> looked;
+    };
+    struct Case {
+        ENoviceType now;
+        bool walks;
+    };
+    Service<ISceneScreens>::Wire(std::make_shared<TopScreens>());
+    Load(std::make_shared<NormalBattleSceneStragtegy>(Node(kExplore, {})), eSS_InScene);
+    EXPECT_FALSE(GlobalPlayerSetting::instance()->AutoPathFind());  // no tutorial manager
+    for (const Case c : {Case{ENoviceType::eNT_MissionKasina, false}, Case{ENoviceType::eNT_MissionHero, true},
+                         Case{ENoviceType::eNT_None, true}, Case{ENoviceType::eNT_MissionKasina, false}}) {
+        auto tutorial = std::make_shared<Tutorial>();
+        tutorial->now = c.now;
+        Service<TzTurnBattle::IBattleTutorial>::Wire(tutorial);
+        EventNote::Invoke(BattleStageSubject::SWITCH_AUTO_PATH_MOVE);
+        EXPECT_EQ(GlobalPlayerSetting::instance()->AutoPathFind(), c.walks) << static_cast<int>(c.now);
+        EXPECT_EQ(tutorial->looked, c.walks ? std::vector<ENoviceType>{} : std::vector<ENoviceType>{ENoviceType::eNT_MissionKasina});
+    }
+    Service<TzTurnBattle::IBattleTutorial>::Unwire();
 }
 
 // The explore trail's spawner makes its creature on its first free point,

@@ -9,6 +9,7 @@
 #include "battle/engine/IBattleUI.h"
 #include "battle/engine/IBattleViewer.h"
 #include "battle/engine/ITurnBattleStage.h"
+#include "battle/engine/NoviceTechBattleFlag.h"
 #include "battle/engine/TurnBattleManager.h"
 #include "battle/engine/rules/TurnBattleComputer.h"
 #include "battle/engine/state/AttackDamgeData.h"
@@ -22,6 +23,7 @@
 #include "core/UDebug.h"
 #include "core/UtilText.h"
 #include "data/player/BioHeroData.h"
+#include "data/tables/SpellQueryTable.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "presentation/actors/IActorAnimState.h"
@@ -96,9 +98,29 @@ bool BattleUniqueSkillCommand::ExecuteTemplateMethod(float) {
     }
     if (actor->NowState() == IActorAnimState::Shoot51 || m_CutSceneing) return true;
     if (ui != nullptr) ui->SkillUIHide();
+    const bool dealtNow = !m_ComputerDamgeEnd;
     if (!m_ComputerDamgeEnd) DoDamgeProcess(actor);
     if (m_Finished) return true;
+    // Once per skill, in the frame its damage lands (a death still being
+    // shown brings this step back in later frames).
+    if (dealtNow && NoviceTechBattleEnd()) return true;
     if (!Process()->HasDeadAttrProcess(Manager())) HandOn();
+    return true;
+}
+
+bool BattleUniqueSkillCommand::NoviceTechBattleEnd() {
+    NoviceTechBattleFlag* flag = NoviceTechBattleFlag::Bound();
+    if (flag == nullptr) return false;
+    if (flag->m_BattleTeachEndCount == 1) {
+        flag->m_BattleTeachEndCount = 0;
+        const SpellQueryRow* row = m_Spell != nullptr ? m_Spell->SPellQueryData() : nullptr;
+        flag->m_BattleTeachEndSkill = row != nullptr ? row->m_ID : 0;
+        return false;
+    }
+    if (flag->m_BattleTeachEndSkill == 0) return false;
+    // The queue puts the end command first and enters it; this command is
+    // left at once.
+    EventNote::Invoke(BattleCommandProcess::EVENT_NOVICE_BATTLE_END);
     return true;
 }
 

@@ -28,6 +28,10 @@ protected:
     void ExitEventNoteUnRegister() override;
 
 private:
+    // In the opening battle: the first unique skill arms the battle's end,
+    // the next one ends it with its cutscene (true: the end command is next).
+    bool NoviceTechBattleEnd();
+
     bool m_ComputerDamgeEnd = false;
     bool m_CutSceneing = false;
     bool m_CutsceneSubscribed = false;

@@ -31,7 +31,7 @@ void TurnBattleTeam::SetNowEp(float value) {
     const bool changed = !engine::Mathf::Approximately(clamped, m_NowEp);
     // Stored before the change is told, so its listeners read the new energy.
     m_NowEp = clamped;
-    if (changed) EventNote::Invoke(EventKeys::EVENT_NOVICE_EP_CHANGE);
+    if (changed) EventNote::Invoke(EventKeys::EVENT_NOVICE_EP_CHANGE, TeamType);
     NotifyAll();
     if (TurnBattleManager* manager = Service<ITurnBattleStage>::Get().TurnManager())
         if (TurnBattleDataBase* database = manager->DataBase()) database->NotifyUniqueSpell();

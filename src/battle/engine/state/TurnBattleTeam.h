@@ -25,7 +25,7 @@ public:
     explicit TurnBattleTeam(EBattleTeamType teamType);
 
     float NowEp() const { return m_NowEp; }
-    // Clamped to 0 .. MAX_EP and stored; a change raises "EVENT_NOVICE_EP_CHANGE";
+    // Clamped to 0 .. MAX_EP and stored; a change raises "EVENT_NOVICE_EP_CHANGE" with the side;
     // notifies, then the unique-skill buttons re-read their energy lock.
     void SetNowEp(float value);
     float PreviewGainEp() const { return m_PreviewGainEp; }

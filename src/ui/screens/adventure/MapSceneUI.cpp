@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "stage/BattleStageSubject.h"
+#include "tutorial/WindowNovice.h"
 #include "ui/framework/MainUI.h"
 #include "ui/screens/adventure/AdventureNodes.h"
 #include "ui/screens/battle/BuffIconControler.h"
@@ -91,10 +92,12 @@ void MapSceneUI::GetChilds() {
     m_ImgAutoLock = root->FindChild("btn_auto/lock");
     m_BtnInfo = Find<engine::Button>(root, "btn_info");
     m_BtnBack = Find<engine::Button>(root, "btn_back");
+    m_BtnExploreInfo = Find<engine::Button>(root, "area_level02/btn_info");
     using Listener = engine::UIEvent<void()>::Listener;
     if (m_BtnAuto) m_BtnAuto->onClick.AddListener(Listener(this, &MapSceneUI::ClickAutoPathMove));
     if (m_BtnInfo) m_BtnInfo->onClick.AddListener(Listener(this, &MapSceneUI::OpenBattleInfo));
     if (m_BtnBack) m_BtnBack->onClick.AddListener(Listener(this, &MapSceneUI::OpenBackCheck));
+    if (m_BtnExploreInfo) m_BtnExploreInfo->onClick.AddListener(Listener(this, &MapSceneUI::OpenWindowNovice));
 }
 
 bool MapSceneUI::Init(IRequestAsset& request) {
@@ -222,6 +225,16 @@ void MapSceneUI::LockButton(bool isLock) {
 }
 
 void MapSceneUI::ClickAutoPathMove() { EventNote::Invoke(EventKeys::SWITCH_AUTO_PATH_MOVE); }
+
+void MapSceneUI::OpenWindowNovice() {
+    // The exploration help: three pictures with their titles.
+    MainUI::LoadWindowUI<WindowNovice>(UIName::EUI::window_novice, [](WindowNovice* window) {
+        if (window == nullptr) return;
+        window->m_PopOutDatas = {"novice_adventure03", "novice_adventure01", "novice_adventure04"};
+        window->m_PopOutDatas2 = {1053, 1055, 1056};
+        window->Init();
+    });
+}
 
 void MapSceneUI::OpenBattleInfo() {
     engine::Ref<MapSceneUI> self(this);

@@ -41,6 +41,8 @@ public:
     void LockButton(bool isLock);
     void ClickAutoPathMove();
     void OpenBattleInfo();
+    // The exploration help button ("area_level02/btn_info"): the paged picture guide.
+    void OpenWindowNovice();
     void OpenBackCheck();
 
     // The score bands (test set-up and the score bar).
@@ -62,6 +64,7 @@ private:
     engine::Ref<engine::Slider> m_SliderScore;
     std::vector<engine::Ref<engine::Text>> m_SliderText;
     engine::Ref<engine::Button> m_BtnAuto, m_BtnInfo, m_BtnBack;
+    engine::Ref<engine::Button> m_BtnExploreInfo;
     std::vector<engine::Ref<engine::Toggle>> m_TogglePrestigeList;
     int m_maxMissionAmount = 0;
     bool m_useTimer = false;

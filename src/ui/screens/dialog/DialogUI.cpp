@@ -311,14 +311,16 @@ void DialogUI::OnDestroy() {
 
 // ---- opening ----
 
-void DialogOpener::ShowDialog(int group, std::function<void()> onEnd) {
-    MainUI::LoadUI<DialogUI>(UIName::EUI::ui_dialog, false, [group, onEnd = std::move(onEnd)](DialogUI* dialog) {
-        if (dialog == nullptr) return;
-        dialog->DialogGroupID = group;
-        if (onEnd) dialog->EndCallback = onEnd;
-        MainUI::SetUI(dialog);
-        if (dialog->InitDialogData()) dialog->ShowDialog(false);
-    });
+void DialogOpener::ShowDialog(int group, std::function<void()> onEnd, std::function<void(DialogUI*)> onOpen) {
+    MainUI::LoadUI<DialogUI>(UIName::EUI::ui_dialog, false,
+                             [group, onEnd = std::move(onEnd), onOpen = std::move(onOpen)](DialogUI* dialog) {
+                                 if (dialog == nullptr) return;
+                                 dialog->DialogGroupID = group;
+                                 if (onEnd) dialog->EndCallback = onEnd;
+                                 MainUI::SetUI(dialog);
+                                 if (dialog->InitDialogData()) dialog->ShowDialog(false);
+                                 if (onOpen) onOpen(dialog);
+                             });
 }
 
 }  // namespace TzUI

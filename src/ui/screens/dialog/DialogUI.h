@@ -128,9 +128,10 @@ private:
 // (IDialogPreload): the preload and its cutscenes, then the screen.
 class DialogOpener {
 public:
-    // Opens "ui_dialog" for the group; `onEnd` runs when it ends. Nothing
-    // opens for an unknown group (InitDialogData refuses it).
-    static void ShowDialog(int group, std::function<void()> onEnd);
+    // Opens "ui_dialog" for the group; `onEnd` runs when it ends, `onOpen`
+    // when it is shown. Nothing opens for an unknown group (InitDialogData
+    // refuses it).
+    static void ShowDialog(int group, std::function<void()> onEnd, std::function<void(DialogUI*)> onOpen = nullptr);
 };
 
 }  // namespace TzUI

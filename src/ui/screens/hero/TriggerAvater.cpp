@@ -7,6 +7,7 @@
 #include "data/player/HeroData.h"
 #include "engine/App.h"
 #include "engine/Time.h"
+#include "tutorial/NoviceTeachingManager.h"
 #include "ui/framework/LoadingRoll.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/UI.h"
@@ -57,8 +58,9 @@ void TriggerAvater::OnPointerClick(engine::PointerEventData&) { AvaterClick(); }
 
 void TriggerAvater::AvaterClick() {
     if (!MainUI::IsLastUI(UIName::EUI::ui_menu) || !TriggerObj || !ButtonReactionTime()) return;
-    // The team formation lesson of the tutorial opens nothing (the tutorial
-    // manager is not built, so no lesson runs).
+    // During the team formation lesson a tap on an avatar opens nothing.
+    if (NoviceTeachingManager::IsValid() && NoviceTeachingManager::Instance()->m_nowType == ENoviceType::eNT_TeamFormation)
+        return;
     if (engine::Ref<DragSlotHero> drag = GetComponent<DragSlotHero>(); drag && drag->IsDrag()) return;
     engine::Ref<TriggerAvater> self(this);
     MainUI::LoadUI<HeroUI>(UIName::EUI::ui_hero, false, [self](HeroUI* screen) {

@@ -14,7 +14,9 @@
 #include "battle/engine/commands/BattleCharacterInitiativeAbilityCommand.h"
 #include "battle/engine/commands/BattleNormalAttackCommand.h"
 #include "battle/engine/commands/BattleSpellAttackCommand.h"
+#include "battle/engine/NoviceTechBattleFlag.h"
 #include "battle/engine/commands/BattleUniqueSkillCommand.h"
+#include "battle/engine/commands/NoviceTechBattleEndCommand.h"
 #include "battle/engine/record/SBattleStagePrePareData.h"
 #include "battle/engine/state/BattleAttrData.h"
 #include "battle/engine/state/BattleSpell.h"
@@ -25,6 +27,7 @@
 #include "battle/rules/BuffCommand.h"
 #include "battle/rules/BuffCommandData.h"
 #include "battle/rules/BuffController.h"
+#include "core/DataRepository.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
 #include "data/player/CharDB.h"
@@ -34,6 +37,7 @@
 #include "data/tables/SpellQueryTable.h"
 #include "engine/Random.h"
 #include "presentation/actors/IActorAnimState.h"
+#include "presentation/staging/CutsceneNameData.h"
 
 namespace tztest {
 namespace {
@@ -250,6 +254,60 @@ TEST_F(BattleSkillCommandTest, ASkippedUniqueSkillEndsItsCutsceneAndStillLands) 
     EXPECT_FALSE(Viewer()->ui.HasCall("SkillDamage 100"));  // no hit shown after the skip
     EXPECT_EQ(m_SpeedUps.back().first, false);              // the speed-up given back
     EXPECT_EQ(Errors("did not end within"), 0);
+}
+
+// The opening battle: its first unique skill only arms the end; the second
+// plays the cutscene "novicefight" instead of going on, and the battle ends
+// with the tutorial battle's result.
+TEST_F(BattleSkillCommandTest, TheOpeningBattlesSecondUniqueSkillEndsItWithItsCutscene) {
+    BattleCommandFactory::RegisterCommand<NoviceTechBattleEndCommand>(eBCN_TechBattleEnd);
+    DataRepository::Add(eDRT_NoviceTechBattle);
+    auto flag = std::make_shared<NoviceTechBattleFlag>();
+    DataRepository::BindData(eDRT_NoviceTechBattle, flag);
+    std::vector<std::string> cutscenes;
+    std::vector<EBattleResult> results;
+    EventNote::Add(EventKeys::PLAY_CUTSCENE, EventNote::Message<std::shared_ptr<CutsceneNameData>>::FromCallable(
+                                                 [&cutscenes](std::shared_ptr<CutsceneNameData> c) { cutscenes.push_back(c->m_name); }));
+    EventNote::Add(EventKeys::BATTLE_RESULT,
+                   EventNote::Message<EBattleResult>::FromCallable([&results](EBattleResult r) { results.push_back(r); }));
+    Wave();
+    TurnBattleTeam& home = m_Manager->DataBase()->HomeTeam();
+    home.SetNowEp(1400.0f);
+    m_Manager->UseSkill(Attr(1), eSC_UniqueSkill);
+    auto* first = StepUntil<BattleUniqueSkillCommand>(eBCN_BattleUniqueSkill);
+    ASSERT_NE(first, nullptr);
+    StepWhile(first);
+    EXPECT_EQ(flag->m_BattleTeachEndCount, 0);
+    EXPECT_EQ(flag->m_BattleTeachEndSkill, kUnique);
+    EXPECT_TRUE(cutscenes.empty());
+    EXPECT_NE(Process().GetNowBattleCommandName(), eBCN_TechBattleEnd);
+
+    home.SetNowEp(1400.0f);
+    m_Manager->UseSkill(Attr(2), eSC_UniqueSkill);
+    auto* second = StepUntil<BattleUniqueSkillCommand>(eBCN_BattleUniqueSkill);
+    ASSERT_NE(second, nullptr);
+    for (int frame = 0; frame < 400 && Process().GetNowBattleCommandName() == eBCN_BattleUniqueSkill; ++frame) Step();
+    EXPECT_EQ(Process().GetNowBattleCommandName(), eBCN_TechBattleEnd);
+    EXPECT_EQ(cutscenes, (std::vector<std::string>{"novicefight"}));
+    for (int frame = 0; frame < 400 && results.empty(); ++frame) Step();
+    EXPECT_EQ(results, (std::vector<EBattleResult>{eBR_NoviceBattle}));
+}
+
+// Outside the opening battle a unique skill arms nothing.
+TEST_F(BattleSkillCommandTest, AUniqueSkillOutsideTheOpeningBattleEndsNothing) {
+    std::vector<std::string> cutscenes;
+    EventNote::Add(EventKeys::PLAY_CUTSCENE, EventNote::Message<std::shared_ptr<CutsceneNameData>>::FromCallable(
+                                                 [&cutscenes](std::shared_ptr<CutsceneNameData> c) { cutscenes.push_back(c->m_name); }));
+    Wave();
+    for (int hero : {1, 2}) {
+        m_Manager->DataBase()->HomeTeam().SetNowEp(1400.0f);
+        m_Manager->UseSkill(Attr(hero), eSC_UniqueSkill);
+        auto* unique = StepUntil<BattleUniqueSkillCommand>(eBCN_BattleUniqueSkill);
+        ASSERT_NE(unique, nullptr);
+        StepWhile(unique);
+    }
+    EXPECT_TRUE(cutscenes.empty());
+    EXPECT_NE(Process().GetNowBattleCommandName(), eBCN_TechBattleEnd);
 }
 
 TEST_F(BattleSkillCommandTest, AUniqueSkillWhoseCloseUpCannotBeStagedGoesOn) {

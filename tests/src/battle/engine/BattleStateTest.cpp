@@ -87,7 +87,10 @@ TEST_F(BattleStateTest, ASidesEnergyStaysWithinItsBoundsAndTellsOfChanges) {
     TurnBattleDataBase& database = Wave(Heroes({50}), Monsters({10001}));
     TurnBattleTeam& home = database.HomeTeam();
     int changes = 0;
-    EventNote::Add(EventKeys::EVENT_NOVICE_EP_CHANGE, EventNote::Message<>::FromCallable([&changes] { ++changes; }));
+    EventNote::Add(EventKeys::EVENT_NOVICE_EP_CHANGE, EventNote::Message<EBattleTeamType>::FromCallable([&changes](EBattleTeamType side) {
+                       EXPECT_EQ(side, eBBTT_HomeTeam);
+                       ++changes;
+                   }));
     CountingObserver observer;
     home.AddObserver(&observer);
     home.SetNowEp(1500.0f);
