@@ -308,6 +308,8 @@ public:
     engine::SceneObject* MapSceneObject() override { return TzUI::AdventureScreensLink::MapSceneObject(); }
     IDataObserver* MapSceneObserver() override { return TzUI::AdventureScreensLink::MapSceneObserver(); }
     void ShowMapReward(EMapType mapType) override { TzUI::AdventureScreensLink::ShowMapReward(mapType); }
+    void ShowRewardSpecial() override { TzUI::AdventureScreensLink::ShowRewardSpecial(); }
+    engine::Routine ShowTreasure() override { return TzUI::AdventureScreensLink::ShowTreasure(); }
 };
 
 // The boxes of the connection control and the control events, the reward

@@ -20,8 +20,6 @@ inline constexpr UIName::EUI kUnbuiltScreens[] = {
     // maps and battles outside the main road
     UIName::EUI::ui_raid,
     UIName::EUI::ui_befall,
-    // rewards
-    UIName::EUI::ui_reward_special,
 };
 
 }  // namespace TzUI
