@@ -616,8 +616,8 @@ protected:
 };
 
 // A coin stage ends on the special reward screen: the bonus of the activity
-// buff, the gold won (0 shown too), the chest with the coins half-way
-// through its opening; close ends the stage and removes the screen.
+// buff, the gold won, the chest with the coins half-way through its
+// opening; close ends the stage and removes the screen.
 TEST_F(CoinStage, ACoinStageEndsOnTheSpecialRewardWithTheBonusAndTheGold) {
     RunStage(1097);
     CharacterManager::GetActiviesData()->SetActiviesBuffIndex(3);
@@ -635,7 +635,8 @@ TEST_F(CoinStage, ACoinStageEndsOnTheSpecialRewardWithTheBonusAndTheGold) {
     EXPECT_EQ(screen->Model()->GetGameObj()->transform()->parent().get(),
               screen->transform()->Find("event/area_model/camera_model").get());
     const float half = screen->Model()->GetActionTime() * 0.5f;
-    if (half > 0.3f) EXPECT_FALSE(Shown(screen.get(), "event/area_model/s70029"));
+    ASSERT_GT(half, 0.2f);
+    EXPECT_FALSE(Shown(screen.get(), "event/area_model/s70029"));
     Run(half + 0.1f);
     EXPECT_TRUE(Shown(screen.get(), "event/area_model/s70029"));
     int ends = 0;
@@ -649,8 +650,7 @@ TEST_F(CoinStage, ACoinStageEndsOnTheSpecialRewardWithTheBonusAndTheGold) {
     EXPECT_FALSE(screen);
 }
 
-// Without an activity buff the bonus is 100, and a label without a text
-// index shows the bare number.
+// Without an activity buff the bonus is 100; no gold won shows 0.
 TEST_F(CoinStage, WithoutAnActivityBuffTheBonusIsAHundred) {
     RunStage(1097);
     CharacterManager::GetActiviesData()->SetActiviesBuffIndex(-1);
