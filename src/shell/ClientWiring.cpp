@@ -319,6 +319,8 @@ public:
     void ShowMapReward(EMapType mapType) override { TzUI::AdventureScreensLink::ShowMapReward(mapType); }
     // The raid end page of the raid pop-up.
     void ShowRaidEnd(bool familyBattle) override { TzUI::BeFallUI::ShowRaidEnd(familyBattle); }
+    void ShowRewardSpecial() override { TzUI::AdventureScreensLink::ShowRewardSpecial(); }
+    engine::Routine ShowTreasure() override { return TzUI::AdventureScreensLink::ShowTreasure(); }
 };
 
 // The boxes of the connection control and the control events, the reward

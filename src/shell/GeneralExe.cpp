@@ -21,13 +21,16 @@
 #include "data/tables/UtilTableText.h"
 #include "data/tables/VarDefine.h"
 #include "engine/Log.h"
+#include "engine/Mathf.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/text/Format.h"
+#include "engine/rendering/Camera.h"
 #include "engine/ui/Text.h"
 #include "net/bridge/SendData.h"
+#include "presentation/actors/EffectManager.h"
 #include "presentation/staging/cutscenes/CutsceneController.h"
 #include "presentation/staging/audio/AudioMgr.h"
 #include "tutorial/NoviceTeachingManager.h"
@@ -247,12 +250,41 @@ void GeneralExe::Update() {
 
 // ---- the treasure flight and the achievement dialog ----
 
-void GeneralExe::TreasureShow(engine::Vector3 position) {
-    (void)position;
-    // The flight needs the stage overlay "ui_map_scene" and the effect pool;
-    // without them it does nothing.
-    if (!TzUI::MainUI::IsExistUI(EUI::ui_map_scene)) return;
-    engine::Log::Warning("GeneralExe: the treasure flight needs the effect pool, which is not there");
+void GeneralExe::TreasureShow(engine::Vector3 position) { StartRoutine(TreasureShowRoutine(position)); }
+
+engine::Routine GeneralExe::TreasureShowRoutine(engine::Vector3 position) {
+    TzUI::UI* overlay = TzUI::MainUI::GetUI<TzUI::UI>(EUI::ui_map_scene);
+    engine::Ref<engine::Camera> camera = engine::Camera::main();
+    if (overlay == nullptr || !camera || !EffectManager::IsValid()) co_return;
+    engine::Ref<engine::SceneObject> fly = engine::SceneObject::Create("TreasureFlyEffect");
+    fly->transform()->SetParent(overlay->transform(), true);
+    fly->transform()->SetPosition(camera->WorldToScreenPoint(position));
+    const int effect =
+        EffectManager::instance()->AddEffect("s70009", fly->transform(), 2.0f, engine::Vector3(1, 1, 1), false, false);
+    engine::Ref<engine::Transform> info = overlay->transform()->Find("btn_info");
+    const engine::Vector3 target = info ? info->position() : engine::Vector3(-200.0f, -780.0f, 0.0f);
+    // The spiral: each frame the point of the frame before, then the next one.
+    const engine::Vector3 origin = fly->transform()->position();
+    engine::Vector3 next = origin;
+    for (float t = 0.0f; t < TREASURE_SHOW_DURATION;) {
+        t += engine::Time::deltaTime();
+        if (!fly) co_return;
+        fly->transform()->SetPosition(engine::Vector3(next.x, next.y, 0.0f));
+        const float r = 200.0f * t, a = 2.0f * engine::Mathf::PI * t;
+        next = engine::Vector3(origin.x - r * std::cos(a), origin.y + r * std::sin(a), 0.0f);
+        co_await engine::NextFrame();
+    }
+    if (!fly) co_return;
+    const engine::Vector3 from = fly->transform()->position();
+    for (float s = 0.05f; s < TREASURE_SHOW_DURATION;) {
+        if (!fly) co_return;
+        fly->transform()->SetPosition(engine::Vector3::Slerp(from, target, 2.0f * s));
+        s += engine::Time::deltaTime();
+        co_await engine::NextFrame();
+    }
+    co_await engine::WaitForSeconds(0.3f);
+    if (EffectManager::IsValid()) EffectManager::instance()->RemoveEffectByInstanceID(effect);
+    if (fly) engine::Object::Destroy(fly.get());
 }
 
 void GeneralExe::AchievementDialog(int dialogGroupID) {

@@ -17,8 +17,6 @@ inline constexpr UIName::EUI kUnbuiltScreens[] = {
     UIName::EUI::ui_puzzle,
     // guilds
     UIName::EUI::ui_gwar_main,
-    // rewards
-    UIName::EUI::ui_reward_special,
 };
 
 }  // namespace TzUI

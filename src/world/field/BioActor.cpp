@@ -36,6 +36,7 @@
 #include "world/field/IFieldScreens.h"
 #include "world/field/IFieldStage.h"
 #include "world/field/PlayerActor.h"
+#include "world/scene/ISceneScreens.h"
 #include "world/scene/TriggerPoints.h"
 #include "world/scene/WorldItemData.h"
 #include "world/scene/WorldManager.h"
@@ -292,6 +293,8 @@ engine::Routine BioActor::ShowTreasure() {
     co_await engine::EndOfFrame();
     if (m_stateMachine) m_stateMachine->ChangeState(DeadBioAIStates::Instance());
     co_await engine::WaitForSeconds(0.5f);
+    // The open map overlay plays the chest's opening first.
+    co_await Service<ISceneScreens>::Get().ShowTreasure();
     PlayerActor* avatar = DataRepository::GetFirstData<PlayerActor>(EDataRespositoryKey::eDRK_MainPlayerInBattleScene);
     if (avatar == nullptr || !avatar->IsAutoMove()) {
         Service<IFieldScreens>::Get().ShowTreasureReward(drops);

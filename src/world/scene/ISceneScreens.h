@@ -22,7 +22,8 @@ class Transform;
 class ISceneScreens {
 public:
     static constexpr std::string_view kProvider =
-        "LoadingUI and MainUI (src/ui/framework), MainMenu, MapSceneUI and BeFallUI (src/ui/screens), wired by the shell";
+        "LoadingUI and MainUI (src/ui/framework), MainMenu, MapSceneUI, MapRewardUI, RewardSpecialUI and BeFallUI "
+        "(src/ui/screens), wired by the shell";
     virtual ~ISceneScreens() = default;
 
     // The loading window's connect page (LoadingUI.Show).
@@ -78,10 +79,15 @@ public:
     // stage); none while it is not open.
     virtual engine::SceneObject* MapSceneObject() { return nullptr; }
     virtual IDataObserver* MapSceneObserver() { return nullptr; }
+    // The open map overlay's treasure chest show (MapSceneUI.ShowTreasure), a
+    // routine to wait for; it ends at once when no overlay is open.
+    virtual engine::Routine ShowTreasure() { co_return; }
 
     // The raid end screen (BeFallUI, "ui_befall") on its raid end page, for a
     // guild raid (`familyBattle`) or a friend raid.
     virtual void ShowRaidEnd(bool familyBattle) { (void)familyBattle; }
     // The stage reward screen (MapRewardUI, "ui_reward") set to the stage's map type.
     virtual void ShowMapReward(EMapType mapType) { (void)mapType; }
+    // The coin stage's reward screen (RewardSpecialUI, "ui_reward_special").
+    virtual void ShowRewardSpecial() {}
 };

@@ -17,10 +17,8 @@
 #include "engine/Log.h"
 #include "data/local/IBattleEndWindow.h"
 #include "data/local/IBattleStage.h"
-#include "data/local/IScreenManager.h"
 #include "data/tables/SceneQueryTable.h"
 #include "presentation/staging/audio/AudioMgr.h"
-#include "ui/framework/UIName.h"
 #include "world/IDialogPreload.h"
 #include "world/scene/ISceneScreens.h"
 
@@ -79,7 +77,7 @@ void SceneCommonTool::ShowRewardUI() {
     if (row == nullptr) return;
     ISceneScreens& screens = Service<ISceneScreens>::Get();
     if (row->IsCoinUI()) {
-        Service<IScreenManager>::Get().OpenWindow(TzUI::UIName::EUI::ui_reward_special, nullptr);
+        screens.ShowRewardSpecial();
         return;
     }
     const ESceneType type = stage.StageSceneType();

@@ -14,6 +14,7 @@
 #include "ui/screens/adventure/MapUI.h"
 #include "ui/screens/adventure/MonsterItemTableViewController.h"
 #include "ui/screens/adventure/NodeAnimation.h"
+#include "ui/screens/adventure/RewardSpecialUI.h"
 #include "ui/screens/adventure/WindowExplore.h"
 #include "ui/screens/adventure/TowerRankUI.h"
 #include "ui/screens/adventure/WindowGo.h"
@@ -37,6 +38,7 @@ void RegisterAdventureComponents() {
     engine::ComponentRegistry::Register<ElementStarReward>();
     engine::ComponentRegistry::Register<MapRewardUI>();
     engine::ComponentRegistry::Register<MapSceneUI>();
+    engine::ComponentRegistry::Register<RewardSpecialUI>();
     engine::ComponentRegistry::Register<MapMazeUI>();
     engine::ComponentRegistry::Register<WindowExplore>();
     engine::ComponentRegistry::Register<WindowExploreResult>();

@@ -3,6 +3,7 @@
 #include "ui/framework/MainUI.h"
 #include "ui/screens/adventure/MapRewardUI.h"
 #include "ui/screens/adventure/MapSceneUI.h"
+#include "ui/screens/adventure/RewardSpecialUI.h"
 #include "ui/screens/adventure/WindowStar.h"
 
 namespace TzUI {
@@ -17,6 +18,18 @@ void AdventureScreensLink::ShowMapReward(EMapType mapType) {
         screen->MapType = mapType;
         MainUI::SetUI(screen);
     });
+}
+
+void AdventureScreensLink::ShowRewardSpecial() {
+    static const std::function<void(RewardSpecialUI*)> show = [](RewardSpecialUI* screen) {
+        if (screen != nullptr) MainUI::SetUI(screen);
+    };
+    MainUI::LoadUI<RewardSpecialUI>(UIName::EUI::ui_reward_special, false, show);
+}
+
+engine::Routine AdventureScreensLink::ShowTreasure() {
+    if (MapSceneUI* overlay = MainUI::GetUI<MapSceneUI>(UIName::EUI::ui_map_scene)) return overlay->ShowTreasure();
+    return engine::Routine();
 }
 
 void AdventureScreensLink::ShowMapSceneUI(const std::string& sceneName, bool isExplore, std::function<bool()> stillWanted) {

@@ -1,7 +1,6 @@
 #include "ui/screens/adventure/MapRewardUI.h"
 
 #include "assets/IAsyncRequestLoad.h"
-#include "core/Bezier.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
 #include "core/Service.h"
@@ -43,6 +42,7 @@
 #include "ui/lists/ElementItem.h"
 #include "ui/lists/ListItemTableViewController.h"
 #include "ui/screens/adventure/AdventureNodes.h"
+#include "ui/screens/adventure/TreasureFlight.h"
 #include "ui/screens/hero/ElementCrew.h"
 #include "world/MissionManager.h"
 
@@ -389,26 +389,14 @@ bool MapRewardUI::LoadTreasureModel() {
 engine::Routine MapRewardUI::ShowTreasureModelAnimation(std::shared_ptr<ItemData> firstItem) {
     if (!firstItem || !m_EffectItem) co_return;
     Show(m_EffectItem, true);
-    const engine::Vector3 start, c1(300.0f, 150.0f, 0.0f), c2(400.0f, 900.0f, 0.0f), end(0.0f, 350.0f, 0.0f);
-    for (float timer = 0.05f; timer < TUEASURE_SHOW_TIME; timer += engine::Time::deltaTime()) {
-        if (!m_EffectItem) co_return;
-        const float t = timer / TUEASURE_SHOW_TIME;
-        m_EffectItem->transform()->SetLocalPosition(engine::Vector3::Slerp(start, Bezier::GetPoint(start, c1, c2, end, t), t));
-        m_EffectItem->transform()->SetLocalScale(engine::Vector3::Slerp(engine::Vector3(), engine::Vector3(1, 1, 1), t));
-        co_await engine::NextFrame();
-    }
+    engine::Routine flight = adventure::FlyTreasureItem(m_EffectItem, TUEASURE_SHOW_TIME);
+    co_await std::move(flight);
     if (!m_EffectItem) co_return;
-    m_EffectItem->transform()->SetLocalScale(engine::Vector3(1.5f, 1.5f, 1.5f));
     if (m_ElementItem) {
         engine::Ref<engine::SceneObject> copy = engine::Object::Instantiate(m_ElementItem.get(), m_EffectItem->transform());
         if (copy) {
             copy->SetActive(true);
-            adventure::Ensure<ElementItem>(*copy)->InitItem(nullptr, 0, firstItem->UID, firstItem->ItemID(),
-                                                            firstItem->LocID, EItemShowType::eIT_Item,
-                                                            firstItem->Amount(), ESlotItemContentType::eSICT_Item,
-                                                            0xFFFFFFFFu);
-            copy->transform()->SetLocalPosition(engine::Vector3());
-            copy->transform()->SetLocalScale(engine::Vector3(0.7f, 0.7f, 0.7f));
+            adventure::ShowTreasureItem(*adventure::Ensure<ElementItem>(*copy), *firstItem, m_EffectItem->transform());
         }
     }
     co_await engine::WaitForSeconds(1.5f);

@@ -11,11 +11,15 @@
 #include "core/UtilTime.h"
 #include "data/local/CharacterManager.h"
 #include "data/local/GlobalPlayerSetting.h"
+#include "data/player/ItemData.h"
 #include "data/player/SceneTransferData.h"
 #include "data/tables/QueryDB.h"
 #include "data/tables/SceneQueryTable.h"
 #include "data/tables/UtilTableText.h"
+#include "assets/ILoadAdapter.h"
 #include "engine/Log.h"
+#include "engine/Transform.h"
+#include "engine/animation/Animator.h"
 #include "engine/Time.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Image.h"
@@ -23,8 +27,11 @@
 #include "engine/ui/Toggle.h"
 #include "stage/BattleStageSubject.h"
 #include "tutorial/WindowNovice.h"
+#include "presentation/staging/UtilSpecular.h"
 #include "ui/framework/MainUI.h"
+#include "ui/lists/ElementItem.h"
 #include "ui/screens/adventure/AdventureNodes.h"
+#include "ui/screens/adventure/TreasureFlight.h"
 #include "ui/screens/battle/BuffIconControler.h"
 #include "ui/screens/battle/WindowBattleInfo.h"
 #include "ui/screens/battle/WindowEnd.h"
@@ -93,6 +100,17 @@ void MapSceneUI::GetChilds() {
     m_BtnInfo = Find<engine::Button>(root, "btn_info");
     m_BtnBack = Find<engine::Button>(root, "btn_back");
     m_BtnExploreInfo = Find<engine::Button>(root, "area_level02/btn_info");
+    m_areaTreasureTs = root->FindChild("area_trasure");
+    if (m_areaTreasureTs) {
+        m_treasureCameraModel = root->FindChild("area_trasure/area_model/camera_model");
+        m_treasureEffectTs = root->FindChild("area_trasure/area_model/s70058");
+    }
+    m_FirstReward = root->FindChild("area_pktrasure");
+    m_FirstRewardPos = root->FindChild("area_pktrasure/area_model/camera_model");
+    m_EffectText = root->FindChild("area_pktrasure/s70068");
+    m_EffectOpen = root->FindChild("area_pktrasure/area_model/s70058");
+    m_EffectItem = root->FindChild("area_pktrasure/s70062");
+    m_ElementItem = root->FindChild("clone_gameobj/element_item");
     using Listener = engine::UIEvent<void()>::Listener;
     if (m_BtnAuto) m_BtnAuto->onClick.AddListener(Listener(this, &MapSceneUI::ClickAutoPathMove));
     if (m_BtnInfo) m_BtnInfo->onClick.AddListener(Listener(this, &MapSceneUI::OpenBattleInfo));
@@ -261,6 +279,114 @@ void MapSceneUI::OpenBackCheck() {
         window->Init();
     });
     EventNote::Invoke(EventKeys::CHANGE_STATE, eSS_Pause);
+}
+
+void MapSceneUI::OnEnable() {
+    MainMenu::OnEnable();
+    CharacterManager* manager = CharacterManager::instance();
+    if (manager != nullptr && manager->m_pkTreasureDrop) StartRoutine(FirstRewardShow(manager->m_pkTreasureDrop));
+}
+
+engine::Ref<engine::SceneObject> MapSceneUI::PlaceChest(engine::SceneObject* holder) {
+    ILoadAdapter* loader = MainUI::CommonLoader();
+    ObjectTemplatePtr chest = loader != nullptr ? loader->FetchBio(kTreasureModel) : nullptr;
+    if (!chest || holder == nullptr) return {};
+    engine::Ref<engine::SceneObject> copy = engine::Object::Instantiate(*chest);
+    if (!copy) return {};
+    engine::Transform* ts = copy->transform();
+    ts->SetParent(holder->transform(), false);
+    ts->SetLocalPosition(engine::Vector3(0.0f, -1.75f, 45.0f));
+    ts->SetLocalEulerAngles(engine::Vector3(0.0f, 195.0f, 0.0f));
+    ts->SetLocalScale(engine::Vector3(1.0f, 1.0f, 1.0f));
+    Util::AutoAdjustModelSpecular(copy.get());
+    return copy;
+}
+
+namespace {
+
+// The chest's opening action; false when the copy has no animator.
+bool OpenChest(engine::SceneObject& chest) {
+    engine::Ref<engine::Animator> animator = chest.GetComponentInChildren<engine::Animator>();
+    if (!animator) return false;
+    animator->SetInteger("ActionID", 401);
+    animator->SetTrigger("Trigger");
+    return true;
+}
+
+void RemoveChest(const engine::Ref<engine::SceneObject>& chest) {
+    if (!chest) return;
+    Util::ResetModelSpecular(chest.get());
+    engine::Object::Destroy(chest.get());
+}
+
+}  // namespace
+
+engine::Routine MapSceneUI::ShowTreasure() {
+    // The overlay may go while the field waits for the show.
+    engine::Ref<MapSceneUI> self(this);
+    if (!m_areaTreasureTs) co_return;
+    engine::Ref<engine::SceneObject> chest = PlaceChest(m_treasureCameraModel.get());
+    if (!chest) co_return;
+    Show(m_areaTreasureTs, true);
+    if (OpenChest(*chest)) {
+        co_await engine::WaitForSeconds(0.5f);
+        if (!self) co_return;
+        if (m_treasureEffectTs) {
+            Show(m_treasureEffectTs, true);
+            co_await engine::WaitForSeconds(2.0f);
+            if (!self) co_return;
+            Show(m_treasureEffectTs, false);
+        }
+    }
+    RemoveChest(chest);
+    Show(m_areaTreasureTs, false);
+}
+
+engine::Routine MapSceneUI::FirstRewardShow(std::shared_ptr<ItemData> firstDropItems) {
+    engine::Ref<MapSceneUI> self(this);
+    // Without the chest there is no show, and the auto path stays as it is.
+    engine::Ref<engine::SceneObject> chest = PlaceChest(m_FirstRewardPos.get());
+    if (!chest) co_return;
+    GlobalPlayerSetting* settings = GlobalPlayerSetting::IsValid() ? GlobalPlayerSetting::instance() : nullptr;
+    const bool autoPath = settings != nullptr && settings->AutoPathFind();
+    if (autoPath) settings->SetAutoPathFind(false);
+    Show(m_EffectOpen, false);
+    Show(m_EffectItem, false);
+    Show(m_FirstReward, true);
+    Show(m_EffectText, true);
+    Show(m_FirstRewardPos, true);
+    OpenChest(*chest);
+    Util::ResetModelSpecular(chest.get());
+    Show(m_EffectOpen, true);
+    co_await engine::WaitForSeconds(1.5f);
+    if (!self) co_return;
+    if (m_EffectItem) {
+        m_EffectItem->transform()->SetLocalScale(engine::Vector3());
+        m_EffectItem->transform()->SetLocalPosition(engine::Vector3());
+        Show(m_EffectItem, true);
+        engine::Routine flight = adventure::FlyTreasureItem(m_EffectItem, TUEASURE_SHOW_TIME);
+        co_await std::move(flight);
+        if (!self) co_return;
+        if (!m_ItemGo && m_ElementItem && m_EffectItem) {
+            m_ItemGo = engine::Object::Instantiate(m_ElementItem.get(), m_EffectItem->transform());
+            if (m_ItemGo) {
+                m_ItemGo->SetActive(true);
+                m_Element = adventure::Ensure<ElementItem>(*m_ItemGo);
+            }
+        }
+        if (m_Element && firstDropItems && m_EffectItem)
+            adventure::ShowTreasureItem(*m_Element, *firstDropItems, m_EffectItem->transform());
+    }
+    co_await engine::WaitForSeconds(1.5f);
+    if (!self) co_return;
+    for (const engine::Ref<engine::SceneObject>& node : {m_FirstReward, m_EffectText, m_EffectOpen, m_EffectItem, m_FirstRewardPos})
+        Show(node, false);
+    RemoveChest(chest);
+    if (CharacterManager* manager = CharacterManager::instance()) manager->ClearPkTreasureDrop();
+    if (autoPath && GlobalPlayerSetting::IsValid()) {
+        GlobalPlayerSetting::instance()->SetAutoPathFind(true);
+        EventNote::Invoke(EventKeys::DO_AUTO_PATH_MOVE);
+    }
 }
 
 void MapSceneUI::OnDisable() {

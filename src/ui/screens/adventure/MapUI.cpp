@@ -152,9 +152,11 @@ void MapUI::SetMapState(int level) {
     std::size_t slot = 0;
     if (auto everywhere = m_mapSceneData.find(kEverywhereGroup); everywhere != m_mapSceneData.end())
         for (const auto& [difficulty, map] : everywhere->second) SetElementStage(slot++, map);
-    for (std::size_t i = slot; i < m_mapList.size(); ++i) Show(m_mapList[i].m_Obj, false);
     if (auto maps = m_mapListScene.find(level); maps != m_mapListScene.end())
         for (const MapData& map : maps->second) SetElementStage(slot++, map);
+    // Only the nodes left over are hidden: a node that shows a map of the new
+    // difficulty stays active instead of going off and on again.
+    for (std::size_t i = slot; i < m_mapList.size(); ++i) Show(m_mapList[i].m_Obj, false);
     SetNodeAnimation();
     SetMapPos();
 }
