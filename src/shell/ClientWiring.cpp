@@ -89,6 +89,7 @@
 #include "ui/screens/adventure/ExploreWindowsLink.h"
 #include "ui/screens/adventure/MazeScreenLink.h"
 #include "ui/screens/collection/CollectionComponents.h"
+#include "ui/screens/collection/CollectionScreensLink.h"
 #include "ui/screens/mall/MallScreensLink.h"
 #include "ui/screens/mall/ShiftUI.h"
 #include "world/scene/ISceneScreens.h"
@@ -503,4 +504,6 @@ void ClientWiring::WireProviders() {
     Service<IHeroScreens>::Wire(std::make_shared<TzUI::HeroScreensLink>());
     // The accessory composer: the grid's material picks.
     Service<TzUI::IAccessoryComposeScreen>::Wire(std::make_shared<TzUI::AccessoryComposeLink>());
+    // The collection screens: the puzzle reward show.
+    Service<ICollectionScreens>::Wire(std::make_shared<TzUI::CollectionScreensLink>());
 }

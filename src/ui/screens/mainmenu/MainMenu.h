@@ -319,7 +319,6 @@ private:
 // emptied with every world reset.
 struct MainMenuHooks {
     std::function<void(UI&, int activityID, int endTime, int page)> BeFall;  // BeFallUI fields
-    std::function<void(UI&, int tab)> PuzzleChangeType;                 // PuzzleUI.m_ChangeType
 
     static MainMenuHooks& Get();
 };

@@ -46,6 +46,7 @@
 #include "ui/screens/adventure/MapEventUI.h"
 #include "ui/screens/adventure/MapUI.h"
 #include "ui/screens/collection/AchievementUI.h"
+#include "ui/screens/collection/PuzzleUI.h"
 #include "ui/screens/hero/ArmyUI.h"
 #include "ui/screens/mall/GachaUI.h"
 #include "ui/screens/mall/ShopUI.h"
@@ -91,7 +92,7 @@ void GachaTab(UI& s, const EntryArgs& a) { GachaUI::SetGachaTab(s, a[0]); }
 void GuildAllowJoin(UI& s, const EntryArgs& a) { GuildJoinUI::SetAllowJoin(s, a[0] != 0); }
 void GuildPointShowType(UI& s, const EntryArgs& a) { GuildMainUI::SetPointShowType(s, a[0]); }
 void MapSet(UI& s, const EntryArgs& a) { MapUI::SetOpening(s, a[0], a[1]); }
-void PuzzleChangeType(UI& s, const EntryArgs& a) { Set(Hooks().PuzzleChangeType, s, a[0]); }
+void PuzzleChangeType(UI& s, const EntryArgs& a) { PuzzleUI::SetChangeType(s, a[0]); }
 void AchievementTab(UI& s, const EntryArgs& a) { AchievementUI::SetOpeningTab(s, a[0]); }
 
 // The mailbox on the entry's box.
