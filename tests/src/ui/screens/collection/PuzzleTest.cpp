@@ -22,6 +22,7 @@
 #include "data/tables/PuzzleQueryTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/InputSource.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "native/sdk/SdkDevice.h"
 #include "net/receive/ICollectionScreens.h"
@@ -33,6 +34,7 @@
 #include "ui/screens/collection/PuzzleRows.h"
 #include "ui/screens/collection/PuzzleUI.h"
 #include "ui/screens/collection/WindowPuzzleGuide.h"
+#include "ui/screens/collection/WindowPuzzlePiece.h"
 #include "ui/screens/collection/WindowPuzzleShow.h"
 
 using TzUI::ElementPuzzle;
@@ -121,7 +123,7 @@ protected:
             row.m_Icon = "item_" + std::to_string(item);
             row.m_Name = "item" + std::to_string(item);
             row.m_ItemType = item < 28000 ? EItemType::eIT_Trophy : EItemType::eIT_Puzzle;
-            row.m_ItemColor = eICT_Blue;
+            row.m_ItemColor = item == 28009 || item == 28010 ? eICT_White : eICT_Blue;
             row.m_StackLimit = 999;
             tables.Row<ItemQueryTable>(std::move(row));
         }
@@ -277,6 +279,32 @@ TEST_F(Puzzle, ExactGemsEnableTheConfirmAndTheChangeIsSentOneAndAHalfSecondsLate
     })) << "the server asks for the slot's other piece";
     EXPECT_EQ(SpentReports(), spentBefore + 1);
     EXPECT_EQ(TextOf(screen, "main/currency/num_currency"), "1050") << "the server's wallet: 1150 less 100";
+}
+
+TEST_F(Puzzle, TheCatalogueGroupsThePiecesByColourAndStacksTheGroupsThatHaveAny) {
+    PuzzleUI* screen = Open("b", 1);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(Press(screen, "main/btn_piece"));
+    Arrive();
+    auto* catalogue = TzUI::MainUI::GetWindowUI<TzUI::WindowPuzzlePiece>(EUI::window_puzzle_piece);
+    ASSERT_NE(catalogue, nullptr);
+    // Two white pieces (one row), four blue ones (two rows, as every group
+    // after the first); no purple, orange or golden piece.
+    TzUI::ElementPuzzleGroup* white = catalogue->Group(0);
+    TzUI::ElementPuzzleGroup* blue = catalogue->Group(1);
+    ASSERT_TRUE(white != nullptr && blue != nullptr);
+    ASSERT_EQ(white->Entries().size(), 2u);
+    ASSERT_EQ(blue->Entries().size(), 4u);
+    EXPECT_EQ(TextOf(white->Entries()[0].get()->transform(), "num_number"), "1") << "28009 x1";
+    EXPECT_EQ(TextOf(blue->Entries()[0].get()->transform(), "num_number"), "4") << "28001 x4";
+    EXPECT_EQ(TextOf(blue->Entries()[2].get()->transform(), "num_number"), "0");
+    for (int k = 2; k < TzUI::WindowPuzzlePiece::GROUP_COUNT; ++k) EXPECT_FALSE(catalogue->Group(k)->gameObject()->activeSelf()) << k;
+    const auto* whiteArea = white->gameObject()->GetComponent<engine::RectTransform>().get();
+    const auto* blueArea = blue->gameObject()->GetComponent<engine::RectTransform>().get();
+    EXPECT_FLOAT_EQ(whiteArea->sizeDelta().y, 120.0f);
+    EXPECT_FLOAT_EQ(blueArea->anchoredPosition().y, -120.0f);
+    EXPECT_FLOAT_EQ(blueArea->sizeDelta().y, 240.0f);
+    EXPECT_FLOAT_EQ(catalogue->Content()->sizeDelta().y, 360.0f);
 }
 
 TEST_F(Puzzle, AClaimOpensTheRewardShowForThreeSeconds) {
