@@ -12,20 +12,12 @@
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
 
-#include "SamplePatch.h"
-#include "assets/ResourceLoader.h"
-#include "data/local/CharacterManager.h"
-#include "data/player/DB.h"
+#include "SampleScreens.h"
 #include "data/tables/HeroCollectQueryTable.h"
 #include "data/tables/QueryDB.h"
 #include "engine/App.h"
 #include "engine/Log.h"
-#include "engine/ObjectTemplate.h"
-#include "engine/SceneObject.h"
-#include "engine/assets/Resources.h"
-#include "shell/ClientWiring.h"
 #include "ui/framework/MainUI.h"
 #include "ui/screens/collection/CollectionUI.h"
 
@@ -37,25 +29,6 @@ constexpr float kFrame = 1.0f / 30.0f;
 constexpr int kMaxFrames = 600;
 constexpr int kHero = 1001;
 using EUI = TzUI::UIName::EUI;
-
-// The loader over the sample patch, the tables, the data root and the
-// screen manager of the sample's built-in resources; false when any of it
-// failed.
-bool StartManager(const fs::path& cache) {
-    engine::Ref<tzbench::LoaderHost> host = tzbench::StartSampleLoader(cache);
-    if (!host || !tzbench::RunToEnd(host.get(), ResourceLoader::LoadTable())) return false;
-    engine::Ref<QueryDB> tables = QueryDB::instance();
-    if (!tzbench::RunToEnd(host.get(), tables->InitDB(*ResourceLoader::Adapter()))) return false;
-    tables->gameObject()->AddComponent<DB>();
-    CharacterManager::instance();
-    ClientWiring::RegisterComponents();
-    engine::Resources::SetRoot(TZ_SOURCE_DIR "/content/sample/resources");
-    std::shared_ptr<const nlohmann::json> manager =
-        engine::Resources::Load("UI/UIManager", engine::AssetKind::Template).As<const nlohmann::json>();
-    if (!manager) return false;
-    engine::Ref<engine::SceneObject> go = engine::ObjectTemplate::Instantiate(*manager, nullptr, false);
-    return go && TzUI::MainUI::main() != nullptr;
-}
 
 bool Answers() {
     const TzUI::MainUI* manager = TzUI::MainUI::main();
@@ -83,7 +56,7 @@ void BM_EncyclopediaPageFramesUntilItAnswersTaps(benchmark::State& state) {
     engine::Log::SetEnabled(false);
     const fs::path cache = fs::temp_directory_path() / ("tz_bench_collection_" + std::to_string(::getpid()));
     const HeroCollectQueryRow* row = nullptr;
-    if (StartManager(cache))
+    if (tzbench::StartSampleScreens(cache))
         if (const HeroCollectQueryTable* collect = QueryDB::HeroCollect()) row = collect->GetDataByHeroID(kHero);
     if (row == nullptr) {
         state.SkipWithError("the packed sample patch (content/sample/patch of the build) gave no screen manager or no collection row of hero 1001");

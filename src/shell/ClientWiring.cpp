@@ -93,6 +93,7 @@
 #include "ui/screens/adventure/ExploreWindowsLink.h"
 #include "ui/screens/adventure/MazeScreenLink.h"
 #include "ui/screens/collection/CollectionComponents.h"
+#include "ui/screens/collection/CollectionScreensLink.h"
 #include "ui/screens/mall/MallScreensLink.h"
 #include "ui/screens/mall/ShiftUI.h"
 #include "world/scene/ISceneScreens.h"
@@ -523,4 +524,6 @@ void ClientWiring::WireProviders() {
     Service<ITutorialGuide>::Wire(std::make_shared<TutorialGuideLink>());
     Service<ITutorialSteps>::Wire(std::make_shared<TutorialStepsLink>());
     Service<TzTurnBattle::IBattleTutorial>::Wire(std::make_shared<BattleTutorialLink>());
+    // The collection screens: the puzzle reward show.
+    Service<ICollectionScreens>::Wire(std::make_shared<TzUI::CollectionScreensLink>());
 }

@@ -94,6 +94,9 @@ enum MessageId : std::uint16_t {
     // the tower and the event stages (SampleTower)
     kTowerRank = 167,         // S->C ranking event kind (0-5), tower level, the player map (kinds 1 and 4)
     kActivityList = 168,      // S->C kind (0 clear, 1 add), activity id
+    // the puzzle boards (SamplePuzzle)
+    kPuzzleFlow = 146,        // S->C a server event code (77 a board, 78 a claim's reward), then the values its
+                              //      receiver reads (script stack 2 on)
 };
 
 // Kinds of kPlayerCard: the card asked for ("UIChatGetOtherPlayerData"), the

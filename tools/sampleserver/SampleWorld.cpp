@@ -155,14 +155,15 @@ SampleWorld::Replies SampleWorld::EnterWorld(const Session& session) const {
     replies.push_back(Currencies(ch));
     for (const auto& [node, state] : ch.nodes) replies.push_back(NodeStateOf(ch, node));
     for (WireMessage& m : Missions(ch)) replies.push_back(std::move(m));
-    // The item mall's shelves and sign-in, the heroes' comments and ratings
-    // and the open activities come at the end of the login sync, before its
-    // entry into the capital.
+    // The item mall's shelves and sign-in, the heroes' comments and ratings,
+    // the open activities and the puzzle pieces and boards come at the end of
+    // the login sync, before its entry into the capital.
     Replies sync = SampleLoginSync::Messages(ch.id);
     m_achieve.EnterWorld(ch.id, sync);
     Replies mall = SampleMall::EnterWorld(ch.mall);
     for (WireMessage& m : m_collection.EnterWorld(ch.id)) mall.push_back(std::move(m));
     for (WireMessage& m : SampleTower::OpenActivities()) mall.push_back(std::move(m));
+    for (WireMessage& m : m_puzzle.EnterWorld(ch.id)) mall.push_back(std::move(m));
     sync.insert(sync.empty() ? sync.end() : sync.end() - 1, mall.begin(), mall.end());
     // The star achievements join the sync's achievement list.
     WireMessage stars = StarAchievements(ch);
@@ -350,6 +351,11 @@ SampleWorld::Replies SampleWorld::OnRequest(const Session& session, const WireMe
         }
         if (std::optional<Replies> replies = m_costume.OnRequest(ch->id, ch->currencies, function, values, paid)) {
             if (paid) replies->push_back(Currencies(*ch));
+            return *replies;
+        }
+        // The puzzle boards: the wallet before the board, which redraws the board screen.
+        if (std::optional<Replies> replies = m_puzzle.OnRequest(ch->id, ch->currencies, function, values, paid)) {
+            if (paid) replies->insert(replies->begin(), Currencies(*ch));
             return *replies;
         }
         if (std::optional<Replies> replies =

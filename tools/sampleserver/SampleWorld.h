@@ -28,6 +28,7 @@
 #include "SampleMall.h"
 #include "SampleMaze.h"
 #include "SampleProtocol.h"
+#include "SamplePuzzle.h"
 #include "SampleSocial.h"
 #include "SampleTower.h"
 #include "native/scripthost/WireCodec.h"
@@ -211,6 +212,7 @@ private:
     SampleArena m_arena;
     SampleCollection m_collection;
     SampleCostume m_costume;
+    SamplePuzzle m_puzzle;
     SampleAchieve m_achieve;
     SampleExpedition m_expedition;
     SampleGuild m_guild;

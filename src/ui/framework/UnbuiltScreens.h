@@ -13,8 +13,6 @@
 namespace TzUI {
 
 inline constexpr UIName::EUI kUnbuiltScreens[] = {
-    // heroes and teams
-    UIName::EUI::ui_puzzle,
     // guilds
     UIName::EUI::ui_gwar_main,
 };

@@ -16,6 +16,12 @@
 #include "ui/screens/collection/WindowFilter.h"
 #include "ui/screens/collection/WindowGuide.h"
 #include "ui/screens/collection/WindowReward.h"
+// the puzzle boards
+#include "ui/screens/collection/PuzzleRows.h"
+#include "ui/screens/collection/PuzzleUI.h"
+#include "ui/screens/collection/WindowPuzzleGuide.h"
+#include "ui/screens/collection/WindowPuzzlePiece.h"
+#include "ui/screens/collection/WindowPuzzleShow.h"
 
 namespace TzUI {
 
@@ -60,6 +66,16 @@ void RegisterCollectionComponents() {
     engine::ComponentRegistry::Register<ElementDailyActivity>();
     engine::ComponentRegistry::Register<WindowGuide>();
     engine::ComponentRegistry::Register<WindowReward>();
+    // the puzzle boards
+    engine::ComponentRegistry::Register<PuzzleUI>();
+    engine::ComponentRegistry::Register<PuzzleLoopTableViewController>();
+    engine::ComponentRegistry::Register<PuzzleLoopTableViewCell>();
+    engine::ComponentRegistry::Register<ElementPuzzle>();
+    engine::ComponentRegistry::Register<ElementPiece>();
+    engine::ComponentRegistry::Register<WindowPuzzleGuide>();
+    engine::ComponentRegistry::Register<WindowPuzzlePiece>();
+    engine::ComponentRegistry::Register<ElementPuzzleGroup>();
+    engine::ComponentRegistry::Register<WindowPuzzleShow>();
 }
 
 }  // namespace TzUI

@@ -7,11 +7,8 @@
 #include "data/local/CharacterManager.h"
 #include "data/local/LockManager.h"
 #include "data/player/DailyActivityDB.h"
-#include "data/player/GuildDB.h"
-#include "data/player/GuildData.h"
 #include "data/tables/DailyActivityQueryTable.h"
 #include "data/tables/QueryDB.h"
-#include "data/tables/TransportQueryTable.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -22,8 +19,8 @@
 #include "ui/lists/ItemListContent.h"
 #include "ui/lists/ItemUI.h"
 #include "ui/screens/adventure/MapEventUI.h"
-#include "ui/screens/adventure/MapStageUI.h"
 #include "ui/screens/adventure/MapUI.h"
+#include "ui/screens/collection/CollectionGuides.h"
 #include "ui/screens/collection/CollectionNodes.h"
 #include "ui/screens/guild/GuildJoinUI.h"
 #include "ui/screens/mainmenu/MainMenu.h"
@@ -36,46 +33,14 @@ namespace TzUI {
 namespace {
 
 using EUI = UIName::EUI;
+using collection::InGuild;
+using collection::OpenPrepared;
+using collection::OpenScreen;
+using collection::OpenStage;
 
 const DailyActivityQueryRow* Row(int id) {
     const DailyActivityQueryTable* table = QueryDB::DailyActivity();
     return table != nullptr ? table->GetDataByID(id) : nullptr;
-}
-
-// The manager shows the screen itself once it has loaded.
-void Direct(EUI ui) { MainUI::LoadUI<UI>(ui, true); }
-
-// The screen is loaded without being shown, set up, then shown.
-void Prepared(EUI ui, std::function<void(UI&)> set) {
-    MainUI::LoadUI<UI>(ui, false, [set = std::move(set)](UI* screen) {
-        if (screen == nullptr) return;
-        set(*screen);
-        MainUI::SetUI(screen);
-    });
-}
-
-// The stage screen of a transport row.
-void OpenStage(int transportID) {
-    const TransportQueryTable* table = QueryDB::Transport();
-    const TransportQueryRow* row = table != nullptr ? table->GetDataByID(transportID) : nullptr;
-    if (row == nullptr) {
-        engine::Log::Error(engine::Format("WindowGuide: transport {0} has no row", transportID));
-        return;
-    }
-    const int id = row->m_ID;
-    const std::string name = row->m_areaName.str();
-    Prepared(EUI::ui_map_stage, [id, name](UI& screen) {
-        if (auto* stage = dynamic_cast<MapStageUI*>(&screen)) {
-            stage->ID = id;
-            stage->Name = name;
-        }
-    });
-}
-
-bool InGuild() {
-    GuildDB* guilds = CharacterManager::GetGuildDB();
-    std::shared_ptr<GuildData> guild = guilds != nullptr ? guilds->GuildData() : nullptr;
-    return guild && guild->IsHaveGuild();
 }
 
 }  // namespace
@@ -135,44 +100,44 @@ void WindowGuide::GotoFinishTarget() {
     switch (row->m_guideType) {
         case eDAG_Level:
             if (v != 0) OpenStage(v);
-            else Direct(EUI::ui_map);
+            else OpenScreen(EUI::ui_map);
             break;
-        case eDAG_TowerUI: Direct(EUI::ui_map_tower); break;
-        case eDAG_HeroUI: Direct(EUI::ui_team); break;
-        case eDAG_GemUI: Direct(EUI::ui_gem); break;
-        case eDAG_CollosseumUI: Direct(EUI::ui_pvp_main); break;
+        case eDAG_TowerUI: OpenScreen(EUI::ui_map_tower); break;
+        case eDAG_HeroUI: OpenScreen(EUI::ui_team); break;
+        case eDAG_GemUI: OpenScreen(EUI::ui_gem); break;
+        case eDAG_CollosseumUI: OpenScreen(EUI::ui_pvp_main); break;
         case eDAG_ActivityUI:
             if (v != 0)
-                Prepared(EUI::ui_map_event, [v](UI& screen) { MapEventUI::SetOpening(screen, v); });
-            else Direct(EUI::ui_map_event);
+                OpenPrepared(EUI::ui_map_event, [v](UI& screen) { MapEventUI::SetOpening(screen, v); });
+            else OpenScreen(EUI::ui_map_event);
             break;
-        case eDAG_FriendUI: Direct(EUI::ui_friend); break;
+        case eDAG_FriendUI: OpenScreen(EUI::ui_friend); break;
         case eDAG_ItemUI:
-            Prepared(EUI::ui_item, [v](UI& screen) {
+            OpenPrepared(EUI::ui_item, [v](UI& screen) {
                 if (auto* bag = dynamic_cast<ItemUI*>(&screen)) bag->ItemTabType = static_cast<ItemUI::EItemTabType>(v);
             });
             break;
-        case eDAG_ShopUI: Prepared(EUI::ui_shop, [v](UI& screen) { ShopUI::SetShopSort(screen, v); }); break;
-        case eDAG_GachaUI: Prepared(EUI::ui_gacha, [v](UI& screen) { GachaUI::SetGachaTab(screen, v + 1); }); break;
+        case eDAG_ShopUI: OpenPrepared(EUI::ui_shop, [v](UI& screen) { ShopUI::SetShopSort(screen, v); }); break;
+        case eDAG_GachaUI: OpenPrepared(EUI::ui_gacha, [v](UI& screen) { GachaUI::SetGachaTab(screen, v + 1); }); break;
         case eDAG_FamilyUI:
             if (InGuild()) {
                 MainMenu::UpdateGuildData();
-                Direct(EUI::ui_guild_main);
+                OpenScreen(EUI::ui_guild_main);
             } else {
                 SendData::luaGetFamilyJoin("", 1, 0);
                 SendData::luaGetCharApply();
-                Prepared(EUI::ui_guild_join, [](UI& screen) { GuildJoinUI::SetAllowJoin(screen, true); });
+                OpenPrepared(EUI::ui_guild_join, [](UI& screen) { GuildJoinUI::SetAllowJoin(screen, true); });
             }
             break;
         case eDAG_Explore:
             if (v != 0)
                 OpenStage(v);
             else
-                Prepared(EUI::ui_map, [](UI& screen) {
+                OpenPrepared(EUI::ui_map, [](UI& screen) {
                     if (auto* map = dynamic_cast<MapUI*>(&screen)) map->m_MapLevel = eDT_Level2;
                 });
             break;
-        case eDAG_RaidUI: Direct(EUI::ui_raid); break;
+        case eDAG_RaidUI: OpenScreen(EUI::ui_raid); break;
         case eDAG_Chat: WindowChat::OpenGroup(); break;
         default: break;
     }

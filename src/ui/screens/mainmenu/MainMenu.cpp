@@ -74,8 +74,6 @@ void OnChatHint(bool hint) { Show(MainMenu::bar().m_IconPoint, hint); }
 
 MainMenu::Bar& MainMenu::bar() { return Resettable<Bar>::Get(); }
 
-MainMenuHooks& MainMenuHooks::Get() { return Resettable<MainMenuHooks>::Get(); }
-
 bool MainMenu::IsHub() const { return gameObject() != nullptr && gameObject()->name() == kHubName; }
 
 MainMenu* MainMenu::Hub() { return MainUI::GetUI<MainMenu>(UIName::EUI::ui_menu); }

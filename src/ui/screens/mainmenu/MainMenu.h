@@ -16,8 +16,7 @@
 // MainMenuEntries.h): the screen, the guard, the menu toggle, the notice
 // points, the arguments and the steps of the entry's own, run by OpenEntry.
 // Feature screens that are not built yet open through the screen manager by
-// their name (which logs a missing template and leaves the hub as it is);
-// what an entry sets on such a screen goes through MainMenuHooks.
+// their name (which logs a missing template and leaves the hub as it is).
 //
 // The implementation is split by concern: MainMenu.cpp (set-up, bar, top
 // bar, refreshes, notices, music, the daily reset), MainMenu_Entries.cpp
@@ -306,21 +305,6 @@ private:
     bool ToggleInteractable(EMenuType type) const;
     bool HasGuild() const;
     engine::Routine WaitGuildMain();
-};
-
-// What the hub's entries set on the screens they open, for the feature
-// screens that take fields before their Init and are not built yet; an empty
-// hook means the screen opens without that field. Nothing in the client sets
-// them: a slot stays only until its screen's issue replaces the entry with the
-// direct call (screens are one layer, so the hub calls the built screen
-// itself). That issue makes the fields step of the entry's row in
-// MainMenu_Entries.cpp (or an opener of the row) set the screen's own fields,
-// and deletes the slot; when the last slot goes, the set goes. One process-wide set,
-// emptied with every world reset.
-struct MainMenuHooks {
-    std::function<void(UI&, int tab)> PuzzleChangeType;                 // PuzzleUI.m_ChangeType
-
-    static MainMenuHooks& Get();
 };
 
 }  // namespace TzUI

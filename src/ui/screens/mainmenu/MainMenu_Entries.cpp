@@ -46,6 +46,7 @@
 #include "ui/screens/adventure/MapEventUI.h"
 #include "ui/screens/adventure/MapUI.h"
 #include "ui/screens/collection/AchievementUI.h"
+#include "ui/screens/collection/PuzzleUI.h"
 #include "ui/screens/hero/ArmyUI.h"
 #include "ui/screens/mall/GachaUI.h"
 #include "ui/screens/mall/ShopUI.h"
@@ -72,16 +73,6 @@ void RemovePoints(int type) {
 }
 
 // ---- fields steps: what an entry sets on its arriving screen ----
-// While a screen is not built, its step hands the fields to its MainMenuHooks
-// slot (nothing when the slot is empty). The issue that builds the screen
-// makes the step set the screen's own fields, and deletes the slot.
-
-template <class Hook, class... Args>
-void Set(const Hook& hook, Args&&... args) {
-    if (hook) hook(std::forward<Args>(args)...);
-}
-
-MainMenuHooks& Hooks() { return MainMenuHooks::Get(); }
 
 // Sets nothing, but the hub pushes the screen (it is dropped when the hub
 // went while it loaded).
@@ -92,7 +83,7 @@ void GachaTab(UI& s, const EntryArgs& a) { GachaUI::SetGachaTab(s, a[0]); }
 void GuildAllowJoin(UI& s, const EntryArgs& a) { GuildJoinUI::SetAllowJoin(s, a[0] != 0); }
 void GuildPointShowType(UI& s, const EntryArgs& a) { GuildMainUI::SetPointShowType(s, a[0]); }
 void MapSet(UI& s, const EntryArgs& a) { MapUI::SetOpening(s, a[0], a[1]); }
-void PuzzleChangeType(UI& s, const EntryArgs& a) { Set(Hooks().PuzzleChangeType, s, a[0]); }
+void PuzzleChangeType(UI& s, const EntryArgs& a) { PuzzleUI::SetChangeType(s, a[0]); }
 void AchievementTab(UI& s, const EntryArgs& a) { AchievementUI::SetOpeningTab(s, a[0]); }
 
 // The mailbox on the entry's box.

@@ -225,7 +225,9 @@ TEST_F(SampleGame, EveryNamedIdExists) {
         Need(item, c.m_ItemID, "altar piece");
     }
     for (const auto& p : QueryDB::Puzzle()->m_TableData) {
-        Need(item, p.m_ItemID, "altar reward");
+        // A hero board rewards a hero, the others an item.
+        if (p.m_Type == PuzzleType::ePT_Hero) Need(QueryDB::Hero(), p.m_ItemID, "altar hero");
+        else Need(item, p.m_ItemID, "altar reward");
         if (!comboGroups.count(p.m_ComboGroupID)) m_Missing.push_back("altar combination " + std::to_string(p.m_ComboGroupID));
     }
     for (const auto& p : QueryDB::Point()->m_TableData) Need(text, p.m_TextIndex, "hint text");

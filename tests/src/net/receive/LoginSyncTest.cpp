@@ -78,9 +78,10 @@ TEST_F(LoginSync, TheSampleCharactersSyncFillsTheDataModel) {
     ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_SelectServer(); }));
     ASSERT_TRUE(NativeBridge::CallLuaScript("UIConfirmEnterWorld", {1}));
     ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_MigrationEnd(); }));
-    // 507 server events, the sixteen star stones and the open activities among
-    // them (and twelve hero records handed over by script function).
-    EXPECT_EQ(events, 507);
+    // 515 server events, the sixteen star stones, the open activities and the
+    // four puzzle pieces and boards among them (and twelve hero records handed
+    // over by script function).
+    EXPECT_EQ(events, 515);
 
     // The character sheet and currencies.
     auto me = Me();
@@ -151,9 +152,9 @@ TEST_F(LoginSync, TheSampleCharactersSyncFillsTheDataModel) {
 
     // The refresh codes, in order: sheet, currencies, talents with their
     // power change, the buff grid, achievements, the item mall's welfare
-    // gifts, the heroes' comments and ratings, the hearts, then the world's
-    // welcome (eER_MigrationEnd).
-    EXPECT_EQ(refreshes, (std::vector<int>{6, 2, 6, 26, 86, 61, 24, 81, 55, 55, 53, 10}));
+    // gifts, the heroes' comments and ratings, the four puzzle boards, the
+    // hearts, then the world's welcome (eER_MigrationEnd).
+    EXPECT_EQ(refreshes, (std::vector<int>{6, 2, 6, 26, 86, 61, 24, 81, 55, 55, 83, 83, 83, 83, 53, 10}));
     EXPECT_EQ(me->HeartPoint(), 5);
     EXPECT_EQ(me->TodayHeart(), 0);
 
