@@ -15,8 +15,6 @@ namespace TzUI {
 inline constexpr UIName::EUI kUnbuiltScreens[] = {
     // heroes and teams
     UIName::EUI::ui_puzzle,
-    // guilds
-    UIName::EUI::ui_gwar_main,
     // maps and battles outside the main road
     UIName::EUI::ui_raid,
     UIName::EUI::ui_befall,
