@@ -419,6 +419,16 @@ TEST_F(GuildWar, TheOwnSideCarriesNoBuffsAndTheMapKeepsDefenderSumsInItsRows) {
     Phase(eFWS_Fight);
     TzUI::GWarGameUI* map = Map();
     ASSERT_NE(map, nullptr);
+    // The start effect plays once per war, whichever map shows it.
+    EXPECT_TRUE(Shown(map, "effect_start"));
+    EXPECT_EQ(GlobalPlayerSetting::instance()->GWarStart(), Store().GWarEnemyData()->WarID());
+    ASSERT_TRUE(Press(map, "effect_start"));
+    EXPECT_FALSE(Shown(map, "effect_start"));
+    MainUI::DestroyUI(EUI::ui_gwar_game);
+    Arrive();
+    map = Map();
+    ASSERT_NE(map, nullptr);
+    EXPECT_FALSE(Shown(map, "effect_start"));
     EXPECT_FLOAT_EQ(TzUI::GWarGameUI::ScoreBar(0, 0), 1.0f);
     EXPECT_FLOAT_EQ(TzUI::GWarGameUI::ScoreBar(30, 10), 0.75f);
     TzUI::WindowGwar* w = Open(map, eGST_Crystal, 1);
