@@ -317,7 +317,7 @@ void GWarMainUI::SetEnemyGuildData() {
     if (enemy) {
         gwar::RequestFlag(MainUI::CommonLoader(), gwar::FlagNames(*enemy), m_EnemyFlag);
         mall::SetText(m_EnemyLevel.get(), std::to_string(enemy->Lv()));
-        mall::SetText(m_EnemyName.get(), enemy->Name());
+        mall::SetText(m_EnemyName.get(), guild::Plain(enemy->Name()));
         mall::SetText(m_EnemyRecord.get(), std::to_string(enemy->WarPoint()));
         // The enemy's participation over its own guild's capacity.
         mall::SetText(m_EnemyMember.get(), engine::Format("{0}/{1}", enemy->GetJoinWarMembers(), gwar::Capacity(enemy->Lv())));

@@ -160,8 +160,8 @@ void GWarResultUI::SetTop() {
     Show(m_ImgLose, army < enemy);
     mall::SetText(m_ScoreArmy.get(), std::to_string(army));
     mall::SetText(m_ScoreEnemy.get(), std::to_string(enemy));
-    if (store->GuildData()) mall::SetText(m_NameArmy.get(), store->GuildData()->Name());
-    if (store->GWarEnemyData()) mall::SetText(m_NameEnemy.get(), store->GWarEnemyData()->Name());
+    if (store->GuildData()) mall::SetText(m_NameArmy.get(), guild::Plain(store->GuildData()->Name()));
+    if (store->GWarEnemyData()) mall::SetText(m_NameEnemy.get(), guild::Plain(store->GWarEnemyData()->Name()));
 }
 
 void GWarResultUI::InitResultPage() {
