@@ -37,6 +37,8 @@
 #include "ui/screens/guild/GWarMainUI.h"
 #include "ui/screens/guild/GWarMemberUI.h"
 #include "ui/screens/guild/GWarResultUI.h"
+#include "ui/screens/guild/GuildBannerLoopTableViewController.h"
+#include "ui/screens/guild/GuildCommon.h"
 #include "ui/screens/guild/WindowGwar.h"
 #include "ui/screens/guild/WindowLog.h"
 
@@ -72,6 +74,14 @@ TEST(GuildWarTimes, TheSeasonEndsAtFiveOnTheUtcPlusEightClockEveryCycle) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(GWarMainUI::SeasonLeft(c.startDay, c.cycle, c.server), c.left) << c.startDay << " " << c.server;
+}
+
+TEST(GuildWarTimes, TheLogCountsWholeDaysInItsHours) {
+    struct Case {
+        int ago, hours, minutes;
+    } cases[] = {{26 * 3600 + 5 * 60, 26, 5}, {59, 0, 0}, {3600, 1, 0}, {-30, 0, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(TzUI::SlotGWarLog::SinceFight(1'700'000'000, 1'700'000'000 - c.ago), std::make_pair(c.hours, c.minutes)) << c.ago;
 }
 
 class GuildWar : public GuildFixture {
@@ -270,6 +280,11 @@ TEST_F(GuildWar, ThePreparationShowsTheEnemyAndCountsDownToTheFight) {
     EXPECT_EQ(TextOf(hub, enemy + "num_member02"), "3/24") << "over Raven's own capacity (level 2)";
     EXPECT_TRUE(Shown(hub, "team/btn_start"));
     EXPECT_FALSE(Shown(hub, "bottom/area_battle/area_apply"));
+    // Another guild's name is shown as plain text.
+    Store().GWarEnemyData()->SetName("<color=red>Raven</color>");
+    hub->SetEnemyGuildData();
+    EXPECT_EQ(TextOf(hub, enemy + "txt_name_enemy"), TzUI::guild::Plain("<color=red>Raven</color>"));
+    EXPECT_NE(TextOf(hub, enemy + "txt_name_enemy"), "<color=red>Raven</color>");
     const int now = Me().CurrentServerTime();
     for (const auto& [remaining, text] : std::vector<std::pair<int, std::string>>{{3725, "1時2分5秒"}, {-1, "0時0分0秒"}}) {
         Store().GWarTime = now - 3600 + remaining;
@@ -333,6 +348,10 @@ TEST_F(GuildWar, AnOfficerSetsACastlesDefenceByDragging) {
     Drop(w, Portrait(w, r[0]), 2);
     EXPECT_EQ(w->m_NewTeam, (std::vector<int>{r[1], 0, r[0]}));
     EXPECT_EQ(Own().GetMemberData(r[0])->TempWarFightDefendTarget, 2);
+    const auto tagShown = [w](int k) { return w->m_Tags[static_cast<std::size_t>(k)]->transform()->parent()->gameObject()->activeSelf(); };
+    EXPECT_TRUE(tagShown(0));
+    EXPECT_FALSE(tagShown(1)) << "an empty slot has no tag";
+    EXPECT_TRUE(tagShown(2));
     Sent();
     ASSERT_TRUE(Press(w, "window/btn_positive"));
     EXPECT_EQ(Named(Sent(), "UIFamilyWarSetTeam"),
@@ -517,6 +536,23 @@ TEST_F(GuildWar, TheEndOpensTheResultAndATieIsAWin) {
     EXPECT_EQ(TextOf(result, "bottom/page_result/area_guild/area_army/num_army01"), "0/4");
     EXPECT_EQ(TextOf(result, "bottom/page_result/area_guild/area_enemy/num_enemy01"), "0/3");
     EXPECT_EQ(TextOf(result, "bottom/page_result/area_guild/area_army/num_army06"), "100%") << "Raven made no fights";
+
+    // The guild banner opens the hub, which shows the result first when the member is to see it.
+    MainUI::DestroyUI(EUI::ui_gwar_result);
+    MainUI::DestroyUI(EUI::ui_gwar_main);
+    Arrive();
+    Own().GetMemberData(Me().ID())->SetShowScore(true);
+    engine::Ref<engine::SceneObject> node = engine::SceneObject::Create("banner");
+    engine::Ref<TzUI::ElementGuildBanner> banner = node->AddComponent<TzUI::ElementGuildBanner>();
+    banner->BannerType = TzUI::EGuildBannerType::EBTY_GuildWar;
+    Sent();
+    banner->OpenGuildWarUI();
+    Arrive();
+    auto* hub = MainUI::GetUI<GWarMainUI>(EUI::ui_gwar_main);
+    ASSERT_NE(hub, nullptr);
+    EXPECT_TRUE(hub->IsShowResult);
+    EXPECT_TRUE(MainUI::IsTopUI(EUI::ui_gwar_result));
+    EXPECT_EQ(Named(Sent(), "UIGetFamilyWarScore").size(), 1u);
 }
 
 TEST_F(GuildWar, EachSidesTotalsComeFromItsOwnParticipants) {
