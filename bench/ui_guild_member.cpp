@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Limit.h"
+#include "TemplateBatch.h"
 #include "data/player/BioHeroPlayerData.h"
 #include "data/player/DB.h"
 #include "data/player/GuildDB.h"
@@ -64,23 +65,6 @@ void AddMembers(int n) {
     }
 }
 
-// A finished batch holding the member row's template.
-class RowBatch : public IRequestAsset {
-public:
-    explicit RowBatch(ObjectTemplatePtr row) {
-        auto item = std::make_shared<RequestItem>("element_member", LoadingType::UI);
-        item->OnComplete(AssetHandle::Make(row));
-        m_Items.push_back(std::move(item));
-    }
-    const std::vector<std::shared_ptr<RequestItem>>& RequestList() const override { return m_Items; }
-    std::shared_ptr<RequestItem> Item(std::string_view) const override { return m_Items[0]; }
-    std::shared_ptr<RequestItem> Item(TzUI::UIName::EUI) const override { return m_Items[0]; }
-    std::shared_ptr<RequestItem> Item(int index) const override { return index == 0 ? m_Items[0] : nullptr; }
-
-private:
-    std::vector<std::shared_ptr<RequestItem>> m_Items;
-};
-
 void BM_GuildMemberRefresh47(benchmark::State& state) {
     benchsupport::LoadSampleTables(Loader());
     engine::RegisterUIComponents();
@@ -96,7 +80,7 @@ void BM_GuildMemberRefresh47(benchmark::State& state) {
         state.SkipWithError("the sample member templates are missing");
         return;
     }
-    RowBatch batch(row);
+    benchsupport::TemplateBatch batch("element_member", row);
     screen->Init(batch);
     // Every group unfolded, so each refresh refills all the rows.
     for (int rank = 0; rank < TzUI::GuildMemberUI::kRanks; ++rank)

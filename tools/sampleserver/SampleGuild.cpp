@@ -1,5 +1,7 @@
 #include "SampleGuild.h"
 
+#include "SampleGuildWar.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
@@ -81,7 +83,7 @@ WireMessage Summary(int kind, const SampleGuild::Guild& g, bool clearList) {
     for (int x : {g.markedSkill, g.usedSkill, used != g.skills.end() ? used->second.level : 0, g.usedUntil}) v.push_back(I(x));
     v.push_back(I(g.gold));
     for (int x : {g.raidDamage, 0, g.raidMode, g.raidModeBy, g.raidNextMode, g.raidNextBy}) v.push_back(I(x));
-    for (int x : {0, g.warState, 0, 0, 0}) v.push_back(I(x));  // war id, state, points, wins, rank
+    for (int x : {g.warID, g.warState, g.warPoint, 0, g.warRank}) v.push_back(I(x));  // war id, state, points, wins, rank
     v.push_back(B(clearList));
     return Flow(kFamilyData, std::move(v));
 }
@@ -89,7 +91,8 @@ WireMessage Summary(int kind, const SampleGuild::Guild& g, bool clearList) {
 WireMessage MemberOf(const SampleGuild::Guild& g, const SampleGuild::Member& m) {
     std::vector<WireValue> v = {I(g.id), I(m.id), I(m.level), I(1), S(m.name), I(m.lastLogin), I(0), I(0), I(m.rank)};
     for (std::size_t k = 0; k < 3; ++k) v.push_back(I(k < m.donate.size() ? m.donate[k] : 0));
-    for (int x : {m.donateTime, 0, 0, 0, 0, m.joinTime, m.joinWar ? 1 : 0, 0, 0, 0, 0, 0}) v.push_back(I(x));
+    for (int x : {m.donateTime, 0, 0, 0, 0, m.joinTime, m.joinWar ? 1 : 0, m.showScore ? 1 : 0, 0, 0, 0, m.warFights})
+        v.push_back(I(x));
     return Flow(kFamilyMember, std::move(v));
 }
 
@@ -155,7 +158,9 @@ bool MayEditTexts(int rank) { return rank >= kR3; }
 
 }  // namespace
 
-SampleGuild::SampleGuild() {
+SampleGuild::~SampleGuild() = default;
+
+SampleGuild::SampleGuild() : m_war(std::make_unique<SampleGuildWar>()) {
     Guild dawn;
     dawn.id = 301, dawn.name = "Dawn", dawn.level = 3, dawn.flag = 0x020102, dawn.cap = 26, dawn.members = 12;
     dawn.force = 52000, dawn.rank = 2, dawn.createTime = 1'690'000'000, dawn.freeJoin = true;
@@ -173,6 +178,20 @@ SampleGuild::SampleGuild() {
     gale.force = 9000, gale.rank = 4, gale.createTime = 1'699'000'000, gale.freeJoin = true;
     gale.leaderID = 9004, gale.leaderName = "Drift", gale.recruit = "<b>Newcomers</b>";
     m_guilds = {dawn, ember, frost, gale};
+}
+
+native::WireMessage SampleGuild::FlowOf(int code, Values values) { return Flow(code, std::move(values)); }
+native::WireMessage SampleGuild::ResultOf(int guild, int type, bool success) { return Result(guild, type, success, ""); }
+native::WireMessage SampleGuild::RefusalOf(int guild, int type, int code) { return Refused(guild, type, code); }
+native::WireMessage SampleGuild::SummaryOf(int kind, const Guild& g) { return Summary(kind, g, false); }
+native::WireMessage SampleGuild::MemberOf(const Guild& g, const Member& m) { return sampleserver::MemberOf(g, m); }
+
+bool SampleGuild::Command(const std::string& line) {
+    if (line != "war next") return false;
+    std::vector<Guild*> guilds;
+    for (Guild& g : m_guilds) guilds.push_back(&g);
+    m_war->Advance(guilds);
+    return true;
 }
 
 SampleGuild::Guild* SampleGuild::Find(int id) {
@@ -208,6 +227,7 @@ std::optional<SampleGuild::Replies> SampleGuild::OnRequest(const Asker& me, cons
     if (std::optional<Replies> managed = Manage(*g, m, function, values)) return managed;
     if (std::optional<Replies> skills = Skills(me, *g, m, function, values, paid)) return skills;
     if (std::optional<Replies> raid = Raid(me, *g, m, function, values, paid)) return raid;
+    if (std::optional<Replies> war = m_war->OnRequest(me, *g, m, function, values, paid)) return war;
     if (function == "UIGetFamilyLog" || function == "UIGetUpdateFamilyLog") {
         Replies r;
         for (std::size_t k = 0; k < g->log.size(); ++k) r.push_back(LogOf(g->log[k], static_cast<int>(k) + 1));

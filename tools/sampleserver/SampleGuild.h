@@ -24,11 +24,14 @@
 // and the values the receiver reads from the script stack.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "native/scripthost/WireCodec.h"
+
+namespace sampleserver { class SampleGuildWar; }
 
 namespace sampleserver {
 
@@ -62,6 +65,8 @@ public:
         int lastLogin = 0;  // seconds since 1970; 0 online
         int joinTime = 0;   // when it joined the guild
         bool joinWar = false;
+        bool showScore = false;  // the last war's result is to be shown
+        int warFights = 0;       // fights made in the war
         int donateTime = 0;
         std::vector<int> donate{1, 4, 5};  // donation rows of groups 1 to 3
     };
@@ -90,6 +95,7 @@ public:
         std::string info, recruit;
         int exp = 0, gold = 0;
         int warState = 0;  // EFamilyWarState
+        int warID = 0, warPoint = 0, warRank = 0;
         std::map<int, Member> roster;  // the world's characters in it
         std::map<int, Member> applicants;
         int jobs[4] = {0, 0, 0, 0};    // holders of the four jobs
@@ -102,10 +108,22 @@ public:
     };
 
     SampleGuild();
+    ~SampleGuild();
 
     // The answer to a guild request; none when it is not one (the world then
     // acknowledges it). `paid` is set when it changed the wallet.
     std::optional<Replies> OnRequest(const Asker& me, const std::string& function, const Values& values, bool& paid);
+
+    // A control command: "war next" moves every guild war one phase on.
+    bool Command(const std::string& line);
+
+    // The guild messages, for the guild war: a server event with its values,
+    // a result, a refusal with its war code, a summary of that data kind, a member.
+    static native::WireMessage FlowOf(int code, Values values);
+    static native::WireMessage ResultOf(int guild, int type, bool success);
+    static native::WireMessage RefusalOf(int guild, int type, int code);
+    static native::WireMessage SummaryOf(int kind, const Guild& g);
+    static native::WireMessage MemberOf(const Guild& g, const Member& m);
 
     // For tests of the sample world: a guild by id, and the guild of a character.
     Guild* Find(int id);
@@ -122,6 +140,7 @@ private:
                                 bool& paid);
     std::optional<Replies> Manage(Guild& g, Member& m, const std::string& function, const Values& values);
 
+    std::unique_ptr<SampleGuildWar> m_war;
     std::vector<Guild> m_guilds;
     std::map<int, int> m_applied;   // character -> guild applied to
     std::map<int, int> m_leftAt;    // character -> when it left a guild

@@ -75,6 +75,8 @@ enum MessageId : std::uint16_t {
                               //      then the values its receiver reads (script stack 2 on)
     // the guilds (SampleGuild)
     kGuildFlow = 166,         // S->C a server event code, then the values its receiver reads (script stack 2 on)
+    // the guild war (SampleGuildWar)
+    kGuildWarFlow = 169,      // S->C a FamilyMgr key, its table, the server event code that reads it
     // hero comments and ratings (SampleCollection)
     kCollectionComment = 198, // S->C kind (-1 clear, 0 a comment, 1 a liker, 2 the likers done, 3 batch end), its values
     kCollectionAppraise = 199,// S->C kind (-1 clear, 0 averages, 1 own scores), list of maps (HeroID, AppraiseScore in tenths)

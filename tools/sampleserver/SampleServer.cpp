@@ -167,6 +167,10 @@ bool SampleServer::Command(const std::string& line) {
         Log(line);
         return true;
     }
+    if (m_world.Command(line)) {
+        Log(line);
+        return true;
+    }
     return false;
 }
 

@@ -71,6 +71,8 @@ public:
     Replies EnterWorld(const Session& session) const;
     // One request of a client that has entered the world.
     Replies OnRequest(const Session& session, const native::WireMessage& request);
+    // A control command of the world ("war next"); false when it is none.
+    bool Command(const std::string& line) { return m_guild.Command(line); }
 
     // The entry into the capital (node 100), as a character that enters the
     // world stands there.

@@ -9,7 +9,8 @@
 // With --patch-dir it also serves that packed patch folder over HTTP, with the
 // redirect file "/patch/zn_hk.txt" and the setup file "/Android/setup.txt"
 // that name these servers, and prints "http <port>" as a third line.
-// With --control-stdin it reads the commands "kick login", "kick world" and
+// With --control-stdin it reads the commands "kick login", "kick world",
+// "war next" (every guild war one phase on) and
 // "quit" from standard input and stops when standard input ends. With
 // --ticket-file it keeps the world tickets it gives in FILE and takes those
 // already there, so a server started again lets its clients back in. With

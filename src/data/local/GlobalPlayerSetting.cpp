@@ -36,6 +36,7 @@ std::span<const SettingKeyRow> GlobalPlayerSetting::Keys() { return kKeys; }
 #define TZ_SETTING_LOAD_Flag(constant, accessor) m_##accessor = Read(constant) > 0;
 #define TZ_SETTING_LOAD_Read(constant, accessor)
 #define TZ_SETTING_LOAD_Own(constant, accessor)
+#define TZ_SETTING_LOAD_Mine(constant, accessor)
 
 void GlobalPlayerSetting::OnInitialize() {
     TZ_PLAYER_SETTING_KEYS(TZ_SETTING_LOAD)
@@ -84,4 +85,10 @@ std::string GlobalPlayerSetting::ReadFor(int charID, const SettingKey<SettingTex
 }
 void GlobalPlayerSetting::WriteFor(int charID, const SettingKey<SettingText>& key, std::string_view value) {
     engine::Prefs::SetString(CharacterKey(charID, key.name), value);
+}
+int GlobalPlayerSetting::ReadFor(int charID, const SettingKey<SettingInt>& key) {
+    return engine::Prefs::GetInt(CharacterKey(charID, key.name), key.fallback);
+}
+void GlobalPlayerSetting::WriteFor(int charID, const SettingKey<SettingInt>& key, int value) {
+    engine::Prefs::SetInt(CharacterKey(charID, key.name), value);
 }

@@ -91,7 +91,7 @@ struct SettingKeyRow {
     X(SETTING_GEM_SORT, "SETTING_GEM_SORT", Device, SettingText, "0;0;3", GemSort, ThreePart)                    \
     X(SETTING_ACCESSORY_SORT, "SETTING_ACCESSORY_SORT", Device, SettingText, "0;0;3", AccessorySort, ThreePart)  \
     X(SETTING_GUILD_SORT, "SETTING_GUILD_SORT", Device, SettingText, "0;0;3", GuildSort, ThreePart)              \
-    X(SETTING_GWAR_START, "SETTING_GWAR_START", Device, SettingInt, 0, GWarStart, Read)                          \
+    X(SETTING_GWAR_START, "SETTING_GWAR_START", Character, SettingInt, 0, GWarStart, Mine)                       \
     X(SETTING_BGM_VOLUME, "BGMVolume", Device, SettingFloat, 1.0f, BGMVolume, Field)                             \
     X(SETTING_SOUND_VOLUME, "SoundVolume", Device, SettingFloat, 1.0f, SoundVolume, Field)                       \
     X(SETTING_DIALOG_SPEED, "SETTING_DIALOG_SPEED", Device, SettingInt, 0, DialogSpeedState, Field)              \
@@ -142,6 +142,9 @@ struct SettingHeld<SettingText> {
     SettingHeld<type>::Value accessor() const { return Read(constant); }    \
     void Set##accessor(SettingHeld<type>::Value value) { Write(constant, value); }
 #define TZ_SETTING_ACCESSORS_Own(constant, type, accessor)
+#define TZ_SETTING_ACCESSORS_Mine(constant, type, accessor)                                      \
+    SettingHeld<type>::Value accessor() const { return ReadFor(SignedInCharacterID(), constant); } \
+    void Set##accessor(SettingHeld<type>::Value value) { WriteFor(SignedInCharacterID(), constant, value); }
 
 // The field of one row (Field, ThreePart, Flag), holding the default until loaded.
 #define TZ_SETTING_FIELD(constant, name, scope, type, fallback, accessor, kept) \
@@ -151,6 +154,7 @@ struct SettingHeld<SettingText> {
 #define TZ_SETTING_FIELD_Flag(constant, type, accessor) bool m_##accessor = constant.fallback > 0;
 #define TZ_SETTING_FIELD_Read(constant, type, accessor)
 #define TZ_SETTING_FIELD_Own(constant, type, accessor)
+#define TZ_SETTING_FIELD_Mine(constant, type, accessor)
 
 class GlobalPlayerSetting : public MonoSingleton<GlobalPlayerSetting> {
 public:
@@ -192,7 +196,8 @@ public:
     // until recorded). BattleTeamIndex(): the team chosen for battles.
     // AutoBattle(), AutoPathFind(): battle automation. The sorts ("type;sequence"
     // and, for gems, accessories and guilds, "type;sequence;show"). GWarStart():
-    // the war id of the last guild war whose start effect was shown. The sound
+    // the war id of the last guild war whose start effect was shown, kept for
+    // the signed-in character. The sound
     // volumes, DialogSpeedState(), RefineNumber(). LookedGuildChat(): whether
     // the guild chat was looked at since the last hint.
     TZ_PLAYER_SETTING_KEYS(TZ_SETTING_ACCESSORS)
@@ -377,6 +382,8 @@ private:
     // A per-character record of that character, read and written.
     static std::string ReadFor(int charID, const SettingKey<SettingText>& key);
     static void WriteFor(int charID, const SettingKey<SettingText>& key, std::string_view value);
+    static int ReadFor(int charID, const SettingKey<SettingInt>& key);
+    static void WriteFor(int charID, const SettingKey<SettingInt>& key, int value);
     // A text of three ';' parts, else the key's default.
     static std::string ReadThreeParts(const SettingKey<SettingText>& key);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/UtilText.h"
@@ -259,18 +260,20 @@ std::shared_ptr<GuildDB::LogList> GWarLog(EGWarLogPageType page) {
 
 void GlobalPlayerSetting::InitGWarLogRead() {
     const std::shared_ptr<GuildDB::LogList> all = GWarLog(eGLP_All);
+    // A mark names an attacker and a fight time; it marks the first such entry.
+    std::unordered_map<std::uint64_t, GWarLogData*> first;
+    first.reserve(all->size());
+    const auto key = [](int playerID, int time) {
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(playerID)) << 32 | static_cast<std::uint32_t>(time);
+    };
+    for (const std::shared_ptr<GWarLogData>& entry : *all)
+        if (entry) first.emplace(key(entry->PlayerID(), entry->Time()), entry.get());
     for (const std::string& record :
          engine::Split(ReadFor(SignedInCharacterID(), SETTING_GWAR_LOG), '#')) {
         const std::vector<std::string> fields = engine::Split(record, '|');
         if (fields.size() != 3) continue;
-        const int playerID = Util::ToInt(fields[0]);
-        const int time = Util::ToInt(fields[1]);
-        for (const std::shared_ptr<GWarLogData>& entry : *all) {
-            if (entry && entry->PlayerID() == playerID && entry->Time() == time) {
-                entry->SetIsRead(true);
-                break;
-            }
-        }
+        const auto found = first.find(key(Util::ToInt(fields[0]), Util::ToInt(fields[1])));
+        if (found != first.end()) found->second->SetIsRead(true);
     }
     SaveGWarLogRead();
 }

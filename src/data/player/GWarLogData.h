@@ -20,6 +20,10 @@ public:
     // A crystal's id is stored with 1000 added.
     int TargetID() const { return m_TargetID; }
     void SetTargetID(int value) { m_TargetID = value; }
+    // The kind of target the server named (an EGWarStageType value: 0 a
+    // crystal, 1 a castle).
+    int TargetType() const { return m_TargetType; }
+    void SetTargetType(int value) { m_TargetType = value; }
     int TargetHp() const { return m_TargetHp; }
     void SetTargetHp(int value) { m_TargetHp = value; }
     bool Destroyed() const { return m_Destroyed; }
@@ -35,6 +39,7 @@ private:
     int m_Time = 0;
     int m_PlayerID = 0;
     int m_TargetID = 0;
+    int m_TargetType = 1;
     int m_TargetHp = 0;  // the HP change the attack caused
     bool m_Destroyed = false;
     int m_FightTimes = 0;

@@ -302,8 +302,10 @@ void CUpdateGuildInfo::UpdateFamilyWarLog(lua_State* L) {
                 log->SetTime(line.Int("Time"));
                 log->SetPlayerID(line.Int("AttackID"));
                 int target = line.Int("TargetID");
-                if (line.Int("TargetType") == 0) target += kCrystalLogOffset;
+                const int targetType = line.Int("TargetType");
+                if (targetType == 0) target += kCrystalLogOffset;
                 log->SetTargetID(target);
+                log->SetTargetType(targetType);
                 log->SetTargetHp(line.Int("ChangeValue"));
                 log->SetDestroyed(line.Bool("Destory"));
                 log->SetFightTimes(line.Int("FightTimes"));

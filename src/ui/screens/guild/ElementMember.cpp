@@ -18,6 +18,7 @@
 #include "net/bridge/SendData.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/Show.h"
+#include "ui/screens/guild/DragSlotPlayer.h"
 #include "ui/screens/guild/GuildCommon.h"
 #include "ui/screens/guild/GuildMemberUI.h"
 #include "ui/screens/hero/ElementCrew.h"
@@ -141,6 +142,10 @@ void ElementMember::Awake() {
     hook(m_BtnDemotion, &ElementMember::ClickDemotionBtn);
     hook(m_BtnKick, &ElementMember::ClickKickBtn);
     hook(m_BtnPlay, &ElementMember::SetPlaySelect);
+    // The portrait is where a drag into a castle's defence starts.
+    if (m_IconHero)
+        if (engine::Ref<DragSlotPlayer> drag = mall::Ensure<DragSlotPlayer>(engine::Ref<engine::SceneObject>(m_IconHero->gameObject())))
+            drag->SetElementMember(this);
 }
 
 bool ElementMember::SetData() {

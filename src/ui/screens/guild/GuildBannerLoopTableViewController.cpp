@@ -13,6 +13,7 @@
 #include "engine/SceneObject.h"
 #include "net/bridge/SendData.h"
 #include "ui/framework/MainUI.h"
+#include "ui/screens/guild/GWarMainUI.h"
 #include "ui/screens/guild/GuildCommon.h"
 #include "ui/screens/mall/MallCommon.h"
 
@@ -56,10 +57,13 @@ void ElementGuildBanner::OpenGuildWarUI() {
     SendData::luaGetFamilyData();
     SendData::luaGetFamilyMember();
     SendData::luaGetFamilyWarData();
-    // The war hub shows the last war's result first when the member is to see it
-    // (its field is the war hub's own; until that screen is built it opens as it is).
-    (void)member;
-    MainUI::LoadUI<UI>(EUI::ui_gwar_main, true);
+    // The war hub shows the last war's result first when the member is to see it.
+    const bool showResult = member && member->ShowScore();
+    MainUI::LoadUI<GWarMainUI>(EUI::ui_gwar_main, false, [showResult](GWarMainUI* hub) {
+        if (hub == nullptr) return;
+        hub->IsShowResult = showResult;
+        MainUI::SetUI(hub);
+    });
     guild::ClearPoints({eHT_GuildWar});
 }
 

@@ -1,10 +1,17 @@
 #include "ui/screens/guild/GuildComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "ui/screens/guild/DragSlotPlayer.h"
+#include "ui/screens/guild/ElementGStage.h"
 #include "ui/screens/guild/ElementGuild.h"
 #include "ui/screens/guild/ElementGuildSkill.h"
 #include "ui/screens/guild/ElementMember.h"
 #include "ui/screens/guild/ElementText.h"
+#include "ui/screens/guild/GWarGameUI.h"
+#include "ui/screens/guild/GWarLogTableViewController.h"
+#include "ui/screens/guild/GWarMainUI.h"
+#include "ui/screens/guild/GWarMemberUI.h"
+#include "ui/screens/guild/GWarResultUI.h"
 #include "ui/screens/guild/GuildBannerLoopTableViewController.h"
 #include "ui/screens/guild/GuildCreateUI.h"
 #include "ui/screens/guild/GuildItemTableViewController.h"
@@ -20,6 +27,8 @@
 #include "ui/screens/guild/WindowDonate.h"
 #include "ui/screens/guild/WindowFunction.h"
 #include "ui/screens/guild/WindowGuild.h"
+#include "ui/screens/guild/WindowGwar.h"
+#include "ui/screens/guild/WindowLog.h"
 #include "ui/screens/guild/WindowRaid.h"
 #include "ui/screens/guild/WindowTech.h"
 
@@ -54,6 +63,19 @@ void RegisterGuildComponents() {
     engine::ComponentRegistry::Register<WindowRaid>();
     engine::ComponentRegistry::Register<WindowRaidUnlock>();
     engine::ComponentRegistry::Register<ElementGuildRaid>();
+    engine::ComponentRegistry::Register<GWarMainUI>();
+    engine::ComponentRegistry::Register<GWarMemberUI>();
+    engine::ComponentRegistry::Register<GWarGameUI>();
+    engine::ComponentRegistry::Register<ElementGStage>();
+    engine::ComponentRegistry::Register<WindowGwar>();
+    engine::ComponentRegistry::Register<DragSlotPlayer>();
+    engine::ComponentRegistry::Register<DropSlotPlayer>();
+    engine::ComponentRegistry::Register<ElementDragSlotPlayer>();
+    engine::ComponentRegistry::Register<WindowLog>();
+    engine::ComponentRegistry::Register<GWarLogTableViewController>();
+    engine::ComponentRegistry::Register<GWarLogTableViewCell>();
+    engine::ComponentRegistry::Register<ElementGWarLog>();
+    engine::ComponentRegistry::Register<GWarResultUI>();
 }
 
 }  // namespace TzUI

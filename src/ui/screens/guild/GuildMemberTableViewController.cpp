@@ -6,7 +6,9 @@
 #include "data/player/BioHeroData.h"
 #include "data/player/BioHeroPlayerData.h"
 #include "data/player/GuildData.h"
+#include "ui/framework/MainUI.h"
 #include "ui/screens/guild/GuildCommon.h"
+#include "ui/screens/guild/WindowGwar.h"
 
 namespace TzUI {
 
@@ -164,8 +166,10 @@ std::vector<ElementGuildMemberData> GuildMemberTableViewController::Rows() const
 void GuildMemberTableViewController::SetData() {
     ComparerFunc.ShowType = MemberType;
     m_tableData = Rows();
-    // The war target pop-up's top count follows this list once that pop-up is built.
     UpdateContents(false);
+    // The defence editor's slot tags follow the list of the members it may place.
+    if (MemberType == S::EMST_Playerwar_WindowSet)
+        if (WindowGwar* popup = MainUI::GetWindowUI<WindowGwar>(UIName::EUI::window_gwar)) popup->UpdateTopNum();
 }
 
 void GuildMemberTableViewController::SetAllState(EGWarTeamType type) {

@@ -162,6 +162,18 @@ TEST_F(PlayerSettings, MarkTextsReadAsSetAtOnceAndGoToTheCharacterMarkedFor) {
     EXPECT_FALSE(Prefs::HasKey("43SETTING_HERO_STATUS"));
 }
 
+TEST_F(PlayerSettings, TheWarStartShownIsKeptForEachCharacter) {
+    SignIn(42);
+    Settings()->SetGWarStart(7001);
+    SignIn(43);
+    EXPECT_EQ(Settings()->GWarStart(), 0) << "another character has not seen that war start";
+    Settings()->SetGWarStart(7002);
+    SignIn(42);
+    EXPECT_EQ(Settings()->GWarStart(), 7001);
+    EXPECT_EQ(Prefs::GetInt("42SETTING_GWAR_START"), 7001);
+    EXPECT_FALSE(Prefs::HasKey("SETTING_GWAR_START"));
+}
+
 TEST_F(PlayerSettings, EveryPreferenceWrittenIsOneKeyOfTheList) {
     std::set<std::string> names;
     for (const SettingKeyRow& row : GlobalPlayerSetting::Keys())

@@ -366,6 +366,8 @@ TEST_F(Guild, ScoresLogsAndWarTeams) {
     ASSERT_EQ((*page)->size(), 2u);
     EXPECT_EQ((**page)[0]->TargetID(), 1005);
     EXPECT_EQ((**page)[1]->TargetID(), 2);
+    EXPECT_EQ((**page)[0]->TargetType(), 0) << "the kind of target is kept as the server named it";
+    EXPECT_EQ((**page)[1]->TargetType(), 1);
     EXPECT_TRUE((**page)[1]->Destroyed());
     EXPECT_EQ(screens->ownRefreshes, (std::vector<std::pair<EUI, int>>{{EUI::ui_gwar_game, 73}}));
 

@@ -1,6 +1,5 @@
 // The screens and windows the code opens by name, against their UI templates
-// in the sample content ("ui" bundle folder) and the list of the screens
-// opened before they exist (kUnbuiltScreens). The names are read from the
+// in the sample content ("ui" bundle folder). The names are read from the
 // sources where they are written: a screen ("ui_...") or window
 // ("window_...") name of UIName::EUI that is an argument of an opening call (a
 // call whose name begins with Load or Open, or AddUI, which loads a template
@@ -16,7 +15,6 @@
 #include <string_view>
 
 #include "ui/framework/UIName.h"
-#include "ui/framework/UnbuiltScreens.h"
 
 namespace fs = std::filesystem;
 
@@ -150,7 +148,7 @@ bool HasTemplate(const std::string& screen) {
     return fs::is_regular_file(kRoot / "content/sample/bundles/ui" / (screen + ".json"));
 }
 
-TEST(UnbuiltScreens, TheNamesOpenedAreReadFromOpeningCallsAndHubRows) {
+TEST(OpenedScreens, TheNamesOpenedAreReadFromOpeningCallsAndHubRows) {
     const std::string text = R"src(
         MainUI::LoadUI<TzUI::UI>(UIName::EUI::ui_a, false, [](UI* s) { if (MainUI::IsExistUI(EUI::ui_b)) return; });
         screens.OpenWindow(TzUI::UIName::EUI::window_c, nullptr);
@@ -167,21 +165,12 @@ TEST(UnbuiltScreens, TheNamesOpenedAreReadFromOpeningCallsAndHubRows) {
     EXPECT_EQ(OpenedIn(text), (std::set<std::string>{"ui_a", "window_c", "ui_d", "ui_e", "window_i", "ui_n"}));
 }
 
-TEST(UnbuiltScreens, EveryScreenTheCodeOpensHasItsTemplateOrIsListed) {
+TEST(OpenedScreens, EveryScreenTheCodeOpensHasItsTemplate) {
     const std::set<std::string> opened = OpenedInTheSources();
     // The login opens the hub; the hub's rows open the team screen.
     ASSERT_TRUE(opened.count("ui_menu") == 1 && opened.count("ui_team") == 1) << "the sources were not read";
-    std::set<std::string> listed;
-    for (TzUI::UIName::EUI screen : TzUI::kUnbuiltScreens) {
-        const std::string name = TzUI::UIName::GetUIName(screen);
-        EXPECT_TRUE(listed.insert(name).second) << name << " is listed twice";
-        EXPECT_FALSE(HasTemplate(name)) << name << " has its template now: take it off kUnbuiltScreens";
-        EXPECT_TRUE(opened.count(name) == 1) << name << " is no longer opened by name: take it off kUnbuiltScreens";
-    }
     for (const std::string& name : opened)
-        EXPECT_TRUE(HasTemplate(name) || listed.count(name) == 1)
-            << name << " is opened but has no template in content/sample/bundles/ui: add it, or list it in "
-                       "kUnbuiltScreens (src/ui/framework/UnbuiltScreens.h)";
+        EXPECT_TRUE(HasTemplate(name)) << name << " is opened but has no template in content/sample/bundles/ui";
 }
 
 }  // namespace
