@@ -25,7 +25,9 @@ public:
     // The start-up runs from a world reset until EndStartUp(), which the
     // start-up's last step calls: from then on every frame of the main loop
     // waits out its time, so the game itself runs at its frame rate however
-    // much it loads.
+    // much it loads; only the frames of a scene load pending when the next
+    // frame begins (the one the last step asks for, the first scene after
+    // the start-up) still run at once, until it is through.
     static void EndStartUp();
 };
 

@@ -24,25 +24,51 @@ uint64_t g_shapesSet = 0;
 void detail::ColliderShapesChanged() { ++g_shapesSet; }
 
 // The broad phase: two grids of cells over x and z (index 0: colliders that
-// are not triggers, 1: triggers), each cell the colliders whose bounds meet
-// it; a shape whose bounds cover too many cells, or are not finite, is kept
-// in its grid's wide list and met by every query.
+// are not triggers, 1: triggers), each cell the entries of the colliders
+// whose bounds meet it; a shape whose bounds cover too many cells, or are not
+// finite, is kept in its grid's wide list and met by every query. A slot
+// holds what a query measures, as of the collider's last placing: its bounds
+// and the last query that took it (`reach`, read for every candidate), and
+// its world shape with its switch-on count (`entries`, read for those whose
+// bounds meet the query's). The entries of one object's colliders are
+// linked, from its first.
 struct BroadPhase {
     static constexpr int kMostCells = 64;       // a shape over more is wide
     static constexpr int kMostQueryCells = 256;  // a query over more walks every collider
+    static constexpr uint32_t kNoSlot = UINT32_MAX;
 
     struct Bounds {
         float x0, z0, x1, z1;
     };
     struct Grid {
-        std::unordered_map<uint64_t, std::vector<Collider*>> cells;
-        std::vector<Collider*> wide;
+        std::unordered_map<uint64_t, std::vector<uint32_t>> cells;
+        std::vector<uint32_t> wide;
+    };
+    struct Reach {
+        Bounds bounds{};
+        uint32_t seen = 0;  // the last query that took it
+    };
+    struct Entry {
+        ColliderShape shape;
+        uint64_t order = 0;
+        Collider* collider = nullptr;
+        SceneObject* object = nullptr;
+        uint32_t next = kNoSlot;  // the next collider of its object
+    };
+    // A collider a query found, with its object.
+    struct Hit {
+        uint64_t order;
+        Collider* collider;
+        SceneObject* object;
     };
 
     Grid grids[2];
-    // The switched-on colliders of each object, to place again when a
-    // transform moves.
-    std::unordered_map<const SceneObject*, std::vector<Collider*>> byObject;
+    std::vector<Reach> reach;
+    std::vector<Entry> entries;
+    std::vector<uint32_t> freeSlots;
+    // The entry of each object's first switched-on collider, to place its
+    // colliders again when a transform moves.
+    std::unordered_map<const SceneObject*, uint32_t> byObject;
     uint64_t shapesSeen = 0;
     uint64_t nextOrder = 0;
     uint32_t query = 0;
@@ -89,8 +115,9 @@ struct BroadPhase {
     void Unplace(Collider* c) {
         if (c->m_grid < 0) return;
         Grid& g = grids[c->m_grid];
-        auto drop = [c](std::vector<Collider*>& list) {
-            const auto it = std::find(list.begin(), list.end(), c);
+        const uint32_t slot = c->m_slot;
+        auto drop = [slot](std::vector<uint32_t>& list) {
+            const auto it = std::find(list.begin(), list.end(), slot);
             if (it == list.end()) return;
             *it = list.back();
             list.pop_back();
@@ -110,9 +137,13 @@ struct BroadPhase {
     }
 
     void Place(Collider* c) {
+        Entry& entry = entries[c->m_slot];
+        entry.shape = c->WorldShape();
+        Bounds& bounds = reach[c->m_slot].bounds;
+        bounds = BoundsOf(entry.shape);
         const int8_t grid = c->isTrigger ? 1 : 0;
         int32_t cells[4];
-        const bool wide = !CellsOf(BoundsOf(c->WorldShape()), kMostCells, cells);
+        const bool wide = !CellsOf(bounds, kMostCells, cells);
         if (c->m_grid == grid && c->m_wide == wide &&
             (wide || std::equal(std::begin(cells), std::end(cells), std::begin(c->m_cells))))
             return;
@@ -121,43 +152,69 @@ struct BroadPhase {
         c->m_grid = grid;
         c->m_wide = wide;
         if (wide) {
-            g.wide.push_back(c);
+            g.wide.push_back(c->m_slot);
             return;
         }
         std::copy(std::begin(cells), std::end(cells), std::begin(c->m_cells));
         for (int32_t x = cells[0]; x <= cells[2]; ++x)
-            for (int32_t z = cells[1]; z <= cells[3]; ++z) g.cells[Key(x, z)].push_back(c);
+            for (int32_t z = cells[1]; z <= cells[3]; ++z) g.cells[Key(x, z)].push_back(c->m_slot);
     }
 
     void Add(Collider* c) {
-        c->m_order = ++nextOrder;
         c->m_grid = -1;  // a copy's placing is its original's
         c->m_wide = false;
+        if (freeSlots.empty()) {
+            c->m_slot = static_cast<uint32_t>(entries.size());
+            entries.emplace_back();
+            reach.emplace_back();
+        } else {
+            c->m_slot = freeSlots.back();
+            freeSlots.pop_back();
+        }
+        Entry& entry = entries[c->m_slot];
+        entry.order = ++nextOrder;
+        entry.collider = c;
+        entry.object = c->gameObject();
+        reach[c->m_slot].seen = 0;
+        // Last in its object's list, so that its colliders are placed in
+        // the order they were switched on.
+        entry.next = kNoSlot;
+        uint32_t* link = &byObject.try_emplace(c->gameObject(), kNoSlot).first->second;
+        while (*link != kNoSlot) link = &entries[*link].next;
+        *link = c->m_slot;
         c->transform()->Watch();
-        byObject[c->gameObject()].push_back(c);
         Place(c);
     }
 
     void Remove(Collider* c) {
+        if (c->m_slot == kNoSlot) return;
         Unplace(c);
-        const auto it = byObject.find(c->gameObject());
-        if (it == byObject.end()) return;
-        std::vector<Collider*>& list = it->second;
-        list.erase(std::remove(list.begin(), list.end(), c), list.end());
-        if (list.empty()) byObject.erase(it);
+        if (const auto it = byObject.find(c->gameObject()); it != byObject.end()) {
+            for (uint32_t* link = &it->second; *link != kNoSlot; link = &entries[*link].next)
+                if (*link == c->m_slot) {
+                    *link = entries[c->m_slot].next;
+                    break;
+                }
+            if (it->second == kNoSlot) byObject.erase(it);
+        }
+        entries[c->m_slot].collider = nullptr;
+        entries[c->m_slot].object = nullptr;
+        entries[c->m_slot].next = kNoSlot;
+        freeSlots.push_back(c->m_slot);
+        c->m_slot = kNoSlot;
     }
 
     // Places again the colliders at and below a moved transform.
     void PlaceBelow(Transform* t) {
         if (!t->IsAlive() || !t->watched()) return;
         if (const auto it = byObject.find(t->gameObject()); it != byObject.end())
-            for (Collider* c : it->second) Place(c);
+            for (uint32_t slot = it->second; slot != kNoSlot; slot = entries[slot].next) Place(entries[slot].collider);
         for (int i = 0, n = t->childCount(); i < n; ++i)
             if (Ref<Transform> child = t->GetChild(i)) PlaceBelow(child.get());
     }
 
-    // Brings the grids up to date with the moves and the shape values set
-    // since the last query.
+    // Brings the grids and the kept shapes up to date with the moves and the
+    // shape values set since the last query.
     void Sync(const std::vector<Ref<Collider>>& active) {
         moved.clear();
         Transform::TakeMoved(moved);
@@ -170,37 +227,59 @@ struct BroadPhase {
         for (Transform* t : moved) PlaceBelow(t);
     }
 
-    // The colliders of the grids asked for whose cells the probe's bounds
-    // meet, in the order they were switched on; every switched-on collider
-    // when the probe covers too many cells.
-    void Candidates(const ColliderShape& probe, bool others, bool triggers, const std::vector<Ref<Collider>>& active,
-                    std::vector<Collider*>& out) {
-        Sync(active);
+    // The collider's world shape as of its last placing (current after Sync).
+    const ColliderShape& ShapeOf(const Collider& c) const { return entries[c.m_slot].shape; }
+
+    // The colliders of the grids asked for whose shapes meet the probe's
+    // (ColliderShape::Distance(probe, shape) <= 0), in the order they were
+    // switched on. Only the entries of the cells the probe's bounds meet are
+    // measured; every switched-on collider when it covers too many cells.
+    void Overlapping(const ColliderShape& probe, bool others, bool triggers, const std::vector<Ref<Collider>>& active,
+                     std::vector<Hit>& out) {
         out.clear();
         int32_t cells[4];
         if (!CellsOf(BoundsOf(probe), kMostQueryCells, cells)) {
-            for (const Ref<Collider>& c : active)
-                if (c) out.push_back(c.get());
+            for (const Ref<Collider>& r : active) {
+                Collider* c = r.get();
+                if (c == nullptr || c->m_grid < 0 || !(c->m_grid == 1 ? triggers : others)) continue;
+                const Entry& e = entries[c->m_slot];
+                if (ColliderShape::Distance(probe, e.shape) <= 0.0f) out.push_back({e.order, c, e.object});
+            }
             return;
         }
         const uint32_t stamp = ++query;
-        auto take = [&](const std::vector<Collider*>& list) {
-            for (Collider* c : list) {
-                if (c->m_seen == stamp) continue;
-                c->m_seen = stamp;
-                out.push_back(c);
+        const Bounds b = BoundsOf(probe);
+        // Bounds that do not meet cannot hold shapes that touch: the
+        // margins of both are wider than the rounding of the measure.
+        auto take = [&](const std::vector<uint32_t>& list) {
+            for (uint32_t slot : list) {
+                Reach& r = reach[slot];
+                if (r.seen == stamp) continue;
+                r.seen = stamp;
+                if (r.bounds.x0 > b.x1 || r.bounds.x1 < b.x0 || r.bounds.z0 > b.z1 || r.bounds.z1 < b.z0) continue;
+                const Entry& e = entries[slot];
+                if (ColliderShape::Distance(probe, e.shape) <= 0.0f) out.push_back({e.order, e.collider, e.object});
             }
         };
+        const int64_t queryCells = (int64_t{cells[2]} - cells[0] + 1) * (int64_t{cells[3]} - cells[1] + 1);
         for (int grid = 0; grid < 2; ++grid) {
             if (grid == 0 ? !others : !triggers) continue;
             Grid& g = grids[grid];
             take(g.wide);
-            if (g.cells.empty()) continue;
+            if (static_cast<int64_t>(g.cells.size()) < queryCells) {
+                // Fewer cells hold something than the query covers: those.
+                for (const auto& [key, list] : g.cells) {
+                    const auto x = static_cast<int32_t>(static_cast<uint32_t>(key >> 32));
+                    const auto z = static_cast<int32_t>(static_cast<uint32_t>(key));
+                    if (x >= cells[0] && x <= cells[2] && z >= cells[1] && z <= cells[3]) take(list);
+                }
+                continue;
+            }
             for (int32_t x = cells[0]; x <= cells[2]; ++x)
                 for (int32_t z = cells[1]; z <= cells[3]; ++z)
                     if (const auto it = g.cells.find(Key(x, z)); it != g.cells.end()) take(it->second);
         }
-        std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->m_order < b->m_order; });
+        std::sort(out.begin(), out.end(), [](const Hit& a, const Hit& b) { return a.order < b.order; });
     }
 };
 
@@ -209,7 +288,7 @@ namespace {
 struct PhysicsState {
     std::vector<Ref<Collider>> active;  // switched on, in that order
     BroadPhase broad;
-    std::vector<Collider*> candidates;  // room for a query's candidates
+    std::vector<BroadPhase::Hit> overlapping;  // room for a query's colliders
 };
 
 PhysicsState& State() {
@@ -314,13 +393,15 @@ void Collider::OnDisable() {
 void Collider::FixedUpdate() {
     if (!isTrigger) return;
     PhysicsState& s = State();
-    const ColliderShape mine = WorldShape();
-    s.broad.Candidates(mine, true, false, s.active, s.candidates);
+    s.broad.Sync(s.active);
+    const ColliderShape mine = s.broad.ShapeOf(*this);
+    s.broad.Overlapping(mine, true, false, s.active, s.overlapping);
     std::vector<Ref<Collider>> now;
-    for (Collider* other : s.candidates) {
-        if (other == this || other->isTrigger) continue;
-        if (other->gameObject() == gameObject() || !other->isActiveAndEnabled()) continue;
-        if (ColliderShape::Distance(mine, other->WorldShape()) <= 0.0f) now.emplace_back(other);
+    for (const BroadPhase::Hit& hit : s.overlapping) {
+        Collider* other = hit.collider;
+        if (other == this || hit.object == gameObject()) continue;
+        if (other->isTrigger || !other->isActiveAndEnabled()) continue;
+        now.emplace_back(other);
     }
     std::vector<Ref<Collider>> before;
     before.swap(m_inside);
@@ -407,13 +488,24 @@ std::vector<Ref<Collider>> Physics::OverlapSphere(const Vector3& position, float
     probe.a = position;
     probe.radius = std::max(0.0f, radius);
     PhysicsState& s = State();
-    s.broad.Candidates(probe, true, true, s.active, s.candidates);
+    s.broad.Sync(s.active);
+    s.broad.Overlapping(probe, true, true, s.active, s.overlapping);
     std::vector<Ref<Collider>> hits;
-    for (Collider* c : s.candidates) {
+    const std::vector<BroadPhase::Hit>& found = s.overlapping;
+    hits.reserve(found.size());
+    for (size_t i = 0; i < found.size(); ++i) {
+        // The colliders and objects lie apart on the heap: the ones a few
+        // places ahead are fetched while these are read.
+        if (i + 4 < found.size()) {
+            __builtin_prefetch(found[i + 4].collider);
+            __builtin_prefetch(found[i + 4].object);
+            __builtin_prefetch(reinterpret_cast<const char*>(found[i + 4].object) + 64);
+        }
+        Collider* c = found[i].collider;
         if (!c->isActiveAndEnabled()) continue;
-        const int layer = c->gameObject()->layer();
+        const int layer = found[i].object->layer();
         if ((layerMask & (1 << layer)) == 0) continue;
-        if (ColliderShape::Distance(probe, c->WorldShape()) <= 0.0f) hits.emplace_back(c);
+        hits.emplace_back(c);
     }
     return hits;
 }

@@ -24,7 +24,9 @@
 // the cells its own bounds meet; the results are the same as measuring every
 // collider, in the same order. A collider is placed again when a transform at
 // or above it moves (Transform's moved list) and when a shape value (the
-// fields below, `isTrigger` included) is set.
+// fields below, `isTrigger` included) is set; its world shape is kept from
+// that placing, beside its switch-on count, in a dense list the queries
+// measure without reaching the collider or its transforms.
 #include <cstdint>
 #include <vector>
 
@@ -98,14 +100,13 @@ public:
 private:
     friend struct BroadPhase;
     std::vector<Ref<Collider>> m_inside;
-    // Broad phase: the switch-on count when it was last switched on, the
-    // cells its bounds covered when last placed (x0, z0, x1, z1), which grid
-    // holds it, and the last query that took it.
-    uint64_t m_order = 0;
+    // Broad phase: its entry there (the switch-on count, the world shape of
+    // its last placing), the cells its bounds covered when last placed (x0,
+    // z0, x1, z1) and which grid holds it.
+    uint32_t m_slot = UINT32_MAX;
     int32_t m_cells[4] = {0, 0, -1, -1};
     int8_t m_grid = -1;  // -1 none, 0 others, 1 triggers
     bool m_wide = false;  // in its grid's list of shapes too wide for cells
-    uint32_t m_seen = 0;
 };
 
 class SphereCollider : public Collider {

@@ -3,6 +3,7 @@
 #include "assets/AssetBundleManager.h"
 #include "assets/AssetDataTypes.h"
 #include "data/tables/IQueryTableInfo.h"
+#include "engine/FramePacing.h"
 #include "engine/assets/TextAsset.h"
 
 using AssetBundles::AssetBundleManager;
@@ -57,5 +58,6 @@ engine::Routine DBGenerator::RequestClientVersion() {
     if (auto asset = op->GetAsset<engine::TextAsset>()) text = asset->text();
     AssetBundleManager::UnloadAssetBundle("db");
     AssetBundleManager::UnloadAssetBundle(version_filename);
+    engine::FramePacing::StepReady();  // the frame that hands the text over waits for nothing
     co_yield text;
 }

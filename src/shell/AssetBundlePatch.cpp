@@ -7,6 +7,7 @@
 #include "assets/GuiDialog.h"
 #include "core/Resettable.h"
 #include "data/tables/VarDefine.h"
+#include "engine/FramePacing.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/SceneObject.h"
@@ -263,6 +264,9 @@ engine::Routine AssetBundlePatch::LoadBundleStream(int stream) {
         ++processed;
     }
     processing.clear();
+    // The patch's loop looks at the streams once a frame: the frame that
+    // sees this one through has a step ready.
+    engine::FramePacing::StepReady();
 }
 
 engine::Routine AssetBundlePatch::LoadBundle(std::string name, std::string url, engine::Hash128 hash,

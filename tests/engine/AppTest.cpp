@@ -171,6 +171,17 @@ TEST(AppTest, AFrameAfterAStepReadyRunsAtOnce) {
     FramePacing::StepReady();
     EXPECT_TRUE(FramePacing::IsStepReady());
     App::ResetWorld();
+    // The scene load asked for as the start-up ends still runs at once; the
+    // loads after it are paced.
+    SceneManager::RegisterBuilder("Next", [](Scene) {});
+    FramePacing::EndStartUp();
+    SceneManager::LoadScene("Next");
+    EXPECT_TRUE(FramePacing::IsStepReady());
+    App::Step(0.1f);
+    EXPECT_FALSE(FramePacing::IsStepReady());
+    SceneManager::LoadScene("Next");
+    EXPECT_FALSE(FramePacing::IsStepReady());
+    App::ResetWorld();
 }
 
 // A tracked operation that moves on by itself at its next step is a step

@@ -65,14 +65,29 @@ std::vector<T>& RefillList(std::shared_ptr<std::vector<T>>& list) {
 
 constexpr EHeroAttr kFinalOrder[] = {eHA_Hp, eHA_Atk, eHA_Def, eHA_Cri, eHA_EP, eHA_AttackSpeed};
 
+// The seven empty gear records of a new hero, made (in slot order) in one
+// block; each slot's pointer shares the block, so the records live as long
+// as any of them is held.
+struct NewGear {
+    EquipData weapon{eHET_Weapon};
+    EquipData head{eHET_Head};
+    EquipData clothes{eHET_Clothes};
+    EquipData hand{eHET_Hand};
+    TrophyData trophyLeft{eHET_TrophyLeft};
+    TrophyData trophyRight{eHET_TrophyRight};
+    SpiritData spirit{eHET_Spirit};
+};
+static_assert(eHET_BaseEnd - eHET_BaseBegin == 4 && eHET_TrophyEnd - eHET_TrophyBegin == 2);
+
 }  // namespace
 
 BioHeroData::BioHeroData() {
-    for (int slot = eHET_BaseBegin; slot < eHET_BaseEnd; ++slot)
-        m_EquipList.push_back(std::make_shared<EquipData>(static_cast<EHeroEquipType>(slot)));
-    for (int slot = eHET_TrophyBegin; slot < eHET_TrophyEnd; ++slot)
-        m_TrophyList.push_back(std::make_shared<TrophyData>(static_cast<EHeroEquipType>(slot)));
-    m_SpiritList.push_back(std::make_shared<SpiritData>(eHET_Spirit));
+    const std::shared_ptr<NewGear> gear = std::make_shared<NewGear>();
+    m_EquipList = {std::shared_ptr<EquipData>(gear, &gear->weapon), std::shared_ptr<EquipData>(gear, &gear->head),
+                   std::shared_ptr<EquipData>(gear, &gear->clothes), std::shared_ptr<EquipData>(gear, &gear->hand)};
+    m_TrophyList = {std::shared_ptr<TrophyData>(gear, &gear->trophyLeft),
+                    std::shared_ptr<TrophyData>(gear, &gear->trophyRight)};
+    m_SpiritList = {std::shared_ptr<SpiritData>(gear, &gear->spirit)};
 }
 
 BioHeroData::BioHeroData(int charID, int seq, int heroID, int lv, int star, uint32_t exp,

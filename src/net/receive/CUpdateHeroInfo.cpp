@@ -1,5 +1,6 @@
 #include "net/receive/CUpdateHeroInfo.h"
 
+#include <cmath>
 #include <exception>
 #include <memory>
 #include <string>
@@ -44,10 +45,14 @@ int Guarded(const char* name, Work&& work) {
 }
 
 // Exp and EarnTime are unsigned: a value above the signed range keeps its bits.
+// A number in the signed range reads as StackInt reads it (toward zero), read
+// once; texts and the error of a number out of range are StackInt's.
 std::int32_t FieldValue(lua_State* L, int idx) {
     if (lua_type(L, idx) == LUA_TNUMBER) {
         const lua_Number n = lua_tonumber(L, idx);
         if (n > 2147483647.0 && n <= 4294967295.0) return static_cast<std::int32_t>(static_cast<std::uint32_t>(n));
+        const double t = std::trunc(n);
+        if (std::isfinite(n) && t >= -2147483648.0 && t <= 2147483647.0) return static_cast<std::int32_t>(t);
     }
     return StackInt(L, idx);
 }

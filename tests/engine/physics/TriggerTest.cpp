@@ -123,6 +123,41 @@ TEST(TriggerTest, WhatGoesOffInsideAVolumeIsForgottenWithoutAnExit) {
     EXPECT_EQ(sphere->Inside().size(), 1u);
 }
 
+// The colliders of one object, on a child of a moving cart: each is found
+// where the cart takes it, and none once it is switched off or destroyed.
+TEST(TriggerTest, AnObjectsCollidersFollowItsMovesUntilEachGoesOff) {
+    Ref<SceneObject> cart = SceneObject::Create("cart");
+    Ref<SceneObject> load = SceneObject::Create("load");
+    load->transform()->SetParent(cart->transform());
+    Ref<SphereCollider> sphere = load->AddComponent<SphereCollider>();
+    Ref<BoxCollider> box = load->AddComponent<BoxCollider>();
+    box->center = Vector3(0, 0, 2);
+    auto at = [](float x, float z, float radius) {
+        std::vector<Collider*> found;
+        for (const Ref<Collider>& c : Physics::OverlapSphere(Vector3(x, 0, z), radius)) found.push_back(c.get());
+        return found;
+    };
+    const std::vector<Collider*> none, sphereOnly = {sphere.get()}, boxOnly = {box.get()};
+    EXPECT_EQ(at(0, 0, 0.1f), sphereOnly);
+    EXPECT_EQ(at(0, 2, 0.1f), boxOnly);
+    cart->transform()->SetPosition(Vector3(20, 0, 0));
+    EXPECT_EQ(at(0, 0, 0.1f), none);
+    EXPECT_EQ(at(0, 2, 0.1f), none);
+    EXPECT_EQ(at(20, 0, 0.1f), sphereOnly);
+    EXPECT_EQ(at(20, 2, 0.1f), boxOnly);
+    sphere->SetEnabled(false);
+    cart->transform()->SetPosition(Vector3(40, 0, 0));
+    EXPECT_EQ(at(40, 1, 3.0f), boxOnly);
+    sphere->SetEnabled(true);  // switched on again: after the box
+    const std::vector<Collider*> both = {box.get(), sphere.get()};
+    EXPECT_EQ(at(40, 1, 3.0f), both);
+    engine::Object::Destroy(box.get());
+    engine::App::Step(0.02f);
+    cart->transform()->SetPosition(Vector3(60, 0, 0));
+    EXPECT_EQ(at(60, 1, 3.0f), sphereOnly);
+    EXPECT_EQ(at(40, 1, 3.0f), none);
+}
+
 // ---- the broad phase against measuring every collider ----
 
 // Notes per receiving object.

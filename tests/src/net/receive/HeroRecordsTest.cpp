@@ -149,6 +149,20 @@ TEST_F(HeroRecords, ATableBeforeTheFirstValueIsANestedHeroAndRecordsWithoutAnIdS
     EXPECT_EQ(Errors("a hero record without its id"), 1);
 }
 
+TEST_F(HeroRecords, FieldNumbersReadTowardZeroAndOneOutOfRangeReadsZeroWithAnError) {
+    ASSERT_EQ(Lua("lua_AddHeroInfo(1001, { ID = 1002, LV = 20.9, Order = -2.7, StarLv = \"3\", love = 1e12, "
+                  "EarnTime = 4294967295 })"),
+              "");
+    auto hero = CharacterManager::GetHeroDB()->GetHeroDataByID(1002);
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->Lv(), 20);
+    EXPECT_EQ(hero->Seq, -2);
+    EXPECT_EQ(hero->Star(), 3);  // a numeric text reads as its number
+    EXPECT_EQ(hero->Love, 0);
+    EXPECT_EQ(hero->EarnTime, 4294967295u);
+    EXPECT_EQ(Errors("is not a 32-bit integer"), 1);
+}
+
 TEST_F(HeroRecords, HeroIdsKeepTheirFullWidth) {
     ASSERT_EQ(Lua("lua_AddHeroInfo(1001, { ID = 70000, LV = 1, StarLv = 1 })"), "");
     EXPECT_TRUE(CharacterManager::GetHeroDB()->GetHeroDataByID(70000));
