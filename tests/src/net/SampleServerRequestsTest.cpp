@@ -170,6 +170,8 @@ TEST_F(SampleRequests, EveryRequestReachesTheServerWithItsValues) {
                                             "UIFriendQuery", "UIFriendRemove", "UISocialGreet",
                                             // the costume closet
                                             "UIQueryCostume",
+                                            // a tutorial seen
+                                            "UINoviceLooked",
                                             // the field chest opened for a key
                                             "UIOpenTreasure",
                                             // the update flags: the achievements or the day's activities again
