@@ -25,6 +25,7 @@
 #include "net/bridge/NetworkStatus.h"
 #include "net/receive/ReceiveData.h"
 #include "shell/ClientEventLog.h"
+#include "tutorial/NoviceTeachingManager.h"
 #include "ui/framework/MainUI.h"
 
 namespace tzclient {
@@ -116,6 +117,12 @@ std::string RunSummary() {
     if (TzUI::MainUI::IsExistUI(TzUI::UIName::EUI::ui_menu)) line += ", the hub open";
     if (const StageBattle& played = LastStageBattle(); played.scene != 0)
         line += ", stage " + std::to_string(played.scene) + " \"" + played.name + "\" played, " + BattleEnd(played.result);
+    // The guided tutorial's lessons played to their end.
+    const std::vector<std::string>& lessons = NoviceTeachingManager::Played();
+    if (!lessons.empty()) {
+        line += ", tutorials run:";
+        for (size_t i = 0; i < lessons.size(); ++i) line += (i == 0 ? " " : ", ") + lessons[i];
+    }
     line += ", " + std::to_string(ClientEventLog::ServerEvents()) + " server events, " +
             std::to_string(IAssetNotice::Failures()) + " load failures";
     return line;

@@ -44,6 +44,14 @@ engine::Ref<NoviceTeachingManager>& Held() {
     return held;
 }
 
+std::vector<std::string>& PlayedList() {
+    static std::vector<std::string> played = [] {
+        engine::App::RegisterReset([] { PlayedList().clear(); });
+        return std::vector<std::string>();
+    }();
+    return played;
+}
+
 int CharacterId() {
     std::shared_ptr<CharData> me = CharacterManager::GetCharData();
     return me ? me->ID() : 0;
@@ -99,6 +107,8 @@ NoviceTeachingManager* NoviceTeachingManager::Instance() {
 }
 
 bool NoviceTeachingManager::IsValid() { return static_cast<bool>(Held()); }
+
+const std::vector<std::string>& NoviceTeachingManager::Played() { return PlayedList(); }
 
 engine::Vector2 NoviceTeachingManager::RootSize() const {
     auto* rect = dynamic_cast<engine::RectTransform*>(transform());
@@ -213,6 +223,7 @@ void NoviceTeachingManager::LoadNoviceTeachingDataByName(const std::string& Novi
     }
     MaskEnable(true);
     m_TeachingName = NoviceTeachingName;
+    m_RunningName = NoviceTeachingName;
     ILoadAdapter* loader = ResourceLoader::Adapter();
     if (loader == nullptr) {
         Arrived(NoviceTeachingName, nullptr);
@@ -299,6 +310,8 @@ void NoviceTeachingManager::NextStep() {
         return;
     }
     TechingEventLog(3);
+    if (!m_RunningName.empty()) PlayedList().push_back(m_RunningName);
+    m_RunningName.clear();
     m_endTeaching = true;
     if (m_noviceTeaching) m_noviceTeaching->ResetState(false);
     DestroyItems();
@@ -352,6 +365,8 @@ void NoviceTeachingManager::ClickSkip() {
     }
     if (TzUI::UI* top = TzUI::MainUI::GetTopUI(); top != nullptr && top->gameObject()->name() == "ui_menu")
         if (auto* hub = dynamic_cast<TzUI::MainMenu*>(top)) hub->HomeBtnClick();
+    if (!m_RunningName.empty()) PlayedList().push_back(m_RunningName + " skipped");
+    m_RunningName.clear();
     m_endTeaching = true;
     DestroyItems();
     TechingEventLog(2);

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/tables/ENoviceType.h"
 #include "engine/Component.h"
@@ -69,6 +70,9 @@ public:
     void ClickSkip();
     // Reports a seen type to the server.
     static void NoviceLooked(ENoviceType type);
+    // The lessons played to their end in this run, in order, by asset name
+    // (a skipped one with " skipped").
+    static const std::vector<std::string>& Played();
     // Drops every tutorial object, nothing reported (the return to login).
     void RemoveAll();
     // Ends the running tutorial (marks, reports, chains the next due type).
@@ -120,6 +124,8 @@ public:
     int m_BattleTeachEndCount = 1;
     int m_BattleTeachEndSkill = 0;
     std::string m_TeachingName;
+    // The asset name of the running lesson.
+    std::string m_RunningName;
     // Set from the start routine's end on: the bus keys are listened to.
     bool m_Ready = false;
 

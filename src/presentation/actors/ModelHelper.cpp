@@ -170,10 +170,14 @@ engine::Routine ModelHelper::LoadCharacterFunc(std::string styles, Callback call
     ILoadAdapter* loader = Loader();
     if (!HasParts(styles) || !loader) co_return;
     // A named callback: a lambda temporary in the awaited call would be destroyed twice (g++ 12).
-    Callback deliver = [this, callback](Ref<SceneObject> model) {
-        if (!model) return;
-        Take(model.get(), false);
-        HandOver(callback, model);
+    // The helper may be gone when a model arrives after its routine was
+    // stopped: the model is then not taken.
+    std::weak_ptr<ModelHelper> weak = self;
+    Callback deliver = [weak, callback](Ref<SceneObject> model) {
+        std::shared_ptr<ModelHelper> helper = weak.lock();
+        if (!model || !helper) return;
+        helper->Take(model.get(), false);
+        helper->HandOver(callback, model);
     };
     co_await loader->RequestCharacter(styles, std::move(deliver));
 }

@@ -172,6 +172,8 @@ TEST_F(SampleRequests, EveryRequestReachesTheServerWithItsValues) {
                                             "UIGetFriendBattleList",
                                             // the costume closet
                                             "UIQueryCostume",
+                                            // a tutorial seen
+                                            "UINoviceLooked",
                                             // the field chest opened for a key
                                             "UIOpenTreasure",
                                             // the update flags: the achievements or the day's activities again

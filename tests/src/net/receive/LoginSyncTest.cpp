@@ -24,6 +24,7 @@
 #include "data/player/MessageDB.h"
 #include "data/player/MissionDB.h"
 #include "data/player/SceneTransferData.h"
+#include "data/tables/ENoviceType.h"
 #include "data/tables/SceneQueryTable.h"
 #include "engine/Log.h"
 #include "net/bridge/NativeBridge.h"
@@ -195,4 +196,16 @@ TEST_F(LoginSync, SellingFromTheBagChangesTheItemTheGoldAndRaisesTheItemChange) 
     EXPECT_FALSE(items.HasItem(EItemContainerType::eICT_Item, 3));
     EXPECT_EQ(Held(EItemContainerType::eICT_Item), 79u);
     EXPECT_EQ(Me()->Gold(), 12060);
+}
+
+TEST_F(LoginSync, ATutorialReportedSeenIsMarkedByTheServersAnswer) {
+    NativeBridge::UserInfoCvSDK("sample", "token-sample");
+    NativeBridge::UILogin("CVLogin");
+    ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_SelectServer(); }));
+    ASSERT_TRUE(NativeBridge::CallLuaScript("UIConfirmEnterWorld", {1}));
+    ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_MigrationEnd(); }));
+    EXPECT_FALSE(CharacterManager::IsNovicelooked(ENoviceType::eNT_FirstRoll));
+    SendData::luaNoviceLooked(ENoviceType::eNT_FirstRoll);
+    ASSERT_TRUE(pump.Until([] { return CharacterManager::IsNovicelooked(ENoviceType::eNT_FirstRoll); }));
+    EXPECT_FALSE(CharacterManager::IsNovicelooked(ENoviceType::eNT_MissionHero));
 }
