@@ -566,14 +566,14 @@ TEST_F(IncludeOrder, TheProviderCheckReadsDeclarationsWiringAndTheTable) {
         "| `IAfter` | c | d |\n";
     EXPECT_EQ(NotBuiltRows(doc), (std::vector<std::string>{"IBar", "N::IBaz"}));
 
-    // Today's tree: the hint pop-up is wired by the shell, the puzzle reward window is not.
+    // Today's tree: the hint pop-up, the tutorial and the puzzle reward window are wired by the shell.
     EXPECT_EQ(ProviderInterfacesIn(ReadFile(kRoot / "src/net/receive/ICollectionScreens.h")),
               std::vector<std::string>{"ICollectionScreens"});
     const std::set<std::string> shell = WiredIn(ReadFile(kRoot / "src/shell/ClientWiring.cpp"));
     EXPECT_TRUE(shell.count("IHintPopup"));
     EXPECT_TRUE(shell.count("IBattleUIProvider"));  // written with its namespace
     EXPECT_TRUE(shell.count("ITutorialGuide"));
-    EXPECT_FALSE(shell.count("ICollectionScreens"));
+    EXPECT_TRUE(shell.count("ICollectionScreens"));
 }
 
 TEST_F(IncludeOrder, EveryTestTheDocumentNamesExists) {
