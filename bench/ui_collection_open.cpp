@@ -64,25 +64,7 @@ void BM_EncyclopediaPageFramesUntilItAnswersTaps(benchmark::State& state) {
         engine::App::ResetWorld();
         return;
     }
-    long long frames = 0, openings = 0;
-    for (auto _ : state) {
-        const int took = OpenPage(*row);
-        if (took < 0) {
-            state.SkipWithError("the encyclopedia page never answered taps");
-            break;
-        }
-        frames += took;
-        ++openings;
-        state.PauseTiming();
-        TzUI::MainUI::OnDestroyTopUI(true, true);
-        for (int k = 0; k < 3; ++k) engine::App::Step(kFrame);
-        state.ResumeTiming();
-    }
-    if (openings > 0) state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(openings);
-    engine::App::ResetWorld();
-    engine::Log::SetEnabled(true);
-    std::error_code ec;
-    fs::remove_all(cache, ec);
+    tzbench::TimeOpenings(state, [&] { return OpenPage(*row); }, "the encyclopedia page never answered taps", cache);
 }
 BENCHMARK(BM_EncyclopediaPageFramesUntilItAnswersTaps)->Unit(benchmark::kMillisecond);
 
