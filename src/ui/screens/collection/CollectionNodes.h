@@ -8,8 +8,12 @@
 #include "ui/framework/Show.h"
 #include "ui/screens/social/SocialNodes.h"
 
+class ILoadAdapter;
+class ItemQueryRow;
+
 namespace engine {
 class Graphic;
+class Image;
 }
 
 namespace TzUI::collection {
@@ -20,6 +24,11 @@ using social::SetText;
 
 // The graphic's alpha replaced, its colour kept.
 void SetAlpha(engine::Graphic* graphic, float alpha);
+
+// The item's icon and its colour's frame asked of the loader, each image that
+// is there; nothing without a loader.
+void RequestItemIcons(ILoadAdapter* loader, const ItemQueryRow& item, const engine::Ref<engine::Image>& icon,
+                      const engine::Ref<engine::Image>& frame);
 
 // The values written through the format of the text's ReadTextIndex; false,
 // with the text kept, when the text has no such marker.

@@ -135,8 +135,7 @@ bool ElementPiece::SetData() {
 void ElementPiece::LoadData(ILoadAdapter* loader) {
     IElement::LoadData(loader);
     if (loader == nullptr || !FindRows()) return;
-    if (m_Icon) loader->RequestIcon(m_ItemData->m_Icon.view(), m_Icon);
-    if (m_Quality) loader->RequestIcon(Util::GetFrameImgName(m_ItemData->m_ItemColor), m_Quality);
+    collection::RequestItemIcons(loader, *m_ItemData, m_Icon, m_Quality);
 }
 
 void ElementPiece::SelectChangeAndGuide() {

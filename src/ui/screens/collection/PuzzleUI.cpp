@@ -194,10 +194,7 @@ void PuzzleUI::SetReward() {
     const ItemQueryRow* item = items != nullptr ? items->GetDataByID(common->m_ItemID) : nullptr;
     if (item == nullptr) return;
     Show(m_Item, true);
-    if (loader != nullptr) {
-        if (m_ItemFrame) loader->RequestIcon(Util::GetFrameImgName(item->m_ItemColor), m_ItemFrame);
-        if (m_ItemIcon) loader->RequestIcon(item->m_Icon.view(), m_ItemIcon);
-    }
+    collection::RequestItemIcons(loader, *item, m_ItemIcon, m_ItemFrame);
     ShowFirst(m_Stars, 0);
     if (item->m_ItemType == EItemType::eIT_Spirit || item->m_ItemType == EItemType::eIT_Gem) ShowFirst(m_Stars, item->m_ExtVar1);
     else if (item->m_ItemType == EItemType::eIT_Trophy) ShowFirst(m_Stars, common->m_ItemStar);

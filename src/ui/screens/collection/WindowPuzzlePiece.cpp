@@ -3,7 +3,6 @@
 #include <string>
 
 #include "assets/ILoadAdapter.h"
-#include "core/UtilIcons.h"
 #include "data/tables/EItemType.h"
 #include "data/tables/ItemQueryTable.h"
 #include "data/tables/QueryDB.h"
@@ -46,12 +45,8 @@ bool ElementPuzzleGroup::SetData() {
         engine::Ref<engine::SceneObject> entry = engine::Object::Instantiate(m_Piece, m_AreaPiece->transform());
         if (!entry) continue;
         entry->SetActive(true);
-        if (loader != nullptr) {
-            if (engine::Ref<engine::Image> icon = collection::Find<engine::Image>(entry.get(), "icon01"))
-                loader->RequestIcon(item->m_Icon.view(), icon);
-            if (engine::Ref<engine::Image> frame = collection::Find<engine::Image>(entry.get(), "quality"))
-                loader->RequestIcon(Util::GetFrameImgName(item->m_ItemColor), frame);
-        }
+        collection::RequestItemIcons(loader, *item, collection::Find<engine::Image>(entry.get(), "icon01"),
+                                     collection::Find<engine::Image>(entry.get(), "quality"));
         collection::SetText(collection::Find<engine::Text>(entry.get(), "num_number").get(),
                             std::to_string(PuzzlePieceCount(item->m_ID)));
         m_Entries.push_back(entry);

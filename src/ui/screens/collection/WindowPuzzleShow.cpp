@@ -112,10 +112,7 @@ void WindowPuzzleShow::ShowReward() {
     const ItemQueryRow* item = items != nullptr ? items->GetDataByID(common->m_ItemID) : nullptr;
     if (item == nullptr) return;
     Show(m_Item, true);
-    if (loader != nullptr) {
-        if (m_Frame) loader->RequestIcon(Util::GetFrameImgName(item->m_ItemColor), m_Frame);
-        if (m_Icon) loader->RequestIcon(item->m_Icon.view(), m_Icon);
-    }
+    collection::RequestItemIcons(loader, *item, m_Icon, m_Frame);
     int stars = 0;
     if (item->m_ItemType == EItemType::eIT_Spirit || item->m_ItemType == EItemType::eIT_Gem) stars = item->m_ExtVar1;
     else if (item->m_ItemType == EItemType::eIT_Trophy) stars = common->m_ItemStar;
