@@ -16,6 +16,13 @@
 //                                two need worlds of their own, so they are
 //                                timed one after the other (best of five
 //                                rounds each), not in alternating rounds.
+//                                Both are timed over whole half seconds (15
+//                                frames, one detection of each creature and a
+//                                whole pattern of fixed steps), so that no
+//                                round leaves the detections' frame out.
+//                                For 10,000, x_1000 is its frame against a
+//                                frame of 1,000 creatures timed the same way
+//                                (how far the field is from linear in them).
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
@@ -92,19 +99,25 @@ struct BareColliders {
     }
 };
 
-// The best time of one call over five rounds of about 20 ms each.
+// The best time of one frame over five rounds of at least 20 ms each, a
+// round being whole half seconds of frames.
+constexpr int kFramesTimed = 15;
 template <class F>
-double BestNs(F& f) {
-    const std::int64_t calls = tzbench::CallsPerRound(f, 2e7);
+double BestFrameNs(F& frame) {
+    auto halfSecond = [&frame] {
+        for (int i = 0; i < kFramesTimed; ++i) frame();
+    };
+    const std::int64_t calls = tzbench::CallsPerRound(halfSecond, 2e7);
     double best = 1e300;
-    for (int r = 0; r < 5; ++r) best = std::min(best, tzbench::NsPerCall(f, calls));
-    return best;
+    for (int r = 0; r < 5; ++r) best = std::min(best, tzbench::NsPerCall(halfSecond, calls));
+    return best / kFramesTimed;
 }
 
-void BM_FieldCreaturesFrame(benchmark::State& state) {
+// A fresh world of n creatures on their ground, past their first state
+// choice and a few wander tries.
+void MakeField(int n) {
     engine::App::ResetWorld();
     RegisterFieldComponents();
-    const int n = static_cast<int>(state.range(0));
     const Area area(n);
     MakeGround(area.width, area.depth);
     engine::Ref<engine::SceneObject> avatarObject = engine::SceneObject::Create("avatar");
@@ -112,7 +125,7 @@ void BM_FieldCreaturesFrame(benchmark::State& state) {
     engine::Ref<PlayerActor> avatar = avatarObject->AddComponent<PlayerActor>();
     avatar->Init(1);
     avatar->LoadActorTemplateMethod();
-    const AIQueryRow ai;  // every value from the spawn record
+    static const AIQueryRow ai;  // every value from the spawn record
     for (int i = 0; i < n; ++i) {
         auto spawn = std::make_shared<SpawnBiologyData>();
         const bool path = i % 2 == 1;
@@ -146,19 +159,30 @@ void BM_FieldCreaturesFrame(benchmark::State& state) {
         bio->Init();
         object->SetActive(true);
     }
-    engine::App::StepFrames(30, 1.0f / 30.0f);  // past the first state choice and a few wander tries
+    engine::App::StepFrames(30, 1.0f / 30.0f);
+}
+
+void BM_FieldCreaturesFrame(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    auto frame = [] { engine::App::Step(1.0f / 30.0f); };
+    double thousandNs = 0.0;
+    if (n > 1000) {
+        MakeField(1000);
+        thousandNs = BestFrameNs(frame);
+    }
+    MakeField(n);
     for (auto _ : state) engine::App::Step(1.0f / 30.0f);
     state.SetItemsProcessed(state.iterations() * n);
-    auto frame = [] { engine::App::Step(1.0f / 30.0f); };
-    const double pathNs = BestNs(frame);
+    const double pathNs = BestFrameNs(frame);
     engine::App::ResetWorld();
     BareColliders bare;
     bare.Frame();
     auto bareFrame = [&bare] { bare.Frame(); };
-    const double limitNs = BestNs(bareFrame);
+    const double limitNs = BestFrameNs(bareFrame);
     state.counters["path_ns"] = pathNs;
     state.counters["limit_ns"] = limitNs;
     state.counters["x_limit"] = pathNs / limitNs;
+    if (thousandNs > 0.0) state.counters["x_1000"] = pathNs / thousandNs;
     engine::App::ResetWorld();
 }
 BENCHMARK(BM_FieldCreaturesFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -7,6 +7,10 @@
 
 namespace engine {
 
+namespace {
+uint64_t g_tagChanges = 0;
+}  // namespace
+
 SceneObject::SceneObject() = default;
 SceneObject::~SceneObject() = default;
 
@@ -27,6 +31,14 @@ void SceneObject::SetActive(bool active) {
     activeSelf_ = active;
     if (IsAlive()) detail::World::Get().UpdateActive(this);
 }
+
+void SceneObject::SetTag(std::string tag) {
+    if (tag == tag_) return;
+    tag_ = std::move(tag);
+    ++g_tagChanges;
+}
+
+uint64_t SceneObject::TagChanges() { return g_tagChanges; }
 
 void SceneObject::SetLayer(int layer) {
     if (layer < 0 || layer >= Layers::Count) {

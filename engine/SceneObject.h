@@ -7,6 +7,7 @@
 // Made with SceneObject::Create, Object::Instantiate or by scene loads;
 // owned by its scene (the kept scene after DontDestroyOnLoad); kept beyond
 // the current call only through Ref<SceneObject>.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -43,7 +44,11 @@ public:
     void SetLayer(int layer);  // 0..31, others are logged and ignored
     void SetLayer(std::string_view layerName);  // by the layer table; unknown names are logged
     const std::string& tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    void SetTag(std::string tag);
+    // Counts the tags changed by SetTag (a new object's first tag, from a
+    // template or a copy, is not counted): whoever keeps objects by tag looks
+    // again when it moved.
+    static uint64_t TagChanges();
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
     Transform* transform() const { return transform_; }

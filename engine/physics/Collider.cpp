@@ -3,9 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/App.h"
 #include "engine/ComponentRegistry.h"
@@ -23,6 +26,71 @@ uint64_t g_shapesSet = 0;
 
 void detail::ColliderShapesChanged() { ++g_shapesSet; }
 
+// A slot for each object, kept in one open table (linear probing, a gap
+// closed by moving back what follows it): a look-up reads one place or a few
+// next to it, where a node map reads a bucket and then a node.
+class SlotsByObject {
+public:
+    static constexpr uint32_t kNone = UINT32_MAX;
+
+    // The object's slot, or null.
+    uint32_t* Find(const SceneObject* key) {
+        if (count_ == 0) return nullptr;
+        for (size_t i = Home(key);; i = Next(i)) {
+            if (places_[i].key == key) return &places_[i].slot;
+            if (places_[i].key == nullptr) return nullptr;
+        }
+    }
+    // The object's slot, made kNone when it had none.
+    uint32_t& Get(const SceneObject* key) {
+        if ((count_ + 1) * 2 > places_.size()) Grow();
+        size_t i = Home(key);
+        for (; places_[i].key != nullptr; i = Next(i))
+            if (places_[i].key == key) return places_[i].slot;
+        places_[i] = {key, kNone};
+        ++count_;
+        return places_[i].slot;
+    }
+    void Erase(const SceneObject* key) {
+        if (count_ == 0) return;
+        size_t gap = Home(key);
+        for (; places_[gap].key != key; gap = Next(gap))
+            if (places_[gap].key == nullptr) return;
+        // What follows the gap up to the next empty place moves into it
+        // unless its home lies after the gap (cyclically) and not after it.
+        for (size_t i = Next(gap); places_[i].key != nullptr; i = Next(i)) {
+            const size_t home = Home(places_[i].key);
+            const bool stays = gap <= i ? (home > gap && home <= i) : (home > gap || home <= i);
+            if (stays) continue;
+            places_[gap] = places_[i];
+            gap = i;
+        }
+        places_[gap] = {};
+        --count_;
+    }
+
+private:
+    struct Place {
+        const SceneObject* key = nullptr;
+        uint32_t slot = kNone;
+    };
+    size_t Home(const SceneObject* key) const {
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(key) * 0x9E3779B97F4A7C15ull) >> shift_);
+    }
+    size_t Next(size_t i) const { return (i + 1) & (places_.size() - 1); }
+    void Grow() {
+        std::vector<Place> old = std::move(places_);
+        places_.assign(old.empty() ? 64 : old.size() * 2, Place{});
+        shift_ = 64 - static_cast<int>(std::countr_zero(places_.size()));
+        count_ = 0;
+        for (const Place& p : old)
+            if (p.key != nullptr) Get(p.key) = p.slot;
+    }
+    std::vector<Place> places_;
+    size_t count_ = 0;
+    int shift_ = 64;
+};
+
 // The broad phase: two grids of cells over x and z (index 0: colliders that
 // are not triggers, 1: triggers), each cell the entries of the colliders
 // whose bounds meet it; a shape whose bounds cover too many cells, or are not
@@ -31,11 +99,15 @@ void detail::ColliderShapesChanged() { ++g_shapesSet; }
 // and the last query that took it (`reach`, read for every candidate), and
 // its world shape with its switch-on count (`entries`, read for those whose
 // bounds meet the query's). The entries of one object's colliders are
-// linked, from its first.
+// linked, from its first. Each tag has an id and a list of the slots of the
+// colliders whose objects carry it, in switch-on order; a tag on few
+// colliders is looked up by its list.
 struct BroadPhase {
     static constexpr int kMostCells = 64;       // a shape over more is wide
     static constexpr int kMostQueryCells = 256;  // a query over more walks every collider
     static constexpr uint32_t kNoSlot = UINT32_MAX;
+    static constexpr uint32_t kAnyTag = UINT32_MAX;
+    static constexpr size_t kFewTagged = 64;  // a tag on more is looked for in the cells
 
     struct Bounds {
         float x0, z0, x1, z1;
@@ -54,6 +126,7 @@ struct BroadPhase {
         Collider* collider = nullptr;
         SceneObject* object = nullptr;
         uint32_t next = kNoSlot;  // the next collider of its object
+        uint32_t tag = 0;  // its object's tag as last read; the slot is in that tag's list
     };
     // A collider a query found, with its object.
     struct Hit {
@@ -68,11 +141,14 @@ struct BroadPhase {
     std::vector<uint32_t> freeSlots;
     // The entry of each object's first switched-on collider, to place its
     // colliders again when a transform moves.
-    std::unordered_map<const SceneObject*, uint32_t> byObject;
+    SlotsByObject byObject;
     uint64_t shapesSeen = 0;
     uint64_t nextOrder = 0;
     uint32_t query = 0;
     std::vector<Transform*> moved;  // room for the moved list
+    std::unordered_map<std::string, uint32_t> tagIds;
+    std::vector<std::vector<uint32_t>> tagged;  // per tag id
+    uint64_t tagsSeen = 0;  // SceneObject::TagChanges() when the tags were last read
 
     static uint64_t Key(int32_t x, int32_t z) {
         return static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32 | static_cast<uint32_t>(z);
@@ -97,6 +173,32 @@ struct BroadPhase {
         const float far = std::max(std::max(std::fabs(lo.x), std::fabs(hi.x)), std::max(std::fabs(lo.z), std::fabs(hi.z)));
         const float grow = std::max(0.0f, s.radius) + 1e-3f + far * 1e-4f;
         return {lo.x - grow, lo.z - grow, hi.x + grow, hi.z + grow};
+    }
+
+    // Whether two bounds meet. Bounds that do not meet cannot hold shapes
+    // that touch: the margins of both are wider than the rounding of the
+    // measure (and bounds that are not finite meet everything).
+    static bool Meet(const Bounds& a, const Bounds& b) {
+        return !(a.x0 > b.x1 || a.x1 < b.x0 || a.z0 > b.z1 || a.z1 < b.z0);
+    }
+
+    uint32_t TagId(const std::string& tag) {
+        const auto [it, added] = tagIds.try_emplace(tag, static_cast<uint32_t>(tagged.size()));
+        if (added) tagged.emplace_back();
+        return it->second;
+    }
+
+    // Reads every collider's tag again when a tag was set since the last look.
+    void Retag(const std::vector<Ref<Collider>>& active) {
+        if (tagsSeen == SceneObject::TagChanges()) return;
+        tagsSeen = SceneObject::TagChanges();
+        for (std::vector<uint32_t>& list : tagged) list.clear();
+        for (const Ref<Collider>& c : active) {
+            if (!c || c->m_slot == kNoSlot) continue;
+            Entry& e = entries[c->m_slot];
+            e.tag = TagId(e.object->tag());
+            tagged[e.tag].push_back(c->m_slot);
+        }
     }
 
     // The cells the bounds cover; false when they cannot be named (not
@@ -176,10 +278,12 @@ struct BroadPhase {
         entry.collider = c;
         entry.object = c->gameObject();
         reach[c->m_slot].seen = 0;
+        entry.tag = TagId(entry.object->tag());
+        tagged[entry.tag].push_back(c->m_slot);  // the last switched on
         // Last in its object's list, so that its colliders are placed in
         // the order they were switched on.
         entry.next = kNoSlot;
-        uint32_t* link = &byObject.try_emplace(c->gameObject(), kNoSlot).first->second;
+        uint32_t* link = &byObject.Get(c->gameObject());
         while (*link != kNoSlot) link = &entries[*link].next;
         *link = c->m_slot;
         c->transform()->Watch();
@@ -189,14 +293,16 @@ struct BroadPhase {
     void Remove(Collider* c) {
         if (c->m_slot == kNoSlot) return;
         Unplace(c);
-        if (const auto it = byObject.find(c->gameObject()); it != byObject.end()) {
-            for (uint32_t* link = &it->second; *link != kNoSlot; link = &entries[*link].next)
+        if (uint32_t* first = byObject.Find(c->gameObject())) {
+            for (uint32_t* link = first; *link != kNoSlot; link = &entries[*link].next)
                 if (*link == c->m_slot) {
                     *link = entries[c->m_slot].next;
                     break;
                 }
-            if (it->second == kNoSlot) byObject.erase(it);
+            if (*first == kNoSlot) byObject.Erase(c->gameObject());
         }
+        std::vector<uint32_t>& sameTag = tagged[entries[c->m_slot].tag];
+        if (const auto it = std::find(sameTag.begin(), sameTag.end(), c->m_slot); it != sameTag.end()) sameTag.erase(it);
         entries[c->m_slot].collider = nullptr;
         entries[c->m_slot].object = nullptr;
         entries[c->m_slot].next = kNoSlot;
@@ -207,8 +313,8 @@ struct BroadPhase {
     // Places again the colliders at and below a moved transform.
     void PlaceBelow(Transform* t) {
         if (!t->IsAlive() || !t->watched()) return;
-        if (const auto it = byObject.find(t->gameObject()); it != byObject.end())
-            for (uint32_t slot = it->second; slot != kNoSlot; slot = entries[slot].next) Place(entries[slot].collider);
+        if (const uint32_t* first = byObject.Find(t->gameObject()))
+            for (uint32_t slot = *first; slot != kNoSlot; slot = entries[slot].next) Place(entries[slot].collider);
         for (int i = 0, n = t->childCount(); i < n; ++i)
             if (Ref<Transform> child = t->GetChild(i)) PlaceBelow(child.get());
     }
@@ -234,8 +340,9 @@ struct BroadPhase {
     // (ColliderShape::Distance(probe, shape) <= 0), in the order they were
     // switched on. Only the entries of the cells the probe's bounds meet are
     // measured; every switched-on collider when it covers too many cells.
+    // With a tag id, only the colliders listed under it (current after Retag).
     void Overlapping(const ColliderShape& probe, bool others, bool triggers, const std::vector<Ref<Collider>>& active,
-                     std::vector<Hit>& out) {
+                     std::vector<Hit>& out, uint32_t tag = kAnyTag) {
         out.clear();
         int32_t cells[4];
         if (!CellsOf(BoundsOf(probe), kMostQueryCells, cells)) {
@@ -243,21 +350,21 @@ struct BroadPhase {
                 Collider* c = r.get();
                 if (c == nullptr || c->m_grid < 0 || !(c->m_grid == 1 ? triggers : others)) continue;
                 const Entry& e = entries[c->m_slot];
+                if (tag != kAnyTag && e.tag != tag) continue;
                 if (ColliderShape::Distance(probe, e.shape) <= 0.0f) out.push_back({e.order, c, e.object});
             }
             return;
         }
         const uint32_t stamp = ++query;
         const Bounds b = BoundsOf(probe);
-        // Bounds that do not meet cannot hold shapes that touch: the
-        // margins of both are wider than the rounding of the measure.
         auto take = [&](const std::vector<uint32_t>& list) {
             for (uint32_t slot : list) {
                 Reach& r = reach[slot];
                 if (r.seen == stamp) continue;
                 r.seen = stamp;
-                if (r.bounds.x0 > b.x1 || r.bounds.x1 < b.x0 || r.bounds.z0 > b.z1 || r.bounds.z1 < b.z0) continue;
+                if (!Meet(r.bounds, b)) continue;
                 const Entry& e = entries[slot];
+                if (tag != kAnyTag && e.tag != tag) continue;
                 if (ColliderShape::Distance(probe, e.shape) <= 0.0f) out.push_back({e.order, e.collider, e.object});
             }
         };
@@ -280,6 +387,25 @@ struct BroadPhase {
                     if (const auto it = g.cells.find(Key(x, z)); it != g.cells.end()) take(it->second);
         }
         std::sort(out.begin(), out.end(), [](const Hit& a, const Hit& b) { return a.order < b.order; });
+    }
+
+    // Overlapping over both grids, only the colliders on objects with the
+    // tag (current after Retag); a tag on few colliders measures its list,
+    // which is in switch-on order already.
+    void OverlappingTagged(const ColliderShape& probe, uint32_t tag, const std::vector<Ref<Collider>>& active,
+                           std::vector<Hit>& out) {
+        const std::vector<uint32_t>& list = tagged[tag];
+        if (list.size() > kFewTagged) {
+            Overlapping(probe, true, true, active, out, tag);
+            return;
+        }
+        out.clear();
+        const Bounds b = BoundsOf(probe);
+        for (uint32_t slot : list) {
+            if (!Meet(reach[slot].bounds, b)) continue;
+            const Entry& e = entries[slot];
+            if (ColliderShape::Distance(probe, e.shape) <= 0.0f) out.push_back({e.order, e.collider, e.object});
+        }
     }
 };
 
@@ -483,15 +609,18 @@ void BoxCollider::Deserialize(const nlohmann::json& fields) {
     if (auto it = fields.find("size"); it != fields.end()) size = ReadVector(*it, size);
 }
 
-std::vector<Ref<Collider>> Physics::OverlapSphere(const Vector3& position, float radius, int layerMask) {
+namespace {
+
+ColliderShape Probe(const Vector3& position, float radius) {
     ColliderShape probe;
     probe.a = position;
     probe.radius = std::max(0.0f, radius);
-    PhysicsState& s = State();
-    s.broad.Sync(s.active);
-    s.broad.Overlapping(probe, true, true, s.active, s.overlapping);
+    return probe;
+}
+
+// The colliders a query found that are on and on a layer of the mask.
+std::vector<Ref<Collider>> OnAndOnTheMask(const std::vector<BroadPhase::Hit>& found, int layerMask) {
     std::vector<Ref<Collider>> hits;
-    const std::vector<BroadPhase::Hit>& found = s.overlapping;
     hits.reserve(found.size());
     for (size_t i = 0; i < found.size(); ++i) {
         // The colliders and objects lie apart on the heap: the ones a few
@@ -508,6 +637,26 @@ std::vector<Ref<Collider>> Physics::OverlapSphere(const Vector3& position, float
         hits.emplace_back(c);
     }
     return hits;
+}
+
+}  // namespace
+
+std::vector<Ref<Collider>> Physics::OverlapSphere(const Vector3& position, float radius, int layerMask) {
+    PhysicsState& s = State();
+    s.broad.Sync(s.active);
+    s.broad.Overlapping(Probe(position, radius), true, true, s.active, s.overlapping);
+    return OnAndOnTheMask(s.overlapping, layerMask);
+}
+
+std::vector<Ref<Collider>> Physics::OverlapSphereWithTag(const Vector3& position, float radius, std::string_view tag,
+                                                         int layerMask) {
+    PhysicsState& s = State();
+    s.broad.Sync(s.active);
+    s.broad.Retag(s.active);
+    const auto id = s.broad.tagIds.find(std::string(tag));
+    if (id == s.broad.tagIds.end()) return {};
+    s.broad.OverlappingTagged(Probe(position, radius), id->second, s.active, s.overlapping);
+    return OnAndOnTheMask(s.overlapping, layerMask);
 }
 
 std::vector<Ref<Collider>> Physics::ActiveColliders() {

@@ -26,8 +26,11 @@
 // or above it moves (Transform's moved list) and when a shape value (the
 // fields below, `isTrigger` included) is set; its world shape is kept from
 // that placing, beside its switch-on count, in a dense list the queries
-// measure without reaching the collider or its transforms.
+// measure without reaching the collider or its transforms. The colliders
+// are also listed by their objects' tags (read when switched on and again
+// after SceneObject::SetTag), for OverlapSphereWithTag.
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -138,6 +141,11 @@ public:
     // whose shape meets the sphere, in the order they were switched on.
     static std::vector<Ref<Collider>> OverlapSphere(const Vector3& position, float radius,
                                                     int layerMask = DefaultRaycastLayers);
+    // What OverlapSphere finds on objects with the tag, in the same order.
+    // Colliders are kept by their objects' tags too, so a tag few objects
+    // carry is looked up without walking the cells.
+    static std::vector<Ref<Collider>> OverlapSphereWithTag(const Vector3& position, float radius, std::string_view tag,
+                                                           int layerMask = DefaultRaycastLayers);
     // The colliders currently switched on, in that order.
     static std::vector<Ref<Collider>> ActiveColliders();
     // Enters the collider types under their names for object templates.

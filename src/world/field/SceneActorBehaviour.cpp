@@ -144,9 +144,9 @@ bool SceneActorBehaviour::EnemyDetection() {
     if (a->Target() != nullptr) return true;
     if (NearZero(a->SeekRange())) return false;
     for (const engine::Ref<engine::Collider>& hit :
-         engine::Physics::OverlapSphere(a->transform()->position(), a->SeekRange(), 1)) {
+         engine::Physics::OverlapSphereWithTag(a->transform()->position(), a->SeekRange(), "Player", 1)) {
         engine::SceneObject* object = hit ? hit->gameObject() : nullptr;
-        if (object == nullptr || object->tag() != "Player") continue;
+        if (object == nullptr) continue;
         // Only the avatar itself is noticed: a stray object that carries the
         // player tag but no avatar is not taken for one.
         engine::Ref<PlayerActor> avatar = object->GetComponent<PlayerActor>();

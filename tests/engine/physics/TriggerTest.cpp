@@ -172,14 +172,16 @@ public:
     void OnTriggerExit(Collider& other) override { NotesOf()[name()].push_back("exit " + other.name()); }
 };
 
-// What the plain walk over every switched-on collider finds.
-std::vector<std::string> AllPairsOverlap(const Vector3& at, float radius, int mask) {
+// What the plain walk over every switched-on collider finds (on objects with
+// the tag, when one is given).
+std::vector<std::string> AllPairsOverlap(const Vector3& at, float radius, int mask, const char* tag = nullptr) {
     engine::ColliderShape probe;
     probe.a = at;
     probe.radius = std::max(0.0f, radius);
     std::vector<std::string> hits;
     for (const Ref<Collider>& c : Physics::ActiveColliders()) {
         if (!c->isActiveAndEnabled() || (mask & (1 << c->gameObject()->layer())) == 0) continue;
+        if (tag != nullptr && c->gameObject()->tag() != tag) continue;
         if (engine::ColliderShape::Distance(probe, c->WorldShape()) <= 0.0f) hits.push_back(c->name());
     }
     return hits;
@@ -224,6 +226,7 @@ TEST(TriggerTest, TheBroadPhaseFindsWhatMeasuringEveryColliderFinds) {
         o->transform()->SetRotation(engine::Quaternion::Euler(range(0, 360), range(0, 360), range(0, 360)));
         if (i % 5 == 0) o->transform()->SetParent(movers[static_cast<size_t>(i / 5 % 4)]->transform());
         if (i % 7 == 0) o->SetLayer(5);
+        if (i % 9 == 1) o->SetTag("Player");  // few: looked up by the tag's list; the untagged by the cells
         const float size = i % 31 == 0 ? range(20.0f, 60.0f) : range(0.2f, 4.0f);
         Ref<Collider> c;
         if (i % 3 == 0) {
@@ -265,6 +268,7 @@ TEST(TriggerTest, TheBroadPhaseFindsWhatMeasuringEveryColliderFinds) {
             if (step % 5 == 0 && chance(0.05f)) colliders[i]->center = Vector3(range(-3.0f, 3.0f), 0.0f, 0.0f);
             if (chance(0.02f)) objects[i]->SetActive(!objects[i]->activeSelf());
             if (chance(0.01f)) t->SetParent(chance(0.5f) ? nullptr : movers[i % 4]->transform());
+            if (chance(0.02f)) objects[i]->SetTag(chance(0.5f) ? "Player" : chance(0.5f) ? "Untagged" : "Npc");
         }
         if (step % 5 == 0) {
             if (auto s = objects[3]->GetComponent<SphereCollider>()) s->radius = range(0.5f, 8.0f);
@@ -288,13 +292,17 @@ TEST(TriggerTest, TheBroadPhaseFindsWhatMeasuringEveryColliderFinds) {
             EXPECT_EQ(NotesOf()[c->name()], expected) << c->name() << " at step " << step;
         }
         // Sphere queries over a few places, sizes and masks, one so wide that
-        // it is measured against every collider.
+        // it is measured against every collider; the same by tag.
         for (int q = 0; q < 12; ++q) {
             const Vector3 at = place();
             const float radius = q == 0 ? 200.0f : range(0.0f, 6.0f);
             const int mask = q % 3 == 0 ? (1 << 5) : q % 3 == 1 ? 1 : ~0;
             ASSERT_EQ(Names(Physics::OverlapSphere(at, radius, mask)), AllPairsOverlap(at, radius, mask))
                 << "query " << q << " at step " << step;
+            for (const char* tag : {"Player", "Untagged", "Npc", "Nobody"})
+                ASSERT_EQ(Names(Physics::OverlapSphereWithTag(at, radius, tag, mask)),
+                          AllPairsOverlap(at, radius, mask, tag))
+                    << tag << " query " << q << " at step " << step;
         }
     }
 }
