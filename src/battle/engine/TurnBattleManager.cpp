@@ -7,6 +7,7 @@
 #include "assets/ResourceLoader.h"
 #include "battle/engine/BattleParams.h"
 #include "battle/engine/IBattleActionBar.h"
+#include "battle/engine/SpareList.h"
 #include "battle/engine/IBattleActor.h"
 #include "battle/engine/IBattlePresentation.h"
 #include "battle/engine/IBattleUI.h"
@@ -321,7 +322,9 @@ void TurnBattleManager::ReceiveAttrDead(BattleAttrData* attr) {
     TurnBattleDataBase* database = DataBase();
     if (attr == nullptr || database == nullptr) return;
     TurnBattleTeam& team = attr->TeamType == eBBTT_AwayTeam ? database->AwayTeam() : database->HomeTeam();
-    const std::vector<BattleAttrData*> alive = team.GetAliveActorList();
+    SpareList<BattleAttrData*> spare;
+    const std::vector<BattleAttrData*>& alive = *spare;
+    team.GetAliveActorList(*spare);
     if (alive.empty() || alive.size() > 3) return;
     for (BattleAttrData* healer : alive)
         if (healer->GetJobType() != eBJT_Heal) return;

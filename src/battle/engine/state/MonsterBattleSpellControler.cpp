@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/engine/BattleCommandProcess.h"
+#include "battle/engine/StableSort.h"
 #include "battle/engine/state/BattleSpell.h"
 #include "data/tables/QueryDB.h"
 #include "data/tables/SpellQueryTable.h"
@@ -37,8 +38,8 @@ bool MonsterBattleSpellControler::UpdateSpellScope(BattleAttrData*, int hpPercen
     m_nowSatisfySpellScope = scope;
     m_nowSpellScopeListByProbASC.assign(m_spellScopeListByHPASC.begin(),
                                         m_spellScopeListByHPASC.begin() + (scope + 1));
-    std::stable_sort(m_nowSpellScopeListByProbASC.begin(), m_nowSpellScopeListByProbASC.end(),
-                     [](const AIUseSkillProb& a, const AIUseSkillProb& b) { return a.m_SpellProb < b.m_SpellProb; });
+    StableSort(m_nowSpellScopeListByProbASC.begin(), m_nowSpellScopeListByProbASC.end(),
+               [](const AIUseSkillProb& a, const AIUseSkillProb& b) { return a.m_SpellProb < b.m_SpellProb; });
     return true;
 }
 
