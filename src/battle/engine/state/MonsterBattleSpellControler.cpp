@@ -24,8 +24,10 @@ MonsterBattleSpellControler::MonsterBattleSpellControler(BattleAttrData* battleA
         for (const AIUseSkillProb& entry : aiRow->m_AIUseSkillProbList)
             if (entry.IsValid()) m_spellScopeListByHPASC.push_back(entry);
     // Equal ratios keep their row order (any order serves; this one is fixed).
-    std::stable_sort(m_spellScopeListByHPASC.begin(), m_spellScopeListByHPASC.end(),
-                     [](const AIUseSkillProb& a, const AIUseSkillProb& b) { return a.m_LifeRatio > b.m_LifeRatio; });
+    StableSort(m_spellScopeListByHPASC.begin(), m_spellScopeListByHPASC.end(),
+               [](const AIUseSkillProb& a, const AIUseSkillProb& b) { return a.m_LifeRatio > b.m_LifeRatio; });
+    // Room for the widest scope now, so a scope change in the battle takes none.
+    m_nowSpellScopeListByProbASC.reserve(m_spellScopeListByHPASC.size());
     UpdateSpellScope(battleAttr, 100);
 }
 
