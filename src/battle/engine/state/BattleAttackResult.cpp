@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "battle/engine/BattleCommandProcess.h"
-#include "battle/engine/SpareList.h"
-#include "battle/engine/StableSort.h"
 #include "battle/engine/state/BattleAttrData.h"
 #include "battle/engine/state/IBattleTargetAble.h"
 #include "battle/engine/state/TurnBattleTarget.h"
 #include "battle/engine/state/TurnBattleTeam.h"
 #include "battle/rules/BattleInstControler.h"
+#include "battle/rules/SpareList.h"
+#include "battle/rules/StableSort.h"
 #include "core/UDebug.h"
 
 namespace TzTurnBattle {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "battle/engine/BattleCommandProcess.h"
-#include "battle/engine/StableSort.h"
 #include "battle/engine/state/BattleSpell.h"
+#include "battle/rules/StableSort.h"
 #include "data/tables/QueryDB.h"
 #include "data/tables/SpellQueryTable.h"
 

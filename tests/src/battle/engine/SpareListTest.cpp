@@ -1,4 +1,4 @@
-#include "battle/engine/SpareList.h"
+#include "battle/rules/SpareList.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/engine/StableSort.h"
+#include "battle/rules/StableSort.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 // Emptied lists kept with their room, for lists a battle makes and drops on
-// every attack (target lists, their copies handed to the instructions): a
+// every attack (target lists, their copies handed to the instructions, the
+// instructions of a buff rolled back): a
 // list borrowed here costs no heap allocation once a few have gone back.
 // Main thread only, as the battle.
 //
@@ -35,11 +36,12 @@ public:
     }
     // Keeps the list's room for a later Take (the list is left empty).
     static void Give(std::vector<T>& list) {
+        // Emptied first: what the elements' destructors do with the spares is done.
+        list.clear();
         if (list.capacity() == 0) return;
         std::vector<std::vector<T>>& spare = Spares();
         if (spare.size() >= kKept) return;
         if (spare.capacity() == 0) spare.reserve(kKept);
-        list.clear();
         spare.push_back(std::move(list));
     }
 
