@@ -10,7 +10,9 @@
 //                           computation of as many attacks
 //                           (TurnBattleComputer::ComputerDamge on the
 //                           attacker, targets and spell of each attack, timed
-//                           in a second play as each attack is entered).
+//                           in a second play as each attack is entered, the
+//                           clock's own cost taken off and the extra draws
+//                           taken back, so that play is the same battle).
 //                           Counters: "attacks" (attack commands entered),
 //                           "turns", "frames", "waves", "us_per_attack" and
 //                           "allocs_per_attack" (heap allocations from each
@@ -89,11 +91,21 @@ CountedRun PlayCounted(const SBattlePrePareData::BioList& heroes, const std::vec
     return counted;
 }
 
+// What reading the clock twice costs, the least of many tries: taken off
+// each timed damage computation, so the limit holds the computation alone.
+double ClockPairSeconds() {
+    double best = 1e300;
+    for (int k = 0; k < 1000; ++k) best = std::min(best, Seconds(Clock::now()));
+    return best;
+}
+
 // The seconds of the engine's damage computation per attack in one play:
 // each attack's damage computed once more, on a result of its own, as the
-// attack is entered.
+// attack is entered. The random draws of the extra computation are taken
+// back, so the play stays the battle the timed plays run.
 double DamagePerAttack(const SBattlePrePareData::BioList& heroes, const std::vector<SBattlePrePareData::BioList>& waves,
                        float frame) {
+    static const double clockPair = ClockPairSeconds();
     TurnDamageResult result;
     double seconds = 0.0;
     int attacks = 0;
@@ -103,9 +115,11 @@ double DamagePerAttack(const SBattlePrePareData::BioList& heroes, const std::vec
                 attack.ExitAttackCommandType() != eEACT_Normal)
                 return;
             result.Clear();
+            const engine::Random::State draws = engine::Random::GetState();
             const Clock::time_point start = Clock::now();
             TurnBattleComputer::ComputerDamge(result, attack.Attacker(), attack.AttackTarget(), attack.Spell());
-            seconds += Seconds(start);
+            seconds += std::max(0.0, Seconds(start) - clockPair);
+            engine::Random::SetState(draws);
             ++attacks;
         };
     });

@@ -301,11 +301,13 @@ public:
         if (!m_List) return false;
         for (std::size_t i = m_List->handlers.size(); i-- > 0;) {
             if (m_List->handlers[i] == handler) {
-                if (m_List->handlers.size() == 1) {
-                    SetList(ListRef());
-                } else if (m_List->refs == 1) {
+                if (m_List->refs == 1) {
+                    // No copy or call holds the list: it changes in place (and
+                    // keeps its room for the next handler, when it was the last).
                     m_List->handlers.erase(m_List->handlers.begin() + static_cast<std::ptrdiff_t>(i));
                     SetList(std::move(m_List));
+                } else if (m_List->handlers.size() == 1) {
+                    SetList(ListRef());
                 } else {
                     ListRef next = ListRef::Make(m_List->handlers);
                     next->handlers.erase(next->handlers.begin() + static_cast<std::ptrdiff_t>(i));

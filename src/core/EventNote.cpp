@@ -44,7 +44,7 @@ void EventNote::Remove(const EventKey& key, const Message<>& handler) {
     engine::DelegateChain<void()>* chain = map.Find(key);
     if (chain == nullptr) return;
     chain->RemoveLast(handler);
-    if (chain->Empty()) map.Erase(key);
+    if (chain->Empty() && !key.constant()) map.Erase(key);
 }
 
 std::size_t EventNote::HandlerCount(const EventKey& key) {

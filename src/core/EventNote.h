@@ -17,6 +17,13 @@
 // class is another value type. Text values are std::string; a literal or
 // string_view passed to Invoke is raised as std::string.
 //
+// A constant key whose last handler goes stays in its map with its emptied
+// chain, so the next handler under it takes the room again without a heap
+// allocation (commands that subscribe as they enter and leave as they exit).
+// Such a key is absent to every query and raise: an emptied key counts no
+// handlers, raises nothing, and takes any value type with its next first
+// handler. Keys made at the call are erased as before.
+//
 // Main thread only.
 #include <any>
 #include <cstddef>
@@ -219,7 +226,7 @@ public:
     // True when the key had handlers and they were called.
     static bool Invoke(const EventKey& key) {
         const engine::DelegateChain<void()>* chain = State().noValue.Find(key);
-        if (chain == nullptr) [[unlikely]] return false;
+        if (chain == nullptr || chain->Empty()) [[unlikely]] return false;
         // The call takes the chain as it stands now (its list, shared); changes
         // made by the handlers apply next time.
         (*chain)();
@@ -238,6 +245,12 @@ public:
             map.Insert(key, ValueEntry::Make<T>(handler));
             return;
         }
+        if (entry->Empty()) [[unlikely]] {
+            // A kept key: its type is fixed again by this first handler.
+            if (auto* chain = entry->As<T>()) chain->Append(handler);
+            else *entry = ValueEntry::Make<T>(handler);
+            return;
+        }
         ChainOf<T>(*entry, key).Append(handler);
     }
 
@@ -245,17 +258,17 @@ public:
     static void Remove(const EventKey& key, const engine::Delegate<void(T)>& handler) {
         auto& map = State().oneValue;
         ValueEntry* entry = map.Find(key);
-        if (entry == nullptr) return;
+        if (entry == nullptr || entry->Empty()) return;
         auto& chain = ChainOf<T>(*entry, key);
         chain.RemoveLast(handler);
-        if (chain.Empty()) map.Erase(key);
+        if (chain.Empty() && !key.constant()) map.Erase(key);
     }
 
     template <class V>
     static bool Invoke(const EventKey& key, const V& value) {
         using T = typename eventnote_detail::RaisedType<V>::type;
         ValueEntry* entry = State().oneValue.Find(key);
-        if (entry == nullptr) return false;
+        if (entry == nullptr || entry->Empty()) return false;
         // The call takes the chain as it stands now (one shared copy of its
         // list); changes made by the handlers apply next time.
         const engine::DelegateChain<void(T)>& chain = ChainOf<T>(*entry, key);
@@ -295,6 +308,8 @@ private:
             return *this;
         }
         ~ValueEntry() { Clear(); }
+
+        bool Empty() const { return count == nullptr || count(*this) == 0; }
 
         template <class T>
         static ValueEntry Make(const engine::Delegate<void(T)>& first) {

@@ -41,6 +41,11 @@ BattleCommandProcess::BattleCommandProcess(TurnBattleManager* manager, EBattleCo
     m_ProbTable.reserve(kRecordReserve);
     m_RandRangeTable.reserve(kRecordReserve);
     m_RetiredCommands.reserve(8);
+    // Room for the commands of the kinds every wave recycles, so their first
+    // recycling in the wave takes none.
+    for (EBattleCommandName kind : {eBCN_BattleIdle, eBCN_BattleNormalAttack, eBCN_BattleSpellAttack,
+                                    eBCN_BattleUniqueSkill})
+        m_FreeCommands[static_cast<std::size_t>(kind)].reserve(4);
     EventNote::Add(EVENT_NOVICE_BATTLE_END, EventNote::Message<>(this, &BattleCommandProcess::EnterNoviceBattleEndCommand));
 }
 

@@ -83,15 +83,20 @@ protected:
     IBattleCommand& operator=(const IBattleCommand&) = default;
 };
 
-// The base of every command class T: a recycled command is assigned a new T,
-// which keeps the capacity of its lists.
+// A command of class T as new, made once (never destroyed: commands are
+// recycled until exit). A recycled T is assigned it, which keeps the
+// capacity of its lists and makes no new command on the way.
+template <class T>
+const T& FreshCommand() {
+    static const T* fresh = new T();
+    return *fresh;
+}
+
+// The base of every command class T: a recycled command is assigned a new T.
 template <class T>
 class BattleCommand : public IBattleCommand {
 public:
-    void Recycle() final {
-        const T fresh{};
-        static_cast<T&>(*this) = fresh;
-    }
+    void Recycle() final { static_cast<T&>(*this) = FreshCommand<T>(); }
 };
 
 }  // namespace TzTurnBattle

@@ -20,6 +20,7 @@
 #include "battle/engine/state/TurnBattleTeam.h"
 #include "battle/rules/BuffProcessStrategy.h"
 #include "battle/rules/SHUDTextData.h"
+#include "battle/rules/SpareList.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
 #include "core/Service.h"
@@ -321,7 +322,9 @@ void TurnBattleManager::ReceiveAttrDead(BattleAttrData* attr) {
     TurnBattleDataBase* database = DataBase();
     if (attr == nullptr || database == nullptr) return;
     TurnBattleTeam& team = attr->TeamType == eBBTT_AwayTeam ? database->AwayTeam() : database->HomeTeam();
-    const std::vector<BattleAttrData*> alive = team.GetAliveActorList();
+    SpareList<BattleAttrData*> spare;
+    const std::vector<BattleAttrData*>& alive = *spare;
+    team.GetAliveActorList(*spare);
     if (alive.empty() || alive.size() > 3) return;
     for (BattleAttrData* healer : alive)
         if (healer->GetJobType() != eBJT_Heal) return;

@@ -46,8 +46,10 @@ std::shared_ptr<IInstFunctionExeutor> BattleInstFactory::GetFunctionExecutor(IBa
     return maker(process);
 }
 
-std::unique_ptr<IInstConditionExecutor> BattleInstFactory::GetConditionExecutor(EBattleInstCondition condition) {
-    if (condition == eBIC_C1_Pass) return std::make_unique<InstC1ConditionExecutor>();
+IInstConditionExecutor* BattleInstFactory::GetConditionExecutor(EBattleInstCondition condition) {
+    // Conditions hold no state: every executor shares the one of each kind.
+    static InstC1ConditionExecutor pass;
+    if (condition == eBIC_C1_Pass) return &pass;
     engine::Log::Error("UnKown Battle Condition:" + engine::EnumName(condition));
     return nullptr;
 }

@@ -21,9 +21,10 @@ public:
     // value's name, for a value without one.
     static std::shared_ptr<IInstFunctionExeutor> GetFunctionExecutor(IBattleCommandProcess* process,
                                                                      EBattleInstFunction function);
-    // The condition of value 1; none, after the error "UnKown Battle
-    // Condition:" with the value's name, for any other value.
-    static std::unique_ptr<IInstConditionExecutor> GetConditionExecutor(EBattleInstCondition condition);
+    // The condition of value 1 (one instance shared by every executor, owned
+    // by none); none, after the error "UnKown Battle Condition:" with the
+    // value's name, for any other value.
+    static IInstConditionExecutor* GetConditionExecutor(EBattleInstCondition condition);
 
     // Values outside 0 .. kBattleInstFunctionCount - 1 are refused with an error.
     static void RegisterFunctionExecutor(EBattleInstFunction function, FunctionExecutorMaker maker);

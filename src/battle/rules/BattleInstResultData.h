@@ -2,6 +2,7 @@
 // The value record of one trigger call: the battle engine makes it zeroed,
 // fills what the trigger carries, passes it by reference through
 // BattleInstControler::TriggerBattleInst and reads fields back.
+#include <span>
 #include <vector>
 
 #include "battle/rules/AttachBuffData.h"
@@ -16,7 +17,7 @@ struct BattleInstResultData {
     int TotalAddDamge = 0;  // flat damage added (4 to 6); the hit's total (23 to 29)
     const BuffQueryRow* TransBuffQuery = nullptr;  // the buff about to be transferred (10)
     int ReduceTransProb = 0;                       // added to the transfer chance
-    std::vector<int> SkillGroups;                  // the spell's skill groups
+    std::span<const int> SkillGroups;              // the spell's skill groups (held by the caller)
     // The command's or attack's targets (caller's list); none when the
     // trigger carries no list.
     const std::vector<IBattleAttrData*>* SpellTargetList = nullptr;

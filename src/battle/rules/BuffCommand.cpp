@@ -12,6 +12,7 @@
 #include "battle/rules/IInstAble.h"
 #include "battle/rules/Instruction.h"
 #include "battle/rules/InstructionCreator.h"
+#include "battle/rules/SpareList.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
 #include "core/UDebug.h"
@@ -141,9 +142,11 @@ void BuffCommand::Rollback(ERemoveInstType removeInstType) {
     UDebug::LogFormat("Attr:{0} 移除Buff:{1}", executorID, buffID);
 
     const int stacks = m_buffCommandData != nullptr ? m_buffCommandData->buffStack : 0;
-    const std::vector<std::shared_ptr<Instruction>> instructions = m_instList;
+    // The instructions as they stand now (the removals change the list).
+    TzTurnBattle::SpareList<std::shared_ptr<Instruction>> instructions;
+    instructions->assign(m_instList.begin(), m_instList.end());
     for (int round = 0; round < stacks; ++round) {
-        for (const auto& instruction : instructions) {
+        for (const auto& instruction : *instructions) {
             IBaseAttr* attr = instruction->ExecutorAttr();
             IBattleCommandProcess* process = attr != nullptr ? attr->GetBattleProcess() : nullptr;
             BattleInstControler* controler = process != nullptr ? process->GetInstControler() : nullptr;

@@ -27,8 +27,8 @@ bool IInstFunctionExeutor::HasTrigger(EBattleInstTrigger trigger) const {
 
 bool IInstFunctionExeutor::AddInstCondition(EBattleInstCondition condition) {
     if (HasCondition(condition)) return false;
-    std::unique_ptr<IInstConditionExecutor> executor = BattleInstFactory::GetConditionExecutor(condition);
-    if (executor != nullptr) m_InstCondition.push_back(std::move(executor));
+    if (IInstConditionExecutor* executor = BattleInstFactory::GetConditionExecutor(condition))
+        m_InstCondition.push_back(executor);
     return true;
 }
 

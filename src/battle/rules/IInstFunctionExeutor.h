@@ -112,5 +112,5 @@ protected:
 
 private:
     std::vector<EBattleInstTrigger> m_InstTrigger;
-    std::vector<std::unique_ptr<IInstConditionExecutor>> m_InstCondition;
+    std::vector<IInstConditionExecutor*> m_InstCondition;  // shared, never owned (BattleInstFactory)
 };

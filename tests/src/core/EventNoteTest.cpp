@@ -204,6 +204,48 @@ TEST_F(EventNoteTest, FreeFunctionHandlerCanBeMadeOnceOrAgain) {
 
 // "EVENT_ZOOM_OUT" has a no-value subscriber (camera manager) and a float one
 // (follow camera): each raise reaches only its own kind.
+// A constant key keeps its emptied chain; to every caller it is as absent as
+// a key never added.
+TEST_F(EventNoteTest, EmptiedConstantKeyActsAsAbsent) {
+    static constexpr EventKey kKept = "TEST_KEPT_KEY";
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        log.clear();
+        EventNote::Add(kKept, EventNote::Message<>(&a, &Subscriber::OnNote));
+        EventNote::Add(kKept, EventNote::Message<int>(&a, &Subscriber::OnInt));
+        EventNote::Remove(kKept, EventNote::Message<>(&a, &Subscriber::OnNote));
+        EventNote::Remove(kKept, EventNote::Message<int>(&a, &Subscriber::OnInt));
+        EXPECT_EQ(EventNote::HandlerCount(kKept), 0u);
+        EXPECT_EQ(EventNote::ValueHandlerCount(kKept), 0u);
+        EXPECT_FALSE(EventNote::Invoke(kKept));
+        EXPECT_FALSE(EventNote::Invoke(kKept, 1));
+        // An absent key has no type: another one raises nothing and fails nothing.
+        EXPECT_FALSE(EventNote::Invoke(kKept, 1.5f));
+        EXPECT_NO_THROW(EventNote::Remove(kKept, EventNote::Message<float>(&b, &Subscriber::OnFloat)));
+        EXPECT_TRUE(log.empty());
+        // The next first handler fixes the type again, and handlers run in add order.
+        const bool asFloat = round == 0;
+        if (asFloat) EventNote::Add(kKept, EventNote::Message<float>(&b, &Subscriber::OnFloat));
+        else EventNote::Add(kKept, EventNote::Message<int>(&b, &Subscriber::OnInt));
+        EventNote::Add(kKept, EventNote::Message<>(&c, &Subscriber::OnNote));
+        EventNote::Add(kKept, EventNote::Message<>(&a, &Subscriber::OnNote));
+        EXPECT_TRUE(EventNote::Invoke(kKept));
+        if (asFloat) {
+            EXPECT_THROW(EventNote::Invoke(kKept, 3), EventNoteTypeMismatch);
+            EXPECT_TRUE(EventNote::Invoke(kKept, 2.0f));
+        } else {
+            EXPECT_THROW(EventNote::Invoke(kKept, 2.0f), EventNoteTypeMismatch);
+            EXPECT_TRUE(EventNote::Invoke(kKept, 3));
+        }
+        EXPECT_EQ(log, (std::vector<std::string>{"c", "a", asFloat ? "b:f" : "b:3"}));
+        EventNote::Remove(kKept, EventNote::Message<>(&c, &Subscriber::OnNote));
+        EventNote::Remove(kKept, EventNote::Message<>(&a, &Subscriber::OnNote));
+        if (asFloat) EventNote::Remove(kKept, EventNote::Message<float>(&b, &Subscriber::OnFloat));
+        else EventNote::Remove(kKept, EventNote::Message<int>(&b, &Subscriber::OnInt));
+        EXPECT_EQ(EventNote::HandlerCount(kKept) + EventNote::ValueHandlerCount(kKept), 0u);
+    }
+}
+
 TEST_F(EventNoteTest, ZoomOutRaisedWithAndWithoutValue) {
     EventNote::Add(EventKeys::EVENT_ZOOM_OUT, EventNote::Message<>(&a, &Subscriber::OnNote));
     EventNote::Add(EventKeys::EVENT_ZOOM_OUT, EventNote::Message<float>(&b, &Subscriber::OnFloat));

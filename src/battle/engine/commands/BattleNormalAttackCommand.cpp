@@ -19,7 +19,7 @@
 
 namespace TzTurnBattle {
 
-void BattleNormalAttackCommand::Recycle() { *this = BattleNormalAttackCommand{}; }
+void BattleNormalAttackCommand::Recycle() { *this = FreshCommand<BattleNormalAttackCommand>(); }
 
 void BattleNormalAttackCommand::EnterTemplateMethod() {
     if (MonsterBattleSpellControler* monster = m_Attack->MonsterBattleControler()) monster->NextTurn();

@@ -16,7 +16,7 @@
 
 namespace TzTurnBattle {
 
-void BattleSpellAttackCommand::Recycle() { *this = BattleSpellAttackCommand{}; }
+void BattleSpellAttackCommand::Recycle() { *this = FreshCommand<BattleSpellAttackCommand>(); }
 
 void BattleSpellAttackCommand::EnterTemplateMethod() {
     BattleInstResultData record{};

@@ -30,7 +30,7 @@
 
 namespace TzTurnBattle {
 
-void BattleUniqueSkillCommand::Recycle() { *this = BattleUniqueSkillCommand{}; }
+void BattleUniqueSkillCommand::Recycle() { *this = FreshCommand<BattleUniqueSkillCommand>(); }
 
 void BattleUniqueSkillCommand::EnterEventNoteRegister() {
     IBattleAttackCommand::EnterEventNoteRegister();

@@ -22,6 +22,7 @@
 #include "battle/rules/BattleInstControler.h"
 #include "battle/rules/BattleInstResultData.h"
 #include "battle/rules/BuffProcessStrategy.h"
+#include "battle/rules/SpareList.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
 #include "core/UDebug.h"
@@ -127,7 +128,9 @@ void IBattleAttackCommand::Enter(const BattleCommandInitData& initData) {
         return;
     }
     m_AttackInitData = *data;
-    m_AttackResultData = BattleAttackResultData{};
+    // Assigned an empty entry, its target list keeps its room.
+    static const BattleAttackResultData kNoResult{};
+    m_AttackResultData = kNoResult;
     m_ExitAttackCommandType = eEACT_Normal;
     m_Attack = data->m_Attacker;
     if (m_Attack != nullptr) m_UID = m_Attack->UId;
@@ -231,7 +234,7 @@ void IBattleAttackCommand::FillAttackTargetList() {
     TurnBattleTeam& team = TurnBattleTarget::GetAttackTargetTeam(database, m_Attack, m_Spell);
     BattleInstControler* controller = &process.GetBattleInstControler();
     if (m_Spell != nullptr) {
-        m_AttackTarget = TurnBattleTarget::GetSpellTarget(team, controller, m_Attack, m_Spell).GetAttackTargetList();
+        TurnBattleTarget::GetSpellTarget(team, controller, m_Attack, m_Spell).GetAttackTargetList(m_AttackTarget);
     } else if (BattleAttrData* target =
                    TurnBattleTarget::GetEnemyActorList(team, controller, m_Attack, m_Attack->AIAttackType(), false)
                        .GetAttackTargetAcotr()) {
@@ -246,8 +249,8 @@ void IBattleAttackCommand::Execute(float deltaTime) {
     if (!m_HasData || m_Finished) return;
     if (AttackerActor() == nullptr) {
         // A moving state names the missing actor the attacker.
-        UDebug::Log((m_NowState == State::eMoveToFight ? "Can't Get Attacker:" : "Can't Get Actor:") +
-                    std::to_string(m_UID));
+        UDebug::LogFormat(m_NowState == State::eMoveToFight ? "Can't Get Attacker:{0}" : "Can't Get Actor:{0}",
+                          m_UID);
         FinishWithoutView();
         return;
     }
@@ -440,9 +443,10 @@ void IBattleAttackCommand::EnterDeadCheck() {
             actor->SwitchAnState(target->GetHp() < 1 ? IActorAnimState::Dead : IActorAnimState::Idle);
         target->ClearDamge();
     }
-    std::vector<IBattleAttrData*> targets(m_AttackTarget.begin(), m_AttackTarget.end());
+    SpareList<IBattleAttrData*> targets;
+    targets->assign(m_AttackTarget.begin(), m_AttackTarget.end());
     BattleInstResultData after{};
-    after.SpellTargetList = &targets;
+    after.SpellTargetList = targets.get();
     const EBattleInstTrigger trigger = m_Attack->AttackDamgeType == eADT_SpellAttack ? eBIT_T42_NormalSpellAfter
                                        : m_Attack->AttackDamgeType == eADT_UniqueSkillAttack
                                            ? eBIT_T43_UniqueSpellAfter

@@ -1,5 +1,6 @@
 #include "battle/engine/rules/TurnBattleComputer.h"
 
+#include <array>
 #include <cmath>
 
 #include "battle/engine/BattleCommandProcess.h"
@@ -15,6 +16,7 @@
 #include "battle/rules/BattleInstControler.h"
 #include "battle/rules/BattleInstResultData.h"
 #include "battle/rules/BuffProcessStrategy.h"
+#include "battle/rules/SpareList.h"
 #include "core/UDebug.h"
 #include "core/UtilText.h"
 #include "data/player/BioDataComputer.h"
@@ -59,12 +61,20 @@ float SceneFactor(EParamIndex index, float fallback) {
     return value / 100.0f;
 }
 
-std::vector<IBattleAttrData*> AsRuleTargets(const std::vector<BattleAttrData*>& targets) {
-    std::vector<IBattleAttrData*> list;
-    list.reserve(targets.size());
-    for (BattleAttrData* target : targets) list.push_back(target);
-    return list;
-}
+// The targets as the instructions take them, in a spare list.
+struct RuleTargets {
+    explicit RuleTargets(const std::vector<BattleAttrData*>& targets) { list->assign(targets.begin(), targets.end()); }
+    SpareList<IBattleAttrData*> list;
+};
+
+// A spell's skill groups (SpellQueryRow::GetSkillGroups), held here for the
+// instruction record: no list on the heap per hit. Zeros for no spell.
+struct SkillGroupsOf {
+    explicit SkillGroupsOf(const SpellQueryRow* spell) {
+        if (spell != nullptr) list = {spell->m_SkillGroup1, spell->m_SkillGroup2, spell->m_SkillGroup3};
+    }
+    std::array<int, 3> list{};
+};
 
 bool LaysBuffsBeforeDamage(const SpellQueryRow* row) { return row != nullptr && (row->m_SpellOperFlag & 8) != 0; }
 
@@ -106,8 +116,8 @@ void TurnBattleComputer::ComputerDamge(TurnDamageResult& damegeResult, BattleAtt
     attacker->NowTurnReboundDamage = 0;
     const SpellQueryRow* row = battleSpell != nullptr ? battleSpell->SPellQueryData() : nullptr;
     if (LaysBuffsBeforeDamage(row)) {
-        const std::vector<IBattleAttrData*> targets = AsRuleTargets(attackTarget);
-        BuffProcessStrategy::AddSpellBuff(attacker, row, &targets, true);
+        RuleTargets targets(attackTarget);
+        BuffProcessStrategy::AddSpellBuff(attacker, row, targets.list.get(), true);
     }
     for (BattleAttrData* target : attackTarget) {
         if (target == nullptr) continue;
@@ -174,10 +184,11 @@ int TurnBattleComputer::BattleDamage(STurnDamageData& damageData) {
                          ? ComputerAttackDamge(static_cast<float>(atk), validDef)
                          : ComputerSpellDamge(atk, validDef, static_cast<float>(spell->m_PowerAdd) / 100.0f);
 
+    const SkillGroupsOf groups(spell);
     BattleInstResultData ra{};
     BattleInstResultData rd{};
     ra.UnBuffDamge = base;
-    if (spell != nullptr) ra.SkillGroups = spell->GetSkillGroups();
+    if (spell != nullptr) ra.SkillGroups = groups.list;
     const EBattleInstTrigger kind = KindTrigger(damageData.AttackDamgeType());
     ra.AttackTarget = defer;
     controller.TriggerBattleInst(attacker->UId, kind, ra);
@@ -227,7 +238,8 @@ int TurnBattleComputer::BattleHeal(STurnDamageData& damageData) {
     controller.TriggerBattleInst(healer->UId, eBIT_T6_Heal, ra);
     controller.TriggerBattleInst(target->UId, eBIT_T13_BeHealed, rd);
     const EAttackDamageType kind = damageData.AttackDamgeType();
-    if (kind != eADT_NormalAttack && spell != nullptr) ra.SkillGroups = spell->GetSkillGroups();
+    const SkillGroupsOf groups(spell);
+    if (kind != eADT_NormalAttack && spell != nullptr) ra.SkillGroups = groups.list;
     controller.TriggerBattleInst(healer->UId, KindTrigger(kind), ra);
     controller.TriggerBattleInst(target->UId, KindTrigger(kind), rd);
 
@@ -276,7 +288,8 @@ void TurnBattleComputer::AbsorDamge(STurnDamageData& damageData) {
     BattleAttrData* attacker = FollowUpRecord(damageData, false, record);
     if (attacker == nullptr) return;
     const SpellQueryRow* spell = damageData.m_InSpellData;
-    if (spell != nullptr) record.SkillGroups = spell->GetSkillGroups();
+    const SkillGroupsOf groups(spell);
+    if (spell != nullptr) record.SkillGroups = groups.list;
     int value = 0;
     if (spell == nullptr) {
         Trigger(attacker, eBIT_T53_NormalAttackAbsorbDamage, record);
@@ -295,10 +308,10 @@ void TurnBattleComputer::DoubleDamge(STurnDamageData& damageData, const std::vec
     BattleInstResultData record{};
     BattleAttrData* attacker = FollowUpRecord(damageData, false, record);
     if (attacker == nullptr) return;
-    std::vector<IBattleAttrData*> targets;
+    SpareList<IBattleAttrData*> targets;
     if (attackList != nullptr) {
-        targets = AsRuleTargets(*attackList);
-        record.SpellTargetList = &targets;
+        targets->assign(attackList->begin(), attackList->end());
+        record.SpellTargetList = targets.get();
     }
     switch (damageData.AttackDamgeType()) {
         case eADT_SpellAttack: Trigger(attacker, eBIT_T50_SpellAttackDoubleDamage, record); break;
@@ -363,8 +376,8 @@ void TurnBattleComputer::DoHitProcessValue(TurnDamageResult& damegeResult, Battl
             if (TurnBattleDataBase* database = manager->DataBase()) database->AttrTeam(attacker).ClearUnUseEp(attacker->UId);
     const SpellQueryRow* row = battleSpell->SPellQueryData();
     if (row != nullptr && !LaysBuffsBeforeDamage(row)) {
-        const std::vector<IBattleAttrData*> targets = AsRuleTargets(attackTarget);
-        BuffProcessStrategy::AddSpellBuff(attacker, row, &targets, true);
+        RuleTargets targets(attackTarget);
+        BuffProcessStrategy::AddSpellBuff(attacker, row, targets.list.get(), true);
     }
 }
 

@@ -8,6 +8,8 @@
 #include "battle/engine/state/TurnBattleTarget.h"
 #include "battle/engine/state/TurnBattleTeam.h"
 #include "battle/rules/BattleInstControler.h"
+#include "battle/rules/SpareList.h"
+#include "battle/rules/StableSort.h"
 #include "core/UDebug.h"
 
 namespace TzTurnBattle {
@@ -24,6 +26,10 @@ bool Contains(const std::vector<BattleAttrData*>& list, const BattleAttrData* at
     return std::find(list.begin(), list.end(), attr) != list.end();
 }
 
+using TargetList = std::vector<BattleAttrData*>;
+TargetList TakeList() { return SpareList<BattleAttrData*>::Take(); }
+void GiveList(TargetList& list) { SpareList<BattleAttrData*>::Give(list); }
+
 }  // namespace
 
 BattleAttackResult::BattleAttackResult(TurnBattleTeam* targetTeam, IBattleTargetAble* attacker,
@@ -31,13 +37,32 @@ BattleAttackResult::BattleAttackResult(TurnBattleTeam* targetTeam, IBattleTarget
     : m_SortDelgate(attackType == eANAT_EnemyHpLower || attackType == eANAT_SelfHpLower ? &CompareByBioHpAndPath
                                                                                         : &CompareByBioJob),
       m_AiAttackType(attackType),
+      m_AttackTargetList(TakeList()),
       m_Attacker(attacker),
       m_BattleInstControler(instControler),
       m_AttackTargetTeam(targetTeam) {}
 
 BattleAttackResult::BattleAttackResult(TurnBattleTeam* targetTeam, IBattleTargetAble* attacker,
                                        BattleInstControler* instControler)
-    : m_Attacker(attacker), m_BattleInstControler(instControler), m_AttackTargetTeam(targetTeam) {}
+    : m_AttackTargetList(TakeList()),
+      m_Attacker(attacker),
+      m_BattleInstControler(instControler),
+      m_AttackTargetTeam(targetTeam) {}
+
+BattleAttackResult& BattleAttackResult::operator=(BattleAttackResult&& other) noexcept {
+    if (this != &other) {
+        GiveList(m_AttackTargetList);
+        m_SortDelgate = other.m_SortDelgate;
+        m_AiAttackType = other.m_AiAttackType;
+        m_AttackTargetList = std::move(other.m_AttackTargetList);
+        m_Attacker = other.m_Attacker;
+        m_BattleInstControler = other.m_BattleInstControler;
+        m_AttackTargetTeam = other.m_AttackTargetTeam;
+    }
+    return *this;
+}
+
+BattleAttackResult::~BattleAttackResult() { GiveList(m_AttackTargetList); }
 
 void BattleAttackResult::ClearNullActor() { std::erase(m_AttackTargetList, nullptr); }
 
@@ -56,13 +81,18 @@ void BattleAttackResult::AddMustAttackActor() {
 }
 
 std::vector<BattleAttrData*> BattleAttackResult::GetAttackTargetList() {
-    ClearNullActor();
-    AddMustAttackActor();
     std::vector<BattleAttrData*> alive;
     alive.reserve(m_AttackTargetList.size());
-    for (BattleAttrData* attr : m_AttackTargetList)
-        if (attr->CurrentHp() > 0) alive.push_back(attr);
+    GetAttackTargetList(alive);
     return alive;
+}
+
+void BattleAttackResult::GetAttackTargetList(std::vector<BattleAttrData*>& out) {
+    out.clear();
+    ClearNullActor();
+    AddMustAttackActor();
+    for (BattleAttrData* attr : m_AttackTargetList)
+        if (attr->CurrentHp() > 0) out.push_back(attr);
 }
 
 BattleAttrData* BattleAttackResult::GetAttackTargetAcotr() {
@@ -106,8 +136,7 @@ BattleAttrData* BattleAttackResult::GetAttackTargetAcotr() {
 void BattleAttackResult::SortTargetList() {
     if (m_SortDelgate == nullptr) return;
     SortDelegate compare = m_SortDelgate;
-    std::stable_sort(m_AttackTargetList.begin(), m_AttackTargetList.end(),
-                     [compare](BattleAttrData* a, BattleAttrData* b) { return compare(a, b) < 0; });
+    StableSort(m_AttackTargetList.begin(), m_AttackTargetList.end(), [compare](BattleAttrData* a, BattleAttrData* b) { return compare(a, b) < 0; });
 }
 
 void BattleAttackResult::FilterActorByTarget(int maxCount, ESpellTargetJobPriority bioJobPrior,

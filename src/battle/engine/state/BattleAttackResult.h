@@ -27,6 +27,14 @@ public:
                        BattleInstControler* instControler);
     // A spell's choice: kind none, no sort rule.
     BattleAttackResult(TurnBattleTeam* targetTeam, IBattleTargetAble* attacker, BattleInstControler* instControler);
+    // The candidates' list takes its room from the lists of choices gone
+    // before and hands it back when the choice goes: a choice made per attack
+    // costs no heap allocation once a few have been made.
+    BattleAttackResult(const BattleAttackResult&) = default;
+    BattleAttackResult(BattleAttackResult&&) noexcept = default;
+    BattleAttackResult& operator=(const BattleAttackResult&) = default;
+    BattleAttackResult& operator=(BattleAttackResult&& other) noexcept;
+    ~BattleAttackResult();
 
     void AddAttackTarget(BattleAttrData* target) { m_AttackTargetList.push_back(target); }
     void ClearNullActor();
@@ -35,6 +43,8 @@ public:
     void AddMustAttackActor();
     // Missing entries removed, forced targets added, then the living ones.
     std::vector<BattleAttrData*> GetAttackTargetList();
+    // The same into `out` (cleared first; its room is kept).
+    void GetAttackTargetList(std::vector<BattleAttrData*>& out);
     // A normal attack's one target: a forced one first, else by the kind
     // (random draws not recorded); none without candidates.
     BattleAttrData* GetAttackTargetAcotr();

@@ -4,6 +4,7 @@
 
 #include "battle/engine/BattleCommandProcess.h"
 #include "battle/engine/state/BattleSpell.h"
+#include "battle/rules/StableSort.h"
 #include "data/tables/QueryDB.h"
 #include "data/tables/SpellQueryTable.h"
 
@@ -23,8 +24,10 @@ MonsterBattleSpellControler::MonsterBattleSpellControler(BattleAttrData* battleA
         for (const AIUseSkillProb& entry : aiRow->m_AIUseSkillProbList)
             if (entry.IsValid()) m_spellScopeListByHPASC.push_back(entry);
     // Equal ratios keep their row order (any order serves; this one is fixed).
-    std::stable_sort(m_spellScopeListByHPASC.begin(), m_spellScopeListByHPASC.end(),
-                     [](const AIUseSkillProb& a, const AIUseSkillProb& b) { return a.m_LifeRatio > b.m_LifeRatio; });
+    StableSort(m_spellScopeListByHPASC.begin(), m_spellScopeListByHPASC.end(),
+               [](const AIUseSkillProb& a, const AIUseSkillProb& b) { return a.m_LifeRatio > b.m_LifeRatio; });
+    // Room for the widest scope now, so a scope change in the battle takes none.
+    m_nowSpellScopeListByProbASC.reserve(m_spellScopeListByHPASC.size());
     UpdateSpellScope(battleAttr, 100);
 }
 
@@ -37,8 +40,8 @@ bool MonsterBattleSpellControler::UpdateSpellScope(BattleAttrData*, int hpPercen
     m_nowSatisfySpellScope = scope;
     m_nowSpellScopeListByProbASC.assign(m_spellScopeListByHPASC.begin(),
                                         m_spellScopeListByHPASC.begin() + (scope + 1));
-    std::stable_sort(m_nowSpellScopeListByProbASC.begin(), m_nowSpellScopeListByProbASC.end(),
-                     [](const AIUseSkillProb& a, const AIUseSkillProb& b) { return a.m_SpellProb < b.m_SpellProb; });
+    StableSort(m_nowSpellScopeListByProbASC.begin(), m_nowSpellScopeListByProbASC.end(),
+               [](const AIUseSkillProb& a, const AIUseSkillProb& b) { return a.m_SpellProb < b.m_SpellProb; });
     return true;
 }
 

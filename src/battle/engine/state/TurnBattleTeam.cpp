@@ -71,9 +71,14 @@ int TurnBattleTeam::GetTeamSeq(const BattleAttrData* actor) const {
 std::vector<BattleAttrData*> TurnBattleTeam::GetAliveActorList() const {
     std::vector<BattleAttrData*> alive;
     alive.reserve(m_TeamActor.size());
-    for (BattleAttrData* attr : m_TeamActor)
-        if (Alive(attr)) alive.push_back(attr);
+    GetAliveActorList(alive);
     return alive;
+}
+
+void TurnBattleTeam::GetAliveActorList(std::vector<BattleAttrData*>& out) const {
+    out.clear();
+    for (BattleAttrData* attr : m_TeamActor)
+        if (Alive(attr)) out.push_back(attr);
 }
 
 bool TurnBattleTeam::AllDead() const {

@@ -40,6 +40,8 @@ public:
     std::vector<int> GetIDList() const;
     int GetTeamSeq(const BattleAttrData* actor) const;
     std::vector<BattleAttrData*> GetAliveActorList() const;
+    // The same into `out` (cleared first; its room is kept).
+    void GetAliveActorList(std::vector<BattleAttrData*>& out) const;
     // No member alive (an empty side counts as all dead).
     bool AllDead() const;
     int GetDeadCount() const;

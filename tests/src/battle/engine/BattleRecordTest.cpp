@@ -162,5 +162,28 @@ TEST_F(BattleRecordTest, AReplayReadsEveryDrawFromTheRecordInOrder) {
     EXPECT_FALSE(m_Process.IsCrashing());
 }
 
+// The target list keeps order and contents past its room in the entry, and
+// again after a clear.
+TEST(BattleTargetUidListTest, HoldsEveryUidInOrderWithinAndBeyondItsInlineRoom) {
+    TargetUidList list;
+    std::vector<int> expected;
+    for (int round = 0; round < 2; ++round) {
+        for (int k = 0; k < 12; ++k) {
+            list.push_back(100 + k * (round + 1));
+            expected.push_back(100 + k * (round + 1));
+            ASSERT_EQ(list, expected);
+            EXPECT_EQ(list.size(), expected.size());
+            EXPECT_EQ(list[static_cast<std::size_t>(k)], expected.back());
+        }
+        const TargetUidList copy = list;
+        EXPECT_EQ(copy, list);
+        list.clear();
+        expected.clear();
+        EXPECT_TRUE(list.empty());
+        EXPECT_EQ(list.begin(), list.end());
+    }
+    EXPECT_EQ((TargetUidList{21, 22}), (std::vector<int>{21, 22}));
+}
+
 }  // namespace
 }  // namespace tztest

@@ -276,12 +276,14 @@ TEST_F(FunctionExecutorsTest, ACooldownLimitChangeByGroupUsesPositionOneForBoth)
     Keep();
     StandInBattle& b = NewBattle();
     Add(b.Home1(), 910, 1);
+    const int spellGroups[] = {2, 40, 41};
     BattleInstResultData spell;
-    spell.SkillGroups = {2, 40, 41};
+    spell.SkillGroups = spellGroups;
     b.Fire(b.Home1(), eBIT_T8_NormalSpell, spell);
     EXPECT_EQ(b.Home1().Normal().LimitSkillCDTurn(), 5);
+    const int otherGroups[] = {7, 40, 41};
     BattleInstResultData other;
-    other.SkillGroups = {7, 40, 41};
+    other.SkillGroups = otherGroups;
     b.Fire(b.Home1(), eBIT_T9_UniqueSpell, other);
     EXPECT_EQ(b.Home1().Unique().LimitSkillCDTurn(), 9);
     b.EndTurnAll();  // both uses are taken back
