@@ -11,7 +11,8 @@
 //   BM_GetHeroBySortPower/<n>  the owned heroes (n = 50, 500, 5,000) listed by combat
 //                              power, highest first (HeroDB::GetHeroBySort);
 //                              x_limit against std::sort of n (power,
-//                              pointer) pairs made from the same heroes
+//                              pointer) pairs made from the same heroes,
+//                              in the order the store holds them
 //   The pipeline and the rebind report "allocs": heap allocations per call.
 //
 // The tables are the sample game's assets, bound to the table holder by a
@@ -105,9 +106,10 @@ void BM_GetHeroBySortPower(benchmark::State& state) {
         benchmark::DoNotOptimize(sorted.data());
     }
     state.counters["heroes"] = heroes.GetHeroNumber();
+    // The pairs in the store's order, the order the sort takes the heroes
+    // in (not already sorted, which would make the limit's sort a walk).
     std::vector<std::pair<int, HeroData*>> keyed;
-    for (const auto& hero : heroes.GetHeroBySort(eBJT_None, eSST_Down, ESortHeroType::eSGT_Force))
-        keyed.emplace_back(hero->Power(), hero.get());
+    for (const auto& hero : heroes.GetHeroByJobType(eBJT_None)) keyed.emplace_back(hero->Power(), hero.get());
     std::vector<std::pair<int, HeroData*>> pairs;
     tzbench::ReportLimit(
         state,

@@ -260,7 +260,15 @@ void BioHeroData::ReComputerEquipAttr() {
 }
 
 void BioHeroData::RebindEquipBuff() {
-    // The buff ids are gathered in one list the record keeps for it.
+    // The buff ids are gathered in one list the record keeps for it, made
+    // once as long as the longer of the two gatherings.
+    const auto total = [](const auto& pieces) {
+        size_t n = 0;
+        for (const auto& piece : pieces)
+            if (piece != nullptr) n += piece->EquipBuffList.size();
+        return n;
+    };
+    m_BuffIDList.reserve(std::max(total(m_TrophyList), total(m_EquipList)));
     m_BuffIDList.clear();
     for (const auto& piece : m_TrophyList) Append(m_BuffIDList, piece.get());
     m_TrophyBuffStrengthen.ReBindBuff(JobType, NakedAttr() + EquipTotalAttr, m_BuffIDList);

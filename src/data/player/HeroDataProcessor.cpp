@@ -151,13 +151,16 @@ HeroDataProcessor::PowerParameters HeroDataProcessor::PowerParameters::Read() {
     const ParameterQueryTable* parameters = QueryDB::Parameter();
     if (parameters == nullptr) return p;
     const EParamIndex factorRows[4] = {e17_HeroCalc_Def, e18_HeroCalc_Melee, e19_HeroCalc_Remote, e20_HeroCalc_Heal};
-    if (parameters->FindDataByID(static_cast<int>(e307_BattleActionPointLimit)) == nullptr) return p;
-    for (EParamIndex row : factorRows)
-        if (parameters->FindDataByID(static_cast<int>(row)) == nullptr) return p;
-    if (!parameters->GetFloatValue(e307_BattleActionPointLimit, p.actionPointLimit)) return p;
+    // Each row is looked up once, then read where it was found.
+    const ParameterQueryRow* limit = parameters->FindDataByID(static_cast<int>(e307_BattleActionPointLimit));
+    if (limit == nullptr) return p;
+    const ParameterQueryRow* factors[4] = {};
+    for (int i = 0; i < 4; ++i)
+        if ((factors[i] = parameters->FindDataByID(static_cast<int>(factorRows[i]))) == nullptr) return p;
+    if (!parameters->GetFloatValue(*limit, p.actionPointLimit)) return p;
     p.speedLimit = engine::SaturateToInt(p.actionPointLimit);
     for (int i = 0; i < 4; ++i)
-        if (!parameters->GetFloatValue(factorRows[i], p.factors[i])) p.factors[i] = 0.0f;
+        if (!parameters->GetFloatValue(*factors[i], p.factors[i])) p.factors[i] = 0.0f;
     p.usable = true;
     return p;
 }
@@ -171,11 +174,13 @@ const TableText& HeroDataProcessor::GetHeroIcon(int star, const HeroQueryRow* ro
 void HeroDataProcessor::SpellLearnRankList(int heroID, int level, std::vector<int>& ranks,
                                            std::vector<const SpellLearnData*>& spellLearnInfoList,
                                            std::vector<const SpellQueryRow*>& spellInfoList) {
-    const HeroSpellLearnQueryTable* learn = QueryDB::HeroSpellLearn();
+    const HeroSpellLearnQueryTable* table = QueryDB::HeroSpellLearn();
+    // The hero's skill levels are looked up once for the twelve reads.
+    const HeroSpellLearns learn = table != nullptr ? table->GetHeroSpellLearns(heroID) : HeroSpellLearns{};
     if (ranks.empty()) {
         ranks.assign(6, 0);
         for (int spellClass = 0; spellClass < 6; ++spellClass) {
-            const SpellLearnData* first = learn != nullptr ? learn->GetSpellLearnData(heroID, 0, spellClass) : nullptr;
+            const SpellLearnData* first = learn.At(0, spellClass);
             const bool free = first != nullptr && first->m_SpellLearnLv <= level && first->m_SpellLvUpMoney < 1 &&
                               first->m_SpellLvUpTowerMoney < 1;
             ranks[static_cast<size_t>(spellClass)] = free ? 1 : 0;
@@ -184,8 +189,8 @@ void HeroDataProcessor::SpellLearnRankList(int heroID, int level, std::vector<in
     const SpellQueryTable* spells = QueryDB::Spell();
     for (int spellClass = 0; spellClass < 6 && static_cast<size_t>(spellClass) < ranks.size(); ++spellClass) {
         const int rank = ranks[static_cast<size_t>(spellClass)];
-        spellLearnInfoList.push_back(learn != nullptr ? learn->GetSpellLearnData(heroID, rank, spellClass) : nullptr);
-        const SpellLearnData* learned = learn != nullptr ? learn->GetSpellLearnData(heroID, rank - 1, spellClass) : nullptr;
+        spellLearnInfoList.push_back(learn.At(rank, spellClass));
+        const SpellLearnData* learned = learn.At(rank - 1, spellClass);
         const SpellQueryRow* spell = nullptr;
         if (learned != nullptr && learned->m_SpellID > 0 && spells != nullptr) spell = spells->GetDataByID(learned->m_SpellID);
         spellInfoList.push_back(spell);

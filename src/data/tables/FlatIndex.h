@@ -49,8 +49,28 @@ public:
         m_Entries.shrink_to_fit();
     }
 
-    // The entries of a key, in the order they were added.
-    std::span<const Entry> Find(const Key& key) const { return Range(key, key); }
+    // The entries of a key, in the order they were added. The end of the
+    // key's entries is searched from its first one, in steps that double,
+    // then by halves within the last step: a key's few entries are found
+    // near their first, where a search over the rest of the index would
+    // start far from it.
+    std::span<const Entry> Find(const Key& key) const {
+        const auto end = m_Entries.end();
+        const auto first = std::lower_bound(m_Entries.begin(), end, key,
+                                            [](const Entry& e, const Key& k) { return e.key < k; });
+        if (first == end || key < first->key) return {first, first};
+        // first->key is the key: find the first entry past it.
+        const std::ptrdiff_t count = end - first;
+        std::ptrdiff_t known = 1;  // entries from `first` known to hold the key
+        std::ptrdiff_t step = 1;
+        while (known + step - 1 < count && !(key < first[known + step - 1].key)) {
+            known += step;
+            step *= 2;
+        }
+        const auto last = std::upper_bound(first + known, first + std::min(known + step - 1, count), key,
+                                           [](const Key& k, const Entry& e) { return k < e.key; });
+        return {first, last};
+    }
     // The entries of the keys from `low` to `high`, both included, in key order.
     std::span<const Entry> Range(const Key& low, const Key& high) const {
         auto first = std::lower_bound(m_Entries.begin(), m_Entries.end(), low,

@@ -79,10 +79,13 @@ bool HeroSpellLearnQueryTable::RuntimeInitQueryTable() {
 }
 
 const SpellLearnData* HeroSpellLearnQueryTable::GetSpellLearnData(int heroID, int nowRank, int spellClass) const {
-    if (spellClass < 0 || spellClass >= eSC_Max) return nullptr;
-    const auto rows = m_HeroSpellLearnMapping.Find(heroID);
-    if (nowRank < 0 || static_cast<size_t>(nowRank) >= rows.size()) return nullptr;
-    const auto& list = m_TableData[rows[static_cast<size_t>(nowRank)].value].m_SpellLearnDataList;
+    return GetHeroSpellLearns(heroID).At(nowRank, spellClass);
+}
+
+const SpellLearnData* HeroSpellLearns::At(int nowRank, int spellClass) const {
+    if (m_Table == nullptr || spellClass < 0 || spellClass >= eSC_Max) return nullptr;
+    if (nowRank < 0 || static_cast<size_t>(nowRank) >= m_Rows.size()) return nullptr;
+    const auto& list = m_Table->m_TableData[m_Rows[static_cast<size_t>(nowRank)].value].m_SpellLearnDataList;
     if (static_cast<size_t>(spellClass) >= list.size()) return nullptr;
     return &list[static_cast<size_t>(spellClass)];
 }

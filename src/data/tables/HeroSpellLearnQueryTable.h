@@ -2,6 +2,7 @@
 // The hero skill table: per hero and skill level, the spell of each of the
 // six skill slots, from which hero level and at what cost.
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -42,6 +43,23 @@ public:
     TZ_QUERY_COLUMNS(HeroSpellLearnQueryRow, m_ID, m_HeroID, m_SpellLearnDataList)
 };
 
+class HeroSpellLearnQueryTable;
+
+// One hero's skill levels, found once: GetSpellLearnData over them without
+// looking the hero up again.
+class HeroSpellLearns {
+public:
+    HeroSpellLearns() = default;
+    HeroSpellLearns(const HeroSpellLearnQueryTable* table, std::span<const FlatIndex<int, uint32_t>::Entry> rows)
+        : m_Table(table), m_Rows(rows) {}
+    // As HeroSpellLearnQueryTable::GetSpellLearnData for this hero.
+    const SpellLearnData* At(int nowRank, int spellClass) const;
+
+private:
+    const HeroSpellLearnQueryTable* m_Table = nullptr;
+    std::span<const FlatIndex<int, uint32_t>::Entry> m_Rows;
+};
+
 class HeroSpellLearnQueryTable : public IQueryTable<HeroSpellLearnQueryRow> {
 public:
     TZ_QUERY_TABLE(HeroSpellLearnQueryTable, "C_HeroSkill", "英雄技能表")
@@ -57,6 +75,8 @@ public:
     // The entry of a slot at a skill level (0-based); null outside the
     // slots, the hero's levels, or when the level has no entry for the slot.
     const SpellLearnData* GetSpellLearnData(int heroID, int nowRank, int spellClass) const;
+    // The hero's skill levels, for many reads of them.
+    HeroSpellLearns GetHeroSpellLearns(int heroID) const { return {this, m_HeroSpellLearnMapping.Find(heroID)}; }
     // How many of the hero's levels give the slot a spell (spell id above 0,
     // learn level at least 0).
     int GetSkillCount(int heroID, int spellClass) const;

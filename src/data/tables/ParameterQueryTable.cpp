@@ -90,8 +90,11 @@ bool ParameterQueryTable::GetIntValue(EParamIndex index, int& value) const {
 }
 
 bool ParameterQueryTable::GetFloatValue(EParamIndex index, float& value) const {
+    return GetFloatValue(RowOrError(index), value);
+}
+
+bool ParameterQueryTable::GetFloatValue(const ParameterQueryRow& row, float& value) const {
     value = 0.0f;
-    const ParameterQueryRow& row = RowOrError(index);
     if (const ParsedText* parsed = ParsedOf(row)) {
         value = parsed->floatValue;
         return parsed->isFloat;

@@ -34,6 +34,8 @@ public:
     bool GetIntValue(EParamIndex index, int& value) const;
     // The row's text as a decimal number; false with 0 when missing or not one.
     bool GetFloatValue(EParamIndex index, float& value) const;
+    // The same for a row of this table already found (FindDataByID).
+    bool GetFloatValue(const ParameterQueryRow& row, float& value) const;
     // The row's raw text; empty when missing.
     const TableText& GetString(EParamIndex index) const;
     // Entry `type` of the hero chart scales; 0 outside the list.

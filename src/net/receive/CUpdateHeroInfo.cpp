@@ -1,11 +1,12 @@
 #include "net/receive/CUpdateHeroInfo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <vector>
 
 #include "core/Resettable.h"
 #include "data/local/CharacterManager.h"
@@ -132,7 +133,9 @@ void StoreHero(int playerId, const SHeroAttrib& record) {
 struct Walk {
     lua_State* L;
     int playerId;
-    std::unordered_set<const void*> path;  // the tables being walked
+    // The tables being walked, outermost first (at most kMaxDepth + 1):
+    // searched in place, so a hero table costs no node of a set.
+    std::vector<const void*> path;
 };
 
 void WalkHeroTable(Walk& w, int depth);
@@ -146,12 +149,13 @@ void WalkHeroTable(Walk& w, int depth) {
                                           CUpdateHeroInfo::kMaxDepth));
         return;
     }
-    if (!w.path.insert(self).second) {
+    if (std::find(w.path.begin(), w.path.end(), self) != w.path.end()) {
         engine::Log::Error("CUpdateHeroInfo: a hero table contains itself; it is skipped");
         return;
     }
+    w.path.push_back(self);
     if (!lua_checkstack(L, 6)) {
-        w.path.erase(self);
+        w.path.pop_back();
         return;
     }
     // Baseline of the power hint.
@@ -193,7 +197,7 @@ void WalkHeroTable(Walk& w, int depth) {
         }
         lua_settop(L, table + 1);  // keep the key for the next step
     }
-    w.path.erase(self);
+    w.path.pop_back();
 
     if (started) {
         if (record.ID != 0) StoreHero(w.playerId, record);

@@ -17,6 +17,7 @@
 #include "data/player/ExpeditionDB.h"
 #include "data/player/HeroDB.h"
 #include "data/player/HeroData.h"
+#include "data/player/HeroDataProcessor.h"
 
 namespace {
 using namespace tztest;
@@ -112,6 +113,43 @@ TEST_F(Stores, HeroSortKeysKeepTheNumbersTheSettingStores) {
     for (int n = 0; n < 10; ++n) EXPECT_EQ(static_cast<int>(keys[n]), n);
     Owned(5, 3, 1, 10), Owned(6, 9, 2, 20), Owned(7, 3, 3, 30);
     EXPECT_EQ(Ids(Heroes().GetHeroBySort(eBJT_None, eSST_Down, 2)), Ids(Heroes().GetHeroBySort(eBJT_None, eSST_Down, K::eSGT_Force)));
+}
+
+// The stores with every factor of the power: the defence one 1.5, the remote
+// one not a number (a factor of 0).
+namespace {
+class StoresWithFactors : public Stores {
+protected:
+    void SetUp() override {
+        m_Tables.Parameter(e17_HeroCalc_Def, "1.5");
+        m_Tables.Parameter(e19_HeroCalc_Remote, "fast");
+        Stores::SetUp();
+    }
+};
+}  // namespace
+
+TEST_F(Stores, PowerParametersWithoutEveryFactorLeaveEachHeroToReadItsOwn) {
+    EXPECT_FALSE(HeroDataProcessor::PowerParameters::Read().usable);
+    const auto hero = std::make_shared<HeroData>(1, 0, 5, 10, 2, 0u);
+    EXPECT_EQ(hero->Power(HeroDataProcessor::PowerParameters::Read()), hero->Power());
+}
+
+TEST_F(StoresWithFactors, PowerParametersReadOnceGiveEachHerosOwnPower) {
+    const HeroDataProcessor::PowerParameters p = HeroDataProcessor::PowerParameters::Read();
+    ASSERT_TRUE(p.usable);
+    EXPECT_EQ(p.speedLimit, 10000);
+    const float factors[4] = {1.5f, 1.0f, 0.0f, 1.0f};
+    for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(p.factors[i], factors[i]) << i;
+    int heroes = 0;
+    for (const int id : {5, 6, 7})
+        for (const int lv : {1, 10, 20})
+            for (const int star : {1, 3}) {
+                const auto hero = std::make_shared<HeroData>(1, 0, id, lv, star, 0u);
+                ASSERT_GT(hero->HeroPowerAttr.m_Hp, 0);
+                EXPECT_EQ(hero->Power(p), hero->Power()) << id << " " << lv << " " << star;
+                ++heroes;
+            }
+    EXPECT_EQ(heroes, 18);
 }
 
 TEST_F(Stores, ALongHeroListSortsLikeAStableSortOfItsKeys) {

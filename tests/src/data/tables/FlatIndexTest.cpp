@@ -4,6 +4,7 @@
 // order they were added.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 #include <vector>
@@ -81,5 +82,28 @@ TEST(FlatIndex, KeyOrderWithEachKeysEntriesInTheOrderAdded) {
         const std::vector<std::pair<int, int>> want(model.begin(), model.end());
         EXPECT_EQ(got, want);
     }
+}
+TEST(FlatIndex, AKeysEntriesAreFoundAsTheTwoBoundsOfTheKeyFindThem) {
+    // Runs of one key of every length up to past a few doubling steps, at
+    // the start, the middle and the end, and keys before, between and past.
+    for (const int run : {1, 2, 3, 4, 5, 7, 8, 9, 16, 17, 100}) {
+        FlatIndex<int, int> index;
+        int value = 0;
+        for (const int key : {10, 20, 30})
+            for (int i = 0; i < (key == 20 ? run : key == 10 ? run + 1 : run + 2); ++i) index.Add(key, value++);
+        index.Build();
+        const auto entries = index.Entries();
+        for (const int key : {5, 10, 15, 20, 25, 30, 35}) {
+            const auto first = std::lower_bound(entries.begin(), entries.end(), key,
+                                                [](const auto& e, int k) { return e.key < k; });
+            const auto last = std::upper_bound(entries.begin(), entries.end(), key,
+                                               [](int k, const auto& e) { return k < e.key; });
+            const auto found = index.Find(key);
+            EXPECT_EQ(found.data(), entries.data() + (first - entries.begin())) << run << " " << key;
+            EXPECT_EQ(found.size(), static_cast<size_t>(last - first)) << run << " " << key;
+        }
+        EXPECT_EQ(index.Find(20).size(), static_cast<size_t>(run));
+    }
+    EXPECT_TRUE((FlatIndex<int, int>{}.Find(1).empty()));
 }
 }  // namespace

@@ -160,3 +160,30 @@ TEST(HeroTables, AstrolabeAndHeroTeamTakeOneCellPerColumn) {
     EXPECT_EQ(team->GetDataByID(1)->m_Bgm, "bgm_rival");
     EXPECT_EQ(team->GetDataByID(1)->m_DropIndex, 5031);
 }
+
+TEST(HeroTables, AHerosSkillLevelsFoundOnceReadAsALookupPerReadFinds) {
+    // Two heroes' levels interleaved, a hero without levels, and reads
+    // outside the levels and the slots.
+    auto t = Sheet<HeroSpellLearnQueryTable>(2.0f, {SkillRow(1, 9, 501, 10, true), SkillRow(2, 7, 701, 5, true),
+                                                    SkillRow(3, 9, 502, 30, true), SkillRow(4, 7, 702, 8, false)});
+    // The read as made with the hero looked up for each one.
+    const auto perRead = [&t](int hero, int rank, int spellClass) -> const SpellLearnData* {
+        if (spellClass < 0 || spellClass >= eSC_Max) return nullptr;
+        const auto rows = t->m_HeroSpellLearnMapping.Find(hero);
+        if (rank < 0 || static_cast<size_t>(rank) >= rows.size()) return nullptr;
+        const auto& list = t->m_TableData[rows[static_cast<size_t>(rank)].value].m_SpellLearnDataList;
+        return static_cast<size_t>(spellClass) < list.size() ? &list[static_cast<size_t>(spellClass)] : nullptr;
+    };
+    int found = 0;
+    for (const int hero : {9, 7, 8}) {
+        const HeroSpellLearns levels = t->GetHeroSpellLearns(hero);
+        for (int rank = -1; rank <= 3; ++rank)
+            for (int spellClass = -1; spellClass <= eSC_Max; ++spellClass) {
+                EXPECT_EQ(levels.At(rank, spellClass), perRead(hero, rank, spellClass)) << hero << " " << rank << " " << spellClass;
+                EXPECT_EQ(t->GetSpellLearnData(hero, rank, spellClass), perRead(hero, rank, spellClass));
+                found += perRead(hero, rank, spellClass) != nullptr;
+            }
+    }
+    EXPECT_GT(found, 0);
+    EXPECT_EQ(HeroSpellLearns{}.At(0, 0), nullptr);
+}
