@@ -64,6 +64,8 @@ const char* KindName(InputReplay::Kind kind) {
         case InputReplay::Kind::Hold: return "hold";
         case InputReplay::Kind::Key: return "key";
         case InputReplay::Kind::Gone: return "gone";
+        case InputReplay::Kind::Slide: return "slide";
+        case InputReplay::Kind::Shown: return "shown";
     }
     return "";
 }
@@ -86,6 +88,30 @@ bool Ready(const SceneObject* node) {
         if (s && (!s->isActiveAndEnabled() || !s->IsInteractable())) return false;
     const auto* rect = dynamic_cast<const RectTransform*>(node->transform());
     return rect != nullptr && Uncovered(node, rect->worldRect().center());
+}
+
+// Whether a step could be played now (its node ready, or gone for a wait).
+bool CanPlay(const InputReplay::Step& step) {
+    if (step.kind == InputReplay::Kind::Key) return true;
+    const SceneObject* node = FindNode(step.path);
+    if (step.kind == InputReplay::Kind::Gone) return node == nullptr || !node->activeInHierarchy();
+    if (step.kind == InputReplay::Kind::Shown) return node != nullptr && node->activeInHierarchy();
+    return Ready(node);
+}
+
+// An optional step that cannot be played is passed over once the first
+// step after it that is not optional can be; true when it was.
+bool PassOver(ReplayState& s, const InputReplay::Step& step, float now) {
+    if (!step.optional) return false;
+    std::size_t after = s.next + 1;
+    while (after < s.steps.size() && s.steps[after].optional) ++after;
+    if (after >= s.steps.size() || !CanPlay(s.steps[after])) return false;
+    Log::Info("InputReplay: line " + std::to_string(step.line) + " passed over (" + KindName(step.kind) + " " +
+              step.path + ")");
+    ++s.next;
+    s.since = now;
+    s.seen = nullptr;
+    return true;
 }
 
 }  // namespace
@@ -113,7 +139,21 @@ std::vector<InputReplay::Step> InputReplay::Parse(const std::string& text) {
             bad("no action");
             continue;
         }
-        if (kind == "tap" || kind == "drag" || kind == "hold") {
+        if (kind.size() > 1 && kind.back() == '?') {
+            step.optional = true;
+            kind.pop_back();
+        }
+        if (kind == "slide") {
+            step.kind = Kind::Slide;
+            if (!(words >> step.path >> step.to)) {
+                bad("a slide needs its node and the node it ends on");
+                continue;
+            }
+            if (!(words >> step.held) || step.held < 0.0f) {
+                bad("a slide needs the seconds it is held");
+                continue;
+            }
+        } else if (kind == "tap" || kind == "drag" || kind == "hold") {
             step.kind = kind == "tap" ? Kind::Tap : (kind == "drag" ? Kind::Drag : Kind::Hold);
             if (!(words >> step.path)) {
                 bad("no path");
@@ -127,8 +167,8 @@ std::vector<InputReplay::Step> InputReplay::Parse(const std::string& text) {
                 bad("a hold needs the seconds it is held");
                 continue;
             }
-        } else if (kind == "gone") {
-            step.kind = Kind::Gone;
+        } else if (kind == "gone" || kind == "shown") {
+            step.kind = kind == "gone" ? Kind::Gone : Kind::Shown;
             if (!(words >> step.path)) {
                 bad("no path");
                 continue;
@@ -193,6 +233,14 @@ void InputReplay::Tick() {
     if (s.holding) {
         // The finger stays down between the moves and until the time is up.
         if (s.moved < kHoldMoves) {
+            // A slide aims at its end node as it moves (it may have come with the press).
+            if (step.kind == Kind::Slide) {
+                const SceneObject* target = FindNode(step.to);
+                if (const auto* rect = target != nullptr && target->activeInHierarchy()
+                                           ? dynamic_cast<const RectTransform*>(target->transform())
+                                           : nullptr)
+                    s.to = rect->worldRect().center();
+            }
             ++s.moved;
             InputSource::PointerMove(Vector2::LerpUnclamped(s.from, s.to, static_cast<float>(s.moved) / kHoldMoves));
             return;
@@ -207,10 +255,16 @@ void InputReplay::Tick() {
     } else if (step.kind == Kind::Gone) {
         const SceneObject* node = FindNode(step.path);
         if (node != nullptr && node->activeInHierarchy()) return;
+    } else if (step.kind == Kind::Shown) {
+        if (!CanPlay(step)) {
+            PassOver(s, step, now);
+            return;
+        }
     } else {
         SceneObject* node = FindNode(step.path);
         if (!Ready(node)) {
             s.seen = nullptr;
+            PassOver(s, step, now);
             return;
         }
         // A node is tapped from the frame after it was first found ready, so
@@ -222,7 +276,7 @@ void InputReplay::Tick() {
         }
         if (Time::frameCount() <= s.seenFrame) return;
         const Vector2 at = static_cast<const RectTransform*>(node->transform())->worldRect().center();
-        if (step.kind == Kind::Hold) {
+        if (step.kind == Kind::Hold || step.kind == Kind::Slide) {
             InputSource::PointerDown(at);
             s.holding = true;
             s.from = at;

@@ -11,10 +11,21 @@
 //                                     the next frames and keep the finger down
 //                                     until <held> seconds after the press, then
 //                                     release: a held stick
+//   <seconds> slide <path> <to> <held>
+//                                     press on <path>, move over the next frames
+//                                     onto the centre of the node <to> (looked up
+//                                     as the finger moves: a menu the press opens,
+//                                     say) and release there <held> seconds after
+//                                     the press
 //   <seconds> key escape|s            press a device key
 //   <seconds> gone <path>             wait until no node at <path> is shown
 //                                     (a loading page, say)
+//   <seconds> shown <path>            wait until the node at <path> is shown
+//                                     (a mark that a control has become ready)
 //
+// An action followed by "?" ("tap?", "slide?") is a step that a run may not
+// meet (a first start's opening, say): while it cannot be played and the step
+// after it that is not marked so can, it is passed over.
 // <seconds> is the wait after the previous step (unscaled time); after a hold
 // it counts from the release. A tap, a drag or a hold then also waits until its node exists, is shown and, when it is a
 // control, can be used, and it lands from the frame after that at the
@@ -30,14 +41,16 @@ namespace engine {
 
 class InputReplay {
 public:
-    enum class Kind { Tap, Drag, Hold, Key, Gone };
+    enum class Kind { Tap, Drag, Hold, Key, Gone, Slide, Shown };
     struct Step {
         int line = 0;
         float delay = 0.0f;
         Kind kind = Kind::Tap;
-        std::string path;  // tap, drag, hold and gone
+        std::string path;  // tap, drag, hold, slide, gone and shown
+        std::string to;    // slide: the node the finger is released on
+        bool optional = false;
         float dx = 0.0f, dy = 0.0f;
-        float held = 0.0f;  // hold
+        float held = 0.0f;  // hold and slide
         std::string key;   // key
     };
 

@@ -92,8 +92,7 @@ void Stretch(engine::SceneObject* node) {
 }  // namespace
 
 NoviceTeachingManager::NoviceTeachingManager(const NoviceTeachingManager& other)
-    : engine::Component(other), INoviceTeachingOverlay(other),
-      m_BattleTeachEndCount(other.m_BattleTeachEndCount), m_BattleTeachEndSkill(other.m_BattleTeachEndSkill) {}
+    : engine::Component(other), INoviceTeachingOverlay(other) {}
 
 NoviceTeachingManager* NoviceTeachingManager::Find() {
     if (!Held()) Held() = engine::Object::FindObjectOfType<NoviceTeachingManager>();

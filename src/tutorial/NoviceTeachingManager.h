@@ -121,8 +121,6 @@ public:
     bool m_IsBattleTeach = false;
     bool m_DontCheckNext = false;
     bool m_IsTeachingMap = false;
-    int m_BattleTeachEndCount = 1;
-    int m_BattleTeachEndSkill = 0;
     std::string m_TeachingName;
     // The asset name of the running lesson.
     std::string m_RunningName;

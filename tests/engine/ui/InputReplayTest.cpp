@@ -1,5 +1,6 @@
 // The input replay: its step lines, a held stick that stays down across
-// frames, a tap that waits while its node is covered, a wait for a node to go.
+// frames, a tap that waits while its node is covered, a wait for a node to go
+// or to show, a slide onto another node, steps a run may pass over.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputReplay.h"
 #include "engine/ui/InputSource.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIComponents.h"
 
@@ -87,6 +89,57 @@ TEST_F(Replay, ATapWaitsWhileAnotherLayerCoversItsNode) {
     cover->SetActive(false);
     for (int i = 0; i < 3; ++i) Frame();
     EXPECT_EQ(InputReplay::Played(), 1);
+}
+
+TEST_F(Replay, SlideShownAndOptionalStepsAreRead) {
+    const std::vector<InputReplay::Step> steps =
+        InputReplay::Parse("1 slide hud/frame menu/item 0.5\n0 shown? menu\n0 tap? screen/btn\n0 slide hud/frame\n"
+                           "0 slide hud/frame menu/item\n0 gone? \n");
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0].kind, InputReplay::Kind::Slide);
+    EXPECT_EQ(steps[0].path, "hud/frame");
+    EXPECT_EQ(steps[0].to, "menu/item");
+    EXPECT_FLOAT_EQ(steps[0].held, 0.5f);
+    EXPECT_FALSE(steps[0].optional);
+    EXPECT_EQ(steps[1].kind, InputReplay::Kind::Shown);
+    EXPECT_TRUE(steps[1].optional);
+    EXPECT_EQ(steps[2].kind, InputReplay::Kind::Tap);
+    EXPECT_TRUE(steps[2].optional);
+}
+
+TEST_F(Replay, ASlideWaitsForItsMarkAndEndsOnTheNodeItNames) {
+    Layer("hud", 0, "frame", true);
+    Ref<SceneObject> menu = Layer("menu", 5, "item", false);
+    dynamic_cast<RectTransform*>(menu->FindChild("item")->transform())->SetAnchoredPosition({300.0f, 0.0f});
+    menu->SetActive(false);
+    InputReplay::StartSteps(InputReplay::Parse("0 shown menu\n0 slide hud/frame menu/item 0.5\n"));
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(InputReplay::Played(), 0);  // the mark is not shown yet
+    menu->SetActive(true);
+    bool pressed = false;
+    for (int i = 0; i < 60 && !InputReplay::Done(); ++i) {
+        Frame();
+        pressed = pressed || InputSource::pointerPressed();
+    }
+    EXPECT_TRUE(InputReplay::Done());
+    EXPECT_TRUE(pressed);
+    Frame();  // the release is taken in the frame after it was fed
+    EXPECT_FALSE(InputSource::pointerPressed());
+    EXPECT_FLOAT_EQ(InputSource::pointerPosition().x, 940.0f);
+    EXPECT_FLOAT_EQ(InputSource::pointerPosition().y, 360.0f);
+}
+
+TEST_F(Replay, OptionalStepsArePassedOverOnceTheNextStepCanBePlayed) {
+    Ref<SceneObject> screen = Layer("screen", 0, "btn", true);
+    screen->SetActive(false);
+    InputReplay::StartSteps(InputReplay::Parse("0 shown? battle\n0 slide? battle/frame battle/skill 0.1\n0 tap screen/btn\n"));
+    for (int i = 0; i < 5; ++i) Frame();
+    // Neither the optional steps nor the tap can be played: the replay waits.
+    EXPECT_EQ(InputReplay::Played(), 0);
+    screen->SetActive(true);
+    for (int i = 0; i < 10 && !InputReplay::Done(); ++i) Frame();
+    EXPECT_TRUE(InputReplay::Done());
+    EXPECT_FALSE(InputSource::pointerPressed());
 }
 
 }  // namespace
