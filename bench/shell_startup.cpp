@@ -7,13 +7,16 @@
 // each timed start-up, never inside it.
 //
 //   BM_StartUpToLogin/0   a fresh bundle cache: every bundle is patched.
-//                         x_limit against copying the same bundle files into
-//                         a fresh folder with one sync, timed beside it.
+//                         x_limit against copying the bundles it saved into a
+//                         fresh folder as the cache files them, with one sync,
+//                         timed beside it.
 //   BM_StartUpToLogin/1   the cache of an earlier start: the bundles are found
 //                         in it. x_limit: the start-up's wall time against its
 //                         own CPU time (the main thread's), in the same run.
 // Counters: frames (stepped until "Login"), patch_MB (the patch folder's
-// bytes), syncs (the bundle cache's syncs in one start-up).
+// bytes), syncs (the bundle cache's syncs in one start-up), bundles (the
+// files the limit copies). The patch server keeps its connections, as a
+// patch server does.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -85,7 +88,7 @@ struct Folders {
         fs::copy(TZ_BINARY_DIR "/content/sample/patch", patch, fs::copy_options::recursive);
         for (const auto& e : fs::recursive_directory_iterator(patch / "Android"))
             if (e.is_regular_file()) patchBytes += e.file_size();
-        if (!server.Start(patch.string())) std::abort();
+        if (!server.Start(patch.string(), true)) std::abort();
         WriteText(patch / "patch/zn_hk.txt", "QM_558=" + server.BaseUrl() + "\n");
         // No login server answers on port 9: the start-up ends at "Login" all the same.
         WriteText(patch / "Android/setup.txt", "review=0\nandroid_version=6\nlogin=127.0.0.1\nport=9\n");
@@ -145,20 +148,24 @@ Run StartUpToLogin() {
     return run;
 }
 
-// The limit of a fresh start-up: the same bundle files copied into a fresh
-// folder, one sub-folder each as the cache files them, with one sync.
-double CopyBundlesSeconds() {
+// The limit of a fresh start-up: the bundles the start-up just saved in the
+// cache copied into a fresh folder as the cache files them (a sub-folder
+// each, named as the bundle, holding the file named by its hash), with one
+// sync. `bundles` is the number of files copied.
+double CopyBundlesSeconds(int& bundles) {
     Folders& f = TheFolders();
     std::error_code ec;
     fs::remove_all(f.copy, ec);
+    const fs::path cache = f.data / "bundlecache";
+    bundles = 0;
     const auto start = clock_type::now();
     fs::create_directories(f.copy);
-    for (const auto& e : fs::recursive_directory_iterator(f.patch / "Android")) {
+    for (const auto& e : fs::recursive_directory_iterator(cache)) {
         if (!e.is_regular_file()) continue;
-        const fs::path rel = fs::relative(e.path(), f.patch);
-        fs::path folder = f.copy / rel.parent_path().string();
+        const fs::path folder = f.copy / e.path().parent_path().filename();
         fs::create_directories(folder);
-        fs::copy_file(e.path(), folder / rel.filename(), fs::copy_options::overwrite_existing);
+        fs::copy_file(e.path(), folder / e.path().filename(), fs::copy_options::overwrite_existing);
+        ++bundles;
     }
     const int fd = ::open(f.copy.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd >= 0) {
@@ -185,6 +192,7 @@ void BM_StartUpToLogin(benchmark::State& state) {
         StartUpToLogin();  // fills the cache of the warm runs
     }
     Run last;
+    int bundles = 0;
     double bestPath = 1e300, bestLimit = 1e300;
     for (auto _ : state) {
         for (int r = 0; r < kRounds; ++r) {
@@ -198,7 +206,7 @@ void BM_StartUpToLogin(benchmark::State& state) {
                 return;
             }
             bestPath = std::min(bestPath, last.wallSeconds);
-            bestLimit = std::min(bestLimit, warm ? last.cpuSeconds : CopyBundlesSeconds());
+            bestLimit = std::min(bestLimit, warm ? last.cpuSeconds : CopyBundlesSeconds(bundles));
             state.ResumeTiming();
         }
     }
@@ -207,6 +215,7 @@ void BM_StartUpToLogin(benchmark::State& state) {
     state.counters["x_limit"] = bestLimit > 0 ? bestPath / bestLimit : 0.0;
     state.counters["frames"] = last.frames;
     state.counters["syncs"] = last.syncs;
+    if (!warm) state.counters["bundles"] = bundles;
     state.counters["patch_MB"] = static_cast<double>(f.patchBytes) / (1024.0 * 1024.0);
     NativeBridge::LuaClose();
     engine::App::ResetWorld();

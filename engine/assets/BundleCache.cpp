@@ -86,11 +86,17 @@ private:
 };
 
 // Opens `name` inside `parent` as a folder, never through a link; made first
-// when asked. Empty with `why` set (and `missing` when there is nothing).
-Folder OpenFolderAt(int parent, const std::string& name, bool create, std::string& why, bool* missing = nullptr) {
-    if (create && ::mkdirat(parent, name.c_str(), 0700) != 0 && errno != EEXIST) {
-        why = "cannot make the folder " + name + ": " + std::strerror(errno);
-        return Folder();
+// when asked (`made` tells whether it was made now). Empty with `why` set
+// (and `missing` when there is nothing).
+Folder OpenFolderAt(int parent, const std::string& name, bool create, std::string& why, bool* missing = nullptr,
+                    bool* made = nullptr) {
+    if (create) {
+        if (::mkdirat(parent, name.c_str(), 0700) == 0) {
+            if (made) *made = true;
+        } else if (errno != EEXIST) {
+            why = "cannot make the folder " + name + ": " + std::strerror(errno);
+            return Folder();
+        }
     }
     const int fd = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd >= 0) return Folder(fd);
@@ -110,10 +116,14 @@ Folder OpenFolderAt(int parent, const std::string& name, bool create, std::strin
 // The cache folder (made when asked), never through a link.
 Folder OpenCache(bool create, std::string& why, bool* missing = nullptr) {
     const fs::path root(BundleCache::CachePath());
-    std::error_code ec;
-    if (create) fs::create_directories(root.parent_path(), ec);
     const std::string parent = root.parent_path().string();
-    const int fd = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const char* parentName = parent.empty() ? "." : parent.c_str();
+    int fd = ::open(parentName, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT && create) {
+        std::error_code ec;
+        fs::create_directories(root.parent_path(), ec);
+        fd = ::open(parentName, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
     if (fd < 0) {
         if (missing) *missing = errno == ENOENT;
         why = "there is no data folder " + parent;
@@ -234,12 +244,14 @@ bool BundleCache::Store(std::string_view url, const Hash128& hash, std::span<con
     CacheState& s = State();
     std::string why;
     Folder cache = OpenCache(true, why);
-    Folder folder = cache ? OpenFolderAt(cache.fd(), n.file, true, why) : Folder();
+    bool made = false;
+    Folder folder = cache ? OpenFolderAt(cache.fd(), n.file, true, why, nullptr, &made) : Folder();
     if (!folder) {
         Log::Error("BundleCache: " + n.file + " is not cached: " + why);
         return false;
     }
-    RemoveLeftTemps(folder.fd(), n.file);
+    // A folder made just now holds nothing a killed save left.
+    if (!made) RemoveLeftTemps(folder.fd(), n.file);
     // A fresh name, created exclusively: never an existing file or a link.
     std::string temp;
     int fd = -1;

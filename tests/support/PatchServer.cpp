@@ -8,13 +8,19 @@ PatchServer::PatchServer() = default;
 
 PatchServer::~PatchServer() { Stop(); }
 
-bool PatchServer::Start(const std::string& folder) {
+bool PatchServer::Start(const std::string& folder, bool keepConnections) {
     Stop();
     m_Server = std::make_unique<httplib::Server>();
     if (!m_Server->set_mount_point("/", folder)) return false;
-    // One request per connection, so that stopping never waits for an idle
-    // kept-alive connection to time out.
-    m_Server->set_keep_alive_max_count(1);
+    if (keepConnections) {
+        m_Server->set_keep_alive_max_count(1000);
+        m_Server->set_keep_alive_timeout(1);
+    } else {
+        m_Server->set_keep_alive_max_count(1);
+    }
+    // An answer's head and body go out at once, not held back until the
+    // client acknowledges the head.
+    m_Server->set_tcp_nodelay(true);
     m_Server->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response&) {
         std::lock_guard<std::mutex> lock(m_Mutex);
         ++m_Hits[req.path];

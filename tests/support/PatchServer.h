@@ -18,8 +18,13 @@ public:
     PatchServer(const PatchServer&) = delete;
     PatchServer& operator=(const PatchServer&) = delete;
 
-    // Serves `folder` on an ephemeral port of 127.0.0.1.
-    bool Start(const std::string& folder);
+    // Serves `folder` on an ephemeral port of 127.0.0.1. By default every
+    // connection carries one request, so that stopping never waits for an
+    // idle kept-alive connection; `keepConnections` keeps each connection for
+    // the requests that follow, as a patch server does (an idle one is
+    // closed after a second, and Stop waits for that while a client keeps
+    // one open).
+    bool Start(const std::string& folder, bool keepConnections = false);
     void Stop();
 
     int Port() const { return m_Port; }

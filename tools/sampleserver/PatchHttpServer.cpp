@@ -19,6 +19,11 @@ bool PatchHttpServer::Start(const std::string& folder, int port, int loginPort, 
         return false;
     }
     m_Server = std::make_unique<httplib::Server>();
+    // A client's connection carries the requests that follow (an idle one is
+    // closed after a second), and an answer's head and body go out at once.
+    m_Server->set_keep_alive_max_count(1000);
+    m_Server->set_keep_alive_timeout(1);
+    m_Server->set_tcp_nodelay(true);
     // The texts that name the running servers come before the folder.
     m_Server->Get("/patch/zn_hk.txt", [this](const httplib::Request&, httplib::Response& res) {
         res.set_content("QM_558=http://127.0.0.1:" + std::to_string(m_Port) + "/\n", "text/plain");

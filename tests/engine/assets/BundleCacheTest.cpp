@@ -77,6 +77,18 @@ TEST_F(BundleCacheTest, SavesOfABatchAreMadeDurableWithOneSyncThenAppear) {
     EXPECT_EQ(BundleCache::Read(m_Items[1].url, m_Items[1].hash), m_Items[1].bytes);
 }
 
+TEST_F(BundleCacheTest, ASaveMakesADataFolderThatIsMissing) {
+    const fs::path data = fs::path(m_Elsewhere.Path()) / "device" / "files";
+    engine::Paths::SetPersistentDataPath(data.string());
+    const Item& it = m_Items[0];
+    EXPECT_FALSE(BundleCache::IsVersionCached(it.url, it.hash));
+    ASSERT_TRUE(BundleCache::Store(it.url, it.hash, it.bytes));
+    BundleCache::Flush();
+    const fs::path entry = data / "bundlecache" / "bundle0" / it.hash.ToString();
+    EXPECT_EQ(FileBytes(entry), it.bytes);
+    EXPECT_EQ(BundleCache::Read(it.url, it.hash), it.bytes);
+}
+
 TEST_F(BundleCacheTest, ADamagedEntryIsFoundWhenTestedAndDeleted) {
     StoreAll();
     BundleCache::Flush();
