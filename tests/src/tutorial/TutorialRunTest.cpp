@@ -146,12 +146,12 @@ TEST_F(TutorialRun, ALessonThatCannotBeLoadedGivesTheScreenBackAndStaysUnseen) {
     OpenHub();
     ASSERT_TRUE(MakeManager());
     TakeRequests();
-    m_Tutorial->LoadNoviceTeachingDataByType(ENoviceType::eNT_MissionHero);  // "mission_hero" is not in the sample
+    m_Tutorial->LoadNoviceTeachingDataByType(ENoviceType::eNT_MissionAltar);  // "mission_altar" is not in the sample
     Arrive();
     EXPECT_EQ(m_Tutorial->m_nowType, ENoviceType::eNT_None);
     EXPECT_FALSE(m_Tutorial->m_mask->activeSelf());
     EXPECT_FALSE(PartObject());
-    EXPECT_FALSE(State(ENoviceType::eNT_MissionHero).m_isLooked);
+    EXPECT_FALSE(State(ENoviceType::eNT_MissionAltar).m_isLooked);
     EXPECT_TRUE(TakeRequests().empty());
     m_Tutorial->LoadNoviceTeachingDataByType(ENoviceType::eNT_HeroLvUp);
     EXPECT_EQ(m_Tutorial->m_nowType, ENoviceType::eNT_HeroLvUp) << "later lessons still start";
