@@ -221,6 +221,8 @@ public:
     // After a hero avatar was tapped on the maze or tower map: the roster
     // (a maze group without its treasure hero) or the tower's formation.
     void UITrigger();
+    // The deferred copy of the map screen's control (m_go, m_name).
+    void T0();
 
     void Start() override;
     void Update() override;
@@ -233,11 +235,19 @@ private:
     void MakeDimLayer(float alpha, bool catchesPointer);
     void LayOutCopy(engine::SceneObject* target, engine::SceneObject* copy, bool anchorRule);
     void HookCopy(engine::SceneObject* copy);
-    // An open window of that name, else a screen of that name; null when none.
+    // An open window of that name, else a screen of that name, else for
+    // "ui_game" the running battle's HUD; null when none.
     static engine::SceneObject* OpenSource(const std::string& uiName);
-    // Loads the template of that name and hands a hidden-to-be clone of it,
-    // named after it, to `use` (with whether it carries a screen component).
-    void FromTemplate(const std::string& uiName, std::function<void(engine::SceneObject*, bool)> use);
+    // Loads the template of that name and hands a clone of it, named after
+    // it, to `use` (with whether it carries a screen component); the clone is
+    // hidden afterwards unless `use` answers true.
+    void FromTemplate(const std::string& uiName, std::function<bool(engine::SceneObject*, bool)> use);
+    // A map template without its screen: made a map screen, its control
+    // copied 3 s later (T0).
+    void MapCopyLater(engine::SceneObject* clone, const std::string& componentName);
+    // The copy of an item icon and of a stage button shows what the target shows.
+    static void AdaptItemCopy(engine::SceneObject* copy, engine::SceneObject* target);
+    static void AdaptStageCopy(engine::SceneObject* copy, engine::SceneObject* target);
     engine::Ref<engine::SceneObject> CopyOf(engine::SceneObject* target);
     void AddHighlight(engine::SceneObject* copy, ENoviceTeachingUIEffectType effect);
     bool m_Listening = false;

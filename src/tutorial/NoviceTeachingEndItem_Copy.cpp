@@ -5,11 +5,17 @@
 
 #include "assets/ILoadAdapter.h"
 #include "assets/ResourceLoader.h"
+#include "battle/engine/IBattleUI.h"
+#include "battle/engine/IBattleViewer.h"
+#include "battle/engine/ITurnBattleStage.h"
+#include "battle/engine/TurnBattleManager.h"
+#include "core/Service.h"
 #include "data/local/GlobalPlayerSetting.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
 #include "engine/text/Format.h"
+#include "engine/text/TextUtil.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
@@ -22,8 +28,11 @@
 #include "ui/framework/MainUI.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/WindowUI.h"
+#include "ui/lists/ElementItem.h"
 #include "ui/lists/TriggerItem.h"
+#include "ui/screens/adventure/ElementStage.h"
 #include "ui/screens/adventure/MapMazeUI.h"
+#include "ui/screens/adventure/MapUI.h"
 #include "ui/screens/hero/ArmyUI.h"
 #include "ui/screens/hero/ElementAvatar.h"
 #include "ui/screens/hero/TeamUI.h"
@@ -35,6 +44,11 @@ using TzUI::MainUI;
 namespace {
 
 constexpr const char* kAvatar = "avatar";
+constexpr const char* kBattleScreen = "ui_game";
+constexpr const char* kMapScreen = "ui_map";
+// The deferred copy of a control of a map screen made for the step.
+constexpr const char* kMapCopy = "T0";
+constexpr float kMapCopyDelay = 3.0f;
 
 engine::RectTransform* RectOf(engine::SceneObject* o) {
     return o != nullptr ? dynamic_cast<engine::RectTransform*>(o->transform()) : nullptr;
@@ -56,12 +70,20 @@ void CopyTexts(engine::SceneObject* copy, engine::SceneObject* target) {
 // ---------------------------------------------------------------- the copy
 
 engine::SceneObject* NoviceTeachingEndItem::OpenSource(const std::string& uiName) {
-    if (TzUI::WindowUI* window = MainUI::GetWindowUI(uiName)) return window->gameObject();
-    if (TzUI::UI* screen = MainUI::GetUI(uiName)) return screen->gameObject();
-    return nullptr;
+    if (MainUI::main() != nullptr) {
+        if (TzUI::WindowUI* window = MainUI::GetWindowUI(uiName)) return window->gameObject();
+        if (TzUI::UI* screen = MainUI::GetUI(uiName)) return screen->gameObject();
+    }
+    // The battle screen is the running battle's HUD, which the screen
+    // manager does not stack.
+    if (uiName != kBattleScreen) return nullptr;
+    TzTurnBattle::TurnBattleManager* battle = Service<TzTurnBattle::ITurnBattleStage>::Get().TurnManager();
+    TzTurnBattle::IBattleViewer* viewer = battle != nullptr ? battle->Viewer() : nullptr;
+    auto* hud = viewer != nullptr ? dynamic_cast<engine::Component*>(viewer->BattleUI()) : nullptr;
+    return hud != nullptr ? hud->gameObject() : nullptr;
 }
 
-void NoviceTeachingEndItem::FromTemplate(const std::string& uiName, std::function<void(engine::SceneObject*, bool)> use) {
+void NoviceTeachingEndItem::FromTemplate(const std::string& uiName, std::function<bool(engine::SceneObject*, bool)> use) {
     ILoadAdapter* loader = ResourceLoader::Adapter();
     if (loader == nullptr) {
         engine::Log::Error("NoviceTeachingEndItem: \"" + uiName + "\" is not open and cannot be loaded");
@@ -73,9 +95,9 @@ void NoviceTeachingEndItem::FromTemplate(const std::string& uiName, std::functio
         engine::Ref<engine::SceneObject> clone = engine::Object::Instantiate(*asset);
         if (!clone) return;
         clone->SetName(uiName);
-        use(clone.get(), static_cast<bool>(clone->GetComponent<TzUI::UI>()));
-        // The clone only serves as the source of what is taken from it.
-        clone->SetActive(false);
+        // The clone only serves as the source of what is taken from it,
+        // unless it became a screen of its own.
+        if (!use(clone.get(), static_cast<bool>(clone->GetComponent<TzUI::UI>()))) clone->SetActive(false);
     });
 }
 
@@ -112,10 +134,34 @@ engine::Routine NoviceTeachingEndItem::DoENTE_UIComponet(std::string uiName, std
         co_await CopyComponent(engine::Ref<engine::SceneObject>(source), componentName);
         co_return;
     }
-    FromTemplate(uiName, [this, componentName](engine::SceneObject* clone, bool isScreen) {
+    FromTemplate(uiName, [this, uiName, componentName](engine::SceneObject* clone, bool isScreen) {
+        if (!isScreen && engine::ToLower(uiName) == kMapScreen) {
+            MapCopyLater(clone, componentName);
+            return true;
+        }
         if (isScreen) StartRoutine(CopyComponent(engine::Ref<engine::SceneObject>(clone), componentName));
         else CopyComponentNotUI(clone, componentName);
+        return false;
     });
+}
+
+void NoviceTeachingEndItem::MapCopyLater(engine::SceneObject* clone, const std::string& componentName) {
+    // The map's stage buttons are laid out by its screen: the clone becomes
+    // a map screen, and its control is copied once the screen stands.
+    engine::Log::Error("is ui_map");
+    engine::Ref<TzUI::MapUI> map = clone->AddComponent<TzUI::MapUI>();
+    if (!map) return;
+    map->IALoader = ResourceLoader::Adapter();
+    MainUI::SetUI(map.get());
+    m_go = engine::Ref<engine::SceneObject>(clone);
+    m_name = componentName;
+    if (!HasMethod(kMapCopy)) RegisterMethod(kMapCopy, &NoviceTeachingEndItem::T0);
+    Invoke(kMapCopy, kMapCopyDelay);
+}
+
+void NoviceTeachingEndItem::T0() {
+    engine::Log::Error("T0");
+    StartRoutine(CopyComponent(m_go, m_name));
 }
 
 engine::Routine NoviceTeachingEndItem::DoENTE_UIComponetList(std::string uiName, std::vector<std::string> names,
@@ -128,6 +174,7 @@ engine::Routine NoviceTeachingEndItem::DoENTE_UIComponetList(std::string uiName,
     FromTemplate(uiName, [this, names, effects](engine::SceneObject* clone, bool isScreen) {
         if (isScreen) StartRoutine(CopyComponentList(engine::Ref<engine::SceneObject>(clone), names, effects));
         else CopyComponentListNotUI(clone, names, effects);
+        return false;
     });
 }
 
@@ -177,9 +224,15 @@ void NoviceTeachingEndItem::LayOutCopy(engine::SceneObject* target, engine::Scen
 
 void NoviceTeachingEndItem::HookCopy(engine::SceneObject* copy) {
     Btn = m_targetObject ? m_targetObject->GetComponent<engine::Button>() : engine::Ref<engine::Button>();
-    // One tap hook: the copy's own button keeps no actions (they would run the
-    // real control's actions a second time), the forwarder calls the tap.
+    // One tap hook: the copy's own button, toggle, event triggers and item
+    // press keep no actions (they would run the real control's actions a
+    // second time), the forwarder calls the tap.
     if (engine::Ref<engine::Button> own = copy->GetComponent<engine::Button>()) own->onClick.RemoveAllListeners();
+    if (engine::Ref<engine::Toggle> toggle = copy->GetComponent<engine::Toggle>()) toggle->onValueChanged.RemoveAllListeners();
+    for (const engine::Ref<engine::EventTrigger>& trigger : copy->GetComponents<engine::EventTrigger>())
+        if (trigger)
+            for (engine::EventTrigger::Entry& entry : trigger->triggers) entry.callback.RemoveAllListeners();
+    if (engine::Ref<TzUI::TriggerItem> item = copy->GetComponent<TzUI::TriggerItem>()) item->m_PressDelegate = nullptr;
     if (TzUI::EventTriggerListener* listener = TzUI::EventTriggerListener::Get(copy))
         listener->onClick.Append(TzUI::EventTriggerListener::VoidDelegate(engine::Ref<NoviceTeachingEndItem>(this), &NoviceTeachingEndItem::onCopyBtnClick));
     if (engine::Ref<engine::Image> image = copy->GetComponent<engine::Image>())
@@ -212,7 +265,41 @@ engine::Routine NoviceTeachingEndItem::CopyComponent(engine::Ref<engine::SceneOb
             mine->Init(ResourceLoader::Adapter());
             mine->UpdateAvatar();
         }
+    AdaptItemCopy(m_newObject.get(), m_targetObject.get());
     CopyTexts(m_newObject.get(), m_targetObject.get());
+    AdaptStageCopy(m_newObject.get(), m_targetObject.get());
+}
+
+void NoviceTeachingEndItem::AdaptItemCopy(engine::SceneObject* copy, engine::SceneObject* target) {
+    // An item icon shows the target's amount and icon, and its detail window
+    // opens by the copy.
+    engine::Ref<TzUI::TriggerItem> trigger = copy->GetComponent<TzUI::TriggerItem>();
+    if (!trigger) return;
+    engine::Ref<TzUI::ElementItem> mine = copy->GetComponent<TzUI::ElementItem>();
+    engine::Ref<TzUI::ElementItem> theirs = target->GetComponent<TzUI::ElementItem>();
+    if (mine && theirs) mine->SetAmount(theirs->Amount());
+    if (engine::RectTransform* rect = RectOf(copy)) trigger->WindowItemTS = engine::Ref<engine::RectTransform>(rect);
+    if (!mine) return;
+    mine->SetNumber();
+    if (theirs) mine->m_Icon = theirs->m_Icon;
+}
+
+void NoviceTeachingEndItem::AdaptStageCopy(engine::SceneObject* copy, engine::SceneObject* target) {
+    // A stage button shows the target's stage.
+    engine::Ref<TzUI::ElementStage> mine = copy->GetComponent<TzUI::ElementStage>();
+    engine::Ref<TzUI::ElementStage> theirs = target->GetComponent<TzUI::ElementStage>();
+    if (!mine || !theirs) return;
+    copy->SetName(target->name());
+    mine->ID = theirs->ID;
+    mine->Name = theirs->Name;
+    mine->ButtonIconName = theirs->ButtonIconName;
+    mine->AreaIconName = theirs->AreaIconName;
+    mine->IsMap = theirs->IsMap;
+    mine->MapLevel = theirs->MapLevel;
+    mine->Type = theirs->Type;
+    mine->Init(ResourceLoader::Adapter());
+    mine->SetMission();
+    copy->transform()->SetPosition(target->transform()->position());
 }
 
 void NoviceTeachingEndItem::CopyComponentNotUI(engine::SceneObject* ui, const std::string& componentName) {

@@ -23,6 +23,7 @@ engine::Routine NoviceTeachingEndItem::DoENTE_HintLine(std::string uiName, std::
     FromTemplate(uiName, [this, names, starts, ends](engine::SceneObject* clone, bool isScreen) {
         if (isScreen) StartRoutine(HintLine(engine::Ref<engine::SceneObject>(clone), names, starts, ends));
         else HintLineNotUI(clone, names, starts, ends);
+        return false;
     });
 }
 
