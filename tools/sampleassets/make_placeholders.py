@@ -19,7 +19,8 @@ in bundles of its own, all made from one shared file:
             "placeholder_cutscenes"
   scene     a scene               bundles/placeholders/map.json for a map ("map_..."): a
             walkable ground and the camera path; else bundles/placeholders/battle.json: a
-            battle root with its two stand points; bundle "placeholder_scenes"
+            battle root with its two stand points and the battle cameras
+            "CommCam/Camera1" and "CommCam/Camera2"; bundle "placeholder_scenes"
   scene/world  world data         bundles/placeholders/world.json, one born point and
             nothing else, in the bundle "world_data"
   item      a costume model       bundles/placeholders/costume.json, a template "<name>_prefab"
@@ -62,7 +63,12 @@ FILES = {
                                                               [-4, 0, 16]]]}]},
                                {"name": "SceneCamPath"}]}],
     "battle.json": [{"name": "BattleRoot_placeholder",
-                     "children": [{"name": "stand_home"}, {"name": "stand_away"}]}],
+                     "children": [{"name": "stand_home"}, {"name": "stand_away"}]},
+                    {"name": "CommCam",
+                     "children": [{"name": "Camera1", "position": [0.0, 6.0, -12.0],
+                                   "components": [{"type": "engine.Camera"}]},
+                                  {"name": "Camera2", "position": [0.0, 8.0, -15.0],
+                                   "components": [{"type": "engine.Camera"}]}]}],
     "costume.json": {"name": "placeholder_costume"},
     "world.json": {"m_bornPointData": [{"m_objNo": 1, "_objPos": [0, 0, 0], "m_borndir": 0.0,
                                         "m_bornPointRange": 0.0, "m_bornPointNote": "placeholder"}]},

@@ -34,9 +34,11 @@
 #include "data/tables/BioQueryTable.h"
 #include "data/tables/QueryDB.h"
 #include "data/tables/SceneQueryTable.h"
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/text/Format.h"
 #include "engine/text/Numbers.h"
 #include "presentation/actors/IActorAnimState.h"
 
@@ -126,7 +128,11 @@ bool TurnBattleManager::SetStageGameObject(engine::SceneObject* battleSceneRoot,
         TransformExtension::FindChildByRecursive(battleSceneRoot->transform(), "CommCam/Camera2");
     engine::Ref<engine::Transform> flyDummy = TransformExtension::FindChildByRecursive(transform(), "FlyAttackDummy");
     if (!normalCam || !bossCam) {
-        UDebug::LogError("Missing Camera");
+        // The battle goes on without its view; the scene is at fault.
+        engine::Log::Error(engine::Format("Missing Camera: the battle scene {0} has no {1}", battleSceneRoot->name(),
+                                          !normalCam && !bossCam ? "CommCam/Camera1 and CommCam/Camera2"
+                                          : !normalCam           ? "CommCam/Camera1"
+                                                                 : "CommCam/Camera2"));
         return false;
     }
     FindViewer();

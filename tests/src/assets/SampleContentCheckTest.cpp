@@ -2,7 +2,8 @@
 // way the client asks for it, is in the packed sample. The requests are the
 // client's own: the battle's fixed preload, every spell's, buff's and
 // creature's resources (icons, effects, sounds), every hero's voice lines and
-// effects, the login music and the music of a round that names none; the
+// effects, the login music, the music of a round that names none and of a
+// battle's closing cutscene; the
 // scenes, maps and world data of every place (as its kind of place loads
 // them) with its music and every encounter's music; the hero and creature
 // models and the models, effects, backgrounds, portraits, sounds and music of
@@ -40,6 +41,7 @@
 #include "assets/CutscenePack.h"
 #include "assets/ModelGenerator.h"
 #include "assets/ResourceLoader.h"
+#include "battle/engine/commands/BattleNextCommand.h"
 #include "battle/view/BattleCamControler.h"
 #include "data/player/BioData.h"
 #include "data/tables/AchievementQueryTable.h"
@@ -338,6 +340,9 @@ TEST(SampleContentCheck, ThePackedSampleHoldsEveryAssetItsContentNames) {
     sources.From("the login music (Util::kLoginBgm)");
     batch->AddAudio(TzTurnBattle::BattleStageSubject::kDefaultBattleMusic);
     sources.From("the music of a round without one (BattleStageSubject::kDefaultBattleMusic)");
+    batch->AddAudio(TzTurnBattle::BattleNextCommand::kWinMusic);
+    batch->AddAudio(TzTurnBattle::BattleNextCommand::kLoseMusic);
+    sources.From("the music of a battle's closing cutscene (BattleNextCommand::kWinMusic, kLoseMusic)");
     // Every place's scenes and world data, as its kind of place loads them.
     ASSERT_NE(QueryDB::Scene(), nullptr);
     for (const SceneQueryRow& scene : QueryDB::Scene()->m_TableData) {
@@ -575,4 +580,52 @@ TEST(SampleContentCheck, EveryBodyCostumeDressesTheBodyInAShippedElement) {
             << " has no bundle \"element/" << it->second << "\" in the folder char of content/sample/patch.json";
     }
     EXPECT_GT(costumes, 0);
+}
+
+namespace {
+
+// Whether a scene's node tree holds a node "CommCam" with the children
+// "Camera1" and "Camera2", where the battle root looks for its cameras.
+bool HasBattleCameras(const nlohmann::json& node) {
+    if (node.is_array()) {
+        for (const nlohmann::json& child : node)
+            if (HasBattleCameras(child)) return true;
+        return false;
+    }
+    if (!node.is_object()) return false;
+    const nlohmann::json children = node.value("children", nlohmann::json::array());
+    if (node.value("name", "") == "CommCam") {
+        bool normal = false, boss = false;
+        for (const nlohmann::json& child : children) {
+            normal = normal || child.value("name", "") == "Camera1";
+            boss = boss || child.value("name", "") == "Camera2";
+        }
+        if (normal && boss) return true;
+    }
+    return HasBattleCameras(children);
+}
+
+}  // namespace
+
+// Every battle scene a place names carries the cameras the battle root takes
+// ("CommCam/Camera1" the normal one, "CommCam/Camera2" the boss one): without
+// them the battle is fought with no view and no HUD.
+TEST(SampleContentCheck, EveryBattleSceneCarriesTheBattleCameras) {
+    tztest::LoaderRun loader;
+    loader.LoadTables();
+    ASSERT_NE(QueryDB::Scene(), nullptr);
+    const nlohmann::json pack = ReadJson(kSample / "patch.json");
+    std::map<std::string, std::string> fileOf;  // scene name -> its file
+    for (const auto& [name, file] : PackAssets(pack, ResourceLoader::m_KyScene, "scene")) fileOf[name] = file;
+    std::set<std::string> checked;
+    for (const SceneQueryRow& scene : QueryDB::Scene()->m_TableData) {
+        const std::string name(scene.m_battleScene);
+        if (name.empty() || !checked.insert(name).second) continue;
+        const auto it = fileOf.find(name);
+        if (it == fileOf.end()) continue;  // the first check reports a scene the pack lacks
+        EXPECT_TRUE(HasBattleCameras(ReadJson(kSample / it->second)))
+            << "the battle scene \"" << name << "\" of " << Sheet("Scene.tsv", scene.ID(), "m_battleScene")
+            << " (content/sample/" << it->second << ") has no CommCam/Camera1 and CommCam/Camera2";
+    }
+    EXPECT_GT(checked.size(), 5u);
 }

@@ -59,11 +59,11 @@ void BattleNextCommand::Decide() {
             m_IsNext = true;
             process.InsertExitMoveCommand();
         } else {
-            if (viewer != nullptr) viewer->PlayCutSceneAudio("bgm_009", false);
+            if (viewer != nullptr) viewer->PlayCutSceneAudio(kWinMusic, false);
             process.InsertCutSceneCommand("battlewin", true);
         }
     } else {
-        if (viewer != nullptr) viewer->PlayCutSceneAudio("bgm_010", false);
+        if (viewer != nullptr) viewer->PlayCutSceneAudio(kLoseMusic, false);
         if (database != nullptr && !database->HomeTeam().TeamActor().empty()) {
             const std::vector<BattleAttrData*>& home = database->HomeTeam().TeamActor();
             const int pick = engine::Random::Range(0, static_cast<int>(home.size()));

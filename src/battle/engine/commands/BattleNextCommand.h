@@ -10,6 +10,9 @@ namespace TzTurnBattle {
 class BattleNextCommand : public BattleFlowCommand<BattleNextCommand> {
 public:
     static constexpr float kDecideTime = 1.0f;
+    // The music of the closing cutscene: of a win, and of a loss or a draw.
+    static constexpr const char* kWinMusic = "bgm_009";
+    static constexpr const char* kLoseMusic = "bgm_010";
 
     void Enter(const BattleCommandInitData& initData) override;
     void Execute(float deltaTime) override;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "BattleFixture.h"
 #include "assets/IRequestAsset.h"
@@ -20,6 +21,7 @@
 #include "data/tables/BioQueryTable.h"
 #include "data/tables/BuffQueryTable.h"
 #include "data/tables/SceneQueryTable.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
 #include "src/data/player/CreatureRows.h"
@@ -171,13 +173,32 @@ TEST_F(BattleManagerTest, EnergyPercentsAreOfAThousandAndTextsGoToTheView) {
     EXPECT_EQ(Viewer()->huds[0], text);
 }
 
-TEST_F(BattleManagerTest, ABattleSceneWithoutItsCamerasIsRefused) {
-    engine::Ref<engine::SceneObject> root = engine::SceneObject::Create("BattleRoot");
-    engine::Ref<TurnBattleManager> manager = root->AddComponent<TurnBattleManager>();
-    engine::Ref<engine::SceneObject> scene = engine::SceneObject::Create("BattleSceneRoot");
-    EXPECT_FALSE(manager->SetStageGameObject(scene.get(), nullptr));
-    EXPECT_EQ(manager->Viewer(), nullptr);
-    EXPECT_EQ(manager->DataBase(), nullptr);
+// A battle scene short of a camera is refused with an error that names what
+// it lacks; the battle root keeps no view and no data.
+TEST_F(BattleManagerTest, ABattleSceneWithoutItsCamerasIsRefusedWithAnError) {
+    struct Case {
+        std::vector<const char*> cameras;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{}, "Missing Camera: the battle scene BattleSceneRoot has no CommCam/Camera1 and CommCam/Camera2"},
+        {{"Camera2"}, "Missing Camera: the battle scene BattleSceneRoot has no CommCam/Camera1"},
+        {{"Camera1"}, "Missing Camera: the battle scene BattleSceneRoot has no CommCam/Camera2"},
+    };
+    for (const Case& c : cases) {
+        engine::Log::ClearCaptured();
+        engine::Ref<engine::SceneObject> root = engine::SceneObject::Create("BattleRoot");
+        engine::Ref<TurnBattleManager> manager = root->AddComponent<TurnBattleManager>();
+        engine::Ref<engine::SceneObject> scene = engine::SceneObject::Create("BattleSceneRoot");
+        engine::Ref<engine::SceneObject> cams = engine::SceneObject::Create("CommCam", scene->transform());
+        for (const char* camera : c.cameras) engine::SceneObject::Create(camera, cams->transform());
+        EXPECT_FALSE(manager->SetStageGameObject(scene.get(), nullptr)) << c.error;
+        EXPECT_EQ(manager->Viewer(), nullptr) << c.error;
+        EXPECT_EQ(manager->DataBase(), nullptr) << c.error;
+        ASSERT_EQ(engine::Log::Captured().size(), 1u) << c.error;
+        EXPECT_EQ(engine::Log::Captured()[0].type, engine::LogType::Error);
+        EXPECT_EQ(engine::Log::Captured()[0].text, c.error);
+    }
 }
 
 // The stage asks the battle root for a batch that loads the battle scene's
