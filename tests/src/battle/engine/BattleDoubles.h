@@ -23,6 +23,7 @@
 #include "battle/engine/IBattleViewer.h"
 #include "battle/engine/ITurnBattleStage.h"
 #include "battle/engine/record/SBattleStagePrePareData.h"
+#include "battle/engine/state/SpellUseInfo.h"
 #include "core/IDataObserver.h"
 #include "data/player/BioHeroData.h"
 #include "data/player/HeroData.h"
