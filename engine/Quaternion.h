@@ -2,6 +2,7 @@
 // Rotation quaternion (x, y, z, w). Euler angles are in degrees and compose
 // as: first around z, then around x, then around y (left-handed, y up).
 #include <cmath>
+#include <limits>
 
 #include "engine/Mathf.h"
 #include "engine/Vector3.h"
@@ -122,6 +123,19 @@ struct Quaternion {
     }
     // Rotation whose forward (z) axis points along `forward`, with y as close to `up` as possible.
     static Quaternion LookRotation(const Vector3& forward, const Vector3& up = Vector3::up()) {
+        if (forward.y == 0.0f && up == Vector3::up()) {
+            // A level direction under the world's up (where walkers face): a
+            // turn about y, halfway between z and the direction, signed as
+            // the matrix form below signs it.
+            const float m = std::sqrt(forward.x * forward.x + forward.z * forward.z);
+            if (!(m > 1e-5f)) return identity();
+            const float w = m + forward.z;
+            const float n = std::sqrt(forward.x * forward.x + w * w);
+            if (n > 0.0f && n < std::numeric_limits<float>::infinity()) {
+                const float flip = (2.0f * forward.z + m > 0.0f || forward.x >= 0.0f) ? 1.0f : -1.0f;
+                return {0.0f, flip * forward.x / n, 0.0f, flip * w / n};
+            }
+        }
         Vector3 f = forward.Normalized();
         if (f.SqrMagnitude() == 0.0f) return identity();
         Vector3 r = Vector3::Cross(up, f).Normalized();

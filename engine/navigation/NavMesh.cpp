@@ -27,6 +27,7 @@ constexpr float kMaxCoordinate = 1.0e6f;
 
 struct Grid {
     float minX = 0.0f, minZ = 0.0f, cell = 0.0f;
+    float inverseCell = 0.0f;  // 1 / cell when that is exact, else 0
     int nx = 0, nz = 0;
     std::vector<float> height;
     std::vector<uint8_t> ground;  // inside a polygon
@@ -68,6 +69,10 @@ struct PathCells {
     bool Closed(size_t i) const { return stamp[i] == search && closed[i] != 0; }
     int Parent(size_t i) const { return stamp[i] == search ? parent[i] : -1; }
 };
+
+// Counts the grids carved (every baking carves), never reset: a kept ground
+// cell read under an earlier count is read again.
+uint64_t g_bakings = 0;
 
 struct NavState {
     PathCells path;
@@ -186,6 +191,7 @@ void BakeGround(NavState& s) {
     g.minX = minX;
     g.minZ = minZ;
     g.cell = cell;
+    if (int e = 0; std::frexp(cell, &e) == 0.5f) g.inverseCell = std::ldexp(1.0f, 1 - e);  // cell is 2^(e-1)
     g.nx = static_cast<int>(std::ceil((maxX - minX) / cell)) + 1;
     g.nz = static_cast<int>(std::ceil((maxZ - minZ) / cell)) + 1;
     const size_t n = static_cast<size_t>(g.nx) * static_cast<size_t>(g.nz);
@@ -245,6 +251,7 @@ void Carve(NavState& s) {
         }
     }
     g.openCount = static_cast<int>(std::count(g.open.begin(), g.open.end(), 1));
+    ++g_bakings;
 }
 
 Grid& Baked() {
@@ -264,7 +271,12 @@ Grid& Baked() {
 
 int CellIndex(const Grid& g, float x, float z) {
     if (g.nx == 0) return -1;
-    const float fx = std::floor((x - g.minX) / g.cell), fz = std::floor((z - g.minZ) / g.cell);
+    // A cell side that is a power of two has an exact inverse, and the
+    // product is then the quotient itself.
+    const float dx = x - g.minX, dz = z - g.minZ;
+    const bool exact = g.inverseCell != 0.0f;
+    const float fx = std::floor(exact ? dx * g.inverseCell : dx / g.cell);
+    const float fz = std::floor(exact ? dz * g.inverseCell : dz / g.cell);
     if (!(fx >= 0.0f && fz >= 0.0f && fx < g.nx && fz < g.nz)) return -1;
     return static_cast<int>(fz) * g.nx + static_cast<int>(fx);
 }
@@ -358,6 +370,21 @@ bool NavMesh::GroundHeight(const Vector3& p, float& height) {
     const int i = CellIndex(g, p.x, p.z);
     if (i < 0 || !g.open[static_cast<size_t>(i)]) return false;
     height = g.height[static_cast<size_t>(i)];
+    return true;
+}
+
+bool NavMesh::GroundHeight(const Vector3& p, float& height, NavMeshGroundCell& last) {
+    const Grid& g = Baked();
+    const int i = CellIndex(g, p.x, p.z);
+    if (i < 0) return false;
+    if (i != last.index || last.baking != g_bakings) {
+        last.index = i;
+        last.baking = g_bakings;
+        last.open = g.open[static_cast<size_t>(i)] != 0;
+        last.height = g.height[static_cast<size_t>(i)];
+    }
+    if (!last.open) return false;
+    height = last.height;
     return true;
 }
 

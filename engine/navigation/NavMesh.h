@@ -41,6 +41,15 @@ struct NavMeshPath {
     }
 };
 
+// The ground cell a walker read last, kept by the walker: read again only
+// when it steps into another cell or the mesh was baked or carved since.
+struct NavMeshGroundCell {
+    int index = -1;
+    uint64_t baking = 0;  // the mesh's bakings and carvings when read
+    float height = 0.0f;
+    bool open = false;
+};
+
 class NavMesh {
 public:
     static constexpr int AllAreas = -1;
@@ -53,6 +62,8 @@ public:
     static bool IsWalkable(const Vector3& p);
     // The height of the walkable ground under p; false when p is not on it.
     static bool GroundHeight(const Vector3& p, float& height);
+    // The same, with the cell read last kept in `last`.
+    static bool GroundHeight(const Vector3& p, float& height, NavMeshGroundCell& last);
     // Walks the ground straight from `from` toward `to`: true, with the last
     // walkable point in `hit`, when something blocks the way; false when the
     // whole line is walkable (`hit` then holds `to` on the ground).

@@ -73,7 +73,7 @@ bool NavMeshAgent::Move(const Vector3& offset) {
     const Vector3 at = Ground();
     float h = at.y;
     const Vector3 full(at.x + offset.x, at.y, at.z + offset.z);
-    if (NavMesh::GroundHeight(full, h)) {
+    if (NavMesh::GroundHeight(full, h, m_ground)) {
         SetGroundPosition(Vector3(full.x, h, full.z));
         return true;
     }
@@ -194,7 +194,7 @@ void NavMeshAgent::Update() {
         }
     }
     float h = at.y;
-    if (NavMesh::GroundHeight(at, h)) at.y = h;
+    if (NavMesh::GroundHeight(at, h, m_ground)) at.y = h;
     SetGroundPosition(at);
     m_velocity = dir * current;
     if (updateRotation && angularSpeed > 0.0f && dir.SqrMagnitude() > 0.0f) {

@@ -77,6 +77,7 @@ private:
     NavMeshPath m_path;
     size_t m_corner = 0;  // index of the corner being run to
     int m_pathVersion = -1;
+    NavMeshGroundCell m_ground;  // the cell under its last step
 };
 
 }  // namespace engine

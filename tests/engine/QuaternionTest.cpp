@@ -57,3 +57,23 @@ TEST(QuaternionTest, InverseSlerpAndLookRotation) {
     ExpectVec(Quaternion::LookRotation(Vector3(0, 0, -5)) * Vector3::up(), Vector3::up());
     EXPECT_EQ(Quaternion::LookRotation(Vector3()), Quaternion::identity());
 }
+
+// A level direction under the world's up takes a shorter road than the
+// matrix form; an up of another length takes the matrix form with the same
+// axes, so both are asked the same directions and must agree, sign included.
+TEST(QuaternionTest, ALevelLookRotationIsTheMatrixFormsRotation) {
+    const Vector3 directions[] = {{1, 0, 0},     {-1, 0, 0},      {0, 0, 1},     {0, 0, -1},      {3, 0, 4},
+                                  {-3, 0, 4},    {3, 0, -4},      {-3, 0, -4},   {0.2f, 0, -9},   {-0.2f, 0, -9},
+                                  {-7, 0, -2.5f}, {1e-3f, 0, 2e-3f}, {-50, 0, 1e-4f}, {2e-5f, 0, -1e-5f}, {1e-6f, 0, 0}};
+    for (const Vector3& d : directions) {
+        const Quaternion level = Quaternion::LookRotation(d);
+        const Quaternion matrix = Quaternion::LookRotation(d, Vector3(0, 2, 0));
+        EXPECT_NEAR(level.x, matrix.x, 1e-6f) << d.x << "," << d.z;
+        EXPECT_NEAR(level.y, matrix.y, 1e-6f) << d.x << "," << d.z;
+        EXPECT_NEAR(level.z, matrix.z, 1e-6f) << d.x << "," << d.z;
+        EXPECT_NEAR(level.w, matrix.w, 1e-6f) << d.x << "," << d.z;
+        if (d.SqrMagnitude() > 1e-9f) ExpectVec(level * Vector3::forward(), d.Normalized());
+        ExpectVec(level * Vector3::up(), Vector3::up());
+    }
+    EXPECT_EQ(Quaternion::LookRotation(Vector3(1e-6f, 0, 0)), Quaternion::identity());  // too short to face
+}

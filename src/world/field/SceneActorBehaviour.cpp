@@ -66,10 +66,14 @@ bool SceneActorBehaviour::MoveToDestination(const engine::Vector3& pos) {
     if (a == nullptr || a->TS() == nullptr || a->IsTreasure()) return false;
     engine::Transform* t = a->TS();
     const engine::Vector3 at = t->position();
-    if (engine::Vector3::Distance(pos, at) < BioActor::DISTANCE_DELTA) return false;
-    const engine::Vector3 flat(pos.x - at.x, 0.0f, pos.z - at.z);
+    const engine::Vector3 to = pos - at;
+    const float distance = to.Magnitude();
+    if (distance < BioActor::DISTANCE_DELTA) return false;
+    const engine::Vector3 flat(to.x, 0.0f, to.z);
     if (flat.SqrMagnitude() > 0.0f) t->SetRotation(engine::Quaternion::LookRotation(flat));
-    const engine::Vector3 step = (pos - at).Normalized() * (m_speed * engine::Time::deltaTime() * BASE_SPEED_MODIFY);
+    // The direction by the distance already measured (what Normalized gives).
+    const engine::Vector3 direction = distance > 1e-5f ? to / distance : engine::Vector3();
+    const engine::Vector3 step = direction * (m_speed * engine::Time::deltaTime() * BASE_SPEED_MODIFY);
     if (engine::NavMeshAgent* agent = a->Agent()) agent->Move(step);
     return true;
 }

@@ -3,6 +3,8 @@
 // their speed and stop short by their stopping distance or step by offsets.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/App.h"
@@ -64,6 +66,35 @@ TEST(NavigationTest, PolygonsFromATemplateBakeIntoWalkableGroundAtTheirHeight) {
     EXPECT_FALSE(NavMesh::IsWalkable(Vector3(-1, 0, 5)));
     ground->SetActive(false);  // a switched-off surface leaves the mesh
     EXPECT_FALSE(NavMesh::HasData());
+}
+
+// The ground under a point is its cell's: the quotient of its offset by the
+// cell side, floored (a side that is a power of two multiplies by its exact
+// inverse instead), read where the cell is open. Points on and just short of
+// cell edges, on a slope whose height tells the cells apart, and a carved wall.
+TEST(NavigationTest, TheGroundUnderAPointIsItsCellsOnAndBesideTheCellEdges) {
+    for (const float cell : {0.25f, 0.5f, 0.3f, 0.7f}) {
+        engine::App::ResetWorld();
+        Ref<SceneObject> ground = SceneObject::Create("slope");
+        Ref<NavMeshSurface> surface = ground->AddComponent<NavMeshSurface>();
+        surface->cellSize = cell;
+        surface->polygons = {{{0, 0, 0}, {20, 0, 0}, {20, 5, 10}, {0, 5, 10}}};  // height z / 2
+        surface->Rebuild();
+        Wall();
+        for (int k = 1; k * cell < 9.5f; ++k)
+            for (const float z : {k * cell, std::nextafter(k * cell, 0.0f), k * cell + 1e-4f}) {
+                const float x = 5.0f + z * 0.4f;  // short of the wall
+                const float iz = std::floor(z / cell);
+                float h = -1.0f;
+                ASSERT_TRUE(NavMesh::GroundHeight(Vector3(x, 0, z), h)) << cell << " " << z;
+                EXPECT_NEAR(h, (iz + 0.5f) * cell * 0.5f, 1e-4f) << cell << " " << z;
+                const Vector3 atTheWall(10.0f, 0.0f, z);
+                EXPECT_EQ(NavMesh::GroundHeight(atTheWall, h), NavMesh::IsWalkable(atTheWall)) << cell << " " << z;
+            }
+        float h = -1.0f;
+        EXPECT_FALSE(NavMesh::GroundHeight(Vector3(10, 0, 4), h)) << cell;  // under the wall
+        EXPECT_EQ(h, -1.0f);
+    }
 }
 
 TEST(NavigationTest, SamplePositionFindsTheNearestWalkablePointWithinReach) {
@@ -217,6 +248,36 @@ TEST(NavigationTest, MoveStepsByTheOffsetAndSlidesAlongWhatBlocks) {
     EXPECT_TRUE(Vector3::Approximately(walker->transform()->position(), Vector3(9.25f, 0, 2.6f), 1e-5f));
     agent->Move(Vector3(0, 0, -5.0f));  // off the floor's edge: stays
     EXPECT_TRUE(Vector3::Approximately(walker->transform()->position(), Vector3(9.25f, 0, 2.6f), 1e-5f));
+}
+
+// A walker keeps the ground cell it read last: along a walk across a wall's
+// edge it reads what the plain read finds, and a carving or a baking since
+// its last read is seen at once, in the cell it kept.
+TEST(NavigationTest, AKeptGroundCellReadsWhatThePlainReadFinds) {
+    Ref<NavMeshSurface> floor = Floor();
+    Wall();
+    engine::NavMeshGroundCell kept;
+    for (int i = 0; i < 400; ++i) {
+        const Vector3 p(8.0f + i * 0.01f, 0.0f, 7.0f + i * 0.005f);  // into the wall, out past its end
+        float plain = -1.0f, viaKept = -1.0f;
+        const bool open = NavMesh::GroundHeight(p, plain);
+        EXPECT_EQ(NavMesh::GroundHeight(p, viaKept, kept), open) << i;
+        EXPECT_EQ(viaKept, open ? plain : -1.0f) << i;
+    }
+    const Vector3 at(5.0f, 0.0f, 2.0f);
+    float h = -1.0f;
+    ASSERT_TRUE(NavMesh::GroundHeight(at, h, kept));
+    Ref<SceneObject> post = SceneObject::Create("post");
+    post->transform()->SetPosition(at);
+    post->AddComponent<engine::NavMeshObstacle>()->carving = true;
+    engine::App::Step(0.02f);
+    EXPECT_FALSE(NavMesh::GroundHeight(at, h, kept));  // carved since
+    engine::Object::Destroy(post.get());
+    engine::App::Step(0.02f);
+    floor->polygons = {{{0, 2, 0}, {20, 2, 0}, {20, 2, 10}, {0, 2, 10}}};
+    floor->Rebuild();
+    ASSERT_TRUE(NavMesh::GroundHeight(at, h, kept));  // baked again, higher
+    EXPECT_FLOAT_EQ(h, 2.0f);
 }
 
 TEST(NavigationTest, AnAgentOffTheMeshDoesNotMoveAndSaysSoOnce) {

@@ -143,6 +143,31 @@ TEST_F(FieldCreature, PathsOfTheThreeKindsAreWalkedInTheirOrderAtAQuarterOfTheSp
     EXPECT_NEAR(walker->transform()->position().x - x0, 1.0f, 0.01f);
 }
 
+// Each frame a walker steps straight toward its point by a quarter of its
+// speed value a second and faces the way it steps, across the whole leg.
+TEST_F(FieldCreature, AWalkerStepsStraightAtItsPointAndFacesItsStep) {
+    const AIQueryRow ai;
+    const Vector3 point(-3, 0, 4);
+    Ref<BioActor> walker = Make(Spawn(2, {point}), &ai);
+    engine::App::StepFrames(2, kFrame);  // the state chosen, the point taken
+    ASSERT_EQ(walker->Behaviour().MoveDestPos(), point);
+    int steps = 0;
+    for (Vector3 at = walker->transform()->position(); Vector3::Distance(at, point) > 0.2f; ++steps) {
+        ASSERT_LT(steps, 30 * 6);
+        engine::App::Step(kFrame);
+        const Vector3 now = walker->transform()->position();
+        const Vector3 expected = at + (point - at).Normalized() * (4.0f * kFrame * 0.25f);
+        EXPECT_NEAR(now.x, expected.x, 1e-5f) << steps;
+        EXPECT_NEAR(now.z, expected.z, 1e-5f) << steps;
+        EXPECT_EQ(now.y, 0.0f);
+        const Vector3 facing = walker->transform()->rotation() * Vector3::forward();
+        const Vector3 way = Vector3(point.x - at.x, 0.0f, point.z - at.z).Normalized();
+        EXPECT_TRUE(Vector3::Approximately(facing, way, 1e-4f)) << steps;
+        at = now;
+    }
+    EXPECT_GT(steps, 100);  // 5 units at 1 a second
+}
+
 TEST_F(FieldCreature, AnEndedOneWayPathCyclesPathWanderWaitWithoutMoving) {
     const AIQueryRow ai;
     Ref<BioActor> bio = Make(Spawn(4, {{0, 0, 0}}), &ai);
