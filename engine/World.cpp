@@ -557,6 +557,12 @@ template <class R, class F>
 [[gnu::noinline, gnu::aligned(64)]] void CallEach(Component* const* p, Component* const* end, const char* what,
                                                   R runs, F call) {
     for (; p != end; ++p) {
+        // The components lie apart on the heap: the one a few places ahead
+        // is fetched while this one runs.
+        if (end - p > 3) {
+            const char* ahead = reinterpret_cast<const char*>(p[3]);
+            for (int line = 0; line < 4; ++line) __builtin_prefetch(ahead + 64 * line);
+        }
         Component* c = *p;
         if (runs(c)) Guarded(c, what, [c, &call] { call(c); });
     }
