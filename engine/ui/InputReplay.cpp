@@ -90,13 +90,27 @@ bool Ready(const SceneObject* node) {
     return rect != nullptr && Uncovered(node, rect->worldRect().center());
 }
 
+// The node a finger step presses: its path, or of the paths it lists apart
+// with "|" the first whose node is ready (the first one's node when none is).
+SceneObject* FindPressed(const std::string& paths) {
+    SceneObject* first = nullptr;
+    for (std::size_t from = 0;;) {
+        const std::size_t bar = paths.find('|', from);
+        SceneObject* node = FindNode(paths.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
+        if (Ready(node)) return node;
+        if (from == 0) first = node;
+        if (bar == std::string::npos) return first;
+        from = bar + 1;
+    }
+}
+
 // Whether a step could be played now (its node ready, or gone for a wait).
 bool CanPlay(const InputReplay::Step& step) {
     if (step.kind == InputReplay::Kind::Key) return true;
+    if (step.kind != InputReplay::Kind::Gone && step.kind != InputReplay::Kind::Shown) return Ready(FindPressed(step.path));
     const SceneObject* node = FindNode(step.path);
     if (step.kind == InputReplay::Kind::Gone) return node == nullptr || !node->activeInHierarchy();
-    if (step.kind == InputReplay::Kind::Shown) return node != nullptr && node->activeInHierarchy();
-    return Ready(node);
+    return node != nullptr && node->activeInHierarchy();
 }
 
 // An optional step that cannot be played is passed over once the first
@@ -261,7 +275,7 @@ void InputReplay::Tick() {
             return;
         }
     } else {
-        SceneObject* node = FindNode(step.path);
+        SceneObject* node = FindPressed(step.path);
         if (!Ready(node)) {
             s.seen = nullptr;
             PassOver(s, step, now);

@@ -1,6 +1,7 @@
 // The input replay: its step lines, a held stick that stays down across
 // frames, a tap that waits while its node is covered, a wait for a node to go
-// or to show, a slide onto another node, steps a run may pass over.
+// or to show, a slide onto another node, steps a run may pass over, a tap on
+// whichever of two nodes can be pressed.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 #include "engine/App.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputReplay.h"
 #include "engine/ui/InputSource.h"
@@ -140,6 +142,27 @@ TEST_F(Replay, OptionalStepsArePassedOverOnceTheNextStepCanBePlayed) {
     for (int i = 0; i < 10 && !InputReplay::Done(); ++i) Frame();
     EXPECT_TRUE(InputReplay::Done());
     EXPECT_FALSE(InputSource::pointerPressed());
+}
+
+TEST_F(Replay, ATapOnPathsApartPressesTheFirstNodeThatIsReady) {
+    // A copy of a button drawn over it (a tutorial's, say) or the button itself.
+    Ref<SceneObject> screen = Layer("screen", 0, "btn", true);
+    Ref<SceneObject> overlay = Layer("overlay", 5, "copy", true);
+    int real = 0, copied = 0;
+    screen->FindChild("btn")->AddComponent<Button>()->onClick.AddListener([&real] { ++real; });
+    overlay->FindChild("copy")->AddComponent<Button>()->onClick.AddListener([&copied] { ++copied; });
+    InputReplay::StartSteps(InputReplay::Parse("0 tap screen/btn|overlay/copy\n0 tap screen/btn|overlay/copy\n"));
+    for (int i = 0; i < 6 && InputReplay::Played() < 1; ++i) Frame();
+    Frame();  // the tap lands
+    ASSERT_EQ(InputReplay::Played(), 1);
+    EXPECT_EQ(copied, 1);
+    EXPECT_EQ(real, 0);
+    overlay->SetActive(false);
+    for (int i = 0; i < 6 && !InputReplay::Done(); ++i) Frame();
+    Frame();
+    EXPECT_TRUE(InputReplay::Done());
+    EXPECT_EQ(copied, 1);
+    EXPECT_EQ(real, 1);
 }
 
 }  // namespace

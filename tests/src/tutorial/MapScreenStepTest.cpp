@@ -1,14 +1,27 @@
 // A control step on the map whose template carries no screen: the template
-// becomes the map screen, and its control is copied 3 s later.
+// becomes the map screen, and its control is copied 3 s later. The sample's
+// first-map lesson: the world button's copy on the hub, then the field's
+// automatic path held until the map overlay is on top.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "../ui/framework/UIFixture.h"
 #include "../ui/screens/mainmenu/HubFixture.h"
+#include "TutorialFixture.h"
+#include "core/EventKeys.h"
+#include "core/EventNote.h"
+#include "data/player/NoviceTeachingStateData.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputSource.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "TutorialOverlayFixture.h"
 #include "tutorial/NoviceTeachingEndItem.h"
+#include "tutorial/NoviceTeachingManager.h"
 #include "tutorial/TutorialComponents.h"
 #include "ui/framework/MainUI.h"
 #include "ui/screens/adventure/AdventureComponents.h"
@@ -59,6 +72,60 @@ TEST_F(MapScreenStep, TheBareMapTemplateBecomesTheMapScreenAndItsControlIsCopied
     EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "T0"));
     ASSERT_TRUE(item->m_newObject);
     EXPECT_EQ(item->m_targetObject.get(), map->gameObject()->FindChild("world/btn_stage").get());
+}
+
+class MapLesson : public tutorialtest::TutorialFixture {
+protected:
+    void SetUp() override {
+        m_FixturesAs = {{"ui_team", "ui_map_scene"}};
+        TutorialFixture::SetUp();
+    }
+    static void CountStops() { ++ms_Stops; }
+    static inline int ms_Stops = 0;
+};
+
+TEST_F(MapLesson, TheWorldButtonsCopyRunsItOnceAndTheFieldsAutoPathIsHeldUntilTheMapOverlayShows) {
+    OpenHub();
+    ASSERT_TRUE(m_Hub);
+    ASSERT_TRUE(MakeManager());
+    const std::string world = "hitArea/mainscene/enter_map/btn_map";
+    int taps = 0;
+    m_Hub->gameObject()->FindChild(world)->GetComponent<engine::Button>()->onClick.AddListener([&taps] { ++taps; });
+    TakeRequests();
+    m_Tutorial->LoadNoviceTeachingDataByType(ENoviceType::eNT_Map1010);
+    Arrive();
+    Wait(0.3f);
+    ASSERT_TRUE(PartObject());
+    EXPECT_EQ(PartObject()->name(), "Part1");
+
+    // Part 1: the world button's copy lies over it, in front of everything.
+    engine::Ref<engine::SceneObject> copy = PartObject()->FindChild("Content1/Object/btn_map(Clone)");
+    ASSERT_TRUE(copy);
+    const std::vector<engine::RaycastResult> hits = engine::EventSystem::current()->RaycastAll(CentreOf(world));
+    ASSERT_FALSE(hits.empty());
+    EXPECT_TRUE(hits.front().gameObject->transform()->IsChildOf(copy->transform()));
+    engine::InputSource::Tap(CentreOf(world));
+    Frame();
+    Frame();
+    EXPECT_EQ(taps, 1) << "the copy's tap runs the real world button once";
+    EXPECT_EQ(PartObject()->name(), "Part2");
+
+    // Part 2: every frame stops the avatar's automatic path until the map
+    // overlay is the top screen.
+    ms_Stops = 0;
+    EventNote::Add(EventKeys::STOP_AUTO_PATH_MOVE, EventNote::Message<>(&MapLesson::CountStops));
+    Wait(1.0f);
+    EXPECT_GT(ms_Stops, 10);
+    EXPECT_EQ(m_Tutorial->m_nowType, ENoviceType::eNT_Map1010);
+    EXPECT_FALSE(State(ENoviceType::eNT_Map1010).m_isLooked);
+    MainUI::LoadUI<uitest::FixtureScreen>(EUI::ui_map_scene, true);
+    Arrive();
+    Wait(0.2f);
+    EventNote::Remove(EventKeys::STOP_AUTO_PATH_MOVE, EventNote::Message<>(&MapLesson::CountStops));
+    EXPECT_TRUE(State(ENoviceType::eNT_Map1010).m_isLooked);
+    const std::vector<std::string> sent = TakeRequests();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "UINoviceLooked(8)"), sent.end());
+    EXPECT_EQ(taps, 1);
 }
 
 }  // namespace
