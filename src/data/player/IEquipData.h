@@ -1,12 +1,79 @@
 #pragma once
 // The base of a hero's gear record: the slot, the worn piece, its level, its
 // inventory slot and the buffs it gives.
+#include <algorithm>
+#include <cstddef>
+#include <initializer_list>
+#include <iterator>
 #include <vector>
 
 #include "core/ISubject.h"
 #include "data/player/EHeroEquipType.h"
 
 class EquipData;
+
+// The buff ids a gear record gives, in order: up to four are kept in the
+// record itself (every new hero makes seven records, each with one to four
+// entries), a longer list on the heap.
+class BuffIdList {
+public:
+    using value_type = int;
+    using size_type = std::size_t;
+    using iterator = int*;
+    using const_iterator = const int*;
+    using reference = int&;
+    using const_reference = const int&;
+
+    BuffIdList() = default;
+    BuffIdList(std::initializer_list<int> ids) { assign(ids.begin(), ids.end()); }
+    BuffIdList(const BuffIdList& other) { assign(other.begin(), other.end()); }
+    BuffIdList& operator=(const BuffIdList& other) {
+        if (this != &other) assign(other.begin(), other.end());
+        return *this;
+    }
+    BuffIdList& operator=(const std::vector<int>& ids) {
+        assign(ids.begin(), ids.end());
+        return *this;
+    }
+    BuffIdList& operator=(std::initializer_list<int> ids) {
+        assign(ids.begin(), ids.end());
+        return *this;
+    }
+
+    void assign(size_type count, int value) {
+        if (count > kInline) m_Heap.assign(count, value);
+        else std::fill(m_Inline, m_Inline + count, value);
+        m_Size = count;
+    }
+    template <std::input_iterator It>
+    void assign(It first, It last) {
+        const auto count = static_cast<size_type>(std::distance(first, last));
+        if (count > kInline) m_Heap.assign(first, last);
+        else std::copy(first, last, m_Inline);
+        m_Size = count;
+    }
+    void clear() { m_Size = 0; }
+
+    size_type size() const { return m_Size; }
+    bool empty() const { return m_Size == 0; }
+    int* data() { return m_Size > kInline ? m_Heap.data() : m_Inline; }
+    const int* data() const { return m_Size > kInline ? m_Heap.data() : m_Inline; }
+    iterator begin() { return data(); }
+    iterator end() { return data() + m_Size; }
+    const_iterator begin() const { return data(); }
+    const_iterator end() const { return data() + m_Size; }
+    int& operator[](size_type i) { return data()[i]; }
+    const int& operator[](size_type i) const { return data()[i]; }
+
+    friend bool operator==(const BuffIdList& a, const BuffIdList& b) { return std::ranges::equal(a, b); }
+    friend bool operator==(const BuffIdList& a, const std::vector<int>& b) { return std::ranges::equal(a, b); }
+
+private:
+    static constexpr size_type kInline = 4;
+    int m_Inline[kInline] = {};
+    size_type m_Size = 0;
+    std::vector<int> m_Heap;
+};
 
 class IEquipData : public ISubject {
 public:
@@ -21,7 +88,7 @@ public:
     // Slot id of the piece in its inventory container; 0 when bound from the
     // tables or from another player's data.
     int LocID = 0;
-    std::vector<int> EquipBuffList;
+    BuffIdList EquipBuffList;
 
 protected:
     IEquipData() = default;
