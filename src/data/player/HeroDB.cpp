@@ -160,13 +160,8 @@ std::vector<std::shared_ptr<HeroData>> HeroDB::GetHeroBySort(EBioJobType jobType
     // The keys, then their packed and their ordered numbers and room for
     // the sort; the positions of the job's heroes (all heroes: each key's
     // own).
-    // A short list's numbers stay on the stack: for them the heap's request
-    // (above the sizes its per-thread cache serves) costs as much as a pass.
-    constexpr size_t kOnStack = 3 * 128 + 1;
-    uint64_t onStack[kOnStack];
-    std::unique_ptr<uint64_t[]> onHeap;
-    if (3 * stored + 1 > kOnStack) onHeap = std::make_unique_for_overwrite<uint64_t[]>(3 * stored + 1);
-    uint64_t* const keys = onHeap != nullptr ? onHeap.get() : onStack;
+    const std::unique_ptr<uint64_t[]> buffer = std::make_unique_for_overwrite<uint64_t[]>(3 * stored + 1);
+    uint64_t* const keys = buffer.get();
     std::vector<uint32_t> picked;
     if (!all) picked.reserve(stored);
     size_t count = 0;
