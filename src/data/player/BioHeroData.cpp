@@ -266,15 +266,19 @@ void BioHeroData::ReComputerEquipAttr() {
     for (int slot = eHET_BaseBegin; slot < eHET_BaseEnd; ++slot) {
         // A slot missing from the list reads as an empty slot (GetEquip).
         const size_t at = static_cast<size_t>(slot);
+        // The piece's values as HeroDataProcessor::GetEquipValue and
+        // GetEquipStrengthenValue read them, the piece found once for the eight.
         const IEquipData* piece = at < m_EquipList.size() ? m_EquipList[at].get() : nullptr;
-        EquipTotalAttr.m_Hp += HeroDataProcessor::GetEquipValue(piece, eHA_Hp);
-        EquipTotalAttr.m_Atk += HeroDataProcessor::GetEquipValue(piece, eHA_Atk);
-        EquipTotalAttr.m_Def += HeroDataProcessor::GetEquipValue(piece, eHA_Def);
-        EquipTotalAttr.m_Cri += HeroDataProcessor::GetEquipValue(piece, eHA_Cri);
-        EquipStrengthenTotalAttr.m_Hp += HeroDataProcessor::GetEquipStrengthenValue(piece, eHA_Hp);
-        EquipStrengthenTotalAttr.m_Atk += HeroDataProcessor::GetEquipStrengthenValue(piece, eHA_Atk);
-        EquipStrengthenTotalAttr.m_Def += HeroDataProcessor::GetEquipStrengthenValue(piece, eHA_Def);
-        EquipStrengthenTotalAttr.m_Cri += HeroDataProcessor::GetEquipStrengthenValue(piece, eHA_Cri);
+        const EquipData* equip = piece != nullptr ? piece->AsEquipData() : nullptr;
+        if (equip == nullptr) continue;
+        EquipTotalAttr.m_Hp += equip->Hp;
+        EquipTotalAttr.m_Atk += equip->Atk;
+        EquipTotalAttr.m_Def += equip->Def;
+        EquipTotalAttr.m_Cri += equip->Cri;
+        EquipStrengthenTotalAttr.m_Hp += equip->StrengthenHp;
+        EquipStrengthenTotalAttr.m_Atk += equip->StrengthenAtk;
+        EquipStrengthenTotalAttr.m_Def += equip->StrengthenDef;
+        EquipStrengthenTotalAttr.m_Cri += equip->StrengthenCri;
     }
 }
 

@@ -3,6 +3,7 @@
 // inventory slot and the buffs it gives.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <iterator>
 #include <vector>
@@ -14,7 +15,8 @@ class EquipData;
 
 // The buff ids a gear record gives, in order: up to four are kept in the
 // record itself (every new hero makes seven records, each with one to four
-// entries), a longer list on the heap.
+// entries), a longer list on the heap. As small as a std::vector, so that a
+// new hero's gear block stays within the sizes the allocator serves fastest.
 class BuffIdList {
 public:
     using value_type = int;
@@ -39,25 +41,25 @@ public:
         assign(ids.begin(), ids.end());
         return *this;
     }
+    ~BuffIdList() {
+        if (OnHeap()) delete[] m_Heap;
+    }
 
     void assign(size_type count, int value) {
-        if (count > kInline) m_Heap.assign(count, value);
-        else std::fill(m_Inline, m_Inline + count, value);
-        m_Size = count;
+        int* const at = Room(count);
+        std::fill(at, at + count, value);
     }
-    template <std::input_iterator It>
+    // From a range outside this list.
+    template <std::forward_iterator It>
     void assign(It first, It last) {
-        const auto count = static_cast<size_type>(std::distance(first, last));
-        if (count > kInline) m_Heap.assign(first, last);
-        else std::copy(first, last, m_Inline);
-        m_Size = count;
+        std::copy(first, last, Room(static_cast<size_type>(std::distance(first, last))));
     }
     void clear() { m_Size = 0; }
 
     size_type size() const { return m_Size; }
     bool empty() const { return m_Size == 0; }
-    int* data() { return m_Size > kInline ? m_Heap.data() : m_Inline; }
-    const int* data() const { return m_Size > kInline ? m_Heap.data() : m_Inline; }
+    int* data() { return OnHeap() ? m_Heap : m_Inline; }
+    const int* data() const { return OnHeap() ? m_Heap : m_Inline; }
     iterator begin() { return data(); }
     iterator end() { return data() + m_Size; }
     const_iterator begin() const { return data(); }
@@ -69,10 +71,26 @@ public:
     friend bool operator==(const BuffIdList& a, const std::vector<int>& b) { return std::ranges::equal(a, b); }
 
 private:
-    static constexpr size_type kInline = 4;
-    int m_Inline[kInline] = {};
-    size_type m_Size = 0;
-    std::vector<int> m_Heap;
+    static constexpr std::uint32_t kInline = 4;
+    bool OnHeap() const { return m_Capacity > kInline; }
+    // Room for `count` ids (the ones held are dropped); the size becomes `count`.
+    int* Room(size_type count) {
+        if (count > m_Capacity) {
+            int* const grown = new int[count];
+            if (OnHeap()) delete[] m_Heap;
+            m_Heap = grown;
+            m_Capacity = static_cast<std::uint32_t>(count);
+        }
+        m_Size = static_cast<std::uint32_t>(count);
+        return data();
+    }
+
+    union {
+        int m_Inline[kInline] = {};
+        int* m_Heap;
+    };
+    std::uint32_t m_Size = 0;
+    std::uint32_t m_Capacity = kInline;
 };
 
 class IEquipData : public ISubject {
