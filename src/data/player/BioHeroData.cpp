@@ -82,12 +82,20 @@ static_assert(eHET_BaseEnd - eHET_BaseBegin == 4 && eHET_TrophyEnd - eHET_Trophy
 }  // namespace
 
 BioHeroData::BioHeroData() {
-    const std::shared_ptr<NewGear> gear = std::make_shared<NewGear>();
-    m_EquipList = {std::shared_ptr<EquipData>(gear, &gear->weapon), std::shared_ptr<EquipData>(gear, &gear->head),
-                   std::shared_ptr<EquipData>(gear, &gear->clothes), std::shared_ptr<EquipData>(gear, &gear->hand)};
-    m_TrophyList = {std::shared_ptr<TrophyData>(gear, &gear->trophyLeft),
-                    std::shared_ptr<TrophyData>(gear, &gear->trophyRight)};
-    m_SpiritList = {std::shared_ptr<SpiritData>(gear, &gear->spirit)};
+    // Each slot's pointer is made in its list's place (no copies of it made
+    // and dropped), the last one taking the block's own.
+    std::shared_ptr<NewGear> gear = std::make_shared<NewGear>();
+    m_EquipList.reserve(4);
+    m_EquipList.emplace_back(gear, &gear->weapon);
+    m_EquipList.emplace_back(gear, &gear->head);
+    m_EquipList.emplace_back(gear, &gear->clothes);
+    m_EquipList.emplace_back(gear, &gear->hand);
+    m_TrophyList.reserve(2);
+    m_TrophyList.emplace_back(gear, &gear->trophyLeft);
+    m_TrophyList.emplace_back(gear, &gear->trophyRight);
+    SpiritData* const spirit = &gear->spirit;
+    m_SpiritList.reserve(1);
+    m_SpiritList.emplace_back(std::move(gear), spirit);
 }
 
 BioHeroData::BioHeroData(int charID, int seq, int heroID, int lv, int star, uint32_t exp,
@@ -232,6 +240,17 @@ void BioHeroData::ReComputerDynamicData() {
     if (const HeroStarLvQueryRow* starRow = StarRow(heroID, m_Star)) NickName = starRow->m_NickName;
     if (m_HeroQueryRow != nullptr) ModelIcon = HeroDataProcessor::GetHeroIcon(m_Star, m_HeroQueryRow);
     HeroDataProcessor::BioHeroAttr(*this);
+    RefillSpellLists(heroID);
+}
+
+void BioHeroData::ReComputerDynamicData(const HeroGrowQueryRow& growth, const HeroStarLvQueryRow& star) {
+    NickName = star.m_NickName;
+    if (m_HeroQueryRow != nullptr) ModelIcon = HeroDataProcessor::GetHeroIcon(m_Star, m_HeroQueryRow);
+    HeroDataProcessor::BioHeroAttr(*this, growth, star);
+    RefillSpellLists(GetHeroID());
+}
+
+void BioHeroData::RefillSpellLists(int heroID) {
     std::vector<const SpellLearnData*>& learned = RefillList(SpellLearnInfoList);
     std::vector<const SpellQueryRow*>& spells = RefillList(SpellInfoList);
     HeroDataProcessor::SpellLearnRankList(heroID, m_Lv, SpellLearnRankList, learned, spells);
@@ -247,15 +266,19 @@ void BioHeroData::ReComputerEquipAttr() {
     for (int slot = eHET_BaseBegin; slot < eHET_BaseEnd; ++slot) {
         // A slot missing from the list reads as an empty slot (GetEquip).
         const size_t at = static_cast<size_t>(slot);
+        // The piece's values as HeroDataProcessor::GetEquipValue and
+        // GetEquipStrengthenValue read them, the piece found once for the eight.
         const IEquipData* piece = at < m_EquipList.size() ? m_EquipList[at].get() : nullptr;
-        EquipTotalAttr.m_Hp += HeroDataProcessor::GetEquipValue(piece, eHA_Hp);
-        EquipTotalAttr.m_Atk += HeroDataProcessor::GetEquipValue(piece, eHA_Atk);
-        EquipTotalAttr.m_Def += HeroDataProcessor::GetEquipValue(piece, eHA_Def);
-        EquipTotalAttr.m_Cri += HeroDataProcessor::GetEquipValue(piece, eHA_Cri);
-        EquipStrengthenTotalAttr.m_Hp += HeroDataProcessor::GetEquipStrengthenValue(piece, eHA_Hp);
-        EquipStrengthenTotalAttr.m_Atk += HeroDataProcessor::GetEquipStrengthenValue(piece, eHA_Atk);
-        EquipStrengthenTotalAttr.m_Def += HeroDataProcessor::GetEquipStrengthenValue(piece, eHA_Def);
-        EquipStrengthenTotalAttr.m_Cri += HeroDataProcessor::GetEquipStrengthenValue(piece, eHA_Cri);
+        const EquipData* equip = piece != nullptr ? piece->AsEquipData() : nullptr;
+        if (equip == nullptr) continue;
+        EquipTotalAttr.m_Hp += equip->Hp;
+        EquipTotalAttr.m_Atk += equip->Atk;
+        EquipTotalAttr.m_Def += equip->Def;
+        EquipTotalAttr.m_Cri += equip->Cri;
+        EquipStrengthenTotalAttr.m_Hp += equip->StrengthenHp;
+        EquipStrengthenTotalAttr.m_Atk += equip->StrengthenAtk;
+        EquipStrengthenTotalAttr.m_Def += equip->StrengthenDef;
+        EquipStrengthenTotalAttr.m_Cri += equip->StrengthenCri;
     }
 }
 

@@ -21,7 +21,9 @@
 #include "data/player/SBioHeroEquip.h"
 
 class EquipData;
+class HeroGrowQueryRow;
 class HeroQueryRow;
+class HeroStarLvQueryRow;
 class IEquipData;
 class SpellLearnData;
 class SpiritData;
@@ -168,10 +170,16 @@ protected:
     void SetSpellRanks(const int (&ranks)[6]);
     // The naked values as one record (attack speed truncated).
     SBaseAttr NakedAttr() const;
+    // ReComputerDynamicData over the growth row of the level and the star
+    // row, found by the caller for the hero's level, star and hero id.
+    void ReComputerDynamicData(const HeroGrowQueryRow& growth, const HeroStarLvQueryRow& star);
 
     int m_Star = 0;
 
 private:
+    // The spell lists of the current ranks, refilled.
+    void RefillSpellLists(int heroID);
+
     int m_AssignedHeroID = 0;  // set by AssignRecordID; 0 while the id rule applies
     std::vector<int> m_BuffIDList;  // RebindEquipBuff's gathered ids, kept so a recompute allocates none
 };

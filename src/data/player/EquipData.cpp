@@ -1,7 +1,9 @@
 #include "data/player/EquipData.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
+#include <string_view>
 
 #include "data/player/DB.h"
 #include "data/player/HeroData.h"
@@ -21,6 +23,15 @@ namespace {
 const ItemQueryRow* ItemRow(int itemID) {
     const ItemQueryTable* items = QueryDB::Item();
     return items != nullptr ? items->GetDataByID(itemID) : nullptr;
+}
+
+// "_itemData: null LocID = <slot id>", made on the stack: every empty slot of
+// every hero bound from its server record logs it.
+void LogNoItemAt(int locID) {
+    constexpr std::string_view kText = "_itemData: null LocID = ";
+    char line[kText.size() + 12];
+    char* const number = std::copy(kText.begin(), kText.end(), line);
+    engine::Log::Error(std::string_view(line, std::to_chars(number, line + sizeof line, locID).ptr));
 }
 
 // The value widened to double and rounded to the nearest integer, halves to even.
@@ -51,7 +62,7 @@ void EquipData::ReBindEquip(int nItemLocID, int heroLv, int heroStar) {
     ItemDB* itemDB = DB::instance()->ItemDB();
     const std::shared_ptr<ItemData> item = itemDB->GetItem(EItemContainerType::eICT_Equip, nItemLocID);
     if (item == nullptr) {
-        engine::Log::Error("_itemData: null LocID = " + std::to_string(nItemLocID));
+        LogNoItemAt(nItemLocID);
         return;
     }
     if (item->m_ItemQueryRow == nullptr) {

@@ -106,42 +106,40 @@ struct OrderedHeroes {
 }  // namespace
 
 std::shared_ptr<HeroData> HeroDB::GetHeroDataByID(int id) const {
-    const std::shared_ptr<HeroData>* hero = m_HeroListMapping.get(id);
-    return hero != nullptr ? *hero : nullptr;
+    const auto place = m_Places.find(id);
+    return place != m_Places.end() ? m_Order[place->second] : nullptr;
 }
 
 void HeroDB::Clear() {
-    m_HeroListMapping.clear();
+    m_Places.clear();
     m_Order.clear();
 }
 
 bool HeroDB::AddHeroData(std::shared_ptr<HeroData> heroData) {
     if (heroData == nullptr) return false;
-    const int id = heroData->ID();
-    if (m_HeroListMapping.contains(id)) return false;
-    const auto added = m_HeroListMapping.insert_or_assign(id, std::move(heroData)).first;
-    m_Order.push_back(added->second);
+    if (!m_Places.try_emplace(heroData->ID(), m_Order.size()).second) return false;
+    m_Order.push_back(std::move(heroData));
     return true;
 }
 
-void HeroDB::SetHeroData(std::shared_ptr<HeroData> heroData) {
-    if (heroData == nullptr) return;
-    const int id = heroData->ID();
-    const auto [at, added] = m_HeroListMapping.try_emplace(id, std::move(heroData));
-    if (added) m_Order.push_back(at->second);
-}
+void HeroDB::SetHeroData(std::shared_ptr<HeroData> heroData) { AddHeroData(std::move(heroData)); }
 
 void HeroDB::RemoveHeroData(int heroID) {
-    const std::shared_ptr<HeroData>* stored = m_HeroListMapping.get(heroID);
-    if (stored == nullptr) return;
-    m_Order.erase(std::find(m_Order.begin(), m_Order.end(), *stored));
-    m_HeroListMapping.erase(heroID);
+    const auto place = m_Places.find(heroID);
+    if (place == m_Places.end()) return;
+    const std::size_t at = place->second;
+    m_Places.erase(place);
+    // The heroes after it move one place up.
+    for (auto& [id, later] : m_Places)
+        if (later > at) --later;
+    m_Order.erase(m_Order.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 std::vector<std::shared_ptr<HeroData>> HeroDB::GetHeroByJobType(EBioJobType jobType) const {
+    if (jobType == eBJT_None) return m_Order;
     std::vector<std::shared_ptr<HeroData>> heroes;
-    for (const auto& [id, hero] : m_HeroListMapping)
-        if (jobType == eBJT_None || hero->JobType == jobType) heroes.push_back(hero);
+    for (const std::shared_ptr<HeroData>& hero : m_Order)
+        if (hero->JobType == jobType) heroes.push_back(hero);
     return heroes;
 }
 
@@ -226,27 +224,27 @@ std::vector<std::shared_ptr<HeroData>>& HeroDB::SortByAbyssBlood(std::vector<std
 }
 
 void HeroDB::ReBindCharTalentsBuff(const std::vector<int>& buffList) {
-    for (const auto& [id, hero] : m_HeroListMapping) hero->RebindCharTalentBuff(buffList);
+    for (const std::shared_ptr<HeroData>& hero : m_Order) hero->RebindCharTalentBuff(buffList);
 }
 
 int HeroDB::GetGroupHeroNumber(int group) const {
     const HeroCollectQueryTable* collection = QueryDB::HeroCollect();
     if (collection == nullptr) return 0;
     int count = 0;
-    for (const auto& [id, hero] : m_HeroListMapping)
+    for (const std::shared_ptr<HeroData>& hero : m_Order)
         if (collection->GetCollectHeroByGroupID(group, hero->ID()) != nullptr) ++count;
     return count;
 }
 
 int HeroDB::GetAllHeroPower() const {
     int total = 0;
-    for (const auto& [id, hero] : m_HeroListMapping) total += hero->Power();
+    for (const std::shared_ptr<HeroData>& hero : m_Order) total += hero->Power();
     return total;
 }
 
 std::vector<HeroDataGacha> HeroDB::CreateDataForGacha() const {
     std::vector<HeroDataGacha> entries;
-    entries.reserve(m_HeroListMapping.size());
-    for (const auto& [id, hero] : m_HeroListMapping) entries.emplace_back(hero->ID(), hero->Star(), 0);
+    entries.reserve(m_Order.size());
+    for (const std::shared_ptr<HeroData>& hero : m_Order) entries.emplace_back(hero->ID(), hero->Star(), 0);
     return entries;
 }

@@ -2,11 +2,11 @@
 // The heroes the player owns, by hero id, in the order they were added.
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "data/player/HeroDataGacha.h"
 #include "data/tables/EBioJobType.h"
-#include "engine/OrderedMap.h"
 
 class HeroData;
 
@@ -57,7 +57,7 @@ public:
     static std::vector<std::shared_ptr<HeroData>>& SortByAbyssBlood(std::vector<std::shared_ptr<HeroData>>& heroList);
     // Hands a new talent list to every owned hero.
     void ReBindCharTalentsBuff(const std::vector<int>& buffList);
-    int GetHeroNumber() const { return static_cast<int>(m_HeroListMapping.size()); }
+    int GetHeroNumber() const { return static_cast<int>(m_Order.size()); }
     // How many owned heroes the hero collection lists in the group.
     int GetGroupHeroNumber(int group) const;
     // The sum of every owned hero's combat power.
@@ -66,8 +66,9 @@ public:
     std::vector<HeroDataGacha> CreateDataForGacha() const;
 
 private:
-    engine::OrderedMap<int, std::shared_ptr<HeroData>> m_HeroListMapping;
-    // The same heroes in the same order, one after the other: the sorts read
-    // them from here instead of walking the map's nodes.
+    // The heroes in the order they were added, one after the other (the
+    // sorts and walks read them from here), and the place of each hero id in
+    // that list.
     std::vector<std::shared_ptr<HeroData>> m_Order;
+    std::unordered_map<int, std::size_t> m_Places;
 };

@@ -24,13 +24,14 @@ HeroData::HeroData(int charID, int seq, int heroID, int lv, int star, uint32_t n
     m_ID = heroID;
     EarnTime = nEarnTime;
     ReBindStaticData(heroID);
-    if (!CheckGrowthAndStar()) return;
-    const HeroStarLvQueryRow* starRow = QueryDB::HeroStarLv()->GetDataByIndexAndStar(heroID, star);
+    const GrowthAndStar rows = CheckGrowthAndStar();
+    if (!rows) return;
+    const HeroStarLvQueryRow* starRow = rows.star;
     for (size_t slot = 0; slot < m_EquipList.size(); ++slot) {
         const int itemID = slot < starRow->m_Equip.size() ? starRow->m_Equip[slot] : 0;
         m_EquipList[slot]->ReBindEquip(*this, itemID);
     }
-    ReComputerDynamicData();
+    ReComputerDynamicData(*rows.growth, *rows.star);
 }
 
 HeroData::HeroData(int charID, int seq, int heroID, int lv, int star, uint32_t exp, int WeaponEquip, int HeadEquip,
@@ -48,20 +49,21 @@ HeroData::HeroData(int charID, int seq, int heroID, int lv, int star, uint32_t e
     LoveLv = love_lv;
     EarnTime = earnTime;
     ReBindStaticData(heroID);
-    if (!CheckGrowthAndStar()) return;
-    BindGear({WeaponEquip, HeadEquip, BodyEquip, HandEquip}, Trophy_Loc_0, Trophy_Loc_1, Spirit,
+    const GrowthAndStar rows = CheckGrowthAndStar();
+    if (!rows) return;
+    BindGear(rows, {WeaponEquip, HeadEquip, BodyEquip, HandEquip}, Trophy_Loc_0, Trophy_Loc_1, Spirit,
              {SpellClass_0, SpellClass_1, SpellClass_2, SpellClass_3, SpellClass_4, SpellClass_5});
 }
 
-void HeroData::BindGear(const int (&equipSlots)[4], int trophyLoc0, int trophyLoc1, int spiritLoc,
-                        const int (&spellRanks)[6]) {
+void HeroData::BindGear(const GrowthAndStar& rows, const int (&equipSlots)[4], int trophyLoc0, int trophyLoc1,
+                        int spiritLoc, const int (&spellRanks)[6]) {
     for (size_t slot = 0; slot < m_EquipList.size() && slot < 4; ++slot)
         m_EquipList[slot]->ReBindEquip(equipSlots[slot], m_Lv, m_Star);
     m_TrophyList[0]->ReBindTrophy(trophyLoc0);
     m_TrophyList[1]->ReBindTrophy(trophyLoc1);
     m_SpiritList[0]->ReBindSpirit(spiritLoc);
     SetSpellRanks(spellRanks);
-    ReComputerDynamicData();
+    ReComputerDynamicData(*rows.growth, *rows.star);
 }
 
 HeroData::HeroData(int playerid, const SHeroAttrib& info) { UpdateHeroData(playerid, info); }
@@ -79,8 +81,9 @@ void HeroData::UpdateHeroData(int playerid, const SHeroAttrib& info) {
     EarnTime = info.EarnTime;
     ReBindStaticData(info.ID);
     Astrolabes = info.Astrolabes;
-    if (!CheckGrowthAndStar(true)) return;
-    BindGear({info.WeaponEquip, info.HeadEquip, info.BodyEquip, info.HandEquip}, info.Trophy_0, info.Trophy_1,
+    const GrowthAndStar rows = CheckGrowthAndStar(true);
+    if (!rows) return;
+    BindGear(rows, {info.WeaponEquip, info.HeadEquip, info.BodyEquip, info.HandEquip}, info.Trophy_0, info.Trophy_1,
              info.Spirit,
              {info.SpellClass_0, info.SpellClass_1, info.SpellClass_2, info.SpellClass_3, info.SpellClass_4,
               info.SpellClass_5});
@@ -106,22 +109,23 @@ int HeroData::GetLoveSortValue() const {
     return levels != nullptr ? levels->GetLoveValue(LoveLv, Love) : 0;
 }
 
-bool HeroData::CheckGrowthAndStar(bool asError) const {
+HeroData::GrowthAndStar HeroData::CheckGrowthAndStar(bool asError) const {
     const auto log = [asError](const std::string& line) {
         if (asError) engine::Log::Error(line);
         else engine::Log::Warning(line);
     };
+    GrowthAndStar rows;
     const HeroGrowQueryTable* growth = QueryDB::HeroGrow();
-    if (growth == nullptr || growth->GetDataByID(m_Lv) == nullptr) {
+    if (growth == nullptr || (rows.growth = growth->GetDataByID(m_Lv)) == nullptr) {
         log("C_HeroGrow don't find Lv data " + std::to_string(m_Lv));
-        return false;
+        return {};
     }
     const HeroStarLvQueryTable* stars = QueryDB::HeroStarLv();
-    if (stars == nullptr || stars->GetDataByIndexAndStar(GetHeroID(), m_Star) == nullptr) {
+    if (stars == nullptr || (rows.star = stars->GetDataByIndexAndStar(GetHeroID(), m_Star)) == nullptr) {
         log("C_HeroStar don't find ID , Star data: " + std::to_string(GetHeroID()) + " , " + std::to_string(m_Star));
-        return false;
+        return {};
     }
-    return true;
+    return rows;
 }
 
 void HeroData::SetIDTemplateMethod(int id) {

@@ -71,14 +71,21 @@ public:
     std::shared_ptr<IBioData> Clone() const override { return std::make_shared<HeroData>(*this); }
 
 private:
+    // The growth row of the hero's level and its star row; both null when
+    // one is missing.
+    struct GrowthAndStar {
+        const HeroGrowQueryRow* growth = nullptr;
+        const HeroStarLvQueryRow* star = nullptr;
+        explicit operator bool() const { return growth != nullptr && star != nullptr; }
+    };
     // The growth row of the level and the star row must exist; a missing one
     // is logged as a warning, or as an error.
-    bool CheckGrowthAndStar(bool asError = false) const;
+    GrowthAndStar CheckGrowthAndStar(bool asError = false) const;
     // The gear of an owned hero by inventory slot ids (four equipment
     // pieces, two trophies, the spirit) and its spell ranks, then the
-    // attributes computed again.
-    void BindGear(const int (&equipSlots)[4], int trophyLoc0, int trophyLoc1, int spiritLoc,
-                  const int (&spellRanks)[6]);
+    // attributes computed again over the rows found for them.
+    void BindGear(const GrowthAndStar& rows, const int (&equipSlots)[4], int trophyLoc0, int trophyLoc1,
+                  int spiritLoc, const int (&spellRanks)[6]);
 
     uint32_t m_Exp = 0;
 };

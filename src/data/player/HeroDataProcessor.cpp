@@ -45,6 +45,33 @@ const LevelQueryRow* LevelRow(int lv) {
 
 std::shared_ptr<CharData> Character() { return DB::instance()->CharDB()->CharData(); }
 
+// The growth values of the job in the row; another job logs "[HeroData]
+// HeroJob Data Error. HeroID: <id>" and gives null.
+const HeroGrowData* JobGrowData(const HeroGrowQueryRow& row, int HeroID, EBioJobType JobType) {
+    switch (JobType) {
+        case eBJT_Defense: return &row.m_DefenseGrowData;
+        case eBJT_Melee: return &row.m_MeleeGrowData;
+        case eBJT_Remote: return &row.m_RemoteGrowData;
+        case eBJT_Heal: return &row.m_HealGrowData;
+        default: break;
+    }
+    engine::Log::Error("[HeroData] HeroJob Data Error. HeroID: " + std::to_string(HeroID));
+    return nullptr;
+}
+
+// The naked values from the growth values and the star row, then the gear
+// sums, their bonuses and the final sum.
+void HeroAttr(BioHeroData& hero, const HeroGrowData& g, const HeroStarLvQueryRow& r) {
+    hero.NakedHp = Naked(HeroDataProcessor::GetAstrolabeAttr(&hero, eHA_Hp), g.m_Hp, r.m_HpGrow);
+    hero.NakedAtk = Naked(HeroDataProcessor::GetAstrolabeAttr(&hero, eHA_Atk), g.m_Damge, r.m_AtkGrow);
+    hero.NakedDef = Naked(HeroDataProcessor::GetAstrolabeAttr(&hero, eHA_Def), g.m_Defense, r.m_DefGrow);
+    hero.NakedCirt = Naked(HeroDataProcessor::GetAstrolabeAttr(&hero, eHA_Cri), g.m_Cirt, r.m_CirtGrow);
+    hero.NakedEpGen = r.m_GenEP;
+    hero.ReComputerEquipAttr();
+    hero.RebindEquipBuff();
+    hero.ReComputerBuffedAttr();
+}
+
 }  // namespace
 
 void HeroDataProcessor::BioHeroAttr(BioHeroData& hero) {
@@ -58,14 +85,11 @@ void HeroDataProcessor::BioHeroAttr(BioHeroData& hero) {
         return;
     }
     if (g == nullptr) return;
-    hero.NakedHp = Naked(GetAstrolabeAttr(&hero, eHA_Hp), g->m_Hp, r->m_HpGrow);
-    hero.NakedAtk = Naked(GetAstrolabeAttr(&hero, eHA_Atk), g->m_Damge, r->m_AtkGrow);
-    hero.NakedDef = Naked(GetAstrolabeAttr(&hero, eHA_Def), g->m_Defense, r->m_DefGrow);
-    hero.NakedCirt = Naked(GetAstrolabeAttr(&hero, eHA_Cri), g->m_Cirt, r->m_CirtGrow);
-    hero.NakedEpGen = r->m_GenEP;
-    hero.ReComputerEquipAttr();
-    hero.RebindEquipBuff();
-    hero.ReComputerBuffedAttr();
+    HeroAttr(hero, *g, *r);
+}
+
+void HeroDataProcessor::BioHeroAttr(BioHeroData& hero, const HeroGrowQueryRow& growth, const HeroStarLvQueryRow& star) {
+    if (const HeroGrowData* g = JobGrowData(growth, hero.GetHeroID(), hero.JobType)) HeroAttr(hero, *g, star);
 }
 
 const HeroGrowData* HeroDataProcessor::GetHeroGrowData(int HeroID, int HeroLv, EBioJobType JobType) {
@@ -75,16 +99,7 @@ const HeroGrowData* HeroDataProcessor::GetHeroGrowData(int HeroID, int HeroLv, E
         engine::Log::Error("C_HeroGrow don't find Lv data " + std::to_string(HeroLv));
         return nullptr;
     }
-    const HeroGrowQueryRow& row = *entry->second;
-    switch (JobType) {
-        case eBJT_Defense: return &row.m_DefenseGrowData;
-        case eBJT_Melee: return &row.m_MeleeGrowData;
-        case eBJT_Remote: return &row.m_RemoteGrowData;
-        case eBJT_Heal: return &row.m_HealGrowData;
-        default: break;
-    }
-    engine::Log::Error("[HeroData] HeroJob Data Error. HeroID: " + std::to_string(HeroID));
-    return nullptr;
+    return JobGrowData(*entry->second, HeroID, JobType);
 }
 
 int HeroDataProcessor::GetAstrolabeAttr(const BioHeroData* data, EHeroAttr attr) {

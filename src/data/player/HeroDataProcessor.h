@@ -15,7 +15,9 @@
 class BioHeroData;
 class HeroData;
 class HeroGrowData;
+class HeroGrowQueryRow;
 class HeroQueryRow;
+class HeroStarLvQueryRow;
 class IEquipData;
 class SpellLearnData;
 class SpellQueryRow;
@@ -25,6 +27,9 @@ public:
     // The whole pipeline of one hero. Without its growth row of the level
     // or its star row (logged) the hero keeps its previous attributes.
     static void BioHeroAttr(BioHeroData& hero);
+    // The same over the growth row of the hero's level and its star row,
+    // found by the caller.
+    static void BioHeroAttr(BioHeroData& hero, const HeroGrowQueryRow& growth, const HeroStarLvQueryRow& star);
     // The growth values of the level for the job; a missing level logs
     // "C_HeroGrow don't find Lv data <lv>", another job "[HeroData] HeroJob
     // Data Error. HeroID: <id>"; both give null.

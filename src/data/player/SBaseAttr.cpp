@@ -4,15 +4,7 @@
 
 #include "engine/Log.h"
 
-int SBaseAttr::GetAttr(EHeroAttr heroAttr) const {
-    switch (heroAttr) {
-        case eHA_Hp: return m_Hp;
-        case eHA_Atk: return m_Atk;
-        case eHA_Def: return m_Def;
-        case eHA_Cri: return m_Cri;
-        case eHA_AttackSpeed: return m_AttackSpeed;
-        case eHA_EP: return m_Ep;
-    }
+int SBaseAttr::NullAttr(EHeroAttr heroAttr) {
     engine::Log::Error("Attr Null: " + std::to_string(static_cast<int>(heroAttr)));
     return 0;
 }

@@ -20,7 +20,17 @@ public:
 
     void Clear() { *this = SBaseAttr(); }
     // The value of an attribute; any other value logs "Attr Null: " and gives 0.
-    int GetAttr(EHeroAttr heroAttr) const;
+    int GetAttr(EHeroAttr heroAttr) const {
+        switch (heroAttr) {
+            case eHA_Hp: return m_Hp;
+            case eHA_Atk: return m_Atk;
+            case eHA_Def: return m_Def;
+            case eHA_Cri: return m_Cri;
+            case eHA_AttackSpeed: return m_AttackSpeed;
+            case eHA_EP: return m_Ep;
+        }
+        return NullAttr(heroAttr);
+    }
 
     SBaseAttr operator+(const SBaseAttr& other) const {
         return SBaseAttr(m_Hp + other.m_Hp, m_Atk + other.m_Atk, m_Def + other.m_Def, m_Cri + other.m_Cri,
@@ -33,4 +43,8 @@ public:
     int m_Cri = 0;
     int m_Ep = 0;
     int m_AttackSpeed = 0;
+
+private:
+    // Logs "Attr Null: <value>" and gives 0.
+    static int NullAttr(EHeroAttr heroAttr);
 };

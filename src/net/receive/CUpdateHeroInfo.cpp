@@ -104,12 +104,14 @@ void SetField(SHeroAttrib& r, std::string_view key, lua_State* L, int idx) {
             else if (key == "love_lv") r.LoveLV = s16();
             break;
         case 's':
-            if (key == "skill_0") r.SpellClass_0 = s16();
-            else if (key == "skill_1") r.SpellClass_1 = s16();
-            else if (key == "skill_2") r.SpellClass_2 = s16();
-            else if (key == "skill_3") r.SpellClass_3 = s16();
-            else if (key == "skill_4") r.SpellClass_4 = s16();
-            else if (key == "skill_5") r.SpellClass_5 = s16();
+            // "skill_0" to "skill_5" by their last character.
+            if (key.size() == 7 && key.starts_with("skill_")) {
+                std::int16_t SHeroAttrib::* const ranks[] = {&SHeroAttrib::SpellClass_0, &SHeroAttrib::SpellClass_1,
+                                                              &SHeroAttrib::SpellClass_2, &SHeroAttrib::SpellClass_3,
+                                                              &SHeroAttrib::SpellClass_4, &SHeroAttrib::SpellClass_5};
+                const unsigned rank = static_cast<unsigned>(key[6] - '0');
+                if (rank < 6) r.*ranks[rank] = s16();
+            }
             break;
         default:
             break;

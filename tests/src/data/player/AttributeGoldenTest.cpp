@@ -41,6 +41,7 @@
 #include "data/player/HeroData.h"
 #include "data/player/ItemDB.h"
 #include "data/player/ItemData.h"
+#include "data/player/SHeroAttrib.h"
 #include "data/player/SBioHeroEquip.h"
 #include "data/player/TeamData.h"
 #include "data/player/TrophyData.h"
@@ -348,6 +349,73 @@ TEST_F(SampleAttributes, OwnedHealHeroWithInventoryGearAndAstrolabe) {
     EXPECT_EQ(hero.Exp(), 500u);
     EXPECT_EQ(hero.m_EquipList[0]->EquipBuffList, (std::vector<int>{404, 407, 0, 0}));
     EXPECT_EQ(hero.m_TrophyList[0]->EquipBuffList, std::vector<int>{422});
+}
+
+// A hero made (or refreshed) from its record binds its attributes over the
+// growth and star rows found once for it; a recomputation that finds them
+// again gives the same hero: every sum, bonus, text and spell entry.
+TEST_F(SampleAttributes, AttributesOverTheRowsFoundOnceEqualTheOnesThatFindThemAgain) {
+    ItemDB& bag = *DB::instance()->ItemDB();
+    bag.AddItem(Server(1, 20002, 2, 1, 11));
+    bag.AddItem(Server(3, 20202, 3, 3));
+    bag.AddItem(Server(5, 23001, 1, 11, 1, {404, 407, 0, 0}));
+    bag.AddItem(Server(7, 22002, 0, 21, 1010));
+    bag.AddItem(Server(8, 29001, 0, 31, 1010));
+    SHeroAttrib record;
+    record.ID = 1004;
+    record.LV = 30;
+    record.StarLv = 6;
+    record.WeaponEquip = 1;
+    record.BodyEquip = 3;
+    record.Trophy_0 = 21;
+    record.Spirit = 31;
+    record.SpellClass_0 = record.SpellClass_1 = 2;
+    record.SpellClass_2 = 1;
+    record.Astrolabes = {301, 302};
+    const auto attrs = [](const SBaseAttr& a) {
+        return std::vector<int>{a.m_Hp, a.m_Atk, a.m_Def, a.m_Cri, a.m_Ep, a.m_AttackSpeed};
+    };
+    const auto state = [&](const BioHeroData& h) {
+        std::vector<int> all = attrs(h.HeroPowerAttr);
+        for (const SBaseAttr* a : {&h.EquipTotalAttr, &h.EquipStrengthenTotalAttr, &h.m_TrophyBuffStrengthen.StrengthenAttr,
+                                   &h.m_GemBuffStrengthen.StrengthenAttr, &h.m_CharTalentsBuffStrengthen.StrengthenAttr})
+            for (const int v : attrs(*a)) all.push_back(v);
+        for (const int v : {h.NakedHp, h.NakedAtk, h.NakedDef, h.NakedCirt, h.NakedEpGen, h.Power()}) all.push_back(v);
+        return all;
+    };
+    struct Made {
+        const char* name;
+        std::shared_ptr<HeroData> hero;
+    };
+    const Made made[] = {
+        {"from its record", std::make_shared<HeroData>(9001, record)},
+        {"by its slots", std::make_shared<HeroData>(9001, 3, 1010, 18, 4, 500u, 1, 0, 3, 0, 21, 0, 31, 1, 1, 1, 1, 1, 0,
+                                                    10, 2, 1234u)},
+        {"from the tables", std::make_shared<HeroData>(9001, 0, 1002, 12, 3, 0u)},
+    };
+    for (const Made& m : made) {
+        HeroData& hero = *m.hero;
+        hero.RebindCharTalentBuff({504, 507});
+        ASSERT_GT(hero.HeroPowerAttr.m_Hp, 0) << m.name;
+        const std::vector<int> once = state(hero);
+        const std::string nick = hero.NickName;
+        const std::string icon = hero.ModelIcon;
+        const std::vector<const SpellLearnData*> learned = *hero.SpellLearnInfoList;
+        const std::vector<const SpellQueryRow*> spells = *hero.SpellInfoList;
+        hero.ReComputerDynamicData();
+        hero.RebindCharTalentBuff({504, 507});
+        EXPECT_EQ(state(hero), once) << m.name;
+        EXPECT_EQ(hero.NickName, nick) << m.name;
+        EXPECT_EQ(hero.ModelIcon, icon) << m.name;
+        EXPECT_EQ(*hero.SpellLearnInfoList, learned) << m.name;
+        EXPECT_EQ(*hero.SpellInfoList, spells) << m.name;
+    }
+    // A refresh from the record takes the same way as the first binding.
+    HeroData& refreshed = *made[0].hero;
+    const std::vector<int> before = state(refreshed);
+    refreshed.UpdateHeroData(9001, record);
+    refreshed.RebindCharTalentBuff({504, 507});
+    EXPECT_EQ(state(refreshed), before);
 }
 
 // Three sample monster teams: the away team, the creature records the store

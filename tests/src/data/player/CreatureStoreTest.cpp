@@ -198,6 +198,47 @@ TEST_F(Stores, ALongHeroListSortsLikeAStableSortOfItsKeys) {
     EXPECT_EQ(Ids(Heroes().GetHeroBySort(eBJT_None, eSST_Down, ESortHeroType::eSGT_GotTime)), Ids(added));
 }
 
+// Heroes are found by id and listed in the order added, through removals
+// (the heroes after a removed one keep their ids and their order), refused
+// ids and a clearing.
+TEST_F(Stores, OwnedHeroesStayFoundByIdAndInTheirAddedOrderThroughRemovals) {
+    const auto five = Owned(5, 10, 1, 0u);
+    const auto six = Owned(6, 20, 3, 0u);
+    const auto seven = Owned(7, 10, 2, 0u);
+    const auto again = std::make_shared<HeroData>(1, 0, 6, 5, 1, 0u);
+    EXPECT_FALSE(Heroes().AddHeroData(again));  // 6 is owned: the stored record stays
+    Heroes().SetHeroData(again);
+    EXPECT_FALSE(Heroes().AddHeroData(nullptr));
+    EXPECT_EQ(Heroes().GetHeroDataByID(6), six);
+    auto eight = std::make_shared<HeroData>(1, 0, 5, 5, 1, 0u);
+    eight->SetID(8);
+    Heroes().SetHeroData(eight);
+    EXPECT_EQ(Ids(Heroes().GetHeroByJobType(eBJT_None)), (std::vector<int>{5, 6, 7, 8}));
+
+    Heroes().RemoveHeroData(6);
+    Heroes().RemoveHeroData(42);  // not owned: nothing changes
+    EXPECT_EQ(Heroes().GetHeroNumber(), 3);
+    EXPECT_EQ(Heroes().GetHeroDataByID(6), nullptr);
+    EXPECT_EQ(Heroes().GetHeroDataByID(7), seven);
+    EXPECT_EQ(Heroes().GetHeroDataByID(8), eight);
+    EXPECT_EQ(Ids(Heroes().GetHeroByJobType(eBJT_None)), (std::vector<int>{5, 7, 8}));
+    EXPECT_EQ(Ids(Heroes().GetHeroByJobType(eBJT_Heal)), (std::vector<int>{5, 7, 8}));
+    EXPECT_EQ(Ids(Heroes().GetHeroBySort(eBJT_None, eSST_Down, ESortHeroType::eSGT_Level)), (std::vector<int>{5, 7, 8}));
+
+    Heroes().RemoveHeroData(5);
+    EXPECT_TRUE(Heroes().AddHeroData(six));  // back in, at the end
+    EXPECT_EQ(Ids(Heroes().GetHeroByJobType(eBJT_None)), (std::vector<int>{7, 8, 6}));
+    EXPECT_EQ(Heroes().GetHeroDataByID(7), seven);
+    EXPECT_EQ(Heroes().GetHeroDataByID(6), six);
+    EXPECT_EQ(Heroes().GetHeroDataByID(5), nullptr);
+
+    Heroes().Clear();
+    EXPECT_EQ(Heroes().GetHeroNumber(), 0);
+    EXPECT_EQ(Heroes().GetHeroDataByID(7), nullptr);
+    EXPECT_TRUE(Heroes().AddHeroData(five));
+    EXPECT_EQ(Ids(Heroes().GetHeroByJobType(eBJT_None)), (std::vector<int>{5}));
+}
+
 TEST_F(Stores, TalentsReachEveryOwnedHeroAndPowerAddsUp) {
     const auto a = Owned(5, 10, 1, 0u);  // HP 1000, attack 100, defence 50, critical 10, speed 7
     const auto b = Owned(6, 5, 1, 0u);   // HP 500, attack 50, defence 25, critical 5, speed 7

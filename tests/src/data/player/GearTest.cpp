@@ -7,6 +7,7 @@
 #include "PlayerRows.h"
 #include "data/player/DB.h"
 #include "data/player/EquipData.h"
+#include "data/player/IEquipData.h"
 #include "data/player/ItemDB.h"
 #include "data/player/SBaseAttr.h"
 #include "data/player/SBioHeroEquip.h"
@@ -191,4 +192,37 @@ TEST_F(Gear, AttributeRecordReadsAndSums) {
     SBaseAttr cleared = sum;
     cleared.Clear();
     EXPECT_EQ(cleared.GetAttr(eHA_Atk), 0);
+}
+
+// A gear record's buff list reads as the list of ints given to it, whether
+// it keeps its entries in the record (up to four) or on the heap.
+TEST(BuffIds, AGearRecordsBuffListReadsAsTheIdsGivenToIt) {
+    const std::vector<std::vector<int>> lists = {{}, {7}, {1, 2, 3, 4}, {1, 2, 3, 4, 5}, {9, 8, 7, 6, 5, 4, 3, 2}, {5}};
+    BuffIdList kept;
+    for (const std::vector<int>& ids : lists) {
+        kept = ids;  // each list over the one before it: from the heap back into the record and the reverse
+        EXPECT_EQ(kept, ids);
+        EXPECT_EQ(std::vector<int>(kept.begin(), kept.end()), ids);
+        EXPECT_EQ(kept.size(), ids.size());
+        EXPECT_EQ(kept.empty(), ids.empty());
+        const BuffIdList copy = kept;
+        EXPECT_EQ(copy, kept);
+        BuffIdList assigned{99};
+        assigned = copy;
+        EXPECT_EQ(assigned, ids);
+        assigned = static_cast<const BuffIdList&>(assigned);
+        EXPECT_EQ(assigned, ids);
+    }
+    BuffIdList filled;
+    filled.assign(6, 0);
+    EXPECT_EQ(filled, std::vector<int>(6, 0));
+    filled[5] = 3;
+    filled.assign(4, 1);
+    EXPECT_EQ(filled, (std::vector<int>{1, 1, 1, 1}));
+    filled = {2};
+    EXPECT_EQ(filled, std::vector<int>{2});
+    EXPECT_FALSE(filled == (std::vector<int>{2, 0}));
+    filled.clear();
+    EXPECT_TRUE(filled.empty());
+    EXPECT_EQ(filled, std::vector<int>{});
 }

@@ -120,6 +120,17 @@ TEST_F(HeroRecords, HeroRecordsBecomeOwnedHeroesAndLaterRecordsUpdateThem) {
     EXPECT_EQ(hero->OldExp, 4000000000u);
 }
 
+// "skill_0" to "skill_5" each set their own rank; the names beside them set none.
+TEST_F(HeroRecords, EachSkillFieldSetsItsOwnRankAndTheNamesBesideThemSetNone) {
+    ASSERT_EQ(Lua("lua_AddHeroInfo(1001, { ID = 1002, LV = 20, StarLv = 3, skill_0 = 1, skill_1 = 2, skill_2 = 3, "
+                  "skill_3 = 4, skill_4 = 5, skill_5 = 6, skill_6 = 7, skill_ = 8, skill_10 = 9, Skill_1 = 10, "
+                  "skill_a = 11, skill_01 = 12, skill_x1 = 13 })"),
+              "");
+    auto hero = CharacterManager::GetHeroDB()->GetHeroDataByID(1002);
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->SpellLearnRankList, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
 TEST_F(HeroRecords, ATreeOfHeroTablesStoresEveryHeroAndChecksPowerPerTable) {
     BusRecorder<PowerHintData> power(EventKeys::POWER_SET);
     // The first table of the run sets no baseline.
