@@ -4,6 +4,7 @@
 
 #include "battle/rules/BattleInstResultData.h"
 #include "battle/rules/Instruction.h"
+#include "battle/rules/RulePool.h"
 #include "core/UDebug.h"
 #include "engine/Log.h"
 #include "engine/text/Format.h"
@@ -11,7 +12,7 @@
 const std::shared_ptr<BattleInstTriggerResult>& BattleInstControler::GenBattleInstTriggerResult(int uid) {
     if (m_LastResult != nullptr && m_LastResultUid == uid && *m_LastResult != nullptr) return *m_LastResult;
     std::shared_ptr<BattleInstTriggerResult>& result = m_BattleTriggerResult[uid];
-    if (result == nullptr) result = std::make_shared<BattleInstTriggerResult>(m_Process);
+    if (result == nullptr) result = MakePooled<BattleInstTriggerResult>(m_Process);
     m_LastResultUid = uid;
     m_LastResult = &result;
     return result;
