@@ -14,11 +14,13 @@
 //                           clock's own cost taken off and the extra draws
 //                           taken back, so that play is the same battle).
 //                           Counters: "attacks" (attack commands entered),
-//                           "turns", "frames", "waves", "us_per_attack" and
+//                           "turns", "frames", "waves", "us_per_attack",
 //                           "allocs_per_attack" (heap allocations from each
 //                           wave's first attack to its last, per attack
 //                           between them: what the battle allocates once its
-//                           wave is set up).
+//                           wave is set up) and "allocs_per_battle" (every
+//                           heap allocation of one whole battle, its set-ups
+//                           and take-downs included).
 //   BM_ReplayRecord         an arena wave of four against four replayed from
 //                           a record of 1,000 commands (500 idle waits, the
 //                           most a record may hold, and 500 normal attacks
@@ -148,7 +150,9 @@ void BM_ThreeWaveBattle(benchmark::State& state) {
     state.counters["frames"] = run.frames;
     state.counters["us_per_attack"] = seconds * 1e6 / static_cast<double>(std::max(1LL, attacks));
     engine::Random::InitState(5);
+    const long long beforeBattle = tzbench::g_allocations;
     const CountedRun counted = PlayCounted(heroes, waves, frame);
+    state.counters["allocs_per_battle"] = static_cast<double>(tzbench::g_allocations - beforeBattle);
     state.counters["allocs_per_attack"] =
         static_cast<double>(counted.allocations) / std::max(1, counted.attacksBetween);
     // The best of alternating rounds of each.

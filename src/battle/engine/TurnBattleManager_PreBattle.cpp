@@ -3,6 +3,7 @@
 // them in the queue's pre-battle list (part of the battle record), then the
 // PvE extras (friend support spells, scene buffs, the team's extra buffs,
 // the enemy heroes' adjustments). A replayed wave lays the recorded list.
+#include <iterator>
 #include <string>
 
 #include "battle/engine/ITurnBattleStage.h"
@@ -50,11 +51,12 @@ void TurnBattleManager::AddPreBattleBuff(bool isResumeFromData) {
         std::vector<PreBattleBuffData> laid;
         for (TurnBattleTeam* team : {&database->HomeTeam(), &database->AwayTeam()}) {
             std::vector<PreBattleBuffData> spells = AddHeroSpecielSpellBuff(team->TeamActor(), *team);
-            laid.insert(laid.end(), spells.begin(), spells.end());
+            laid.insert(laid.end(), std::make_move_iterator(spells.begin()), std::make_move_iterator(spells.end()));
         }
         for (TurnBattleTeam* team : {&database->HomeTeam(), &database->AwayTeam()}) {
             std::vector<PreBattleBuffData> equipment = AddEquipBattleBuff(*team);
-            laid.insert(laid.end(), equipment.begin(), equipment.end());
+            laid.insert(laid.end(), std::make_move_iterator(equipment.begin()),
+                        std::make_move_iterator(equipment.end()));
         }
         process->m_PreBattleBuffData = std::move(laid);
         return;

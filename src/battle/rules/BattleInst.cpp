@@ -29,6 +29,11 @@ IInstFunctionExeutor* BattleInst::GetFunctor(EBattleInstFunction function) const
     return nullptr;
 }
 
+void BattleInst::ReserveEntries(std::size_t entries) {
+    m_InstTrigger.reserve(entries);
+    m_InstFunction.reserve(entries);
+}
+
 void BattleInst::AddTriggerFunctor(EBattleInstTrigger trigger, EBattleInstCondition condition,
                                    EBattleInstFunction function, Instruction* instruction) {
     IInstFunctionExeutor* executor = GetFunctor(function);
@@ -76,7 +81,7 @@ void BattleInst::TriggerSingleBatleInst(EBattleInstTrigger trigger, BattleInstRe
 }
 
 void BattleInst::RemoveTotalInst(ERemoveInstType removeInstType) {
-    std::vector<std::shared_ptr<IInstFunctionExeutor>> executors = std::move(m_InstFunction);
+    PooledVector<std::shared_ptr<IInstFunctionExeutor>> executors = std::move(m_InstFunction);
     m_InstFunction.clear();
     for (const auto& executor : executors) executor->RollBack(removeInstType, m_Instruction.get());
 }

@@ -2,6 +2,7 @@
 // One instruction set: registered by one instruction, it lists the triggers
 // it listens to and holds the function executors that run when one of those
 // triggers comes for the instruction's executor combatant.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "battle/rules/EBattleInstTrigger.h"
 #include "battle/rules/ERemoveInstType.h"
 #include "battle/rules/IInstConditionExecutor.h"
+#include "battle/rules/RulePool.h"
 #include "engine/EnumNames.h"
 
 class IBaseAttr;
@@ -43,6 +45,8 @@ public:
     // reads its data from the instruction on every call.
     void AddTriggerFunctor(EBattleInstTrigger trigger, EBattleInstCondition condition, EBattleInstFunction function,
                            Instruction* instruction);
+    // Room for that many AddTriggerFunctor calls (nothing else changes).
+    void ReserveEntries(std::size_t entries);
     // The first executor of that function, or none.
     IInstFunctionExeutor* GetFunctor(EBattleInstFunction function) const;
 
@@ -54,8 +58,8 @@ public:
 
     // The triggers the set is registered under, one entry per executor that
     // newly listened to a trigger (duplicates kept).
-    const std::vector<EBattleInstTrigger>& InstTrigger() const { return m_InstTrigger; }
-    const std::vector<std::shared_ptr<IInstFunctionExeutor>>& InstFunction() const { return m_InstFunction; }
+    const PooledVector<EBattleInstTrigger>& InstTrigger() const { return m_InstTrigger; }
+    const PooledVector<std::shared_ptr<IInstFunctionExeutor>>& InstFunction() const { return m_InstFunction; }
     EBattleInstScopeTime InstScopeTime() const { return m_InstScopeTime; }
     EBattleInstTarget InstTarget() const { return m_InstTarget; }
     EBattleInstTargetAntagonism InstTargetAntagonism() const { return m_InstTargetAntagonism; }
@@ -75,8 +79,8 @@ public:
 
 private:
     IBattleCommandProcess* m_Process = nullptr;
-    std::vector<EBattleInstTrigger> m_InstTrigger;
-    std::vector<std::shared_ptr<IInstFunctionExeutor>> m_InstFunction;
+    PooledVector<EBattleInstTrigger> m_InstTrigger;
+    PooledVector<std::shared_ptr<IInstFunctionExeutor>> m_InstFunction;
     EBattleInstTarget m_InstTarget = eBITT_None;
     EBattleInstTargetAntagonism m_InstTargetAntagonism = eBITA_None;
     EBattleInstTargetCount m_InstTargetCount = eBITC_None;

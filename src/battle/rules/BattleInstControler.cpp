@@ -4,17 +4,25 @@
 
 #include "battle/rules/BattleInstResultData.h"
 #include "battle/rules/Instruction.h"
+#include "battle/rules/RulePool.h"
 #include "core/UDebug.h"
 #include "engine/Log.h"
 #include "engine/text/Format.h"
 
 const std::shared_ptr<BattleInstTriggerResult>& BattleInstControler::GenBattleInstTriggerResult(int uid) {
     if (m_LastResult != nullptr && m_LastResultUid == uid && *m_LastResult != nullptr) return *m_LastResult;
-    std::shared_ptr<BattleInstTriggerResult>& result = m_BattleTriggerResult[uid];
-    if (result == nullptr) result = std::make_shared<BattleInstTriggerResult>(m_Process);
+    std::shared_ptr<BattleInstTriggerResult>* result = nullptr;
+    for (auto& entry : m_BattleTriggerResult) {
+        if (entry.first == uid) {
+            result = &entry.second;
+            break;
+        }
+    }
+    if (result == nullptr) result = &m_BattleTriggerResult.emplace_back(uid, nullptr).second;
+    if (*result == nullptr) *result = MakePooled<BattleInstTriggerResult>(m_Process);
     m_LastResultUid = uid;
-    m_LastResult = &result;
-    return result;
+    m_LastResult = result;
+    return *result;
 }
 
 const BattleInstControler::BattleInstList& BattleInstControler::GetBattleInstList(EBattleInstTrigger trigger) const {

@@ -10,14 +10,16 @@
 // ones after it down, so the one that followed it is not visited in that
 // call. A list emptied during the walk ends the walk.
 #include <array>
+#include <deque>
 #include <memory>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "battle/rules/BattleInst.h"
 #include "battle/rules/BattleInstTriggerResult.h"
 #include "battle/rules/EBattleInstTrigger.h"
 #include "battle/rules/ERemoveInstType.h"
+#include "battle/rules/RulePool.h"
 
 class IBattleCommandProcess;
 class Instruction;
@@ -25,7 +27,7 @@ struct BattleInstResultData;
 
 class BattleInstControler {
 public:
-    using BattleInstList = std::vector<std::shared_ptr<BattleInst>>;
+    using BattleInstList = PooledVector<std::shared_ptr<BattleInst>>;
 
     explicit BattleInstControler(IBattleCommandProcess* process = nullptr) : m_Process(process) {}
     BattleInstControler(const BattleInstControler&) = delete;
@@ -74,9 +76,11 @@ private:
 
     IBattleCommandProcess* m_Process = nullptr;  // the owner; outlives the controller
     std::array<BattleInstList, kBattleInstTriggerCount> m_BattleInstTrigger;
-    std::unordered_map<int, std::shared_ptr<BattleInstTriggerResult>> m_BattleTriggerResult;
-    // The entry of the uid asked last (entries never move; gone only with
-    // the whole map).
+    // Per combatant uid in the order first asked: a battle has a few
+    // combatants, so a walk over them finds one sooner than a hash; a deque's
+    // entries never move (gone only with the whole list).
+    std::deque<std::pair<int, std::shared_ptr<BattleInstTriggerResult>>> m_BattleTriggerResult;
+    // The entry of the uid asked last.
     int m_LastResultUid = 0;
     std::shared_ptr<BattleInstTriggerResult>* m_LastResult = nullptr;
     // Per trigger, moved on each time its list is emptied or cleared; a walk

@@ -9,6 +9,7 @@
 #include "battle/rules/EBattleInstFunction.h"
 #include "battle/rules/IInstConditionExecutor.h"
 #include "battle/rules/IInstFunctionExeutor.h"
+#include "battle/rules/RulePool.h"
 
 class IBattleCommandProcess;
 
@@ -31,7 +32,7 @@ public:
     template <class T>
     static void RegisterFunctionExecutor(EBattleInstFunction function) {
         RegisterFunctionExecutor(function, [](IBattleCommandProcess* process) -> std::shared_ptr<IInstFunctionExeutor> {
-            return std::make_shared<T>(process);
+            return MakePooled<T>(process);
         });
     }
 };

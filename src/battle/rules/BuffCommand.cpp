@@ -12,6 +12,7 @@
 #include "battle/rules/IInstAble.h"
 #include "battle/rules/Instruction.h"
 #include "battle/rules/InstructionCreator.h"
+#include "battle/rules/RulePool.h"
 #include "battle/rules/SpareList.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
@@ -26,14 +27,14 @@ void BuffCommand::SetInstExecutor(IInstAble* executor) {
 }
 
 void BuffCommand::GenerateBuffCommandData(const BuffQuery* query, const BuffQueryRow* row) {
-    m_buffCommandData = std::make_shared<BuffCommandData>();
+    m_buffCommandData = MakePooled<BuffCommandData>();
     SetBuffCommandData(query, row);
     m_buffCommandData->buffStack = 1;
 }
 
 void BuffCommand::SetBuffCommandData(const BuffQuery* query, const BuffQueryRow* row) {
     if (query == nullptr || row == nullptr) return;
-    if (m_buffCommandData == nullptr) m_buffCommandData = std::make_shared<BuffCommandData>();
+    if (m_buffCommandData == nullptr) m_buffCommandData = MakePooled<BuffCommandData>();
     BuffCommandData& data = *m_buffCommandData;
     const bool trans = query->m_isTransBuff;
     data.buffID = query->BuffID();
@@ -119,7 +120,9 @@ bool BuffCommand::FirstInstDetermine() {
 void BuffCommand::StartInstruction() {
     if (m_instList.empty()) return;
     // A copy: an instruction may refresh or undo this very buff.
-    const std::vector<std::shared_ptr<Instruction>> instructions = m_instList;
+    TzTurnBattle::SpareList<std::shared_ptr<Instruction>> copy;
+    copy->assign(m_instList.begin(), m_instList.end());
+    const std::vector<std::shared_ptr<Instruction>>& instructions = *copy;
     const int generation = m_Generation;
     std::size_t first = 0;
     if (DecisionCheck()) {

@@ -6,6 +6,7 @@
 
 #include "battle/rules/BuffCommandData.h"
 #include "battle/rules/ERemoveInstType.h"
+#include "battle/rules/RulePool.h"
 
 class BuffQuery;
 class BuffQueryRow;
@@ -68,12 +69,12 @@ public:
     int BuffID() const { return m_buffCommandData != nullptr ? m_buffCommandData->buffID : 0; }
     const std::shared_ptr<BuffCommandData>& buffCommandData() const { return m_buffCommandData; }
     void SetBuffCommandDataRecord(std::shared_ptr<BuffCommandData> data) { m_buffCommandData = std::move(data); }
-    const std::vector<std::shared_ptr<Instruction>>& InstList() const { return m_instList; }
+    const PooledVector<std::shared_ptr<Instruction>>& InstList() const { return m_instList; }
 
 private:
     IInstAble* m_instGiver = nullptr;
     IInstAble* m_instExecutor = nullptr;
-    std::vector<std::shared_ptr<Instruction>> m_instList;
+    PooledVector<std::shared_ptr<Instruction>> m_instList;
     std::shared_ptr<BuffCommandData> m_buffCommandData;
     // Raised whenever the instructions are rolled back or dropped, so a run
     // of StartInstruction stops once its buff was undone meanwhile.

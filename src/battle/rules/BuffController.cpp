@@ -12,6 +12,7 @@
 #include "battle/rules/IInstAble.h"
 #include "battle/rules/ITurnBattleDataBase.h"
 #include "battle/rules/ITurnBattleManager.h"
+#include "battle/rules/RulePool.h"
 #include "battle/rules/STurnDamageData.h"
 #include "core/IDataObserver.h"
 #include "core/UDebug.h"
@@ -241,7 +242,7 @@ bool BuffController::IsHigherPriority(const BuffCommand* candidate, const BuffCo
 
 std::shared_ptr<BuffCommand> BuffController::GenerateBuffCommand(IInstAble* giver, const BuffQuery* query,
                                                                  const BuffQueryRow* row) {
-    auto command = std::make_shared<BuffCommand>();
+    auto command = MakePooled<BuffCommand>();
     command->SetInstGiver(giver);
     command->SetInstExecutor(m_buffControllerOwner);
     command->GenerateBuffCommandData(query, row);

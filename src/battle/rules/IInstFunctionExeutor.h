@@ -12,6 +12,7 @@
 #include "battle/rules/EBattleInstTrigger.h"
 #include "battle/rules/ERemoveInstType.h"
 #include "battle/rules/IInstConditionExecutor.h"
+#include "battle/rules/RulePool.h"
 #include "data/tables/EBioJobType.h"
 #include "engine/EnumNames.h"
 
@@ -73,7 +74,7 @@ public:
     // The instruction controller of the executor's battle.
     BattleInstControler* InstControler() const;
     IBattleCommandProcess* Process() const { return m_Process; }
-    const std::vector<EBattleInstTrigger>& InstTrigger() const { return m_InstTrigger; }
+    const PooledVector<EBattleInstTrigger>& InstTrigger() const { return m_InstTrigger; }
 
     int TotalTriggerCount = 0;
 
@@ -111,6 +112,6 @@ protected:
     IBattleCommandProcess* m_Process = nullptr;
 
 private:
-    std::vector<EBattleInstTrigger> m_InstTrigger;
-    std::vector<IInstConditionExecutor*> m_InstCondition;  // shared, never owned (BattleInstFactory)
+    PooledVector<EBattleInstTrigger> m_InstTrigger;
+    PooledVector<IInstConditionExecutor*> m_InstCondition;  // shared, never owned (BattleInstFactory)
 };

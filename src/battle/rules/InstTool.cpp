@@ -9,6 +9,7 @@
 #include "battle/rules/IBaseAttr.h"
 #include "battle/rules/IBattleCommandProcess.h"
 #include "battle/rules/IInstAble.h"
+#include "battle/rules/RulePool.h"
 #include "battle/rules/SHUDTextData.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
@@ -20,7 +21,8 @@ void InstTool::RegisterBattleInst(Instruction& instruction, EBattleInstScopeTime
                                   std::initializer_list<InstEntry> entries, bool withCycle) {
     BattleInstControler* controler = instruction.GetInstControler();
     if (controler == nullptr) return;
-    auto set = std::make_shared<BattleInst>(instruction.GetProcess(), instruction.shared_from_this(), scope);
+    auto set = MakePooled<BattleInst>(instruction.GetProcess(), instruction.shared_from_this(), scope);
+    set->ReserveEntries(entries.size());
     for (const InstEntry& entry : entries) set->AddTriggerFunctor(entry.trigger, eBIC_C1_Pass, entry.function, &instruction);
     if (withCycle) set->SetExecuteCycle(instruction.ExeCycle());
     controler->AddBattleInst(set);

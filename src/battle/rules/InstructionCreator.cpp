@@ -8,6 +8,7 @@
 #include "battle/rules/InstructionSevenThousand.h"
 #include "battle/rules/InstructionThreeThousand.h"
 #include "battle/rules/InstructionTwoThousand.h"
+#include "battle/rules/RulePool.h"
 #include "core/Resettable.h"
 #include "core/UDebug.h"
 #include "data/tables/BuffQueryTable.h"
@@ -53,11 +54,11 @@ InstructionCreator::InstMethod InstructionCreator::GetInstructionMethod(int inst
 std::shared_ptr<Instruction> InstructionCreator::CreateInstruction(int instID, std::shared_ptr<IInstOwner> owner) {
     std::shared_ptr<Instruction> instruction;
     switch (instID / INST_EXE_TYPE_RANGE) {
-        case 1: instruction = std::make_shared<InstructionOneThousand>(instID, std::move(owner)); break;
-        case 2: instruction = std::make_shared<InstructionTwoThousand>(instID, std::move(owner)); break;
-        case 3: instruction = std::make_shared<InstructionThreeThousand>(instID, std::move(owner)); break;
-        case 5: instruction = std::make_shared<InstructionFiveThousand>(instID, std::move(owner)); break;
-        case 7: instruction = std::make_shared<InstructionSevenThousand>(instID, std::move(owner)); break;
+        case 1: instruction = MakePooled<InstructionOneThousand>(instID, std::move(owner)); break;
+        case 2: instruction = MakePooled<InstructionTwoThousand>(instID, std::move(owner)); break;
+        case 3: instruction = MakePooled<InstructionThreeThousand>(instID, std::move(owner)); break;
+        case 5: instruction = MakePooled<InstructionFiveThousand>(instID, std::move(owner)); break;
+        case 7: instruction = MakePooled<InstructionSevenThousand>(instID, std::move(owner)); break;
         case 0:
         case 4:
         case 8: return nullptr;

@@ -18,6 +18,7 @@
 #include "battle/rules/BattleInstControler.h"
 #include "battle/rules/BattleInstResultData.h"
 #include "battle/rules/BuffController.h"
+#include "battle/rules/RulePool.h"
 #include "core/Service.h"
 #include "core/UDebug.h"
 #include "core/UtilText.h"
@@ -75,7 +76,7 @@ BattleAttrData::BattleAttrData(TurnBattleManager* manager, EBattleTeamType teamT
     bool found = false;
     ActionValueLimit = FloatParam(e307_BattleActionPointLimit, &found);
     if (!found) Util::ErrorProcess("UnProcess Error");
-    BuffIntegrate = std::make_shared<BuffController>(this);
+    BuffIntegrate = MakePooled<BuffController>(this);
     if (BioHeroData* hero = HeroOf(BioData)) {
         BattleBioType = eBBT_Hero;
         BioQueryID = hero->GetHeroID();
@@ -98,7 +99,7 @@ BattleAttrData::BattleAttrData(TurnBattleManager* manager, EBattleTeamType teamT
         for (int k = eSC_NormalSkill1; k <= eSC_AwakeSkill; ++k) {
             const ESpellClass spellClass = static_cast<ESpellClass>(k);
             if (const SpellQueryRow* row = BioData->GetSpellInfo(spellClass)) {
-                auto spell = std::make_shared<BattleSpell>();
+                auto spell = MakePooled<BattleSpell>();
                 BattleSpellList.push_back(spell);
                 spell->SetData(database, this, spellClass, row, countDown);
             }
@@ -493,7 +494,7 @@ BattleSpell* BattleAttrData::GetSameSkillGroupSpell(const std::vector<int>& grou
 }
 
 BattleSpell* BattleAttrData::AddSpell(ESpellClass spellClass, const SpellQueryRow* row, int countDown) {
-    auto spell = std::make_shared<BattleSpell>();
+    auto spell = MakePooled<BattleSpell>();
     BattleSpellList.push_back(spell);
     TurnBattleManager* manager = m_Manager.get();
     spell->SetData(manager != nullptr ? manager->DataBase() : nullptr, this, spellClass, row, countDown);

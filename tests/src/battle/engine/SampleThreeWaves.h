@@ -75,6 +75,9 @@ public:
     void ReleaseResource() override {}
 
     engine::Ref<TurnBattleManager> manager;
+    // The stage's scene root and battle UI, made beside the battle root.
+    engine::Ref<engine::SceneObject> sceneRoot;
+    engine::Ref<engine::SceneObject> battleUI;
     std::shared_ptr<SBattleStagePrePareData> stage;
     std::function<void(IBattleAttackCommand&)> onAttack;
     std::function<void(BattleCommandProcess&)> onWaveEnd;
@@ -141,15 +144,20 @@ inline std::shared_ptr<SampleStage> MakeBattle(const SBattlePrePareData::BioList
     engine::SceneObject::Create("Camera2", cams->transform());
     engine::Ref<engine::SceneObject> ui = engine::SceneObject::Create("BattleUI");
     stage->manager = root->AddComponent<TurnBattleManager>();
+    stage->sceneRoot = sceneRoot;
+    stage->battleUI = ui;
     stage->manager->SetStageGameObject(sceneRoot.get(), ui.get());
     stage->manager->InitBattleGame(*battle->GetCurrentRound());
     stage->Watch();
     return stage;
 }
 
-// Takes the battle off the world again.
+// Takes the battle off the world again: the battle root, the scene root and
+// the UI (a world that kept the last two would grow with every battle played).
 inline void EndBattle(SampleStage& stage) {
     if (stage.manager) engine::Object::Destroy(stage.manager->gameObject());
+    if (stage.sceneRoot) engine::Object::Destroy(stage.sceneRoot.get());
+    if (stage.battleUI) engine::Object::Destroy(stage.battleUI.get());
     engine::App::StepFrames(1, 1.0f / 30.0f);
     Service<ITurnBattleStage>::Wire(nullptr);
 }
