@@ -1,0 +1,425 @@
+// A first run of the client with the tutorial manager made from its
+// template, played by the player's own gestures on the lessons' objects: the
+// opening battle on the sample's "FakeBattle" scene with its lesson
+// "novice_fight" (the second unique skill ends the battle with the cutscene
+// "novicefight"), then on the hub the screen lesson and the first roll up to
+// the gacha screen, and the formation lesson's drag on the sample's team
+// screen (a lesson of this file: the grid is laid over that screen's list
+// and team row).
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TutorialFixture.h"
+#include "battle/engine/BattleTypes.h"
+#include "battle/engine/NoviceTechBattleFlag.h"
+#include "battle/engine/TurnBattleManager.h"
+#include "battle/engine/state/BattleAttrData.h"
+#include "battle/engine/state/BattleSpell.h"
+#include "battle/engine/state/TurnBattleDataBase.h"
+#include "battle/view/TurnBattleViewer.h"
+#include "core/DataRepository.h"
+#include "core/EventKeys.h"
+#include "core/EventNote.h"
+#include "data/local/CharacterManager.h"
+#include "data/local/GlobalPlayerSetting.h"
+#include "data/player/DB.h"
+#include "data/player/HeroDB.h"
+#include "data/player/HeroData.h"
+#include "data/player/NoviceTeachingStateData.h"
+#include "data/player/TeamDB.h"
+#include "data/player/TeamData.h"
+#include "data/tables/EBioJobType.h"
+#include "data/tables/HeroQueryTable.h"
+#include "support/TestTables.h"
+#include "core/Service.h"
+#include "engine/ui/Screen.h"
+#include "ui/screens/hero/ElementHero.h"
+#include "ui/screens/hero/ElementTeam.h"
+#include "ui/screens/hero/DropSlotHero.h"
+#include "ui/screens/hero/HeroComponents.h"
+#include "ui/screens/hero/HeroItemTableViewController.h"
+#include "ui/screens/hero/HeroListLinks.h"
+#include "ui/screens/hero/TeamUI.h"
+#include "data/tables/QueryDB.h"
+#include "engine/App.h"
+#include "engine/Log.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/assets/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputSource.h"
+#include "engine/ui/RectTransform.h"
+#include "native/sdk/SdkDevice.h"
+#include "presentation/staging/CutsceneNameData.h"
+#include "shell/ClientWiring.h"
+#include "shell/GeneralExe.h"
+#include "shell/StartGame.h"
+#include "stage/BattleStageAdapt.h"
+#include "support/PackedLoader.h"
+#include "support/RequestRecorder.h"
+#include "tutorial/NoviceTeachingEndItem.h"
+#include "tutorial/NoviceTeachingManager.h"
+#include "tutorial/NoviceTeachingPart.h"
+#include "tutorial/TutorialComponents.h"
+#include "ui/framework/MainUI.h"
+#include "ui/screens/mall/MallScreensLink.h"
+#include "ui/screens/battle/TurnBattleUI.h"
+#include "ui/screens/battle/TurnHeroIconControler.h"
+
+namespace tutorialtest {
+namespace {
+
+using namespace TzTurnBattle;
+using engine::InputSource;
+
+const std::string kResources = TZ_SOURCE_DIR "/content/sample/resources";
+constexpr float kFrame = 1.0f / 30.0f;
+
+std::string Entry(const std::string& id, const std::string& action) {
+    return nlohmann::ordered_json{{"id", id}, {"action", action}}.dump();
+}
+
+engine::Vector2 Centre(const engine::SceneObject* node) {
+    const auto* rt = node != nullptr ? dynamic_cast<const engine::RectTransform*>(node->transform()) : nullptr;
+    return rt != nullptr ? rt->worldRect().center() : engine::Vector2{};
+}
+
+// The opening battle of a first start as the client makes it: the packed
+// sample (tables, scenes, the lesson parts), the screen manager and the
+// tutorial manager kept across the scene loads.
+class FirstRunOpeningBattle : public TutorialFixture {
+protected:
+    void SetUp() override {
+        engine::Log::SetCapture(true);
+        engine::Resources::SetRoot(kResources);
+        engine::SceneManager::SetContentFolder(kResources + "/Scenes");
+        ClientWiring::RegisterComponents();
+        RegisterTutorialComponents();
+        m_Loader = std::make_unique<tztest::LoaderRun>(tztest::SamplePatch());
+        m_Loader->LoadTables();
+        tztest::StartRequestRecorder();
+        ClientWiring::WireProviders();
+        native::SdkDevice::PowerOn();
+        GlobalPlayerSetting::instance();
+        std::ifstream in(kResources + "/UI/UIManager.json");
+        engine::Ref<engine::SceneObject> screens =
+            engine::ObjectTemplate::Instantiate(nlohmann::json::parse(in), nullptr, false);
+        ASSERT_TRUE(screens);
+        screens->SetName("UIManager");
+        engine::Object::DontDestroyOnLoad(screens.get());
+        engine::Ref<engine::SceneObject> events = engine::SceneObject::Create("EventSystem");
+        events->AddComponent<engine::EventSystem>();
+        engine::Object::DontDestroyOnLoad(events.get());
+        CharacterManager::instance();
+        if (!DB::IsValid()) QueryDB::instance()->gameObject()->AddComponent<DB>();
+        // The start-up object's services: the battle pause among them.
+        engine::Ref<engine::SceneObject> startUp = engine::SceneObject::Create("MainObj");
+        startUp->AddComponent<GeneralExe>();
+        engine::Object::DontDestroyOnLoad(startUp.get());
+        engine::SceneManager::RegisterBuilder("Login", [](engine::Scene) {});
+        ASSERT_TRUE(MakeManager());
+        engine::Object::DontDestroyOnLoad(m_Tutorial->gameObject());
+        EventNote::Add(EventKeys::BATTLE_RESULT, m_OnResult);
+        EventNote::Add(EventKeys::PLAY_CUTSCENE, m_OnCutscene);
+    }
+    void TearDown() override {
+        EventNote::Remove(EventKeys::BATTLE_RESULT, m_OnResult);
+        EventNote::Remove(EventKeys::PLAY_CUTSCENE, m_OnCutscene);
+    }
+
+    static bool SceneIs(const char* name) { return engine::SceneManager::GetActiveScene().name() == name; }
+    static TurnBattleManager* Battle() { return BattleStageAdapt::TurnManager(); }
+    static TurnBattleUI* HUD() {
+        TurnBattleManager* manager = Battle();
+        auto* view = manager != nullptr ? dynamic_cast<TurnBattleViewer*>(manager->Viewer()) : nullptr;
+        return view != nullptr ? dynamic_cast<TurnBattleUI*>(view->BattleUI()) : nullptr;
+    }
+    // The first living hero whose unique skill can be ordered now.
+    static TurnHeroIconControler* ReadyIcon() {
+        TurnBattleUI* hud = HUD();
+        TurnBattleManager* manager = Battle();
+        if (hud == nullptr || manager == nullptr || manager->DataBase() == nullptr) return nullptr;
+        if (!manager->HeroUseSpellList().empty()) return nullptr;
+        for (const engine::Ref<TurnHeroIconControler>& icon : hud->HeroIcons()) {
+            if (!icon || icon->HeroUID() == 0 || icon->DeadMode()) continue;
+            BattleAttrData* hero = manager->DataBase()->GetBattleBioAttr(icon->HeroUID());
+            if (hero == nullptr || hero->GetHp() <= 0 || !hero->CanUseSpell()) continue;
+            BattleSpell* unique = hero->GetBattleSpellByClass(eSC_UniqueSkill);
+            if (unique != nullptr && !unique->LockUseByEP() && unique->NowCountDownTurn() <= 0) return icon.get();
+        }
+        return nullptr;
+    }
+    // The player's gesture for a unique skill: press the hero's icon, slide
+    // onto its unique button, release there.
+    static void OrderUniqueSkill(TurnHeroIconControler* icon) {
+        InputSource::PointerDown(Centre(icon->FrameObject()));
+        engine::App::Step(kFrame);
+        InputSource::PointerMove(Centre(icon->UniqueSpell().m_SpellAreaTs.get()));
+        engine::App::Step(kFrame);
+        InputSource::PointerUp(Centre(icon->UniqueSpell().m_SpellAreaTs.get()));
+        engine::App::Step(kFrame);
+    }
+    // Steps frames until a hero's unique skill can be ordered.
+    static TurnHeroIconControler* StepUntilReady(int frames) {
+        TurnHeroIconControler* icon = nullptr;
+        tztest::LoaderRun::StepUntil([&icon] { return (icon = ReadyIcon()) != nullptr; }, frames);
+        return icon;
+    }
+
+    std::vector<EBattleResult> m_Results;
+    std::vector<std::string> m_Cutscenes;
+    EventNote::Message<EBattleResult> m_OnResult =
+        EventNote::Message<EBattleResult>::FromCallable([this](EBattleResult r) { m_Results.push_back(r); });
+    EventNote::Message<std::shared_ptr<CutsceneNameData>> m_OnCutscene =
+        EventNote::Message<std::shared_ptr<CutsceneNameData>>::FromCallable(
+            [this](std::shared_ptr<CutsceneNameData> c) { m_Cutscenes.push_back(c ? c->m_name : "?"); });
+};
+
+TEST_F(FirstRunOpeningBattle, TheLessonLeadsToAUniqueSkillAndTheSecondEndsTheBattleWithItsCutscene) {
+    StartGame::FakeBattleTech();
+    ASSERT_TRUE(DataRepository::ContainsKey(eDRT_NoviceTechBattle));
+    NoviceTechBattleFlag* flag = NoviceTechBattleFlag::Bound();
+    ASSERT_NE(flag, nullptr) << "the opening battle's flag is bound with its key";
+    EXPECT_EQ(flag->m_BattleTeachEndCount, 1);
+    ASSERT_TRUE(tztest::LoaderRun::StepUntil([] { return SceneIs("FakeBattle"); }, 5));
+    ASSERT_TRUE(tztest::LoaderRun::StepUntil([] { return BattleStageAdapt::StageState() == eSS_InBattle; }, 600));
+
+    // The entry walk's end starts the battle's lesson.
+    ASSERT_TRUE(tztest::LoaderRun::StepUntil([this] { return PartObject() != nullptr; }, 600));
+    EXPECT_EQ(Analytics(), std::vector<std::string>{Entry("novice_fight", "1")});
+    EXPECT_TRUE(m_Tutorial->m_IsBattleTeach);
+    EXPECT_FALSE(m_Tutorial->m_skip->activeSelf()) << "the battle's lesson cannot be skipped";
+    EXPECT_EQ(PartObject()->name(), "Part1");
+
+    // Part 1 ends once the team's energy pays for a unique skill; part 2
+    // holds the battle until the player orders the first hero's.
+    ASSERT_TRUE(tztest::LoaderRun::StepUntil([this] { return PartObject() && PartObject()->name() == "Part2"; }, 9000));
+    EXPECT_TRUE(m_Results.empty());
+    TurnHeroIconControler* icon = StepUntilReady(300);
+    ASSERT_NE(icon, nullptr);
+    ASSERT_EQ(icon, HUD()->HeroIcons().front().get());
+    for (int frame = 0; frame < 60; ++frame) engine::App::Step(kFrame);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the battle waits for the order";
+    EXPECT_EQ(PartObject()->name(), "Part2");
+    OrderUniqueSkill(icon);
+    ASSERT_TRUE(tztest::LoaderRun::StepUntil([this] { return m_Tutorial->m_endTeaching; }, 300));
+    EXPECT_EQ(Analytics(), (std::vector<std::string>{Entry("novice_fight", "1"), Entry("", "3")}));
+    EXPECT_FALSE(PartObject());
+    EXPECT_FALSE(m_Tutorial->m_IsBattleTeach);
+
+    // The first unique skill arms the end; the second plays the cutscene and
+    // ends the battle with the tutorial battle's result.
+    ASSERT_TRUE(tztest::LoaderRun::StepUntil([flag] { return flag->m_BattleTeachEndCount == 0; }, 3000));
+    EXPECT_NE(flag->m_BattleTeachEndSkill, 0);
+    EXPECT_TRUE(m_Cutscenes.empty());
+    EXPECT_TRUE(m_Results.empty());
+    icon = StepUntilReady(9000);
+    ASSERT_NE(icon, nullptr);
+    OrderUniqueSkill(icon);
+    ASSERT_TRUE(tztest::LoaderRun::StepUntil([this] { return !m_Results.empty(); }, 9000));
+    EXPECT_EQ(m_Cutscenes, std::vector<std::string>{NoviceTechBattleFlag::BATTLE_END_CUTSCENE_NAME});
+    EXPECT_EQ(m_Results, std::vector<EBattleResult>{eBR_NoviceBattle});
+    EXPECT_EQ(static_cast<int>(m_Results[0]), 3);
+    ASSERT_TRUE(tztest::LoaderRun::StepUntil([] { return SceneIs("Login"); }, 300));
+    EXPECT_EQ(NoviceTeachingManager::Find(), m_Tutorial.get()) << "the manager outlives the battle's scene";
+    // The opening battle has no lesson type: nothing is marked seen.
+    EXPECT_TRUE(tztest::SentRequests().empty()) << tztest::SentRequests().front();
+}
+
+// The hub after the first login: the screen lesson, then the first roll
+// started by the hub's unlock check, played by taps on the lesson's own
+// objects.
+class FirstRunHub : public TutorialFixture {
+protected:
+    void SetUp() override {
+        TutorialFixture::SetUp();
+        TzUI::RegisterMallComponents();
+        // The start-up object's services: the due lessons' check among them.
+        engine::SceneObject::Create("MainObj")->AddComponent<GeneralExe>();
+        // The first roll is for a character of fewer than five heroes.
+        for (int id : {1001, 1004, 1007, 1010})
+            DB::instance()->HeroDB()->AddHeroData(std::make_shared<HeroData>(1, id - 1000, id, 1, 1, 0u));
+    }
+    // Taps the centre of a node of the running part.
+    void TapPart(const std::string& path) {
+        ASSERT_TRUE(PartObject());
+        engine::Ref<engine::SceneObject> node = PartObject()->FindChild(path);
+        ASSERT_TRUE(node) << PartObject()->name() << "/" << path;
+        InputSource::Tap(Centre(node.get()));
+        Frame();
+        Frame();
+    }
+    static std::vector<std::string> Looked(const std::vector<std::string>& sent) {
+        std::vector<std::string> out;
+        for (const std::string& r : sent)
+            if (r.rfind("UINoviceLooked", 0) == 0) out.push_back(r);
+        return out;
+    }
+};
+
+TEST_F(FirstRunHub, TheScreenLessonThenTheFirstRollPlayByTheirOwnObjects) {
+    ASSERT_TRUE(MakeManager());
+    OpenHub();
+    ASSERT_TRUE(m_Hub);
+    Wait(0.3f);
+    // The hub's screen lesson: a tap on its end object ends it; screen
+    // lessons are kept on the device, not reported to the server.
+    ASSERT_EQ(m_Tutorial->m_nowType, ENoviceType::eNT_UITeaching);
+    TapPart("endObject");
+    EXPECT_TRUE(m_Tutorial->m_endTeaching);
+    EXPECT_TRUE(Looked(TakeRequests()).empty());
+
+    // The hub's check of due lessons starts the first roll.
+    EventNote::Invoke(EventKeys::CHECK_NOVICE_UNLOCK);
+    Arrive();
+    Wait(0.3f);
+    ASSERT_EQ(m_Tutorial->m_nowType, ENoviceType::eNT_FirstRoll);
+    EXPECT_EQ(Analytics(), (std::vector<std::string>{Entry("uinovice_menu", "1"), Entry("", "3"),
+                                                     Entry("first_roll", "1")}));
+    ASSERT_TRUE(PartObject());
+    EXPECT_EQ(PartObject()->name(), "Part1");
+
+    // Part 1: the gacha button's copy over a dim layer; its tap runs the
+    // real button once and ends the part.
+    engine::Ref<engine::SceneObject> step = PartObject()->FindChild("Content1/Object");
+    ASSERT_TRUE(step);
+    engine::Ref<NoviceTeachingEndItem> copy = step->GetComponent<NoviceTeachingEndItem>();
+    ASSERT_TRUE(copy && copy->m_newObject);
+    EXPECT_EQ(Centre(copy->m_newObject.get()), CentreOf("hitArea/mainscene/enter_gatcha/btn_gatcha"));
+    CoolDown();  // the hub takes one press in 0.8 s
+    int taps = 0;
+    copy->m_targetObject->GetComponent<engine::Button>()->onClick.AddListener([&taps] { ++taps; });
+    InputSource::Tap(Centre(copy->m_newObject.get()));
+    Frame();
+    Frame();
+    EXPECT_EQ(taps, 1);
+    Arrive();
+    ASSERT_TRUE(PartObject());
+    EXPECT_EQ(PartObject()->name(), "Part2");
+    ASSERT_FALSE(Stack().empty());
+    EXPECT_EQ(Stack().back(), "ui_gacha");
+    EXPECT_TRUE(TzUI::MainUI::IsTopUI(TzUI::UIName::EUI::ui_gacha));
+
+    // Part 2 waits for the draw's plate on the gacha stage.
+    Wait(2.0f);
+    EXPECT_EQ(PartObject()->name(), "Part2");
+    EXPECT_TRUE(Looked(TakeRequests()).empty());
+}
+
+// The formation lesson's drag on the sample's team screen: a lesson of one
+// part whose grid of 4 x 2 cells on 1280 x 720 has its start cell over the
+// hero list's first avatar and its end cell over the team's row.
+class FirstRunFormation : public TutorialFixture {
+protected:
+    void SetUp() override {
+        for (const char* name : {"ui_team", "ui_army", "dragslot_hero"})
+            m_FixturesAs.emplace_back(std::string("../../../content/sample/bundles/ui/") + name, name);
+        TutorialFixture::SetUp();
+        TzUI::RegisterHeroComponents();
+        Service<TzUI::ITeamScreen>::Wire(std::make_shared<TzUI::TeamScreenLink>());
+        for (int id : {1001, 1004, 1007, 1010}) {
+            auto hero = std::make_shared<HeroData>(1, id - 1000, id, 10, 1, 0u);
+            hero->JobType = static_cast<EBioJobType>(1 + (id - 1001) % 4);
+            DB::instance()->HeroDB()->AddHeroData(hero);
+        }
+        std::shared_ptr<TeamData> team = DB::instance()->TeamDB()->GetTeamData(0);
+        team->ClearTeamInfo();
+        for (int slot = 0; slot < 3; ++slot) team->SetTeamMember(slot, 1001 + 3 * slot);
+        team->m_Dirty = false;
+    }
+    void AddTables(tztest::TestTables& tables) override {
+        TutorialFixture::AddTables(tables);
+        for (int id : {1001, 1004, 1007, 1010}) {
+            HeroQueryRow row;
+            row.m_Id = id;
+            row.m_HeroIcon = "hero_" + std::to_string(id);
+            row.m_HeroTwoIcon = "hero_" + std::to_string(id) + "_v2";
+            row.m_JobType = static_cast<EBioJobType>(1 + (id - 1001) % 4);
+            row.m_MaxLv = 80;
+            tables.Row<HeroQueryTable>(std::move(row));
+        }
+    }
+    // The player's drag: pressed, nudged (the drag begins there), moved
+    // half-way and on to the end a frame apart, released.
+    static void DragOverFrames(const engine::Vector2& from, const engine::Vector2& to) {
+        InputSource::PointerDown(from);
+        Frame();
+        for (const engine::Vector2& at : {from + engine::Vector2(10, 10), from + (to - from) * 0.5f, to}) {
+            InputSource::PointerMove(at);
+            Frame();
+        }
+        InputSource::PointerUp(to);
+        Frame();
+    }
+    static TzUI::TeamUI* Screen() { return TzUI::MainUI::GetUI<TzUI::TeamUI>(TzUI::UIName::EUI::ui_team); }
+};
+
+// The drag from the list's second column to the right end of the team's
+// row: the release's quarter of the end cell is the team slot.
+const char* kFormationLesson = R"({"m_skip": true, "m_teachingGroupDatas": [{
+    "m_teachingDatas": [{"m_excuteType": "ENTE_GuideText", "m_guideTextID": 1055, "m_guideInitLocation": [0, -150, 0]}],
+    "m_endData": {"m_endType": "ENTE_Drag", "m_slideCutX": 4, "m_slideCutY": 2,
+                  "m_slideStartX": 1, "m_slideStartY": 0, "m_slideEndX": 3, "m_slideEndY": 1}}]})";
+
+TEST_F(FirstRunFormation, TheLessonsDragMovesTheHeroFromTheListIntoTheTeam) {
+    ASSERT_TRUE(MakeManager());
+    GlobalPlayerSetting::instance()->UpdateUINoviceStatus(1, true);  // the hub's screen lesson was seen
+    OpenHub();
+    m_Hub->TeamBtnClick();
+    Arrive();
+    TzUI::TeamUI* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    screen->SetTeamIndex(0);
+    Arrive();
+    TzUI::ElementHero* newcomer = nullptr;
+    for (TzUI::TableViewCellBase* cell : screen->HeroList()->Cells())
+        if (auto e = cell->GetComponent<TzUI::ElementHero>(); e && e->HeroTampleID == 1010) newcomer = e.get();
+    ASSERT_NE(newcomer, nullptr);
+    const engine::Vector2 from = Centre(newcomer->Portrait());
+    ASSERT_EQ(engine::Screen::width(), 1280);
+    ASSERT_EQ(engine::Screen::height(), 720);
+    ASSERT_TRUE(from.x > 320 && from.x < 640 && from.y < 360) << "the avatar lies in the start cell";
+
+    auto part = std::make_shared<NoviceTeachingPart>();
+    std::string error;
+    ASSERT_TRUE(NoviceTeachingPart::FromJson(nlohmann::json::parse(kFormationLesson), *part, error)) << error;
+    engine::Ref<engine::SceneObject> author = engine::SceneObject::Create("author");
+    author->AddComponent<NoviceTeachingWriter>()->m_PartData = part;
+    m_Tutorial->m_teachingObject = author;
+    for (ENoviceType type : {ENoviceType::eNT_FirstRoll, ENoviceType::eNT_MissionHero, ENoviceType::eNT_Map1010})
+        State(type).m_isLooked = true;  // no lesson due after this one
+    TakeRequests();
+    m_Tutorial->LoadNoviceTeachingDataByType(ENoviceType::eNT_TeamFormation);
+    Wait(0.5f);
+    ASSERT_TRUE(PartObject());
+
+    // A drag that ends outside the end cell moves nobody and ends nothing.
+    DragOverFrames(from, {640, 200});
+    Arrive();
+    EXPECT_EQ(screen->NowTeam()->GetHeroIDBySlot(3), 0);
+    ASSERT_TRUE(PartObject());
+
+    DragOverFrames(from, {1250, 540});
+    Arrive();
+    EXPECT_EQ(screen->NowTeam()->GetHeroIDBySlot(3), 1010);
+    std::shared_ptr<TeamData> team = DB::instance()->TeamDB()->GetTeamData(0);
+    EXPECT_EQ((std::vector<int>{team->GetID(0), team->GetID(1), team->GetID(2), team->GetID(3)}),
+              (std::vector<int>{1001, 1004, 1007, 1010}));
+    EXPECT_TRUE(m_Tutorial->m_endTeaching);
+    EXPECT_FALSE(PartObject());
+    EXPECT_TRUE(State(ENoviceType::eNT_TeamFormation).m_isLooked);
+    const std::vector<std::string> sent = TakeRequests();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "UINoviceLooked(4)"), sent.end());
+}
+
+}  // namespace
+}  // namespace tutorialtest
