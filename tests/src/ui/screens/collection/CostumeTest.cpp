@@ -223,7 +223,9 @@ TEST_F(Costume, TooFewGemsOpenTheShortageBoxAndEnoughConfirmThePurchaseTheServer
     EXPECT_EQ(Count(sent, "UIBuyItemmall(7,0,21040,0)") + Count(sent, "UIBuyItemmall(7,5,21040,0)"), 1)
         << (sent.empty() ? "" : sent.back());
     EXPECT_EQ(spent(), spentBefore) << "the gems count as spent once the server confirms";
-    ASSERT_TRUE(Until([] { return CostumeUI::IsOwn(21040); }));
+    // The owned costume and the closet's refresh that logs the spent gems can
+    // come with different messages: wait for both.
+    ASSERT_TRUE(Until([&] { return CostumeUI::IsOwn(21040) && spent() != spentBefore; }));
     Frame();
     EXPECT_EQ(spent(), spentBefore + 1);
     blade = Element(closet, 0, 21040);
