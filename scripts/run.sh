@@ -12,7 +12,10 @@
 # chooses a world server and, on a first run, names, dresses and creates a
 # character; then the main scene and the hub and, on a first run, from the hub
 # the world map, a stage of the forest, its field and a battle there, the stage's
-# result and the way home to the hub. The server keeps the
+# result and the way home to the hub. The road's lines for the guided
+# tutorial's lessons (the opening battle's, the hub's screen, hero mission and
+# formation lessons) are passed over where no lesson runs, as the sample ships
+# no tutorial manager yet. The server keeps the
 # characters made in build/release/sampleserver/characters.json and the client
 # its preferences in build/release/tzdata, so a second run logs straight in.
 # When the server cannot listen (a port is taken, say) it stops with the

@@ -1,6 +1,7 @@
 #include "engine/ui/InputReplay.h"
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/App.h"
@@ -37,6 +38,9 @@ struct ReplayState {
 
 // The frames a hold takes to move its finger to the end point.
 constexpr int kHoldMoves = 4;
+// How far a slide's finger moves in its first frame (past the event
+// system's drag threshold).
+constexpr float kPickUp = 12.0f;
 
 ReplayState& State() {
     static ReplayState state = [] {
@@ -82,22 +86,38 @@ bool Uncovered(const SceneObject* node, const Vector2& at) {
     return hit->transform()->IsChildOf(node->transform()) || node->transform()->IsChildOf(hit->transform());
 }
 
-bool Ready(const SceneObject* node) {
+// The centre of a shown node, or nothing.
+std::optional<Vector2> CentreOf(const SceneObject* node) {
+    if (node == nullptr || !node->activeInHierarchy()) return std::nullopt;
+    const auto* rect = dynamic_cast<const RectTransform*>(node->transform());
+    if (rect == nullptr) return std::nullopt;
+    return rect->worldRect().center();
+}
+
+// Where a step's finger lands: the centre of its node, or for a slide
+// pressed over another node the centre of that one.
+std::optional<Vector2> PressPoint(const InputReplay::Step& step, const SceneObject* node) {
+    return CentreOf(step.over.empty() ? node : FindNode(step.over));
+}
+
+bool Ready(const InputReplay::Step& step, const SceneObject* node) {
     if (node == nullptr || !node->activeInHierarchy()) return false;
     for (const Ref<Selectable>& s : node->GetComponents<Selectable>())
         if (s && (!s->isActiveAndEnabled() || !s->IsInteractable())) return false;
-    const auto* rect = dynamic_cast<const RectTransform*>(node->transform());
-    return rect != nullptr && Uncovered(node, rect->worldRect().center());
+    if (dynamic_cast<const RectTransform*>(node->transform()) == nullptr) return false;
+    const std::optional<Vector2> at = PressPoint(step, node);
+    return at && Uncovered(node, *at);
 }
 
 // The node a finger step presses: its path, or of the paths it lists apart
 // with "|" the first whose node is ready (the first one's node when none is).
-SceneObject* FindPressed(const std::string& paths) {
+SceneObject* FindPressed(const InputReplay::Step& step) {
+    const std::string& paths = step.path;
     SceneObject* first = nullptr;
     for (std::size_t from = 0;;) {
         const std::size_t bar = paths.find('|', from);
         SceneObject* node = FindNode(paths.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
-        if (Ready(node)) return node;
+        if (Ready(step, node)) return node;
         if (from == 0) first = node;
         if (bar == std::string::npos) return first;
         from = bar + 1;
@@ -107,7 +127,7 @@ SceneObject* FindPressed(const std::string& paths) {
 // Whether a step could be played now (its node ready, or gone for a wait).
 bool CanPlay(const InputReplay::Step& step) {
     if (step.kind == InputReplay::Kind::Key) return true;
-    if (step.kind != InputReplay::Kind::Gone && step.kind != InputReplay::Kind::Shown) return Ready(FindPressed(step.path));
+    if (step.kind != InputReplay::Kind::Gone && step.kind != InputReplay::Kind::Shown) return Ready(step, FindPressed(step));
     const SceneObject* node = FindNode(step.path);
     if (step.kind == InputReplay::Kind::Gone) return node == nullptr || !node->activeInHierarchy();
     return node != nullptr && node->activeInHierarchy();
@@ -162,6 +182,14 @@ std::vector<InputReplay::Step> InputReplay::Parse(const std::string& text) {
             if (!(words >> step.path >> step.to)) {
                 bad("a slide needs its node and the node it ends on");
                 continue;
+            }
+            if (const std::size_t at = step.path.find('@'); at != std::string::npos) {
+                step.over = step.path.substr(at + 1);
+                step.path.resize(at);
+                if (step.path.empty() || step.over.empty()) {
+                    bad("a slide pressed over a node names both nodes");
+                    continue;
+                }
             }
             if (!(words >> step.held) || step.held < 0.0f) {
                 bad("a slide needs the seconds it is held");
@@ -246,17 +274,28 @@ void InputReplay::Tick() {
     const Step& step = s.steps[s.next];
     if (s.holding) {
         // The finger stays down between the moves and until the time is up.
-        if (s.moved < kHoldMoves) {
+        const bool slide = step.kind == Kind::Slide;
+        if (s.moved < kHoldMoves + (slide ? 1 : 0)) {
             // A slide aims at its end node as it moves (it may have come with the press).
-            if (step.kind == Kind::Slide) {
+            if (slide) {
                 const SceneObject* target = FindNode(step.to);
                 if (const auto* rect = target != nullptr && target->activeInHierarchy()
                                            ? dynamic_cast<const RectTransform*>(target->transform())
                                            : nullptr)
                     s.to = rect->worldRect().center();
             }
+            Vector2 at;
+            if (slide && s.moved == 0) {
+                // A slide's finger first moves a little, picking up what it
+                // drags where it pressed, then on to its end.
+                const Vector2 way = s.to - s.from;
+                const float length = way.Magnitude();
+                at = length > kPickUp ? s.from + way * (kPickUp / length) : s.to;
+            } else {
+                at = Vector2::LerpUnclamped(s.from, s.to, static_cast<float>(slide ? s.moved : s.moved + 1) / kHoldMoves);
+            }
             ++s.moved;
-            InputSource::PointerMove(Vector2::LerpUnclamped(s.from, s.to, static_cast<float>(s.moved) / kHoldMoves));
+            InputSource::PointerMove(at);
             return;
         }
         if (now - s.pressedAt < step.held) return;
@@ -275,8 +314,8 @@ void InputReplay::Tick() {
             return;
         }
     } else {
-        SceneObject* node = FindPressed(step.path);
-        if (!Ready(node)) {
+        SceneObject* node = FindPressed(step);
+        if (!Ready(step, node)) {
             s.seen = nullptr;
             PassOver(s, step, now);
             return;
@@ -289,7 +328,7 @@ void InputReplay::Tick() {
             return;
         }
         if (Time::frameCount() <= s.seenFrame) return;
-        const Vector2 at = static_cast<const RectTransform*>(node->transform())->worldRect().center();
+        const Vector2 at = PressPoint(step, node).value_or(Vector2());
         if (step.kind == Kind::Hold || step.kind == Kind::Slide) {
             InputSource::PointerDown(at);
             s.holding = true;

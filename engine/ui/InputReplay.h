@@ -16,7 +16,11 @@
 //                                     onto the centre of the node <to> (looked up
 //                                     as the finger moves: a menu the press opens,
 //                                     say) and release there <held> seconds after
-//                                     the press
+//                                     the press; <path> written
+//                                     "<node>@<over>" presses <node> where the
+//                                     centre of the node <over> lies (a control
+//                                     beneath an overlay that passes the finger
+//                                     on to it)
 //   <seconds> key escape|s            press a device key
 //   <seconds> gone <path>             wait until no node at <path> is shown
 //                                     (a loading page, say)
@@ -48,6 +52,7 @@ public:
         Kind kind = Kind::Tap;
         std::string path;  // tap, drag, hold, slide, gone and shown
         std::string to;    // slide: the node the finger is released on
+        std::string over;  // slide: the node whose centre is pressed (empty: the node's own)
         bool optional = false;
         float dx = 0.0f, dy = 0.0f;
         float held = 0.0f;  // hold and slide

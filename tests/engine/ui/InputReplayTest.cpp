@@ -1,7 +1,8 @@
 // The input replay: its step lines, a held stick that stays down across
 // frames, a tap that waits while its node is covered, a wait for a node to go
-// or to show, a slide onto another node, steps a run may pass over, a tap on
-// whichever of two nodes can be pressed.
+// or to show, a slide onto another node, a slide pressed where another node
+// lies, steps a run may pass over, a tap on whichever of two nodes can be
+// pressed.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -163,6 +164,44 @@ TEST_F(Replay, ATapOnPathsApartPressesTheFirstNodeThatIsReady) {
     EXPECT_TRUE(InputReplay::Done());
     EXPECT_EQ(copied, 1);
     EXPECT_EQ(real, 1);
+}
+
+TEST_F(Replay, ASlidePressedOverAnotherNodeLandsWhereThatNodeLiesAndFirstMovesALittle) {
+    // Read: "<node>@<over>" names both nodes; a side left empty refuses the line.
+    const std::vector<InputReplay::Step> read =
+        InputReplay::Parse("0 slide overlay/end@team/avatar overlay/end 0.5\n0 slide overlay/end@ x 1\n0 slide @team x 1\n");
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].path, "overlay/end");
+    EXPECT_EQ(read[0].over, "team/avatar");
+
+    Ref<SceneObject> team = Layer("team", 0, "avatar", true);
+    dynamic_cast<RectTransform*>(team->FindChild("avatar")->transform())->SetAnchoredPosition({-400.0f, -200.0f});
+    Ref<SceneObject> overlay = Layer("overlay", 5, "end", true);
+    auto* end = dynamic_cast<RectTransform*>(overlay->FindChild("end")->transform());
+    InputReplay::StartSteps(read);
+    for (int i = 0; i < 5; ++i) Frame();
+    // Where the avatar lies (240, 160) the overlay's node is not: a press
+    // there would miss it, so the slide waits.
+    EXPECT_EQ(InputReplay::Played(), 0);
+    EXPECT_FALSE(InputSource::pointerPressed());
+    end->SetSizeDelta({1280.0f, 720.0f});
+    std::vector<Vector2> held;
+    for (int i = 0; i < 60 && !InputReplay::Done(); ++i) {
+        Frame();
+        if (InputSource::pointerPressed()) held.push_back(InputSource::pointerPosition());
+    }
+    EXPECT_TRUE(InputReplay::Done());
+    ASSERT_GE(held.size(), 3u);
+    EXPECT_NEAR(held[0].x, 240.0f, 0.01f);
+    EXPECT_NEAR(held[0].y, 160.0f, 0.01f);
+    // The first move is a short one toward the end, past the drag threshold.
+    EXPECT_NEAR(Vector2::Distance(held[0], held[1]), 12.0f, 0.01f);
+    EXPECT_GT(held[1].x, held[0].x);
+    EXPECT_GT(held[1].y, held[0].y);
+    Frame();
+    EXPECT_FALSE(InputSource::pointerPressed());
+    EXPECT_FLOAT_EQ(InputSource::pointerPosition().x, 640.0f);
+    EXPECT_FLOAT_EQ(InputSource::pointerPosition().y, 360.0f);
 }
 
 }  // namespace
