@@ -12,10 +12,11 @@
 # chooses a world server and, on a first run, names, dresses and creates a
 # character; then the main scene and the hub and, on a first run, from the hub
 # the world map, a stage of the forest, its field and a battle there, the stage's
-# result and the way home to the hub. The road's lines for the guided
-# tutorial's lessons (the opening battle's, the hub's screen, hero mission and
-# formation lessons) are passed over where no lesson runs, as the sample ships
-# no tutorial manager yet. The server keeps the
+# result and the way home to the hub. On a first run the guided tutorial's
+# lessons play on the way (the opening battle's, the hub's screen lesson, the
+# hero mission, the formation and the first map), and the road taps and slides
+# through them; where no lesson runs their lines are passed over. The server
+# keeps the
 # characters made in build/release/sampleserver/characters.json and the client
 # its preferences in build/release/tzdata, so a second run logs straight in.
 # When the server cannot listen (a port is taken, say) it stops with the
@@ -25,7 +26,8 @@
 # one line for each scene, screen, window and server event as it happens; its
 # last line says how many frames ran, the scene it reached, whether the opening
 # battle was played, whether it logged in, whether it made a character, whether
-# the hub is open, which map stage it played and how its battle ended, how many server events it received and how many asset loads
+# the hub is open, which map stage it played and how its battle ended, which
+# tutorials ran, how many server events it received and how many asset loads
 # failed. Its exit status is the script's.
 set -euo pipefail
 cd "$(dirname "$0")/.."

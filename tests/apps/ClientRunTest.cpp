@@ -122,7 +122,7 @@ TEST(ClientRun, TheSampleRunCreatesACharacterAndASecondRunLogsStraightIn) {
     EXPECT_EQ(LastLine(first.output),
               "tzclient: 3600 frames run, scene \"s099_1\" reached, the opening battle played, logged in (world "
               "server entered), a character created, the hub open, stage 1010 \"Forest Path\" played, the battle "
-              "won" +
+              "won, tutorials run: novice_fight, uinovice_menu, mission_hero, team_formation, map_1010" +
                   Counts(first.output))
         << first.output;
     // The new character gets the whole login sync: a first session runs the

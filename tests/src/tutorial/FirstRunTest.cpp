@@ -28,6 +28,7 @@
 #include "core/EventNote.h"
 #include "data/local/CharacterManager.h"
 #include "data/local/GlobalPlayerSetting.h"
+#include "data/player/CharData.h"
 #include "data/player/DB.h"
 #include "data/player/HeroDB.h"
 #include "data/player/HeroData.h"
@@ -313,6 +314,35 @@ TEST_F(FirstRunHub, TheScreenLessonThenTheFirstRollPlayByTheirOwnObjects) {
     Wait(2.0f);
     EXPECT_EQ(PartObject()->name(), "Part2");
     EXPECT_TRUE(Looked(TakeRequests()).empty());
+}
+
+// The login reward is asked for once no lesson runs and none is due; while a
+// lesson runs, the hub's check sends nothing.
+TEST_F(FirstRunHub, TheLoginRewardIsAskedForOnlyWhenNoLessonRunsOrIsDue) {
+    ASSERT_TRUE(MakeManager());
+    GlobalPlayerSetting::instance()->UpdateUINoviceStatus(1, true);  // the hub's screen lesson was seen
+    for (ENoviceType type : {ENoviceType::eNT_FirstRoll, ENoviceType::eNT_MissionHero, ENoviceType::eNT_TeamFormation,
+                             ENoviceType::eNT_Map1010})
+        State(type).m_isLooked = true;
+    OpenHub();
+    ASSERT_TRUE(m_Hub);
+    Wait(0.3f);
+    std::shared_ptr<CharData> character = CharacterManager::GetCharData();
+    ASSERT_TRUE(character);
+    character->SetServerCheckPass(true);
+    ASSERT_TRUE(m_Tutorial->m_endTeaching);
+    ASSERT_EQ(CharacterManager::GetCanUseNoviceTeaching(), ENoviceType::eNT_None);
+    TakeRequests();
+    EventNote::Invoke(EventKeys::CHECK_LOGIN_REWARD);
+    std::vector<std::string> sent = TakeRequests();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "UILoginRewardCheck()"), 1);
+
+    // A lesson running: nothing asked.
+    State(ENoviceType::eNT_Map1010).m_isLooked = false;
+    EXPECT_EQ(CharacterManager::GetCanUseNoviceTeaching(), ENoviceType::eNT_Map1010);
+    EventNote::Invoke(EventKeys::CHECK_LOGIN_REWARD);
+    sent = TakeRequests();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "UILoginRewardCheck()"), 0);
 }
 
 // The formation lesson's drag on the sample's team screen: a lesson of one

@@ -48,7 +48,7 @@ void TutorialFixture::AddTables(tztest::TestTables& tables) {
 }
 
 NoviceTeachingManager* TutorialFixture::MakeManager() {
-    std::ifstream in(std::string(TZ_SOURCE_DIR) + "/tests/fixtures/tutorial/NoviceTeachingManager.json");
+    std::ifstream in(std::string(TZ_SOURCE_DIR) + "/content/sample/resources/NoviceTeachingManager.json");
     std::stringstream text;
     text << in.rdbuf();
     const nlohmann::json prefab = nlohmann::json::parse(text.str());
