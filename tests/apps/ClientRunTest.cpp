@@ -99,12 +99,13 @@ TEST(ClientRun, TheLastLineSaysWhatRan) {
 // "FakeBattle", its stage and battle, then "Login" with the first fight
 // recorded), then the sample's main road (log in, choose a server, name,
 // dress and create a character, the creation cutscene), reaches the main
-// scene with the hub, goes on from the hub through the world map and a
-// stage's entry window to the field stage and its battle, which the team
-// wins, then the stage's closing dialog, its result and, from the result's
-// close, home to the hub, and ends cleanly at its frame limit, with one line for
-// each scene, screen and server event on the way. A second run on the same
-// data logs straight in.
+// scene with the hub, where the guided tutorial's lessons play (the
+// formation lesson opens the formation screen; the first-map lesson's world
+// button enters the first stage at once), goes on to the field stage and its
+// battle, which the team wins, then the stage's closing dialog, its result
+// and, from the result's close, home to the hub, and ends cleanly at its frame
+// limit, with one line for each scene, screen and server event on the way. A
+// second run on the same data logs straight in.
 TEST(ClientRun, TheSampleRunCreatesACharacterAndASecondRunLogsStraightIn) {
     tztest::TempDir dir;
     SampleServerProcess server;
@@ -137,8 +138,8 @@ TEST(ClientRun, TheSampleRunCreatesACharacterAndASecondRunLogsStraightIn) {
                              "tzclient: scene \"Login\" loaded", "tzclient: server event 6 eGetWorldServerList",
                              "tzclient: scene \"CreatePlayer\" loaded", "tzclient: screen \"ui_create_ver03\" opened",
                              "tzclient: server event 15 eWorldServerMirgationEnd", "tzclient: scene \"Main\" loaded",
-                             "tzclient: screen \"ui_map\" opened", "tzclient: screen \"ui_map_stage\" opened",
-                             "tzclient: window \"window_go\" opened", "tzclient: scene \"map_forest01\" loaded",
+                             "tzclient: screen \"ui_team\" opened", "tzclient: screen \"ui_team\" closed",
+                             "tzclient: scene \"map_forest01\" loaded",
                              "tzclient: screen \"ui_map_scene\" opened", "tzclient: screen \"ui_dialog\" opened",
                              "tzclient: screen \"ui_dialog\" closed", "tzclient: screen \"ui_reward\" opened",
                              "tzclient: screen \"ui_reward\" closed", "tzclient: scene \"s099_1\" loaded"}) {
