@@ -270,7 +270,8 @@ TEST_F(Arena, AnIncompleteTeamSendsNothingLetsTheGuardGoAndTellsThePlayer) {
     SetTeam10({1001, 1002, 1003});
     PvpMainUI* screen = OpenArena();
     ASSERT_NE(screen, nullptr);
-    EXPECT_TRUE(Usable(screen, "bottom/btn_start")) << "three heroes are not an empty team";
+    // The start waits for the arena keys, which can come after the ranking.
+    EXPECT_TRUE(Net([screen] { return Usable(screen, "bottom/btn_start"); })) << "three heroes are not an empty team";
     Sent();
     ASSERT_TRUE(Press(screen, "bottom/btn_start"));
     Arrive();
