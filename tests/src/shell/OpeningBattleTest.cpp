@@ -37,6 +37,7 @@
 #include "shell/ClientWiring.h"
 #include "shell/StartGame.h"
 #include "support/PackedLoader.h"
+#include "support/KeptScreens.h"
 #include "support/RequestRecorder.h"
 #include "ui/framework/MainUI.h"
 
@@ -59,15 +60,7 @@ protected:
         ClientWiring::WireProviders();
         native::SdkDevice::PowerOn();
         GlobalPlayerSetting::instance()->SetAutoBattle(true);
-        std::ifstream in(kResources + "/UI/UIManager.json");
-        engine::Ref<engine::SceneObject> screens =
-            engine::ObjectTemplate::Instantiate(nlohmann::json::parse(in), nullptr, false);
-        ASSERT_TRUE(screens);
-        screens->SetName("UIManager");
-        engine::Object::DontDestroyOnLoad(screens.get());
-        engine::Ref<engine::SceneObject> events = engine::SceneObject::Create("EventSystem");
-        events->AddComponent<engine::EventSystem>();
-        engine::Object::DontDestroyOnLoad(events.get());
+        ASSERT_TRUE(tztest::KeepScreenManagerAndEvents());
         CharacterManager::instance();
         if (!DB::IsValid()) QueryDB::instance()->gameObject()->AddComponent<DB>();
         engine::SceneManager::RegisterBuilder("Login", [](engine::Scene) {});

@@ -66,6 +66,7 @@
 #include "shell/StartGame.h"
 #include "stage/BattleStageAdapt.h"
 #include "support/PackedLoader.h"
+#include "support/KeptScreens.h"
 #include "support/RequestRecorder.h"
 #include "tutorial/NoviceTeachingEndItem.h"
 #include "tutorial/NoviceTeachingManager.h"
@@ -111,15 +112,7 @@ protected:
         ClientWiring::WireProviders();
         native::SdkDevice::PowerOn();
         GlobalPlayerSetting::instance();
-        std::ifstream in(kResources + "/UI/UIManager.json");
-        engine::Ref<engine::SceneObject> screens =
-            engine::ObjectTemplate::Instantiate(nlohmann::json::parse(in), nullptr, false);
-        ASSERT_TRUE(screens);
-        screens->SetName("UIManager");
-        engine::Object::DontDestroyOnLoad(screens.get());
-        engine::Ref<engine::SceneObject> events = engine::SceneObject::Create("EventSystem");
-        events->AddComponent<engine::EventSystem>();
-        engine::Object::DontDestroyOnLoad(events.get());
+        ASSERT_TRUE(tztest::KeepScreenManagerAndEvents());
         CharacterManager::instance();
         if (!DB::IsValid()) QueryDB::instance()->gameObject()->AddComponent<DB>();
         // The start-up object's services: the battle pause among them.

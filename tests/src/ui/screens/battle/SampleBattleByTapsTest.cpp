@@ -57,6 +57,7 @@
 #include "engine/ui/RectTransform.h"
 #include "shell/ClientWiring.h"
 #include "support/PackedLoader.h"
+#include "support/KeptScreens.h"
 #include "support/RequestRecorder.h"
 #include "ui/framework/MainUI.h"
 #include "ui/screens/battle/TurnBattleUI.h"
@@ -86,18 +87,10 @@ protected:
         StartRequestRecorder();
         ClientWiring::WireProviders();
         GlobalPlayerSetting::instance();
-        std::ifstream in(TZ_SOURCE_DIR "/content/sample/resources/UI/UIManager.json");
-        const nlohmann::json manager = nlohmann::json::parse(in);
-        // The screen manager lives for the run, as the start-up makes it.
-        engine::Ref<engine::SceneObject> screens = engine::ObjectTemplate::Instantiate(manager, nullptr, false);
-        ASSERT_TRUE(screens);
-        screens->SetName("UIManager");
-        engine::Object::DontDestroyOnLoad(screens.get());
+        // The screen manager lives for the run, as the start-up makes it, and
+        // the taps' event system is kept across the stage's scene loads.
+        ASSERT_TRUE(tztest::KeepScreenManagerAndEvents());
         ASSERT_NE(TzUI::MainUI::main(), nullptr);
-        // The taps' event system, kept across the stage's scene loads.
-        engine::Ref<engine::SceneObject> events = engine::SceneObject::Create("EventSystem");
-        events->AddComponent<engine::EventSystem>();
-        engine::Object::DontDestroyOnLoad(events.get());
         CharacterManager::instance();
         if (!DB::IsValid()) QueryDB::instance()->gameObject()->AddComponent<DB>();
         EventNote::Add(EventKeys::BATTLE_RESULT, m_OnResult);
