@@ -245,6 +245,12 @@ inline constexpr bool kShortArg = (std::is_integral_v<T> && !std::is_same_v<T, b
 
 inline constexpr size_t kShortRoom = 64;
 
+// GCC's object-size checks lose the room test below once the call is
+// inlined at a literal and warn of writes past `buf` that cannot happen.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wrestrict"
 // A literal read when built, written into `buf` (kShortRoom bytes). False
 // when the result is longer, or for an argument index past the arguments or
 // a kind the short forms do not write: such a call goes the way of a format
@@ -298,6 +304,7 @@ inline constexpr size_t kShortRoom = 64;
     size = n + tail;
     return true;
 }
+#pragma GCC diagnostic pop
 
 }  // namespace format_detail
 

@@ -32,9 +32,11 @@ int AtLeastZero(int value) { return value < 0 ? 0 : value; }
 void LogDefenceBonus(int uid, int percent, int flat) {
     char line[64];
     char* at = line;
-    const auto text = [&at](std::string_view part) {
-        std::memcpy(at, part.data(), part.size());
-        at += part.size();
+    const auto text = [&at, &line](std::string_view part) {
+        const size_t room = static_cast<size_t>(line + sizeof line - at);
+        const size_t size = part.size() < room ? part.size() : room;
+        std::memcpy(at, part.data(), size);
+        at += size;
     };
     const auto number = [&at, &line](int value) { at = std::to_chars(at, line + sizeof line, value).ptr; };
     text("Bio:");

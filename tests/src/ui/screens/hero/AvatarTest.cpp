@@ -85,7 +85,9 @@ TEST_F(Avatar, EachSourceGivesItsLevelStarsAndIcon) {
         EXPECT_EQ(avatar->LitStars(), c.lit) << c.what;
         EXPECT_EQ(avatar->LitAwakeStars(), c.litAwake) << c.what;
         EXPECT_EQ(avatar->ShownStars() + avatar->ShownAwakeStars(), 5) << c.what << ": one row of five shows";
-        if (!c.icon.empty()) EXPECT_EQ(avatar->HeroIconName, c.icon) << c.what;
+        if (!c.icon.empty()) {
+            EXPECT_EQ(avatar->HeroIconName, c.icon) << c.what;
+        }
     }
     // A derived record is not a gacha record; a hero the player lacks fails.
     ElementAvatar* wrong = Make();
