@@ -16,8 +16,8 @@
 
 namespace {
 
-// The sort key of a hero; earn times compare as unsigned, so they are
-// widened before they meet the signed keys.
+// The sort key of a hero, an int or an unsigned int value; earn times
+// compare as unsigned, so they are widened before they meet the signed keys.
 int64_t SortKey(const HeroData& hero, int sortType) {
     switch (static_cast<ESortHeroType>(sortType)) {
         case ESortHeroType::eSGT_Star: return hero.Star();
@@ -33,6 +33,12 @@ int64_t SortKey(const HeroData& hero, int sortType) {
         default: return 0;
     }
 }
+
+// Stores up to this long are put in order by one comparison sort of one
+// number per hero (SortShortStore): there the buckets' fixed passes
+// (clearing and summing about twice as many buckets as keys) and the
+// bounds pass before them cost more than they save.
+constexpr size_t kShortStore = 64;
 
 // Orders the keys (each at least `least` and at most `least + span`),
 // lowest first or, `descending`, highest first; equal keys by position.
@@ -93,8 +99,9 @@ struct OrderedHeroes {
 
     const uint64_t* at;
     const std::shared_ptr<HeroData>* heroes;
+    uint64_t positionMask = UINT32_MAX;  // the bits of a number that hold its position
 
-    reference operator*() const { return heroes[*at & UINT32_MAX]; }
+    reference operator*() const { return heroes[*at & positionMask]; }
     OrderedHeroes& operator++() {
         ++at;
         return *this;
@@ -102,6 +109,34 @@ struct OrderedHeroes {
     difference_type operator-(const OrderedHeroes& other) const { return at - other.at; }
     bool operator==(const OrderedHeroes& other) const { return at == other.at; }
 };
+
+// The heroes of the job (all: kAll) of a short store (at most
+// kShortStore) ordered by their keys, lowest first or, `descending`,
+// highest first; equal keys by position. Every key is an int or an
+// unsigned int value, so one number per hero holds its key above the lowest
+// int (33 bits; turned for a descending order) above its position (31
+// bits), read in the same pass as the key, and one plain sort of the
+// numbers orders by key and then by position: no bounds are needed.
+template <bool kAll, class KeyOf>
+std::vector<std::shared_ptr<HeroData>> SortShortStore(const std::shared_ptr<HeroData>* heroes, size_t stored,
+                                                      EBioJobType jobType, bool descending, KeyOf keyOf) {
+    constexpr int kPositionBits = 31;
+    constexpr uint64_t kMostKey = (uint64_t{1} << 33) - 1;
+    uint64_t numbers[kShortStore];
+    size_t count = 0;
+    for (size_t i = 0; i < stored; ++i) {
+        const HeroData& hero = *heroes[i];
+        if constexpr (!kAll)
+            if (hero.JobType != jobType) continue;
+        uint64_t k = static_cast<uint64_t>(keyOf(hero) - INT32_MIN);
+        if (descending) k = kMostKey - k;
+        numbers[count++] = k << kPositionBits | i;
+    }
+    std::sort(numbers, numbers + count);
+    const uint64_t mask = (uint64_t{1} << kPositionBits) - 1;
+    return std::vector<std::shared_ptr<HeroData>>(OrderedHeroes{numbers, heroes, mask},
+                                                  OrderedHeroes{numbers + count, heroes, mask});
+}
 
 }  // namespace
 
@@ -157,6 +192,21 @@ std::vector<std::shared_ptr<HeroData>> HeroDB::GetHeroBySort(EBioJobType jobType
     const bool all = jobType == eBJT_None;
     const size_t stored = m_Order.size();
     const std::shared_ptr<HeroData>* heroes = m_Order.data();
+    const bool powers = sortType == static_cast<int>(ESortHeroType::eSGT_Force) && power.usable;
+    const auto powerOf = [&power](const HeroData& hero) -> int64_t {
+        return power.PowerOf(hero.HeroPowerAttr, hero.JobType);
+    };
+    const auto keyOf = [&power, sortType](const HeroData& hero) -> int64_t {
+        return sortType == static_cast<int>(ESortHeroType::eSGT_Force) ? hero.Power(power) : SortKey(hero, sortType);
+    };
+    if (stored <= kShortStore) {
+        const bool descending = seq == eSST_Down;
+        if (powers)
+            return all ? SortShortStore<true>(heroes, stored, jobType, descending, powerOf)
+                       : SortShortStore<false>(heroes, stored, jobType, descending, powerOf);
+        return all ? SortShortStore<true>(heroes, stored, jobType, descending, keyOf)
+                   : SortShortStore<false>(heroes, stored, jobType, descending, keyOf);
+    }
     // The keys, then their packed and their ordered numbers and room for
     // the sort; the positions of the job's heroes (all heroes: each key's
     // own).
@@ -188,12 +238,10 @@ std::vector<std::shared_ptr<HeroData>> HeroDB::GetHeroBySort(EBioJobType jobType
             keys[count++] = static_cast<uint64_t>(key);
         }
     };
-    if (sortType == static_cast<int>(ESortHeroType::eSGT_Force) && power.usable)
-        readKeys([&power](const HeroData& hero) -> int64_t { return power.PowerOf(hero.HeroPowerAttr, hero.JobType); });
+    if (powers)
+        readKeys(powerOf);
     else
-        readKeys([&power, sortType](const HeroData& hero) -> int64_t {
-            return sortType == static_cast<int>(ESortHeroType::eSGT_Force) ? hero.Power(power) : SortKey(hero, sortType);
-        });
+        readKeys(keyOf);
     const auto position = [&](size_t i) -> uint64_t { return all ? i : picked[i]; };
     if (count == 0) return {};
     const uint64_t span = static_cast<uint64_t>(most) - static_cast<uint64_t>(least);

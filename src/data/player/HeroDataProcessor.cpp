@@ -166,16 +166,16 @@ HeroDataProcessor::PowerParameters HeroDataProcessor::PowerParameters::Read() {
     const ParameterQueryTable* parameters = QueryDB::Parameter();
     if (parameters == nullptr) return p;
     const EParamIndex factorRows[4] = {e17_HeroCalc_Def, e18_HeroCalc_Melee, e19_HeroCalc_Remote, e20_HeroCalc_Heal};
-    // Each row is looked up once, then read where it was found.
-    const ParameterQueryRow* limit = parameters->FindDataByID(static_cast<int>(e307_BattleActionPointLimit));
-    if (limit == nullptr) return p;
-    const ParameterQueryRow* factors[4] = {};
-    for (int i = 0; i < 4; ++i)
-        if ((factors[i] = parameters->FindDataByID(static_cast<int>(factorRows[i]))) == nullptr) return p;
-    if (!parameters->GetFloatValue(*limit, p.actionPointLimit)) return p;
+    // Each row is found once, with its number as read at load.
+    bool isFloat = false;
+    if (!parameters->FindFloatValue(e307_BattleActionPointLimit, p.actionPointLimit, isFloat)) return p;
+    const bool limitIsFloat = isFloat;
+    for (int i = 0; i < 4; ++i) {
+        if (!parameters->FindFloatValue(factorRows[i], p.factors[i], isFloat)) return p;
+        if (!isFloat) p.factors[i] = 0.0f;
+    }
+    if (!limitIsFloat) return p;
     p.speedLimit = engine::SaturateToInt(p.actionPointLimit);
-    for (int i = 0; i < 4; ++i)
-        if (!parameters->GetFloatValue(*factors[i], p.factors[i])) p.factors[i] = 0.0f;
     p.usable = true;
     return p;
 }

@@ -2,6 +2,8 @@
 
 #include "data/tables/QueryDataTool.h"
 
+#include <algorithm>
+
 namespace {
 // A plain number ("12", "-3", "0.25": an optional minus sign, digits and at
 // most one point between digits, at most nine digits in all) read both ways
@@ -64,7 +66,35 @@ bool ParameterQueryTable::RuntimeInitQueryTable() {
         parsed.isInt = QueryDataTool::ParseInt(text, parsed.intValue);
         parsed.isFloat = QueryDataTool::ParseFloat(text, parsed.floatValue);
     }
+    int listed = 0;
+    for (const ParameterQueryRow& row : m_TableData)
+        if (row.m_ID >= 0 && row.m_ID < kListedIDs) listed = std::max(listed, row.m_ID + 1);
+    m_PlaceOfID.assign(static_cast<size_t>(listed), -1);
+    for (const ParameterQueryRow& row : m_TableData) {
+        if (row.m_ID < 0 || row.m_ID >= kListedIDs) continue;
+        int32_t& place = m_PlaceOfID[static_cast<size_t>(row.m_ID)];
+        if (place >= 0) continue;
+        if (const ParameterQueryRow* found = FindDataByID(row.m_ID))
+            place = static_cast<int32_t>(found - m_TableData.data());
+    }
     return result;
+}
+
+bool ParameterQueryTable::FindFloatValue(EParamIndex index, float& value, bool& isFloat) const {
+    const int id = static_cast<int>(index);
+    value = 0.0f;
+    isFloat = false;
+    if (m_Parsed.size() == m_TableData.size() && !m_TableData.empty() && id >= 0 && id < kListedIDs) {
+        if (static_cast<size_t>(id) >= m_PlaceOfID.size() || m_PlaceOfID[static_cast<size_t>(id)] < 0) return false;
+        const ParsedText& parsed = m_Parsed[static_cast<size_t>(m_PlaceOfID[static_cast<size_t>(id)])];
+        value = parsed.floatValue;
+        isFloat = parsed.isFloat;
+        return true;
+    }
+    const ParameterQueryRow* row = FindDataByID(id);
+    if (row == nullptr) return false;
+    isFloat = GetFloatValue(*row, value);
+    return true;
 }
 
 const ParameterQueryTable::ParsedText* ParameterQueryTable::ParsedOf(const ParameterQueryRow& row) const {

@@ -1,6 +1,7 @@
 #pragma once
 // The parameter table: every tunable number of the game rules, as text, one
 // row per EParamIndex value.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ public:
     bool GetFloatValue(EParamIndex index, float& value) const;
     // The same for a row of this table already found (FindDataByID).
     bool GetFloatValue(const ParameterQueryRow& row, float& value) const;
+    // Whether the table has the parameter's row (nothing logged), and that
+    // row's text as a number into `value` (`isFloat` false with 0 when it is
+    // not one). A table as loaded answers from a list by id, without a lookup.
+    bool FindFloatValue(EParamIndex index, float& value, bool& isFloat) const;
     // The row's raw text; empty when missing.
     const TableText& GetString(EParamIndex index) const;
     // Entry `type` of the hero chart scales; 0 outside the list.
@@ -51,6 +56,10 @@ private:
         bool isFloat = false;
     };
     std::vector<ParsedText> m_Parsed;
+    // The position of the row the dictionary finds for each id below
+    // kListedIDs (-1: none), made at load with m_Parsed and read while that is.
+    static constexpr int kListedIDs = 4096;
+    std::vector<int32_t> m_PlaceOfID;
 
     const ParameterQueryRow& RowOrError(EParamIndex index) const;
     // What load read from that row; null for a row not among the loaded ones.

@@ -72,6 +72,53 @@ protected:
         return ids;
     }
 
+    // Files `count` heroes made from heroes 5 (heal), 6 (melee) and 7 (heal)
+    // at the table's levels and three stars under ids from `firstID` on (an
+    // id without rows keeps the attributes computed before): many equal keys.
+    static std::vector<std::shared_ptr<HeroData>> AddVaried(int count, int firstID, uint32_t (*earnTime)(int)) {
+        const int levels[] = {1, 5, 10, 20};
+        std::vector<std::shared_ptr<HeroData>> added;
+        for (int i = 0; i < count; ++i) {
+            auto hero = std::make_shared<HeroData>(1, 0, 5 + i % 3, levels[(i / 3) % 4], 1 + (i / 12) % 3, earnTime(i));
+            hero->SetID(firstID + i);
+            EXPECT_TRUE(Heroes().AddHeroData(hero));
+            added.push_back(hero);
+        }
+        return added;
+    }
+
+    // Every owned hero list of all jobs and of the heal job, both ways, by
+    // level, star, power and earn time, against a stable sort of `added`.
+    static void ExpectSortedLikeAStableSort(const std::vector<std::shared_ptr<HeroData>>& added) {
+        struct Key {
+            ESortHeroType sortType;
+            int64_t (*of)(const HeroData&);
+        };
+        const Key keys[] = {
+            {ESortHeroType::eSGT_Level, [](const HeroData& h) -> int64_t { return h.Lv(); }},
+            {ESortHeroType::eSGT_Star, [](const HeroData& h) -> int64_t { return h.Star(); }},
+            {ESortHeroType::eSGT_Force, [](const HeroData& h) -> int64_t { return h.Power(); }},
+            {ESortHeroType::eSGT_GotTime, [](const HeroData& h) -> int64_t { return h.EarnTime; }},
+        };
+        for (const EBioJobType job : {eBJT_None, eBJT_Heal})
+            for (const int seq : {eSST_Up, eSST_Down})
+                for (const Key& key : keys) {
+                    std::vector<std::shared_ptr<HeroData>> expected;
+                    for (const auto& hero : added)
+                        if (job == eBJT_None || hero->JobType == job) expected.push_back(hero);
+                    std::stable_sort(expected.begin(), expected.end(), [&](const auto& a, const auto& b) {
+                        return seq == eSST_Up ? key.of(*a) < key.of(*b) : key.of(*a) > key.of(*b);
+                    });
+                    EXPECT_EQ(Ids(Heroes().GetHeroBySort(job, seq, key.sortType)), Ids(expected))
+                        << added.size() << " heroes, " << job << " " << seq << " " << static_cast<int>(key.sortType);
+                }
+    }
+
+    // Earn times with ties and both ends of the unsigned range.
+    static uint32_t TiedEarnTime(int i) {
+        return i % 5 == 0 ? UINT32_MAX : i % 5 == 1 ? 0u : static_cast<uint32_t>(i / 3) * 286331153u;
+    }
+
     TestTables m_Tables{m_Dir.File("db")};
 };
 
@@ -153,41 +200,11 @@ TEST_F(StoresWithFactors, PowerParametersReadOnceGiveEachHerosOwnPower) {
 }
 
 TEST_F(Stores, ALongHeroListSortsLikeAStableSortOfItsKeys) {
-    // 300 heroes made from heroes 5 (heal), 6 (melee) and 7 (heal) at the
-    // table's levels and three stars, each filed under an id of its own (an
-    // id without rows keeps the attributes computed before): many equal
-    // keys, and earn times across the whole unsigned range.
-    const int levels[] = {1, 5, 10, 20};
-    std::vector<std::shared_ptr<HeroData>> added;
-    for (int i = 0; i < 300; ++i) {
-        auto hero = std::make_shared<HeroData>(1, 0, 5 + i % 3, levels[(i / 3) % 4], 1 + (i / 12) % 3,
-                                               static_cast<uint32_t>(i) * 14316557u);
-        hero->SetID(1000 + i);
-        ASSERT_TRUE(Heroes().AddHeroData(hero));
-        added.push_back(hero);
-    }
-    struct Key {
-        ESortHeroType sortType;
-        int64_t (*of)(const HeroData&);
-    };
-    const Key keys[] = {
-        {ESortHeroType::eSGT_Level, [](const HeroData& h) -> int64_t { return h.Lv(); }},
-        {ESortHeroType::eSGT_Star, [](const HeroData& h) -> int64_t { return h.Star(); }},
-        {ESortHeroType::eSGT_Force, [](const HeroData& h) -> int64_t { return h.Power(); }},
-        {ESortHeroType::eSGT_GotTime, [](const HeroData& h) -> int64_t { return h.EarnTime; }},
-    };
-    for (const EBioJobType job : {eBJT_None, eBJT_Heal})
-        for (const int seq : {eSST_Up, eSST_Down})
-            for (const Key& key : keys) {
-                std::vector<std::shared_ptr<HeroData>> expected;
-                for (const auto& hero : added)
-                    if (job == eBJT_None || hero->JobType == job) expected.push_back(hero);
-                std::stable_sort(expected.begin(), expected.end(), [&](const auto& a, const auto& b) {
-                    return seq == eSST_Up ? key.of(*a) < key.of(*b) : key.of(*a) > key.of(*b);
-                });
-                EXPECT_EQ(Ids(Heroes().GetHeroBySort(job, seq, key.sortType)), Ids(expected))
-                    << job << " " << seq << " " << static_cast<int>(key.sortType);
-            }
+    // 300 heroes: many equal keys, and earn times across the whole unsigned
+    // range.
+    const std::vector<std::shared_ptr<HeroData>> added =
+        AddVaried(300, 1000, [](int i) { return static_cast<uint32_t>(i) * 14316557u; });
+    ExpectSortedLikeAStableSort(added);
     EXPECT_GT(added[299]->Power(), added[0]->Power() + 255);  // the power key spans more than a byte
 
     // Keys crowded together far below one large key, added highest first.
@@ -196,6 +213,49 @@ TEST_F(Stores, ALongHeroListSortsLikeAStableSortOfItsKeys) {
     for (int i = 299; i >= 0; --i) up.push_back(1000 + i);
     EXPECT_EQ(Ids(Heroes().GetHeroBySort(eBJT_None, eSST_Up, ESortHeroType::eSGT_GotTime)), up);
     EXPECT_EQ(Ids(Heroes().GetHeroBySort(eBJT_None, eSST_Down, ESortHeroType::eSGT_GotTime)), Ids(added));
+}
+
+// Short stores are sorted in a way of their own, long ones by buckets: both
+// give a stable sort's order at each size about the border, with the power
+// read per hero (Stores) and over parameters read once (StoresWithFactors).
+TEST_F(Stores, HeroListsAboutTheShortStoreBorderSortLikeAStableSort) {
+    for (const int count : {1, 2, 12, 63, 64, 65, 130}) {
+        Heroes().Clear();
+        ExpectSortedLikeAStableSort(AddVaried(count, 1000, TiedEarnTime));
+    }
+}
+
+TEST_F(StoresWithFactors, HeroListsAboutTheShortStoreBorderSortLikeAStableSort) {
+    ASSERT_TRUE(HeroDataProcessor::PowerParameters::Read().usable);
+    for (const int count : {1, 2, 12, 63, 64, 65, 130}) {
+        Heroes().Clear();
+        ExpectSortedLikeAStableSort(AddVaried(count, 1000, TiedEarnTime));
+    }
+}
+
+// The same heal heroes sorted in a short store and, with melee heroes
+// added after them, in a long one give the same list.
+TEST_F(StoresWithFactors, AShortAndALongStoreSortTheSameHeroesAlike) {
+    AddVaried(48, 1000, TiedEarnTime);
+    const ESortHeroType keys[] = {ESortHeroType::eSGT_Level, ESortHeroType::eSGT_Star, ESortHeroType::eSGT_Force,
+                                  ESortHeroType::eSGT_Hp, ESortHeroType::eSGT_GotTime};
+    std::vector<std::vector<int>> shortLists;
+    for (const int seq : {eSST_Up, eSST_Down})
+        for (const ESortHeroType key : keys) shortLists.push_back(Ids(Heroes().GetHeroBySort(eBJT_Heal, seq, key)));
+    const int levels[] = {1, 5, 10, 20};
+    for (int i = 0; i < 40; ++i) {
+        auto melee = std::make_shared<HeroData>(1, 0, 6, levels[i % 4], 1 + i % 3, 7u);
+        melee->SetID(5000 + i);
+        ASSERT_TRUE(Heroes().AddHeroData(melee));
+    }
+    ASSERT_GT(Heroes().GetHeroNumber(), 64);
+    size_t at = 0;
+    for (const int seq : {eSST_Up, eSST_Down})
+        for (const ESortHeroType key : keys) {
+            EXPECT_EQ(Ids(Heroes().GetHeroBySort(eBJT_Heal, seq, key)), shortLists[at]) << seq << " " << static_cast<int>(key);
+            EXPECT_EQ(shortLists[at].size(), 32u);
+            ++at;
+        }
 }
 
 // Heroes are found by id and listed in the order added, through removals

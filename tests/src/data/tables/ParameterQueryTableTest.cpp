@@ -70,3 +70,35 @@ TEST(ParameterQueryTableTest, HeroChartScalesFollowRowOrder) {
     EXPECT_EQ(Errors("Parse String:bad To Float Faild"), 1);
     EXPECT_EQ(Errors(), 1);
 }
+
+// Finding a row with its number gives what the dictionary and the row's
+// read give: rows with numbers and without, missing ids, an id beyond those
+// listed by id, a repeated id, and a row added after load.
+TEST(ParameterQueryTableTest, FindFloatValueAgreesWithFindingTheRowAndReadingIt) {
+    auto t = Make({{17, "1.5"}, {18, "x"}, {307, " 20 "}, {5000, "2.25"}, {19, "3"}, {19, "4"}, {20, ""}});
+    ParameterQueryRow late;
+    late.m_ID = 21;
+    late.m_Text = "6";
+    const auto expectAgreement = [&t](const char* when) {
+        for (const int id : {0, 1, 16, 17, 18, 19, 20, 21, 22, 307, 308, 4095, 4096, 5000, -3}) {
+            const ParameterQueryRow* row = t->FindDataByID(id);
+            float expected = 0.0f;
+            const bool expectedFloat = row != nullptr && t->GetFloatValue(*row, expected);
+            float value = -1.0f;
+            bool isFloat = true;
+            EXPECT_EQ(t->FindFloatValue(static_cast<EParamIndex>(id), value, isFloat), row != nullptr) << when << " " << id;
+            EXPECT_EQ(isFloat, expectedFloat) << when << " " << id;
+            EXPECT_EQ(value, expected) << when << " " << id;
+        }
+    };
+    expectAgreement("as loaded");
+    float value = 0.0f;
+    bool isFloat = false;
+    EXPECT_TRUE(t->FindFloatValue(static_cast<EParamIndex>(5000), value, isFloat));
+    EXPECT_EQ(value, 2.25f);
+    EXPECT_TRUE(t->FindFloatValue(e307_BattleActionPointLimit, value, isFloat));
+    EXPECT_TRUE(isFloat);
+    EXPECT_EQ(value, 20.0f);
+    t->m_TableData.push_back(late);
+    expectAgreement("a row added");
+}
