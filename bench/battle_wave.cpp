@@ -13,8 +13,11 @@
 //                           in a second play as each attack is entered, the
 //                           clock's own cost taken off and the extra draws
 //                           taken back, so that play is the same battle).
-//                           Counters: "attacks" (attack commands entered),
-//                           "turns", "frames", "waves", "us_per_attack",
+//                           Counters: "attacks" (attack commands entered:
+//                           normal attacks and skills alike; no count of
+//                           turns, as the sample battle is decided by skills,
+//                           which end no turn), "frames", "waves",
+//                           "us_per_attack",
 //                           "allocs_per_attack" (heap allocations from each
 //                           wave's first attack to its last, per attack
 //                           between them: what the battle allocates once its
@@ -145,7 +148,6 @@ void BM_ThreeWaveBattle(benchmark::State& state) {
         attacks += run.attacks;
     }
     state.counters["attacks"] = run.attacks;
-    state.counters["turns"] = run.turns;
     state.counters["waves"] = run.waves;
     state.counters["frames"] = run.frames;
     state.counters["us_per_attack"] = seconds * 1e6 / static_cast<double>(std::max(1LL, attacks));

@@ -114,8 +114,14 @@ void App::Step(float seconds) {
     w.RunStarts();
 
     s.stage = FrameStage::Fixed;
-    for (int guard = 0; guard < 100000 && TimeControl::NextFixedStep(); ++guard) w.RunFixedUpdate();
-    TimeControl::EndFixedSteps();
+    // With no component to step (nothing is attached while none runs), the
+    // fixed time only moves on, by the same steps.
+    if (w.fixedUpdaters.empty()) {
+        TimeControl::SkipFixedSteps(100000);
+    } else {
+        for (int guard = 0; guard < 100000 && TimeControl::NextFixedStep(); ++guard) w.RunFixedUpdate();
+        TimeControl::EndFixedSteps();
+    }
 
     s.stage = FrameStage::Update;
     w.RunUpdate();

@@ -67,6 +67,13 @@ bool TimeControl::NextFixedStep() {
 
 void TimeControl::EndFixedSteps() { S().inFixed = false; }
 
+void TimeControl::SkipFixedSteps(int most) {
+    TimeState& s = S();
+    for (int step = 0; step < most && s.fixedTime + s.fixedDeltaTime <= s.time + 1e-5; ++step)
+        s.fixedTime += s.fixedDeltaTime;
+    s.inFixed = false;
+}
+
 void TimeControl::Reset() { S() = TimeState{}; }
 
 }  // namespace engine

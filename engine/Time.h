@@ -38,6 +38,9 @@ struct TimeControl {
     static void BeginFrame(double unscaledSeconds);
     static bool NextFixedStep();  // advances fixed time by one step if due
     static void EndFixedSteps();
+    // Advances fixed time by every step due (at most `most`), as that many
+    // NextFixedStep calls would: for a frame with nothing to run in them.
+    static void SkipFixedSteps(int most);
     static void Reset();
 };
 

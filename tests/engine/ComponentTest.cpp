@@ -95,6 +95,30 @@ TEST_F(ComponentTest, LifecycleRunsInEngineOrder) {
     EXPECT_FALSE(r);
 }
 
+// A frame with no component to step moves the fixed time on as a frame that
+// steps one does, frame by frame, over frames of uneven lengths.
+TEST_F(ComponentTest, FixedTimeMovesOnAlikeWithAndWithoutAComponentToStep) {
+    const float frames[] = {0.5f, 0.013f, 0.07f, 1.0f / 30.0f, 0.02f, 0.5f, 0.0f, 0.119f, 0.5f, 0.001f};
+    const auto play = [&frames](bool withComponent) {
+        App::ResetWorld();
+        Time::SetFixedDeltaTime(0.02f);
+        Ref<SceneObject> o = SceneObject::Create("O");
+        if (withComponent) o->AddComponent<Recorder>();
+        std::vector<float> fixedTimes;
+        for (int round = 0; round < 20; ++round)
+            for (float frame : frames) {
+                App::Step(frame);
+                EXPECT_FALSE(Time::inFixedTimeStep());
+                fixedTimes.push_back(Time::fixedTime());
+            }
+        App::ResetWorld();
+        return fixedTimes;
+    };
+    const std::vector<float> stepped = play(true);
+    EXPECT_EQ(play(false), stepped);
+    EXPECT_GT(stepped.back(), 35.0f);  // 20 rounds of 1.756 s
+}
+
 TEST_F(ComponentTest, InactiveObjectDefersAwakeAndDisabledComponentDefersStart) {
     Ref<SceneObject> o = SceneObject::Create("O");
     o->SetActive(false);

@@ -140,7 +140,7 @@ bool BattleIdleCommand::ProcessAttrAction(float deltaTime) {
     if (!m_HasAttackAction) {
         if (BattleAttrData* actor = GetCanActionHighAttr()) {
             UDebug::LogFormat("Now Action:{0}", actor->UId);
-            const bool hero = dynamic_cast<BioHeroData*>(actor->BioData.get()) != nullptr;
+            const bool hero = actor->HeroBio() != nullptr;
             if (!hero && MonsterProcessSkill(actor)) return false;
             process->AddAttackCommand(actor, nullptr, false);
             m_HasAttackAction = true;
@@ -163,7 +163,7 @@ void BattleIdleCommand::AutoUseSpell() {
     TurnBattleManager* manager = m_IdleData.m_Manger.get();
     TurnBattleDataBase& database = *m_IdleData.m_DataBase;
     for (BattleAttrData* attr : m_BattleAttrDataList) {
-        BioHeroData* hero = dynamic_cast<BioHeroData*>(attr->BioData.get());
+        BioHeroData* hero = attr->HeroBio();
         if (hero == nullptr) continue;
         const bool own = hero->IsPlayerHero();
         if (own && !autoBattle) continue;

@@ -67,7 +67,7 @@ void BattleNextCommand::Decide() {
         if (database != nullptr && !database->HomeTeam().TeamActor().empty()) {
             const std::vector<BattleAttrData*>& home = database->HomeTeam().TeamActor();
             const int pick = engine::Random::Range(0, static_cast<int>(home.size()));
-            if (auto* hero = dynamic_cast<BioHeroData*>(home[static_cast<std::size_t>(pick)]->BioData.get()))
+            if (auto* hero = home[static_cast<std::size_t>(pick)]->HeroBio())
                 if (viewer != nullptr) viewer->PlayHeroVoice_4(hero->GetHeroID());
         }
         if (manager->WinnerTeam != eBBTT_None) {

@@ -59,7 +59,7 @@ void LogAttackSpell(ESpellClass spellClass) {
 using State = IBattleAttackCommand::EAttackStateFlow;
 
 BioHeroData* HeroOf(BattleAttrData* attr) {
-    return attr != nullptr ? dynamic_cast<BioHeroData*>(attr->BioData.get()) : nullptr;
+    return attr != nullptr ? attr->HeroBio() : nullptr;
 }
 
 }  // namespace

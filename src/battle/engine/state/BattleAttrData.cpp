@@ -113,6 +113,14 @@ BattleAttrData::~BattleAttrData() = default;
 
 TurnBattleManager* BattleAttrData::Manager() const { return m_Manager.get(); }
 
+BioHeroData* BattleAttrData::HeroBio() const {
+    if (BioData.get() != m_HeroBioOf) {
+        m_HeroBioOf = BioData.get();
+        m_HeroBio = HeroOf(BioData);
+    }
+    return m_HeroBio;
+}
+
 // ---- turns ----
 
 void BattleAttrData::StartTurn() {
@@ -222,10 +230,10 @@ bool BattleAttrData::TryGetBaseMaxHp(int& maxHp) {
     return true;
 }
 
-int BattleAttrData::GetAngry() { return HeroOf(BioData) != nullptr ? BioData->NowAngry() : 0; }
+int BattleAttrData::GetAngry() { return HeroBio() != nullptr ? BioData->NowAngry() : 0; }
 
 void BattleAttrData::SetAngry(int angry) {
-    if (HeroOf(BioData) == nullptr) return;
+    if (HeroBio() == nullptr) return;
     BioData->SetNowAngry(angry);
     NotifyAll();
 }
@@ -293,12 +301,12 @@ void BattleAttrData::SetNowTurnViewDamge(int value) {
 
 // ---- rage ----
 
-bool BattleAttrData::CheckAngry() { return HeroOf(BioData) != nullptr && BioData->NowAngry() >= IntParam(e466_MaxAngry); }
+bool BattleAttrData::CheckAngry() { return HeroBio() != nullptr && BioData->NowAngry() >= IntParam(e466_MaxAngry); }
 
-int BattleAttrData::GetAngryTimes() { return HeroOf(BioData) != nullptr ? BioData->AngryTimes : 0; }
+int BattleAttrData::GetAngryTimes() { return HeroBio() != nullptr ? BioData->AngryTimes : 0; }
 
 bool BattleAttrData::CheckAngryTimes() {
-    return HeroOf(BioData) != nullptr && BioData->AngryTimes < IntParam(e467_AwakeSkillTimes);
+    return HeroBio() != nullptr && BioData->AngryTimes < IntParam(e467_AwakeSkillTimes);
 }
 
 // ---- action value ----
@@ -364,7 +372,7 @@ void BattleAttrData::DoComputerTurnDamge() {
     if (total > 0) {
         if (TeamType == eBBTT_AwayTeam)
             if (SBattlePrePareData* battle = Service<ITurnBattleStage>::Get().CurrentBattle()) battle->RecordDamge(total);
-        if (BioHeroData* hero = HeroOf(BioData)) {
+        if (BioHeroData* hero = HeroBio()) {
             hero->AddAngry(IntParam(e469_BeAtkAddAngry));
             if (BattleInstControler* controller = InstControler()) {
                 BattleInstResultData result{};

@@ -25,6 +25,7 @@
 #include "engine/Ref.h"
 
 class BattleInstControler;
+class BioHeroData;
 class BuffController;
 class BuffQueryRow;
 class IBioData;
@@ -170,6 +171,9 @@ public:
     MonsterBattleSpellControler* MonsterBattleControler() { return m_MonsterBattleControler.get(); }
 
     TurnBattleManager* Manager() const;
+    // The combatant's record as a hero's, null for a monster (or no record):
+    // found once per record and kept, as every frame's decisions ask it.
+    BioHeroData* HeroBio() const;
 
     // ---- properties (store without notifying) ----
     int BioQueryID = 0;
@@ -202,6 +206,8 @@ public:
     int m_StandLoc = 0;
 
 private:
+    mutable const IBioData* m_HeroBioOf = nullptr;
+    mutable BioHeroData* m_HeroBio = nullptr;
     // The hit-point setter: the boss rule of score battles, the death
     // trigger and its avoidance, the death report.
     void SetNowHP(int value);

@@ -18,6 +18,7 @@
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
 #include "data/player/BioData.h"
+#include "data/player/BioHeroData.h"
 #include "data/tables/AIQueryTable.h"
 #include "data/tables/BuffQueryTable.h"
 #include "data/tables/QueryDB.h"
@@ -237,6 +238,28 @@ TEST_F(BattleStateTest, CombatantsReadTheirHitPointsThroughTheirMultipliers) {
     const int before = boss->GetHp();
     boss->SetHp(0);
     EXPECT_EQ(boss->GetHp(), before);
+}
+
+// The hero record a combatant keeps is the one a cast of its record finds:
+// a hero's own for a hero, none for a monster, a new one for a new record.
+TEST_F(BattleStateTest, ACombatantsHeroRecordIsItsRecordAsAHero) {
+    TurnBattleDataBase& database = Wave(Heroes({50, 40}), Monsters({10006, kAIMonster}));
+    std::vector<BattleAttrData*> all = database.HomeTeam().TeamActor();
+    for (BattleAttrData* attr : database.AwayTeam().TeamActor()) all.push_back(attr);
+    ASSERT_EQ(all.size(), 4u);
+    for (BattleAttrData* attr : all)
+        for (int ask = 0; ask < 2; ++ask) EXPECT_EQ(attr->HeroBio(), dynamic_cast<BioHeroData*>(attr->BioData.get()));
+    EXPECT_NE(all[0]->HeroBio(), nullptr);
+    EXPECT_EQ(all[2]->HeroBio(), nullptr);
+
+    const std::shared_ptr<IBioData> heroRecord = all[0]->BioData;
+    all[0]->BioData = all[2]->BioData->Clone();
+    EXPECT_EQ(all[0]->HeroBio(), nullptr);
+    all[2]->BioData = heroRecord->Clone();
+    EXPECT_EQ(all[2]->HeroBio(), dynamic_cast<BioHeroData*>(all[2]->BioData.get()));
+    EXPECT_NE(all[2]->HeroBio(), nullptr);
+    all[0]->BioData = heroRecord;
+    EXPECT_EQ(all[0]->HeroBio(), heroRecord.get());
 }
 
 TEST_F(BattleStateTest, TheShownBuffIconTakesAHigherPriorityOnly) {

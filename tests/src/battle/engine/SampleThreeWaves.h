@@ -9,8 +9,8 @@
 // the stage adapter does, the next wave on "RESTART_TO_BATTLE". It observes
 // each wave's command queue and hands every attack it enters to `onAttack`
 // (after the attack's enter: its damage computed, its draws made), counts the
-// attacks and turns of each wave, calls `onWaveEnd` with the ended wave's
-// queue, and notes the battle result.
+// attacks, calls `onWaveEnd` with the ended wave's queue, and notes the
+// battle result.
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -83,16 +83,13 @@ public:
     std::function<void(BattleCommandProcess&)> onWaveEnd;
     bool ended = false;
     EBattleResult result{};
-    int turns = 0;
     int waves = 0;
     int attacks = 0;
 
 private:
     void EndWave() {
-        if (BattleCommandProcess* process = manager ? manager->GerProcess() : nullptr) {
-            turns += process->m_TotalTurn;
+        if (BattleCommandProcess* process = manager ? manager->GerProcess() : nullptr)
             if (onWaveEnd) onWaveEnd(*process);
-        }
         ++waves;
     }
     void Restart(bool) {
@@ -187,7 +184,6 @@ inline std::vector<SBattlePrePareData::BioList> SampleWaves() {
 
 struct BattleRun {
     int frames = 0;
-    int turns = 0;
     int waves = 0;
     int attacks = 0;
     bool ended = false;
@@ -206,7 +202,6 @@ inline BattleRun PlayThreeWaves(const SBattlePrePareData::BioList& heroes,
         engine::App::StepFrames(1, frame);
         ++run.frames;
     }
-    run.turns = stage->turns;
     run.waves = stage->waves;
     run.attacks = stage->attacks;
     run.ended = stage->ended;
