@@ -1,24 +1,21 @@
 // A combatant's copy of its creature record given the values of another
 // record (a copy kept from a combatant gone) reads as a fresh clone of that
 // record, for the sample game's heroes and monsters; a copy something else
-// still holds, or of a kind not assigned, is never handed out again.
+// still holds, or of a kind not assigned, is not kept.
 #include "battle/engine/state/CombatantRecords.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
-#include "core/Service.h"
+#include "SampleTables.h"
 #include "data/player/BioData.h"
-#include "data/player/DB.h"
 #include "data/player/HeroData.h"
-#include "data/tables/QueryDB.h"
 #include "engine/App.h"
 #include "engine/Log.h"
-#include "engine/SceneObject.h"
-#include "support/FolderLoadAdapter.h"
 
 namespace {
 
@@ -28,11 +25,7 @@ class CombatantRecordsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetCapture(true);
-        FolderLoadAdapter loader(std::string(TZ_BINARY_DIR) + "/content/sample/db");
-        engine::Ref<QueryDB> db = engine::SceneObject::Create("QueryDB")->AddComponent<QueryDB>();
-        db->StartRoutine(db->InitDB(loader));
-        engine::App::StepFrames(3, 1.0f / 30.0f);
-        DB::instance();
+        tzsample::LoadSampleBattleTables();
     }
     void TearDown() override { engine::App::ResetWorld(); }
 
