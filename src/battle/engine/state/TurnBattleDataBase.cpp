@@ -75,7 +75,7 @@ void TurnBattleDataBase::InitTeam(TurnBattleManager* manager, EBattleTeamType te
     for (const SBattlePrePareBioData& record : teamData->BioDataList()) {
         if (!record.GetBioData()) continue;
         const int uid = GenBattleUID(record.GetBioData()->ID());
-        auto attr = MakePooled<BattleAttrData>(manager, teamType, uid, record);
+        auto attr = std::make_shared<BattleAttrData>(manager, teamType, uid, record);
         attr->m_StandLoc = record.m_StandLoc;
         team.AddActor(attr.get());
         if (teamType == eBBTT_HomeTeam) m_HeroAttrList.push_back(attr.get());
