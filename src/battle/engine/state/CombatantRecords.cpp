@@ -59,8 +59,9 @@ void Release(std::shared_ptr<IBioData>& copy) {
     std::shared_ptr<IBioData> record = std::move(copy);
     if (!record || record.use_count() != 1 || !KnownKind(*record) || !record->Observers().empty()) return;
     std::vector<std::shared_ptr<IBioData>>& kept = Kept();
-    if (kept.size() >= kKept) return;
     if (kept.capacity() == 0) kept.reserve(kKept);
+    // Full: the copy kept longest goes.
+    if (kept.size() >= kKept) kept.erase(kept.begin());
     kept.push_back(std::move(record));
 }
 

@@ -20,7 +20,8 @@ namespace TzTurnBattle::CombatantRecords {
 // A copy of the record that reads as `source.Clone()` does.
 std::shared_ptr<IBioData> Copy(const IBioData& source);
 // Lets go of the copy (the pointer is left empty); it is kept for a later
-// Copy when nothing else holds it and nothing observes it.
+// Copy when nothing else holds it and nothing observes it (of a few kept,
+// the one kept longest goes).
 void Release(std::shared_ptr<IBioData>& copy);
 
 }  // namespace TzTurnBattle::CombatantRecords
