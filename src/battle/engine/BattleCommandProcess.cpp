@@ -13,6 +13,7 @@
 #include "battle/engine/state/BattleSpell.h"
 #include "battle/engine/state/TurnBattleDataBase.h"
 #include "battle/engine/state/TurnBattleTeam.h"
+#include "battle/rules/SpareList.h"
 #include "core/EventNote.h"
 #include "core/Service.h"
 #include "core/UDebug.h"
@@ -37,6 +38,12 @@ const BattleAttackInitData* AttackData(const BattleCommandProcessData& entry) {
 BattleCommandProcess::BattleCommandProcess(TurnBattleManager* manager, EBattleCommandProcessMode processMode)
     : m_Manager(manager), m_ProcessMode(processMode) {
     m_BattleCommandList.reserve(16);
+    // The lists take the room of a queue gone when there is one (see the
+    // destructor).
+    m_CommandResultList = SpareList<BattleCommandProcessData>::Take();
+    m_ProbTable = SpareList<bool>::Take();
+    m_RandRangeTable = SpareList<int>::Take();
+    m_RetiredCommands = SpareList<RetiredCommand>::Take();
     m_CommandResultList.reserve(kCommandListReserve);
     m_ProbTable.reserve(kRecordReserve);
     m_RandRangeTable.reserve(kRecordReserve);
@@ -44,12 +51,29 @@ BattleCommandProcess::BattleCommandProcess(TurnBattleManager* manager, EBattleCo
     // Room for the commands of the kinds every wave recycles, so their first
     // recycling in the wave takes none.
     for (EBattleCommandName kind : {eBCN_BattleIdle, eBCN_BattleNormalAttack, eBCN_BattleSpellAttack,
-                                    eBCN_BattleUniqueSkill})
-        m_FreeCommands[static_cast<std::size_t>(kind)].reserve(4);
+                                    eBCN_BattleUniqueSkill}) {
+        std::vector<std::unique_ptr<IBattleCommand>>& free = m_FreeCommands[static_cast<std::size_t>(kind)];
+        free = SpareList<std::unique_ptr<IBattleCommand>>::Take();
+        free.reserve(4);
+    }
     EventNote::Add(EVENT_NOVICE_BATTLE_END, EventNote::Message<>(this, &BattleCommandProcess::EnterNoviceBattleEndCommand));
 }
 
-BattleCommandProcess::~BattleCommandProcess() { Dispose(); }
+BattleCommandProcess::~BattleCommandProcess() {
+    Dispose();
+    // The commands go in the order the members' destruction takes them (the
+    // retired ones, then the free lists from the last kind to the first); the
+    // lists' room and that of the record lists (plain values) are kept for the
+    // next wave's queue.
+    m_RetiredCommands.clear();
+    for (std::size_t kind = m_FreeCommands.size(); kind-- > 0;) m_FreeCommands[kind].clear();
+    SpareList<RetiredCommand>::Give(m_RetiredCommands);
+    for (std::size_t kind = m_FreeCommands.size(); kind-- > 0;)
+        SpareList<std::unique_ptr<IBattleCommand>>::Give(m_FreeCommands[kind]);
+    SpareList<BattleCommandProcessData>::Give(m_CommandResultList);
+    SpareList<bool>::Give(m_ProbTable);
+    SpareList<int>::Give(m_RandRangeTable);
+}
 
 ITurnBattleManager* BattleCommandProcess::Manger() { return m_Manager.get(); }
 

@@ -87,12 +87,14 @@ public:
     // the record's list.
     void AddPreBattleBuff(bool isResumeFromData);
     // The feature and elite spells of the heroes among teamActor, aimed at
-    // targetTeam; the entries of the spells that found targets.
-    std::vector<PreBattleBuffData> AddHeroSpecielSpellBuff(const std::vector<BattleAttrData*>& teamActor,
-                                                           TurnBattleTeam& targetTeam);
+    // targetTeam; the entries of the spells that found targets go at the end
+    // of `laid`.
+    void AddHeroSpecielSpellBuff(const std::vector<BattleAttrData*>& teamActor, TurnBattleTeam& targetTeam,
+                                 std::vector<PreBattleBuffData>& laid);
     // The heroes' battle buffs (equipment, accessories, spirits, talents),
-    // each laid on its hero, eternal; the entries of those laid.
-    std::vector<PreBattleBuffData> AddEquipBattleBuff(TurnBattleTeam& team);
+    // each laid on its hero, eternal; the entries of those laid go at the end
+    // of `laid`.
+    void AddEquipBattleBuff(TurnBattleTeam& team, std::vector<PreBattleBuffData>& laid);
     void AddPVEBuff();
 
     // ---- combatant events ----

@@ -17,6 +17,7 @@
 #include "battle/engine/state/TurnBattleTeam.h"
 #include "battle/rules/BuffProcessStrategy.h"
 #include "battle/rules/BuffQuery.h"
+#include "battle/rules/SpareList.h"
 #include "core/Service.h"
 #include "core/UDebug.h"
 #include "data/local/CharacterManager.h"
@@ -31,6 +32,10 @@
 namespace TzTurnBattle {
 
 namespace {
+
+// Room for a wave's pre-battle entries (a few per hero), so laying them
+// grows no list.
+constexpr std::size_t kPreBattleEntriesReserve = 32;
 
 BioHeroData* HeroOf(BattleAttrData* attr) { return dynamic_cast<BioHeroData*>(attr->BioData.get()); }
 
@@ -49,15 +54,10 @@ void TurnBattleManager::AddPreBattleBuff(bool isResumeFromData) {
     }
     if (!isResumeFromData) {
         std::vector<PreBattleBuffData> laid;
-        for (TurnBattleTeam* team : {&database->HomeTeam(), &database->AwayTeam()}) {
-            std::vector<PreBattleBuffData> spells = AddHeroSpecielSpellBuff(team->TeamActor(), *team);
-            laid.insert(laid.end(), std::make_move_iterator(spells.begin()), std::make_move_iterator(spells.end()));
-        }
-        for (TurnBattleTeam* team : {&database->HomeTeam(), &database->AwayTeam()}) {
-            std::vector<PreBattleBuffData> equipment = AddEquipBattleBuff(*team);
-            laid.insert(laid.end(), std::make_move_iterator(equipment.begin()),
-                        std::make_move_iterator(equipment.end()));
-        }
+        laid.reserve(kPreBattleEntriesReserve);
+        for (TurnBattleTeam* team : {&database->HomeTeam(), &database->AwayTeam()})
+            AddHeroSpecielSpellBuff(team->TeamActor(), *team, laid);
+        for (TurnBattleTeam* team : {&database->HomeTeam(), &database->AwayTeam()}) AddEquipBattleBuff(*team, laid);
         process->m_PreBattleBuffData = std::move(laid);
         return;
     }
@@ -94,37 +94,37 @@ void TurnBattleManager::AddPreBattleBuff(bool isResumeFromData) {
     }
 }
 
-std::vector<PreBattleBuffData> TurnBattleManager::AddHeroSpecielSpellBuff(const std::vector<BattleAttrData*>& teamActor,
-                                                                          TurnBattleTeam& targetTeam) {
-    std::vector<PreBattleBuffData> laid;
+void TurnBattleManager::AddHeroSpecielSpellBuff(const std::vector<BattleAttrData*>& teamActor,
+                                                TurnBattleTeam& targetTeam, std::vector<PreBattleBuffData>& laid) {
     BattleInstControler* controller = GetInstControler();
     for (BattleAttrData* attr : teamActor) {
         if (attr == nullptr || HeroOf(attr) == nullptr) continue;
         for (ESpellClass spellClass : {eSC_FeatureSkill, eSC_EliteSkill1, eSC_EliteSkill2}) {
             const SpellQueryRow* row = attr->BioData->GetSpellInfo(spellClass);
             if (row == nullptr) continue;
-            const std::vector<BattleAttrData*> targets =
-                TurnBattleTarget::GetSpellTarget(targetTeam, controller, attr, row).GetAttackTargetList();
+            SpareList<BattleAttrData*> targets;
+            TurnBattleTarget::GetSpellTarget(targetTeam, controller, attr, row).GetAttackTargetList(*targets);
+            SpareList<IBattleAttrData*> ruleTargets;
+            ruleTargets->assign(targets->begin(), targets->end());
             if (std::optional<PreBattleBuffData> entry =
-                    BuffProcessStrategy::AddHeroSpecialSpellBuff(RuleTargets(targets), attr, row))
+                    BuffProcessStrategy::AddHeroSpecialSpellBuff(*ruleTargets, attr, row))
                 laid.push_back(std::move(*entry));
         }
     }
-    return laid;
 }
 
-std::vector<PreBattleBuffData> TurnBattleManager::AddEquipBattleBuff(TurnBattleTeam& team) {
-    std::vector<PreBattleBuffData> laid;
+void TurnBattleManager::AddEquipBattleBuff(TurnBattleTeam& team, std::vector<PreBattleBuffData>& laid) {
+    SpareList<int> buffIDs;
     for (BattleAttrData* attr : team.TeamActor()) {
         BioHeroData* hero = attr != nullptr ? HeroOf(attr) : nullptr;
         if (hero == nullptr) continue;
-        for (int buffID : hero->GetNonEquipBuffIDList()) {
+        hero->GetNonEquipBuffIDList(*buffIDs);
+        for (int buffID : *buffIDs) {
             if (buffID <= 0) continue;
             if (std::optional<PreBattleBuffData> entry = BuffProcessStrategy::AddEquipBattleBuff(attr, buffID))
                 laid.push_back(std::move(*entry));
         }
     }
-    return laid;
 }
 
 void TurnBattleManager::AddPVEBuff() {

@@ -126,8 +126,8 @@ bool BuffProcessStrategy::AddBuff(IBaseAttr* giver, IBaseAttr* target, int buffI
     const bool added = buffs->AddBuff(&query, giverInst);
     auto* combatant = dynamic_cast<IBattleAttrData*>(target);
     if (added) {
-        UDebug::Log(engine::Format("生物 :{0}{1}{2} 給 生物:{3}", giver->GetId(),
-                                   isTransBuff ? " 轉移 Buff :" : " 使用 Buff ID :", buffID, targetUID));
+        UDebug::LogFormat("生物 :{0}{1}{2} 給 生物:{3}", giver->GetId(),
+                          isTransBuff ? " 轉移 Buff :" : " 使用 Buff ID :", buffID, targetUID);
         const int flags = static_cast<int>(isTransBuff ? row->m_BuffTransFlag : row->m_BuffFlag);
         if ((flags & eBF_CancelSpellReserve) != 0 && combatant != nullptr) combatant->CancelSpellReserve();
         if (buffAction && combatant != nullptr) AddBuffAction(combatant, buffID, isTransBuff);

@@ -142,6 +142,8 @@ BioHeroData::BioHeroData(int charID, int seq, int heroID, int lv, int star, uint
 
 BioHeroData::BioHeroData(const BioHeroData&) = default;
 
+BioHeroData& BioHeroData::operator=(const BioHeroData&) = default;
+
 BioHeroData::~BioHeroData() = default;
 
 int BioHeroData::GetHeroID() const { return m_AssignedHeroID != 0 ? m_AssignedHeroID : ToHeroID(m_ID); }
@@ -367,6 +369,12 @@ std::vector<int> BioHeroData::GetSpiritBuffIDList() const {
 
 std::vector<int> BioHeroData::GetNonEquipBuffIDList() const {
     std::vector<int> ids;
+    GetNonEquipBuffIDList(ids);
+    return ids;
+}
+
+void BioHeroData::GetNonEquipBuffIDList(std::vector<int>& ids) const {
+    ids.clear();
     const auto take = [&ids](const IEquipData* piece) {
         if (piece == nullptr) return;
         for (const int id : piece->EquipBuffList)
@@ -377,7 +385,6 @@ std::vector<int> BioHeroData::GetNonEquipBuffIDList() const {
     for (const auto& piece : m_SpiritList) take(piece.get());
     for (const BuffQueryRow* buff : m_CharTalentsBuffStrengthen.BattleStrengthenBuffs)
         if (!BuffProcessStrategy::IsEquipBuff(buff)) ids.push_back(buff->m_BuffID);
-    return ids;
 }
 
 void BioHeroData::AddAngry(int addAngry) {

@@ -42,6 +42,7 @@ public:
                 int Trophy_1_Lv, int Spirit, int SpellClass_0, int SpellClass_1, int SpellClass_2, int SpellClass_3,
                 int SpellClass_4, int SpellClass_5, int love, int love_lv, uint32_t earnTime, int64_t AstrolabesBits);
     BioHeroData(const BioHeroData&);
+    BioHeroData& operator=(const BioHeroData&);
     ~BioHeroData() override;
 
     int Star() const { return m_Star; }
@@ -129,6 +130,8 @@ public:
     // The gear's buff ids that are not equipment buffs, then the talents'
     // battle buffs that are not: the buffs the battle applies.
     std::vector<int> GetNonEquipBuffIDList() const;
+    // The same ids into `ids` (emptied first), keeping its room.
+    void GetNonEquipBuffIDList(std::vector<int>& ids) const;
 
     // Rage for a hit: none below 6 stars; 0 means parameter 469.
     void AddAngry(int addAngry);

@@ -11,6 +11,7 @@
 #include "battle/engine/record/SBattlePrePareBioData.h"
 #include "battle/engine/record/SBattlePrePareData.h"
 #include "battle/engine/state/BattleSpell.h"
+#include "battle/engine/state/CombatantRecords.h"
 #include "battle/engine/state/MonsterBattleSpellControler.h"
 #include "battle/engine/state/TrunBattleCharacter.h"
 #include "battle/engine/state/TurnBattleDataBase.h"
@@ -62,7 +63,7 @@ BattleAttrData::BattleAttrData(TurnBattleManager* manager, EBattleTeamType teamT
         return;
     }
     m_Manager = manager;
-    BioData = bio.GetBioData()->Clone();
+    BioData = CombatantRecords::Copy(*bio.GetBioData());
     BioID = bio.GetBioData()->ID();
     UId = uid;
     Lv = BioData->Lv();
@@ -96,6 +97,7 @@ BattleAttrData::BattleAttrData(TurnBattleManager* manager, EBattleTeamType teamT
     if (HeroOf(BioData) != nullptr) {
         TurnBattleDataBase* database = m_Manager ? m_Manager->DataBase() : nullptr;
         const int countDown = bio.NormalSpellCD();
+        BattleSpellList.reserve(eSC_AwakeSkill - eSC_NormalSkill1 + 1);
         for (int k = eSC_NormalSkill1; k <= eSC_AwakeSkill; ++k) {
             const ESpellClass spellClass = static_cast<ESpellClass>(k);
             if (const SpellQueryRow* row = BioData->GetSpellInfo(spellClass)) {
@@ -109,7 +111,14 @@ BattleAttrData::BattleAttrData(TurnBattleManager* manager, EBattleTeamType teamT
     }
 }
 
-BattleAttrData::~BattleAttrData() = default;
+BattleAttrData::~BattleAttrData() {
+    // The members after the record go first, as they would, then the record
+    // goes back to be kept for the next combatant.
+    m_MonsterBattleControler.reset();
+    BuffIntegrate.reset();
+    BattleSpellList.clear();
+    CombatantRecords::Release(BioData);
+}
 
 TurnBattleManager* BattleAttrData::Manager() const { return m_Manager.get(); }
 

@@ -20,9 +20,11 @@ const SpellQueryRow* SpellRow(int id) {
 }  // namespace
 
 MonsterBattleSpellControler::MonsterBattleSpellControler(BattleAttrData* battleAttr, const AIQueryRow* aiRow) {
-    if (aiRow != nullptr)
+    if (aiRow != nullptr) {
+        m_spellScopeListByHPASC.reserve(aiRow->m_AIUseSkillProbList.size());
         for (const AIUseSkillProb& entry : aiRow->m_AIUseSkillProbList)
             if (entry.IsValid()) m_spellScopeListByHPASC.push_back(entry);
+    }
     // Equal ratios keep their row order (any order serves; this one is fixed).
     StableSort(m_spellScopeListByHPASC.begin(), m_spellScopeListByHPASC.end(),
                [](const AIUseSkillProb& a, const AIUseSkillProb& b) { return a.m_LifeRatio > b.m_LifeRatio; });

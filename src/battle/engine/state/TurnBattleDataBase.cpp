@@ -5,6 +5,7 @@
 #include "battle/engine/record/SBattlePrePareTeamData.h"
 #include "battle/engine/state/BattleRewardData.h"
 #include "battle/engine/state/TrunBattleCharacter.h"
+#include "battle/rules/RulePool.h"
 #include "core/Service.h"
 #include "core/UDebug.h"
 #include "core/UtilText.h"
@@ -52,11 +53,11 @@ void TurnBattleDataBase::Init(engine::SceneObject* battleSceneRoot) {
 }
 
 void TurnBattleDataBase::Reset() {
-    m_HomeTeam = std::make_shared<TurnBattleTeam>(eBBTT_HomeTeam);
-    m_AwayTeam = std::make_shared<TurnBattleTeam>(eBBTT_AwayTeam);
+    m_HomeTeam = MakePooled<TurnBattleTeam>(eBBTT_HomeTeam);
+    m_AwayTeam = MakePooled<TurnBattleTeam>(eBBTT_AwayTeam);
     m_BattleBioDB.clear();
     m_HeroAttrList.clear();
-    m_RewardData = std::make_shared<BattleRewardData>();
+    m_RewardData = MakePooled<BattleRewardData>();
 }
 
 void TurnBattleDataBase::Clear() {

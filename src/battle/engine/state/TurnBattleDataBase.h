@@ -12,6 +12,7 @@
 #include "battle/engine/state/BattleAttrData.h"
 #include "battle/engine/state/TurnBattleTeam.h"
 #include "battle/rules/ITurnBattleDataBase.h"
+#include "battle/rules/RulePool.h"
 #include "data/tables/EBioType.h"
 #include "engine/Component.h"
 
@@ -77,7 +78,10 @@ public:
     engine::Transform* CenterDummy();
     engine::Transform* CamLook();
 
-    const std::unordered_map<int, std::shared_ptr<BattleAttrData>>& BattleBioDB() const { return m_BattleBioDB; }
+    // The combatants by uid (the map's nodes come from the rule pool).
+    using BioDB = std::unordered_map<int, std::shared_ptr<BattleAttrData>, std::hash<int>, std::equal_to<int>,
+                                     RuleAllocator<std::pair<const int, std::shared_ptr<BattleAttrData>>>>;
+    const BioDB& BattleBioDB() const { return m_BattleBioDB; }
     const std::vector<BattleAttrData*>& HeroAttrList() const { return m_HeroAttrList; }
     BattleRewardData* RewardData() const { return m_RewardData.get(); }
     TrunBattleCharacter* BattleCharacter() const { return m_BattleCharacter.get(); }
@@ -89,7 +93,7 @@ public:
 private:
     IFightDummyCollection* DummySet();
 
-    std::unordered_map<int, std::shared_ptr<BattleAttrData>> m_BattleBioDB;
+    BioDB m_BattleBioDB;
     std::vector<BattleAttrData*> m_HeroAttrList;
     std::shared_ptr<TurnBattleTeam> m_HomeTeam;
     std::shared_ptr<TurnBattleTeam> m_AwayTeam;

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "SampleTables.h"
 #include "SampleThreeWaves.h"
 #include "battle/engine/state/BattleAttrData.h"
 #include "battle/engine/state/BattleSpell.h"
@@ -22,7 +23,6 @@
 #include "data/tables/SpellQueryTable.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "support/FolderLoadAdapter.h"
 
 namespace {
 
@@ -32,11 +32,7 @@ class SampleBattleRecord : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetCapture(true);
-        FolderLoadAdapter loader(std::string(TZ_BINARY_DIR) + "/content/sample/db");
-        engine::Ref<QueryDB> db = engine::SceneObject::Create("QueryDB")->AddComponent<QueryDB>();
-        db->StartRoutine(db->InitDB(loader));
-        engine::App::StepFrames(3, 1.0f / 30.0f);
-        DB::instance();
+        LoadSampleBattleTables();
         Service<IBattleSettings>::Wire(std::make_shared<AutoBattleSettings>());
     }
     void TearDown() override {
