@@ -112,6 +112,15 @@ std::shared_ptr<HeroData> HeroDB::GetHeroDataByID(int id) const {
 
 void HeroDB::Clear() {
     m_Places.clear();
+    // The heroes are released first to last (as the list's clear did); the
+    // ones some steps ahead are asked for while one is freed, as they lie
+    // apart on the heap.
+    constexpr std::size_t kAhead = 4;
+    const std::size_t count = m_Order.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) __builtin_prefetch(m_Order[i + kAhead].get());
+        m_Order[i].reset();
+    }
     m_Order.clear();
 }
 
