@@ -25,6 +25,7 @@
 
 #include "core/MonoSingleton.h"
 #include "data/local/ESpeedUpState.h"
+#include "data/local/MarkList.h"
 #include "data/tables/VarDefine.h"
 #include "engine/OrderedMap.h"
 
@@ -398,8 +399,8 @@ private:
     bool m_PersonalChatLoaded = false;
     int m_PersonalChatLoadedFor = 0;
     engine::OrderedMap<int, engine::OrderedMap<int, int>> m_MainTransferIDs;
-    engine::OrderedMap<int, ECollectionStatus> m_CollectionStatus;
-    engine::OrderedMap<int, EHeroStatus> m_HeroStatus;
+    MarkList<ECollectionStatus> m_CollectionStatus;
+    MarkList<EHeroStatus> m_HeroStatus;
     engine::OrderedMap<int, double> m_DailyShopHint;
     engine::OrderedMap<int, double> m_GuildChatHint;
     engine::OrderedMap<int, bool> m_UINoviceState;

@@ -80,7 +80,7 @@ void GlobalPlayerSetting::SetDailyShopHintTime(int playerID, double time) {
 
 namespace {
 template <class Status>
-void LoadMarks(engine::OrderedMap<int, Status>& marks, const std::string& text) {
+void LoadMarks(MarkList<Status>& marks, const std::string& text) {
     marks.clear();
     for (const std::string& record : engine::Split(text, '#')) {
         const std::vector<std::string> fields = engine::Split(record, '|');
@@ -90,7 +90,7 @@ void LoadMarks(engine::OrderedMap<int, Status>& marks, const std::string& text) 
 }
 
 template <class Status>
-std::string MarksText(const engine::OrderedMap<int, Status>& marks) {
+std::string MarksText(const MarkList<Status>& marks) {
     std::string text;
     for (const auto& [id, status] : marks) {
         text += '#';

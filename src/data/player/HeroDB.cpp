@@ -147,6 +147,16 @@ std::shared_ptr<HeroData> HeroDB::GetHeroDataByID(int id) const {
 
 void HeroDB::Clear() {
     m_Places.clear();
+    // The heroes are released first to last (as the list's clear did). They
+    // and their pieces lie apart on the heap: while one is freed, the hero
+    // some steps ahead is asked for, and the pieces of the one half as far.
+    constexpr std::size_t kAhead = 8;
+    const std::size_t count = m_Order.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) __builtin_prefetch(m_Order[i + kAhead].get());
+        if (i + kAhead / 2 < count && m_Order[i + kAhead / 2] != nullptr) m_Order[i + kAhead / 2]->PrefetchParts();
+        m_Order[i].reset();
+    }
     m_Order.clear();
 }
 

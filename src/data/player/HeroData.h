@@ -70,6 +70,11 @@ public:
     EBattleAbleBioType GetBattleAbleBioType() const override { return EBattleAbleBioType::eBAT_Hero; }
     std::shared_ptr<IBioData> Clone() const override { return std::make_shared<HeroData>(*this); }
 
+    // Asks the memory for the pieces the record frees when it goes (its gear
+    // block, lists and long texts), so that a store freeing many heroes in a
+    // row finds them there; changes nothing.
+    void PrefetchParts() const;
+
 private:
     // The growth row of the hero's level and its star row; both null when
     // one is missing.

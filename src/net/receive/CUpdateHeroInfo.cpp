@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <exception>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,9 +49,10 @@ int Guarded(const char* name, Work&& work) {
 
 // Exp and EarnTime are unsigned: a value above the signed range keeps its bits.
 // A number in the signed range reads as StackInt reads it (toward zero), read
-// once; texts and the error of a number out of range are StackInt's.
-std::int32_t FieldValue(lua_State* L, int idx) {
-    if (lua_type(L, idx) == LUA_TNUMBER) {
+// once; texts and the error of a number out of range are StackInt's. `type`
+// is the value's (lua_type).
+std::int32_t FieldValue(lua_State* L, int idx, int type) {
+    if (type == LUA_TNUMBER) {
         const lua_Number n = lua_tonumber(L, idx);
         if (n > 2147483647.0 && n <= 4294967295.0) return static_cast<std::int32_t>(static_cast<std::uint32_t>(n));
         const double t = std::trunc(n);
@@ -58,63 +61,100 @@ std::int32_t FieldValue(lua_State* L, int idx) {
     return StackInt(L, idx);
 }
 
-// Stores a simple value under the field its key names; other keys are ignored.
-void SetField(SHeroAttrib& r, std::string_view key, lua_State* L, int idx) {
-    const auto v = [&] { return FieldValue(L, idx); };
+// The record's fields a script table names, in the order of kFieldNames.
+enum class Field : std::uint8_t {
+    None,
+    BodyEquip, Exp, EarnTime, HeadEquip, HandEquip, ID, Job, LV, Order, StarLv, Stage, Spirit, Trophy_0, Trophy_1,
+    WeaponEquip, Love, LoveLV, Skill_0, Skill_1, Skill_2, Skill_3, Skill_4, Skill_5,
+};
+constexpr std::string_view kFieldNames[] = {
+    "BodyEquip", "Exp", "EarnTime", "HeadEquip", "HandEquip", "ID", "Job", "LV", "Order", "StarLv", "Stage", "Spirit",
+    "Trophy_0", "Trophy_1", "WeaponEquip", "love", "love_lv", "skill_0", "skill_1", "skill_2", "skill_3", "skill_4",
+    "skill_5",
+};
+constexpr int kFieldCount = static_cast<int>(std::size(kFieldNames));
+static_assert(static_cast<int>(Field::Skill_5) == kFieldCount);
+
+// The field names as texts of the script state, for one walk. The state keeps
+// one copy of each text it holds, so while these copies are held (on the
+// stack, under the walked table) a string key names a field exactly when its
+// text is one of them: keys are matched by the address of their text, in a
+// small open table. When the stack has no room for the names, keys are
+// matched by their text.
+class FieldNames {
+public:
+    // Pushes the names onto the stack (they are popped with the walk's stack).
+    explicit FieldNames(lua_State* L) {
+        if (!lua_checkstack(L, kFieldCount + 8)) return;
+        for (int i = 0; i < kFieldCount; ++i) {
+            lua_pushlstring(L, kFieldNames[i].data(), kFieldNames[i].size());
+            const char* text = lua_tostring(L, -1);
+            std::size_t at = Slot(text);
+            while (m_Slots[at].text != nullptr) at = (at + 1) % kSlots;
+            m_Slots[at] = {text, static_cast<Field>(i + 1)};
+        }
+        m_Interned = true;
+    }
+
+    bool Interned() const { return m_Interned; }
+
+    // The field a string key (its text and length, as the state holds it) names.
+    Field Find(const char* text, std::size_t len) const {
+        if (!m_Interned) {
+            const std::string_view key(text, len);
+            for (int i = 0; i < kFieldCount; ++i)
+                if (kFieldNames[i] == key) return static_cast<Field>(i + 1);
+            return Field::None;
+        }
+        for (std::size_t at = Slot(text);; at = (at + 1) % kSlots) {
+            if (m_Slots[at].text == text) return m_Slots[at].field;
+            if (m_Slots[at].text == nullptr) return Field::None;
+        }
+    }
+
+private:
+    static constexpr std::size_t kSlots = 64;
+    static std::size_t Slot(const char* text) {
+        return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(text) >> 3) * 0x9E3779B97F4A7C15ull >> 58);
+    }
+    struct Entry {
+        const char* text = nullptr;
+        Field field = Field::None;
+    };
+    Entry m_Slots[kSlots];
+    bool m_Interned = false;
+};
+static_assert(kFieldCount < 64 / 2);
+
+// Stores a simple value (a number or a text, at idx, of `type`) under its field.
+void SetField(SHeroAttrib& r, Field field, lua_State* L, int idx, int type) {
+    const auto v = [&] { return FieldValue(L, idx, type); };
     const auto s16 = [&] { return static_cast<std::int16_t>(v()); };
-    // The names by their first letter, so a key is compared with few of them.
-    switch (key.empty() ? '\0' : key[0]) {
-        case 'B':
-            if (key == "BodyEquip") r.BodyEquip = s16();
-            break;
-        case 'E':
-            if (key == "Exp") r.Exp = static_cast<std::uint32_t>(v());
-            else if (key == "EarnTime") r.EarnTime = static_cast<std::uint32_t>(v());
-            break;
-        case 'H':
-            if (key == "HeadEquip") r.HeadEquip = s16();
-            else if (key == "HandEquip") r.HandEquip = s16();
-            break;
-        case 'I':
-            if (key == "ID") r.ID = v();
-            break;
-        case 'J':
-            if (key == "Job") r.Job = s16();
-            break;
-        case 'L':
-            if (key == "LV") r.LV = static_cast<std::uint16_t>(v());
-            break;
-        case 'O':
-            if (key == "Order") r.Order = s16();
-            break;
-        case 'S':
-            if (key == "StarLv") r.StarLv = s16();
-            else if (key == "Stage") r.Stage = s16();
-            else if (key == "Spirit") r.Spirit = s16();
-            break;
-        case 'T':
-            if (key == "Trophy_0") r.Trophy_0 = s16();
-            else if (key == "Trophy_1") r.Trophy_1 = s16();
-            break;
-        case 'W':
-            if (key == "WeaponEquip") r.WeaponEquip = s16();
-            break;
-        case 'l':
-            if (key == "love") r.Love = s16();
-            else if (key == "love_lv") r.LoveLV = s16();
-            break;
-        case 's':
-            // "skill_0" to "skill_5" by their last character.
-            if (key.size() == 7 && key.starts_with("skill_")) {
-                std::int16_t SHeroAttrib::* const ranks[] = {&SHeroAttrib::SpellClass_0, &SHeroAttrib::SpellClass_1,
-                                                              &SHeroAttrib::SpellClass_2, &SHeroAttrib::SpellClass_3,
-                                                              &SHeroAttrib::SpellClass_4, &SHeroAttrib::SpellClass_5};
-                const unsigned rank = static_cast<unsigned>(key[6] - '0');
-                if (rank < 6) r.*ranks[rank] = s16();
-            }
-            break;
-        default:
-            break;
+    switch (field) {
+        case Field::BodyEquip: r.BodyEquip = s16(); break;
+        case Field::Exp: r.Exp = static_cast<std::uint32_t>(v()); break;
+        case Field::EarnTime: r.EarnTime = static_cast<std::uint32_t>(v()); break;
+        case Field::HeadEquip: r.HeadEquip = s16(); break;
+        case Field::HandEquip: r.HandEquip = s16(); break;
+        case Field::ID: r.ID = v(); break;
+        case Field::Job: r.Job = s16(); break;
+        case Field::LV: r.LV = static_cast<std::uint16_t>(v()); break;
+        case Field::Order: r.Order = s16(); break;
+        case Field::StarLv: r.StarLv = s16(); break;
+        case Field::Stage: r.Stage = s16(); break;
+        case Field::Spirit: r.Spirit = s16(); break;
+        case Field::Trophy_0: r.Trophy_0 = s16(); break;
+        case Field::Trophy_1: r.Trophy_1 = s16(); break;
+        case Field::WeaponEquip: r.WeaponEquip = s16(); break;
+        case Field::Love: r.Love = s16(); break;
+        case Field::LoveLV: r.LoveLV = s16(); break;
+        case Field::Skill_0: r.SpellClass_0 = s16(); break;
+        case Field::Skill_1: r.SpellClass_1 = s16(); break;
+        case Field::Skill_2: r.SpellClass_2 = s16(); break;
+        case Field::Skill_3: r.SpellClass_3 = s16(); break;
+        case Field::Skill_4: r.SpellClass_4 = s16(); break;
+        case Field::Skill_5: r.SpellClass_5 = s16(); break;
+        case Field::None: break;
     }
 }
 
@@ -135,6 +175,7 @@ void StoreHero(int playerId, const SHeroAttrib& record) {
 struct Walk {
     lua_State* L;
     int playerId;
+    const FieldNames& names;
     // The tables being walked, outermost first (at most kMaxDepth + 1):
     // searched in place, so a hero table costs no node of a set.
     std::vector<const void*> path;
@@ -180,12 +221,11 @@ void WalkHeroTable(Walk& w, int depth) {
         const int valueType = lua_type(L, -1);
         if (valueType == LUA_TSTRING || valueType == LUA_TNUMBER) {
             started = true;
+            // Keys other than texts name no field.
             if (lua_type(L, -2) == LUA_TSTRING) {
                 std::size_t len = 0;
                 const char* text = lua_tolstring(L, -2, &len);
-                SetField(record, std::string_view(text, len), L, -1);
-            } else {
-                SetField(record, ScriptTable::KeyText(L, -2), L, -1);
+                if (const Field field = w.names.Find(text, len); field != Field::None) SetField(record, field, L, -1, valueType);
             }
         } else if (valueType == LUA_TTABLE) {
             if (started) {
@@ -297,6 +337,9 @@ int CUpdateHeroInfo::lua_AddHeroInfo(lua_State* L) {
 void CUpdateHeroInfo::UpdateHeroAttrib(lua_State* L, int playerId) {
     if (L == nullptr || lua_type(L, -1) != LUA_TTABLE) return;
     LuaStackScope scope(L);
-    Walk walk{L, playerId, {}};
+    const int records = lua_gettop(L);
+    const FieldNames names(L);
+    if (names.Interned()) lua_pushvalue(L, records);  // the table above its names
+    Walk walk{L, playerId, names, {}};
     WalkHeroTable(walk, 0);
 }

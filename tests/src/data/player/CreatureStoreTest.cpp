@@ -261,6 +261,26 @@ TEST_F(StoresWithFactors, AShortAndALongStoreSortTheSameHeroesAlike) {
 // Heroes are found by id and listed in the order added, through removals
 // (the heroes after a removed one keep their ids and their order), refused
 // ids and a clearing.
+// Clearing a store longer than the steps it looks ahead releases every hero
+// nothing else holds and leaves the held ones whole.
+TEST_F(Stores, ClearingManyHeroesReleasesEachOneNothingElseHolds) {
+    std::vector<std::weak_ptr<HeroData>> released;
+    std::vector<std::shared_ptr<HeroData>> held;
+    for (int id = 1; id <= 21; ++id) {
+        std::shared_ptr<HeroData> hero = Owned(id, 10, 1, 0u);
+        if (id % 5 == 0 || id == 21) held.push_back(hero);
+        else released.push_back(hero);
+    }
+    Heroes().Clear();
+    EXPECT_EQ(Heroes().GetHeroNumber(), 0);
+    for (const std::weak_ptr<HeroData>& hero : released) EXPECT_TRUE(hero.expired());
+    for (const std::shared_ptr<HeroData>& hero : held) {
+        EXPECT_EQ(hero.use_count(), 1);
+        EXPECT_EQ(Heroes().GetHeroDataByID(hero->ID()), nullptr);
+    }
+    EXPECT_EQ(held.back()->ID(), 21);
+}
+
 TEST_F(Stores, OwnedHeroesStayFoundByIdAndInTheirAddedOrderThroughRemovals) {
     const auto five = Owned(5, 10, 1, 0u);
     const auto six = Owned(6, 20, 3, 0u);

@@ -131,6 +131,36 @@ TEST_F(HeroRecords, EachSkillFieldSetsItsOwnRankAndTheNamesBesideThemSetNone) {
     EXPECT_EQ(hero->SpellLearnRankList, (std::vector<int>{1, 2, 3, 4, 5, 6}));
 }
 
+// A field is named by its exact text only: names that differ by case, length,
+// a trailing zero byte or a letter, and keys that are not texts, set nothing,
+// wherever they stand among the record's keys.
+TEST_F(HeroRecords, EachFieldIsNamedByItsExactTextAndOtherKeysSetNothing) {
+    const std::string nearNames =
+        "id = 7, Id = 7, IDs = 7, [\"ID\\0\"] = 7, lv = 7, Lv = 7, exp = 7, Exp_ = 7, starLv = 7, StarLV = 7, "
+        "order = 7, Orders = 7, Earntime = 7, Love = 7, loveLv = 7, love_LV = 7, lov = 7, [1] = 7, [2.5] = 7, "
+        "[true] = 7";
+    const std::string fields =
+        "ID = 1002, LV = 21, Exp = 4001, StarLv = 3, Order = 5, EarnTime = 77, love = 6, love_lv = 2, Job = 9, "
+        "Stage = 9, WeaponEquip = 0, HeadEquip = 0, BodyEquip = 0, HandEquip = 0, Trophy_0 = 0, Trophy_1 = 0, "
+        "Spirit = 0, skill_0 = 1, skill_1 = 2, skill_2 = 3, skill_3 = 4, skill_4 = 5, skill_5 = 6";
+    for (const std::string& record : {"{ " + nearNames + ", " + fields + " }", "{ " + fields + ", " + nearNames + " }"}) {
+        SCOPED_TRACE(record);
+        CharacterManager::GetHeroDB()->Clear();
+        ASSERT_EQ(Lua("lua_AddHeroInfo(1001, " + record + ")"), "");
+        ASSERT_EQ(CharacterManager::GetHeroDB()->GetHeroNumber(), 1);
+        auto hero = CharacterManager::GetHeroDB()->GetHeroDataByID(1002);
+        ASSERT_TRUE(hero);
+        EXPECT_EQ(hero->Lv(), 21);
+        EXPECT_EQ(hero->Exp(), 4001u);
+        EXPECT_EQ(hero->Star(), 3);
+        EXPECT_EQ(hero->Seq, 5);
+        EXPECT_EQ(hero->EarnTime, 77u);
+        EXPECT_EQ(hero->Love, 6);
+        EXPECT_EQ(hero->LoveLv, 2);
+        EXPECT_EQ(hero->SpellLearnRankList, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    }
+}
+
 TEST_F(HeroRecords, ATreeOfHeroTablesStoresEveryHeroAndChecksPowerPerTable) {
     BusRecorder<PowerHintData> power(EventKeys::POWER_SET);
     // The first table of the run sets no baseline.
