@@ -292,8 +292,11 @@ TEST_F(ConnectionControl, AWorldConnectionLostDuringTheLoginSyncIsRetriedAndTheS
                   "");
         ASSERT_TRUE(accepted());
         ASSERT_TRUE(entered());
-        if (c.cut == "refused") ASSERT_TRUE(world.Send({kEnterWorldResult, {native::WireValue::Int(1), native::WireValue::Int(1)}}));
-        else if (!c.cut.empty()) ASSERT_TRUE(world.SendRaw(c.cut));
+        if (c.cut == "refused") {
+            ASSERT_TRUE(world.Send({kEnterWorldResult, {native::WireValue::Int(1), native::WireValue::Int(1)}}));
+        } else if (!c.cut.empty()) {
+            ASSERT_TRUE(world.SendRaw(c.cut));
+        }
         world.CloseClient();
         if (!c.lost) {
             for (int k = 0; k < 60; ++k) Frame();

@@ -393,7 +393,9 @@ protected:
     // With a gem in the piece, the page's inlay button (`throughPage`) does.
     GemUI* OpenInlayBag(HeroEquipUI* gear, bool throughPage = false) {
         EXPECT_TRUE(TapAndRun(gear, "bottom/area_tabs/tab_gem"));
-        if (throughPage) EXPECT_TRUE(TapAndRun(gear, "bottom/page_gem/btn_inlay"));
+        if (throughPage) {
+            EXPECT_TRUE(TapAndRun(gear, "bottom/page_gem/btn_inlay"));
+        }
         GemUI* bag = nullptr;
         EXPECT_TRUE(Until([&] {
             bag = MainUI::GetUI<GemUI>(EUI::ui_gem);

@@ -228,8 +228,9 @@ TEST_F(Hub, EntriesOpenTheirScreensAndClearTheirNoticePoints) {
         Arrive();
         const std::string name(TzUI::UIName::GetUIName(b.screen));
         ASSERT_TRUE(TzUI::MainUI::IsExistUI(b.screen)) << name;
-        if (auto* achievements = TzUI::MainUI::GetUI<TzUI::AchievementUI>(EUI::ui_achievement))
+        if (auto* achievements = TzUI::MainUI::GetUI<TzUI::AchievementUI>(EUI::ui_achievement)) {
             EXPECT_EQ(achievements->TabType(), b.tab) << name;
+        }
     }
 }
 
