@@ -61,7 +61,7 @@ std::vector<Transform*>& MovedList() {
 }  // namespace
 
 Transform::~Transform() {
-    if (movedAt_ < 0 || g_movedListGone) return;
+    if (movedIn_ != detail::g_movedTakes || g_movedListGone) return;
     std::vector<Transform*>& moved = MovedList();
     const auto at = static_cast<size_t>(movedAt_);
     moved[at] = moved.back();
@@ -72,6 +72,7 @@ Transform::~Transform() {
 void Transform::NoteMoved() {
     std::vector<Transform*>& moved = MovedList();
     movedAt_ = static_cast<int32_t>(moved.size());
+    movedIn_ = detail::g_movedTakes;
     moved.push_back(this);
 }
 
@@ -87,9 +88,12 @@ void Transform::Attached() {
 
 void Transform::TakeMoved(std::vector<Transform*>& into) {
     std::vector<Transform*>& moved = MovedList();
-    if (&into != &moved) into.insert(into.end(), moved.begin(), moved.end());
-    for (Transform* t : moved) t->movedAt_ = -1;
+    if (&into != &moved) {
+        if (into.empty()) into.swap(moved);
+        else into.insert(into.end(), moved.begin(), moved.end());
+    }
     moved.clear();
+    ++detail::g_movedTakes;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

@@ -19,6 +19,12 @@
 
 namespace engine {
 
+namespace detail {
+// Counts the takings of the moved list (Transform::TakeMoved): a transform
+// noted under the current count is in the list.
+inline uint64_t g_movedTakes = 1;
+}  // namespace detail
+
 class Transform : public Component {
 public:
     Transform() { isTransform_ = true; }
@@ -110,7 +116,8 @@ public:
     // A watched transform (one at or above a switched-on collider; it stays
     // watched) notes each change of its placement or parent in the list of
     // moved transforms, once until the list is taken; the physics takes the
-    // list before each query and places again the colliders at and below them.
+    // list before each query and places again the colliders at and below them
+    // (the transform keeps where its object's colliders are in the physics).
     // Watch marks the transform and its parents.
     void Watch();
     bool watched() const { return watched_; }
@@ -129,8 +136,9 @@ protected:
 private:
     friend struct detail::World;
     friend class SceneObject;
+    friend struct BroadPhase;
     void Moved() {
-        if (watched_ && movedAt_ < 0) NoteMoved();
+        if (watched_ && movedIn_ != detail::g_movedTakes) NoteMoved();
     }
     void NoteMoved();
     // Attached under a new parent by the world: the parents become watched
@@ -142,7 +150,14 @@ private:
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     bool watched_ = false;
-    int32_t movedAt_ = -1;  // place in the list of moved transforms, -1 when not in it
+    // Its place in the list of moved transforms, which holds it while
+    // `movedIn_` is the current taking (taking the list touches none of them).
+    int32_t movedAt_ = -1;
+    uint64_t movedIn_ = 0;
+    // The physics' entry of the first switched-on collider of this object
+    // (the others linked from it), UINT32_MAX when none: a move places them
+    // again from here, without looking the object up.
+    uint32_t colliderSlot_ = UINT32_MAX;
 };
 
 }  // namespace engine

@@ -242,6 +242,7 @@ Transform* World::ReplaceTransform(SceneObject* o, std::unique_ptr<Component> ma
     t->localRotation_ = old->localRotation_;
     t->localScale_ = old->localScale_;
     t->watched_ = old->watched_;
+    t->colliderSlot_ = old->colliderSlot_;
     t->Moved();
     LayoutChanged();
     if (t->parent_) std::replace(t->parent_->children_.begin(), t->parent_->children_.end(), old, t);

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -26,71 +25,6 @@ uint64_t g_shapesSet = 0;
 
 void detail::ColliderShapesChanged() { ++g_shapesSet; }
 
-// A slot for each object, kept in one open table (linear probing, a gap
-// closed by moving back what follows it): a look-up reads one place or a few
-// next to it, where a node map reads a bucket and then a node.
-class SlotsByObject {
-public:
-    static constexpr uint32_t kNone = UINT32_MAX;
-
-    // The object's slot, or null.
-    uint32_t* Find(const SceneObject* key) {
-        if (count_ == 0) return nullptr;
-        for (size_t i = Home(key);; i = Next(i)) {
-            if (places_[i].key == key) return &places_[i].slot;
-            if (places_[i].key == nullptr) return nullptr;
-        }
-    }
-    // The object's slot, made kNone when it had none.
-    uint32_t& Get(const SceneObject* key) {
-        if ((count_ + 1) * 2 > places_.size()) Grow();
-        size_t i = Home(key);
-        for (; places_[i].key != nullptr; i = Next(i))
-            if (places_[i].key == key) return places_[i].slot;
-        places_[i] = {key, kNone};
-        ++count_;
-        return places_[i].slot;
-    }
-    void Erase(const SceneObject* key) {
-        if (count_ == 0) return;
-        size_t gap = Home(key);
-        for (; places_[gap].key != key; gap = Next(gap))
-            if (places_[gap].key == nullptr) return;
-        // What follows the gap up to the next empty place moves into it
-        // unless its home lies after the gap (cyclically) and not after it.
-        for (size_t i = Next(gap); places_[i].key != nullptr; i = Next(i)) {
-            const size_t home = Home(places_[i].key);
-            const bool stays = gap <= i ? (home > gap && home <= i) : (home > gap || home <= i);
-            if (stays) continue;
-            places_[gap] = places_[i];
-            gap = i;
-        }
-        places_[gap] = {};
-        --count_;
-    }
-
-private:
-    struct Place {
-        const SceneObject* key = nullptr;
-        uint32_t slot = kNone;
-    };
-    size_t Home(const SceneObject* key) const {
-        return static_cast<size_t>((reinterpret_cast<uintptr_t>(key) * 0x9E3779B97F4A7C15ull) >> shift_);
-    }
-    size_t Next(size_t i) const { return (i + 1) & (places_.size() - 1); }
-    void Grow() {
-        std::vector<Place> old = std::move(places_);
-        places_.assign(old.empty() ? 64 : old.size() * 2, Place{});
-        shift_ = 64 - static_cast<int>(std::countr_zero(places_.size()));
-        count_ = 0;
-        for (const Place& p : old)
-            if (p.key != nullptr) Get(p.key) = p.slot;
-    }
-    std::vector<Place> places_;
-    size_t count_ = 0;
-    int shift_ = 64;
-};
-
 // The broad phase: two grids of cells over x and z (index 0: colliders that
 // are not triggers, 1: triggers), each cell the entries of the colliders
 // whose bounds meet it; a shape whose bounds cover too many cells, or are not
@@ -99,9 +33,9 @@ private:
 // and the last query that took it (`reach`, read for every candidate), and
 // its world shape with its switch-on count (`entries`, read for those whose
 // bounds meet the query's). The entries of one object's colliders are
-// linked, from its first. Each tag has an id and a list of the slots of the
-// colliders whose objects carry it, in switch-on order; a tag on few
-// colliders is looked up by its list.
+// linked, from its first, whose slot the object's transform keeps. Each tag
+// has an id and a list of the slots of the colliders whose objects carry it,
+// in switch-on order; a tag on few colliders is looked up by its list.
 struct BroadPhase {
     static constexpr int kMostCells = 64;       // a shape over more is wide
     static constexpr int kMostQueryCells = 256;  // a query over more walks every collider
@@ -139,9 +73,6 @@ struct BroadPhase {
     std::vector<Reach> reach;
     std::vector<Entry> entries;
     std::vector<uint32_t> freeSlots;
-    // The entry of each object's first switched-on collider, to place its
-    // colliders again when a transform moves.
-    SlotsByObject byObject;
     uint64_t shapesSeen = 0;
     uint64_t nextOrder = 0;
     uint32_t query = 0;
@@ -283,7 +214,7 @@ struct BroadPhase {
         // Last in its object's list, so that its colliders are placed in
         // the order they were switched on.
         entry.next = kNoSlot;
-        uint32_t* link = &byObject.Get(c->gameObject());
+        uint32_t* link = &c->transform()->colliderSlot_;
         while (*link != kNoSlot) link = &entries[*link].next;
         *link = c->m_slot;
         c->transform()->Watch();
@@ -293,14 +224,11 @@ struct BroadPhase {
     void Remove(Collider* c) {
         if (c->m_slot == kNoSlot) return;
         Unplace(c);
-        if (uint32_t* first = byObject.Find(c->gameObject())) {
-            for (uint32_t* link = first; *link != kNoSlot; link = &entries[*link].next)
-                if (*link == c->m_slot) {
-                    *link = entries[c->m_slot].next;
-                    break;
-                }
-            if (*first == kNoSlot) byObject.Erase(c->gameObject());
-        }
+        for (uint32_t* link = &c->transform()->colliderSlot_; *link != kNoSlot; link = &entries[*link].next)
+            if (*link == c->m_slot) {
+                *link = entries[c->m_slot].next;
+                break;
+            }
         std::vector<uint32_t>& sameTag = tagged[entries[c->m_slot].tag];
         if (const auto it = std::find(sameTag.begin(), sameTag.end(), c->m_slot); it != sameTag.end()) sameTag.erase(it);
         entries[c->m_slot].collider = nullptr;
@@ -313,8 +241,7 @@ struct BroadPhase {
     // Places again the colliders at and below a moved transform.
     void PlaceBelow(Transform* t) {
         if (!t->IsAlive() || !t->watched()) return;
-        if (const uint32_t* first = byObject.Find(t->gameObject()))
-            for (uint32_t slot = *first; slot != kNoSlot; slot = entries[slot].next) Place(entries[slot].collider);
+        for (uint32_t slot = t->colliderSlot_; slot != kNoSlot; slot = entries[slot].next) Place(entries[slot].collider);
         for (int i = 0, n = t->childCount(); i < n; ++i)
             if (Ref<Transform> child = t->GetChild(i)) PlaceBelow(child.get());
     }
@@ -330,7 +257,31 @@ struct BroadPhase {
                 if (c) Place(c.get());
             return;
         }
-        for (Transform* t : moved) PlaceBelow(t);
+        // The moved transforms, their entries and their colliders lie apart
+        // on the heap: each is fetched a few transforms ahead of its placing.
+        const size_t n = moved.size();
+        for (size_t i = 0; i < n; ++i) {
+            if (i + 8 < n) {
+                const char* t = reinterpret_cast<const char*>(moved[i + 8]);
+                for (int line = 0; line < 3; ++line) __builtin_prefetch(t + 64 * line);
+            }
+            if (i + 4 < n) {
+                const uint32_t slot = moved[i + 4]->colliderSlot_;
+                if (slot < entries.size()) {
+                    __builtin_prefetch(&entries[slot]);
+                    __builtin_prefetch(reinterpret_cast<const char*>(&entries[slot]) + 64);
+                    __builtin_prefetch(&reach[slot]);
+                }
+            }
+            if (i + 2 < n) {
+                const uint32_t slot = moved[i + 2]->colliderSlot_;
+                if (slot < entries.size() && entries[slot].collider != nullptr) {
+                    const char* c = reinterpret_cast<const char*>(entries[slot].collider);
+                    for (int line = 0; line < 3; ++line) __builtin_prefetch(c + 64 * line);
+                }
+            }
+            PlaceBelow(moved[i]);
+        }
     }
 
     // The collider's world shape as of its last placing (current after Sync).

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -129,4 +130,40 @@ TEST(TransformTest, ReparentingChangesActivityAndNotifies) {
     EXPECT_TRUE(x->activeInHierarchy());
     // Inactive objects still hear about their tree changing.
     EXPECT_EQ(Notes(), (std::vector<std::string>{"X.parent", "Off.children", "X.parent", "Off.children", "On.children"}));
+}
+
+TEST(TransformTest, AWatchedTransformsMovesAreListedOnceUntilTakenAndItsFreeingLeavesTheList) {
+    std::vector<Transform*> taken;
+    Transform::TakeMoved(taken);
+    Ref<SceneObject> a = SceneObject::Create("A"), b = SceneObject::Create("B"), c = SceneObject::Create("C");
+    Ref<SceneObject> quiet = SceneObject::Create("Quiet");
+    for (Transform* t : {a->transform(), b->transform(), c->transform()}) t->Watch();
+    taken.clear();
+    a->transform()->SetPosition(Vector3(1, 0, 0));
+    b->transform()->SetPosition(Vector3(2, 0, 0));
+    a->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
+    c->transform()->SetLocalScale(Vector3(2, 2, 2));
+    quiet->transform()->SetPosition(Vector3(3, 0, 0));
+    Transform::TakeMoved(taken);
+    using List = std::vector<Transform*>;
+    EXPECT_EQ(taken, (List{a->transform(), b->transform(), c->transform()}));
+    Transform::TakeMoved(taken);  // nothing moved since: nothing added
+    EXPECT_EQ(taken.size(), 3u);
+    // Noted again after the taking, added after what the list given holds.
+    b->transform()->SetPosition(Vector3(4, 0, 0));
+    a->transform()->SetPosition(Vector3(5, 0, 0));
+    b->transform()->SetPosition(Vector3(6, 0, 0));
+    List more = {quiet->transform()};
+    Transform::TakeMoved(more);
+    EXPECT_EQ(more, (List{quiet->transform(), b->transform(), a->transform()}));
+    // A transform freed while listed leaves the list; the one last in it takes its place.
+    a->transform()->SetPosition(Vector3(7, 0, 0));
+    b->transform()->SetPosition(Vector3(8, 0, 0));
+    c->transform()->SetPosition(Vector3(9, 0, 0));
+    Object::Destroy(b.get());
+    App::Step(0.02f);
+    ASSERT_FALSE(b);
+    taken.clear();
+    Transform::TakeMoved(taken);
+    EXPECT_EQ(taken, (List{a->transform(), c->transform()}));
 }

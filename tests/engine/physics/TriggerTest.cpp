@@ -158,6 +158,34 @@ TEST(TriggerTest, AnObjectsCollidersFollowItsMovesUntilEachGoesOff) {
     EXPECT_EQ(at(40, 1, 3.0f), none);
 }
 
+// A transform of a type of its own, put in place of an object's plain one.
+class TriggerTestTransform : public engine::Transform {};
+
+TEST(TriggerTest, AnObjectsCollidersFollowItsMovesAfterItsTransformIsReplaced) {
+    Ref<SceneObject> o = SceneObject::Create("swapped");
+    Ref<SphereCollider> sphere = o->AddComponent<SphereCollider>();
+    Ref<BoxCollider> box = o->AddComponent<BoxCollider>();
+    box->center = Vector3(0, 0, 2);
+    engine::Ref<engine::Transform> replaced = o->AddComponent<TriggerTestTransform>();
+    ASSERT_TRUE(replaced && o->transform() == replaced.get());
+    auto at = [](float x, float z) {
+        std::vector<Collider*> found;
+        for (const Ref<Collider>& c : Physics::OverlapSphere(Vector3(x, 0, z), 0.1f)) found.push_back(c.get());
+        return found;
+    };
+    const std::vector<Collider*> none, sphereOnly = {sphere.get()}, boxOnly = {box.get()};
+    o->transform()->SetPosition(Vector3(20, 0, 0));
+    EXPECT_EQ(at(0, 0), none);
+    EXPECT_EQ(at(20, 0), sphereOnly);
+    EXPECT_EQ(at(20, 2), boxOnly);
+    engine::Object::Destroy(sphere.get());
+    engine::App::Step(0.02f);
+    o->transform()->SetPosition(Vector3(40, 0, 0));
+    EXPECT_EQ(at(20, 2), none);
+    EXPECT_EQ(at(40, 0), none);
+    EXPECT_EQ(at(40, 2), boxOnly);
+}
+
 // ---- the broad phase against measuring every collider ----
 
 // Notes per receiving object.
