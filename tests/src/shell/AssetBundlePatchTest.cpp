@@ -168,7 +168,9 @@ TEST_F(PatchTest, DamagedCacheEntriesAreFoundAndFetchedAgainDuringThePatch) {
     const std::vector<std::string>& all = manifest->GetAllAssetBundles();
     const int untouched = all.size() > 3 ? m_Server.Hits("/Android/ui/" + all[3]) : 0;
     ASSERT_TRUE(Patch());
-    if (all.size() > 3) EXPECT_EQ(m_Server.Hits("/Android/ui/" + all[3]), untouched) << "a sound entry is kept";
+    if (all.size() > 3) {
+        EXPECT_EQ(m_Server.Hits("/Android/ui/" + all[3]), untouched) << "a sound entry is kept";
+    }
     for (size_t i = 0; i < names.size(); ++i) {
         EXPECT_EQ(m_Server.Hits("/Android/ui/" + names[i]), hits[i] + 1) << names[i];
         EXPECT_TRUE(engine::BundleCache::IsVersionCached(m_Server.BaseUrl() + "Android/ui/" + names[i],
