@@ -22,7 +22,12 @@ void Toggle::Set(bool value, bool sendCallback) {
     }
     m_IsOn = value;
     if (inGroup && m_IsOn) group->NotifyToggleOn(this, sendCallback);
-    if (sendCallback) onValueChanged.Invoke(m_IsOn);
+    if (!sendCallback) return;
+    if (!m_Shows.empty()) {
+        if (Ref<Transform> node = transform()->Find(m_Shows)) node->gameObject()->SetActive(m_IsOn);
+        else Log::Error("Toggle '" + gameObject()->name() + "': no node to show at '" + m_Shows + "'.");
+    }
+    onValueChanged.Invoke(m_IsOn);
 }
 
 void Toggle::SetGroup(ToggleGroup* group) {
@@ -62,6 +67,7 @@ void Toggle::Deserialize(const nlohmann::json& fields) {
         if (!g) Log::Error("Toggle '" + gameObject()->name() + "': no toggle group at '" + path + "'.");
         m_Group = g;
     }
+    if (auto it = fields.find("shows"); it != fields.end() && it->is_string()) m_Shows = it->get<std::string>();
 }
 
 }  // namespace engine
