@@ -23,10 +23,7 @@ void Toggle::Set(bool value, bool sendCallback) {
     m_IsOn = value;
     if (inGroup && m_IsOn) group->NotifyToggleOn(this, sendCallback);
     if (!sendCallback) return;
-    if (!m_Shows.empty()) {
-        if (Ref<Transform> node = transform()->Find(m_Shows)) node->gameObject()->SetActive(m_IsOn);
-        else Log::Error("Toggle '" + gameObject()->name() + "': no node to show at '" + m_Shows + "'.");
-    }
+    if (SceneObject* shown = m_Shows.get()) shown->SetActive(m_IsOn);
     onValueChanged.Invoke(m_IsOn);
 }
 
@@ -67,7 +64,12 @@ void Toggle::Deserialize(const nlohmann::json& fields) {
         if (!g) Log::Error("Toggle '" + gameObject()->name() + "': no toggle group at '" + path + "'.");
         m_Group = g;
     }
-    if (auto it = fields.find("shows"); it != fields.end() && it->is_string()) m_Shows = it->get<std::string>();
+    if (auto it = fields.find("shows"); it != fields.end() && it->is_string()) {
+        const std::string path = it->get<std::string>();
+        Ref<Transform> node = transform()->Find(path);
+        if (!node) Log::Error("Toggle '" + gameObject()->name() + "': no node to show at '" + path + "'.");
+        m_Shows = node ? Ref<SceneObject>(node->gameObject()) : Ref<SceneObject>();
+    }
 }
 
 }  // namespace engine

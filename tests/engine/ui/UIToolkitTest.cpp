@@ -357,6 +357,10 @@ TEST_F(UIToolkit, AToggleShowsItsNodeWhileItIsOn) {
     t2->SetIsOn(true);
     t2->SetIsOn(false);
     EXPECT_FALSE(p2->activeSelf());
+    // A copy of the toggle alone (as a lesson lays over a control) shows the same node.
+    Ref<SceneObject> copy = Object::Instantiate(t1->gameObject(), root->transform());
+    copy->GetComponent<Toggle>()->SetIsOn(true);
+    EXPECT_TRUE(p1->activeSelf());
 }
 
 TEST_F(UIToolkit, ScrollRectNormalizedPositionMovesTheContent) {
