@@ -22,7 +22,9 @@ void Toggle::Set(bool value, bool sendCallback) {
     }
     m_IsOn = value;
     if (inGroup && m_IsOn) group->NotifyToggleOn(this, sendCallback);
-    if (sendCallback) onValueChanged.Invoke(m_IsOn);
+    if (!sendCallback) return;
+    if (SceneObject* shown = m_Shows.get()) shown->SetActive(m_IsOn);
+    onValueChanged.Invoke(m_IsOn);
 }
 
 void Toggle::SetGroup(ToggleGroup* group) {
@@ -61,6 +63,12 @@ void Toggle::Deserialize(const nlohmann::json& fields) {
         Ref<ToggleGroup> g = node ? node->gameObject()->GetComponent<ToggleGroup>() : Ref<ToggleGroup>();
         if (!g) Log::Error("Toggle '" + gameObject()->name() + "': no toggle group at '" + path + "'.");
         m_Group = g;
+    }
+    if (auto it = fields.find("shows"); it != fields.end() && it->is_string()) {
+        const std::string path = it->get<std::string>();
+        Ref<Transform> node = transform()->Find(path);
+        if (!node) Log::Error("Toggle '" + gameObject()->name() + "': no node to show at '" + path + "'.");
+        m_Shows = node ? Ref<SceneObject>(node->gameObject()) : Ref<SceneObject>();
     }
 }
 

@@ -6,7 +6,11 @@
 // last toggle on (the state does not change, no listener runs).
 //
 // Template fields (besides Selectable's): "isOn" (bool), "group" (path from
-// this node to the node of its ToggleGroup, e.g. ".." or "../../tabs").
+// this node to the node of its ToggleGroup, e.g. ".." or "../../tabs"),
+// "shows" (path from this node to a node that each change of the state shows
+// when the toggle goes on and hides when it goes off, before the change
+// listeners run; SetIsOnWithoutNotify leaves it as it is. A copy of the toggle
+// shows the copy of that node when it is copied along, else the same node).
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -45,6 +49,7 @@ private:
 
     bool m_IsOn = false;
     Ref<ToggleGroup> m_Group;
+    Ref<SceneObject> m_Shows;
 };
 
 }  // namespace engine

@@ -326,6 +326,43 @@ TEST_F(UIToolkit, ToggleChangeListenersRunOnlyWhenTheStateChanges) {
     EXPECT_EQ(changes, (std::vector<std::string>{"tabs/t3-"}));
 }
 
+TEST_F(UIToolkit, AToggleShowsItsNodeWhileItIsOn) {
+    Ref<SceneObject> root = Build(CanvasNode(
+        "root", 0,
+        json::array({Node("tabs", {0, 0}, {300, 100}, json::array({{{"type", "engine.ToggleGroup"}, {"allowSwitchOff", true}}}),
+                          json::array({Node("t1", {-100, 0}, {80, 80},
+                                            json::array({ImageC(), {{"type", "engine.Toggle"}, {"group", ".."}, {"shows", "../../p1"}}})),
+                                       Node("t2", {100, 0}, {80, 80},
+                                            json::array({ImageC(), {{"type", "engine.Toggle"}, {"group", ".."}, {"shows", "../../p2"}}}))})),
+                     Node("p1", {0, 200}, {80, 80}, json::array({ImageC()})),
+                     Node("p2", {0, 300}, {80, 80}, json::array({ImageC()}))})));
+    Ref<SceneObject> p1 = root->FindChild("p1"), p2 = root->FindChild("p2");
+    p1->SetActive(false);
+    p2->SetActive(false);
+    Frame();
+    Ref<Toggle> t1 = root->FindChild("tabs/t1")->GetComponent<Toggle>();
+    Ref<Toggle> t2 = root->FindChild("tabs/t2")->GetComponent<Toggle>();
+    bool shownWhenTold = false;
+    t1->onValueChanged.AddListener([&](bool) { shownWhenTold = p1->activeSelf(); });
+    InputSource::TapOn(t1->gameObject());
+    Frame();
+    EXPECT_TRUE(p1->activeSelf());
+    EXPECT_TRUE(shownWhenTold) << "shown before the listeners run";
+    InputSource::TapOn(t2->gameObject());
+    Frame();
+    EXPECT_FALSE(p1->activeSelf()) << "the group turned t1 off";
+    EXPECT_TRUE(p2->activeSelf());
+    t2->SetIsOnWithoutNotify(false);
+    EXPECT_TRUE(p2->activeSelf());
+    t2->SetIsOn(true);
+    t2->SetIsOn(false);
+    EXPECT_FALSE(p2->activeSelf());
+    // A copy of the toggle alone (as a lesson lays over a control) shows the same node.
+    Ref<SceneObject> copy = Object::Instantiate(t1->gameObject(), root->transform());
+    copy->GetComponent<Toggle>()->SetIsOn(true);
+    EXPECT_TRUE(p1->activeSelf());
+}
+
 TEST_F(UIToolkit, ScrollRectNormalizedPositionMovesTheContent) {
     // Viewport 200 x 300 at the screen centre; content 200 x 900, top-anchored.
     json content = {{"name", "content"},

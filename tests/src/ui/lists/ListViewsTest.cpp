@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "data/player/DB.h"
 #include "data/player/TeamDB.h"
 #include "engine/App.h"
+#include "engine/Object.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -444,6 +446,62 @@ TEST_F(SnapFixture, PagesLayOutLazilyAndTheShownPageIsTheSelectedTeam) {
     engine::InputSource::Drag({640, 360}, {880, 360}, 4);
     for (int i = 0; i < 40; ++i) Frame();
     EXPECT_EQ(snap->CurrentPage(), 1);
+}
+
+// The sample screens whose team pages this page view lays out: each page,
+// when shown, sits over the scroll view that shows it.
+TEST_F(SnapFixture, TheSampleScreensShowEachTeamPageOverTheirScrollView) {
+    struct Screen {
+        const char* name;
+        const char* scroll;
+    };
+    const Screen screens[] = {{"ui_team", "top/area_team/scroll_team"},
+                              {"ui_abyss_team", "top/area_team/scroll_team"},
+                              {"ui_map_stage", "bottom/area_team/scroll_team"},
+                              {"ui_costume", "bottom/page_special/scroll_team"}};
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        std::ifstream file(std::string(TZ_SOURCE_DIR) + "/content/sample/bundles/ui/" + screen.name + ".json");
+        ASSERT_TRUE(file.good());
+        json node = json::parse(file);
+        std::string rest = screen.scroll;
+        while (!rest.empty()) {
+            const std::string part = rest.substr(0, rest.find('/'));
+            rest = rest.find('/') == std::string::npos ? std::string() : rest.substr(rest.find('/') + 1);
+            json* next = nullptr;
+            for (json& child : node["children"])
+                if (child.value("name", "") == part) next = &child;
+            ASSERT_NE(next, nullptr) << part;
+            node = *next;
+        }
+        // The scroll view alone, its page view the plain one, three pages in its container.
+        json& comps = node["components"];
+        comps.erase(std::remove_if(comps.begin(), comps.end(),
+                                   [](const json& c) { return c.value("type", "").find("ScrollSnapRect") != std::string::npos; }),
+                    comps.end());
+        comps.push_back({{"type", "TzUI.ScrollSnapRect"}});
+        node["components"][0]["anchoredPosition"] = {0, 0};
+        for (json& child : node["children"])
+            if (child.value("name", "") == "container")
+                for (int i = 0; i < 3; ++i)
+                    child["children"].push_back(Node("page" + std::to_string(i), json::array({Rect({0, 0}, {600, 200})})));
+        engine::Ref<engine::SceneObject> view = Make(node);
+        TzUI::ScrollSnapRect* snap = view->GetComponent<TzUI::ScrollSnapRect>().get();
+        ASSERT_NE(snap, nullptr);
+        Frame();
+        ASSERT_EQ(snap->PageCount(), 3);
+        const auto centre = [](const engine::SceneObject* o) {
+            const auto corners = dynamic_cast<const engine::RectTransform*>(o->transform())->GetWorldCorners();
+            return engine::Vector2{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        };
+        for (int page = 0; page < 3; ++page) {
+            snap->SetPage(page);
+            const engine::Vector2 shown = centre(view->FindChild("container/page" + std::to_string(page)).get());
+            EXPECT_NEAR(shown.x, centre(view.get()).x, 1.0f) << "page " << page;
+            EXPECT_NEAR(shown.y, centre(view.get()).y, 1.0f) << "page " << page;
+        }
+        engine::Object::DestroyImmediate(view.get());
+    }
 }
 
 TEST_F(SnapFixture, WhileTheFormationScreenIsOpenItIsToldThePage) {

@@ -234,6 +234,42 @@ TEST_F(Hub, EntriesOpenTheirScreensAndClearTheirNoticePoints) {
     }
 }
 
+// The menu panel's first-level toggles show their own group of entries, one
+// group at a time, and an entry of the group opens its screen.
+TEST_F(Hub, TheMenuPanelsToggleShowsItsGroupWhoseEntryOpensItsScreen) {
+    MainMenu* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    engine::SceneObject* root = hub->gameObject();
+    const auto tap = [&](const char* path) {
+        engine::Ref<engine::SceneObject> node = root->FindChild(path);
+        ASSERT_TRUE(node) << path;
+        engine::InputSource::TapOn(node.get());
+        Frame();
+    };
+    const auto groups = [&] {
+        std::vector<std::string> shown;
+        for (const char* g : {"menu_hero", "menu_bag", "menu_shop", "menu_society", "menu_user"})
+            if (Shown(hub, std::string("area_menu/menu_secondary/") + g)) shown.push_back(g);
+        return shown;
+    };
+    tap("btn_menu");
+    ASSERT_TRUE(Shown(hub, "area_menu"));
+    EXPECT_TRUE(groups().empty());
+    tap("area_menu/menu_main/btn_hero");
+    EXPECT_EQ(groups(), std::vector<std::string>{"menu_hero"});
+    tap("area_menu/menu_main/btn_bag");
+    EXPECT_EQ(groups(), std::vector<std::string>{"menu_bag"});
+    tap("area_menu/menu_main/btn_hero");
+    EXPECT_EQ(groups(), std::vector<std::string>{"menu_hero"});
+    CoolDown();
+    tap("area_menu/menu_secondary/menu_hero/btn_team");
+    Arrive();
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"ui_menu", "ui_team"}));
+    // Closing the panel turns the toggles off, and their groups go with them.
+    hub->InitMenuToggle();
+    EXPECT_TRUE(groups().empty());
+}
+
 // The four mail buttons open the mailbox on their own box, each replacing
 // the one before.
 TEST_F(Hub, TheMailButtonsOpenTheMailboxOnTheirBox) {

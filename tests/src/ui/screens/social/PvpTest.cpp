@@ -415,6 +415,21 @@ TEST_F(Arena, OnlyTheFirstThreeRecordsWithCommandsReplayAndTheServersRecordLaunc
     ASSERT_TRUE(Net([] { return !Store().PvPReviewDataList().empty(); }));
     Run(0.5f);
     Arrive();
+    // The review screen opens once the whole history is in, and its row can be
+    // pressed once the screen is up and the row shows its record: both are
+    // waited for, however many frames the answer takes.
+    const auto firstRow = [] () -> TzUI::TableViewCellBase* {
+        auto* screen = MainUI::GetUI<TzUI::PvpReviewUI>(EUI::ui_pvp_review);
+        if (screen == nullptr || screen->List()->Cells().empty()) return nullptr;
+        return screen->List()->Cells()[0];
+    };
+    for (int frame = 0; frame < 600; ++frame) {
+        if (TzUI::TableViewCellBase* cell = firstRow();
+            cell != nullptr && Usable(cell, "area_topline/area_right/btn_review"))
+            break;
+        Run(1.0f / 30.0f);
+        Arrive();
+    }
     auto* review = MainUI::GetUI<TzUI::PvpReviewUI>(EUI::ui_pvp_review);
     ASSERT_NE(review, nullptr);
     ASSERT_EQ(review->List()->TableData().size(), 1u);
