@@ -247,10 +247,12 @@ inline constexpr size_t kShortRoom = 64;
 
 // GCC's object-size checks lose the room test below once the call is
 // inlined at a literal and warn of writes past `buf` that cannot happen.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wstringop-overflow"
 #pragma GCC diagnostic ignored "-Warray-bounds"
 #pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 // A literal read when built, written into `buf` (kShortRoom bytes). False
 // when the result is longer, or for an argument index past the arguments or
 // a kind the short forms do not write: such a call goes the way of a format
@@ -304,7 +306,9 @@ inline constexpr size_t kShortRoom = 64;
     size = n + tail;
     return true;
 }
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 }  // namespace format_detail
 

@@ -136,7 +136,9 @@ TEST(QueryTable, LargeTableReportsInRowOrder) {
             ASSERT_NE(found, nullptr) << id;
             EXPECT_EQ(found->m_Name, std::to_string(row));
         }
-        if (badRow >= 0) EXPECT_EQ(t.FindDataByID(ids[static_cast<size_t>(badRow)]), nullptr);
+        if (badRow >= 0) {
+            EXPECT_EQ(t.FindDataByID(ids[static_cast<size_t>(badRow)]), nullptr);
+        }
         // Called again, the dictionary has every id: each row is a repeat.
         engine::Log::ClearCaptured();
         EXPECT_FALSE(t.RuntimeInitQueryTable());

@@ -200,7 +200,9 @@ TEST(SheetBatchImport, SheetsReadInPiecesGiveTheBytesAndLinesOfOneImportAfterAno
     std::vector<Imported> alone;
     std::vector<TableImport::SheetAssetJob> jobs;
     for (const Case& c : cases) {
-        if (std::string_view(c.what) != "small (read whole)") ASSERT_GE(c.sheet.size(), 2 * kPiece) << c.what;
+        if (std::string_view(c.what) != "small (read whole)") {
+            ASSERT_GE(c.sheet.size(), 2 * kPiece) << c.what;
+        }
         engine::Log::ClearCaptured();
         Imported one;
         one.built = TableImport::ImportSheetAsset(c.sheet, "Plain.tsv", kPlain, one.asset);
