@@ -12,6 +12,7 @@
 #include "battle/engine/record/SBattlePreParePassData.h"
 #include "battle/engine/record/SBattlePrePareTeamData.h"
 #include "battle/engine/record/SBattleStagePrePareData.h"
+#include "battle/engine/rules/RuleTargets.h"
 #include "battle/engine/state/BattleAttrData.h"
 #include "battle/engine/state/TurnBattleTarget.h"
 #include "battle/engine/state/TurnBattleTeam.h"
@@ -38,10 +39,6 @@ namespace {
 constexpr std::size_t kPreBattleEntriesReserve = 32;
 
 BioHeroData* HeroOf(BattleAttrData* attr) { return dynamic_cast<BioHeroData*>(attr->BioData.get()); }
-
-std::vector<IBattleAttrData*> RuleTargets(const std::vector<BattleAttrData*>& targets) {
-    return std::vector<IBattleAttrData*>(targets.begin(), targets.end());
-}
 
 }  // namespace
 
@@ -86,8 +83,8 @@ void TurnBattleManager::AddPreBattleBuff(bool isResumeFromData) {
                 UDebug::LogError("Pre Buff Faild ");
                 continue;
             }
-            const std::vector<IBattleAttrData*> list = RuleTargets(targets);
-            BuffProcessStrategy::AddSpellBuff(giver, row, &list, false);
+            RuleTargets list(targets);
+            BuffProcessStrategy::AddSpellBuff(giver, row, list.list.get(), false);
         } else if (entry.m_Mode == PreBattleBuffData::kBuffMode) {
             for (BattleAttrData* target : targets) BuffProcessStrategy::AddEquipBattleBuff(target, entry.m_SpellOrBuffID);
         }
@@ -104,10 +101,9 @@ void TurnBattleManager::AddHeroSpecielSpellBuff(const std::vector<BattleAttrData
             if (row == nullptr) continue;
             SpareList<BattleAttrData*> targets;
             TurnBattleTarget::GetSpellTarget(targetTeam, controller, attr, row).GetAttackTargetList(*targets);
-            SpareList<IBattleAttrData*> ruleTargets;
-            ruleTargets->assign(targets->begin(), targets->end());
+            RuleTargets ruleTargets(*targets);
             if (std::optional<PreBattleBuffData> entry =
-                    BuffProcessStrategy::AddHeroSpecialSpellBuff(*ruleTargets, attr, row))
+                    BuffProcessStrategy::AddHeroSpecialSpellBuff(*ruleTargets.list, attr, row))
                 laid.push_back(std::move(*entry));
         }
     }

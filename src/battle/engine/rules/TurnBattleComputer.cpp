@@ -7,6 +7,7 @@
 #include "battle/engine/BattleParams.h"
 #include "battle/engine/IBattleActor.h"
 #include "battle/engine/IBattleViewer.h"
+#include "battle/engine/rules/RuleTargets.h"
 #include "battle/engine/TurnBattleManager.h"
 #include "battle/engine/state/AttackDamgeData.h"
 #include "battle/engine/state/BattleAttrData.h"
@@ -60,12 +61,6 @@ float SceneFactor(EParamIndex index, float fallback) {
     if (table != nullptr && table->GetDataCount() > static_cast<int>(index)) value = FloatParam(index);
     return value / 100.0f;
 }
-
-// The targets as the instructions take them, in a spare list.
-struct RuleTargets {
-    explicit RuleTargets(const std::vector<BattleAttrData*>& targets) { list->assign(targets.begin(), targets.end()); }
-    SpareList<IBattleAttrData*> list;
-};
 
 // A spell's skill groups (SpellQueryRow::GetSkillGroups), held here for the
 // instruction record: no list on the heap per hit. Zeros for no spell.
