@@ -141,8 +141,8 @@ std::vector<std::shared_ptr<HeroData>> SortShortStore(const std::shared_ptr<Hero
 }  // namespace
 
 std::shared_ptr<HeroData> HeroDB::GetHeroDataByID(int id) const {
-    const auto place = m_Places.find(id);
-    return place != m_Places.end() ? m_Order[place->second] : nullptr;
+    const std::size_t place = m_Places.Find(id);
+    return place != IdPlaces::npos ? m_Order[place] : nullptr;
 }
 
 void HeroDB::Clear() {
@@ -162,7 +162,7 @@ void HeroDB::Clear() {
 
 bool HeroDB::AddHeroData(std::shared_ptr<HeroData> heroData) {
     if (heroData == nullptr) return false;
-    if (!m_Places.try_emplace(heroData->ID(), m_Order.size()).second) return false;
+    if (!m_Places.Insert(heroData->ID(), m_Order.size())) return false;
     m_Order.push_back(std::move(heroData));
     return true;
 }
@@ -170,13 +170,10 @@ bool HeroDB::AddHeroData(std::shared_ptr<HeroData> heroData) {
 void HeroDB::SetHeroData(std::shared_ptr<HeroData> heroData) { AddHeroData(std::move(heroData)); }
 
 void HeroDB::RemoveHeroData(int heroID) {
-    const auto place = m_Places.find(heroID);
-    if (place == m_Places.end()) return;
-    const std::size_t at = place->second;
-    m_Places.erase(place);
+    const std::size_t at = m_Places.Find(heroID);
+    if (at == IdPlaces::npos) return;
     // The heroes after it move one place up.
-    for (auto& [id, later] : m_Places)
-        if (later > at) --later;
+    m_Places.EraseShifting(heroID);
     m_Order.erase(m_Order.begin() + static_cast<std::ptrdiff_t>(at));
 }
 

@@ -2,9 +2,9 @@
 // The heroes the player owns, by hero id, in the order they were added.
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
+#include "core/IdPlaces.h"
 #include "data/player/HeroDataGacha.h"
 #include "data/tables/EBioJobType.h"
 
@@ -68,7 +68,7 @@ public:
 private:
     // The heroes in the order they were added, one after the other (the
     // sorts and walks read them from here), and the place of each hero id in
-    // that list.
+    // that list (an open table: no node a hero).
     std::vector<std::shared_ptr<HeroData>> m_Order;
-    std::unordered_map<int, std::size_t> m_Places;
+    IdPlaces m_Places;
 };
