@@ -179,6 +179,27 @@ struct Walk {
     // The tables being walked, outermost first (at most kMaxDepth + 1):
     // searched in place, so a hero table costs no node of a set.
     std::vector<const void*> path;
+    // The field name met at each key position of the records walked so far
+    // (the last one met there). Records the scripts make alike list their
+    // keys in the same order, so a key whose text is the name met at its
+    // position names that field without a search. Only names are kept: a
+    // text is one of them exactly when its address is (see FieldNames).
+    struct Seen {
+        const char* text = nullptr;
+        Field field = Field::None;
+    };
+    static constexpr std::size_t kSeen = 32;
+    Seen seen[kSeen];
+
+    // The field the string key at `position` of its record names.
+    Field FieldAt(std::size_t position, const char* text, std::size_t len) {
+        if (!names.Interned() || position >= kSeen) return names.Find(text, len);
+        Seen& at = seen[position];
+        if (at.text == text) return at.field;
+        const Field field = names.Find(text, len);
+        if (field != Field::None) at = {text, field};
+        return field;
+    }
 };
 
 void WalkHeroTable(Walk& w, int depth);
@@ -216,8 +237,9 @@ void WalkHeroTable(Walk& w, int depth) {
     SHeroAttrib record;
     bool started = false;
     const int table = lua_gettop(L);
+    std::size_t position = 0;  // of the key in the record
     lua_pushnil(L);
-    while (lua_next(L, table) != 0) {
+    for (; lua_next(L, table) != 0; ++position) {
         const int valueType = lua_type(L, -1);
         if (valueType == LUA_TSTRING || valueType == LUA_TNUMBER) {
             started = true;
@@ -225,7 +247,8 @@ void WalkHeroTable(Walk& w, int depth) {
             if (lua_type(L, -2) == LUA_TSTRING) {
                 std::size_t len = 0;
                 const char* text = lua_tolstring(L, -2, &len);
-                if (const Field field = w.names.Find(text, len); field != Field::None) SetField(record, field, L, -1, valueType);
+                if (const Field field = w.FieldAt(position, text, len); field != Field::None)
+                    SetField(record, field, L, -1, valueType);
             }
         } else if (valueType == LUA_TTABLE) {
             if (started) {
@@ -340,6 +363,6 @@ void CUpdateHeroInfo::UpdateHeroAttrib(lua_State* L, int playerId) {
     const int records = lua_gettop(L);
     const FieldNames names(L);
     if (names.Interned()) lua_pushvalue(L, records);  // the table above its names
-    Walk walk{L, playerId, names, {}};
+    Walk walk{L, playerId, names, {}, {}};
     WalkHeroTable(walk, 0);
 }

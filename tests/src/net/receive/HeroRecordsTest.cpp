@@ -161,6 +161,47 @@ TEST_F(HeroRecords, EachFieldIsNamedByItsExactTextAndOtherKeysSetNothing) {
     }
 }
 
+// Records of many shapes (their keys in other orders and numbers, near names
+// and other keys among them) read in one walk as each one read on its own.
+TEST_F(HeroRecords, RecordsOfManyShapesReadInOneWalkAsEachReadAlone) {
+    const std::vector<std::string> records = {
+        "{ ID = 1001, LV = 21, Exp = 4001, StarLv = 3, Order = 5, EarnTime = 77, love = 6, love_lv = 2, skill_0 = 1, "
+        "skill_1 = 2 }",
+        "{ skill_1 = 3, skill_0 = 2, love_lv = 1, love = 4, EarnTime = 78, Order = 6, StarLv = 2, Exp = 4002, LV = 22, "
+        "ID = 1002 }",
+        "{ lv = 9, Exp = 4003, ID = 1003, LV = 23, exp = 9, StarLv = 1, skill_5 = 4, Order = 7 }",
+        "{ ID = 1004, EarnTime = 79, LV = 24, StarLv = 3, love = 3, skill_2 = 1, skill_3 = 2, skill_4 = 3, Stage = 1, "
+        "Job = 2, [1] = 5, Love = 8 }",
+        "{ ID = 1005, LV = 25 }",
+        "{ LV = 26, ID = 1006, Order = 8, Orders = 9, StarLv = 2, skill_0 = 1, skill_1 = 1, skill_2 = 1, skill_3 = 1, "
+        "skill_4 = 1, skill_5 = 1, love_lv = 3 }",
+        "{ Exp = 4007, ID = 1007, [\"LV\"] = 27, StarLv = 1, love = 2, Id = 3 }",
+    };
+    const auto read = [](int id) {
+        auto hero = CharacterManager::GetHeroDB()->GetHeroDataByID(id);
+        if (!hero) return std::string("none");
+        std::string s = std::to_string(hero->Lv()) + " " + std::to_string(hero->Exp()) + " " +
+                        std::to_string(hero->Star()) + " " + std::to_string(hero->Seq) + " " +
+                        std::to_string(hero->EarnTime) + " " + std::to_string(hero->Love) + " " +
+                        std::to_string(hero->LoveLv) + " " + std::to_string(hero->HeroPowerAttr.m_Hp);
+        for (const int rank : hero->SpellLearnRankList) s += " " + std::to_string(rank);
+        return s;
+    };
+    std::vector<std::string> alone;
+    std::string all;
+    for (size_t i = 0; i < records.size(); ++i) {
+        CharacterManager::GetHeroDB()->Clear();
+        ASSERT_EQ(Lua("lua_AddHeroInfo(1001, " + records[i] + ")"), "");
+        ASSERT_EQ(CharacterManager::GetHeroDB()->GetHeroNumber(), 1);
+        alone.push_back(read(1001 + static_cast<int>(i)));
+        all += (i != 0 ? ", " : "") + records[i];
+    }
+    CharacterManager::GetHeroDB()->Clear();
+    ASSERT_EQ(Lua("lua_AddHeroInfo(1001, { " + all + " })"), "");
+    ASSERT_EQ(CharacterManager::GetHeroDB()->GetHeroNumber(), static_cast<int>(records.size()));
+    for (size_t i = 0; i < records.size(); ++i) EXPECT_EQ(read(1001 + static_cast<int>(i)), alone[i]) << records[i];
+}
+
 TEST_F(HeroRecords, ATreeOfHeroTablesStoresEveryHeroAndChecksPowerPerTable) {
     BusRecorder<PowerHintData> power(EventKeys::POWER_SET);
     // The first table of the run sets no baseline.
