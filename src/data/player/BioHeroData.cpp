@@ -49,18 +49,17 @@ void Append(std::vector<int>& ids, const IEquipData* piece) {
     if (piece != nullptr) ids.insert(ids.end(), piece->EquipBuffList.begin(), piece->EquipBuffList.end());
 }
 
-// A spell list of the record to fill again: the one it holds, emptied, when
-// nothing else shares it; else a new one (a copy of the record that shares
-// the old list keeps it as it was).
-template <class T>
-std::vector<T>& RefillList(std::shared_ptr<std::vector<T>>& list) {
-    if (list != nullptr && list.use_count() == 1) {
-        list->clear();
-    } else {
-        list = std::make_shared<std::vector<T>>();
-        list->reserve(6);
-    }
-    return *list;
+// A record's two spell lists made together: one block holds both lists,
+// each list's pointer sharing it.
+struct SpellLists {
+    std::vector<const SpellLearnData*> learned;
+    std::vector<const SpellQueryRow*> spells;
+};
+
+// Whether both pointers share one block (whatever else shares it).
+template <class A, class B>
+bool SameBlock(const std::shared_ptr<A>& a, const std::shared_ptr<B>& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
 }
 
 constexpr EHeroAttr kFinalOrder[] = {eHA_Hp, eHA_Atk, eHA_Def, eHA_Cri, eHA_EP, eHA_AttackSpeed};
@@ -253,9 +252,26 @@ void BioHeroData::ReComputerDynamicData(const HeroGrowQueryRow& growth, const He
 }
 
 void BioHeroData::RefillSpellLists(int heroID) {
-    std::vector<const SpellLearnData*>& learned = RefillList(SpellLearnInfoList);
-    std::vector<const SpellQueryRow*>& spells = RefillList(SpellInfoList);
-    HeroDataProcessor::SpellLearnRankList(heroID, m_Lv, SpellLearnRankList, learned, spells);
+    // The lists the record holds are emptied and filled again when nothing
+    // else holds them (the record holds its block twice, or each list of its
+    // own once); else both are made anew in one block, and a copy of the
+    // record that shares the old ones keeps them as they were.
+    const bool alone = SpellLearnInfoList != nullptr && SpellInfoList != nullptr &&
+                       (SameBlock(SpellLearnInfoList, SpellInfoList)
+                            ? SpellLearnInfoList.use_count() == 2
+                            : SpellLearnInfoList.use_count() == 1 && SpellInfoList.use_count() == 1);
+    if (alone) {
+        SpellLearnInfoList->clear();
+        SpellInfoList->clear();
+    } else {
+        std::shared_ptr<SpellLists> lists = std::make_shared<SpellLists>();
+        lists->learned.reserve(6);
+        lists->spells.reserve(6);
+        SpellLearnInfoList = std::shared_ptr<std::vector<const SpellLearnData*>>(lists, &lists->learned);
+        std::vector<const SpellQueryRow*>* const spells = &lists->spells;
+        SpellInfoList = std::shared_ptr<std::vector<const SpellQueryRow*>>(std::move(lists), spells);
+    }
+    HeroDataProcessor::SpellLearnRankList(heroID, m_Lv, SpellLearnRankList, *SpellLearnInfoList, *SpellInfoList);
 }
 
 SBaseAttr BioHeroData::NakedAttr() const {

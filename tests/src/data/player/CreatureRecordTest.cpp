@@ -9,6 +9,7 @@
 #include "PlayerFixture.h"
 #include "data/player/BioData.h"
 #include "data/player/HeroData.h"
+#include "data/player/SHeroAttrib.h"
 #include "data/tables/AIQueryTable.h"
 #include "data/tables/HeroSpellLearnQueryTable.h"
 #include "data/tables/SpellQueryTable.h"
@@ -153,4 +154,42 @@ TEST_F(Records, AHeroWithoutRanksLearnsItsFreeSkillsAndListsTheLearnedSpells) {
     EXPECT_EQ(hero.GetSpellLearnData(1)->m_SpellID, 511);
     EXPECT_EQ(hero.GetSpellLearnData(6), nullptr);
     EXPECT_EQ(hero.GetSpellInfo(eSC_NormalSkill1), spells[0]);
+}
+
+// A hero's two spell lists are filled again in place while it alone holds
+// them; when a copy shares them, the copy keeps them as they were and the
+// hero's new lists read as those of a hero made with its new ranks.
+TEST_F(Records, AHerosSpellListsAreRefilledInPlaceUnlessACopySharesThem) {
+    SHeroAttrib first;
+    first.ID = kHero;
+    first.LV = 1;
+    first.StarLv = 1;
+    first.SpellClass_0 = 1;
+    first.SpellClass_5 = 1;
+    SHeroAttrib second = first;
+    second.SpellClass_0 = 2;
+    second.SpellClass_1 = 1;
+    HeroData hero(1, first);
+    ASSERT_NE(hero.SpellLearnInfoList, nullptr);
+    ASSERT_NE(hero.SpellInfoList, nullptr);
+    const std::vector<const SpellLearnData*>* learned = hero.SpellLearnInfoList.get();
+    const std::vector<const SpellQueryRow*>* spells = hero.SpellInfoList.get();
+    hero.UpdateHeroData(1, second);
+    EXPECT_EQ(hero.SpellLearnInfoList.get(), learned);
+    EXPECT_EQ(hero.SpellInfoList.get(), spells);
+    const HeroData madeSecond(1, second);
+    EXPECT_EQ(*hero.SpellLearnInfoList, *madeSecond.SpellLearnInfoList);
+    EXPECT_EQ(*hero.SpellInfoList, *madeSecond.SpellInfoList);
+
+    const HeroData copy = hero;  // shares both lists
+    hero.UpdateHeroData(1, first);
+    EXPECT_EQ(copy.SpellLearnInfoList.get(), learned);
+    EXPECT_EQ(copy.SpellInfoList.get(), spells);
+    EXPECT_EQ(*copy.SpellLearnInfoList, *madeSecond.SpellLearnInfoList);
+    EXPECT_EQ(*copy.SpellInfoList, *madeSecond.SpellInfoList);
+    EXPECT_NE(hero.SpellInfoList.get(), spells);
+    const HeroData madeFirst(1, first);
+    EXPECT_EQ(*hero.SpellLearnInfoList, *madeFirst.SpellLearnInfoList);
+    EXPECT_EQ(*hero.SpellInfoList, *madeFirst.SpellInfoList);
+    EXPECT_NE(*madeFirst.SpellInfoList, *madeSecond.SpellInfoList);  // the ranks change what is listed
 }
