@@ -59,6 +59,7 @@ void BattleIdleCommand::Enter(const BattleCommandInitData& initData) {
     m_HasData = true;
     TurnBattleDataBase& database = *m_IdleData.m_DataBase;
     m_BattleAttrDataList.clear();
+    m_BattleAttrDataList.reserve(database.HomeTeam().TeamActor().size() + database.AwayTeam().TeamActor().size());
     for (BattleAttrData* attr : database.HomeTeam().TeamActor()) m_BattleAttrDataList.push_back(attr);
     for (BattleAttrData* attr : database.AwayTeam().TeamActor()) m_BattleAttrDataList.push_back(attr);
     m_IdleTimer = 0.0f;

@@ -168,6 +168,7 @@ void IBattleAttackCommand::Enter(const BattleCommandInitData& initData) {
     m_Shoot2IsShooted = false;
     m_TotalFlyTimer = 0.099999994f;
     m_StateFlow.clear();
+    m_StateFlow.reserve(kStateFlowRoom);  // a new command's room at once, not step by step
     m_MoveToStandLineActorList.clear();
     EnterTemplateMethod();
     AttackProcess();
