@@ -426,7 +426,13 @@ void BattleCommandProcess::RecycleRetired() {
         const int kind = static_cast<int>(retired.name);
         if (kind < 0 || kind >= kBattleCommandNameCount) continue;
         retired.command->Recycle();
-        m_FreeCommands[static_cast<std::size_t>(kind)].push_back(std::move(retired.command));
+        std::vector<std::unique_ptr<IBattleCommand>>& free = m_FreeCommands[static_cast<std::size_t>(kind)];
+        // A kind recycled first in this queue takes the room of a queue gone.
+        if (free.capacity() == 0) {
+            free = SpareList<std::unique_ptr<IBattleCommand>>::Take();
+            free.reserve(4);
+        }
+        free.push_back(std::move(retired.command));
     }
     m_RetiredCommands.clear();
 }
