@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "battle/engine/BattleCommandFactory.h"
+#include "battle/engine/BattleParams.h"
 #include "battle/engine/IBattleUI.h"
 #include "battle/engine/IBattleViewer.h"
 #include "battle/engine/ITurnBattleStage.h"
@@ -122,6 +123,14 @@ int BattleCommandProcess::RandomRange(int low, int high, bool isInstRand) {
     return value;
 }
 
+float BattleCommandProcess::IdleMinTimer() {
+    if (!m_HasIdleMinTimer) {
+        m_IdleMinTimer = FloatParam(e308_BattleIdleTimer);
+        m_HasIdleMinTimer = true;
+    }
+    return m_IdleMinTimer;
+}
+
 // ---- driving ----
 
 void BattleCommandProcess::Update(float delateTime) {
@@ -220,7 +229,7 @@ void BattleCommandProcess::SetExeCommand(BattleCommandProcessData& commandData) 
         return;
     }
     commandData.m_BattleCommand = BattleCommandFactory::CreateCommand(name);
-    if (commandData.m_BattleCommand == nullptr) UDebug::LogError("Erro Battle Command Name:" + engine::EnumName(name));
+    if (commandData.m_BattleCommand == nullptr) UDebug::LogErrorFormat("Erro Battle Command Name:{0}", engine::EnumName(name));
 }
 
 void BattleCommandProcess::AddCommand(BattleCommandProcessData battleCommand, bool insertToFirst) {
@@ -417,7 +426,13 @@ void BattleCommandProcess::RecycleRetired() {
         const int kind = static_cast<int>(retired.name);
         if (kind < 0 || kind >= kBattleCommandNameCount) continue;
         retired.command->Recycle();
-        m_FreeCommands[static_cast<std::size_t>(kind)].push_back(std::move(retired.command));
+        std::vector<std::unique_ptr<IBattleCommand>>& free = m_FreeCommands[static_cast<std::size_t>(kind)];
+        // A kind recycled first in this queue takes the room of a queue gone.
+        if (free.capacity() == 0) {
+            free = SpareList<std::unique_ptr<IBattleCommand>>::Take();
+            free.reserve(4);
+        }
+        free.push_back(std::move(retired.command));
     }
     m_RetiredCommands.clear();
 }

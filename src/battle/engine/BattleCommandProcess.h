@@ -157,6 +157,10 @@ public:
     int NowProbIndex() const { return m_NowProbIndex; }
     int RandomRangeIndex() const { return m_RandomRangeIndex; }
 
+    // The idle command's decision wait (parameter 308), read on the queue's
+    // first idle and kept: the tables stay as loaded while a queue lives.
+    float IdleMinTimer();
+
     std::vector<PreBattleBuffData> m_PreBattleBuffData;
     int m_TotalTurn = 0;
     int EnterAttackCount = 0;
@@ -185,6 +189,8 @@ private:
     BattleInstControler m_BattleInstControler{this};
     float m_NowCommandTime = 0.0f;  // scaled seconds the current command has run
     bool m_IsDispose = false;
+    bool m_HasIdleMinTimer = false;
+    float m_IdleMinTimer = 0.0f;
 
     std::array<std::vector<std::unique_ptr<IBattleCommand>>, kBattleCommandNameCount> m_FreeCommands;
     struct RetiredCommand {

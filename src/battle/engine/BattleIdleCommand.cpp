@@ -59,11 +59,12 @@ void BattleIdleCommand::Enter(const BattleCommandInitData& initData) {
     m_HasData = true;
     TurnBattleDataBase& database = *m_IdleData.m_DataBase;
     m_BattleAttrDataList.clear();
+    m_BattleAttrDataList.reserve(database.HomeTeam().TeamActor().size() + database.AwayTeam().TeamActor().size());
     for (BattleAttrData* attr : database.HomeTeam().TeamActor()) m_BattleAttrDataList.push_back(attr);
     for (BattleAttrData* attr : database.AwayTeam().TeamActor()) m_BattleAttrDataList.push_back(attr);
     m_IdleTimer = 0.0f;
     m_DeadShowTimer = 0.0f;
-    IDLE_MIN_TIMER = FloatParam(e308_BattleIdleTimer);
+    IDLE_MIN_TIMER = m_IdleData.m_Process->IdleMinTimer();
     if (IBattleViewer* viewer = m_IdleData.m_Manger->Viewer()) {
         for (BattleAttrData* attr : m_BattleAttrDataList) {
             IBattleActor* actor = viewer->GetActor(attr->UId);
@@ -260,7 +261,7 @@ bool BattleIdleCommand::HasDeadingActor() {
 void BattleIdleCommand::DeadEnd(engine::Ref<engine::Component> actor) {
     auto* battleActor = dynamic_cast<IBattleActor*>(actor.get());
     if (battleActor == nullptr || !m_HasData) return;
-    UDebug::Log(std::string("Dead End ON IDLE:") + std::string(battleActor->Name()));
+    UDebug::LogFormat("Dead End ON IDLE:{0}", battleActor->Name());
     if (BattleAttrData* attr = battleActor->AttrData()) m_IdleData.m_Manger->ActorRecyle(attr->UId);
 }
 

@@ -1,6 +1,7 @@
 #include "battle/rules/BattleInstControler.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "battle/rules/BattleInstResultData.h"
 #include "battle/rules/Instruction.h"
@@ -8,6 +9,20 @@
 #include "core/UDebug.h"
 #include "engine/Log.h"
 #include "engine/text/Format.h"
+
+namespace {
+
+static_assert(kBattleInstTriggerCount <= 32, "a trigger is a bit of a 32-bit mask");
+
+// The valid triggers of the list as bits.
+std::uint32_t TriggerBits(const PooledVector<EBattleInstTrigger>& triggers) {
+    std::uint32_t bits = 0;
+    for (EBattleInstTrigger trigger : triggers)
+        if (trigger >= 0 && trigger < kBattleInstTriggerCount) bits |= std::uint32_t{1} << trigger;
+    return bits;
+}
+
+}  // namespace
 
 const std::shared_ptr<BattleInstTriggerResult>& BattleInstControler::GenBattleInstTriggerResult(int uid) {
     if (m_LastResult != nullptr && m_LastResultUid == uid && *m_LastResult != nullptr) return *m_LastResult;
@@ -43,6 +58,7 @@ void BattleInstControler::AddBattleInst(const std::shared_ptr<BattleInst>& set) 
             continue;
         }
         m_BattleInstTrigger[static_cast<std::size_t>(trigger)].push_back(keep);
+        if (Instruction* instruction = keep->GetInstruction()) instruction->MarkRegisteredTrigger(trigger);
     }
     BattleInstResultData record;
     TriggerSingleBatleInst(keep, eBIT_T1_Pass, record);
@@ -82,7 +98,10 @@ void BattleInstControler::RemoveBattleInst(ERemoveInstType removeInstType, const
     if (set == nullptr) return;
     const std::shared_ptr<BattleInst> keep = set;
     bool found = false;
-    for (int trigger = 0; trigger < kBattleInstTriggerCount; ++trigger) {
+    // A set is only ever registered under the triggers it lists.
+    std::uint32_t triggers = TriggerBits(keep->InstTrigger());
+    for (int trigger = 0; triggers != 0; ++trigger, triggers >>= 1) {
+        if ((triggers & 1) == 0) continue;
         BattleInstList& list = m_BattleInstTrigger[static_cast<std::size_t>(trigger)];
         for (std::size_t i = 0; i < list.size();) {
             if (list[i] == keep) {
@@ -102,16 +121,21 @@ void BattleInstControler::RemoveBattleInst(ERemoveInstType removeInstType, const
         return;
     }
     BattleInstList removed;
-    for (int trigger = 0; trigger < kBattleInstTriggerCount; ++trigger) {
+    // Only the triggers its sets were registered under hold its sets; they
+    // are walked in the same ascending order.
+    std::uint32_t triggers = instruction->RegisteredTriggers();
+    for (int trigger = 0; triggers != 0; ++trigger, triggers >>= 1) {
+        if ((triggers & 1) == 0) continue;
         BattleInstList& list = m_BattleInstTrigger[static_cast<std::size_t>(trigger)];
         for (std::size_t i = 0; i < list.size();) {
-            const std::shared_ptr<BattleInst> entry = list[i];
+            const BattleInst* entry = list[i].get();
             if (entry->InstScopeTime() == eBIST_Onece || entry->GetInstruction() != instruction) {
                 ++i;
                 continue;
             }
             UDebug::LogWarningFormat("Inst ID({0}) Remove", instruction->InstID());
-            if (!IsBattleInstInList(removed, entry.get())) removed.push_back(entry);
+            // Held by `removed` before its entry goes.
+            if (!IsBattleInstInList(removed, entry)) removed.push_back(list[i]);
             EraseEntry(trigger, i);
         }
     }

@@ -4,9 +4,10 @@
 
 #include "battle/rules/BuffProcessStrategy.h"
 #include "battle/rules/IBattleAttrData.h"
+#include "battle/rules/RulePool.h"
 
 BattleInstTriggerResult::BattleInstTriggerResult(IBattleCommandProcess* process)
-    : Shiled(std::make_shared<ShiledData>(process)), m_Process(process) {}
+    : Shiled(MakePooled<ShiledData>(process)), m_Process(process) {}
 
 void BattleInstTriggerResult::SetHpChangeAddBuff(float hpPer, int buffId, int turns) {
     HPLowerAddBufPer = hpPer;

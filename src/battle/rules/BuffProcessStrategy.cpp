@@ -302,10 +302,9 @@ std::optional<PreBattleBuffData> BuffProcessStrategy::AddHeroSpecialSpellBuff(
     const std::vector<IBattleAttrData*>& targets, IBattleAttrData* giver, const SpellQueryRow* spell) {
     if (targets.empty() || giver == nullptr || spell == nullptr) return std::nullopt;
     AddSpellBuff(giver, spell, &targets, false);
-    std::vector<int> uids;
-    uids.reserve(targets.size());
+    PreBattleBuffData::TargetUids uids;
     for (IBattleAttrData* target : targets) uids.push_back(target != nullptr ? target->GetId() : 0);
-    return PreBattleBuffData(giver->GetId(), spell->ID(), std::move(uids), PreBattleBuffData::kSpellMode);
+    return PreBattleBuffData(giver->GetId(), spell->ID(), uids, PreBattleBuffData::kSpellMode);
 }
 
 void BuffProcessStrategy::AddBuffAction(IBattleAttrData* combatant, int buffID, bool isTransBuff) {

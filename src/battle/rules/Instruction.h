@@ -116,6 +116,11 @@ public:
     IBaseAttr* GiverAttr() const;
     IBaseAttr* ExecutorAttr() const;
 
+    // The triggers (as bits) any of its sets was ever registered under, so
+    // that its sets' removal walks only those triggers' lists.
+    std::uint32_t RegisteredTriggers() const { return m_registeredTriggers; }
+    void MarkRegisteredTrigger(int trigger) { m_registeredTriggers |= std::uint32_t{1} << trigger; }
+
 protected:
     // Binds the method registered for the id, or logs "Invalid Instruction
     // ID: {0}" and leaves nothing bound. Called by each family's constructor.
@@ -133,4 +138,5 @@ protected:
     int m_canGetResultTimes = 0;
     int m_exeFlag = eIFM_None;
     std::shared_ptr<IInstOwner> m_InstOwner;
+    std::uint32_t m_registeredTriggers = 0;
 };

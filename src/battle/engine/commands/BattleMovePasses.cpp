@@ -50,7 +50,7 @@ bool BattleMovePasses::Advance(float deltaTime, IBattleViewer* viewer) {
         const int uid = m_MoveProcessActorList[k];
         IBattleActor* actor = viewer != nullptr ? viewer->GetActor(uid) : nullptr;
         if (actor == nullptr) {
-            UDebug::LogError("Can't Find Actor Index:" + std::to_string(k));
+            UDebug::LogErrorFormat("Can't Find Actor Index:{0}", k);
             m_WaitRemoveActorList.push_back(uid);
             continue;
         }
@@ -61,7 +61,7 @@ bool BattleMovePasses::Advance(float deltaTime, IBattleViewer* viewer) {
     for (std::size_t k = 0; k < m_WaitRemoveActorList.size(); ++k) {
         const int uid = m_WaitRemoveActorList[k];
         if (IBattleActor* actor = viewer != nullptr ? viewer->GetActor(uid) : nullptr) actor->SwitchMoveSpeed(false);
-        else UDebug::LogError("Can't Find Wait Remove Actor Index:" + std::to_string(k));
+        else UDebug::LogErrorFormat("Can't Find Wait Remove Actor Index:{0}", k);
         auto it = std::find(m_MoveProcessActorList.begin(), m_MoveProcessActorList.end(), uid);
         if (it != m_MoveProcessActorList.end()) m_MoveProcessActorList.erase(it);
     }

@@ -70,7 +70,7 @@ bool BattleNormalAttackCommand::EnterNextState() {
         case EAttackStateFlow::eIdleToNextAction: EnterDeadCheck(); break;
         case EAttackStateFlow::eStandAttack: EnterStandAttack(); break;
         case EAttackStateFlow::eStandAttackBack: ProcessShooting(); break;
-        default: UDebug::Log("Normal Attack Don't Process:" + std::to_string(static_cast<int>(m_NowState))); break;
+        default: UDebug::LogFormat("Normal Attack Don't Process:{0}", static_cast<int>(m_NowState)); break;
     }
     return true;
 }

@@ -37,7 +37,7 @@ void BattleSpellAttackCommand::SetStateFlow() {
 bool BattleSpellAttackCommand::EnterNextState() {
     IBattleActor* actor = AttackerActor();
     if (actor == nullptr) {
-        UDebug::Log("View Can't Get" + std::to_string(m_UID));
+        UDebug::LogFormat("View Can't Get{0}", m_UID);
         return false;
     }
     if (!EnterState()) {
@@ -73,7 +73,7 @@ bool BattleSpellAttackCommand::EnterNextState() {
             if (m_Spell != nullptr) EventNote::Invoke(EventKeys::EVENT_ZOOM_OUT);
             break;
         default:
-            UDebug::Log("Spell Attack Don't Process:" + std::to_string(static_cast<int>(m_NowState)));
+            UDebug::LogFormat("Spell Attack Don't Process:{0}", static_cast<int>(m_NowState));
             break;
     }
     return true;

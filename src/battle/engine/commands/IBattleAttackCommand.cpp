@@ -168,6 +168,7 @@ void IBattleAttackCommand::Enter(const BattleCommandInitData& initData) {
     m_Shoot2IsShooted = false;
     m_TotalFlyTimer = 0.099999994f;
     m_StateFlow.clear();
+    m_StateFlow.reserve(kStateFlowRoom);  // a new command's room at once, not step by step
     m_MoveToStandLineActorList.clear();
     EnterTemplateMethod();
     AttackProcess();
@@ -255,10 +256,10 @@ void IBattleAttackCommand::Execute(float deltaTime) {
         return;
     }
     if (!ExecuteStateAction(deltaTime))
-        UDebug::Log("Command State Process Faild:" + std::to_string(static_cast<int>(m_NowState)));
+        UDebug::LogFormat("Command State Process Faild:{0}", static_cast<int>(m_NowState));
     if (m_Finished) return;
     if (!ExecuteTemplateMethod(deltaTime))
-        UDebug::Log("Command Don't Process:" + std::to_string(static_cast<int>(m_NowState)));
+        UDebug::LogFormat("Command Don't Process:{0}", static_cast<int>(m_NowState));
     m_TotalExecuTimer += deltaTime;
     if (m_TotalExecuTimer > ONE_COMMAND_EXECUTE_TIMER) UDebug::LogError("Attack hit points are set wrongly");
 }
@@ -325,7 +326,7 @@ bool IBattleAttackCommand::ExecuteStateAction(float deltaTime) {
 
 bool IBattleAttackCommand::EnterState() {
     if (m_StateFlow.empty()) {
-        UDebug::LogWarning("State Empty:" + std::to_string(static_cast<int>(m_NowState)));
+        UDebug::LogWarningFormat("State Empty:{0}", static_cast<int>(m_NowState));
         return false;
     }
     if (IBattleViewer* viewer = Viewer())
@@ -345,7 +346,7 @@ void IBattleAttackCommand::EnterMoveToFight() {
     if (row != nullptr) {
         if (row->m_IsForward >= 2) dummy = m_AttackInitData.m_DataBase->CenterDummy();
         else if (row->m_IsForward == 1 && first != nullptr) dummy = first->AttackDummy();
-        else if (first == nullptr) UDebug::Log("attack Can't Find:" + std::to_string(m_UID));
+        else if (first == nullptr) UDebug::LogFormat("attack Can't Find:{0}", m_UID);
         else UDebug::Log("NO Attack Target");
     } else if (m_AttackTarget.empty()) {
         UDebug::Log("NO Attack Target");
@@ -461,11 +462,11 @@ void IBattleAttackCommand::Hit(std::shared_ptr<AttackDamgeData> damge) {
     if (!damge || !m_HasData || m_Finished || Viewer() == nullptr) return;
     IBattleActor* actor = AttackerActor();
     if (actor == nullptr) {
-        UDebug::Log("Hit Trigger Whne No Actor:" + std::to_string(m_UID));
+        UDebug::LogFormat("Hit Trigger Whne No Actor:{0}", m_UID);
         return;
     }
     if (damge->m_Actor.get() != actor->ActorComponent()) {
-        UDebug::Log("Actor: Trigger Hit Event When " + std::to_string(m_UID) + " Attacking");
+        UDebug::LogFormat("Actor: Trigger Hit Event When {0} Attacking", m_UID);
         return;
     }
     if (m_NowState == State::eStandAttack) EventNote::Invoke(EventKeys::EVENT_ZOOM_OUT, 1.0f);
@@ -570,13 +571,13 @@ BattleCommandInitData IBattleAttackCommand::FillResult(TurnBattleManager* manage
     }
     BattleAttrData* attacker = database->GetBattleActor(recorded->m_AttackerUID);
     if (attacker == nullptr) {
-        UDebug::Log("Not Found Attack:" + std::to_string(recorded->m_AttackerUID));
+        UDebug::LogFormat("Not Found Attack:{0}", recorded->m_AttackerUID);
         return {};
     }
     m_AttackTarget.clear();
     for (int uid : recorded->m_TargetUIDList) {
         if (BattleAttrData* target = database->GetBattleActor(uid)) m_AttackTarget.push_back(target);
-        else UDebug::Log("Not Found Attr:" + std::to_string(uid));
+        else UDebug::LogFormat("Not Found Attr:{0}", uid);
     }
     BattleSpell* spell = nullptr;
     if (recorded->m_SpellUID > 0 && recorded->m_SpellOwnerUID > 0) {

@@ -15,6 +15,7 @@
 // battle-view actor (a headless battle, or an actor gone) cannot show its
 // attack: its results are applied at once and the attack ends as after its
 // presentation, keeping the record entry written at enter.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -51,6 +52,8 @@ public:
         eCharge = 10,
         eCutScene = 11,
     };
+    // Room for the longest state flow (a spell's seven states).
+    static constexpr std::size_t kStateFlowRoom = 8;
     static constexpr float ONE_COMMAND_EXECUTE_TIMER = 30.0f;
     static constexpr float ATTACK_MIN_TIMER = 0.5f;
     static constexpr float ATTACK_MAX_TIMER = 1.0f;

@@ -19,7 +19,7 @@ int BattleResultDataBase::GetMappingID(int attrUID) const {
     if (attrUID == 0) return 0;
     for (const auto& [uid, id] : m_AttrUIDMapping)
         if (uid == attrUID) return id;
-    UDebug::LogError("Mapping Attr Error:" + std::to_string(attrUID));
+    UDebug::LogErrorFormat("Mapping Attr Error:{0}", attrUID);
     return -1;
 }
 
@@ -27,7 +27,7 @@ int BattleResultDataBase::GetAttrUID(int mappingID) const {
     if (mappingID == 0) return 0;
     for (const auto& [uid, id] : m_AttrUIDMapping)
         if (id == mappingID) return uid;
-    UDebug::LogError("Mapping Map Error:" + std::to_string(mappingID));
+    UDebug::LogErrorFormat("Mapping Map Error:{0}", mappingID);
     return -1;
 }
 

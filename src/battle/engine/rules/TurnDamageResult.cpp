@@ -32,8 +32,7 @@ void TurnDamageResult::UpdateDamgePer(int per) {
     m_NowTotalDamge += per;
     if (m_NowTotalDamge >= 101) {
         if (!m_DamgeDataList.empty() && m_DamgeDataList.front().m_InAttacker != nullptr)
-            UDebug::LogError("Attack :" + std::to_string(m_DamgeDataList.front().m_InAttacker->GetId()) +
-                             " Hit Per Over 100%");
+            UDebug::LogErrorFormat("Attack :{0} Hit Per Over 100%", m_DamgeDataList.front().m_InAttacker->GetId());
         m_NowTotalDamge = 100;
     }
 }

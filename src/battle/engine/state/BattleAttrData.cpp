@@ -106,7 +106,7 @@ BattleAttrData::BattleAttrData(TurnBattleManager* manager, EBattleTeamType teamT
                 spell->SetData(database, this, spellClass, row, countDown);
             }
         }
-    } else if (typeid(*BioData) != typeid(::BioData)) {
+    } else if (const IBioData& record = *BioData; typeid(record) != typeid(::BioData)) {
         Util::ErrorProcess("UnProcess Error");
     }
 }

@@ -45,7 +45,8 @@ std::shared_ptr<IBioData> Copy(const IBioData& source) {
     if (KnownKind(source)) {
         std::vector<std::shared_ptr<IBioData>>& kept = Kept();
         for (std::size_t k = kept.size(); k-- > 0;) {
-            if (typeid(*kept[k]) != typeid(source)) continue;
+            const IBioData& candidate = *kept[k];
+            if (typeid(candidate) != typeid(source)) continue;
             std::shared_ptr<IBioData> copy = std::move(kept[k]);
             kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(k));
             Assign(*copy, source);

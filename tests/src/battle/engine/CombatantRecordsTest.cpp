@@ -130,7 +130,8 @@ TEST_F(CombatantRecordsTest, ACopyHeldElsewhereOrOfAnotherKindIsNotKept) {
 
     const StandInRecord standIn;
     std::shared_ptr<IBioData> standInCopy = records::Copy(standIn);
-    EXPECT_EQ(typeid(*standInCopy), typeid(StandInRecord));
+    const IBioData& standInRecord = *standInCopy;
+    EXPECT_EQ(typeid(standInRecord), typeid(StandInRecord));
     const std::weak_ptr<IBioData> standInLife = standInCopy;
     records::Release(standInCopy);
     EXPECT_TRUE(standInLife.expired()) << "a kind without an assignment is let go";

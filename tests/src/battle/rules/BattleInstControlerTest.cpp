@@ -3,6 +3,8 @@
 // per-combatant accumulators.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -190,6 +192,110 @@ TEST_F(BattleInstControlerTest, RemovingByInstructionLeavesItsOnceSets) {
     Controler().RemoveBattleInst(eRIT_CoverRemove, lasting.get());
     EXPECT_EQ(Battle().Home1().Totals().AtkAdd, 0);
     EXPECT_EQ(RollBacks().back(), "9:1");
+}
+
+// Every trigger's list as set addresses, in order.
+using ListsOfSets = std::array<std::vector<const BattleInst*>, kBattleInstTriggerCount>;
+
+ListsOfSets ListsOf(const BattleInstControler& controler) {
+    ListsOfSets lists;
+    for (int trigger = 0; trigger < kBattleInstTriggerCount; ++trigger)
+        for (const auto& set : controler.GetBattleInstList(static_cast<EBattleInstTrigger>(trigger)))
+            lists[static_cast<std::size_t>(trigger)].push_back(set.get());
+    return lists;
+}
+
+// The removal as a walk over every trigger's list, lowest trigger first: the
+// set itself, or the instruction's sets but its once-scope ones; the sets
+// taken out, in the order first met.
+std::vector<const BattleInst*> RemoveByWalkingEveryList(ListsOfSets& lists, const BattleInst* set,
+                                                        const Instruction* instruction) {
+    std::vector<const BattleInst*> removed;
+    for (auto& list : lists) {
+        for (std::size_t i = 0; i < list.size();) {
+            const BattleInst* entry = list[i];
+            const bool match = set != nullptr ? entry == set
+                                              : entry->InstScopeTime() != eBIST_Onece &&
+                                                    entry->GetInstruction() == instruction;
+            if (!match) {
+                ++i;
+                continue;
+            }
+            if (std::find(removed.begin(), removed.end(), entry) == removed.end()) removed.push_back(entry);
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    return removed;
+}
+
+// Each removed set's executors rolled back once per counted run, the sets in
+// the order given.
+std::vector<std::string> RollBacksOf(const std::vector<const BattleInst*>& sets, ERemoveInstType type) {
+    std::vector<std::string> lines;
+    for (const BattleInst* set : sets)
+        for (const auto& executor : set->InstFunction())
+            for (int run = 0; run < executor->TotalTriggerCount; ++run)
+                lines.push_back(std::to_string(static_cast<int>(executor->GetBattleInstFunctionType())) + ":" +
+                                std::to_string(static_cast<int>(type)));
+    return lines;
+}
+
+TEST_F(BattleInstControlerTest, RemovalLeavesEveryListAsAWalkOverAllListsDoes) {
+    NewBattle();
+    DefineInst(1912, {eBIST_Continue, {{eBIT_T7_NormalAttack, eBIR_R10AtkAdd}}});
+    DefineInst(1913, {eBIST_Continue, {{eBIT_T7_NormalAttack, eBIR_R11AtkAddPer}}});
+    const auto mine = Run(1912, Battle().Home1(), 1);    // its first set, under T7
+    const auto other = Run(1913, Battle().Home1(), 2);   // another instruction's, also under T7
+    auto addSet = [&](const std::shared_ptr<Instruction>& instruction, EBattleInstScopeTime scope,
+                      std::vector<std::pair<EBattleInstTrigger, EBattleInstFunction>> entries) {
+        auto set = std::make_shared<BattleInst>(&Battle(), instruction, scope);
+        for (const auto& [trigger, function] : entries)
+            set->AddTriggerFunctor(trigger, eBIC_C1_Pass, function, instruction.get());
+        Controler().AddBattleInst(set);
+        return set;
+    };
+    // Sets of one instruction under several triggers, registered in another
+    // order than the triggers', between another instruction's sets; one
+    // listed twice under a trigger; a once-scope set that stays.
+    const auto late = addSet(mine, eBIST_Continue,
+                             {{eBIT_T56_NormalAttackEndAction, eBIR_R111AttackDamage},
+                              {eBIT_T7_NormalAttack, eBIR_R111AttackDamage}});
+    const auto twice = addSet(other, eBIST_Continue,
+                              {{eBIT_T56_NormalAttackEndAction, eBIR_R10AtkAdd},
+                               {eBIT_T56_NormalAttackEndAction, eBIR_R11AtkAddPer},
+                               {eBIT_T5_Critical, eBIR_R10AtkAdd}});
+    const auto early = addSet(mine, eBIST_Continue, {{eBIT_T5_Critical, eBIR_R11AtkAddPer}});
+    const auto once = addSet(mine, eBIST_Onece, {{eBIT_T8_NormalSpell, eBIR_R10AtkAdd}});
+    ASSERT_EQ(Listed(eBIT_T56_NormalAttackEndAction), 3u);
+    for (EBattleInstTrigger trigger : {eBIT_T5_Critical, eBIT_T7_NormalAttack, eBIT_T56_NormalAttackEndAction})
+        Fire(1, trigger);
+
+    ListsOfSets expected = ListsOf(Controler());
+    std::vector<const BattleInst*> removed = RemoveByWalkingEveryList(expected, nullptr, mine.get());
+    ASSERT_EQ(removed, (std::vector<const BattleInst*>{early.get(), MadeSets()[0].get(), late.get()}));
+    const std::vector<std::string> rollBacks = RollBacksOf(removed, eRIT_BuffRemove);
+    RollBacks().clear();
+    Controler().RemoveBattleInst(eRIT_BuffRemove, mine.get());
+    EXPECT_EQ(ListsOf(Controler()), expected);
+    EXPECT_EQ(RollBacks(), rollBacks);
+    EXPECT_FALSE(once->IsEmptyInst());
+
+    removed = RemoveByWalkingEveryList(expected, twice.get(), nullptr);
+    ASSERT_EQ(removed.size(), 1u);
+    const std::vector<std::string> setRollBacks = RollBacksOf(removed, eRIT_CoverRemove);
+    RollBacks().clear();
+    Controler().RemoveBattleInst(eRIT_CoverRemove, twice);
+    EXPECT_EQ(ListsOf(Controler()), expected);
+    EXPECT_EQ(RollBacks(), setRollBacks);
+    EXPECT_EQ(Listed(eBIT_T56_NormalAttackEndAction), 0u);
+    EXPECT_EQ(Listed(eBIT_T7_NormalAttack), 1u);  // the other instruction's first set
+
+    // Gone already: nothing more changes or rolls back.
+    RollBacks().clear();
+    Controler().RemoveBattleInst(eRIT_BuffRemove, twice);
+    Controler().RemoveBattleInst(eRIT_BuffRemove, mine.get());
+    EXPECT_EQ(ListsOf(Controler()), expected);
+    EXPECT_TRUE(RollBacks().empty());
 }
 
 TEST_F(BattleInstControlerTest, ASetThatGoesDuringTheWalkLeavesTheNextOneUnvisited) {
