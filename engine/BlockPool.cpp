@@ -69,8 +69,9 @@ void BlockPool::NewChunk() {
 }
 
 void* BlockPool::Take(std::size_t size) {
+    if (size == 0) size = 1;  // a block of its own all the same
     if (size > largest_) return ::operator new(size);
-    const std::size_t c = ClassOf(size == 0 ? 1 : size);
+    const std::size_t c = ClassOf(size);
     if (FreeBlock* b = free_[c]) {
         free_[c] = b->next;
         return b;
@@ -84,11 +85,12 @@ void* BlockPool::Take(std::size_t size) {
 
 void BlockPool::Give(void* p, std::size_t size) noexcept {
     if (p == nullptr) return;
+    if (size == 0) size = 1;
     if (size > largest_) {
         ::operator delete(p);
         return;
     }
-    const std::size_t c = ClassOf(size == 0 ? 1 : size);
+    const std::size_t c = ClassOf(size);
     auto* b = static_cast<FreeBlock*>(p);
     b->next = free_[c];
     free_[c] = b;

@@ -22,6 +22,9 @@ TEST(BlockPoolTest, BlocksAskedForOneAfterTheOtherLieSideBySideWhateverTheirSize
     EXPECT_EQ(b, a + 32);
     EXPECT_EQ(c, b + 48);
     EXPECT_EQ(d, c + 16);
+    char* none = Take(pool, 0);  // a block of its own too
+    EXPECT_EQ(none, d + 16);
+    EXPECT_EQ(Take(pool, 16), none + 16);
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(a) % BlockPool::kGrain, 0u);
     EXPECT_EQ(pool.chunks(), 1u);
 }
@@ -59,8 +62,11 @@ TEST(BlockPoolTest, SizesAboveTheLargestComeFromTheHeap) {
     // With no largest size every block is the heap's (the sanitizer build's pools).
     BlockPool heap(0, 0, BlockPool::Pages::Plain);
     char* one = Take(heap, 8);
+    char* none = Take(heap, 0);
+    EXPECT_NE(one, none);
     EXPECT_EQ(heap.chunks(), 0u);
     heap.Give(one, 8);
+    heap.Give(none, 0);
 }
 
 TEST(BlockPoolTest, AHugePageChunkStartsOnAHugePageAndIsWholeWhateverTheSystemAllows) {
