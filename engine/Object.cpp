@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/BlockPool.h"
 #include "engine/Log.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/SceneObject.h"
@@ -11,6 +12,17 @@
 namespace engine {
 
 namespace detail {
+namespace {
+// Kept for the life of the program: objects are freed at its very end too.
+BlockPool& ObjectPool() {
+    static BlockPool* pool = new BlockPool(kSanitizedHeap ? 0 : 4096, BlockPool::kHugePage, BlockPool::Pages::Huge);
+    return *pool;
+}
+}  // namespace
+
+void* ObjectHandle::operator new(std::size_t size) { return ObjectPool().Take(size); }
+void ObjectHandle::operator delete(void* p, std::size_t size) noexcept { ObjectPool().Give(p, size); }
+
 ObjectHandle* HandleOf(const Object* object) { return object->handle(); }
 
 void ThrowMissing(const std::string& typeName, bool destroyed) {
@@ -20,6 +32,9 @@ void ThrowMissing(const std::string& typeName, bool destroyed) {
     throw MissingReferenceError("Object reference not set to an instance of an object (" + typeName + ").");
 }
 }  // namespace detail
+
+void* Object::operator new(std::size_t size) { return detail::ObjectPool().Take(size); }
+void Object::operator delete(void* p, std::size_t size) noexcept { detail::ObjectPool().Give(p, size); }
 
 Object::Object() : instanceId_(detail::World::Get().nextInstanceId++), handle_(new detail::ObjectHandle{}) {
     handle_->object = this;

@@ -6,7 +6,9 @@
 // by type.
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,15 @@ public:
     static std::vector<Ref<T>> FindObjectsOfType();
 
     detail::ObjectHandle* handle() const { return handle_; }
+
+    // Scene objects, components and their handles come from one pool, on
+    // huge pages where the system allows it (engine/BlockPool.h), one after
+    // the other as they are made: an object's parts lie together, and a
+    // frame walking many objects does not wait on each one's page.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+    static void operator delete(void* p, std::size_t, std::align_val_t align) noexcept { ::operator delete(p, align); }
 
 protected:
     // What the frame's stages read of every object first, in one byte beside

@@ -34,6 +34,9 @@ namespace detail {
 
 // Shared identity cell of one engine object. Lives as long as any Ref to it.
 struct ObjectHandle {
+    // From the objects' pool (Object.h), beside the object it names.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
     Object* object = nullptr;  // null once the object is destroyed
     uint32_t refs = 1;
     void AddRef() { ++refs; }

@@ -8,6 +8,7 @@
 
 #include "engine/App.h"
 #include "engine/AsyncOperation.h"
+#include "engine/BlockPool.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -527,81 +528,27 @@ void AsyncAwaiter::await_suspend(std::coroutine_handle<> h) const {
 
 namespace {
 
-// Where routine frames come from: blocks cut from large chunks in the order
-// they are asked for, a freed block kept for the next frame of its size. One
-// pool per thread; the chunks are kept for the life of the program (a frame
-// may be freed on another thread than the one that made it). The sanitizer
-// build takes each frame from the heap, to keep its checks on frames.
-#if defined(__SANITIZE_ADDRESS__)
-#define TZ_ROUTINE_FRAMES_FROM_HEAP 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TZ_ROUTINE_FRAMES_FROM_HEAP 1
-#endif
-#endif
-
-#ifndef TZ_ROUTINE_FRAMES_FROM_HEAP
-class FramePool {
-public:
-    static constexpr std::size_t kGrain = 16;
-    static constexpr std::size_t kLargest = 1024;  // larger frames come from the heap
-    static constexpr std::size_t kChunk = 64 * 1024;
-
-    static std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain; }
-
-    void* Take(std::size_t size) {
-        const std::size_t c = ClassOf(size);
-        if (FreeBlock* b = free_[c]) {
-            free_[c] = b->next;
-            return b;
-        }
-        const std::size_t bytes = c * kGrain;
-        if (static_cast<std::size_t>(end_ - next_) < bytes) {
-            next_ = static_cast<char*>(::operator new(kChunk));
-            end_ = next_ + kChunk;
-        }
-        void* p = next_;
-        next_ += bytes;
-        return p;
+// Where routine frames come from: blocks cut from chunks of 64 KB in the
+// order they are asked for, a freed block kept for the next frame of its size
+// (larger frames, and every frame in the sanitizer build, from the heap). One
+// pool per thread; the pools and their chunks are kept for the life of the
+// program (a frame may be freed on another thread than the one that made it).
+detail::BlockPool& FramePool() {
+    using detail::BlockPool;
+    if constexpr (detail::kSanitizedHeap) {
+        static BlockPool heap(0, 0, BlockPool::Pages::Plain);  // no largest: every frame from the heap
+        return heap;
+    } else {
+        thread_local BlockPool* pool = new BlockPool(1024, 64 * 1024, BlockPool::Pages::Plain);
+        return *pool;
     }
-    void Give(void* p, std::size_t size) noexcept {
-        const std::size_t c = ClassOf(size);
-        auto* b = static_cast<FreeBlock*>(p);
-        b->next = free_[c];
-        free_[c] = b;
-    }
-
-private:
-    struct FreeBlock {
-        FreeBlock* next;
-    };
-    FreeBlock* free_[kLargest / kGrain + 1] = {};
-    char* next_ = nullptr;
-    char* end_ = nullptr;
-};
-thread_local FramePool t_framePool;
-#endif
+}
 
 }  // namespace
 
-void* Routine::promise_type::operator new(std::size_t size) {
-#ifndef TZ_ROUTINE_FRAMES_FROM_HEAP
-    if (size <= FramePool::kLargest) return t_framePool.Take(size);
-#endif
-    return ::operator new(size);
-}
+void* Routine::promise_type::operator new(std::size_t size) { return FramePool().Take(size); }
 
-void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
-#ifndef TZ_ROUTINE_FRAMES_FROM_HEAP
-    if (size <= FramePool::kLargest) {
-        t_framePool.Give(frame, size);
-        return;
-    }
-#else
-    (void)size;
-#endif
-    ::operator delete(frame);
-}
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept { FramePool().Give(frame, size); }
 
 void Routine::promise_type::unhandled_exception() {
     std::string what;

@@ -33,6 +33,13 @@ struct Grid {
     std::vector<uint8_t> ground;  // inside a polygon
     std::vector<uint8_t> open;    // ground and not carved
     int openCount = 0;
+    // Each cell's height and open mark side by side, for the walkers' reads
+    // (a walker stepping into a new cell reads one place, not two).
+    struct Standing {
+        float height;
+        uint8_t open;
+    };
+    std::vector<Standing> standing;
 };
 
 // The A* search's cells, kept between searches: a cell's cost, parent and
@@ -251,6 +258,8 @@ void Carve(NavState& s) {
         }
     }
     g.openCount = static_cast<int>(std::count(g.open.begin(), g.open.end(), 1));
+    g.standing.resize(g.open.size());
+    for (size_t i = 0; i < g.open.size(); ++i) g.standing[i] = {g.height[i], g.open[i]};
     ++g_bakings;
 }
 
@@ -368,8 +377,10 @@ bool NavMesh::IsWalkable(const Vector3& p) { return OpenAt(Baked(), p.x, p.z); }
 bool NavMesh::GroundHeight(const Vector3& p, float& height) {
     const Grid& g = Baked();
     const int i = CellIndex(g, p.x, p.z);
-    if (i < 0 || !g.open[static_cast<size_t>(i)]) return false;
-    height = g.height[static_cast<size_t>(i)];
+    if (i < 0) return false;
+    const Grid::Standing& cell = g.standing[static_cast<size_t>(i)];
+    if (!cell.open) return false;
+    height = cell.height;
     return true;
 }
 
@@ -378,10 +389,11 @@ bool NavMesh::GroundHeight(const Vector3& p, float& height, NavMeshGroundCell& l
     const int i = CellIndex(g, p.x, p.z);
     if (i < 0) return false;
     if (i != last.index || last.baking != g_bakings) {
+        const Grid::Standing& cell = g.standing[static_cast<size_t>(i)];
         last.index = i;
         last.baking = g_bakings;
-        last.open = g.open[static_cast<size_t>(i)] != 0;
-        last.height = g.height[static_cast<size_t>(i)];
+        last.open = cell.open != 0;
+        last.height = cell.height;
     }
     if (!last.open) return false;
     height = last.height;

@@ -145,28 +145,56 @@ struct BroadPhase {
         return count <= most;
     }
 
+    // Takes a slot out of a cell's (or the wide) list; the order there does
+    // not count (queries sort what they find into switch-on order).
+    static void DropSlot(std::vector<uint32_t>& list, uint32_t slot) {
+        const auto it = std::find(list.begin(), list.end(), slot);
+        if (it == list.end()) return;
+        *it = list.back();
+        list.pop_back();
+    }
+
     void Unplace(Collider* c) {
         if (c->m_grid < 0) return;
         Grid& g = grids[c->m_grid];
         const uint32_t slot = c->m_slot;
-        auto drop = [slot](std::vector<uint32_t>& list) {
-            const auto it = std::find(list.begin(), list.end(), slot);
-            if (it == list.end()) return;
-            *it = list.back();
-            list.pop_back();
-        };
         if (c->m_wide) {
-            drop(g.wide);
+            DropSlot(g.wide, slot);
         } else {
             for (int32_t x = c->m_cells[0]; x <= c->m_cells[2]; ++x)
                 for (int32_t z = c->m_cells[1]; z <= c->m_cells[3]; ++z) {
                     const auto it = g.cells.find(Key(x, z));
                     if (it == g.cells.end()) continue;
-                    drop(it->second);
+                    DropSlot(it->second, slot);
                     if (it->second.empty()) g.cells.erase(it);
                 }
         }
         c->m_grid = -1;
+    }
+
+    // Moves a collider placed in cells of its grid to other cells of the
+    // same grid: it leaves only the cells it no longer covers and joins only
+    // those it did not cover (a step across a cell edge changes a row or a
+    // column, not the whole rectangle).
+    void Shift(Collider* c, const int32_t (&cells)[4]) {
+        Grid& g = grids[c->m_grid];
+        const uint32_t slot = c->m_slot;
+        const int32_t(&was)[4] = c->m_cells;
+        auto inside = [](const int32_t (&r)[4], int32_t x, int32_t z) {
+            return x >= r[0] && x <= r[2] && z >= r[1] && z <= r[3];
+        };
+        for (int32_t x = was[0]; x <= was[2]; ++x)
+            for (int32_t z = was[1]; z <= was[3]; ++z) {
+                if (inside(cells, x, z)) continue;
+                const auto it = g.cells.find(Key(x, z));
+                if (it == g.cells.end()) continue;
+                DropSlot(it->second, slot);
+                if (it->second.empty()) g.cells.erase(it);
+            }
+        for (int32_t x = cells[0]; x <= cells[2]; ++x)
+            for (int32_t z = cells[1]; z <= cells[3]; ++z)
+                if (!inside(was, x, z)) g.cells[Key(x, z)].push_back(slot);
+        std::copy(std::begin(cells), std::end(cells), std::begin(c->m_cells));
     }
 
     void Place(Collider* c) {
@@ -180,6 +208,10 @@ struct BroadPhase {
         if (c->m_grid == grid && c->m_wide == wide &&
             (wide || std::equal(std::begin(cells), std::end(cells), std::begin(c->m_cells))))
             return;
+        if (c->m_grid == grid && !c->m_wide && !wide) {
+            Shift(c, cells);
+            return;
+        }
         Unplace(c);
         Grid& g = grids[grid];
         c->m_grid = grid;

@@ -168,7 +168,7 @@ void BioActor::Awake() {
         m_agent = AddComponent<engine::NavMeshAgent>();
         if (r != 0.0f) m_agent->radius = r;
     }
-    m_stateMachine = std::make_unique<StateMachine<BioActor>>(*this);
+    m_stateMachine.emplace(*this);
     m_actorBehaviour.Init(this);
 }
 

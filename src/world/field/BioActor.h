@@ -10,6 +10,7 @@
 // navigation agent (a chest: an obstacle); every enable resets the behaviour
 // and chooses the first state one frame later.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "battle/engine/record/BattleGroupData.h"
@@ -69,7 +70,7 @@ public:
 
     // ---- properties ----
     engine::Transform* TS() const { return m_transform.get(); }
-    StateMachine<BioActor>* FSM() { return m_stateMachine.get(); }
+    StateMachine<BioActor>* FSM() { return m_stateMachine ? &*m_stateMachine : nullptr; }
     SceneActorBehaviour& Behaviour() { return m_actorBehaviour; }
     engine::NavMeshAgent* Agent() const { return m_agent.get(); }
     engine::NavMeshObstacle* Obstacle() const { return m_obstacle.get(); }
@@ -121,7 +122,8 @@ private:
     engine::Routine ResetNextFrame();
 
     engine::Ref<engine::Transform> m_transform;
-    std::unique_ptr<StateMachine<BioActor>> m_stateMachine;
+    // Held in place, beside what its states read each frame (made by Init).
+    std::optional<StateMachine<BioActor>> m_stateMachine;
     SceneActorBehaviour m_actorBehaviour;
     engine::Ref<engine::NavMeshAgent> m_agent;
     engine::Ref<engine::NavMeshObstacle> m_obstacle;

@@ -263,6 +263,13 @@ TEST(NavigationTest, AKeptGroundCellReadsWhatThePlainReadFinds) {
         const bool open = NavMesh::GroundHeight(p, plain);
         EXPECT_EQ(NavMesh::GroundHeight(p, viaKept, kept), open) << i;
         EXPECT_EQ(viaKept, open ? plain : -1.0f) << i;
+        // The walkers' reads agree with the mesh's own marks and heights.
+        EXPECT_EQ(NavMesh::IsWalkable(p), open) << i;
+        engine::NavMeshHit hit;
+        if (open) {
+            ASSERT_TRUE(NavMesh::SamplePosition(p, hit, 100.0f)) << i;
+            EXPECT_EQ(hit.position.y, plain) << i;
+        }
     }
     const Vector3 at(5.0f, 0.0f, 2.0f);
     float h = -1.0f;
@@ -272,12 +279,16 @@ TEST(NavigationTest, AKeptGroundCellReadsWhatThePlainReadFinds) {
     post->AddComponent<engine::NavMeshObstacle>()->carving = true;
     engine::App::Step(0.02f);
     EXPECT_FALSE(NavMesh::GroundHeight(at, h, kept));  // carved since
+    EXPECT_FALSE(NavMesh::GroundHeight(at, h));
     engine::Object::Destroy(post.get());
     engine::App::Step(0.02f);
     floor->polygons = {{{0, 2, 0}, {20, 2, 0}, {20, 2, 10}, {0, 2, 10}}};
     floor->Rebuild();
     ASSERT_TRUE(NavMesh::GroundHeight(at, h, kept));  // baked again, higher
     EXPECT_FLOAT_EQ(h, 2.0f);
+    float plain = -1.0f;
+    ASSERT_TRUE(NavMesh::GroundHeight(at, plain));
+    EXPECT_FLOAT_EQ(plain, 2.0f);
 }
 
 TEST(NavigationTest, AnAgentOffTheMeshDoesNotMoveAndSaysSoOnce) {
