@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "data/tables/EParamIndex.h"
+#include "data/tables/HeroQueryTable.h"
+#include "data/tables/HeroStarLvQueryTable.h"
 #include "data/tables/ETextIndex.h"
 #include "data/tables/IQueryTableInfo.h"
 #include "data/tables/ParameterQueryTable.h"
@@ -52,6 +55,32 @@ TEST(SampleSheets, EveryTextIndexHasARow) {
         }
     }
     EXPECT_EQ(t->GetDataByID(eTI_1385_HoursAgo)->m_Text, "小時前");
+    EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Error), 0);
+}
+
+// Texts drawn by number rather than by an index name: the loading screen's
+// tips (a random one of 1210 up to 1309) and the exploration help's page
+// titles; and the showcase hero the loading screen draws on the sample's
+// main road (hero 33, with the nickname of its first star).
+TEST(SampleSheets, TheTextsAndTheHeroTheLoadingScreenAndTheHelpDrawHaveRows) {
+    auto texts = SampleTable<TextQueryTable>("C_Text");
+    ASSERT_NE(texts, nullptr);
+    std::vector<int> drawn = {1053, 1055, 1056};
+    for (int tip = 1210; tip < 1309; ++tip) drawn.push_back(tip);
+    for (int id : drawn) {
+        const TextQueryRow* row = texts->GetDataByID(static_cast<ETextIndex>(id));
+        ASSERT_NE(row, nullptr) << id;
+        EXPECT_FALSE(row->m_Text.empty()) << id;
+    }
+    auto heroes = SampleTable<HeroQueryTable>("C_Hero");
+    auto stars = SampleTable<HeroStarLvQueryTable>("C_HeroStar");
+    ASSERT_NE(heroes, nullptr);
+    ASSERT_NE(stars, nullptr);
+    const HeroQueryRow* hero = heroes->GetDataByID(33);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_FALSE(hero->m_HeroStandPic.empty());
+    ASSERT_NE(stars->GetDataByIndexAndStar(33, 1), nullptr);
+    EXPECT_FALSE(stars->GetDataByIndexAndStar(33, 1)->m_NickName.empty());
     EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Error), 0);
 }
 
