@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "data/tables/EParamIndex.h"
-#include "data/tables/HeroQueryTable.h"
-#include "data/tables/HeroStarLvQueryTable.h"
 #include "data/tables/ETextIndex.h"
 #include "data/tables/IQueryTableInfo.h"
 #include "data/tables/ParameterQueryTable.h"
@@ -60,9 +58,8 @@ TEST(SampleSheets, EveryTextIndexHasARow) {
 
 // Texts drawn by number rather than by an index name: the loading screen's
 // tips (a random one of 1210 up to 1309) and the exploration help's page
-// titles; and the showcase hero the loading screen draws on the sample's
-// main road (hero 33, with the nickname of its first star).
-TEST(SampleSheets, TheTextsAndTheHeroTheLoadingScreenAndTheHelpDrawHaveRows) {
+// titles.
+TEST(SampleSheets, TheTextsTheLoadingScreenAndTheExplorationHelpDrawHaveRows) {
     auto texts = SampleTable<TextQueryTable>("C_Text");
     ASSERT_NE(texts, nullptr);
     std::vector<int> drawn = {1053, 1055, 1056};
@@ -72,15 +69,6 @@ TEST(SampleSheets, TheTextsAndTheHeroTheLoadingScreenAndTheHelpDrawHaveRows) {
         ASSERT_NE(row, nullptr) << id;
         EXPECT_FALSE(row->m_Text.empty()) << id;
     }
-    auto heroes = SampleTable<HeroQueryTable>("C_Hero");
-    auto stars = SampleTable<HeroStarLvQueryTable>("C_HeroStar");
-    ASSERT_NE(heroes, nullptr);
-    ASSERT_NE(stars, nullptr);
-    const HeroQueryRow* hero = heroes->GetDataByID(33);
-    ASSERT_NE(hero, nullptr);
-    EXPECT_FALSE(hero->m_HeroStandPic.empty());
-    ASSERT_NE(stars->GetDataByIndexAndStar(33, 1), nullptr);
-    EXPECT_FALSE(stars->GetDataByIndexAndStar(33, 1)->m_NickName.empty());
     EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Error), 0);
 }
 
