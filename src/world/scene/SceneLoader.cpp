@@ -135,6 +135,9 @@ engine::Routine SceneLoader::MapScenePreload(ISceneMode& strategy) {
     WorldManager::Instance()->ResourceLoading();
     co_await loader->WaitLoading();
 
+    // The stage shows its enter dialog as it starts, before the mission's:
+    // its pictures and speakers are queued with theirs.
+    Service<IDialogPreload>::Get().PreLoad(row->m_enterDialog);
     if (std::shared_ptr<MissionManager> missions = Missions()) {
         Service<IDialogPreload>::Get().PreLoad(missions->GetAcceptDialogID());
         Service<IDialogPreload>::Get().PreLoad(missions->GetFinishDialogID());

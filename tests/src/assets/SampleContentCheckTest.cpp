@@ -378,6 +378,11 @@ TEST(SampleContentCheck, ThePackedSampleHoldsEveryAssetItsContentNames) {
     for (const auto& [name, file] : shipped.cutscenes) {
         AddCutsceneNames(*batch, name);
         sources.From(file);
+        // The cutscene player takes a template only with its cutscene on it.
+        std::shared_ptr<CutscenePack> shippedPack = ResourceLoader::Adapter()->FetchCutscenePack(name);
+        EXPECT_TRUE(shippedPack && shippedPack->m_cutsceneInstance &&
+                    shippedPack->m_cutsceneInstance->GetComponent<engine::Cutscene>())
+            << file << " has no cutscene component";
     }
     for (const auto& [request, file] : shipped.worlds) {
         AddWorldNames(*batch, *request, file);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "data/tables/EParamIndex.h"
 #include "data/tables/ETextIndex.h"
@@ -52,6 +53,22 @@ TEST(SampleSheets, EveryTextIndexHasARow) {
         }
     }
     EXPECT_EQ(t->GetDataByID(eTI_1385_HoursAgo)->m_Text, "小時前");
+    EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Error), 0);
+}
+
+// Texts drawn by number rather than by an index name: the loading screen's
+// tips (a random one of 1210 up to 1309) and the exploration help's page
+// titles.
+TEST(SampleSheets, TheTextsTheLoadingScreenAndTheExplorationHelpDrawHaveRows) {
+    auto texts = SampleTable<TextQueryTable>("C_Text");
+    ASSERT_NE(texts, nullptr);
+    std::vector<int> drawn = {1053, 1055, 1056};
+    for (int tip = 1210; tip < 1309; ++tip) drawn.push_back(tip);
+    for (int id : drawn) {
+        const TextQueryRow* row = texts->GetDataByID(static_cast<ETextIndex>(id));
+        ASSERT_NE(row, nullptr) << id;
+        EXPECT_FALSE(row->m_Text.empty()) << id;
+    }
     EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Error), 0);
 }
 

@@ -47,6 +47,7 @@
 #include "presentation/actors/EffectManager.h"
 #include "presentation/actors/ResourceUtil.h"
 #include "world/scene/ISceneScreens.h"
+#include "world/IDialogPreload.h"
 
 namespace {
 
@@ -140,8 +141,16 @@ TEST_F(SceneFlow, HomeStartLoadsTheHomeSceneFromItsBundle) {
     EXPECT_FALSE(engine::Log::HasCaptured(engine::LogType::Error));
 }
 
+// The dialogs the stage's preload queues, in the order asked.
+struct DialogPreloads : IDialogPreload {
+    std::vector<int> groups;
+    void PreLoad(int dialogNo) override { groups.push_back(dialogNo); }
+};
+
 TEST_F(SceneFlow, AStageLoadsThroughTheTransferSceneAndStarts) {
     StartHome();
+    auto dialogs = std::make_shared<DialogPreloads>();
+    Service<IDialogPreload>::Wire(dialogs);
     std::shared_ptr<SceneTransferData> record = Record(1010);
     auto strategy = std::make_shared<MapStrategy>(Row(1010), record);
     EventNote::Invoke(EventKeys::LOAD_SCENE, std::shared_ptr<ISceneMode>(strategy));
@@ -175,6 +184,10 @@ TEST_F(SceneFlow, AStageLoadsThroughTheTransferSceneAndStarts) {
     // own character was requested with the map.
     EXPECT_TRUE(loaderObject->GetComponent<EffectManager>());
     EXPECT_TRUE(ResourceUtil::IsLoadMainChar());
+    // The dialog the stage opens with (scene 1010's enter dialog, group 2)
+    // has its pictures and speakers queued with the map, as the mission's.
+    ASSERT_FALSE(dialogs->groups.empty());
+    EXPECT_EQ(dialogs->groups.front(), 2);
 
     // The cutscene list ends with the battle end scenes.
     const std::vector<std::string> cutscenes = m_Stage->loader->GetCutscenePreloadList(1010);

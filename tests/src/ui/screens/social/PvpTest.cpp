@@ -8,6 +8,7 @@
 // battle mode and a missing tier row fail softly.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "stage/modes/PVPBattleSceneStragtegy.h"
 #include "stage/modes/PVPDuelStrategy.h"
@@ -442,6 +444,20 @@ TEST_F(Arena, OnlyTheFirstThreeRecordsWithCommandsReplayAndTheServersRecordLaunc
     EXPECT_EQ(TextOf(row, "area_topline/area_right/day/txt_day"), "2023-11-15");
     EXPECT_EQ(TextOf(row, "area_topline/area_right/day/txt_time"), "6:13:20");
     EXPECT_EQ(TextOf(row, "txt_name02"), "Rival");
+    // The replay button lies on its row's top line, and the row on the screen.
+    const auto bounds = [](const engine::SceneObject* node) {
+        const auto c = dynamic_cast<const engine::RectTransform*>(node->transform())->GetWorldCorners();
+        return std::array<float, 4>{c[0].x, c[0].y, c[2].x, c[2].y};
+    };
+    const auto inside = [](const std::array<float, 4>& in, const std::array<float, 4>& out) {
+        return in[0] >= out[0] - 0.5f && in[1] >= out[1] - 0.5f && in[2] <= out[2] + 0.5f && in[3] <= out[3] + 0.5f;
+    };
+    const engine::SceneObject* button = row->gameObject()->FindChild("area_topline/area_right/btn_review").get();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(inside(bounds(button), bounds(row->gameObject())));
+    EXPECT_TRUE(inside(bounds(button), bounds(row->gameObject()->FindChild("area_topline").get())));
+    EXPECT_TRUE(inside(bounds(row->gameObject()), bounds(review->gameObject())));
+    EXPECT_TRUE(inside(bounds(button), bounds(review->gameObject())));
     Sent();
     ASSERT_TRUE(Press(row, "area_topline/area_right/btn_review"));
     EXPECT_EQ(Count(Sent(), "UIQueryPvp(9,1700000000,0)"), 1);
