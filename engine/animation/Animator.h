@@ -252,6 +252,9 @@ public:
     // and changes nothing.
     void Play(std::string_view stateName, int layer = 0, float normalizedTime = 0.0f);
     // One step of every layer by the seconds (see above). The frame calls it.
+    // It is the animator's own step, not the component's per-frame hook,
+    // which an animator leaves as the component has it (it does nothing).
+    using Component::Update;
     void Update(float deltaTime);
     // The clip the layer's current state plays (empty when none).
     std::vector<AnimatorClipInfo> GetCurrentAnimatorClipInfo(int layer) const;

@@ -202,7 +202,7 @@ bool DataResourcePreLoader::LoadResource(const SpellQueryRow* spell) {
     if (spell == nullptr) return false;
     std::shared_ptr<IAsyncRequestLoad> batch = Batch(false);
     if (!batch) return false;
-    batch->AddIcon(spell->m_Icon);
+    batch->AddIcon(spell->Icon());  // the name the icon is fetched by: the column without ".png"
     if (!spell->m_SkillShoIcon.empty()) {
         const int id = spell->m_ID;
         if (id == IntParam(e451_CharacterAbility1) || id == IntParam(e452_CharacterAbility2) ||

@@ -48,7 +48,7 @@ protected:
     static SpellQueryRow Spell(int id, std::string showIcon) {
         SpellQueryRow row;
         row.m_ID = id;
-        row.m_Icon = "icon_" + std::to_string(id);
+        row.m_Icon = "icon_" + std::to_string(id) + ".png";  // as the spell table stores it
         row.m_SkillShoIcon = std::move(showIcon);
         row.m_HitEffect = "hit_" + std::to_string(id);
         return row;
@@ -112,7 +112,9 @@ TEST_F(PreLoading, TheAbilitySpellsShowTheirIconAsAnEffectAndOtherSpellsAsAnIcon
     EXPECT_TRUE(DataResourcePreLoader::LoadResource(QueryDB::Spell()->FindDataByID(9004)));
     const std::vector<std::string> icons = Queued(LoadingType::UIIcon);
     EXPECT_NE(std::find(icons.begin(), icons.end(), "show4"), icons.end());
+    // The spell icon is queued under the name the battle HUD fetches it by.
     EXPECT_NE(std::find(icons.begin(), icons.end(), "icon_9004"), icons.end());
+    EXPECT_EQ(std::find(icons.begin(), icons.end(), "icon_9004.png"), icons.end());
     EXPECT_FALSE(DataResourcePreLoader::LoadResource(static_cast<const SpellQueryRow*>(nullptr)));
 }
 

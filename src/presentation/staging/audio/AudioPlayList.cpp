@@ -1,6 +1,7 @@
 #include "presentation/staging/audio/AudioPlayList.h"
 
 #include <algorithm>
+#include <numeric>
 #include <nlohmann/json.hpp>
 
 #include "assets/ILoadAdapter.h"
@@ -8,6 +9,7 @@
 #include "core/Service.h"
 #include "engine/Log.h"
 #include "engine/assets/AudioClip.h"
+#include "presentation/staging/audio/AudioClips.h"
 #include "presentation/staging/audio/AudioMgr.h"
 
 AudioPlayList::AudioPlayList() : m_AudioPlayList(std::make_shared<std::vector<AudioPlayData>>()) {}
@@ -35,19 +37,41 @@ void AudioPlayList::Deserialize(const nlohmann::json& fields) {
 }
 
 void AudioPlayList::Awake() {
-    if (!m_ClipNames.empty()) {
-        ILoadAdapter* loader = ResourceLoader::Adapter();
-        for (size_t i = 0; i < m_ClipNames.size() && i < m_AudioPlayList->size(); ++i) {
-            AudioPlayData& d = (*m_AudioPlayList)[i];
-            if (d.m_PlayAudioClip || m_ClipNames[i].empty()) continue;
-            d.m_PlayAudioClip = loader ? loader->FetchAudio(m_ClipNames[i]) : nullptr;
-            if (!d.m_PlayAudioClip)
-                engine::Log::Error("AudioPlayList: audio \"" + m_ClipNames[i] + "\" of " + name() + " is not loaded");
-        }
-        m_ClipNames.clear();
+    // Sorted by time; each entry keeps the clip name it came with.
+    std::vector<AudioPlayData>& list = *m_AudioPlayList;
+    m_ClipNames.resize(list.size());
+    std::vector<size_t> order(list.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&list](size_t a, size_t b) { return list[a].m_PlayTimer < list[b].m_PlayTimer; });
+    std::vector<AudioPlayData> sorted;
+    std::vector<std::string> names;
+    for (size_t i : order) {
+        sorted.push_back(list[i]);
+        names.push_back(std::move(m_ClipNames[i]));
     }
-    std::stable_sort(m_AudioPlayList->begin(), m_AudioPlayList->end(),
-                     [](const AudioPlayData& a, const AudioPlayData& b) { return a.m_PlayTimer < b.m_PlayTimer; });
+    list = std::move(sorted);
+    m_ClipNames.clear();
+
+    ILoadAdapter* loader = ResourceLoader::Adapter();
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].m_PlayAudioClip || names[i].empty()) continue;
+        if (loader == nullptr) {
+            engine::Log::Error("AudioPlayList: audio \"" + names[i] + "\" of " + name() + " is not loaded");
+            continue;
+        }
+        list[i].m_PlayAudioClip = loader->FetchAudio(names[i]);
+        if (list[i].m_PlayAudioClip) continue;
+        // Not loaded with the effect: loaded now, and heard from the first
+        // play after it has come.
+        LoadAudioClip(*loader, names[i], "AudioPlayList",
+                      [weak = std::weak_ptr<std::vector<AudioPlayData>>(m_AudioPlayList),
+                       i](const std::shared_ptr<engine::AudioClip>& clip) {
+                          std::shared_ptr<std::vector<AudioPlayData>> entries = weak.lock();
+                          if (entries && i < entries->size() && !(*entries)[i].m_PlayAudioClip)
+                              (*entries)[i].m_PlayAudioClip = clip;
+                      });
+    }
 }
 
 void AudioPlayList::Start() {

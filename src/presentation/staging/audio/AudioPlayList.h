@@ -6,9 +6,11 @@
 //
 // Template fields: "startPlay" (true by default) and "entries": [{"timer":
 // seconds, "clip": audio asset name, "type": 0 sound or 1 voice}, ...]. The
-// clips of a template come from the loaded audio (the clips of an effect are
-// loaded with it); a clip that is not loaded when the list wakes is logged
-// and its entry stays silent.
+// clips of a template come from the loaded audio; a clip that is not loaded
+// when the list wakes is loaded then (an effect's sounds live in the audio
+// bundles, not in the effect's own), its entry silent until it has come; one
+// the loader cannot give is logged ("AudioPlayList: audio "<name>" could not
+// be loaded") and stays silent.
 #include <memory>
 #include <string>
 #include <vector>

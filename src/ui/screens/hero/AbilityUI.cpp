@@ -153,7 +153,7 @@ bool SlotAbility::SetData() {
     if (const ExpertQueryTable::IntList* skills = experts != nullptr ? experts->GetGroupSkill(GroupID) : nullptr)
         for (int skill : *skills) {
             const SpellQueryRow* spell = SpellRow(skill);
-            m_IconName.push_back(spell != nullptr ? spell->m_Icon.str() : std::string());
+            m_IconName.push_back(spell != nullptr ? spell->Icon() : std::string());
         }
     MaxPoint = static_cast<int>(m_IconName.size());
     return true;
@@ -455,9 +455,9 @@ void AbilityUI::SetInfo(int groupID) {
         const float alpha = point + temp > 0 ? 1.0f : 0.5f;
         for (engine::Text* t : {m_InfoTip.get(), m_InfoScore.get()})
             if (t != nullptr) t->color.a = alpha;
-        if (loader != nullptr && m_InfoIcon) loader->RequestIcon(spell->m_Icon.view(), m_InfoIcon);
+        if (loader != nullptr && m_InfoIcon) loader->RequestIcon(spell->Icon(), m_InfoIcon);
     } else if (m_LockPage && m_LockPage->activeSelf()) {
-        if (loader != nullptr && m_LockIcon) loader->RequestIcon(spell->m_Icon.view(), m_LockIcon);
+        if (loader != nullptr && m_LockIcon) loader->RequestIcon(spell->Icon(), m_LockIcon);
         if (m_LockName) m_LockName->SetText(name);
         if (m_LockTip) m_LockTip->SetText(tip);
     }

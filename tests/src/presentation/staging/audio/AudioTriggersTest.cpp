@@ -89,11 +89,32 @@ TEST_F(AudioTriggers, APlayListStartsItselfOnItsFirstFrameUnlessEmpty) {
     EXPECT_TRUE(empty->m_startPlay);
     EXPECT_EQ(AudioMgr::getInstance()->SequenceCount(), 1u);
 
-    // A clip that is not loaded when the list wakes is reported and stays silent.
+    // A clip the loader cannot give is reported and stays silent.
     nlohmann::json tpl = {{"name", "Odd"},
                           {"components", {{{"type", "AudioPlayList"}, {"entries", {{{"clip", "se_none"}}}}}}}};
-    engine::ObjectTemplate::Instantiate(tpl);
-    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "AudioPlayList: audio \"se_none\""));
+    engine::Ref<AudioPlayList> odd = engine::ObjectTemplate::Instantiate(tpl)->GetComponent<AudioPlayList>();
+    Complete();
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "AudioPlayList: audio \"se_none\" could not be loaded"));
+    EXPECT_EQ((*odd->m_AudioPlayList)[0].m_PlayAudioClip, nullptr);
+}
+
+TEST_F(AudioTriggers, APlayListLoadsTheClipsThatAreNotLoadedWhenItWakes) {
+    // The effect's sound lives in an audio bundle nobody has loaded yet.
+    nlohmann::json tpl = {{"name", "Banner"},
+                          {"components",
+                           {{{"type", "AudioPlayList"},
+                             {"startPlay", false},
+                             {"entries", {{{"timer", 0.0}, {"clip", "se_roar"}}}}}}}};
+    engine::Ref<AudioPlayList> list = engine::ObjectTemplate::Instantiate(tpl)->GetComponent<AudioPlayList>();
+    ASSERT_TRUE(list);
+    EXPECT_EQ((*list->m_AudioPlayList)[0].m_PlayAudioClip, nullptr);  // on its way
+    Complete();
+    ASSERT_NE((*list->m_AudioPlayList)[0].m_PlayAudioClip, nullptr);
+    EXPECT_EQ((*list->m_AudioPlayList)[0].m_PlayAudioClip->name(), "se_roar");
+    list->Play();
+    Frames(1, 0.1f);
+    EXPECT_EQ(Sounded(), 1);
+    EXPECT_FALSE(engine::Log::HasCaptured(engine::LogType::Error, "AudioPlayList"));
 }
 
 TEST_F(AudioTriggers, AnEnableSoundPlaysEachTimeItsObjectIsEnabled) {

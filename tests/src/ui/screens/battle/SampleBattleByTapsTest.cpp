@@ -253,6 +253,8 @@ TEST_F(SampleBattleByTaps, TheSampleNodeIsWonByTapsAndTheStageReportsItsCompleti
     EXPECT_EQ(SentLike("UIExitNodeStatus(").size(), 1u);
     EXPECT_EQ(BattleStageAdapt::StageState(), eSS_WaitServer);
     EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Error, "did not end within"), 0);
+    // Every skill icon the HUD showed was brought in by the stage's preload.
+    EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Error, "FetchIcon: skill_"), 0);
 }
 
 TEST_F(SampleBattleByTaps, ALostBattleOpensTheEndWindowOnItsDefeatPage) {

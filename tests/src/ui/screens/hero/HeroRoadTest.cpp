@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "../mall/MallFixture.h"
+#include "assets/ResourceLoader.h"
 #include "data/local/CharacterManager.h"
 #include "data/player/CharData.h"
 #include "data/player/DB.h"
@@ -27,6 +28,7 @@
 #include "data/player/ItemDB.h"
 #include "data/player/ItemData.h"
 #include "data/tables/ExpertQueryTable.h"
+#include "data/tables/SpellQueryTable.h"
 #include "data/tables/HeroAstrolabeQueryTable.h"
 #include "data/tables/HeroStarLvQueryTable.h"
 #include "data/tables/ItemQueryTable.h"
@@ -107,6 +109,10 @@ protected:
             if (k % 2 == 0) row.m_PosData = {SubPosData{k == 0 ? 0 : -100, k == 0 ? 0 : -100, {EPointType::ePT_Middle}}};
             if (k == 1) row.m_UnLockData = {SubUnLockData{{2}, {3002}, 500}};
             tables.Row<ExpertQueryTable>(std::move(row));
+            SpellQueryRow spell;  // the talent, its icon named as the spell table stores it
+            spell.m_ID = 3001 + k;
+            spell.m_Icon = "skill_" + std::to_string(3001 + k) + ".png";
+            tables.Row<SpellQueryTable>(std::move(spell));
         }
         // The melee astrolabe's first two stars (the sample's rows 11 and 12).
         for (int star = 0; star < 2; ++star) {
@@ -400,6 +406,11 @@ TEST_F(HeroRoad, TheTalentHotKeyFillsTheGroupWithWhatTheUnspentPointsAllow) {
     screen->NodeOf(1)->ClickAbilityBtn();
     EXPECT_TRUE(screen->SkillTemplatePoints().empty());
     EXPECT_EQ(screen->NowPoint(), 1);
+    // A node's icon is asked for under the name its picture is loaded by.
+    const TzUI::SlotAbility& node = *screen->NodeOf(1);
+    ASSERT_FALSE(node.m_IconName.empty());
+    EXPECT_EQ(node.m_IconName.front(), "skill_3001");
+    EXPECT_NE(ResourceLoader::Adapter()->FetchIcon(node.m_IconName.front()), nullptr);
 }
 
 TEST_F(HeroRoad, TheTalentResetCostTurnsAtItsLevelAndItsSpendingIsReportedOnceConfirmed) {
