@@ -134,14 +134,19 @@ protected:
         for (std::size_t k = 0; k < heroes.size(); ++k) team->SetID(static_cast<int>(k), heroes[k]);
         DB::instance()->TeamDB()->SetTeamData(PvpMainUI::kArenaTeam, team);
     }
-    // The arena screen as the hub's arena button opens it, with the own record in.
+    // The arena screen as the hub's arena button opens it, with the own record in
+    // (the store holds an empty record of its own until the server's comes).
     PvpMainUI* OpenArena() {
         CoolDown();
         m_Hub->ClickPVPButton();
         Arrive();
         PvpMainUI* screen = MainUI::GetUI<PvpMainUI>(EUI::ui_pvp_main);
         if (screen == nullptr) return nullptr;
-        if (!Net([] { return Store().PvPRankingData() != nullptr; })) return nullptr;
+        if (!Net([] {
+                const std::shared_ptr<PvPRankingData>& own = Store().PvPRankingData();
+                return own != nullptr && own->m_ID == Me().ID();
+            }))
+            return nullptr;
         Frame();
         return screen;
     }
