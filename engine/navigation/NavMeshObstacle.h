@@ -30,7 +30,6 @@ public:
     void Deserialize(const nlohmann::json& fields) override;
 
 private:
-    bool m_carved = false;
     Vector3 m_pos;
     Quaternion m_rot;
     Vector3 m_scale;
