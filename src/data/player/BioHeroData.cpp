@@ -301,21 +301,16 @@ void BioHeroData::ReComputerEquipAttr() {
 }
 
 void BioHeroData::RebindEquipBuff() {
-    // The buff ids are gathered in one list the record keeps for it, made
-    // once as long as the longer of the two gatherings.
-    const auto total = [](const auto& pieces) {
-        size_t n = 0;
-        for (const auto& piece : pieces)
-            if (piece != nullptr) n += piece->EquipBuffList.size();
-        return n;
-    };
-    m_BuffIDList.reserve(std::max(total(m_TrophyList), total(m_EquipList)));
-    m_BuffIDList.clear();
-    for (const auto& piece : m_TrophyList) Append(m_BuffIDList, piece.get());
-    m_TrophyBuffStrengthen.ReBindBuff(JobType, NakedAttr() + EquipTotalAttr, m_BuffIDList);
-    m_BuffIDList.clear();
-    for (const auto& piece : m_EquipList) Append(m_BuffIDList, piece.get());
-    m_GemBuffStrengthen.ReBindBuff(JobType, EquipTotalAttr + EquipStrengthenTotalAttr, m_BuffIDList);
+    // The buff ids are gathered in one list of the thread's, which keeps its
+    // room from record to record (so a recompute allocates none once it is
+    // as long as the longest gathering), not in the record.
+    thread_local std::vector<int> ids;
+    ids.clear();
+    for (const auto& piece : m_TrophyList) Append(ids, piece.get());
+    m_TrophyBuffStrengthen.ReBindBuff(JobType, NakedAttr() + EquipTotalAttr, ids);
+    ids.clear();
+    for (const auto& piece : m_EquipList) Append(ids, piece.get());
+    m_GemBuffStrengthen.ReBindBuff(JobType, EquipTotalAttr + EquipStrengthenTotalAttr, ids);
 }
 
 void BioHeroData::RebindCharTalentBuff(const std::vector<int>& buffList) {
