@@ -301,16 +301,20 @@ void BioHeroData::ReComputerEquipAttr() {
 }
 
 void BioHeroData::RebindEquipBuff() {
-    // The buff ids are gathered in one list of the thread's, which keeps its
-    // room from record to record (so a recompute allocates none once it is
-    // as long as the longest gathering), not in the record.
-    thread_local std::vector<int> ids;
+    // The buff ids are gathered in a list whose room the thread keeps from
+    // record to record (so a recompute allocates none once it is as long as
+    // the longest gathering), not the record. It is taken while in use: a
+    // recompute inside this one (from a line the binding logs) gathers in a
+    // list of its own.
+    thread_local std::vector<int> room;
+    std::vector<int> ids = std::move(room);
     ids.clear();
     for (const auto& piece : m_TrophyList) Append(ids, piece.get());
     m_TrophyBuffStrengthen.ReBindBuff(JobType, NakedAttr() + EquipTotalAttr, ids);
     ids.clear();
     for (const auto& piece : m_EquipList) Append(ids, piece.get());
     m_GemBuffStrengthen.ReBindBuff(JobType, EquipTotalAttr + EquipStrengthenTotalAttr, ids);
+    room = std::move(ids);
 }
 
 void BioHeroData::RebindCharTalentBuff(const std::vector<int>& buffList) {
