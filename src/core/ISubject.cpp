@@ -55,18 +55,20 @@ IDataObserver::~IDataObserver() {
 }
 
 ISubject::~ISubject() {
-    if (!m_ObserverList.empty()) RemoveAllObserver();
-    m_SubjectLife.reset();
+    if (m_Observed == nullptr) return;
+    if (!m_Observed->list.empty()) RemoveAllObserver();
+    m_Observed->life.reset();
 }
 
 void ISubject::AddObserver(IDataObserver* observer) {
     if (observer == nullptr) return;
-    for (const ObserverLink& link : m_ObserverList)
+    if (m_Observed == nullptr) m_Observed = std::make_unique<Observed>();
+    for (const ObserverLink& link : m_Observed->list)
         if (link.observer == observer && !link.life.expired()) return;
 
     if (!observer->m_ObserverLife) observer->m_ObserverLife = std::make_shared<IDataObserver*>(observer);
-    if (!m_SubjectLife) m_SubjectLife = std::make_shared<ISubject*>(this);
-    m_ObserverList.push_back({observer, observer->m_ObserverLife});
+    if (!m_Observed->life) m_Observed->life = std::make_shared<ISubject*>(this);
+    m_Observed->list.push_back({observer, observer->m_ObserverLife});
 
     Mapping& map = ms_GlobalObserverMapping();
     auto it = map.find(observer);
@@ -79,15 +81,17 @@ void ISubject::AddObserver(IDataObserver* observer) {
     SubjectList& subjects = *it->second.subjects;
     for (const SubjectLink& link : subjects)
         if (link.subject == this && !link.life.expired()) return;
-    subjects.push_back({this, m_SubjectLife, weak_from_this().lock()});
+    subjects.push_back({this, m_Observed->life, weak_from_this().lock()});
 }
 
 void ISubject::RemoveObserver(IDataObserver* observer) {
+    if (m_Observed == nullptr) return;
+    std::vector<ObserverLink>& list = m_Observed->list;
     bool found = false;
-    for (auto it = m_ObserverList.begin(); it != m_ObserverList.end(); ++it) {
+    for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->observer == observer) {
             found = !it->life.expired();
-            m_ObserverList.erase(it);
+            list.erase(it);
             break;
         }
     }
@@ -95,16 +99,21 @@ void ISubject::RemoveObserver(IDataObserver* observer) {
 }
 
 void ISubject::RemoveAllObserver() {
-    while (!m_ObserverList.empty()) {
-        ObserverLink first = m_ObserverList.front();
-        if (first.life.expired()) m_ObserverList.erase(m_ObserverList.begin());
+    if (m_Observed == nullptr) return;
+    std::vector<ObserverLink>& list = m_Observed->list;
+    while (!list.empty()) {
+        ObserverLink first = list.front();
+        if (first.life.expired()) list.erase(list.begin());
         else RemoveObserver(first.observer);
     }
 }
 
 void ISubject::NotifyAll() {
-    for (std::size_t i = 0; i < m_ObserverList.size(); ++i) {
-        std::shared_ptr<IDataObserver*> alive = m_ObserverList[i].life.lock();
+    if (m_Observed == nullptr) return;
+    // The list is walked through its holder by index: it may change (and
+    // move) under the walk, the holder does not.
+    for (std::size_t i = 0; i < m_Observed->list.size(); ++i) {
+        std::shared_ptr<IDataObserver*> alive = m_Observed->list[i].life.lock();
         if (alive) (*alive)->Notify(this);
     }
 }
@@ -133,8 +142,9 @@ void ISubject::Detach(IDataObserver* observer) { RemoveGlobalSubjectRef(observer
 
 std::vector<IDataObserver*> ISubject::Observers() const {
     std::vector<IDataObserver*> out;
-    out.reserve(m_ObserverList.size());
-    for (const ObserverLink& link : m_ObserverList) out.push_back(link.life.expired() ? nullptr : link.observer);
+    if (m_Observed == nullptr) return out;
+    out.reserve(m_Observed->list.size());
+    for (const ObserverLink& link : m_Observed->list) out.push_back(link.life.expired() ? nullptr : link.observer);
     return out;
 }
 

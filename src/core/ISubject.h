@@ -57,6 +57,12 @@ private:
     };
     static void Detach(IDataObserver* observer);
 
-    std::vector<ObserverLink> m_ObserverList;
-    std::shared_ptr<ISubject*> m_SubjectLife;  // created at the first AddObserver
+    // The observer list and the subject's life token, made at the first
+    // AddObserver (most subjects are never observed, and a subject is the
+    // base of many small records); kept until the subject goes.
+    struct Observed {
+        std::vector<ObserverLink> list;
+        std::shared_ptr<ISubject*> life;
+    };
+    std::unique_ptr<Observed> m_Observed;
 };

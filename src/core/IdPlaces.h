@@ -46,13 +46,14 @@ public:
         return true;
     }
 
-    // Forgets the id whose entry was taken out of the list: every place
-    // after its place moves one up. Nothing changes for an id without one.
-    void EraseShifting(int id) {
-        if (m_Slots.empty()) return;
+    // Forgets the id whose entry is taken out of the list: every place
+    // after its place moves one up. Gives the place it had (the entry the
+    // owner takes out); npos, with nothing changed, for an id without one.
+    std::size_t EraseShifting(int id) {
+        if (m_Slots.empty()) return npos;
         std::size_t at = Home(id);
         for (; m_Slots[at].id != id || m_Slots[at].place == 0; at = Next(at))
-            if (m_Slots[at].place == 0) return;
+            if (m_Slots[at].place == 0) return npos;
         const std::uint32_t gone = m_Slots[at].place;
         m_Slots[at] = Slot{};
         --m_Count;
@@ -67,6 +68,7 @@ public:
         }
         for (Slot& slot : m_Slots)
             if (slot.place > gone) --slot.place;
+        return gone - 1;
     }
 
 private:

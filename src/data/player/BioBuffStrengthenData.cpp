@@ -29,6 +29,12 @@ void SetAttr(SBaseAttr& attr, EHeroAttr heroAttr, int value) {
     }
 }
 
+bool IsZero(const ShowBuffData& raw) {
+    return raw.m_AddMaxHp == 0 && raw.m_AddMaxHpPer == 0 && raw.m_AddAttack == 0 && raw.m_AddAttackPer == 0 &&
+           raw.m_AddDef == 0 && raw.m_AddDefPer == 0 && raw.m_AddCrit == 0 && raw.m_AddCritPer == 0 &&
+           raw.m_AddEP == 0 && raw.m_AddEPPer == 0 && raw.m_AddActionPoint == 0 && raw.m_AddActionPointPer == 0;
+}
+
 }  // namespace
 
 void BioBuffStrengthenData::ReBindBuff(EBioJobType bioJobType, const SBaseAttr& baseAttr,
@@ -50,6 +56,10 @@ void BioBuffStrengthenData::ReBindBuff(EBioJobType bioJobType, const SBaseAttr& 
         else
             BattleStrengthenBuffs.push_back(row);
     }
+    // Without a flat or percent total every bonus is 0 (a whole base times
+    // 0 percent truncates to 0), as StrengthenAttr already reads: most
+    // heroes' gear and talents bind none.
+    if (IsZero(BuffAddRawData)) return;
     for (const EHeroAttr heroAttr : kBindOrder)
         SetAttr(StrengthenAttr, heroAttr, PreComputerStrengthAttr(heroAttr, baseAttr.GetAttr(heroAttr)));
 }

@@ -301,21 +301,20 @@ void BioHeroData::ReComputerEquipAttr() {
 }
 
 void BioHeroData::RebindEquipBuff() {
-    // The buff ids are gathered in one list the record keeps for it, made
-    // once as long as the longer of the two gatherings.
-    const auto total = [](const auto& pieces) {
-        size_t n = 0;
-        for (const auto& piece : pieces)
-            if (piece != nullptr) n += piece->EquipBuffList.size();
-        return n;
-    };
-    m_BuffIDList.reserve(std::max(total(m_TrophyList), total(m_EquipList)));
-    m_BuffIDList.clear();
-    for (const auto& piece : m_TrophyList) Append(m_BuffIDList, piece.get());
-    m_TrophyBuffStrengthen.ReBindBuff(JobType, NakedAttr() + EquipTotalAttr, m_BuffIDList);
-    m_BuffIDList.clear();
-    for (const auto& piece : m_EquipList) Append(m_BuffIDList, piece.get());
-    m_GemBuffStrengthen.ReBindBuff(JobType, EquipTotalAttr + EquipStrengthenTotalAttr, m_BuffIDList);
+    // The buff ids are gathered in a list whose room the thread keeps from
+    // record to record (so a recompute allocates none once it is as long as
+    // the longest gathering), not the record. It is taken while in use: a
+    // recompute inside this one (from a line the binding logs) gathers in a
+    // list of its own.
+    thread_local std::vector<int> room;
+    std::vector<int> ids = std::move(room);
+    ids.clear();
+    for (const auto& piece : m_TrophyList) Append(ids, piece.get());
+    m_TrophyBuffStrengthen.ReBindBuff(JobType, NakedAttr() + EquipTotalAttr, ids);
+    ids.clear();
+    for (const auto& piece : m_EquipList) Append(ids, piece.get());
+    m_GemBuffStrengthen.ReBindBuff(JobType, EquipTotalAttr + EquipStrengthenTotalAttr, ids);
+    room = std::move(ids);
 }
 
 void BioHeroData::RebindCharTalentBuff(const std::vector<int>& buffList) {

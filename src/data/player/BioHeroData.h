@@ -64,11 +64,11 @@ public:
     SBaseAttr EquipTotalAttr;            // sum of the four pieces' base values
     SBaseAttr EquipStrengthenTotalAttr;  // sum of their strengthening values
     SBaseAttr HeroPowerAttr;             // the final attributes
-    int CharID = 0;  // the owner; 0 for heroes made up from the tables
+    int CharID = 0;      // the owner; 0 for heroes made up from the tables
+    int NakedEpGen = 0;  // base energy gain of the current star
     const HeroQueryRow* m_HeroQueryRow = nullptr;
     std::string HeroIcon;
     std::string NickName;  // title of the current star
-    int NakedEpGen = 0;    // base energy gain of the current star
     std::vector<int> SpellLearnRankList;  // learned rank per spell class 0..5
     // The learning row of each class at its current rank (null entries
     // allowed); made by each recomputation.
@@ -184,5 +184,4 @@ private:
     void RefillSpellLists(int heroID);
 
     int m_AssignedHeroID = 0;  // set by AssignRecordID; 0 while the id rule applies
-    std::vector<int> m_BuffIDList;  // RebindEquipBuff's gathered ids, kept so a recompute allocates none
 };

@@ -170,10 +170,10 @@ bool HeroDB::AddHeroData(std::shared_ptr<HeroData> heroData) {
 void HeroDB::SetHeroData(std::shared_ptr<HeroData> heroData) { AddHeroData(std::move(heroData)); }
 
 void HeroDB::RemoveHeroData(int heroID) {
-    const std::size_t at = m_Places.Find(heroID);
+    // The id is looked up once: the table gives the place it forgets, and
+    // the heroes after it move one place up.
+    const std::size_t at = m_Places.EraseShifting(heroID);
     if (at == IdPlaces::npos) return;
-    // The heroes after it move one place up.
-    m_Places.EraseShifting(heroID);
     m_Order.erase(m_Order.begin() + static_cast<std::ptrdiff_t>(at));
 }
 

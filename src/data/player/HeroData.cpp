@@ -142,8 +142,6 @@ void HeroData::PrefetchParts() const {
     ask(NormalAttackSeq.data());
     ask(AIUseSkillProbList.data());
     ask(SwitchAttackSeqCountList.data());
-    ask(InfoText.data());
-    ask(Tip.data());
 }
 
 void HeroData::SetIDTemplateMethod(int id) {
@@ -152,10 +150,20 @@ void HeroData::SetIDTemplateMethod(int id) {
     ReComputerDynamicData();
 }
 
-void HeroData::ReBindStaticData(int id) {
-    if (!BindHeroRow(id, true)) return;
-    InfoText = m_HeroQueryRow->m_HeroRivew;
-    Tip = m_HeroQueryRow->m_HeroTip;
-    EnterBattleVoice = m_HeroQueryRow->m_EnterBattleVoice;
-    WinnerVoice = m_HeroQueryRow->m_WinnerVoice;
+void HeroData::ReBindStaticData(int id) { BindHeroRow(id, true); }
+
+std::string_view HeroData::InfoText() const {
+    return m_HeroQueryRow != nullptr ? m_HeroQueryRow->m_HeroRivew.view() : std::string_view();
+}
+
+std::string_view HeroData::Tip() const {
+    return m_HeroQueryRow != nullptr ? m_HeroQueryRow->m_HeroTip.view() : std::string_view();
+}
+
+std::string_view HeroData::EnterBattleVoice() const {
+    return m_HeroQueryRow != nullptr ? m_HeroQueryRow->m_EnterBattleVoice.view() : std::string_view();
+}
+
+std::string_view HeroData::WinnerVoice() const {
+    return m_HeroQueryRow != nullptr ? m_HeroQueryRow->m_WinnerVoice.view() : std::string_view();
 }

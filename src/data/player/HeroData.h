@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "data/player/BioHeroData.h"
 
@@ -43,10 +44,12 @@ public:
 
     int Seq = 0;             // the hero's order number from the server
     uint32_t EarnTime = 0;   // when the hero was obtained (server seconds)
-    std::string InfoText;
-    std::string Tip;
-    std::string EnterBattleVoice;
-    std::string WinnerVoice;
+    // The texts of the hero row last bound (empty before one is): read in
+    // the row, which the tables keep for as long as the heroes bound to it.
+    std::string_view InfoText() const;
+    std::string_view Tip() const;
+    std::string_view EnterBattleVoice() const;
+    std::string_view WinnerVoice() const;
     int EvolutionPoint = 0;
     int EvolutionNeedItemCount = 0;
     int EvolutionItemID = 0;
@@ -71,8 +74,8 @@ public:
     std::shared_ptr<IBioData> Clone() const override { return std::make_shared<HeroData>(*this); }
 
     // Asks the memory for the pieces the record frees when it goes (its gear
-    // block, lists and long texts), so that a store freeing many heroes in a
-    // row finds them there; changes nothing.
+    // block and lists), so that a store freeing many heroes in a row finds
+    // them there; changes nothing.
     void PrefetchParts() const;
 
 private:

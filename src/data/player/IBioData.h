@@ -63,13 +63,13 @@ public:
     int NakedTech = 0;
     EBioJobType JobType = eBJT_None;
     int ShootRange = 0;
+    EBioType BioType = EBioType::eBT_None;
     std::vector<EAINormalAttackType> NormalAttackSeq;   // from the AI row
     std::vector<AIUseSkillProb> AIUseSkillProbList;     // from the AI row
     std::vector<int> SwitchAttackSeqCountList;          // from the AI row
     // The creature's spells by ESpellClass; null until a hero recomputation
     // makes it (a copy of the record shares it).
     std::shared_ptr<std::vector<const SpellQueryRow*>> SpellInfoList;
-    EBioType BioType = EBioType::eBT_None;
     std::string FlyEffectName;
     std::string Name;
     std::string ModelIcon;
@@ -105,6 +105,6 @@ protected:
     int m_ID = 0;
     int m_Lv = 0;
     int m_AIQueryID = 0;
-    const ::AIQueryRow* m_AIQueryRow = nullptr;
     int m_NowAngry = 0;
+    const ::AIQueryRow* m_AIQueryRow = nullptr;
 };

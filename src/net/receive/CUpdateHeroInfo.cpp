@@ -158,7 +158,27 @@ void SetField(SHeroAttrib& r, Field field, lua_State* L, int idx, int type) {
     }
 }
 
-void StoreHero(int playerId, const SHeroAttrib& record) {
+// The character's talent buffs every stored hero is bound to, read once for
+// a walk (at its first stored hero): storing heroes changes no buff of the
+// character.
+struct TalentBuffs {
+    bool read = false;
+    bool character = false;  // whether there is a character to read them of
+    std::vector<int> buffs;
+
+    const std::vector<int>* Get() {
+        if (!read) {
+            read = true;
+            if (std::shared_ptr<CharData> ch = CharacterManager::GetCharData()) {
+                character = true;
+                buffs = rl::TalentBuffList(*ch);
+            }
+        }
+        return character ? &buffs : nullptr;
+    }
+};
+
+void StoreHero(int playerId, const SHeroAttrib& record, TalentBuffs& talents) {
     HeroDB* heroes = CharacterManager::GetHeroDB();
     if (heroes == nullptr) return;
     std::shared_ptr<HeroData> hero = heroes->GetHeroDataByID(record.ID);
@@ -168,14 +188,14 @@ void StoreHero(int playerId, const SHeroAttrib& record) {
         hero = std::make_shared<HeroData>(playerId, record);
         CharacterManager::AddHero(hero);
     }
-    if (std::shared_ptr<CharData> ch = CharacterManager::GetCharData())
-        hero->RebindCharTalentBuff(rl::TalentBuffList(*ch));
+    if (const std::vector<int>* buffs = talents.Get()) hero->RebindCharTalentBuff(*buffs);
 }
 
 struct Walk {
     lua_State* L;
     int playerId;
     const FieldNames& names;
+    TalentBuffs talents;
     // The tables being walked, outermost first (at most kMaxDepth + 1):
     // searched in place, so a hero table costs no node of a set.
     std::vector<const void*> path;
@@ -265,7 +285,7 @@ void WalkHeroTable(Walk& w, int depth) {
     w.path.pop_back();
 
     if (started) {
-        if (record.ID != 0) StoreHero(w.playerId, record);
+        if (record.ID != 0) StoreHero(w.playerId, record, w.talents);
         else engine::Log::Error("CUpdateHeroInfo: a hero record without its id; not stored");
     }
     if (baseline != 0) rl::PowerHint(baseline);
@@ -363,6 +383,6 @@ void CUpdateHeroInfo::UpdateHeroAttrib(lua_State* L, int playerId) {
     const int records = lua_gettop(L);
     const FieldNames names(L);
     if (names.Interned()) lua_pushvalue(L, records);  // the table above its names
-    Walk walk{L, playerId, names, {}, {}};
+    Walk walk{L, playerId, names, {}, {}, {}};
     WalkHeroTable(walk, 0);
 }

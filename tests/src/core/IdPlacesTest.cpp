@@ -22,14 +22,16 @@ struct MapOfPlaces {
         list.push_back(id);
         return true;
     }
-    void Remove(int id) {
+    // The place the id had; npos when it had none.
+    std::size_t Remove(int id) {
         const auto it = places.find(id);
-        if (it == places.end()) return;
+        if (it == places.end()) return IdPlaces::npos;
         const std::size_t at = it->second;
         places.erase(it);
         for (auto& [other, place] : places)
             if (place > at) --place;
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(at));
+        return at;
     }
     std::size_t Find(int id) const {
         const auto it = places.find(id);
@@ -55,8 +57,8 @@ TEST(IdPlaces, PlacesReadAsAMapOfPlacesOnTheSameChanges) {
                 const bool fresh = map.Append(id);
                 ASSERT_EQ(table.Insert(id, map.list.size() - (fresh ? 1 : 0)), fresh) << id;
             } else if (op < 99) {
-                map.Remove(id);
-                table.EraseShifting(id);
+                const std::size_t had = map.Remove(id);
+                ASSERT_EQ(table.EraseShifting(id), had) << id;
             } else {
                 map = MapOfPlaces{};
                 table.clear();
@@ -78,7 +80,7 @@ TEST(IdPlaces, PlacesReadAsAMapOfPlacesOnTheSameChanges) {
 TEST(IdPlaces, AnEmptyTableFindsNothingAndRemovesNothing) {
     IdPlaces table;
     EXPECT_EQ(table.Find(0), IdPlaces::npos);
-    table.EraseShifting(5);
+    EXPECT_EQ(table.EraseShifting(5), IdPlaces::npos);
     EXPECT_TRUE(table.empty());
     EXPECT_TRUE(table.Insert(0, 0));  // id 0 is an id like any other
     EXPECT_FALSE(table.Insert(0, 3));

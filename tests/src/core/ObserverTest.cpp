@@ -82,6 +82,29 @@ TEST(ObserverTest, NotifyAllWithoutObserversDoesNothing) {
     EXPECT_TRUE(s.Observers().empty());
 }
 
+// A subject never observed removes, notifies and lists nothing; once its
+// last observer is gone it is as one never observed.
+TEST(ObserverTest, ASubjectNeverObservedOrNoLongerObservedHasNothingToRemove) {
+    auto v = std::make_shared<View>();
+    Data never("never");
+    never.RemoveObserver(v.get());
+    never.RemoveAllObserver();
+    never.NotifyAll();
+    EXPECT_TRUE(never.Observers().empty());
+    EXPECT_FALSE(ISubject::IsObserving(v.get()));
+    Data once("once");
+    once.AddObserver(v.get());
+    once.NotifyAll();
+    EXPECT_EQ(v->seen, std::vector<std::string>{"once"});
+    once.RemoveAllObserver();
+    once.NotifyAll();
+    EXPECT_EQ(v->seen, std::vector<std::string>{"once"});
+    EXPECT_TRUE(once.Observers().empty());
+    once.AddObserver(v.get());
+    EXPECT_EQ(once.Observers(), (std::vector<IDataObserver*>{v.get()}));
+    once.RemoveObserver(v.get());
+}
+
 TEST(ObserverTest, ObserverRemovingItselfDuringNotifyMakesTheNextOneSkipped) {
     auto s = std::make_shared<Data>("s");
     auto a = std::make_shared<View>(), b = std::make_shared<View>(), c = std::make_shared<View>();

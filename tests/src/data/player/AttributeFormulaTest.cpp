@@ -253,6 +253,29 @@ TEST_F(PermanentBonuses, BuffsBoundOnABaseGiveTruncatedBonuses) {
     EXPECT_EQ(BioDataComputer::AdjustValue(99, 0, 5), 104);
 }
 
+// A binding that counts no flat or percent value (no buffs, skipped ids,
+// unknown ids, buffs of another job, battle buffs, refused instructions) reads
+// every bonus as the formula gives it on the same base, as one that counts
+// some does: 0 on any base, the int range's ends included.
+TEST_F(PermanentBonuses, EveryBonusReadsAsTheFormulaOnItsBase) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const std::vector<std::vector<int>> lists = {{}, {0, -3}, {999}, {902}, {906}, {905}, {901}, {908}, {909, 903}};
+    const SBaseAttr bases[] = {{}, {1200, 340, 99, 7, 5, 100}, {kMax, kMax, kMax, kMax, kMax, kMax},
+                               {kMin, kMin, kMin, kMin, kMin, kMin}, {-50, -1, 0, 1, 50, -7}};
+    for (const std::vector<int>& buffs : lists) {
+        for (const SBaseAttr& base : bases) {
+            BioBuffStrengthenData data;
+            data.ReBindBuff(eBJT_Heal, base, buffs);
+            for (const EHeroAttr attr : {eHA_Hp, eHA_Atk, eHA_Def, eHA_Cri, eHA_EP, eHA_AttackSpeed}) {
+                EXPECT_EQ(data.GetStrengthenAttr(attr), data.PreComputerStrengthAttr(attr, base.GetAttr(attr)))
+                    << "buffs " << buffs.size() << " attr " << static_cast<int>(attr) << " base " << base.GetAttr(attr);
+            }
+        }
+    }
+    engine::Log::ClearCaptured();
+}
+
 TEST_F(PermanentBonuses, OtherBuffsAreKeptApartOrRefused) {
     BioBuffStrengthenData data;
     data.ReBindBuff(eBJT_Heal, SBaseAttr(1000, 100, 100, 100, 0, 100), {905, 906, 999, 901});

@@ -3,6 +3,10 @@
 // copies by record id.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "PlayerFixture.h"
 #include "PlayerRows.h"
 #include "data/player/BioDB.h"
@@ -37,6 +41,15 @@ protected:
         hero.m_MaxLv = 60;
         hero.m_AttackSpeed = 7;
         hero.m_HeroRivew = "A healer.";
+        hero.m_HeroTip = "Keeps the team standing through the longest fights.";
+        hero.m_EnterBattleVoice = "vo_mira_in";
+        hero.m_WinnerVoice = "vo_mira_win";
+        m_Tables.Row<HeroQueryTable>(hero);
+        hero.m_Id = 7;
+        hero.m_HeroRivew = "A second healer.";
+        hero.m_HeroTip = "";
+        hero.m_EnterBattleVoice = "vo_seven_in";
+        hero.m_WinnerVoice = "";
         m_Tables.Row<HeroQueryTable>(hero);
         HeroGrowQueryRow grow;
         grow.m_Lv = 10;
@@ -77,7 +90,7 @@ TEST_F(Creatures, AnOwnedHeroFromTheTablesWearsItsStarRowsEquipment) {
     EXPECT_EQ(hero.JobType, eBJT_Heal);
     EXPECT_EQ(hero.BioType, EBioType::eBT_Hero);
     EXPECT_EQ(hero.NakeAttackSpeed, 7.0f);
-    EXPECT_EQ(hero.InfoText, "A healer.");
+    EXPECT_EQ(hero.InfoText(), "A healer.");
     EXPECT_EQ(hero.MaxLv(), 60);
     EXPECT_EQ(hero.GetBattleAbleBioType(), EBattleAbleBioType::eBAT_Hero);
     EXPECT_TRUE(hero.IsPlayerHero());
@@ -96,6 +109,28 @@ TEST_F(Creatures, AnOwnedHeroFromTheTablesWearsItsStarRowsEquipment) {
     EXPECT_EQ(hero.GetEquip(eHET_Spirit), hero.m_SpiritList[0]);
     EXPECT_EQ(hero.GetEquip(static_cast<EHeroEquipType>(7)), nullptr);
     EXPECT_EQ(Errors("Equip Type Index Faild:7"), 1);
+}
+
+// The texts read in the hero row last bound, as the copies the hero kept of
+// them did: a rebind to another hero reads its row, one to an unknown id
+// keeps the row before it, a hero never bound has none, a copy reads alike.
+TEST_F(Creatures, AHerosRowTextsReadAsTheRowLastBound) {
+    const auto texts = [](const HeroData& hero) {
+        return std::vector<std::string>{std::string(hero.InfoText()), std::string(hero.Tip()),
+                                        std::string(hero.EnterBattleVoice()), std::string(hero.WinnerVoice())};
+    };
+    const std::vector<std::string> mira{"A healer.", "Keeps the team standing through the longest fights.",
+                                        "vo_mira_in", "vo_mira_win"};
+    HeroData hero(1, 0, 5, 10, 1, 0u);
+    EXPECT_EQ(texts(hero), mira);
+    EXPECT_EQ(texts(*std::static_pointer_cast<HeroData>(hero.Clone())), mira);
+    hero.ReBindStaticData(6);
+    EXPECT_EQ(Warnings("HeroData Error by id[6]"), 1);
+    EXPECT_EQ(texts(hero), mira);
+    hero.ReBindStaticData(7);
+    EXPECT_EQ(texts(hero), (std::vector<std::string>{"A second healer.", "", "vo_seven_in", ""}));
+    const HeroData unknown(1, 0, 6, 10, 1, 0u);
+    EXPECT_EQ(texts(unknown), (std::vector<std::string>{"", "", "", ""}));
 }
 
 TEST_F(Creatures, AHeroWithoutItsStarRowStopsBeforeItsEquipment) {

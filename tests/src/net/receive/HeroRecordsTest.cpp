@@ -14,6 +14,7 @@
 #include "data/player/HeroDB.h"
 #include "data/player/HeroData.h"
 #include "data/player/TeamData.h"
+#include "data/tables/BuffQueryTable.h"
 #include "engine/Log.h"
 #include "net/bridge/NativeBridge.h"
 #include "net/receive/CUpdateHeroInfo.h"
@@ -200,6 +201,29 @@ TEST_F(HeroRecords, RecordsOfManyShapesReadInOneWalkAsEachReadAlone) {
     ASSERT_EQ(Lua("lua_AddHeroInfo(1001, { " + all + " })"), "");
     ASSERT_EQ(CharacterManager::GetHeroDB()->GetHeroNumber(), static_cast<int>(records.size()));
     for (size_t i = 0; i < records.size(); ++i) EXPECT_EQ(read(1001 + static_cast<int>(i)), alone[i]) << records[i];
+}
+
+// Every hero a walk stores is bound to the character's talent buffs as they
+// are when the walk stores its first hero; a later walk reads them again.
+TEST_F(HeroRecords, EveryHeroAWalkStoresIsBoundToTheCharactersTalents) {
+    const auto talents = [](int id) {
+        std::vector<int> ids;
+        auto hero = CharacterManager::GetHeroDB()->GetHeroDataByID(id);
+        if (!hero) return std::vector<int>{-1};
+        for (const BuffQueryRow* buff : hero->m_CharTalentsBuffStrengthen.PermanentStrengthenBuffs) ids.push_back(buff->m_BuffID);
+        for (const BuffQueryRow* buff : hero->m_CharTalentsBuffStrengthen.BattleStrengthenBuffs) ids.push_back(buff->m_BuffID);
+        return ids;
+    };
+    Me()->m_FashionBuff[0][0] = 501;
+    ASSERT_EQ(Lua("lua_AddHeroInfo(1001, { { ID = 1001, LV = 1, StarLv = 1 }, { ID = 1002, LV = 2, StarLv = 1 }, "
+                  "{ ID = 1003, LV = 3, StarLv = 1 } })"),
+              "");
+    EXPECT_EQ(CharacterManager::GetHeroDB()->GetHeroNumber(), 3);
+    for (const int id : {1001, 1002, 1003}) EXPECT_EQ(talents(id), std::vector<int>{501}) << id;
+    Me()->m_FashionBuff[0][0] = 0;
+    ASSERT_EQ(Lua("lua_AddHeroInfo(1001, { ID = 1002, LV = 4, StarLv = 1 })"), "");
+    EXPECT_EQ(talents(1002), std::vector<int>{});
+    EXPECT_EQ(talents(1001), std::vector<int>{501});
 }
 
 TEST_F(HeroRecords, ATreeOfHeroTablesStoresEveryHeroAndChecksPowerPerTable) {
