@@ -21,8 +21,8 @@
 # its preferences in build/release/tzdata, so a second run logs straight in.
 # When the server cannot listen (a port is taken, say) it stops with the
 # server's error instead of running the client alone.
-# Arguments are passed to the client (try --help); by default it runs 3600
-# frames (120 s) and plays the main road (unless --input is given). It prints
+# Arguments are passed to the client (try --help); by default it runs 4500
+# frames (150 s) and plays the main road (unless --input is given). It prints
 # one line for each scene, screen, window and server event as it happens; its
 # last line says how many frames ran, the scene it reached, whether the opening
 # battle was played, whether it logged in, whether it made a character, whether
@@ -40,7 +40,7 @@ if ! scripts/build.sh release >"$build_log" 2>&1; then
   exit 1
 fi
 rm -f "$build_log"
-if [ $# -eq 0 ]; then set -- --frames 3600; fi
+if [ $# -eq 0 ]; then set -- --frames 4500; fi
 case " $* " in
   *" --input "*) ;;
   *) set -- "$@" --input content/sample/input/main-road.txt ;;

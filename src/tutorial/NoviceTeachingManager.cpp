@@ -148,9 +148,13 @@ engine::Routine NoviceTeachingManager::StartUp() {
     if (m_guideTextObject) m_guideTextObject->SetActive(false);
     if (m_contentObject) m_contentObject->SetActive(false);
     ILoadAdapter* loader = ResourceLoader::Adapter();
-    if (loader != nullptr && !loader->FetchIcon(HAND_ICON)) {
+    if (loader != nullptr && !m_imgHand) {
+        // Asked for first and fetched once the loader is idle: a fetch before
+        // the load would only report it missing.
         loader->RequestIcon(HAND_ICON, engine::Ref<engine::Image>());
         co_await loader->WaitLoading();
+        if (!self) co_return;
+        m_imgHand = loader->FetchIcon(HAND_ICON);
     }
     if (!self) co_return;
     if (loader != nullptr) co_await loader->WaitLoading();

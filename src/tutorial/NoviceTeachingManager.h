@@ -25,6 +25,10 @@
 #include "tutorial/NoviceTeachingEndItem.h"
 
 namespace engine {
+class Sprite;
+}
+
+namespace engine {
 class PointerEventData;
 class SceneObject;
 }  // namespace engine
@@ -116,6 +120,8 @@ public:
     ENoviceType m_nowType = ENoviceType::eNT_None;
     std::shared_ptr<NoviceTeachingPart> m_noviceTeachingData;
     engine::Ref<NoviceTeaching> m_noviceTeaching;
+    // The hand picture, held from the start routine on for the whole run.
+    std::shared_ptr<engine::Sprite> m_imgHand;
     int m_nowExecutePart = 0;
     bool m_endTeaching = true;
     bool m_IsBattleTeach = false;

@@ -84,7 +84,7 @@ bool BioActor::SetData(const AIQueryRow* aiData, const std::shared_ptr<SpawnBiol
         engine::Log::Warning(" Hide BioHero");
         HideActor();
         if (EffectManager::IsValid()) {
-            const int id = EffectManager::instance()->AddEffectOnDummy("s90531", transform(), VarDefine::ETERNAL_EFFECT_EXIST_TIME,
+            const int id = EffectManager::instance()->AddEffectOnDummy(kHeroTeamEffect, transform(), VarDefine::ETERNAL_EFFECT_EXIST_TIME,
                                                                        false, false, true);
             if (id != 0) m_effectInstanceIDs.push_back(id);
         }
@@ -218,7 +218,7 @@ void BioActor::SetTarget(engine::SceneObject* targetset) {
         engine::Transform* dummy = transform();
         if (m_ActorModelData)
             if (engine::Ref<engine::SceneObject> l01 = gameObject()->FindInDescendants("L01")) dummy = l01->transform();
-        const int id = EffectManager::instance()->AddEffectOnDummy("s90311", dummy, VarDefine::NORMAL_EFFECT_EXIST_TIME,
+        const int id = EffectManager::instance()->AddEffectOnDummy(kNoticeEffect, dummy, VarDefine::NORMAL_EFFECT_EXIST_TIME,
                                                                    false, false, true);
         if (id != 0) m_effectInstanceIDs.push_back(id);
     }

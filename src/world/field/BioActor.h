@@ -33,6 +33,10 @@ class SpawnBiologyData;
 class BioActor : public IActor, public IRepositoryAble, public IInstAble, public TzTurnBattle::IStageFieldMonster {
 public:
     static constexpr float DISTANCE_DELTA = 0.03f;
+    // The notice mark over a battle creature that takes a target, and the
+    // marker of a hero team on the field.
+    static constexpr const char* kNoticeEffect = "s90311";
+    static constexpr const char* kHeroTeamEffect = "s90531";
 
     BioActor() = default;
     BioActor(const BioActor&) = delete;

@@ -31,6 +31,7 @@
 #include "world/DataResourcePreLoader.h"
 #include "world/IDialogPreload.h"
 #include "world/MissionManager.h"
+#include "world/field/BioActor.h"
 #include "presentation/actors/ResourceUtil.h"
 #include "world/scene/ISceneScreens.h"
 #include "world/scene/SceneCommonTool.h"
@@ -124,6 +125,10 @@ engine::Routine SceneLoader::MapScenePreload(ISceneMode& strategy) {
     }
     if (carrier) batch->AddBiology(VarDefine::CARRIER_ICON);
     batch->AddBiology("m479");
+    // The marks the field's creatures put on themselves are fetched as they
+    // show, so they come with the field.
+    batch->AddEffect(BioActor::kNoticeEffect);
+    batch->AddEffect(BioActor::kHeroTeamEffect);
     DataResourcePreLoader::LoadBattleResource();
     co_await loader->WaitLoading();
 

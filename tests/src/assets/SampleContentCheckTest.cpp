@@ -78,6 +78,7 @@
 #include "support/PackedLoader.h"
 #include "ui/screens/dialog/DialogUI.h"
 #include "world/DataResourcePreLoader.h"
+#include "world/field/BioActor.h"
 #include "world/scene/SceneCommonTool.h"
 #include "world/scene/WorldData.h"
 
@@ -343,6 +344,9 @@ TEST(SampleContentCheck, ThePackedSampleHoldsEveryAssetItsContentNames) {
     batch->AddAudio(TzTurnBattle::BattleNextCommand::kWinMusic);
     batch->AddAudio(TzTurnBattle::BattleNextCommand::kLoseMusic);
     sources.From("the music of a battle's closing cutscene (BattleNextCommand::kWinMusic, kLoseMusic)");
+    batch->AddEffect(BioActor::kNoticeEffect);
+    batch->AddEffect(BioActor::kHeroTeamEffect);
+    sources.From("the field creatures' marks (BioActor::kNoticeEffect, kHeroTeamEffect)");
     // Every place's scenes and world data, as its kind of place loads them.
     ASSERT_NE(QueryDB::Scene(), nullptr);
     for (const SceneQueryRow& scene : QueryDB::Scene()->m_TableData) {

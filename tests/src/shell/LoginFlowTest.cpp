@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "assets/SetupText.h"
 #include "data/tables/VarDefine.h"
@@ -274,6 +275,14 @@ TEST_F(LoginFlow, ANewCharacterIsNamedCheckedDressedAndCreatedThenTheMainSceneLo
     ASSERT_NE(scene->BoyObj(), nullptr);
     ASSERT_NE(scene->GirlObj(), nullptr);
     EXPECT_EQ(scene->OriGender(), 1);
+    // The set's three bystanders stand at their anchors in their models.
+    for (const auto& [id, anchor] : {std::pair{"49993", "m306"}, {"14241", "m424"}, {"49992", "m442"}}) {
+        engine::Ref<engine::SceneObject> bystander = engine::SceneObject::FindByName(id);
+        ASSERT_TRUE(bystander) << id;
+        ASSERT_TRUE(bystander->transform()->parent()) << id;
+        EXPECT_EQ(bystander->transform()->parent()->gameObject()->name(), anchor) << id;
+        EXPECT_GT(bystander->transform()->childCount(), 0) << id << " has its model";
+    }
     EXPECT_NE(CreationNode("step01/front"), nullptr);
     EXPECT_EQ(CreationNode("step02"), nullptr);
 

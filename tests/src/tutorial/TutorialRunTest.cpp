@@ -16,6 +16,7 @@
 #include "data/player/EItemContainerType.h"
 #include "data/player/ItemDB.h"
 #include "data/player/NoviceTeachingStateData.h"
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputSource.h"
@@ -108,6 +109,12 @@ TEST_F(TutorialRun, TheThreePartLessonPlaysByTheStepsOwnInputAndChainsTheNextDue
     EXPECT_EQ(Analytics(), (std::vector<std::string>{Entry("hero_levelup", "1"), Entry("", "3"),
                                                      Entry("first_roll", "1")}));
     EXPECT_EQ(m_Tutorial->m_nowType, ENoviceType::eNT_FirstRoll);
+}
+
+TEST_F(TutorialRun, TheHandPictureIsLoadedBeforeItIsFetchedAndThenHeld) {
+    ASSERT_TRUE(MakeManager());
+    EXPECT_FALSE(engine::Log::HasCaptured(engine::LogType::Error, "FetchIcon: img_hand no find."));
+    ASSERT_TRUE(m_Tutorial->m_imgHand);
 }
 
 TEST_F(TutorialRun, APressInAHoleReachesTheControlBeneath) {

@@ -16,6 +16,7 @@
 #include "engine/rendering/Mesh.h"
 #include "engine/rendering/SkinnedMeshRenderer.h"
 #include "presentation/actors/ActorModelData.h"
+#include "presentation/actors/BaseLayerStateControler.h"
 #include "presentation/actors/IActor.h"
 #include "presentation/actors/ResourceUtil.h"
 #include "assets/ResourceLoader.h"
@@ -186,6 +187,7 @@ TEST(ModelHelperTest, TheMainCharacterIsRequestedOnceUntilTheLoaderReleasesItsRe
 }
 
 TEST(ModelHelperTest, TheLoadedMainCharacterIsBuiltOntoAnActorWithTheWornItems) {
+    RegisterActorStateBehaviours();
     LoaderRun run;
     run.LoadTables();
     std::shared_ptr<CharData> me = Wear({kSword, kCap, 0, 0});
@@ -215,6 +217,13 @@ TEST(ModelHelperTest, TheLoadedMainCharacterIsBuiltOntoAnActorWithTheWornItems) 
     ASSERT_TRUE(actor->GetActorModelData());
     EXPECT_EQ(actor->GetActorModelData()->m_Actor.get(), actor.get());
     EXPECT_EQ(actor->GetActorModelData()->GetDummyByName("L05"), model->transform()->Find("Bip01/Spine/L05").get());
+    // Its animator's base layer reports to the model behaviour, and so does the move layer.
+    EXPECT_TRUE(actor->GetActorModelData()->GetNowMachineBehaviour());
+    EXPECT_FALSE(engine::Log::HasCaptured(engine::LogType::Error, "m_BaseLayerControler null"));
+    animator->SetInteger("ActionID", 302);
+    engine::App::Step(1.0f / 30.0f);
+    engine::App::Step(1.0f / 30.0f);
+    EXPECT_EQ(animator->CurrentStateName(1), "move");
     // The sword in the hand, the cap on the head.
     ASSERT_EQ(model->transform()->Find("Bip01/Spine/L05")->childCount(), 1);
     EXPECT_EQ(model->transform()->Find("Bip01/Spine/L05")->GetChild(0)->gameObject()->name(), "w0001_prefab(Clone)");

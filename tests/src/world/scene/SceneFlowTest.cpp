@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "assets/ResourceLoader.h"
 #include "battle/engine/EStageState.h"
 #include "stage/modes/IBattleSceneStrategy.h"
+#include "world/field/BioActor.h"
 #include "world/field/IFieldStage.h"
 #include "stage/modes/NormalBattleSceneStragtegy.h"
 #include "core/EventKeys.h"
@@ -184,6 +186,9 @@ TEST_F(SceneFlow, AStageLoadsThroughTheTransferSceneAndStarts) {
     // own character was requested with the map.
     EXPECT_TRUE(loaderObject->GetComponent<EffectManager>());
     EXPECT_TRUE(ResourceUtil::IsLoadMainChar());
+    // The marks the field's creatures show came with the map.
+    EXPECT_TRUE(ResourceLoader::Adapter()->FetchEffect(BioActor::kNoticeEffect));
+    EXPECT_TRUE(ResourceLoader::Adapter()->FetchEffect(BioActor::kHeroTeamEffect));
     // The dialog the stage opens with (scene 1010's enter dialog, group 2)
     // has its pictures and speakers queued with the map, as the mission's.
     ASSERT_FALSE(dialogs->groups.empty());
