@@ -25,12 +25,9 @@
 #include "tutorial/NoviceTeachingEndItem.h"
 
 namespace engine {
-class Sprite;
-}
-
-namespace engine {
 class PointerEventData;
 class SceneObject;
+class Sprite;
 }  // namespace engine
 
 class NoviceTeachingPart;
