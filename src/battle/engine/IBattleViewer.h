@@ -85,6 +85,14 @@ public:
     // the leader ability's display: shown by the battle HUD when there is one.
     virtual void SetSkillUiShow(const SpellQueryRow* spell, bool isEnemy) { (void)spell, (void)isEnemy; }
     virtual void SetAbilitySkillUIShow(const SpellQueryRow* spell) { (void)spell; }
+    // The fly point of a shot (none before set-up).
+    virtual engine::Transform* FlyDummy() const { return nullptr; }
+    // Every actor with all its parts on a render layer.
+    virtual void SetAllActorLayer(std::string_view layerName) { (void)layerName; }
+    // The one screen effect of the current attack on the HUD: shown for a
+    // time (replacing the one shown), and removed.
+    virtual void AddUIEffect(std::string_view effectName, float existTime) { (void)effectName, (void)existTime; }
+    virtual void RemoveNowUIEffect() {}
     // Hides (or shows again) the images of the view's free-camera stick.
     virtual void HideJoyStickImage(bool hide) { (void)hide; }
 };
