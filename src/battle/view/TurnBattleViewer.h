@@ -75,6 +75,11 @@ public:
     void StopVoice() override;
     int AddEffectOnDummy(std::string_view name, engine::Transform* dummy, float existTime, bool isLoop,
                          bool cutSceneLayer, bool keepRotate) override;
+    int AddEffect(std::string_view name, const engine::Vector3& position, const engine::Quaternion& rotation,
+                  float existTime, bool isLoop) override;
+    int AddFlyEffect(std::string_view name, const engine::Vector3& start, const engine::Vector3& end, float travel,
+                     const engine::Quaternion& rotation) override;
+    void PlayEffectSound(int instanceID) override;
     // Through UniSkillViewer (false without one).
     bool StageUniqueSkill(BattleAttrData* attack, const std::vector<BattleAttrData*>& targets,
                           const SpellQueryRow* spell) override;

@@ -38,7 +38,6 @@
 #include "engine/Time.h"
 #include "engine/text/Format.h"
 #include "engine/text/Numbers.h"
-#include "presentation/actors/EffectManager.h"
 #include "presentation/actors/IActor.h"
 #include "presentation/actors/IActorAnimState.h"
 #include "presentation/staging/cameras/CameraEventData.h"
@@ -527,8 +526,7 @@ bool IBattleAttackCommand::HitEffectProcess(std::string_view effectName, std::st
         IBattleActor* actor = ActorOf(target);
         engine::Transform* dummy = actor != nullptr ? actor->GetDummyByName(dummyName) : nullptr;
         if (dummy == nullptr) continue;
-        const int id = viewer->AddEffectOnDummy(effectName, dummy, 2.0f, false, false, true);
-        EffectManager::instance()->PlayEffectSound(id);
+        viewer->PlayEffectSound(viewer->AddEffectOnDummy(effectName, dummy, 2.0f, false, false, true));
     }
     return true;
 }
@@ -537,8 +535,8 @@ bool IBattleAttackCommand::Shoot2EffectProcess(std::string_view effectName) {
     if (effectName.empty() || m_Shoot2IsShooted) return false;
     m_Shoot2IsShooted = true;
     if (engine::Transform* dummy = m_AttackInitData.m_DataBase->GetShoot2Dummy(GetAttackTargetTeam())) {
-        EffectManager& effects = *EffectManager::instance();
-        effects.PlayEffectSound(effects.AddEffect(effectName, dummy->position(), dummy->rotation(), 2.0f, false));
+        IBattleViewer* viewer = Viewer();
+        viewer->PlayEffectSound(viewer->AddEffect(effectName, dummy->position(), dummy->rotation(), 2.0f, false));
     }
     return true;
 }
@@ -562,12 +560,12 @@ void IBattleAttackCommand::SF(engine::Ref<engine::Transform> dummy) {
         UDebug::LogFormat("Can't Get Actor:{0}", m_UID);
         return;
     }
-    EffectManager& effects = *EffectManager::instance();
+    IBattleViewer* viewer = Viewer();
     auto fly = [&](std::string_view name, const engine::Vector3& start, const engine::Vector3& end, float travel) {
         const engine::Vector3 look = end - start;
         const engine::Quaternion rotation =
             look.SqrMagnitude() > 0.0f ? engine::Quaternion::LookRotation(look) : engine::Quaternion::identity();
-        effects.PlayEffectSound(effects.AddFlyEffect(name, start, end, travel, rotation));
+        viewer->PlayEffectSound(viewer->AddFlyEffect(name, start, end, travel, rotation));
         FaceTo(actor, end);
     };
     if (m_Spell != nullptr) {
@@ -610,9 +608,9 @@ void IBattleAttackCommand::SS() {
     if (row == nullptr || row->m_ShootEffect1.empty()) return;
     engine::Transform* at = actor->ActorComponent()->transform();
     engine::Transform* l11 = actor->GetDummyByName("L11");
-    EffectManager& effects = *EffectManager::instance();
-    effects.PlayEffectSound(
-        effects.AddEffect(row->m_ShootEffect1, l11 != nullptr ? l11->position() : at->position(), at->rotation(), 5.0f, false));
+    IBattleViewer* viewer = Viewer();
+    viewer->PlayEffectSound(
+        viewer->AddEffect(row->m_ShootEffect1, l11 != nullptr ? l11->position() : at->position(), at->rotation(), 5.0f, false));
 }
 
 void IBattleAttackCommand::SUS(engine::Ref<IActor> actor) {
