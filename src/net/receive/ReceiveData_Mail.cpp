@@ -12,6 +12,7 @@
 #include "data/player/MailData.h"
 #include "data/player/MessageDB.h"
 #include "data/player/PersonalChatData.h"
+#include "data/player/UtilParameter.h"
 #include "data/tables/ItemQueryTable.h"
 #include "data/tables/QueryDB.h"
 #include "data/tables/UtilTableText.h"
@@ -118,7 +119,18 @@ void ReceiveData::OnUpdateMail(lua_State* L) {
                                           static_cast<int>(type)));
         return;
     }
-    if (MessageDB* mails = Mail()) mails->AddMailData(type, mail);
+    if (MessageDB* mails = Mail()) {
+        // A box keeps at most its parameter's mails (86; the recycle box 87):
+        // a new mail beyond them is dropped and told.
+        const int most = Util::IntParameter(type == eMT_RecycleMail ? EParamIndex::e87_RecycleMailMax
+                                                                     : EParamIndex::e86_NormalMailMax);
+        if (most > 0 && mails->GetMailNum(type) >= most && mails->GetMailDataIndex(type, mail->m_MailID) < 0) {
+            engine::Log::Warning(engine::Format("OnUpdateMail: box {0} holds its {1} mails; mail {2} dropped",
+                                                static_cast<int>(type), most, mail->m_MailID));
+            return;
+        }
+        mails->AddMailData(type, mail);
+    }
     RefreshMailScreen(ERefresh::eER_Mail_Update);
 }
 

@@ -183,7 +183,6 @@ void MailUI::Refresh(ERefresh refreshType) {
     } else if (refreshType == ERefresh::eER_Mail_Update) {
         m_DoRefresh = true;
         m_RefreshTimer = REFRESH_DELAY;
-        CheckReadAnswered();
     }
 }
 
@@ -296,20 +295,7 @@ void MailUI::SetReadBtn() {
             ids.push_back(mail->m_MailID);
     if (ids.empty()) return;
     SendData::luaMailAction(box, ids, eMA_Read);
-    // Said once the server's answer has marked them read.
-    m_ReadBox = box;
-    m_ReadPending = ids;
-}
-
-void MailUI::CheckReadAnswered() {
-    if (m_ReadPending.empty()) return;
-    MessageDB* mails = Mails();
-    if (mails == nullptr) return;
-    for (int id : m_ReadPending) {
-        std::shared_ptr<MailData> mail = mails->GetMailDataByTypeAndID(m_ReadBox, id);
-        if (mail && mail->m_MailStatus == eMS_New) return;
-    }
-    m_ReadPending.clear();
+    // Told at once; the server's answer is not waited for.
     ShowMailNotice(ETextIndex::eTI_3060_ReadMailAllSuccess, false);
 }
 
