@@ -159,6 +159,9 @@ void ReceiveData::OnMailUpdateFinish(bool showNotice) {
     if (mails == nullptr) return;
     const MessageDB::ActionResultData result = mails->TempResultData;
     const EMailType box = result.m_MailType;
+    // Recycled and removed mails leave their boxes together after the walk,
+    // in one pass over the boxes.
+    std::vector<int> recycled, removed;
     for (int id : result.m_MailIDs) {
         std::shared_ptr<MailData> mail = mails->GetMailDataByTypeAndID(box, id);
         switch (result.m_ResultType) {
@@ -177,7 +180,7 @@ void ReceiveData::OnMailUpdateFinish(bool showNotice) {
                     mail->m_NowMailType = eMT_RecycleMail;
                     mail->m_MailTime = static_cast<int>(engine::Clock::UnixSecondsWhole());
                 }
-                mails->ChangeMailType(id, eMT_RecycleMail);
+                recycled.push_back(id);
                 break;
             case eMAR_Restore: {
                 EMailType home = eMT_Invalid;
@@ -191,7 +194,7 @@ void ReceiveData::OnMailUpdateFinish(bool showNotice) {
                 if (home != eMT_Invalid && home != eMT_RecycleMail) mails->ChangeMailType(id, home);
                 break;
             }
-            case eMAR_Removed: mails->RemoveMailData(id); break;
+            case eMAR_Removed: removed.push_back(id); break;
             case eMAR_GetFail: break;
             default:
                 // A result the client does not handle leaves that mail as it is.
@@ -200,6 +203,8 @@ void ReceiveData::OnMailUpdateFinish(bool showNotice) {
                 break;
         }
     }
+    if (!recycled.empty()) mails->ChangeMailTypes(recycled, eMT_RecycleMail);
+    if (!removed.empty()) mails->RemoveMailDatas(removed);
     if (!showNotice) return;
     const std::string title = Util::GetTextIndex(ETextIndex::eTI_3000_SystemTitle);
     switch (result.m_ResultType) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 #include "assets/IWaitIndicator.h"
 #include "core/Service.h"
@@ -288,11 +289,10 @@ void MailUI::SetReadBtn() {
     }
     MessageDB::MailList* mails = FilledBox(box);
     if (mails == nullptr) return;
+    const std::unordered_set<int> tickedIds(ticked.begin(), ticked.end());
     std::vector<int> ids;
     for (const std::shared_ptr<MailData>& mail : *mails)
-        if (mail && mail->m_MailStatus == eMS_New &&
-            std::find(ticked.begin(), ticked.end(), mail->m_MailID) != ticked.end())
-            ids.push_back(mail->m_MailID);
+        if (mail && mail->m_MailStatus == eMS_New && tickedIds.count(mail->m_MailID) != 0) ids.push_back(mail->m_MailID);
     if (ids.empty()) return;
     SendData::luaMailAction(box, ids, eMA_Read);
     // Told at once; the server's answer is not waited for.
@@ -314,9 +314,10 @@ void MailUI::DeleteMailBtn() {
     }
     MessageDB::MailList* mails = FilledBox(box);
     if (mails == nullptr) return;
+    const std::unordered_set<int> tickedIds(ticked.begin(), ticked.end());
     bool found = false;
     for (const std::shared_ptr<MailData>& mail : *mails) {
-        if (!mail || std::find(ticked.begin(), ticked.end(), mail->m_MailID) == ticked.end()) continue;
+        if (!mail || tickedIds.count(mail->m_MailID) == 0) continue;
         if (mail->m_ItemData) {
             ShowMailNotice(ETextIndex::eTI_3061_MailHasItemDeleteError, false);
             return;

@@ -46,6 +46,12 @@ protected:
         return MainUI::GetUI<MailUI>(EUI::ui_mail);
     }
     static MessageDB& Mails() { return *DB::instance()->MessageDB(); }
+    // The guild box opened, and its first row (null without one).
+    engine::Component* FirstGuildRow() {
+        MailUI* screen = OpenBox(eMT_GuildMail);
+        const std::vector<int> ids = screen != nullptr ? RowIds(screen) : std::vector<int>();
+        return ids.empty() ? nullptr : Row(screen, ids.front());
+    }
     // The writing window as the friend box's mail button opens it.
     TzUI::WindowMail* OpenWriting() {
         MailUI* screen = OpenBox(eMT_FriendMail);
@@ -177,11 +183,7 @@ TEST_F(Mail, AFloodedBoxKeepsItsParametersMailsAndTellsWhatItDrops) {
 }
 
 TEST_F(Mail, AGuildMailOpensItsDetailsAsASystemMail) {
-    MailUI* screen = OpenBox(eMT_GuildMail);
-    ASSERT_NE(screen, nullptr);
-    const std::vector<int> ids = RowIds(screen);
-    ASSERT_FALSE(ids.empty());
-    engine::Component* row = Row(screen, ids.front());
+    engine::Component* row = FirstGuildRow();
     ASSERT_NE(row, nullptr);
     ASSERT_TRUE(Shown(row, "btn_more01")) << "a new guild mail without attachment";
     ASSERT_TRUE(Press(row, "btn_more01"));
@@ -284,12 +286,9 @@ protected:
 };
 
 TEST_F(TaggedMail, SendersTagsAndFormatItemsReachNoLabelUnbroken) {
-    MailUI* screen = OpenBox(eMT_GuildMail);
-    ASSERT_NE(screen, nullptr);
-    const std::vector<int> ids = RowIds(screen);
-    ASSERT_FALSE(ids.empty());
-    engine::Component* row = Row(screen, ids.front());
+    engine::Component* row = FirstGuildRow();
     ASSERT_NE(row, nullptr);
+    MailUI* screen = MainUI::GetUI<MailUI>(EUI::ui_mail);
     EXPECT_NE(TextOf(row, "txt_name").find("{0}Keeper"), std::string::npos) << TextOf(row, "txt_name");
     EXPECT_EQ(TaggedLabels(), std::vector<std::string>()) << "the guild box";
     // The sync's friend mails became conversations named by their senders.
