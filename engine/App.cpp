@@ -1,4 +1,5 @@
 #include "engine/App.h"
+#include "engine/ApplicationFocus.h"
 
 #include <atomic>
 #include <chrono>
@@ -39,6 +40,7 @@ struct AppState {
     FrameStage stage = FrameStage::Idle;
     bool quitting = false;
     bool paused = false;
+    bool focused = true;
     // FramePacing::StepReady() was told since the current (or last) frame began.
     bool stepReady = false;
     // The start-up runs (FramePacing::EndStartUp not called yet).
@@ -243,5 +245,22 @@ void App::SetPaused(bool paused) {
 }
 
 bool App::IsPaused() { return State().paused; }
+
+void ApplicationFocus::Set(bool focused) {
+    if (State().focused == focused) return;
+    State().focused = focused;
+    std::vector<Ref<Component>> handlers;
+    for (const auto& o : detail::World::Get().objects)
+        if (o && o->IsAlive() && o->activeInHierarchy())
+            for (const Ref<Component>& c : o->GetComponents<Component>())
+                if (dynamic_cast<IApplicationFocusHandler*>(c.get()) != nullptr) handlers.push_back(c);
+    for (const Ref<Component>& r : handlers)
+        if (Component* c = r.get())
+            detail::Guarded(c, "OnApplicationFocus", [c, focused] {
+                dynamic_cast<IApplicationFocusHandler*>(c)->OnApplicationFocus(focused);
+            });
+}
+
+bool ApplicationFocus::IsFocused() { return State().focused; }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "assets/ModelGenerator.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "assets/AssetBundleManager.h"
@@ -11,6 +13,13 @@ std::string ModelGenerator::GetPrefabFullName(std::string_view name) { return en
 
 std::string ModelGenerator::GetBundleName(std::string_view assetName) {
     return engine::Format("{0}_prefab", AssetKey(assetName));
+}
+
+std::size_t ModelGenerator::HeldModels() const {
+    std::size_t held = 0;
+    for (const auto& [bundle, model] : m_Models)
+        if (std::find(m_ReadyUnload.begin(), m_ReadyUnload.end(), bundle) == m_ReadyUnload.end()) ++held;
+    return held;
 }
 
 engine::Routine ModelGenerator::LoadBundled(std::shared_ptr<RequestItem> request, std::string key, std::string bundle) {

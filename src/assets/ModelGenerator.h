@@ -2,6 +2,7 @@
 // What the hero and monster generators share: a model is the object template
 // "<id>_prefab.prefab" in the bundle the map gives for that key (by layout the
 // lower-cased id followed by "_prefab"), cached by bundle name.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,6 +16,9 @@ public:
     void UnLoadAssets() override { m_Models.clear(); }
     std::string GetBundleName(std::string_view assetName) override;
     static std::string GetPrefabFullName(std::string_view name);
+    // The models cached and not released (a release waits in the pending
+    // list until its group is flushed).
+    std::size_t HeldModels() const;
 
 protected:
     struct Rules {

@@ -13,6 +13,7 @@
 #include "data/local/CharacterManager.h"
 #include "data/local/GlobalPlayerSetting.h"
 #include "data/player/CharData.h"
+#include "data/player/DB.h"
 #include "data/player/HeroDB.h"
 #include "data/player/HeroData.h"
 #include "data/tables/ENoviceType.h"
@@ -31,7 +32,6 @@
 #include "engine/ui/Text.h"
 #include "net/bridge/SendData.h"
 #include "presentation/actors/EffectManager.h"
-#include "presentation/staging/cutscenes/CutsceneController.h"
 #include "presentation/staging/audio/AudioMgr.h"
 #include "tutorial/NoviceTeachingManager.h"
 #include "ui/framework/MainUI.h"
@@ -203,9 +203,12 @@ void GeneralExe::NoviceUnlockCheck() {
 }
 
 void GeneralExe::NoviceReOpen() {
-    // The hero screen on the newest hero, then the equipment lesson on it.
+    // Only while the equipment lesson is still the one to run (the box may
+    // have waited while progress moved on): the hero screen on the newest
+    // hero, then the lesson on it.
+    if (CharacterManager::GetCanUseNoviceTeaching() != ENoviceType::eNT_HeroEquipUpGrade) return;
     TzUI::MainUI::LoadUI<TzUI::HeroUI>(EUI::ui_hero, false, [](TzUI::HeroUI* screen) {
-        if (screen == nullptr) return;
+        if (screen == nullptr || DB::instance() == nullptr) return;
         HeroDB* heroes = CharacterManager::GetHeroDB();
         const std::vector<std::shared_ptr<HeroData>> newest =
             heroes != nullptr ? heroes->GetHeroBySort(eBJT_None, eSST_Down, ESortHeroType::eSGT_GotTime)
@@ -289,18 +292,9 @@ engine::Routine GeneralExe::TreasureShowRoutine(engine::Vector3 position) {
 
 void GeneralExe::AchievementDialog(int dialogGroupID) {
     if (dialogGroupID <= 0) return;
-    StartRoutine(AchievementDialogRoutine(dialogGroupID));
+    StartRoutine(TzUI::DialogOpener::PreloadAndShow(dialogGroupID));
 }
 
-engine::Routine GeneralExe::AchievementDialogRoutine(int dialogGroupID) {
-    const std::vector<std::string> cutscenes = TzUI::DialogUI::preLoad(dialogGroupID);
-    if (ILoadAdapter* loader = ResourceLoader::Adapter()) co_await loader->WaitLoading();
-    for (const std::string& name : cutscenes)
-        if (CutsceneController* player = CutsceneController::Controller())
-            co_await player->LoadCutscene(name, false, true);
-    TzUI::DialogOpener::ShowDialog(dialogGroupID, nullptr);
-    if (ILoadAdapter* loader = ResourceLoader::Adapter()) co_await loader->WaitLoading();
-}
 
 // ---- the combat-power display ----
 

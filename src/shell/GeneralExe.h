@@ -72,9 +72,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    // The story of an achievement: its cutscenes one after the other, then
-    // the dialog screen.
-    engine::Routine AchievementDialogRoutine(int dialogGroupID);
     // The treasure's effect spirals out from its screen point, then flies to
     // the overlay's battle info button.
     engine::Routine TreasureShowRoutine(engine::Vector3 position);

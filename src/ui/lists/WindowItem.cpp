@@ -4,6 +4,7 @@
 #include "data/player/ItemDB.h"
 #include "data/player/ItemData.h"
 #include "data/tables/ItemQueryTable.h"
+#include "data/tables/UtilTableText.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/text/Format.h"
@@ -90,7 +91,7 @@ void WindowItem::SetNumber() {
     engine::Slider* s = m_Slider.get();
     if (s != nullptr && s->value() < 1.0f) s->SetValueWithoutNotify(1.0f);
     const int owned = ItemData ? ItemData->Amount() : 0;
-    if (m_TxtNumber) m_TxtNumber->SetText(engine::Format("{0}/{1}", Number(), owned));
+    if (m_TxtNumber) m_TxtNumber->SetText(engine::Format(Util::GetTextIndex(eTI_2_ColorTxt1), Number(), owned));
 }
 
 void WindowItem::SetSlider(int step) {

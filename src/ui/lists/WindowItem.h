@@ -6,7 +6,7 @@
 // and binds the close button "btn_close".
 //
 // Nodes: "txt_name", "txt_tip", the amount slider "slider", the amount text
-// "txt_number" (the slider value and the owned amount, "{0}/{1}"), and the
+// "txt_number" (text 2 formatted with the slider value and the owned amount), and the
 // step buttons "btn_minus" / "btn_plus" (a press steps by 1, and a press
 // held longer than 0.5 s of real time steps again every frame).
 #include <memory>

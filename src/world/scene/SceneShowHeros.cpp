@@ -14,9 +14,9 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
-#include "engine/animation/Animator.h"
 #include "engine/text/Format.h"
 #include "presentation/actors/ModelHelper.h"
+#include "presentation/actors/UtilModel.h"
 #include "world/scene/ISceneScreens.h"
 
 namespace TzUI {
@@ -36,12 +36,6 @@ std::shared_ptr<ModelHelper> NewHelper() { return std::make_shared<ModelHelper>(
 
 bool IsCharacterPosition(int i) { return i == 0 || i == 1 || i == 4; }
 int HeroSlotOf(int i) { return i == 2 ? 0 : i == 3 ? 1 : i == 5 ? 2 : 3; }
-
-// Advances the model's animation by the given seconds.
-void AnimUpdate(engine::SceneObject* model, float seconds) {
-    if (engine::Ref<engine::Animator> animator = model->GetComponentInChildren<engine::Animator>(true))
-        animator->Update(seconds);
-}
 
 std::string CharacterStyle() {
     std::shared_ptr<CharData> ch = CharacterManager::GetCharData();
@@ -119,7 +113,7 @@ engine::Routine SceneShowHeros::LoadModels() {
                 h->SetAction(action);
                 CharModels().insert_or_assign(i, model);
                 Util::SetLayerRecursively(model.get(), pos->gameObject()->layer());
-                AnimUpdate(model.get(), 1.0f);
+                Util::CharacterAnimUpdate(model.get(), 1.0f);
             };
             co_await helper->LoadCharacterSceneFunc(CharacterStyle(), placed);
             continue;
@@ -163,7 +157,7 @@ engine::Routine SceneShowHeros::UpdateCharModel() {
             model->transform()->SetParent(parent.get(), false);
             h->SetAction(action);
             CharModels().insert_or_assign(position, model);
-            AnimUpdate(model.get(), 1.0f);
+            Util::CharacterAnimUpdate(model.get(), 1.0f);
         };
         co_await helper->LoadCharacterSceneFunc(CharacterStyle(), placed);
     }

@@ -76,7 +76,7 @@ void ElementReview::ReviewDialog() {
     const AchievementQueryTable* table = QueryDB::Achievement();
     const AchievementQueryRow* row = table != nullptr ? table->GetDataByID(AchievementID) : nullptr;
     if (row == nullptr || row->m_achievementDialog <= 0) return;
-    DialogOpener::ShowDialog(row->m_achievementDialog, {});
+    StartRoutine(DialogOpener::PreloadAndShow(row->m_achievementDialog));
 }
 
 void ReviewItemTableViewCell::UpdateContent(ElementReviewData itemData) {

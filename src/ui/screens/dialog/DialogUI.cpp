@@ -323,4 +323,13 @@ void DialogOpener::ShowDialog(int group, std::function<void()> onEnd, std::funct
                              });
 }
 
+engine::Routine DialogOpener::PreloadAndShow(int group) {
+    const std::vector<std::string> cutscenes = DialogUI::preLoad(group);
+    if (ILoadAdapter* loader = ResourceLoader::Adapter()) co_await loader->WaitLoading();
+    for (const std::string& name : cutscenes)
+        if (CutsceneController* player = CutsceneController::Controller()) co_await player->LoadCutscene(name, false, true);
+    ShowDialog(group, nullptr);
+    if (ILoadAdapter* loader = ResourceLoader::Adapter()) co_await loader->WaitLoading();
+}
+
 }  // namespace TzUI

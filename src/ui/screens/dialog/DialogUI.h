@@ -22,6 +22,7 @@
 
 #include "data/tables/DialogQueryTable.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/EventHandlers.h"
 #include "ui/framework/UI.h"
@@ -132,6 +133,11 @@ public:
     // when it is shown. Nothing opens for an unknown group (InitDialogData
     // refuses it).
     static void ShowDialog(int group, std::function<void()> onEnd, std::function<void(DialogUI*)> onOpen = nullptr);
+    // The whole road of a story dialog (an achievement's, a relationship
+    // story's): the group's preload, a wait for the loader, its cutscenes
+    // loaded one after the other, the screen (ShowDialog), a last wait for
+    // the loader. Run on the opener's object.
+    static engine::Routine PreloadAndShow(int group);
 };
 
 }  // namespace TzUI

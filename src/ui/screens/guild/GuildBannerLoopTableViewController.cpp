@@ -47,10 +47,7 @@ void ElementGuildBanner::ClickBtnBanner() {
     else if (BannerType == EGuildBannerType::EBTY_GuildRaid) OpenGuildRaidUI();
 }
 
-void ElementGuildBanner::OpenGuildRaidUI() {
-    MainUI::LoadUI<UI>(EUI::ui_guild_raid, true);
-    guild::ClearPoints({eHT_GuildBattle});
-}
+void ElementGuildBanner::OpenGuildRaidUI() { guild::OpenGuildRaid(); }
 
 void ElementGuildBanner::OpenGuildWarUI() {
     std::shared_ptr<GuildMemberData> member = guild::MyMember();

@@ -94,6 +94,11 @@ void ClearPoints(std::initializer_list<int> types) {
     MainUI::OnRefresh(ERefresh::eER_Point_Update);
 }
 
+void OpenGuildRaid() {
+    MainUI::LoadUI<UI>(UIName::EUI::ui_guild_raid, true);
+    ClearPoints({eHT_GuildBattle});
+}
+
 std::string Plain(std::string_view text) { return UIText::Plain(text); }
 
 }  // namespace TzUI::guild

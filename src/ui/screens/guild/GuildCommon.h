@@ -70,6 +70,8 @@ void Open(const Box& box, engine::Ref<engine::Component> owner);
 
 // Removes the pending notice points of those types and lets the menus redraw (refresh 79).
 void ClearPoints(std::initializer_list<int> types);
+// The guild raid "ui_guild_raid", initialised at once; the raid's points cleared.
+void OpenGuildRaid();
 
 // Another player's name or a guild's own words, safe inside rich text.
 std::string Plain(std::string_view text);

@@ -8,6 +8,7 @@
 #include "data/local/GlobalPlayerSetting.h"
 #include "data/local/PointManager.h"
 #include "data/player/GuildData.h"
+#include "data/player/GuildMemberData.h"
 #include "data/tables/LevelQueryTable.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/SceneObject.h"
@@ -169,6 +170,22 @@ void GuildMainUI::GuildTechnology() {
 }
 
 void GuildMainUI::GuildManagement() { MainUI::LoadUI<UI>(EUI::ui_guild_manage, true); }
+
+void GuildMainUI::OpenGuildRaidUI() { guild::OpenGuildRaid(); }
+
+void GuildMainUI::OpenGuildWarUI() {
+    std::shared_ptr<GuildMemberData> member = guild::MyMember();
+    if (member && member->ShowScore()) {
+        SendData::luaGetFamilyWarScore();
+        MainUI::LoadUI<UI>(EUI::ui_gwar_result, true);
+    } else {
+        SendData::luaGetFamilyData();
+        SendData::luaGetFamilyMember();
+        SendData::luaGetFamilyWarData();
+        MainUI::LoadUI<UI>(EUI::ui_gwar_main, true);
+    }
+    guild::ClearPoints({eHT_GuildWar});
+}
 
 void GuildMainUI::GuildDonate() {
     mall::OpenWindowFor(engine::Ref<engine::Component>(this), EUI::window_donate, [](WindowUI& window) { window.Init(); });

@@ -52,6 +52,10 @@ public:
     void GuildTechnology();
     void GuildManagement();
     void GuildDonate();
+    // The raid and war openers the template may bind: the raid as its banner
+    // opens it; the war's result when the member is to see it, else the hub.
+    void OpenGuildRaidUI();
+    void OpenGuildWarUI();
 
 protected:
     void Awake() override;

@@ -152,9 +152,10 @@ void ElementCrew::SetAllHero() {
             avatar->SetInTeamPos(i);
         } else if (TeamShowType == ETeamShowType::eTST_AbyssEnemy) {
             // The heroes of the rival of the abyss screen's selected stage;
-            // without that screen or rival the avatars stay empty.
+            // without that screen or rival the avatars stay empty. The newer
+            // row gives its avatars the data source only.
             avatar->SetAvatarDataSource(EAvatarDataSource::eADS_AbyssEnemy);
-            std::shared_ptr<ExpeditionRival> rival = AbyssUI::SelectedRival();
+            std::shared_ptr<ExpeditionRival> rival = newer ? nullptr : AbyssUI::SelectedRival();
             if (rival && i < static_cast<int>(rival->m_RivalHeroList.size()) && rival->m_RivalHeroList[static_cast<size_t>(i)]) {
                 const ExpeditionRivalSimpleHero& hero = *rival->m_RivalHeroList[static_cast<size_t>(i)];
                 avatar->HeroTampleID = hero.m_HeroID;

@@ -23,8 +23,8 @@ void ElementDragSlotHero::MoveTo(const engine::Vector2& screenPosition) {
     transform()->SetPosition({screenPosition.x, screenPosition.y, 0.0f});
 }
 
-void ElementDragSlotHero::OnApplicationPause(bool paused) {
-    if (paused) engine::Object::Destroy(gameObject());
+void ElementDragSlotHero::OnApplicationFocus(bool focused) {
+    if (!focused) engine::Object::Destroy(gameObject());
 }
 
 }  // namespace TzUI

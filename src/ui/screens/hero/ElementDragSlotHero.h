@@ -1,13 +1,14 @@
 #pragma once
 // TzUI::ElementDragSlotHero: the small portrait that follows the pointer
 // while a hero is dragged ("avatar", "frame", "edge" below its root). It
-// destroys itself when the application is switched away (paused).
+// destroys itself when the application loses focus.
+#include "engine/ApplicationFocus.h"
 #include "engine/Vector2.h"
 #include "ui/screens/hero/SlotHero.h"
 
 namespace TzUI {
 
-class ElementDragSlotHero : public SlotHero {
+class ElementDragSlotHero : public SlotHero, public engine::IApplicationFocusHandler {
 public:
     ElementDragSlotHero() = default;
     ElementDragSlotHero(const ElementDragSlotHero&) = default;
@@ -15,7 +16,8 @@ public:
     void LoadData(ILoadAdapter* loader) override;
     // Places the portrait at a screen position.
     void MoveTo(const engine::Vector2& screenPosition);
-    void OnApplicationPause(bool paused) override;
+    // The portrait goes when the application loses focus.
+    void OnApplicationFocus(bool focused) override;
 };
 
 }  // namespace TzUI

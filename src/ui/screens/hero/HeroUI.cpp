@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/IAsyncRequestLoad.h"
 #include "assets/ILoadAdapter.h"
+#include "assets/ResourceLoader.h"
 #include "core/EventNote.h"
 #include "core/UtilIcons.h"
 #include "data/local/CharacterManager.h"
@@ -24,6 +26,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/ObjectTemplate.h"
+#include "engine/rendering/ParticleSystem.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -33,6 +36,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIPolygon.h"
+#include "presentation/actors/EffectManager.h"
 #include "presentation/actors/ModelHelper.h"
 #include "presentation/staging/audio/AudioMgr.h"
 #include "presentation/staging/audio/UtilSound.h"
@@ -71,6 +75,14 @@ constexpr int kActionStand = 1;
 constexpr int kActionHeart = 803;
 
 std::string Percent(float percent) { return engine::Format("{0:#0.0}", percent) + "%"; }
+
+// An effect object played again from its start, with its sound list.
+void Replay(engine::SceneObject* effect) {
+    if (effect == nullptr) return;
+    for (const engine::Ref<engine::ParticleSystem>& particles : effect->GetComponentsInChildren<engine::ParticleSystem>(true))
+        particles->Play();
+    Util::PlayEffectSound(effect);
+}
 
 const ItemQueryRow* ItemRow(int id) {
     const ItemQueryTable* items = QueryDB::Item();
@@ -132,6 +144,8 @@ void HeroUI::GetChilds() {
     m_AwakeStarTemplate = node("clone_gameobj/awake_star");
     m_EffectLevelUp = node("top/effect_levelup");
     m_EffectHeart = node("top/effect_heart");
+    m_EffectLevelUpChild = node("top/effect_levelup/s70041");
+    m_EffectHeartChild = node("top/effect_heart/s70013");
     Show(m_EffectLevelUp, false);
     Show(m_EffectHeart, false);
     // Gear slots: a slot without its icon node gets no icon, tap or handler.
@@ -195,6 +209,11 @@ void HeroUI::GetChilds() {
     m_RedPoint.AddRedPoint(RP::HeroAwakeSkill, node("bottom/area_tabs/tab_aoyi").get());
     for (int s = 0; s < DF_LV_EQUIP_AMOUNT; ++s)
         m_RedPoint.AddRedPoint(RP::EquipLevelUp, m_EquipSlots[static_cast<std::size_t>(s)].get());
+}
+
+void HeroUI::OnPreLoad(IAsyncRequestLoad& request) {
+    request.AddEffect(kStarUpEffect);
+    request.AddEffect(kSkillUpEffect);
 }
 
 bool HeroUI::Init(IRequestAsset& request) {
@@ -284,11 +303,25 @@ void HeroUI::SetHeroData(bool IsRefresh) {
     if (m_HeroTitle) m_HeroTitle->SetText(hero.NickName);
     if (m_HeroName) m_HeroName->SetText(hero.Name);
     Show(m_EffectLevelUp, false);
+    Show(m_SkillUpEffect, false);
     if (IsRefresh) {
-        if (m_LastLv < hero.Lv()) Show(m_EffectLevelUp, true);
-        if (!m_Pages.empty() && m_Pages[0] && m_Pages[0]->activeSelf()) {
+        if (m_LastLv < hero.Lv() && m_EffectLevelUp) {
+            Show(m_EffectLevelUp, true);
+            Show(m_EffectLevelUpChild, true);
+        }
+        auto pageShown = [this](std::size_t p) { return p < m_Pages.size() && m_Pages[p] && m_Pages[p]->activeSelf(); };
+        if (pageShown(ePage_Info) && m_EffectHeart) {
             Show(m_EffectHeart, true);
+            Replay(m_EffectHeartChild.get());
             if (m_modelHelper) m_modelHelper->SetAction(kActionHeart);
+        }
+        if (pageShown(ePage_Skill) || pageShown(ePage_AwakeSkill)) {
+            if (m_SkillUpEffect) {
+                Show(m_SkillUpEffect, true);
+                Util::PlayEffectSound(m_SkillUpEffect.get());
+            } else {
+                m_SkillUpEffect = MakeModelEffect(kSkillUpEffect);
+            }
         }
     }
     if (m_HeroLevel)
@@ -306,7 +339,10 @@ void HeroUI::SetHeroData(bool IsRefresh) {
 
 void HeroUI::SetStar(bool IsRefresh) {
     if (!m_HeroData) return;
-    (void)IsRefresh;  // the star-up effect is an asset of the view
+    if (IsRefresh && m_LastStar < m_HeroData->Star()) {
+        if (m_StarUpEffect) Replay(m_StarUpEffect.get());
+        else m_StarUpEffect = MakeModelEffect(kStarUpEffect);
+    }
     for (const engine::Ref<engine::SceneObject>& star : m_StarObjects)
         if (star) {
             star->SetActive(false);
@@ -360,9 +396,29 @@ void HeroUI::SetEquipGemData() {
     }
 }
 
+void HeroUI::ReleaseModel(ModelHelper& holder, const std::string& heldName) {
+    // The holder's model may have gone with the screen's objects already:
+    // then the name it was shown under is released.
+    std::string name = holder.Destroy();
+    if (name.empty()) name = heldName;
+    if (!name.empty()) ResourceLoader::ReleaseResource(LoadingType::Hero, name, true);
+}
+
+engine::Ref<engine::SceneObject> HeroUI::MakeModelEffect(const char* name) {
+    engine::SceneObject* model = m_HeroRatationModel ? m_HeroRatationModel->Model() : nullptr;
+    if (model == nullptr || IALoader == nullptr || !m_HeroModel) return nullptr;
+    ObjectTemplatePtr effect = IALoader->FetchEffect(name);
+    if (!effect) return nullptr;
+    engine::Ref<engine::SceneObject> copy = engine::ObjectTemplate::Instantiate(*effect);
+    if (copy)
+        EffectManager::SetEffectAttach(copy->transform(), m_HeroModel->transform(), model->transform(), engine::Vector3());
+    return copy;
+}
+
 void HeroUI::SetModel() {
     if (!m_HeroData || m_LastModel == m_HeroData->ModelIcon) return;
-    if (m_modelHelper) m_modelHelper->Destroy();
+    if (m_modelHelper) ReleaseModel(*m_modelHelper, m_HeldModelName);
+    m_HeldModelName.clear();
     m_modelHelper = std::make_shared<ModelHelper>();
     m_LastModel = m_HeroData->ModelIcon;
     engine::Ref<HeroUI> self(this);
@@ -382,17 +438,21 @@ void HeroUI::LoadHeroCallBack(engine::Ref<engine::SceneObject> model, const std:
     if (!model) return;
     if (!holder || holder != m_modelHelper) {
         // A newer request replaced this one.
-        if (holder) holder->Destroy();
+        if (holder) ReleaseModel(*holder);
         else engine::Object::Destroy(model.get());
         return;
     }
     m_modelHelper->SetAction(kActionStand);
     if (m_HeroModel) m_modelHelper->AttachToCamera(m_HeroModel->transform(), true, 40, -1);
     if (m_HeroRatationModel) {
-        if (engine::SceneObject* old = m_HeroRatationModel->Model(); old != nullptr && old != model.get())
+        if (engine::SceneObject* old = m_HeroRatationModel->Model(); old != nullptr && old != model.get()) {
+            const std::string name = old->name();
             engine::Object::Destroy(old);
+            ResourceLoader::ReleaseResource(LoadingType::Hero, name, true);
+        }
         m_HeroRatationModel->SetModel(model.get());
     }
+    m_HeldModelName = model->name();
     Util::PlayHeroVoice_1(m_HeroID);
 }
 
@@ -636,7 +696,13 @@ void HeroUI::BtnNext() {
 
 void HeroUI::OnDestroy() {
     AudioMgr::StopVoice();
-    if (m_modelHelper) m_modelHelper->Destroy();
+    m_StarTemplate = nullptr;
+    if (m_modelHelper) ReleaseModel(*m_modelHelper, m_HeldModelName);
+    m_HeldModelName.clear();
+    for (engine::Ref<engine::SceneObject>* effect : {&m_StarUpEffect, &m_SkillUpEffect}) {
+        if (*effect) engine::Object::Destroy(effect->get());
+        *effect = nullptr;
+    }
     MainMenu::OnDestroy();
 }
 

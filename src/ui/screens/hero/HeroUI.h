@@ -24,6 +24,14 @@
 //
 // Experience percentages stay within 0..100 even when the level rows and
 // the hero's experience disagree.
+//
+// A redraw after a change (IsRefresh) plays what grew: the level-up effect,
+// the heart effect restarted with its sound (info page), the skill-up effect
+// "s70053" (skill pages) and the star-up effect "s70014", both made once at
+// the model and replayed after; the screen's load batch brings the two.
+//
+// The screen holds one hero model: a model it replaces, and the one it holds
+// when it goes, are destroyed and released by name (kind Hero).
 #include <array>
 #include <functional>
 #include <memory>
@@ -70,6 +78,10 @@ public:
     int m_HeroID = 0;
     std::shared_ptr<HeroData> m_HeroData;
 
+    static constexpr const char* kStarUpEffect = "s70014";
+    static constexpr const char* kSkillUpEffect = "s70053";
+
+    void OnPreLoad(IAsyncRequestLoad& request) override;
     bool Init(IRequestAsset& request) override;
     void Refresh(ERefresh refreshType) override;
 
@@ -153,6 +165,8 @@ public:
     const RedPoint& RedPoints() const { return m_RedPoint; }
     int StarObjects() const { return static_cast<int>(m_StarObjects.size()); }
     engine::UIPolygon* Polygon() const { return m_ObjPolygon.get(); }
+    engine::SceneObject* StarUpEffect() const { return m_StarUpEffect.get(); }
+    engine::SceneObject* SkillUpEffect() const { return m_SkillUpEffect.get(); }
 
 protected:
     void Awake() override;
@@ -164,6 +178,12 @@ private:
     void BindButton(const char* path, void (HeroUI::*handler)());
     void StepTo(int position);
     void LoadHeroCallBack(engine::Ref<engine::SceneObject> model, const std::shared_ptr<ModelHelper>& holder);
+    // Destroys the holder's model and releases it by its name (heldName
+    // when the model has gone already).
+    static void ReleaseModel(ModelHelper& holder, const std::string& heldName = std::string());
+    // The effect made from the loader's template at the shown model (under
+    // the model anchor at the model's place), or null without a model.
+    engine::Ref<engine::SceneObject> MakeModelEffect(const char* name);
     void OpenGrowthWindow(UIName::EUI window);
     void GetSkillChilds();
     void GetAwakeSkillChilds();
@@ -176,6 +196,7 @@ private:
     int m_LastLv = 0;
     int m_LastStar = 0;
     std::string m_LastModel;
+    std::string m_HeldModelName;  // the shown model's object name
     RedPoint m_RedPoint;
     std::shared_ptr<ModelHelper> m_modelHelper;
 
@@ -188,7 +209,8 @@ private:
     engine::Ref<engine::Text> m_HeroExp, m_HeroExpPreview, m_LevelPlus, m_PowerPlus;
     engine::Ref<engine::SceneObject> m_HeroExpArea, m_HeroExpPreviewArea, m_PreviewBar, m_PreviewHandleEffect;
     engine::Ref<engine::Slider> m_HeroSlider, m_HeroSliderPreview;
-    engine::Ref<engine::SceneObject> m_EffectLevelUp, m_EffectHeart;
+    engine::Ref<engine::SceneObject> m_EffectLevelUp, m_EffectHeart, m_EffectLevelUpChild, m_EffectHeartChild;
+    engine::Ref<engine::SceneObject> m_StarUpEffect, m_SkillUpEffect;
     engine::Ref<engine::SceneObject> m_BtnPrev, m_BtnNext;
     std::array<engine::Ref<engine::SceneObject>, DF_ALL_EQUIP_AMOUNT> m_EquipSlots;
     std::array<engine::Ref<engine::Image>, DF_ALL_EQUIP_AMOUNT> m_IconEquip;

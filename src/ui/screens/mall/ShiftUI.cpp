@@ -21,6 +21,7 @@
 #include "engine/Log.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Time.h"
+#include "engine/animation/Animator.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -629,7 +630,9 @@ void ShiftUI::OpenCollection() {
 void ShiftUI::GachaElement::AddElement(engine::SceneObject* prefab) {
     if (prefab == nullptr || !m_spotGo) return;
     m_elementGo = engine::Object::Instantiate(prefab, m_spotGo->transform());
-    if (m_elementGo) m_elementGo->SetActive(true);
+    if (!m_elementGo) return;
+    m_elementGo->SetActive(true);
+    m_animator = m_elementGo->GetComponent<engine::Animator>();
 }
 
 void ShiftUI::GachaElement::SetElement(ILoadAdapter* loader, int itemID, int star) {
@@ -658,6 +661,8 @@ void ShiftUI::GachaElement::ActiveElement(bool on) {
     Show(m_spotGo, on);
     if (m_nameTxt) m_nameTxt->gameObject()->SetActive(on);
     Show(m_elementGo, on);
+    // Shown, the pop-out starts from its first pose in this frame.
+    if (on && m_animator) m_animator->Update(0.0f);
     AudioMgr::PlayUIAudio("uisound006", false);
 }
 
@@ -675,6 +680,7 @@ void ShiftUI::GachaElement::OpenElementEffect(int kind) {
 
 void ShiftUI::GachaElement::Reset() {
     mall::SetText(m_nameTxt.get(), "");
+    m_animator = engine::Ref<engine::Animator>();
     if (m_elementGo) engine::Object::Destroy(m_elementGo.get());
     m_elementGo = engine::Ref<engine::SceneObject>();
     m_isReady = false;

@@ -53,6 +53,8 @@ public:
         engine::Ref<engine::SceneObject> m_spotGo;
         engine::Ref<engine::Text> m_nameTxt;
         engine::Ref<engine::SceneObject> m_elementGo;
+        // The element's pop-out animator, when its template has one.
+        engine::Ref<engine::Animator> m_animator;
         bool m_isReady = false;
 
         void AddElement(engine::SceneObject* prefab);

@@ -124,6 +124,7 @@ protected:
     void SetUp() override {
         m_UITemplates = std::string(TZ_SOURCE_DIR) + "/content/sample/bundles/ui";
         m_Texts[552] = "at most {0}";  // the input window's limit hint
+        m_Texts[2] = "{0} of {1}";     // the detail panel's amount line
         UIFramework::SetUp();
         TzUI::RegisterListComponents();
         auto loader = std::make_shared<Lualoader>(&NativeBridge::RegisterLuaCallback);
@@ -271,7 +272,7 @@ TEST_F(ItemBag, ATapOpensTheDetailPanelWithItsAmountSlider) {
     EXPECT_EQ(list->OpenIndex(), 0);
     EXPECT_EQ(panel->UID, 1);
     EXPECT_EQ(TextOf(panel, "txt_name"), "Apple");
-    EXPECT_EQ(TextOf(panel, "txt_number"), "1/5");
+    EXPECT_EQ(TextOf(panel, "txt_number"), "1 of 5") << "text 2 with the value and the owned amount";
     engine::Slider* slider = panel->gameObject()->FindChild("slider")->GetComponent<engine::Slider>().get();
     EXPECT_FLOAT_EQ(slider->maxValue(), 5.0f);
     EXPECT_FLOAT_EQ(rowTop(1), -320.0f) << "the row below moves down by the panel";
@@ -292,7 +293,7 @@ TEST_F(ItemBag, ATapOpensTheDetailPanelWithItsAmountSlider) {
     panel->SetMinus(true);
     panel->SetMinus(false);
     Frame(1.0f);
-    EXPECT_EQ(TextOf(panel, "txt_number"), "4/5");
+    EXPECT_EQ(TextOf(panel, "txt_number"), "4 of 5");
     for (int i = 0; i < 6; ++i) panel->SetSlider(-1);
     EXPECT_EQ(panel->Number(), 1) << "never below 1";
 

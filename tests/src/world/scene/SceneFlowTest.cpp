@@ -25,6 +25,7 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/animation/Animator.h"
 #include "engine/rendering/Camera.h"
 #include "support/PackedLoader.h"
 #include "support/RequestRecorder.h"
@@ -294,6 +295,13 @@ TEST_F(SceneFlow, TheHomeShowPlacesTheCharacterThriceAndTheTeamsHeroes) {
     EXPECT_EQ(TzUI::SceneShowHeros::CharModels().size(), 3u);
     EXPECT_EQ(TzUI::SceneShowHeros::HeroModels().size(), 2u);
     EXPECT_EQ(TzUI::SceneShowHeros::Cameras().size(), 3u);
+    // Each character stands a second into its pose, without waiting for frames.
+    for (const auto& [position, model] : TzUI::SceneShowHeros::CharModels()) {
+        engine::Ref<engine::Animator> animator = model->GetComponentInChildren<engine::Animator>(true);
+        ASSERT_TRUE(animator) << position;
+        const engine::AnimatorStateInfo pose = animator->GetCurrentAnimatorStateInfo(0);
+        EXPECT_GE(pose.normalizedTime * pose.length, 1.0f) << position;
+    }
 
     // A stored camera index the home scene does not have: an error, nothing changed.
     GlobalPlayerSetting::instance()->SetMainSceneCameraIndex(3);

@@ -157,10 +157,10 @@ protected:
 using cutscene_clips_test::CutsceneClipsPlay;
 
 TEST_F(CutsceneClipsPlay, AVerbatimTextTypesItselfOutOverItsTimeAndLeavesWithTheClip) {
-    // Text 2 of the sample text table is "Color Txt1", ten characters.
+    // Text 111 of the sample text table is "Equip Hero", ten characters.
     engine::Ref<engine::Cutscene> cs =
         Make(4.0f,
-             {{"type", "KyUIText"}, {"start", 0.0}, {"m_length", 3.0}, {"m_blendOut", 0.5}, {"m_textIndex", 2},
+             {{"type", "KyUIText"}, {"start", 0.0}, {"m_length", 3.0}, {"m_blendOut", 0.5}, {"m_textIndex", 111},
               {"m_textMode", 1}, {"m_verbetimTime", 2.0}, {"m_color", {1, 1, 1, 1}}},
              {{"active", false}, {"components", {{{"type", "engine.Text"}}}}});
     ASSERT_TRUE(cs);
@@ -170,9 +170,9 @@ TEST_F(CutsceneClipsPlay, AVerbatimTextTypesItselfOutOverItsTimeAndLeavesWithThe
     cs->Play();
     engine::App::StepFrames(4, 0.25f);  // t = 1 s
     EXPECT_TRUE(actor->activeSelf());
-    EXPECT_EQ(text->text(), "Color");
+    EXPECT_EQ(text->text(), "Equip");
     engine::App::StepFrames(4, 0.25f);  // t = 2 s
-    EXPECT_EQ(text->text(), "Color Txt1");
+    EXPECT_EQ(text->text(), "Equip Hero");
     EXPECT_FLOAT_EQ(text->color.a, 1.0f);
     engine::App::StepFrames(3, 0.25f);  // t = 2.75 s: half way through the blend-out
     EXPECT_NEAR(text->color.a, 0.5f, 1e-4f);

@@ -138,6 +138,7 @@ void CollectionFixture::AddTables(tztest::TestTables& tables) {
         row.m_Sequence = 1;
         row.m_CharName = "Aria";
         row.m_Context = std::string("Tea with ") + name + "?";
+        if (group == 90001) row.m_cutsceneName = "cs_tea";  // a cutscene the story loads first
         tables.Row<DialogQueryTable>(std::move(row));
     }
 }

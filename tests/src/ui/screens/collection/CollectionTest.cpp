@@ -21,12 +21,14 @@
 #include "data/player/HeroDB.h"
 #include "data/tables/AchievementQueryTable.h"
 #include "data/tables/QueryDB.h"
+#include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIPolygon.h"
+#include "support/PackedLoader.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/UIText.h"
 #include "ui/screens/collection/CollectRows.h"
@@ -350,7 +352,7 @@ TEST_F(Collection, AStoryIsListedOncePerLevelAndPlayableOnceItsAchievementIsComp
     EXPECT_EQ(TextOf(rows[1], "txt_goal"), "Intimacy 5");
 }
 
-TEST_F(Collection, AStoryWhoseAchievementIsCompletePlaysItsDialog) {
+TEST_F(Collection, AStoryWhoseAchievementIsCompletePreloadsItsDialogAndCutscenesThenPlaysIt) {
     DB::instance()->AchievementDB()->UpdateAchievement(7001, nullptr, std::make_shared<AchievementInfo>(7001, 1, 1, 0));
     CollectionUI* page = OpenPage(1001);
     ASSERT_NE(page, nullptr);
@@ -359,6 +361,11 @@ TEST_F(Collection, AStoryWhoseAchievementIsCompletePlaysItsDialog) {
     ASSERT_EQ(rows.size(), 2u);
     ASSERT_TRUE(Usable(rows[0], "btn_story"));
     ASSERT_TRUE(Press(rows[0], "btn_story"));
+    EXPECT_EQ(MainUI::GetUI<TzUI::DialogUI>(EUI::ui_dialog), nullptr) << "not before the story's preload";
+    ASSERT_TRUE(tztest::LoaderRun::StepUntil([] { return MainUI::GetUI<TzUI::DialogUI>(EUI::ui_dialog) != nullptr; }));
+    // The sample has no such cutscene: its load, asked for before the dialog
+    // opens, has already failed visibly.
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Error, "cs_tea")) << "its cutscene is loaded first";
     Arrive();
     auto* dialog = MainUI::GetUI<TzUI::DialogUI>(EUI::ui_dialog);
     ASSERT_NE(dialog, nullptr);

@@ -95,6 +95,39 @@ TEST_F(GuildPages, TheMainPageShowsTheGuildItsBannersAndItsLogNewestFirst) {
     EXPECT_EQ(screen->m_Messages[4]->Message->m_Date, 100);
 }
 
+TEST_F(GuildPages, TheMainPageOpensTheRaidAndTheWarOrItsResultWhenTheMemberIsToSeeIt) {
+    Own().SetWarID(5);
+    TzUI::GuildMainUI* screen = OpenMain();
+    ASSERT_NE(screen, nullptr);
+    screen->OpenGuildRaidUI();
+    Arrive();
+    EXPECT_TRUE(MainUI::IsTopUI(EUI::ui_guild_raid));
+    CloseTop();
+    struct Case {
+        bool showScore;
+        EUI opened;
+        std::vector<std::string> requests;  // of the war's data and score
+    };
+    const Case cases[] = {
+        {true, EUI::ui_gwar_result, {"UIGetFamilyWarScore()"}},
+        {false, EUI::ui_gwar_main, {"UIGetFamilyData()", "UIGetFamilyMember()", "UIGetFamilyWarData()"}},
+    };
+    for (const Case& c : cases) {
+        JoinAs(EGM_R3)->SetShowScore(c.showScore);
+        Sent();
+        screen->OpenGuildWarUI();
+        std::vector<std::string> sent;
+        for (const std::string& request : Sent())
+            for (const char* function : {"UIGetFamilyWarScore", "UIGetFamilyData", "UIGetFamilyMember", "UIGetFamilyWarData"})
+                if (request.rfind(std::string(function) + "(", 0) == 0) sent.push_back(request);
+        EXPECT_EQ(sent, c.requests) << c.showScore;
+        Arrive();
+        EXPECT_TRUE(MainUI::IsTopUI(c.opened)) << c.showScore;
+        MainUI::DestroyUI(c.opened);
+        Arrive();
+    }
+}
+
 TEST_F(GuildPages, TheWarRemovalRemindsALeaderOncePerLineAcrossRestarts) {
     Log(1000, eLT_WarForeSignOut, "Gil");
     JoinAs(EGM_R3);

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "HeroFixture.h"
+#include "assets/HeroGenerator.h"
+#include "assets/LoadingType.h"
+#include "assets/ResourceLoader.h"
 #include "data/player/CharData.h"
 #include "data/player/DB.h"
 #include "data/player/HeroData.h"
@@ -19,6 +22,9 @@
 #include "data/tables/HeroSpellLearnQueryTable.h"
 #include "data/tables/ItemQueryTable.h"
 #include "data/tables/SpellQueryTable.h"
+#include "engine/Object.h"
+#include "engine/rendering/ParticleSystem.h"
+#include "engine/rendering/SkinnedMeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIPolygon.h"
 #include "support/TestTables.h"
@@ -284,6 +290,97 @@ TEST_F(HeroDetail, TheRadarIsDrawnOnceAndAZeroValueFreezesItAndTheDots) {
     Me().SetLV(5);  // no more level-up dot for either hero, were it asked
     Frame();
     EXPECT_TRUE(Dot(screen, RP::HeroUpgrade));
+}
+
+// Five heroes of the sample's four models (the last one the first's again):
+// stepping through them holds one model, in the scene and in
+// the loader; leaving the screen releases it too.
+TEST_F(HeroDetail, SteppingThroughFiveHeroesHoldsOneModelAndLeavingReleasesIt) {
+    const char* models[] = {"m001", "m002", "m101", "m102", "m001"};
+    std::vector<int> ids;
+    for (int k = 0; k < 5; ++k) {
+        Hero(1001 + k, 5, 4000)->ModelIcon = models[k];
+        ids.push_back(1001 + k);
+    }
+    auto held = [] {
+        const auto* heroes = ResourceLoader::Instance()->Generator<HeroGenerator>(LoadingType::Hero);
+        return heroes != nullptr ? static_cast<int>(heroes->HeldModels()) : -1;
+    };
+    auto inScene = [] { return static_cast<int>(engine::Object::FindObjectsOfType<engine::SkinnedMeshRenderer>().size()); };
+    HeroUI* screen = Open(1001, ids);
+    ASSERT_NE(screen, nullptr);
+    Arrive();
+    EXPECT_EQ(inScene(), 1);
+    EXPECT_EQ(held(), 1);
+    for (int step = 1; step < 5; ++step) {
+        screen->BtnNext();
+        Arrive();
+        EXPECT_EQ(screen->m_HeroID, 1001 + step);
+        EXPECT_EQ(inScene(), 1) << "after hero " << 1001 + step;
+        EXPECT_EQ(held(), 1) << "after hero " << 1001 + step;
+    }
+    MainUI::OnDestroyTopUI(true, true);
+    Arrive();
+    EXPECT_EQ(inScene(), 0);
+    EXPECT_EQ(held(), 0) << "the screen's last model is released when it goes";
+}
+
+// A redraw after growth: the heart effect replays with its sound on the
+// info page; a higher star count makes the star-up effect at the model once,
+// then replays it; on a skill page the skill-up effect is made once, then
+// shown again.
+TEST_F(HeroDetail, ARedrawAfterGrowthPlaysTheHeartStarUpAndSkillUpEffects) {
+    std::shared_ptr<HeroData> hero = Hero(1001, 5, 4000, 2);
+    // A star step recomputes the record, its model name from the hero row
+    // (which names none here): the shown model stays by its name.
+    auto setStar = [&hero](int star) {
+        hero->SetStar(star);
+        hero->ModelIcon = "m001";
+    };
+    hero->ModelIcon = "m001";
+    HeroUI* screen = Open(1001);
+    ASSERT_NE(screen, nullptr);
+    Arrive();
+    engine::Ref<engine::SceneObject> heart = screen->gameObject()->FindChild("top/effect_heart/s70013");
+    ASSERT_TRUE(heart);
+    engine::Ref<engine::ParticleSystem> hearts = heart->GetComponent<engine::ParticleSystem>();
+    ASSERT_TRUE(hearts);
+    EXPECT_FALSE(Shown(screen, "top/effect_heart"));
+    EXPECT_EQ(screen->StarUpEffect(), nullptr);
+
+    setStar(3);
+    screen->Refresh(TzUI::ERefresh::eER_Hero_ChangeData);
+    EXPECT_TRUE(Shown(screen, "top/effect_heart"));
+    EXPECT_EQ(hearts->playCount(), 1);
+    EXPECT_FLOAT_EQ(hearts->time(), 0.0f);
+    engine::SceneObject* starUp = screen->StarUpEffect();
+    ASSERT_NE(starUp, nullptr) << "s70014 at the model";
+    EXPECT_EQ(starUp->transform()->parent().get(), screen->gameObject()->FindChild("top/area_model/camera_model")->transform());
+    Frame(0.5f);
+    setStar(4);
+    screen->Refresh(TzUI::ERefresh::eER_Hero_ChangeData);
+    EXPECT_EQ(screen->StarUpEffect(), starUp) << "made once, replayed";
+    EXPECT_EQ(hearts->playCount(), 2);
+    screen->Refresh(TzUI::ERefresh::eER_Hero_ChangeData);
+    EXPECT_EQ(hearts->playCount(), 3) << "the heart on every redraw after a change";
+
+    // The skill page shown: the skill-up effect, made once.
+    EXPECT_EQ(screen->SkillUpEffect(), nullptr);
+    auto skillPage = [screen] {  // as a tap on the skill tab shows it
+        screen->gameObject()->FindChild("bottom/page_info")->SetActive(false);
+        screen->gameObject()->FindChild("bottom/page_skill")->SetActive(true);
+    };
+    skillPage();
+    screen->Refresh(TzUI::ERefresh::eER_Hero_ChangeData);
+    engine::SceneObject* skillUp = screen->SkillUpEffect();
+    ASSERT_NE(skillUp, nullptr) << "s70053 at the model";
+    EXPECT_EQ(hearts->playCount(), 3) << "no heart off the info page";
+    screen->RefreshSetData(false);
+    EXPECT_FALSE(skillUp->activeSelf()) << "switched off by a plain redraw";
+    skillPage();
+    screen->Refresh(TzUI::ERefresh::eER_Hero_ChangeData);
+    EXPECT_EQ(screen->SkillUpEffect(), skillUp);
+    EXPECT_TRUE(skillUp->activeSelf());
 }
 
 TEST_F(HeroDetail, TheLevelUpSliderFillsUpToTheCapAndUseSendsTheCount) {

@@ -16,6 +16,7 @@
 #include "data/player/HeroData.h"
 #include "data/player/TeamDB.h"
 #include "data/player/TeamData.h"
+#include "engine/ApplicationFocus.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/MainUI.h"
@@ -143,6 +144,26 @@ TEST_F(TeamFormation, DropsReplaceSwapAndKeepTheHealerLimit) {
     EXPECT_EQ(Team(0), (std::vector<int>{1008, 1004, 1012, 1002}));
     Box()->OnConfirm();
     EXPECT_TRUE(DB::instance()->TeamDB()->GetTeamData(0)->m_Dirty);
+}
+
+TEST_F(TeamFormation, TheDragPortraitGoesWhenTheApplicationLosesFocus) {
+    TeamUI* screen = OpenFromHub();
+    ASSERT_NE(screen, nullptr);
+    TzUI::ElementHero* cell = Cell(screen, 1005);
+    ASSERT_NE(cell, nullptr);
+    engine::Ref<TzUI::DragSlotHero> drag = cell->Portrait()->GetComponent<TzUI::DragSlotHero>();
+    ASSERT_TRUE(drag);
+    engine::PointerEventData data;
+    drag->OnBeginDrag(data);
+    Arrive();
+    ASSERT_TRUE(drag->IsDrag());
+    engine::ApplicationFocus::Set(true);  // no change: the portrait stays
+    Frame();
+    EXPECT_TRUE(drag->IsDrag());
+    engine::ApplicationFocus::Set(false);
+    Frame();
+    EXPECT_FALSE(drag->IsDrag()) << "switched away during the drag";
+    engine::ApplicationFocus::Set(true);
 }
 
 TEST_F(TeamFormation, TheAutoTeamTakesThreeHealersAndTheNextOther) {

@@ -37,6 +37,7 @@
 #include "ui/framework/WindowCheck.h"
 #include "ui/lists/ListItemTableViewController.h"
 #include "ui/screens/hero/ElementAvatar.h"
+#include "ui/screens/hero/ElementCrew.h"
 #include "ui/screens/social/AbyssLoopTableViewController.h"
 #include "ui/screens/social/AbyssUI.h"
 #include "ui/screens/social/ElementAbyss.h"
@@ -317,6 +318,15 @@ TEST_F(Abyss, TheInfoButtonOpensTheRivalWindowWithTheStagesDrops) {
         EXPECT_EQ(avatars[k]->HeroTampleID, 1005 + static_cast<int>(k)) << k;
         EXPECT_FLOAT_EQ(avatars[k]->Blood, 100.0f) << k;
     }
+    // The newer row on the same rival gives its avatars only their data source:
+    // they show no hero.
+    engine::Ref<engine::SceneObject> node = engine::SceneObject::Create("newer row");
+    engine::Ref<TzUI::ElementCrewNew> newer = node->AddComponent<TzUI::ElementCrewNew>();
+    newer->ElementAvatarPrefab = window->Crew()->ElementAvatarPrefab;
+    newer->TeamShowType = TzUI::ETeamShowType::eTST_AbyssEnemy;
+    newer->Init();
+    ASSERT_EQ(newer->Avatars().size(), 4u);
+    for (const auto& avatar : newer->Avatars()) EXPECT_EQ(avatar->HeroTampleID, 0);
     engine::Ref<engine::SceneObject> list = window->gameObject()->FindChild("window/scrollview");
     ASSERT_TRUE(list);
     EXPECT_EQ(list->GetComponent<TzUI::ListItemTableViewController>()->GetTableDataCount(), 1);
