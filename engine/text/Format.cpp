@@ -629,15 +629,18 @@ void NumberToCustom(Sink& out, Number& n, std::string_view f) {
 // Arguments.
 
 // A number's specifier ends at its first NUL: what follows is not read, and
-// one that starts with a NUL is the empty one.
-inline std::string_view UpToNul(std::string_view spec) {
+// one that starts with a NUL is the empty one. `cut` tells whether a NUL ended it.
+inline std::string_view UpToNul(std::string_view spec, bool* cut = nullptr) {
     const size_t nul = spec.find('\0');
+    if (cut != nullptr) *cut = nul != std::string_view::npos;
     return nul == std::string_view::npos ? spec : spec.substr(0, nul);
 }
 
 // A standard specifier is one letter and at most two digits; anything else is
-// a custom format (letter 0). An empty specifier is 'G' without precision.
-char ParseSpecifier(std::string_view spec, int& digits) {
+// a custom format (letter 0). An empty specifier is 'G' without precision. A
+// letter that a NUL ends without digits ("E\0") has precision 0, as the
+// digits before a NUL are its precision.
+char ParseSpecifier(std::string_view spec, int& digits, bool endedByNul = false) {
     digits = -1;
     if (spec.empty()) return 'G';
     const char ch = spec[0];
@@ -652,7 +655,7 @@ char ParseSpecifier(std::string_view spec, int& digits) {
         }
     }
     if (p != spec.size()) return 0;
-    digits = v;
+    digits = v < 0 && endedByNul ? 0 : v;
     return ch;
 }
 
@@ -696,7 +699,8 @@ inline bool AppendInteger(Sink& out, const ArgRef& a, std::string_view spec) {
         AppendDecimal(out, negative, magnitude, spec[1] - '0');
         return true;
     }
-    spec = UpToNul(spec);
+    bool cut = false;
+    spec = UpToNul(spec, &cut);
     // A negative 16- or 8-bit value under a format that starts with an X is
     // written as the unsigned value of its bits, in hexadecimal and in a
     // custom format alike ("X#" of (int16_t)-1 is "X65535").
@@ -705,7 +709,7 @@ inline bool AppendInteger(Sink& out, const ArgRef& a, std::string_view spec) {
         negative = false;
     }
     int digits = -1;
-    const char letter = ParseSpecifier(spec, digits);
+    const char letter = ParseSpecifier(spec, digits, cut);
     switch (letter) {
         case 'G':
         case 'g':
@@ -771,9 +775,10 @@ bool AppendFloating(Sink& out, double value, bool isFloat, std::string_view spec
         out.append(value < 0 ? "-Infinity" : "Infinity");
         return true;
     }
-    spec = UpToNul(spec);
+    bool cut = false;
+    spec = UpToNul(spec, &cut);
     int digits = -1;
-    const char letter = ParseSpecifier(spec, digits);
+    const char letter = ParseSpecifier(spec, digits, cut);
     int precision = isFloat ? kFloatPrecision : kDoublePrecision;
     if ((letter == 'E' || letter == 'e') && digits > (isFloat ? 6 : 14)) precision = isFloat ? 9 : 17;
     if ((letter == 'G' || letter == 'g') && digits > (isFloat ? 7 : 15)) precision = isFloat ? 9 : 17;

@@ -18,6 +18,25 @@ std::string_view TrimSpaces(std::string_view s) {
     return s;
 }
 
+// A number may be followed by NUL characters ("5\0" is 5), after its white
+// space too ("5 \0"); white space after a NUL is not taken ("5\0 ").
+std::string_view TrimNumber(std::string_view s) {
+    while (!s.empty() && s.back() == '\0') s.remove_suffix(1);
+    return TrimSpaces(s);
+}
+
+// White space (Unicode) and NUL characters off both ends, as around a truth word.
+std::string_view TrimWhiteSpaceAndNul(std::string_view s) {
+    for (;;) {
+        const std::string_view t = Trim(s);
+        std::string_view u = t;
+        while (!u.empty() && u.front() == '\0') u.remove_prefix(1);
+        while (!u.empty() && u.back() == '\0') u.remove_suffix(1);
+        if (u.size() == s.size()) return u;
+        s = u;
+    }
+}
+
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
@@ -34,7 +53,7 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 // magnitude exceeds `limit`.
 bool ParseMagnitude(std::string_view s, uint64_t limitPositive, uint64_t limitNegative, bool& negative,
                     uint64_t& magnitude) {
-    s = TrimSpaces(s);
+    s = TrimNumber(s);
     negative = false;
     if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
         negative = s.front() == '-';
@@ -73,7 +92,7 @@ bool NormaliseFloatText(std::string_view s, std::string& out, bool& special, dou
         specialValue = std::numeric_limits<double>::quiet_NaN();
         return true;
     }
-    s = TrimSpaces(s);
+    s = TrimNumber(s);
     bool negative = false;
     std::string_view body = s;
     if (!body.empty() && (body.front() == '+' || body.front() == '-')) {
@@ -258,7 +277,7 @@ bool TryParseFloat(std::string_view text, float& out) {
 
 bool TryParseBool(std::string_view text, bool& out) {
     out = false;
-    const std::string_view t = TrimSpaces(text);
+    const std::string_view t = TrimWhiteSpaceAndNul(text);
     if (EqualsNoCase(t, "true")) {
         out = true;
         return true;

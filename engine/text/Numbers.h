@@ -33,7 +33,8 @@ int32_t SaturateToInt(double value);
 int32_t SaturateToInt(float value);
 int64_t SaturateToInt64(double value);
 
-// Integers: optional sign, decimal digits; overflow fails.
+// Integers: optional sign, decimal digits; overflow fails. A number (here and
+// below) may be followed by NUL characters: "5\0" is 5.
 bool TryParseInt(std::string_view text, int32_t& out);
 bool TryParseInt64(std::string_view text, int64_t& out);
 // Floating point: optional sign, digits with optional ',' group separators,
@@ -41,7 +42,8 @@ bool TryParseInt64(std::string_view text, int64_t& out);
 // Unicode white space around them). A value too large for the type fails.
 bool TryParseFloat(std::string_view text, float& out);
 bool TryParseDouble(std::string_view text, double& out);
-// "true" / "false" in any letter case.
+// "true" / "false" in any letter case, with any Unicode white space and NUL
+// characters around them.
 bool TryParseBool(std::string_view text, bool& out);
 
 int32_t ParseInt(std::string_view text);

@@ -8,6 +8,7 @@
 #include "data/player/CharData.h"
 #include "data/player/DB.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/text/Format.h"
 
 namespace {
@@ -46,17 +47,37 @@ void SortByOrder(StoreLists& lists) {
 ItemmallData::ItemmallData() = default;
 
 bool ItemmallData::BeginPurchase(const SPendingPurchase& purchase) {
-    if (m_PendingPurchase) {
+    if (HasPendingPurchase()) {
         engine::Log::Warning(engine::Format("A purchase (mode {0}, goods {1}) still waits for the server's answer; goods {2} "
                                             "is not bought",
                                             m_PendingPurchase->m_Mode, m_PendingPurchase->m_GoodsID, purchase.m_GoodsID));
         return false;
     }
+    if (m_PendingPurchase)
+        engine::Log::Warning(engine::Format("A purchase (mode {0}, goods {1}) had no answer in {2} s and is let go",
+                                            m_PendingPurchase->m_Mode, m_PendingPurchase->m_GoodsID,
+                                            static_cast<int>(kPurchaseAnswerSeconds)));
     m_PendingPurchase = purchase;
+    m_PendingSince = engine::Time::realtimeSinceStartup();
+    m_PendingWithPlatform = false;
     return true;
 }
 
-std::optional<SPendingPurchase> ItemmallData::EndPurchase() { return std::exchange(m_PendingPurchase, std::nullopt); }
+bool ItemmallData::HasPendingPurchase() const {
+    if (!m_PendingPurchase) return false;
+    return m_PendingWithPlatform || engine::Time::realtimeSinceStartup() - m_PendingSince < kPurchaseAnswerSeconds;
+}
+
+void ItemmallData::PurchaseWithPlatform(bool withPlatform) {
+    if (!m_PendingPurchase) return;
+    m_PendingWithPlatform = withPlatform;
+    m_PendingSince = engine::Time::realtimeSinceStartup();
+}
+
+std::optional<SPendingPurchase> ItemmallData::EndPurchase() {
+    m_PendingWithPlatform = false;
+    return std::exchange(m_PendingPurchase, std::nullopt);
+}
 
 ItemmallData::~ItemmallData() = default;
 

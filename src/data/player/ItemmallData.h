@@ -135,11 +135,21 @@ public:
     engine::OrderedMap<EPlatform, Ptr<SIAPInfo>>& GetAllIapList() { return AllIapPlatFormInfo; }
 
     // ---- the purchase waiting for its answer ----
+    // Seconds of real time a purchase waits for the server's answer; one
+    // unanswered by then is let go, so the next purchase can go out.
+    static constexpr float kPurchaseAnswerSeconds = 30.0f;
     // One purchase waits at a time: false (logged) while another waits, so
-    // that no buyer resets the order of another.
+    // that no buyer resets the order of another. A purchase left unanswered
+    // past kPurchaseAnswerSeconds is let go (logged) and this one begins.
     bool BeginPurchase(const SPendingPurchase& purchase);
-    bool HasPendingPurchase() const { return m_PendingPurchase.has_value(); }
+    // A purchase waits: begun less than kPurchaseAnswerSeconds ago, or in the
+    // platform's hands (which answers every order it starts).
+    bool HasPendingPurchase() const;
     const std::optional<SPendingPurchase>& PendingPurchase() const { return m_PendingPurchase; }
+    // The waiting purchase went to the platform (true: no time-out while it is
+    // there) or came back from it with a receipt for the server (false: the
+    // answer time starts again). Nothing when no purchase waits.
+    void PurchaseWithPlatform(bool withPlatform);
     // Takes the waiting purchase (none when nothing waits).
     std::optional<SPendingPurchase> EndPurchase();
 
@@ -246,6 +256,8 @@ public:
 
 private:
     std::optional<SPendingPurchase> m_PendingPurchase;
+    float m_PendingSince = 0.0f;  // real time of the request, or of the platform's receipt
+    bool m_PendingWithPlatform = false;
     double m_nCurrentGachaCooldownTime = 0.0;
     double m_nRemainSellTime = 0.0;
 };

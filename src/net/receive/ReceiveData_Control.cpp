@@ -72,6 +72,8 @@ void ReceiveData::OnWorldServerMirgationEnd(lua_State* L) {
     CvSDKCall::API_EventLog(24, "", "");
     CvSDKCall::API_GameStart(account, std::to_string(characterID), std::to_string(serverID), serverName, "");
     ms_MigrationEnd() = true;
+    // A purchase sent before a reconnect gets no answer on the new connection.
+    UpdateItemmallInfo::EndPurchase(false);
     engine::Log::Info(Util::ColorRed("MirgationEnd"));
     if (std::shared_ptr<CharData> character = CharacterManager::GetCharData()) character->SetServerID(serverID);
     RefreshBroadcast::Raise(TzUI::ERefresh::eER_MigrationEnd);

@@ -23,6 +23,7 @@
 #include "engine/Prefs.h"
 #include "engine/text/Format.h"
 #include "net/bridge/LuaRead.h"
+#include "net/bridge/SpendReports.h"
 #include "net/receive/CUpdateFriendInfo.h"
 #include "net/receive/IProfileScreens.h"
 #include "net/receive/ISocialScreens.h"
@@ -228,6 +229,7 @@ void ReceiveData::UpdatePlayerExpert(lua_State* L) {
         ch->Ability().insert_or_assign(group, points);
     if (index == count - 1) {
         if (HeroDB* heroes = CharacterManager::GetHeroDB()) heroes->ReBindCharTalentsBuff(rl::TalentBuffList(*ch));
+        SpendReports::Answered(SpendReports::EAnswer::Expert);
         rl::Refresh(ERefresh::eER_Ability_Change);
     }
     rl::PowerHint(before);
@@ -254,7 +256,10 @@ void ReceiveData::UpdatePlayerBuff(lua_State* L) {
     for (int c = 0; c < CharData::BUFF_COL; ++c) ch->m_FashionBuff[r][static_cast<std::size_t>(c)] = fashion[c];
     if (HeroDB* heroes = CharacterManager::GetHeroDB()) heroes->ReBindCharTalentsBuff(rl::TalentBuffList(*ch));
     for (int c = 0; c < CharData::BUFF_COL; ++c) ch->m_RefineBuff[r][static_cast<std::size_t>(c)] = refine[c];
-    if (index == count - 1) rl::Refresh(ERefresh::eER_PlayerBuff_Update);
+    if (index == count - 1) {
+        SpendReports::Answered(SpendReports::EAnswer::PlayerBuff);
+        rl::Refresh(ERefresh::eER_PlayerBuff_Update);
+    }
     rl::PowerHint(before);
 }
 

@@ -127,17 +127,21 @@ void UpdateItemmallInfo::IapPurchaseStatusUpdate(EIAPReturnType type, std::uint3
 void UpdateItemmallInfo::OnIapOrderSucess() {
     ItemmallData* mall = Mall();
     if (mall == nullptr) return;
+    // An order that cannot start settles its purchase.
     if (mall->IapID == 0 || mall->PayloadID == 0) {
         engine::Log::Info(engine::Format("[IAP] Buy IAP receive iapid:{0} payloadid:{1}", mall->IapID, mall->PayloadID));
+        EndPurchase(false);
         return;
     }
     std::shared_ptr<SIAPItemInfo> item = mall->GetIapDataFromIapID(mall->IapID);
     if (!item) {
         engine::Log::Info(engine::Format("[IAP] SIAPItemInfo info is null for iapid:{0}", mall->IapID));
+        EndPurchase(false);
         return;
     }
     engine::Log::Info(engine::Format("[IAP] start iapid:{0} payloadid:{1} product:{2}", mall->IapID, mall->PayloadID,
                                      item->m_nIap_name));
+    mall->PurchaseWithPlatform(true);
     CvSDKCall::API_IAP_OrderStart(item->m_nIap_name, mall->PayloadID);
 }
 

@@ -126,6 +126,9 @@ int UpdateItemmallInfo::lua_ItemmallBuyResult(lua_State* L) {
     if (L == nullptr || lua_gettop(L) == 0) return 0;
     const int code = StackInt(L, 1);
     const int parameter = StackInt(L, 2);
+    // A buy result is the server's refusal (short currency, a full bag): the
+    // purchase is settled, the next one may go out.
+    EndPurchase(false);
     if (rl::HasScreenManager()) OpenWindowBuyResult(code, parameter);
     return 0;
 }
@@ -146,7 +149,10 @@ int UpdateItemmallInfo::lua_ItemmallStatusResult(lua_State* L) {
 
 void UpdateItemmallInfo::ItemmallStatusUpdate(lua_State* L, EItemMallResultType type) {
     switch (type) {
-        case eIMR_StoreNeedFreshData: rl::Refresh(ERefresh::eER_Shop_Change); return;
+        case eIMR_StoreNeedFreshData:
+            EndPurchase(false);  // a purchase against a stale catalogue is refused with the new one
+            rl::Refresh(ERefresh::eER_Shop_Change);
+            return;
         case eIMR_BuyItemFailByOverLimit:
         case eIMR_BuyItemFailBySoldOut:
         case eIMR_BuyItemFailByDataWrong:
@@ -160,7 +166,10 @@ void UpdateItemmallInfo::ItemmallStatusUpdate(lua_State* L, EItemMallResultType 
             rl::Refresh(ERefresh::eER_Shop_Change);
             return;
         case eIMR_BuyItemSuccessByCloset: rl::Refresh(ERefresh::eER_Costume_Change); return;
-        case eIMR_GachaNeedFreshData: rl::Refresh(ERefresh::eER_Gacha_SoldOut_refresh); return;
+        case eIMR_GachaNeedFreshData:
+            EndPurchase(false);
+            rl::Refresh(ERefresh::eER_Gacha_SoldOut_refresh);
+            return;
         case eIMR_BuyGachaSuccess:
         case eIMR_BuyShelvesSuccess:
             EndPurchase(true);
@@ -196,8 +205,14 @@ void UpdateItemmallInfo::ItemmallStatusUpdate(lua_State* L, EItemMallResultType 
             return;
         case eIMR_RouletteGotAccumulateReward: WheelAccumulateReward(L); return;
         case eIMR_BuyWelfareSuccess: ReceivedWelfareRewards(L); return;
-        case eIMR_BuyItemFailByOverMaxAp: OpenWindowBuyResult(22, StackInt(L, 2)); return;
-        case eIMR_OverMaxAp: OpenWindowBuyResult(23, 0); return;
+        case eIMR_BuyItemFailByOverMaxAp:
+            EndPurchase(false);
+            OpenWindowBuyResult(22, StackInt(L, 2));
+            return;
+        case eIMR_OverMaxAp:
+            EndPurchase(false);
+            OpenWindowBuyResult(23, 0);
+            return;
         default: return;  // 0, 20, 23 and unknown values
     }
 }

@@ -5,6 +5,8 @@
 #include "assets/IWaitIndicator.h"
 #include "core/LOG.h"
 #include "core/Service.h"
+#include "data/player/DB.h"
+#include "data/player/ItemmallData.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "native/sdk/CvSdk.h"
@@ -15,6 +17,8 @@ namespace {
 
 // A line of the engine's logger with this class's tag.
 void Debug(const std::string& text) { engine::Log::Info(std::string(CvSDKCallBack::TAG) + ": " + text); }
+
+ItemmallData* Mall() { return DB::instance() != nullptr ? DB::instance()->ItemmellDB() : nullptr; }
 
 // A receipt says who paid for what: only its length is logged.
 std::string Redacted(const std::string& secret) {
@@ -62,12 +66,16 @@ void CvSDKCallBack::CSIAPPurchaseSuccess(const char* receipt, const char* payloa
     LOG::logD("CSIAPPurchaseSuccess Receipt: " + Redacted(receiptText));
     LOG::logD("CSIAPPurchaseSuccess Payload: " + payloadText);
     Service<IWaitIndicator>::Get().ShowWaitLoading(false);
+    // The receipt goes to the server, whose verdict the purchase waits for now.
+    if (ItemmallData* mall = Mall()) mall->PurchaseWithPlatform(false);
     NativeBridge::CallLuaScript("UIQueryIAP", {eIAPQT_OrderCheckReceipt, 0, receipt, payload, 0, 0});
 }
 
 void CvSDKCallBack::CSIAPPurchaseFail(const char* message) {
     LOG::logD("CSIAPPurchaseFail: " + Text(message));
     Service<IWaitIndicator>::Get().ShowWaitLoading(false);
+    // A failed or cancelled platform purchase settles the item-mall purchase.
+    if (ItemmallData* mall = Mall()) mall->EndPurchase();
     Service<ISdkCallbackLinks>::Get().CloseAllWindows();
 }
 

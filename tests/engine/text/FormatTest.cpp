@@ -93,6 +93,7 @@ TEST(EngineFormat, ANumbersSpecifierEndsAtItsFirstNul) {
     const std::string grouped = "{0:N\0Q}"s;
     const std::string hex = "{0:X\0}"s;
     const std::string text = "{0:\0}|"s;
+    const std::string exponent = "{0:E\0}"s;
     ExpectAll({
         {Format(d3, 5), "005"},
         {Format(nulFirst, 5), "5"},
@@ -102,7 +103,10 @@ TEST(EngineFormat, ANumbersSpecifierEndsAtItsFirstNul) {
         {Format(custom, 1.5), "[1.50]"},
         {Format(fixed, 2.5f), "2.5"},
         {Format(nulOnly, 0.5f), "0.5"},
-        {Format(grouped, 1234), "1,234.00"},
+        {Format(grouped, 1234), "1,234"},  // a letter a NUL ends has precision 0
+        {Format(exponent, 12), "1E+001"},
+        {Format(exponent, 12.0), "1E+001"},
+        {Format(exponent, 1.5f), "2E+000"},
         {Format(hex, int16_t{-1}), "FFFF"},
         {Format(text, "abc"), "abc|"},
         {engine::FormatValue(9, std::string_view("D2\0z", 4)), "09"},

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "engine/text/Numbers.h"
 
@@ -167,6 +168,43 @@ TEST(EngineNumbers, TheSymbolsAreTheInvariantWordsWithUnicodeWhiteSpaceAround) {
         else EXPECT_EQ(v, c.value) << c.text;
         float f = 99;
         EXPECT_EQ(TryParseFloat(c.text, f), c.ok) << c.text;
+    }
+}
+
+TEST(EngineNumbers, NulCharactersAfterANumberAndAroundATruthWordAreLeftOff) {
+    using namespace std::string_literals;
+    const struct {
+        std::string text;
+        bool ok;
+        int32_t value;
+    } ints[] = {{"5\0"s, true, 5},  {"5\0\0"s, true, 5}, {" -7 \0"s, true, -7},
+                {"5\0 "s, false, 0}, {"\0"s, false, 0},    {"\0" "5"s, false, 0}};
+    for (const auto& c : ints) {
+        int32_t v = 99;
+        EXPECT_EQ(TryParseInt(c.text, v), c.ok) << c.text.size();
+        EXPECT_EQ(v, c.value) << c.text.size();
+        int64_t w = 99;
+        EXPECT_EQ(TryParseInt64(c.text, w), c.ok) << c.text.size();
+    }
+    double d = 0;
+    EXPECT_TRUE(TryParseDouble("1.5\0"s, d));
+    EXPECT_EQ(d, 1.5);
+    float f = 0;
+    EXPECT_TRUE(TryParseFloat("-2e1\0\0"s, f));
+    EXPECT_EQ(f, -20.0f);
+    const struct {
+        std::string text;
+        bool ok, value;
+    } truth[] = {{"\xE3\x80\x80true\xC2\xA0"s, true, true},  // ideographic and no-break space
+                 {"\xE2\x80\x83" "FALSE\n"s, true, false},     // em space
+                 {"\0false\0"s, true, false},
+                 {" \0 True \0 "s, true, true},
+                 {"tr\0ue"s, false, false},
+                 {"true\xE2\x80\x8B"s, false, false}};  // a zero-width space is no white space
+    for (const auto& c : truth) {
+        bool b = !c.value;
+        EXPECT_EQ(TryParseBool(c.text, b), c.ok) << c.text;
+        EXPECT_EQ(b, c.value) << c.text;
     }
 }
 

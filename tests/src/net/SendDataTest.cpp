@@ -22,6 +22,7 @@
 #include "native/sdk/SdkDevice.h"
 #include "net/bridge/Lualoader.h"
 #include "net/bridge/NativeBridge.h"
+#include "net/bridge/SpendReports.h"
 
 using engine::LogType;
 using tztest::LuaGlobal;
@@ -318,4 +319,35 @@ TEST_F(SendDataTest, WithoutALuaStateNothingIsWrittenOrSent) {
     EXPECT_EQ(NativeBridge::luaState(), nullptr);
     EXPECT_FALSE(engine::Log::HasCaptured(LogType::Error));
     EXPECT_FALSE(engine::Log::HasCaptured(LogType::Exception));
+}
+
+TEST_F(SendDataTest, EachTalentAndRefineSpendIsReportedOnceByTheAnswerOfItsOwnRequest) {
+    using A = SpendReports::EAnswer;
+    Clear();
+    const auto spent = [] {
+        std::vector<std::string> out;
+        for (const auto& c : native::SdkDevice::CallsOf("Native_EventLog_SpentCredits"))
+            out.push_back(c.args[0].value_or("") + " " + c.args[2].value_or(""));
+        return out;
+    };
+    SendData::luaCharacterExpertPointSet(3, 1);  // spends nothing
+    SendData::luaCharacterExpertPointReset();
+    SpendReports::Spend(A::Expert, 50, "eBSL_ExpertPoint");
+    SendData::luaCharacterBuffRankUnlock(0, 0);
+    SpendReports::Spend(A::PlayerBuff, 10, "unlock");
+    SendData::luaCharacterExpertPointReset();
+    SpendReports::Spend(A::Expert, 120, "eBSL_ExpertPoint");
+    EXPECT_EQ(SpendReports::Waiting(A::Expert), 3u);
+    // The point's answer reports nothing; the refine grid's answer only its own unlock.
+    SpendReports::Answered(A::Expert);
+    EXPECT_TRUE(spent().empty());
+    SpendReports::Answered(A::PlayerBuff);
+    EXPECT_EQ(spent(), (std::vector<std::string>{"10 unlock"}));
+    // Each reset by its own answer, the second not overwriting the first; a further answer reports nothing.
+    SpendReports::Answered(A::Expert);
+    SpendReports::Answered(A::Expert);
+    SpendReports::Answered(A::Expert);
+    SpendReports::Answered(A::PlayerBuff);
+    EXPECT_EQ(spent(), (std::vector<std::string>{"10 unlock", "50 eBSL_ExpertPoint", "120 eBSL_ExpertPoint"}));
+    EXPECT_EQ(SpendReports::Waiting(A::Expert), 0u);
 }

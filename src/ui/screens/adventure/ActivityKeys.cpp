@@ -10,7 +10,7 @@
 
 namespace TzUI::adventure {
 
-int RecoverHours(float seconds) { return seconds > 0.0f ? static_cast<int>(std::ceil(seconds / 3600.0f)) : 0; }
+int RecoverHours(float seconds) { return static_cast<int>(std::trunc(seconds / 3600.0f)); }
 
 void ShowKeysShort(bool zeroWhenMissing) {
     bool found = false;

@@ -266,8 +266,9 @@ void MapUI::SetNodeAnimation() {
     MissionManager* missions = Missions();
     const int t = missions != nullptr ? missions->GetNextTransportID() : 0;
     if (t <= 0) return;
-    // A map of another difficulty stays pending until its difficulty shows:
-    // only a map that can be seen grows in and is reported as shown.
+    // A map of another difficulty the player can open stays pending until
+    // that difficulty shows; one that no openable difficulty holds is
+    // reported and cleared at once, as a shown one is.
     bool shown = false;
     for (StageComponent& entry : m_mapList) {
         if (!entry.m_ElementStage || !entry.m_Obj || !entry.m_Obj->activeSelf() || entry.m_ElementStage->ID != t) continue;
@@ -275,10 +276,21 @@ void MapUI::SetNodeAnimation() {
         entry.m_NodeAnim->InitAnimation(entry.m_Obj.get());
         shown = true;
     }
-    if (!shown) return;
+    if (!shown && OpenDifficultyHolds(t)) return;
     SetNowMap(t);
     SendData::luaNodeAnimation(t);
     missions->SetNextTransportID(0);
+}
+
+bool MapUI::OpenDifficultyHolds(int transportID) const {
+    const auto holds = [transportID](const std::vector<MapData>& maps) {
+        return std::any_of(maps.begin(), maps.end(), [transportID](const MapData& m) { return m.m_ID == transportID; });
+    };
+    for (int level = eDT_Level1; level <= eDT_Level4; ++level) {
+        if (level == m_MapLevel || !GetLevelState(level)) continue;
+        if (auto maps = m_mapListScene.find(level); maps != m_mapListScene.end() && holds(maps->second)) return true;
+    }
+    return false;
 }
 
 void MapUI::Update() {

@@ -64,6 +64,9 @@ public:
     static void EnterMainCity(std::any carrier);
     void SetTwoDayButton();
     void SetNodeAnimation();
+    // Another difficulty than the shown one, whose button the player can
+    // use, lists the map.
+    bool OpenDifficultyHolds(int transportID) const;
     void SetNodeAnimationButtonState();
     void SetMapPos();
 

@@ -92,9 +92,6 @@ void WindowStar::ClickGetBtn() {
     if (!m_StarRewardItemTableViewController) return;
     const std::vector<int> ids = m_StarRewardItemTableViewController->GetRewardIDs();
     SendData::luaAchievementRewards(&ids, false);
-    // Off until the server's answer rebuilds the list, so the same rewards
-    // are not asked for twice.
-    if (m_BtnGet) m_BtnGet->SetInteractable(false);
 }
 
 }  // namespace TzUI

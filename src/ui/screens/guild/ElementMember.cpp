@@ -12,6 +12,7 @@
 #include "data/tables/HeroQueryTable.h"
 #include "data/tables/QueryDB.h"
 #include "data/tables/UtilTableText.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/text/Format.h"
@@ -208,9 +209,8 @@ void ElementMember::SetPlaywar() {
     const ::GuildMemberData& m = *GuildMemberData;
     if (!m_ElementCrew01 || !m_ElementCrew02) InitElementCrew();
     ShowOnly(m_AreaPlaywar.get());
-    // The new member's cool-down, counted on the server clock.
-    std::shared_ptr<CharData> me = guild::Me();
-    const int elapsed = (me ? me->CurrentServerTime() : 0) - m.AddGuildTime();
+    // The new member's cool-down, counted on the device clock.
+    const int elapsed = static_cast<int>(engine::Clock::UnixSecondsWhole() - m.AddGuildTime());
     const int hours = Util::IntParameter(EParamIndex::e147_JoinFamilyWarCDTime);
     const int limit = hours * 3600;
     if (elapsed < limit) {
@@ -274,8 +274,7 @@ void ElementMember::SetGuildButton() {
         const bool below = rank < mine;
         const bool level = below && guild::MayUse(EGP_LevelSetting);
         Clickable(m_BtnPromotion.get(), level);
-        // An R1 has no lower rank to go to: rank 0 is an applicant's, never a member's.
-        Clickable(m_BtnDemotion.get(), level && rank > EGM_R1);
+        Clickable(m_BtnDemotion.get(), level);
         Clickable(m_BtnJob.get(), below && guild::MayUse(EGP_AsignWork));
         Clickable(m_BtnKick.get(), below && guild::MayUse(EGP_KickMember));
     } else {
@@ -398,7 +397,7 @@ void ElementMember::ClickDemotionBtn() {
     if (!GuildMemberData) return;
     const int rank = GuildMemberData->Rank();
     if (rank == EGM_WaitToJoin) SendData::luaRejectFamilyApply(GuildMemberData->ID);
-    else if (rank > EGM_R1) SendData::luaChangeMemberRank(GuildMemberData->ID, rank - 1);
+    else SendData::luaChangeMemberRank(GuildMemberData->ID, rank - 1);  // an R1 is sent rank 0
 }
 
 void ElementMember::ClickKickBtn() {

@@ -50,8 +50,8 @@ bool SlotGWarLog::SetData() {
     }
     if (side) m_MemberData = side->GetMemberData(m_LogData->PlayerID());
     const bool destroyed = m_LogData->Destroyed();
-    // The kind of target is the log's own word; a crystal's id carries 1000.
-    if (m_LogData->TargetType() == eGST_Crystal) {
+    // A target id above 1000 is a crystal's (its guard row is the id less 1000).
+    if (m_LogData->TargetID() > kCrystalLogOffset) {
         m_StageType = eGST_Crystal;
         const GuildGuardQueryTable* guards = QueryDB::GuildGuard();
         GuardData = guards != nullptr ? guards->GetDataByID(m_LogData->TargetID() - kCrystalLogOffset) : nullptr;

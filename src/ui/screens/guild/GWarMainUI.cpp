@@ -319,8 +319,9 @@ void GWarMainUI::SetEnemyGuildData() {
         mall::SetText(m_EnemyLevel.get(), std::to_string(enemy->Lv()));
         mall::SetText(m_EnemyName.get(), guild::Plain(enemy->Name()));
         mall::SetText(m_EnemyRecord.get(), std::to_string(enemy->WarPoint()));
-        // The enemy's participation over its own guild's capacity.
-        mall::SetText(m_EnemyMember.get(), engine::Format("{0}/{1}", enemy->GetJoinWarMembers(), gwar::Capacity(enemy->Lv())));
+        // The enemy's participation over the own guild's capacity.
+        mall::SetText(m_EnemyMember.get(),
+                      engine::Format("{0}/{1}", enemy->GetJoinWarMembers(), gwar::Capacity(m_GuildData->Lv())));
         mall::SetText(m_EnemyRank.get(), std::to_string(enemy->WarRank()));
         mall::SetText(m_EnemyForce.get(), std::to_string(gwar::WarForce(*enemy)));
     }

@@ -23,7 +23,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "net/bridge/SendData.h"
-#include "platform/sdk/CvSDKCall.h"
+#include "net/bridge/SpendReports.h"
 #include "ui/framework/EventTriggerListener.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/ReadTextIndex.h"
@@ -566,21 +566,16 @@ void AbilityUI::ResetBtnClick() {
 
 void AbilityUI::ExpertPointReset(std::any carrier) {
     SendData::luaCharacterExpertPointReset();
-    const int* cost = std::any_cast<int>(&carrier);
-    // The gems are reported spent when the server's expert data confirms the
-    // reset (the next eER_Ability_Change), not with the request.
-    if (cost != nullptr && *cost >= 1)
-        if (AbilityUI* screen = TalentScreen()) screen->m_PendingResetSpend = *cost;
+    // The gems are reported spent when the server's expert data answering
+    // this reset arrives, not with the request.
+    if (const int* cost = std::any_cast<int>(&carrier))
+        SpendReports::Spend(SpendReports::EAnswer::Expert, *cost, "eBSL_ExpertPoint");
 }
 
 void AbilityUI::Refresh(ERefresh refreshType) {
     switch (refreshType) {
         case ERefresh::eER_BackRefresh:
         case ERefresh::eER_Ability_Change:
-            if (refreshType == ERefresh::eER_Ability_Change && m_PendingResetSpend >= 1) {
-                CvSDKCall::API_EventLog_SpentCredits(m_PendingResetSpend, "eCI_FreeGem", "eBSL_ExpertPoint");
-                m_PendingResetSpend = 0;
-            }
             engine::Log::Warning("[1] Refresh");
             SetSkillPointNumber();
             m_skillTemplatePoints.clear();

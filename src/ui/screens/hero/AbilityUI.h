@@ -11,8 +11,8 @@
 // whole tree is reset for gems ("UIExpertPoint" 0), the price Parameter 389
 // below the level of Parameter 392 and Parameter 390 from it. The screen
 // changes nothing itself until the server's expert data raises
-// eER_Ability_Change; the gem spending of a reset is reported when that
-// refresh confirms it.
+// eER_Ability_Change; the gem spending of a reset is reported when the
+// expert data answering that reset arrives (SpendReports).
 #include <any>
 #include <array>
 #include <map>
@@ -137,7 +137,6 @@ private:
     std::map<int, int> m_skillTemplatePoints;
     int m_nowPoint = 0;
     EAbilityPageType m_type = EAbilityPageType::eAPT_Atk;
-    int m_PendingResetSpend = 0;  // gems of a reset sent and not yet confirmed
     std::string m_TempText;
     engine::Ref<engine::Text> m_TextSkillPoint;
     engine::Ref<engine::SceneObject> m_Hint, m_Info, m_LockPage;

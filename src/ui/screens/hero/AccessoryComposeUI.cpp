@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/ObjectTemplate.h"
+#include "engine/Time.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -112,6 +113,12 @@ bool AccessoryComposeUI::Init(IRequestAsset& request) {
 
 void AccessoryComposeUI::Update() {
     MainMenu::Update();
+    if (m_ComposeSentAt >= 0.0f && engine::Time::realtimeSinceStartup() - m_ComposeSentAt >= kComposeAnswerSeconds) {
+        engine::Log::Warning(engine::Format("The compose had no answer in {0} s; its button is given back",
+                                            static_cast<int>(kComposeAnswerSeconds)));
+        m_ComposeSentAt = -1.0f;
+        SetButton();
+    }
     if (!m_WaitingLoads) return;
     if ((IALoader != nullptr && !IALoader->IsReady()) || (m_ItemListContent && !m_ItemListContent->IsBuilt())) return;
     m_WaitingLoads = false;
@@ -135,6 +142,7 @@ void AccessoryComposeUI::UpdateSort() {
 }
 
 void AccessoryComposeUI::ReLoadData() {
+    m_ComposeSentAt = -1.0f;  // the answer came
     RefreshHero();
     m_costCompose.clear();
     if (m_ItemListContent) m_ItemListContent->SortRefresh();
@@ -215,7 +223,8 @@ void AccessoryComposeUI::SetComposeIcon() {
 }
 
 void AccessoryComposeUI::SetButton() {
-    if (m_BtnCompose) m_BtnCompose->SetInteractable(static_cast<int>(m_costCompose.size()) == kMaterials);
+    if (m_BtnCompose)
+        m_BtnCompose->SetInteractable(static_cast<int>(m_costCompose.size()) == kMaterials && m_ComposeSentAt < 0.0f);
 }
 
 bool AccessoryComposeUI::CheckCanComposeItem(const ItemData& itemData) const {
@@ -292,8 +301,8 @@ void AccessoryComposeUI::ServerClickComposeBtn() {
         engine::Log::Error(engine::Format("ServerClickComposeBtn costCompose count {0} < 4", m_costCompose.size()));
         return;
     }
-    // The button stays usable: a refused compose changes nothing and brings
-    // no reload, and the press cool-down already keeps a second press apart.
+    m_ComposeSentAt = engine::Time::realtimeSinceStartup();
+    if (m_BtnCompose) m_BtnCompose->SetInteractable(false);
     HeroDB* heroes = CharacterManager::GetHeroDB();
     m_LastPower = heroes != nullptr ? heroes->GetAllHeroPower() : 0;
     SendData::luaHandleTrophyStrengthen(m_nowItemData->LocID, m_costCompose[0], m_nowItemData->ItemID(), m_costCompose[1],
@@ -337,8 +346,12 @@ void AccessoryComposeWindowItem::ClickRemoveBtn() {
 }
 
 void AccessoryComposeWindowItem::OnLockChanged() {
-    // The control only locks; the record's mark follows the server's answer.
-    if (ItemData) SendData::luaHandleItemLock(EItemContainerType::eICT_Trophy, ItemData->LocID, true, ItemData->ItemID());
+    // The control only locks.
+    if (!ItemData) return;
+    ItemData->Lock = true;
+    if (std::shared_ptr<::ItemData> filed = GearSlotRow::HeldItem(EItemContainerType::eICT_Trophy, ItemData->LocID))
+        filed->Lock = true;
+    SendData::luaHandleItemLock(EItemContainerType::eICT_Trophy, ItemData->LocID, true, ItemData->ItemID());
 }
 
 }  // namespace TzUI

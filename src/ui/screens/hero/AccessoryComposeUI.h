@@ -10,6 +10,10 @@
 // IAccessoryComposeScreen). Compose asks first (text 3051) and sends the
 // materials in the order they were picked.
 //
+// A sent compose takes the compose button away until an answer reloads the
+// screen; a refused compose brings none, so the button comes back after
+// kComposeAnswerSeconds without one.
+//
 // Redraws: eER_BackRefresh and eER_AccessoryCompose_Change reload (the first
 // listed copy becomes the main, the choice starts again); eER_WindowItem_Close
 // closes the panel's gap; eER_PowerUp shows the power change.
@@ -64,6 +68,7 @@ public:
     enum EComposeGroup { eCG_ComposeUpgrade = 0, eCG_Compose01 = 1, eCG_Compose02, eCG_Compose03, eCG_Compose04 };
     static constexpr int m_MaxStar = 5;
     static constexpr int kMaterials = 4;
+    static constexpr float kComposeAnswerSeconds = 10.0f;
 
     AccessoryComposeUI() = default;
     AccessoryComposeUI(const AccessoryComposeUI&) = default;
@@ -120,6 +125,7 @@ private:
     std::shared_ptr<::ItemData> m_nowItemData;
     ObjectTemplatePtr m_elementStarTemplate;
     int m_LastPower = 0;
+    float m_ComposeSentAt = -1.0f;  // real time of the compose waiting for its answer; -1: none
     bool m_WaitingLoads = false;
 };
 

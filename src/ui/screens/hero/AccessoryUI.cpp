@@ -382,8 +382,11 @@ void AccessoryWindowItem::ClickRemoveBtn() {
 
 void AccessoryWindowItem::ClickLockBtn() {
     if (!ItemData || !m_BtnLock) return;
-    // The record's mark changes with the server's answer, not before it.
-    SendData::luaHandleItemLock(EItemContainerType::eICT_Trophy, ItemData->LocID, m_BtnLock->isOn(), ItemData->ItemID());
+    const bool on = m_BtnLock->isOn();
+    SendData::luaHandleItemLock(EItemContainerType::eICT_Trophy, ItemData->LocID, on, ItemData->ItemID());
+    ItemData->Lock = on;
+    if (std::shared_ptr<::ItemData> filed = GearSlotRow::HeldItem(EItemContainerType::eICT_Trophy, ItemData->LocID))
+        filed->Lock = on;
 }
 
 void AccessoryWindowItem::ClickSaleBtn() {

@@ -210,8 +210,10 @@ void GemWindowItem::ClickLockBtn() {
     engine::Log::Warning("鎖定");
     engine::Toggle* lock = m_BtnLock ? m_BtnLock->GetComponent<engine::Toggle>().get() : nullptr;
     const bool on = lock != nullptr && lock->isOn();
-    // The record's lock changes with the server's item event, not here.
     SendData::luaHandleItemLock(EItemContainerType::eICT_Gem, ItemData->LocID, on, ItemId());
+    // The gem's record as filed now (an item event may have replaced the panel's).
+    ItemData->Lock = on;
+    if (std::shared_ptr<::ItemData> filed = Gem()) filed->Lock = on;
 }
 
 }  // namespace TzUI

@@ -512,13 +512,8 @@ void HeroEquipUI::GemRefineBtnClick() {
 }
 
 void HeroEquipUI::ShowStrengthenResult(EStrengthenEquipResult resultType, int resultLV) {
-    if (!m_ToggleTab[ePT_Info] || !m_ToggleTab[ePT_Info]->isOn()) {
-        // Nothing is shown on the gem page, but the request's count is spent:
-        // a later result must not report it again.
-        m_TotalStrengthenLV = 0;
-        UsedItemAmount = 0;
-        return;
-    }
+    // On the gem page the result is not shown and changes nothing.
+    if (!m_ToggleTab[ePT_Info] || !m_ToggleTab[ePT_Info]->isOn()) return;
     Show(m_AreaLimit, false);
     ShowOf(m_TotalStrengthenLvText, resultLV > 0);
     ShowOf(m_TotalStrengthenValueText, resultLV > 0);

@@ -237,23 +237,7 @@ void SpiritWindowItem::EquipSpirit() {
 }
 
 void SpiritWindowItem::ClickDelBtn() {
-    if (!ItemData || ItemData->m_ItemQueryRow == nullptr) return;
-    // One spirit deleted for gold asks first and keeps to the gold cap, as
-    // the batch deletion does.
-    const int price = ItemData->m_ItemQueryRow->m_SystemPrice;
-    if (!gearbag::WithinGoldCap(price)) {
-        gearbag::ShowGoldLimit(this);
-        return;
-    }
-    engine::Ref<SpiritWindowItem> self(this);
-    heroview::ShowMessage(engine::Ref<engine::Component>(this), engine::Format(Util::GetTextIndex(eTI_2980_SellSpirit), price),
-                          WindowCheck::EWindowType::eWT_None, WindowCheck::EBtnType::eBT_YesOrNo,
-                          WindowCheck::EventTriggerCheck::FromCallable([self](std::any) {
-                              if (self) self->ServerDelete();
-                          }));
-}
-
-void SpiritWindowItem::ServerDelete() {
+    // One spirit is deleted at once: no box, no gold-cap test.
     if (ItemData) SendData::luaHandleSpiritDelete(ItemData->LocID, ItemData->ItemID());
 }
 

@@ -3,7 +3,7 @@
 // from the hero screen's spirit. The shared item grid lists the spirits no
 // hero wears under six race tabs, with the in-grid panel SpiritWindowItem:
 // wear (asking first, text 2982, when the hero wears a spirit already) and
-// delete for gold. The batch switch turns the grid into a multi-select grid
+// delete for gold (sent at once). The batch switch turns the grid into a multi-select grid
 // whose picks the sell button deletes, one request a spirit.
 //
 // Redraws: eER_SpiritRemove redraws the labels, the grid and an open panel;
@@ -45,7 +45,6 @@ public:
     void GetEquipSpirit();
     void SetBuff();
     void ClickDelBtn();
-    void ServerDelete();
     void ClickUseBtn();
     void EquipSpirit();
 

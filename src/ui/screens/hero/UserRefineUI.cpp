@@ -15,7 +15,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Text.h"
 #include "net/bridge/SendData.h"
-#include "platform/sdk/CvSDKCall.h"
+#include "net/bridge/SpendReports.h"
 #include "ui/framework/EventTriggerListener.h"
 #include "ui/framework/LoadingRoll.h"
 #include "ui/framework/MainUI.h"
@@ -265,17 +265,13 @@ void UserRefineUI::InfoClick(int nRank) {
 }
 
 void UserRefineUI::Spend(int amount, const char* kind) {
-    // Reported once the server's buff update confirms it (Refresh).
-    if (amount >= 1) m_Pending = {amount, kind};
+    // Reported once the server's buff update answering this request arrives.
+    SpendReports::Spend(SpendReports::EAnswer::PlayerBuff, amount, kind);
 }
 
 void UserRefineUI::Refresh(ERefresh refreshType) {
     switch (refreshType) {
         case ERefresh::eER_PlayerBuff_Update:
-            if (m_Pending.amount >= 1) {
-                CvSDKCall::API_EventLog_SpentCredits(m_Pending.amount, "eCI_FreeGem", m_Pending.kind);
-                m_Pending = {};
-            }
             if (m_RefineBtn) m_RefineBtn->SetInteractable(false);
             if (m_ApplyBtn) m_ApplyBtn->SetInteractable(false);
             LoadingRoll::CloseWaitLoading();

@@ -8,8 +8,8 @@
 // has the server roll a candidate (m_RefineBuff, sub-command 1), which apply
 // makes the rank's buff (sub-command 2). The first refine of a run asks
 // first (text 3022); later ones go after 0.8 s. The diamonds are reported
-// spent when the server's player-buff update (eER_PlayerBuff_Update)
-// confirms the unlock or refine, not with the request.
+// spent when the server's player-buff update answering that unlock or
+// refine arrives (SpendReports), not with the request.
 #include <any>
 #include <array>
 #include <string>
@@ -75,11 +75,6 @@ protected:
     void Start() override;
 
 private:
-    // The diamonds of a request waiting for the server's confirmation.
-    struct Spending {
-        int amount = 0;
-        const char* kind = "";
-    };
     static UserRefineUI* Screen();
     void Spend(int amount, const char* kind);
 
@@ -100,7 +95,6 @@ private:
     engine::Ref<engine::Text> m_RefineCostDiamondText;
     engine::Ref<engine::SceneObject> m_Apply;
     engine::Ref<engine::Button> m_ApplyBtn;
-    Spending m_Pending;
 };
 
 }  // namespace TzUI

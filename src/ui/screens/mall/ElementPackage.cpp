@@ -139,7 +139,8 @@ bool ElementPackage04::SetData() {
 
 void ElementPackage04::LoadData(ILoadAdapter* loader) {
     IElement::LoadData(loader);
-    Request(Loader(loader), ImageNameMain, m_ImgMain);
+    // The card's picture is asked for by its name as stored, ".png" and all.
+    if (CurrentPackageData) Request(Loader(loader), CurrentPackageData->m_nADImage, m_ImgMain);
 }
 
 int ElementPackage04::GetNowDays() const {

@@ -108,7 +108,9 @@ void AccumulateCountTableViewController::SetData() {
     m_tableData.clear();
     std::stable_sort(AccumulateCountInfos.begin(), AccumulateCountInfos.end(),
                      [](const std::shared_ptr<SWelfareData>& a, const std::shared_ptr<SWelfareData>& b) {
-                         return a && b && a->m_nSortID < b->m_nSortID;
+                         // A strict weak order also with null entries: those go last.
+                         if (!a || !b) return a && !b;
+                         return a->m_nSortID < b->m_nSortID;
                      });
     ItemmallData* store = mall::Store();
     const auto taken = [store](const std::shared_ptr<SWelfareData>& t) {

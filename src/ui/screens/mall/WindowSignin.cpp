@@ -50,7 +50,6 @@ void WindowSignin::GetChilds() {
     m_Daily = mall::Node(root, "window/area_daily");
     m_NumDays = mall::Find<engine::Text>(root, "window/area_daily/area_days/num_days");
     m_Days.assign(kDays, Day());
-    m_Asked.assign(kDays, false);
     engine::Ref<WindowSignin> self(this);
     for (int k = 0; k < kDays; ++k) {
         const std::string at = engine::Format("window/area_daily/day{0:D2}", k + 1);
@@ -81,7 +80,6 @@ void WindowSignin::Init() {
     const LoginRewardQueryTable* table = QueryDB::LoginReward();
     loginRewardData = table != nullptr ? table->GetLoginRewardByGroupID(m_GroupID) : nullptr;
     if (loginRewardData == nullptr) return;
-    m_Asked.assign(kDays, false);
     std::shared_ptr<CharData> me = mall::Me();
     const int loginDays = me ? me->ThisWeekLoginTimes() : 0;
     if (m_NumDays) {
@@ -172,13 +170,14 @@ bool WindowSignin::CheckGetDailyReward(int day) {
 void WindowSignin::GetDailyReward(int day) {
     if (day < 0 || day >= kDays || !CheckGetDailyReward(day)) return;
     const Day& d = m_Days[static_cast<std::size_t>(day)];
-    // Claimed is shown when the server's answer arrives; until then the day
-    // is not asked for twice.
+    // The day shows claimed at once, so it is not asked for twice.
     const bool gotShown = d.got && d.got->activeSelf();
-    if (d.toggle && d.toggle->isOn() && !gotShown && !m_Asked[static_cast<std::size_t>(day)]) {
-        m_Asked[static_cast<std::size_t>(day)] = true;
+    if (d.toggle && d.toggle->isOn() && !gotShown) {
+        Show(d.got, true);
+        Show(d.reached, true);
         SendData::luaGetLoginReward(day + 1);
     }
+    Show(d.shineAnchor, false);
 }
 
 }  // namespace TzUI

@@ -2,10 +2,9 @@
 // TzUI::WindowSignin: the daily sign-in window "window_signin": the seven
 // days of this week's login reward (group e205_ThisMonthLoginReward), the
 // days reached by logging in, the ones claimed and a shine on every day
-// that can be claimed now. A tap on a claimable day asks the server for it;
-// the day shows claimed when the server's answer comes back (a new sign-in
-// event initialises the window again). Initialising again keeps one shine a
-// day.
+// that can be claimed now. A tap on a claimable day shows it claimed, hides
+// its shine and asks the server for it (whose answer, a new sign-in event,
+// initialises the window again). Initialising again keeps one shine a day.
 #include <vector>
 
 #include "engine/Ref.h"
@@ -65,7 +64,6 @@ private:
     engine::Ref<engine::Text> m_NumDays;
     engine::Ref<engine::SceneObject> m_Daily;
     std::vector<Day> m_Days;
-    std::vector<bool> m_Asked;  // claims sent and not answered yet
 };
 
 }  // namespace TzUI

@@ -230,16 +230,26 @@ TEST_F(AdventureRoad, TheWorldButtonOpensDifficultyOneWithTheCapitalFirstAndMark
     EXPECT_FALSE(MainUI::IsExistUI(EUI::ui_map_stage));
 }
 
-TEST_F(AdventureRoad, APendingMapGrowsInTwentyStepsAndTheServerIsToldOnlyWhereItShows) {
+TEST_F(AdventureRoad, APendingMapGrowsInTwentyStepsAndOneNoOpenDifficultyHoldsIsToldAndCleared) {
     TzUI::MapUI* map = OpenMap();
     ASSERT_NE(map, nullptr);
     Sent();
-    // A map of difficulty 2 stays pending on difficulty 1.
+    // A map of difficulty 2, which the player can open, stays pending on difficulty 1.
+    ASSERT_TRUE(map->GetLevelState(TzUI::eDT_Level2));
     Missions().SetNextTransportID(10);
     map->SetMapState(TzUI::eDT_Level1);
     Run(0.1f);
     EXPECT_TRUE(Named(Sent(), "UINodeAnimation").empty());
     EXPECT_EQ(Missions().GetNextTransportID(), 10);
+    // One that no difficulty the player can open holds is told and cleared at once.
+    Missions().SetNextTransportID(9999);
+    map->SetMapState(TzUI::eDT_Level1);
+    Run(0.1f);
+    EXPECT_EQ(Named(Sent(), "UINodeAnimation"), (std::vector<std::string>{"UINodeAnimation(9999)"}));
+    EXPECT_EQ(Missions().GetNextTransportID(), 0);
+    // So the stage list no longer closes itself after a stage.
+    TzUI::MapStageUI::CheckEndStage();
+    EXPECT_TRUE(MainUI::IsTopUI(EUI::ui_map));
     // One of difficulty 1 grows in after a second, in 20 steps of 0.05.
     Missions().SetNextTransportID(3);
     map->SetMapState(TzUI::eDT_Level1);
@@ -323,8 +333,8 @@ TEST_F(AdventureRoad, TheStarWindowTotalsTheStarBitsAndClaimsTheClaimableInDispl
     ASSERT_TRUE(window->GetButton()->interactable());
     Sent();
     ASSERT_TRUE(Tap(window, "window/btn_get"));
-    // Off from the claim to the answer.
-    EXPECT_FALSE(window->GetButton()->interactable());
+    // Interactable exactly while reward ids are left: still on until the answer.
+    EXPECT_TRUE(window->GetButton()->interactable());
     EXPECT_EQ(tztest::LuaGlobal("AchievementRewards[1]"), "17");
     EXPECT_TRUE(Until([&] { return rows() == std::vector<int>{18, 19, 20, 17}; }));
     EXPECT_TRUE(window->List()->GetRewardIDs().empty());

@@ -280,14 +280,14 @@ TEST_F(Tower, AStartSendsTheFloorWithTheTowerTeamOrTellsHowLongTheKeysTake) {
     engine::Ref<engine::Button> start = tower->gameObject()->FindChild("bottom/btn_start")->GetComponent<engine::Button>();
     ASSERT_TRUE(start->interactable());
     EXPECT_EQ(TextOf(tower, "bottom/txt_key"), "1");
-    // Short of keys: the message, whose half hour of recovery reads one hour.
+    // Short of keys: the message, whose half hour of recovery is truncated to no hour.
     Sent();
     Run(1.1f);
     Me().SetActivitiesKey(0);
     ASSERT_TRUE(Tap(tower, "bottom/btn_start"));
     Run(0.3f);
     EXPECT_TRUE(Named(Sent(), "UIEnterNode").empty());
-    EXPECT_EQ(BoxText(), "keys back in 1 h");
+    EXPECT_EQ(BoxText(), "keys back in 0 h");
     MainUI::OnAllDestroyWindow();
     // With the key: the entry, and the server takes the key.
     Run(1.1f);
@@ -403,6 +403,20 @@ TEST_F(Tower, TheDailyLevelsShareOneCount) {
     Run(0.3f);
     EXPECT_TRUE(Named(Sent(), "UIEnterNode").empty());
     EXPECT_EQ(BoxText(), "no plays left");
+}
+
+TEST_F(Tower, AnEventStageShortOfKeysTellsTheRecoveryHoursTruncated) {
+    TzUI::MapEventUI* events = OpenEvents();
+    ASSERT_NE(events, nullptr);
+    ASSERT_EQ(events->NowActivity(), 5);
+    events->ClickLevelBtn(0);
+    Me().SetActivitiesKey(0);
+    Sent();
+    Run(1.6f);
+    ASSERT_TRUE(Tap(events, "bottom/btn_start"));
+    Run(0.3f);
+    EXPECT_TRUE(Named(Sent(), "UIEnterNode").empty());
+    EXPECT_EQ(BoxText(), "keys back in 0 h");  // 1800 s of parameter 49
 }
 
 TEST_F(Tower, TheThirdBonusAsksForItsGemsAndSendsBonusThree) {

@@ -15,6 +15,7 @@
 #include "data/player/GuildData.h"
 #include "data/player/DB.h"
 #include "data/tables/UtilTableText.h"
+#include "engine/Clock.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
@@ -127,7 +128,7 @@ TEST_F(GuildMembers, PromotingSendsTheNextRankAndTheOwnerHandsOverByBox) {
         ElementMember* row = Row(screen, rank, id);
         ASSERT_NE(row, nullptr) << rank;
         EXPECT_TRUE(Usable(row, "area_guild/btn_promotion"));
-        EXPECT_EQ(Usable(row, "area_guild/btn_demotion"), rank > 1) << "an R1 is never sent rank 0";
+        EXPECT_TRUE(Usable(row, "area_guild/btn_demotion")) << rank;
         Sent();
         row->ClickPromotionBtn();
         const std::string line = "UIChangeMemberRank(2,{" + std::to_string(id) + "," + std::to_string(rank + 1) + "})";
@@ -150,6 +151,21 @@ TEST_F(GuildMembers, PromotingSendsTheNextRankAndTheOwnerHandsOverByBox) {
                           "area_guild/btn_mail"})
         EXPECT_FALSE(Usable(me, b)) << b << ": nothing on an equal rank, no mail to oneself";
     EXPECT_FALSE(Usable(Row(screen, 5, id), "area_guild/btn_kick"));
+}
+
+TEST_F(GuildMembers, AnR1MembersDemotionIsSentAsRankZero) {
+    ASSERT_TRUE(Found());
+    GuildMemberUI* screen = OpenMembers();
+    ASSERT_NE(screen, nullptr);
+    Unfold(screen, {true, true, true, true, true, true});
+    const int id = IdOf(1);
+    ElementMember* row = Row(screen, 1, id);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(Usable(row, "area_guild/btn_demotion"));
+    Sent();
+    row->ClickDemotionBtn();
+    EXPECT_EQ(Named(Sent(), "UIChangeMemberRank"),
+              std::vector<std::string>{"UIChangeMemberRank(2,{" + std::to_string(id) + ",0})"});
 }
 
 TEST_F(GuildMembers, KickingAWarMemberWarnsInTheSignUpAndIsRefusedLater) {
@@ -232,11 +248,13 @@ TEST_F(GuildMembers, TheApplicantsGroupOpensOnlyForThoseWhoMayAccept) {
     EXPECT_FALSE(row->gameObject()->FindChild("area_guild/btn_job")->activeSelf());
 }
 
-TEST_F(GuildMembers, ANewMembersWarCoolDownRunsOnTheServerClockAndAttendanceAsksFirst) {
+TEST_F(GuildMembers, ANewMembersWarCoolDownRunsOnTheDeviceClockAndAttendanceAsksFirst) {
     Own().SetID(7);
     auto fresh = std::make_shared<GuildMemberData>();
     fresh->ID = 60, fresh->Name = "Oz", fresh->SetRank(EGM_R1);
-    Me().SetServerTime(1'700'000'000.0);
+    // Joined an hour ago by the device clock; the server clock is a day ahead and plays no part.
+    engine::Clock::SetUnixMilliseconds(1'700'000'000'000);
+    Me().SetServerTime(1'700'086'400.0);
     fresh->SetAddGuildTime(1'700'000'000 - 3600);
     Own().AddMember(fresh);
     JoinAs(EGM_R3);
@@ -245,7 +263,7 @@ TEST_F(GuildMembers, ANewMembersWarCoolDownRunsOnTheServerClockAndAttendanceAsks
     ElementMember* row = Row(screen, 1, 60);
     ASSERT_NE(row, nullptr);
     row->m_MemeberShowType = S::EMST_Playerwar;
-    Me().SetServerTime(1'700'000'000.0);
+    engine::Clock::SetUnixMilliseconds(1'700'000'000'000);
     row->SetGuildMember();
     EXPECT_TRUE(row->gameObject()->FindChild("area_playwar/timetips")->activeSelf());
     EXPECT_EQ(TextOf(row, "area_playwar/timetips/txt_time01"), "wait 24");

@@ -15,6 +15,7 @@
 #include "data/player/CharData.h"
 #include "data/player/DB.h"
 #include "data/player/GWarFamilyScore.h"
+#include "data/player/GWarLogData.h"
 #include "data/player/GuildDB.h"
 #include "data/player/GuildData.h"
 #include "data/tables/BuffQueryTable.h"
@@ -277,7 +278,9 @@ TEST_F(GuildWar, ThePreparationShowsTheEnemyAndCountsDownToTheFight) {
     ASSERT_TRUE(Until([hub] { return Shown(hub, "bottom/area_battle/area_guild"); }));
     const std::string enemy = "bottom/area_battle/area_guild/";
     EXPECT_EQ(TextOf(hub, enemy + "txt_name_enemy"), "Raven");
-    EXPECT_EQ(TextOf(hub, enemy + "num_member02"), "3/24") << "over Raven's own capacity (level 2)";
+    ASSERT_NE(Own().Lv(), Store().GWarEnemyData()->Lv());
+    EXPECT_EQ(TextOf(hub, enemy + "num_member02"), "3/" + std::to_string(20 + 2 * Own().Lv()))
+        << "over the own guild's capacity, not Raven's (level 2)";
     EXPECT_TRUE(Shown(hub, "team/btn_start"));
     EXPECT_FALSE(Shown(hub, "bottom/area_battle/area_apply"));
     // Another guild's name is shown as plain text.
@@ -510,6 +513,22 @@ TEST_F(GuildWar, ReadingTheEnemyPageClearsItsDotAndTheMapsAndIsKept) {
     Run(0.1f);
     EXPECT_FALSE(Shown(log, tabs + "tab_guild/icon_point"));
     EXPECT_FALSE(Shown(map, "btn_log/icon_point"));
+}
+
+TEST_F(GuildWar, ALogEntrysTargetIsACrystalExactlyWhenItsIdIsAboveAThousand) {
+    struct Case {
+        int targetId;
+        EGWarStageType targetType, stage;
+    } cases[] = {{1001, eGST_Castle, eGST_Crystal}, {1000, eGST_Crystal, eGST_Castle}, {3, eGST_Crystal, eGST_Castle}};
+    engine::Ref<engine::SceneObject> node = engine::SceneObject::Create("log");
+    engine::Ref<TzUI::SlotGWarLog> row = node->AddComponent<TzUI::SlotGWarLog>();
+    for (const Case& c : cases) {
+        row->m_LogData = std::make_shared<GWarLogData>();
+        row->m_LogData->SetTargetID(c.targetId);
+        row->m_LogData->SetTargetType(static_cast<int>(c.targetType));
+        ASSERT_TRUE(row->SetData());
+        EXPECT_EQ(row->m_StageType, c.stage) << c.targetId;
+    }
 }
 
 TEST_F(GuildWar, TheEndOpensTheResultAndATieIsAWin) {

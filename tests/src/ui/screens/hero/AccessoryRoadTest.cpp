@@ -25,6 +25,7 @@
 #include "data/tables/HeroGrowQueryTable.h"
 #include "data/tables/HeroStarLvQueryTable.h"
 #include "data/tables/ItemQueryTable.h"
+#include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "net/bridge/SendData.h"
@@ -309,13 +310,13 @@ TEST_F(AccessoryRoad, ASaleOverTheGoldCapOpensTheLimitBoxAndSendsNothing) {
     ASSERT_TRUE(Until([] { return !Held(ICT::eICT_Trophy, 13); }));
 }
 
-TEST_F(AccessoryRoad, TheLockMarkFollowsTheReply) {
+TEST_F(AccessoryRoad, ALockTapSetsTheMarkAtOnce) {
     AccessoryUI* bag = BagFromHub();
     ASSERT_NE(bag, nullptr);
     ASSERT_TRUE(Press(bag->List(), 15));
     Sent();
     bag->Panel()->LockToggle()->SetIsOn(true);  // the tap, without a frame
-    EXPECT_FALSE(Held(ICT::eICT_Trophy, 15)->Lock);
+    EXPECT_TRUE(Held(ICT::eICT_Trophy, 15)->Lock);
     Run(0.1f);
     EXPECT_EQ(ItemRequests(), (std::vector<std::string>{"UIHandleItem(3,4,15,1,0,0,0)"}));
     ASSERT_TRUE(Until([] { return Held(ICT::eICT_Trophy, 15)->Lock; }));
@@ -325,11 +326,24 @@ TEST_F(AccessoryRoad, TheLockMarkFollowsTheReply) {
     EXPECT_FALSE(Shown(bag->Panel(), "btn_sale"));
     EXPECT_TRUE(bag->Panel()->LockToggle()->isOn());
     bag->Panel()->LockToggle()->SetIsOn(false);
+    EXPECT_FALSE(Held(ICT::eICT_Trophy, 15)->Lock);
     ASSERT_TRUE(Until([] { return !Held(ICT::eICT_Trophy, 15)->Lock; }));
     // A slot the character does not hold is refused: nothing changes.
     SendData::luaHandleItemLock(ICT::eICT_Trophy, 40, true, 22001);
     Run(0.3f);
     EXPECT_FALSE(Held(ICT::eICT_Trophy, 40));
+}
+
+TEST_F(AccessoryRoad, TheComposePanelsLockSetsTheMarkAtOnce) {
+    engine::Ref<engine::SceneObject> node = engine::SceneObject::Create("panel");
+    engine::Ref<TzUI::AccessoryComposeWindowItem> panel = node->AddComponent<TzUI::AccessoryComposeWindowItem>();
+    panel->SetData(22001, 0, 15);
+    ASSERT_TRUE(Held(ICT::eICT_Trophy, 15));
+    ASSERT_FALSE(Held(ICT::eICT_Trophy, 15)->Lock);
+    Sent();
+    panel->OnLockChanged();
+    EXPECT_TRUE(Held(ICT::eICT_Trophy, 15)->Lock);
+    EXPECT_EQ(ItemRequests(), (std::vector<std::string>{"UIHandleItem(3,4,15,1,0,0,0)"}));
 }
 
 TEST_F(AccessoryRoad, ComposeTakesTheFirstFourCandidatesAndSendsThemInChoiceOrder) {
@@ -360,14 +374,39 @@ TEST_F(AccessoryRoad, ComposeTakesTheFirstFourCandidatesAndSendsThemInChoiceOrde
     Run(0.6f);  // past the press cool-down
     Sent();
     box->OnConfirm();
-    // The button stays usable should the server refuse.
-    EXPECT_TRUE(screen->ComposeButton()->IsInteractable());
+    // The button is off once the compose is sent.
+    EXPECT_FALSE(screen->ComposeButton()->IsInteractable());
     Run(0.1f);
     EXPECT_EQ(ItemRequests(), (std::vector<std::string>{"UIHandleItemTrophy(1,13," + std::to_string(chosen[0]) + ",22001," +
                                                  std::to_string(chosen[1]) + "," + std::to_string(chosen[2]) + "," +
                                                  std::to_string(chosen[3]) + ")"}));
     ASSERT_TRUE(Until([] { return Held(ICT::eICT_Trophy, 13) && Held(ICT::eICT_Trophy, 13)->LV == 2; }));
     for (int slot : chosen) EXPECT_FALSE(Held(ICT::eICT_Trophy, slot)) << slot;
+}
+
+TEST_F(AccessoryRoad, ARefusedComposeGivesItsButtonBack) {
+    TakeOff({1003, 1005, 1007, 1009});
+    AccessoryComposeUI::OpenFor(m_Hub.get(), 13);
+    AccessoryComposeUI* screen = Top<AccessoryComposeUI>(EUI::ui_accessory_compose, &AccessoryComposeUI::List);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(Until([screen] { return screen->CostCompose().size() == 4; }));
+    // A chosen copy goes back on its hero: the server refuses the compose and answers nothing.
+    const std::vector<int> chosen = screen->CostCompose();
+    const auto worn = std::find_if(chosen.begin(), chosen.end(), [](int slot) { return slot != 15; });
+    ASSERT_NE(worn, chosen.end());
+    SendData::luaHandleTrophyEquipment(false, 1000 + *worn, *worn, 22001);
+    ASSERT_TRUE(Until([worn] { return Held(ICT::eICT_Trophy, *worn)->HeroEquipPosHeroID() != 0; }));
+    ASSERT_EQ(screen->CostCompose(), chosen);
+    Run(0.6f);  // past the press cool-down
+    Sent();
+    screen->ServerClickComposeBtn();
+    EXPECT_FALSE(screen->ComposeButton()->IsInteractable());
+    Run(1.0f);
+    EXPECT_EQ(ItemRequests().size(), 1u);
+    EXPECT_EQ(Held(ICT::eICT_Trophy, 13)->LV, 1);
+    EXPECT_FALSE(screen->ComposeButton()->IsInteractable());
+    Run(AccessoryComposeUI::kComposeAnswerSeconds);
+    EXPECT_TRUE(screen->ComposeButton()->IsInteractable());
 }
 
 TEST_F(AccessoryRoad, TheStarCaptionIsFormattedFromItsTemplateText) {
@@ -418,22 +457,16 @@ TEST_F(AccessoryRoad, ASpiritOverAWornOneAsksAndTheWearReplyClosesTheBag) {
     EXPECT_EQ(Held(ICT::eICT_Spirit, 1)->HeroEquipPosHeroID(), 0);
 }
 
-TEST_F(AccessoryRoad, TheSpiritPanelsDeleteAsksAndKeepsToTheGoldCap) {
+TEST_F(AccessoryRoad, TheSpiritPanelsDeleteIsSentAtOnceWithoutABoxOrAGoldCapTest) {
     OpenHero(1004)->EquipSpiritBtnClick();  // a hero without a spirit
     SpiritUI* bag = Top<SpiritUI>(EUI::ui_spirit, &SpiritUI::List);
     ASSERT_NE(bag, nullptr);
     ASSERT_TRUE(Press(bag->List(), 5));
     EXPECT_EQ(TextOf(bag->Panel(), "btn_use/txt_itemuse"), "Equip");
-    Me().SetGold(kGoldCap - 49);
-    ExpectGoldLimit(bag->Panel(), "btn_sale");
-    WindowCheck* box = nullptr;
-    Me().SetGold(1000);
-    ASSERT_TRUE(TapAndRun(bag->Panel(), "btn_sale"));
-    box = Box();
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(BoxText(box), "Delete for 50?");
-    box->OnConfirm();
-    Run(0.1f);
+    Me().SetGold(kGoldCap - 49);  // its 50 gold would pass the cap
+    Sent();
+    bag->Panel()->ClickDelBtn();
+    EXPECT_EQ(MainUI::GetWindowUI<WindowCheck>(EUI::window_default), nullptr);
     EXPECT_EQ(ItemRequests(), (std::vector<std::string>{"UIHandleItemSpirit(1,5,29001)"}));
     ASSERT_TRUE(Until([] { return !Held(ICT::eICT_Spirit, 5); }));
     Run(0.2f);

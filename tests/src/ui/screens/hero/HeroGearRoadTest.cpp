@@ -252,7 +252,7 @@ TEST_F(HeroGearRoad, ScrollsPastTheHeroLevelStayAndThePieceAtTheLevelCannotBeStr
     EXPECT_EQ(Scrolls(kLargeStack), 109);
 }
 
-TEST_F(HeroGearRoad, ASlotTapMovesTheOpenWindowAndAResultOnTheGemPageOnlyResetsTheCount) {
+TEST_F(HeroGearRoad, ASlotTapMovesTheOpenWindowAndAResultOnTheGemPageIsIgnored) {
     HeroEquipUI* screen = OpenGloves();
     ASSERT_NE(screen, nullptr);
     EquipUpGrade* window = OpenWindow(screen);
@@ -272,12 +272,12 @@ TEST_F(HeroGearRoad, ASlotTapMovesTheOpenWindowAndAResultOnTheGemPageOnlyResetsT
     // A press on the page clears the result.
     ASSERT_TRUE(TapAndRun(screen, "bottom/page_equip/area_tip/txt_tip"));
     EXPECT_FALSE(Shown(screen, "top/txt_result"));
-    // On the gem page a result shows nothing but spends the stored count.
+    // On the gem page a result is ignored entirely: nothing shows, the stored count stays.
     screen->gameObject()->FindChild("bottom/area_tabs/tab_gem")->GetComponent<engine::Toggle>()->SetIsOnWithoutNotify(true);
     screen->gameObject()->FindChild("bottom/area_tabs/tab_equip")->GetComponent<engine::Toggle>()->SetIsOnWithoutNotify(false);
     screen->UsedItemAmount = 5;
     HeroEquipUI::ShowStrengthenResultOnScreen(HeroEquipUI::eSER_Success, 2);
-    EXPECT_EQ(screen->UsedItemAmount, 0);
+    EXPECT_EQ(screen->UsedItemAmount, 5);
     EXPECT_FALSE(Shown(screen, "top/txt_result"));
 }
 
@@ -518,7 +518,7 @@ TEST_F(GemRoad, ACrushUpToTheDustCapAsksAndOnePastItShowsTheFullBox) {
     EXPECT_EQ(bag->List()->ItemDatas().size(), 9u);
 }
 
-TEST_F(GemRoad, TheLockMarkFollowsTheReplyAndALockedGemIsNotCrushed) {
+TEST_F(GemRoad, ALockTapSetsTheMarkAtOnceAndALockedGemIsNotCrushed) {
     HeroEquipUI* gear = OpenGloves();
     ASSERT_NE(gear, nullptr);
     GemUI* bag = OpenInlayBag(gear);
@@ -528,10 +528,10 @@ TEST_F(GemRoad, TheLockMarkFollowsTheReplyAndALockedGemIsNotCrushed) {
     engine::Toggle* lock = bag->Panel()->gameObject()->FindChild("btn_lock")->GetComponent<engine::Toggle>().get();
     ASSERT_NE(lock, nullptr);
     Sent();
-    // The tap, without a frame: the request goes, the record waits for the answer.
+    // The tap, without a frame: the request goes and the record is locked at once.
     lock->SetIsOnWithoutNotify(true);
     bag->Panel()->ClickLockBtn();
-    EXPECT_FALSE(GemAt(loc)->Lock);
+    EXPECT_TRUE(GemAt(loc)->Lock);
     EXPECT_EQ(SentOf("UIHandleItem("), (std::vector<std::string>{"UIHandleItem(3,3," + std::to_string(loc) + ",1,0,0,0)"}));
     ASSERT_TRUE(Until([loc] { return GemAt(loc) && GemAt(loc)->Lock; }));
     // The server keeps a locked gem from the crush.
@@ -540,10 +540,10 @@ TEST_F(GemRoad, TheLockMarkFollowsTheReplyAndALockedGemIsNotCrushed) {
     Run(0.5f);
     ASSERT_NE(GemAt(loc), nullptr);
     EXPECT_EQ(Me().GemDust(), dust);
-    // Unlocking comes back the same way.
+    // Unlocking the same way.
     lock->SetIsOnWithoutNotify(false);
     bag->Panel()->ClickLockBtn();
-    EXPECT_TRUE(GemAt(loc)->Lock);
+    EXPECT_FALSE(GemAt(loc)->Lock);
     ASSERT_TRUE(Until([loc] { return GemAt(loc) && !GemAt(loc)->Lock; }));
 }
 

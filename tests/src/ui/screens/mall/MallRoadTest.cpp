@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputSource.h"
 #include "native/sdk/SdkDevice.h"
+#include "net/bridge/NativeBridge.h"
 #include "presentation/staging/shows/IShowScreens.h"
 #include "ui/framework/LoadingRoll.h"
 #include "ui/framework/MainUI.h"
@@ -146,6 +147,52 @@ TEST_F(MallRoad, AConfirmedStoreGoodIsSentAfterEightTenthsAndTheAnswerSellsItOut
     EXPECT_EQ(spent[0].args[1].value_or(""), "eCI_PayGem");
 }
 
+TEST_F(MallRoad, AGoodTheServerRefusesForShortCurrencyLetsTheNextPurchaseGoOut) {
+    ShopUI* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    // Good 8003 costs 5000 gems; the client believes it has them, the server knows better.
+    Me().Currency[eCI_PayGem] = 100000;
+    Sent();
+    Run(1.6f);
+    ASSERT_TRUE(TapForBox(Row(shop, 1), "element03"));
+    ASSERT_TRUE(Tap(Box(), kPositive));
+    ASSERT_TRUE(Until([] { return Box() != nullptr && TextOf(Box(), "window/txt_content_mid") == "T3001"; }));
+    EXPECT_EQ(Named(Sent(), "UIBuyItemmall"), std::vector<std::string>{"UIBuyItemmall(1,5,8003,0)"});
+    EXPECT_FALSE(Store().HasPendingPurchase());
+    ASSERT_TRUE(Tap(Box(), "window/buttons/btn_admit"));
+    ASSERT_TRUE(Until([] { return Box() == nullptr; }));
+    // Something else goes out and is bought.
+    Run(1.6f);
+    ASSERT_TRUE(TapForBox(Row(shop, 1), "element02"));
+    ASSERT_TRUE(Tap(Box(), kPositive));
+    Run(0.9f);
+    EXPECT_EQ(Named(Sent(), "UIBuyItemmall"), std::vector<std::string>{"UIBuyItemmall(1,5,8002,0)"});
+    ASSERT_TRUE(Until([] { return !Store().HasPendingPurchase() && Me().Gold() == 12000 + 1000; }));
+}
+
+TEST_F(MallRoad, APurchaseLeftUnansweredIsLetGoAfterItsTimeAndOnAWorldEntry) {
+    ShopUI* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    // A purchase the server never answers (the request is not sent on).
+    ASSERT_TRUE(Store().BeginPurchase({eIMH_BuyItemMall, 8004, eCI_Gold, 800}));
+    Frame(ItemmallData::kPurchaseAnswerSeconds - 1.0f);
+    EXPECT_TRUE(Store().HasPendingPurchase());
+    EXPECT_FALSE(Store().BeginPurchase({eIMH_BuyItemMall, 8002, eCI_PayGem, 50}));
+    Frame(1.5f);
+    EXPECT_FALSE(Store().HasPendingPurchase());
+    Sent();
+    Run(1.6f);
+    ASSERT_TRUE(TapForBox(Row(shop, 1), "element02"));
+    ASSERT_TRUE(Tap(Box(), kPositive));
+    Run(0.9f);
+    EXPECT_EQ(Named(Sent(), "UIBuyItemmall"), std::vector<std::string>{"UIBuyItemmall(1,5,8002,0)"});
+    ASSERT_TRUE(Until([] { return !Store().HasPendingPurchase(); }));
+    // Entering the world again (a reconnect) lets a waiting purchase go.
+    ASSERT_TRUE(Store().BeginPurchase({eIMH_BuyItemMall, 8004, eCI_Gold, 800}));
+    ASSERT_TRUE(NativeBridge::CallLuaScript("UIConfirmEnterWorld", {1}));
+    ASSERT_TRUE(Until([] { return !Store().HasPendingPurchase(); }));
+}
+
 TEST_F(MallRoad, ACashGemPackOpensAnOrderThatTheStoreAndTheServerComplete) {
     ShopUI* shop = OpenShop();
     ASSERT_NE(shop, nullptr);
@@ -187,7 +234,7 @@ TEST_F(MallRoad, ACashGemPackOpensAnOrderThatTheStoreAndTheServerComplete) {
     EXPECT_TRUE(Named(Sent(), "UIBuyItemmall").empty());
 }
 
-TEST_F(MallRoad, ASignInDayIsClaimedOnTheServersAnswer) {
+TEST_F(MallRoad, ASignInDayShowsClaimedAndLosesItsShineAtTheTap) {
     m_Hub->SigninBtnClick();
     ASSERT_TRUE(Until([] { return MainUI::GetWindowUI<TzUI::WindowSignin>(EUI::window_signin) != nullptr; }));
     Run(0.2f);
@@ -201,11 +248,13 @@ TEST_F(MallRoad, ASignInDayIsClaimedOnTheServersAnswer) {
     Sent();
     ASSERT_TRUE(Tap(window, "window/area_daily/day02"));
     EXPECT_EQ(Named(Sent(), "UIGetLoginReward"), std::vector<std::string>{"UIGetLoginReward(2)"});
-    EXPECT_FALSE(Shown(window, "window/area_daily/day02/img_get"));  // not before the answer
+    // At the tap, before the answer: claimed, no shine; a second tap asks nothing.
+    EXPECT_TRUE(Shown(window, "window/area_daily/day02/img_get"));
+    EXPECT_FALSE(Shown(window, "window/area_daily/day02/effect_shine"));
     ASSERT_TRUE(Tap(window, "window/area_daily/day02"));
     EXPECT_TRUE(Named(Sent(), "UIGetLoginReward").empty());
-    ASSERT_TRUE(Until([&] { return Shown(window, "window/area_daily/day02/img_get"); }));
-    EXPECT_EQ(Me().RewardStatus(), 0b011);
+    ASSERT_TRUE(Until([&] { return Me().RewardStatus() == 0b011; }));
+    EXPECT_TRUE(Shown(window, "window/area_daily/day02/img_get"));
     EXPECT_FALSE(Shown(window, "window/area_daily/day02/effect_shine"));
     EXPECT_TRUE(Shown(window, "window/area_daily/day03/effect_shine"));
     // Days not reached send nothing.

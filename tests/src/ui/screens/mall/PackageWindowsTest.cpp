@@ -14,6 +14,7 @@
 #include "data/player/SShelvesInfoData.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "native/sdk/SdkDevice.h"
 #include "support/TestTables.h"
 #include "ui/framework/LoadingRoll.h"
@@ -276,6 +277,19 @@ TEST_F(PackageWindows, TheCardsFillWeekMonthSeasonAndTheDayCapOnlyGatesTheButton
     EXPECT_EQ(TextOf(Box(), "window/txt_content_mid"), "at most 30 days");
     Run(1.0f);
     EXPECT_TRUE(Buys(Sent()).empty());
+}
+
+TEST_F(PackageWindows, TheCardPageShowsItsPictureByTheNameAsStoredWithPng) {
+    auto* w = OpenWindow<TzUI::WindowPackage04>(&TzUI::MainMenu::Package04BtnClick, EUI::window_package04);
+    ASSERT_NE(w, nullptr);
+    engine::Ref<engine::SceneObject> page = w->gameObject()->FindChild("window/scroll_info/container/page_02");
+    ASSERT_TRUE(page);
+    auto* card = page->GetComponent<TzUI::ElementPackage04>().get();
+    ASSERT_TRUE(card != nullptr && card->CurrentPackageData);
+    const std::string stored = card->CurrentPackageData->m_nADImage;
+    EXPECT_EQ(stored.substr(stored.size() - 4), ".png");
+    engine::Ref<engine::Image> image = page->FindChild("top/img_main")->GetComponent<engine::Image>();
+    ASSERT_TRUE(Until([&] { return image->sprite() && image->sprite()->name() == stored; }));
 }
 
 TEST_F(PackageWindows, ABoughtCardRunsItsDaysAndItsDailyGiftIsClaimedOnce) {

@@ -10,6 +10,8 @@
 #include "MallFixture.h"
 #include "data/player/ItemmallData.h"
 #include "data/player/SAccumulateRec.h"
+#include "data/player/SWelfareData.h"
+#include "engine/SceneObject.h"
 #include "support/TestTables.h"
 #include "ui/framework/MainUI.h"
 #include "ui/screens/mainmenu/MainMenu.h"
@@ -56,6 +58,21 @@ protected:
         return rows;
     }
 };
+
+TEST_F(Count, TiersSortBySortIdWithANullEntryLast) {
+    engine::Ref<engine::SceneObject> node = engine::SceneObject::Create("tiers");
+    engine::Ref<TzUI::AccumulateCountTableViewController> list = node->AddComponent<TzUI::AccumulateCountTableViewController>();
+    const auto tier = [](uint32_t id, uint32_t sort) {
+        auto t = std::make_shared<SWelfareData>();
+        t->m_kID = id, t->m_nSortID = sort;
+        return t;
+    };
+    list->AccumulateCountInfos = {tier(93, 3), nullptr, tier(91, 1), tier(92, 2)};
+    list->SetData();
+    std::vector<uint32_t> order;
+    for (const auto& t : list->AccumulateCountInfos) order.push_back(t ? t->m_kID : 0);
+    EXPECT_EQ(order, (std::vector<uint32_t>{91, 92, 93, 0}));
+}
 
 TEST_F(Count, TiersSortClaimedLastAndAContinuousTierWaitsForThePreviousOne) {
     Deposit(eACT_DayDeposit, eEDT_Gem, 300);
