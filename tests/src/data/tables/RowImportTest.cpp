@@ -4,10 +4,12 @@
 #include "data/tables/ExcelParserDebugTool.h"
 #include "data/tables/IQueryData.h"
 #include "data/tables/QueryDataTool.h"
+#include "engine/EnumNames.h"
 #include "engine/Log.h"
 
 namespace {
 enum ESampleKind : int32_t { eSK_None = 0, eSK_One = 1, eSK_Two = 2 };
+TZ_ENUM_NAMES(ESampleKind, eSK_None, eSK_One, eSK_Two)
 
 class WalkRow : public IQueryData {
 public:
