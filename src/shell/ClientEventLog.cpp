@@ -6,6 +6,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "net/bridge/NetworkStatus.h"
+#include "tutorial/NoviceTeachingManager.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/ScreenListObserver.h"
 #include "ui/framework/UI.h"
@@ -88,6 +89,7 @@ void ClientEventLog::Install(Writer writer) {
         Write(ServerEventLine(static_cast<int>(code)));
     };
     TzUI::ScreenListObserver() = [] { CatchUp(); };
+    NoviceTeachingManager::TellObserver() = [](const std::string& line) { Write(line); };
     engine::App::SetInputHook(kHook, &ClientEventLog::Frame);
 }
 
@@ -95,6 +97,7 @@ void ClientEventLog::Uninstall() {
     engine::App::RemoveInputHook(kHook);
     NetworkStatus::FlowObserver() = nullptr;
     TzUI::ScreenListObserver() = nullptr;
+    NoviceTeachingManager::TellObserver() = nullptr;
     State() = LogState{};
 }
 

@@ -7,7 +7,8 @@
 // events as the scripts report them; before either line, the scenes loaded
 // since the last line are written. Once a frame (an input hook) the same
 // catch-up also notes screens and windows that went without the screen
-// manager (destroyed with their scene).
+// manager (destroyed with their scene). The tutorial's lines about a lesson
+// or template it cannot read are written too.
 #include <functional>
 #include <set>
 #include <string>

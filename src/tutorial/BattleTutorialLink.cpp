@@ -14,8 +14,9 @@ void BattleTutorialLink::StartBattleTeach() {
     if (manager == nullptr) return;
     CvSDKCall::API_EventLog(kBattleTeachEventID, std::string(), kBattleTeachPlatforms);
     manager->gameObject()->SetActive(true);
-    manager->LoadNoviceTeachingDataByName(kBattleTeachName, false);
+    // Set first: a lesson that arrives (or fails) at once is the battle's.
     manager->m_IsBattleTeach = true;
+    manager->LoadNoviceTeachingDataByName(kBattleTeachName, false);
 }
 
 void BattleTutorialLink::CheckBattleUINovice() {
@@ -29,4 +30,14 @@ ENoviceType BattleTutorialLink::NowType() {
 
 void BattleTutorialLink::NoviceLooked(ENoviceType type) {
     if (NoviceTeachingManager::Find() != nullptr) NoviceTeachingManager::NoviceLooked(type);
+}
+
+std::int32_t* BattleTutorialLink::BattleTeachEndCount() {
+    NoviceTeachingManager* manager = NoviceTeachingManager::Find();
+    return manager != nullptr ? &manager->m_BattleTeachEndCount : nullptr;
+}
+
+std::int32_t* BattleTutorialLink::BattleTeachEndSkill() {
+    NoviceTeachingManager* manager = NoviceTeachingManager::Find();
+    return manager != nullptr ? &manager->m_BattleTeachEndSkill : nullptr;
 }

@@ -3,6 +3,8 @@
 // opening battle's tutorial started when its entry move ends, the battle
 // screen's tutorial, and the running tutorial type for the stage's automatic
 // walk. Each answers neutrally while no tutorial manager exists.
+#include <cstdint>
+
 #include "battle/engine/IBattleTutorial.h"
 
 class BattleTutorialLink : public TzTurnBattle::IBattleTutorial {
@@ -16,4 +18,6 @@ public:
     void CheckBattleUINovice() override;
     ENoviceType NowType() override;
     void NoviceLooked(ENoviceType type) override;
+    std::int32_t* BattleTeachEndCount() override;
+    std::int32_t* BattleTeachEndSkill() override;
 };

@@ -113,7 +113,6 @@ engine::Routine NoviceTeaching::GenerateItems() {
     }
     if (!m_manager) co_return;
     m_generateItem = true;
-    m_controlMissing = false;
     CreateEndItem();
     const engine::Vector2 size = m_manager->RootSize();
     int number = 0;
@@ -141,7 +140,6 @@ engine::Routine NoviceTeaching::GenerateItems() {
         AddScriptByType(content.get(), object.get(), step);
         transition->Init();
     }
-    if (m_controlMissing) StartRoutine(OfferSkipLater());
 }
 
 void NoviceTeaching::CreateEndItem() {
@@ -479,7 +477,6 @@ void NoviceTeaching::ComponentMaskUI(engine::SceneObject* ui, const std::vector<
     for (size_t i = 0; i < names.size() && i < 2; ++i) {
         engine::RectTransform* control = ControlAt(ui, names[i]);
         if (control == nullptr) {
-            m_controlMissing = true;
             engine::Log::Warning(engine::Format("Tutorial: the control {0} is not there", names[i]));
             continue;
         }
@@ -492,7 +489,6 @@ void NoviceTeaching::ComponentMaskUI(engine::SceneObject* ui, const std::vector<
     antiMask->RenderAntiMask();
     if (ui != nullptr && IsCreate) ui->SetActive(false);
     antiMask->gameObject()->SetActive(true);
-    if (m_controlMissing) StartRoutine(OfferSkipLater());
 }
 
 void NoviceTeaching::ComponentGuideUI(engine::SceneObject* ui, const std::string& name,
@@ -504,11 +500,8 @@ void NoviceTeaching::ComponentGuideUI(engine::SceneObject* ui, const std::string
         const float scale = transform()->lossyScale().x;
         text->transform()->SetPosition(control->position() + offset * scale);
         text->SetActive(true);
-    } else {
-        m_controlMissing = true;
     }
     if (ui != nullptr && IsCreate) ui->SetActive(false);
-    if (m_controlMissing) StartRoutine(OfferSkipLater());
 }
 
 void NoviceTeaching::ComponentTweenerPos(engine::SceneObject* ui, const std::string& name,
@@ -527,11 +520,8 @@ void NoviceTeaching::ComponentTweenerPos(engine::SceneObject* ui, const std::str
         }
         picture->transform()->SetLocalPosition(start);
         picture->SetActive(true);
-    } else {
-        m_controlMissing = true;
     }
     if (ui != nullptr && IsCreate) ui->SetActive(false);
-    if (m_controlMissing) StartRoutine(OfferSkipLater());
 }
 
 void NoviceTeaching::ComponentTweenerInitPos(engine::SceneObject* ui, const std::string& name,
@@ -545,19 +535,8 @@ void NoviceTeaching::ComponentTweenerInitPos(engine::SceneObject* ui, const std:
         // Placed in the picture's parent space, as the position animation is.
         picture->transform()->SetLocalPosition(engine::Vector3(local.x + offset.x, local.y + offset.y, 0.0f));
         picture->SetActive(true);
-    } else {
-        m_controlMissing = true;
     }
     if (ui != nullptr && IsCreate) ui->SetActive(false);
-    if (m_controlMissing) StartRoutine(OfferSkipLater());
-}
-
-engine::Routine NoviceTeaching::OfferSkipLater() {
-    engine::Ref<NoviceTeaching> self(this);
-    co_await engine::WaitForSecondsRealtime(kSkipOfferSeconds);
-    if (!self || m_executeEnd || !m_manager) co_return;
-    engine::Log::Warning("Tutorial: a step's control did not come; the skip button is offered");
-    m_manager->SkipEnable(true);
 }
 
 // ---- the part's end ----

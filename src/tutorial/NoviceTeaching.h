@@ -9,9 +9,6 @@
 // the part ("NEXT_STEP"). A reset takes the part's contents away through
 // their leave transitions and builds the next part 0.5 s later (at once in a
 // battle tutorial).
-//
-// A step whose control cannot be found within kSkipOfferSeconds offers the
-// skip button, so the player is never held by a step that cannot end.
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,9 +34,6 @@ enum class ENoviceEase : int { Linear, Accelerate, Decelerate, AccelerateDeceler
 
 class NoviceTeaching : public engine::Component {
 public:
-    // How long a step may wait for its control before the skip button shows.
-    static constexpr float kSkipOfferSeconds = 10.0f;
-
     NoviceTeaching() = default;
     NoviceTeaching(const NoviceTeaching&) = default;
 
@@ -113,8 +107,6 @@ private:
     static void AddCatcher(engine::SceneObject* obj, bool catches);
     void LeaveAll(std::vector<engine::Ref<engine::SceneObject>>& list);
     engine::Routine ResetLater();
-    engine::Routine OfferSkipLater();
-    bool m_controlMissing = false;
 };
 
 // The guide picture's animation: from one value to another over a run of

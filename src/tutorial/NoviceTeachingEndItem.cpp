@@ -274,8 +274,8 @@ void NoviceTeachingEndItem::BattleJudge(std::shared_ptr<NoviceBattleData> data) 
             m_bExecuteEnd = true;
         break;
     case ENBT_EP:
-        // The player's side: another side's energy does not count.
-        if (data->m_ConditionType == ENBT_EP && data->m_Camp == 0 && data->m_ConditionValue >= m_conditionValue)
+        // The player side's energy: camp and place are not compared.
+        if (data->m_ConditionType == ENBT_EP && data->m_ConditionValue >= m_conditionValue)
             m_bExecuteEnd = true;
         break;
     default:

@@ -25,10 +25,12 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/text/Format.h"
+#include "engine/text/TextUtil.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "net/bridge/SendData.h"
 #include "platform/sdk/CvSDKCall.h"
+#include "tutorial/AntiMask.h"
 #include "tutorial/NoviceTeaching.h"
 #include "tutorial/NoviceTeachingPart.h"
 #include "ui/framework/MainUI.h"
@@ -50,6 +52,12 @@ std::vector<std::string>& PlayedList() {
         return std::vector<std::string>();
     }();
     return played;
+}
+
+// One line for the engine's log and the client's output.
+void Tell(const std::string& line) {
+    engine::Log::Error(line);
+    if (const auto& observer = NoviceTeachingManager::TellObserver()) observer(line);
 }
 
 int CharacterId() {
@@ -109,6 +117,14 @@ bool NoviceTeachingManager::IsValid() { return static_cast<bool>(Held()); }
 
 const std::vector<std::string>& NoviceTeachingManager::Played() { return PlayedList(); }
 
+std::function<void(const std::string&)>& NoviceTeachingManager::TellObserver() {
+    static std::function<void(const std::string&)> observer = [] {
+        engine::App::RegisterReset([] { TellObserver() = nullptr; });
+        return std::function<void(const std::string&)>();
+    }();
+    return observer;
+}
+
 engine::Vector2 NoviceTeachingManager::RootSize() const {
     auto* rect = dynamic_cast<engine::RectTransform*>(transform());
     if (rect == nullptr) return {};
@@ -136,6 +152,14 @@ engine::Routine NoviceTeachingManager::StartUp() {
     m_parts = root->FindChild("parts");
     m_skip = root->FindChild("skip");
     m_mask = root->FindChild("ui_mask");
+    if (const std::vector<std::string> missing = MissingNodes(); !missing.empty()) {
+        // Without its templates no lesson can be built: there is no manager.
+        Tell(engine::Format("NoviceTeachingManager: the template lacks {0}; no tutorial runs", engine::Join(missing, ", ")));
+        if (Held().get() == this) Held() = nullptr;
+        root->SetActive(false);
+        engine::Object::Destroy(root);
+        co_return;
+    }
     if (m_skip) {
         engine::Ref<engine::Button> button = m_skip->GetComponent<engine::Button>();
         if (!button) button = m_skip->AddComponent<engine::Button>();
@@ -168,6 +192,24 @@ engine::Routine NoviceTeachingManager::StartUp() {
     m_Ready = true;
 }
 
+std::vector<std::string> NoviceTeachingManager::MissingNodes() const {
+    std::vector<std::string> missing;
+    const auto need = [&missing](const engine::Ref<engine::SceneObject>& node, const char* path) {
+        if (!node || dynamic_cast<engine::RectTransform*>(node->transform()) == nullptr) missing.emplace_back(path);
+    };
+    if (dynamic_cast<engine::RectTransform*>(transform()) == nullptr) missing.emplace_back("its UI root");
+    need(m_guideTextObject, "clone_gameobject/guide_text");
+    need(m_contentObject, "clone_gameobject/content");
+    need(m_antimask, "clone_gameobject/antimask");
+    need(m_uiBubble, "clone_gameobject/ui_bubble");
+    need(m_draw2DLine, "clone_gameobject/draw2DLine");
+    need(m_Effect70018, "clone_gameobject/s70018");
+    need(m_bluePanel, "clone_gameobject/blue_title");
+    need(m_parts, "parts");
+    if (m_antimask && !m_antimask->GetComponent<AntiMask>()) missing.emplace_back("the AntiMask of clone_gameobject/antimask");
+    return missing;
+}
+
 void NoviceTeachingManager::OnDestroy() {
     if (m_Listening) {
         EventNote::Remove(EventKeys::NEXT_STEP, EventNote::Message<>(this, &NoviceTeachingManager::NextStep));
@@ -190,6 +232,11 @@ bool NoviceTeachingManager::CheckNoviceItem(ENoviceType type) {
         case ENoviceType::eNT_HeroEquipUpGrade: return HoldsItemOfParameter(EParamIndex::e382_NoviceEquipStrengh);
         case ENoviceType::eNT_Dispatch: return HoldsItemOfParameter(EParamIndex::e383_NoviceDispatchItem);
         case ENoviceType::eNT_GemInlay: return HoldsItemOfParameter(EParamIndex::e376_NoviceGem);
+        case ENoviceType::eNT_MapSelect:
+            // The map-select lesson begins on the first map's first transfer
+            // point, set whenever it is asked about.
+            if (GlobalPlayerSetting::IsValid()) GlobalPlayerSetting::instance()->SetNowMapTransfer(CharacterId(), 1, 101);
+            return true;
         default: return true;
     }
 }
@@ -197,10 +244,6 @@ bool NoviceTeachingManager::CheckNoviceItem(ENoviceType type) {
 void NoviceTeachingManager::LoadNoviceTeachingDataByType(ENoviceType type) {
     if (type == ENoviceType::eNT_None || m_nowType != ENoviceType::eNT_None) return;
     m_nowType = type;
-    // The map-select lesson starts on the first map's first transfer point;
-    // asking which tutorial is due leaves the position as it is.
-    if (type == ENoviceType::eNT_MapSelect && GlobalPlayerSetting::IsValid())
-        GlobalPlayerSetting::instance()->SetNowMapTransfer(CharacterId(), 1, 101);
     const std::string name = CharacterManager::GetNoviceTeachingNameByType(type);
     if (!name.empty()) LoadNoviceTeachingDataByName(name, false);
 }
@@ -217,11 +260,9 @@ void NoviceTeachingManager::LoadNoviceTeachingDataByName(const std::string& Novi
     }
     if (NoviceTeachingName.empty()) return;
     if (!CheckNoviceItem(m_nowType)) {
-        // Without its items the lesson cannot be played: it is passed over,
-        // unseen, and comes again once the player holds them.
-        engine::Log::Info(engine::Format("Tutorial {0} waits for its items", NoviceTeachingName));
-        RemoveUnlocked(m_nowType);
-        m_nowType = ENoviceType::eNT_None;
+        // Without its items the lesson never shows: it ends at once, marked
+        // seen and reported, and the next due one is tried.
+        DestroyItems();
         return;
     }
     MaskEnable(true);
@@ -243,25 +284,16 @@ void NoviceTeachingManager::LoadNoviceTeachingDataByName(const std::string& Novi
 }
 
 void NoviceTeachingManager::Arrived(const std::string& name, std::shared_ptr<NoviceTeachingPart> part) {
-    if (!m_endTeaching) return;  // another tutorial started meanwhile
     if (!part) {
-        // The lesson is not there: the screen is given back and the type
-        // stays unseen, to be offered again.
-        engine::Log::Error(engine::Format("Tutorial {0} could not be loaded; it stays unseen", name));
-        if (m_nowType == ENoviceType::eNT_UITeaching && m_UINoviceRow != 0 && GlobalPlayerSetting::IsValid())
-            GlobalPlayerSetting::instance()->UpdateUINoviceStatus(m_UINoviceRow, false);
-        m_UINoviceRow = 0;
-        m_nowType = ENoviceType::eNT_None;
-        m_noviceTeachingData.reset();
-        MaskEnable(false);
-        SkipEnable(false);
-        m_DontCheckNext = false;
-        if (m_IsBattleTeach) {
-            EventNote::Invoke(EventKeys::BATTLE_PAUSE, false);
-            m_IsBattleTeach = false;
-        }
+        // The lesson cannot be read (the loader has told why): it is passed
+        // over as if the player had seen it, its mask, pause and skip button
+        // released.
+        Tell(engine::Format("Tutorial {0} cannot be read; it is passed over as seen", name));
+        if (!m_endTeaching) return;  // another lesson plays meanwhile
+        DestroyItems();
         return;
     }
+    if (!m_endTeaching) return;  // another tutorial started meanwhile
     m_noviceTeachingData = std::move(part);
     CreateInitItems();
 }
@@ -385,7 +417,6 @@ void NoviceTeachingManager::CheckUINovice(std::string uiName) {
     GlobalPlayerSetting* settings = GlobalPlayerSetting::instance();
     if (settings->GetUINoviceStatus(row->m_TypeID)) return;
     settings->UpdateUINoviceStatus(row->m_TypeID, true);
-    m_UINoviceRow = row->m_TypeID;
     m_DontCheckNext = true;
     LoadNoviceTeachingDataByName(row->m_noviceName, true);
 }
@@ -399,7 +430,6 @@ void NoviceTeachingManager::CheckBattleUINovice() {
     if (settings->GetUINoviceStatus(row->m_TypeID)) return;
     EventNote::Invoke(EventKeys::BATTLE_PAUSE, true);
     settings->UpdateUINoviceStatus(row->m_TypeID, true);
-    m_UINoviceRow = row->m_TypeID;
     m_IsBattleTeach = true;
     m_DontCheckNext = true;
     LoadNoviceTeachingDataByName(row->m_noviceName, true);

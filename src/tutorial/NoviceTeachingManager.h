@@ -9,8 +9,11 @@
 // sends the analytics entries (302: "1" start, "2" skip, "3" end) and starts
 // the next tutorial that is due. It owns the templates the steps copy.
 //
-// A tutorial whose asset cannot be loaded does not hold the screen: the mask
-// is dropped and the type left unseen, so it is offered again later.
+// A tutorial whose asset cannot be read does not hold the screen: it is
+// passed over as seen (marked, reported), its mask, pause and skip button
+// released. A template without the nodes the manager needs makes no manager.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,6 +74,9 @@ public:
     void ClickSkip();
     // Reports a seen type to the server.
     static void NoviceLooked(ENoviceType type);
+    // Where the manager's lines about unreadable lessons and templates go
+    // besides the engine's log (the client's output sets it); empty by default.
+    static std::function<void(const std::string&)>& TellObserver();
     // The lessons played to their end in this run, in order, by asset name
     // (a skipped one with " skipped").
     static const std::vector<std::string>& Played();
@@ -124,6 +130,11 @@ public:
     bool m_IsBattleTeach = false;
     bool m_DontCheckNext = false;
     bool m_IsTeachingMap = false;
+    // The opening battle's end countdown: 1 until its first unique skill arms
+    // the end with its spell id; the next one ends the battle. Kept, never
+    // reset, for the manager's life.
+    std::int32_t m_BattleTeachEndCount = 1;
+    std::int32_t m_BattleTeachEndSkill = 0;
     std::string m_TeachingName;
     // The asset name of the running lesson.
     std::string m_RunningName;
@@ -135,15 +146,15 @@ public:
 
 private:
     engine::Routine StartUp();
+    // The nodes a lesson is built from that the template lacks (or that are
+    // no UI nodes); the mask and the skip button may be missing.
+    std::vector<std::string> MissingNodes() const;
     // The step player's first generation, as a routine of the manager.
     void StartParts();
     void ShowSkipForPart();
     // The asset of a started tutorial arrived (or failed to).
     void Arrived(const std::string& name, std::shared_ptr<NoviceTeachingPart> part);
     bool m_Listening = false;
-    // The screen tutorial row being started (its shown flag is taken back
-    // when its asset cannot be loaded).
-    int m_UINoviceRow = 0;
 };
 
 // On the manager's blocker ("ui_mask"): it takes input while a tutorial loads

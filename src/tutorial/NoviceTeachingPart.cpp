@@ -1,5 +1,6 @@
 #include "tutorial/NoviceTeachingPart.h"
 
+#include <algorithm>
 #include <memory>
 #include <span>
 #include <utility>
@@ -102,14 +103,17 @@ public:
         }
     }
     // An enumeration: its number, or its value name out of `names` (indexed
-    // by value; values past the list are given by number only).
+    // by value); anything else is refused.
     template <class E, size_t N>
     void Enum(const char* key, E& out, const std::string_view (&names)[N]) {
         const json* v = Find(key);
         if (v == nullptr) return;
         if (v->is_number_integer()) {
-            out = static_cast<E>(v->get<int>());
-            return;
+            if (v->get<int64_t>() >= 0 && v->get<int64_t>() < static_cast<int64_t>(N)) {
+                out = static_cast<E>(v->get<int>());
+                return;
+            }
+            return Fail(key, "is no value of its enumeration");
         }
         if (v->is_string()) {
             const std::string name = v->get<std::string>();
@@ -168,12 +172,14 @@ using EndType = NoviceTeachingEndData::ENoviceTeachingEndType;
 void ReadEndType(Reader& r, EndType& out) {
     const json* v = r.Find("m_endType");
     if (v == nullptr) return;
-    if (v->is_string()) {
-        // The end types past the step kinds have names of their own.
-        const std::string name = v->get<std::string>();
-        if (name == "ENT_DontEndType") return void(out = EndType::ENT_DontEndType);
-        if (name == "ENTE_ComponentList") return void(out = EndType::ENTE_ComponentList);
-        if (name == "ENTE_HintLine") return void(out = EndType::ENTE_HintLine);
+    // The end types past the step kinds have names and numbers of their own.
+    const std::pair<EndType, std::string_view> specials[] = {{EndType::ENT_DontEndType, "ENT_DontEndType"},
+                                                             {EndType::ENTE_ComponentList, "ENTE_ComponentList"},
+                                                             {EndType::ENTE_HintLine, "ENTE_HintLine"}};
+    for (const auto& [special, name] : specials) {
+        if ((v->is_string() && v->get<std::string>() == name) ||
+            (v->is_number_integer() && v->get<int64_t>() == static_cast<int64_t>(special)))
+            return void(out = special);
     }
     r.Enum("m_endType", out, kEndNames);
 }
@@ -275,6 +281,29 @@ bool ReadEnd(const json& j, const std::string& where, NoviceTeachingEndData& e, 
     return true;
 }
 
+// The deepest nesting of lists and objects in a JSON text (brackets inside
+// texts not counted), without parsing it.
+size_t NestingDepth(std::span<const uint8_t> bytes) {
+    size_t depth = 0;
+    size_t deepest = 0;
+    bool inText = false;
+    bool escaped = false;
+    for (const uint8_t c : bytes) {
+        if (inText) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inText = false;
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 }  // namespace
 
 bool NoviceTeachingPart::FromJson(const json& j, NoviceTeachingPart& out, std::string& error) {
@@ -292,6 +321,10 @@ bool NoviceTeachingPart::FromJson(const json& j, NoviceTeachingPart& out, std::s
         error = "tutorial: m_teachingGroupDatas is no list";
         return false;
     }
+    if (parts->size() > kMaxParts) {
+        error = engine::Format("tutorial: {0} parts are more than a lesson holds ({1})", parts->size(), kMaxParts);
+        return false;
+    }
     for (size_t p = 0; p < parts->size(); ++p) {
         const json& pj = (*parts)[p];
         const std::string where = engine::Format("part {0}", p + 1);
@@ -303,6 +336,10 @@ bool NoviceTeachingPart::FromJson(const json& j, NoviceTeachingPart& out, std::s
         if (auto steps = pj.find("m_teachingDatas"); steps != pj.end()) {
             if (!steps->is_array()) {
                 error = where + ": m_teachingDatas is no list";
+                return false;
+            }
+            if (steps->size() > kMaxSteps) {
+                error = engine::Format("{0}: {1} steps are more than a part holds ({2})", where, steps->size(), kMaxSteps);
                 return false;
             }
             for (size_t s = 0; s < steps->size(); ++s) {
@@ -322,6 +359,10 @@ void NoviceTeachingPart::RegisterAssetType() {
     static const bool registered = [] {
         engine::DataAssetTypes::Register(
             kNoviceTeachingPartType, [](std::span<const uint8_t> bytes, std::string_view name, std::string& error) {
+                if (NestingDepth(bytes) > kMaxDepth) {
+                    error = engine::Format("tutorial {0} nests deeper than {1} levels", name, kMaxDepth);
+                    return engine::Asset();
+                }
                 const json parsed = json::parse(bytes.begin(), bytes.end(), nullptr, false);
                 if (parsed.is_discarded()) {
                     error = engine::Format("tutorial {0} is no JSON", name);

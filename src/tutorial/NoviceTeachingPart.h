@@ -2,9 +2,11 @@
 // A tutorial asset (the data type "NoviceTeachingPart"): its parts, each a
 // set of steps shown together and one end condition. Stored as JSON with the
 // records' field names (docs/CONTENT.md); enumeration fields take their value
-// or their value name. The decoder refuses what a tutorial cannot play: a
-// drag end whose grid has no cells, a battle end whose condition text has
-// fewer than four fields.
+// or their value name. The decoder refuses what a tutorial cannot play: an
+// enumeration value it does not know, a drag end whose grid has no cells, a
+// battle end whose condition text has fewer than four fields, more parts or
+// steps than kMaxParts and kMaxSteps, a text nested deeper than kMaxDepth.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -143,6 +145,12 @@ public:
 
 class NoviceTeachingPart {
 public:
+    // What a stored lesson may hold: more parts or steps, or a deeper
+    // nesting of its JSON, is refused.
+    static constexpr size_t kMaxParts = 100;
+    static constexpr size_t kMaxSteps = 100;
+    static constexpr size_t kMaxDepth = 16;
+
     bool m_skip = true;
     std::vector<NoviceTeachingPartData> m_teachingGroupDatas;
 

@@ -67,6 +67,22 @@ fs::path PackPatch(const PackSpec& spec, const fs::path& out) {
                 for (nlohmann::json& bundle : folder["bundles"])
                     if (bundle["name"] == "clientversion") bundle["assets"][0]["file"] = fs::absolute(spec.clientVersion).string();
     }
+    if (!spec.lessons.empty()) {
+        for (nlohmann::json& folder : description["folders"]) {
+            if (folder["folder"] != "noviceteaching") continue;
+            nlohmann::json& assets = folder["bundles"][0]["assets"];
+            for (const fs::path& f : FilesOf(spec.lessons, ".json")) {
+                const nlohmann::json entry = {{"file", fs::absolute(f).string()},
+                                              {"kind", "data"},
+                                              {"name", f.stem().string()},
+                                              {"type", "NoviceTeachingPart"}};
+                auto same = std::find_if(assets.begin(), assets.end(),
+                                         [&entry](const nlohmann::json& a) { return a["name"] == entry["name"]; });
+                if (same != assets.end()) *same = entry;
+                else assets.push_back(entry);
+            }
+        }
+    }
     fs::create_directories(out);
     const fs::path descriptionFile = out.parent_path() / (out.filename().string() + ".pack.json");
     std::ofstream(descriptionFile) << description.dump(1);

@@ -35,12 +35,15 @@ std::filesystem::path SamplePatch();
 // in a bundle of its own named after it in lower case) and the test's scripts
 // in place of the sample's ("<folder>/*.lua", in the bundle "luasrc"), and
 // the test's client version text in place of the sample's (the bundle
-// "clientversion" of "db").
+// "clientversion" of "db"), and the test's tutorial lessons in place of the
+// sample's of the same name or beside them ("<folder>/<name>.json", stored as
+// they are in the bundle "novice_teaching_data", whatever they hold).
 struct PackSpec {
     std::filesystem::path tables;
     std::filesystem::path uiTemplates;
     std::filesystem::path scripts;
     std::filesystem::path clientVersion;
+    std::filesystem::path lessons;
 };
 // Packs into `out` and gives it back; a packing error fails the test.
 std::filesystem::path PackPatch(const PackSpec& spec, const std::filesystem::path& out);

@@ -26,6 +26,12 @@ public:
     virtual ENoviceType NowType() { return static_cast<ENoviceType>(-1); }
     // Marks a tutorial as seen (NoviceLooked).
     virtual void NoviceLooked(ENoviceType type) { (void)type; }
+    // The opening battle's end countdown, held by the tutorial manager for as
+    // long as it lives (m_BattleTeachEndCount, 1 until a unique skill arms the
+    // end, and m_BattleTeachEndSkill, the arming skill's spell id); null
+    // without a manager, so nothing arms the end.
+    virtual std::int32_t* BattleTeachEndCount() { return nullptr; }
+    virtual std::int32_t* BattleTeachEndSkill() { return nullptr; }
 };
 
 }  // namespace TzTurnBattle

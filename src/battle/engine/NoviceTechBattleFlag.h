@@ -1,10 +1,9 @@
 #pragma once
 // The marker of the opening battle: while one is bound under
-// eDRT_NoviceTechBattle the running battle is the tutorial's opening battle.
-// It also carries that battle's ending countdown: the first unique skill that
-// deals its damage arms the ending with its spell id, the next one ends the
-// battle with the cutscene BATTLE_END_CUTSCENE_NAME. A new flag is bound for
-// every opening battle, so the countdown starts afresh each time.
+// eDRT_NoviceTechBattle the running battle is the tutorial's opening battle,
+// which its second unique skill ends with the cutscene
+// BATTLE_END_CUTSCENE_NAME (the countdown is the tutorial manager's,
+// IBattleTutorial::BattleTeachEndCount).
 #include <cstdint>
 
 #include "core/IRepositoryAble.h"
@@ -19,11 +18,6 @@ public:
 
     // The bound flag, or null outside the opening battle.
     static NoviceTechBattleFlag* Bound();
-
-    // 1 until a unique skill arms the ending, then 0.
-    std::int32_t m_BattleTeachEndCount = 1;
-    // The spell id of the unique skill that armed the ending (0: not armed).
-    std::int32_t m_BattleTeachEndSkill = 0;
 };
 
 }  // namespace TzTurnBattle

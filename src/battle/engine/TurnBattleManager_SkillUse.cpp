@@ -135,12 +135,13 @@ void TurnBattleManager::ReciveSpellReady(std::shared_ptr<BattleSpell> battleSpel
                              type, 0);
 }
 
-// The side whose energy changed, with its own new energy.
+// Whichever side's energy changed: camp 0, place 0 and the player team's
+// energy (already stored, so the player's own change reads its new energy).
 void TurnBattleManager::ReciveEPChange(EBattleTeamType teamType) {
+    (void)teamType;
     TurnBattleDataBase* database = DataBase();
     if (database == nullptr) return;
-    NoviceBattleData::Report(teamType == eBBTT_HomeTeam ? 0 : 1, 0, ENBT_EP,
-                             engine::SaturateToInt(database->GetBattleTeam(teamType).NowEp()));
+    NoviceBattleData::Report(0, 0, ENBT_EP, engine::SaturateToInt(database->HomeTeam().NowEp()));
     database->NotifyUniqueSpell();
 }
 

@@ -21,6 +21,7 @@
 #include "data/tables/NoviceTeachingTable.h"
 #include "data/tables/QueryDB.h"
 #include "data/tables/SystemLockTable.h"
+#include "net/bridge/SendData.h"
 
 // What the player's progress opens: tower and abyss reach, hero assignment,
 // the reward checks of the notice points, the feature-lock buttons and the
@@ -176,9 +177,14 @@ std::vector<std::shared_ptr<NoviceTeachingState>> CharacterManager::GetNoviceTea
     const std::vector<std::shared_ptr<NoviceTeachingState>> states = data->NoviceStateList();
     for (const std::shared_ptr<NoviceTeachingState>& state : states) {
         if (!state || !IsNoviceCanUse(state->m_systemType)) continue;
-        // A tutorial whose items the player lacks is passed over, unseen and
-        // unreported: it comes once the items are there. Asking changes nothing.
-        if (Service<ITutorialGuide>::Get().CheckNoviceItem(state->m_systemType)) usable.push_back(state);
+        if (Service<ITutorialGuide>::Get().CheckNoviceItem(state->m_systemType)) {
+            usable.push_back(state);
+            continue;
+        }
+        // A tutorial whose items the player lacks never shows: it counts as
+        // seen, and the server is told so.
+        state->m_isLooked = true;
+        SendData::luaNoviceLooked(state->m_systemType);
     }
     return usable;
 }

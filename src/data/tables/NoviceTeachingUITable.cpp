@@ -7,8 +7,9 @@ NoviceTeachingUITable::NoviceTeachingUITable() {
     if (!QueryDB::IsValid()) return;
     const UINoviceQueryTable* rows = QueryDB::UINoivce();
     if (rows == nullptr) return;
-    for (const UINoviceQueryRow& row : rows->m_TableData)
-        m_noviceTable.push_back(std::make_shared<NoviceTeachingUIRow>(row.m_ID, row.m_UIName, row.m_NoviceName));
+    // In reverse table order: among rows for one screen, the last one wins.
+    for (auto row = rows->m_TableData.rbegin(); row != rows->m_TableData.rend(); ++row)
+        m_noviceTable.push_back(std::make_shared<NoviceTeachingUIRow>(row->m_ID, row->m_UIName, row->m_NoviceName));
 }
 
 std::shared_ptr<NoviceTeachingUIRow> NoviceTeachingUITable::GetNoviceTeachingRowByType(int ID) const {

@@ -327,10 +327,8 @@ TEST_F(StartUp, AFirstLoginGoesToTheOpeningBattleOrWithoutItsSceneToTheLogin) {
     engine::App::Step(kFrame);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "FakeBattle");
     EXPECT_TRUE(DataRepository::ContainsKey(EDataRespositoryKey::eDRT_NoviceTechBattle));
-    // The opening battle's flag is bound, its end countdown fresh.
+    // The opening battle's flag is bound.
     ASSERT_NE(TzTurnBattle::NoviceTechBattleFlag::Bound(), nullptr);
-    EXPECT_EQ(TzTurnBattle::NoviceTechBattleFlag::Bound()->m_BattleTeachEndCount, 1);
-    EXPECT_EQ(TzTurnBattle::NoviceTechBattleFlag::Bound()->m_BattleTeachEndSkill, 0);
     EXPECT_FALSE(GlobalPlayerSetting::instance()->AutoBattle());
     NativeBridge::LuaClose();
 

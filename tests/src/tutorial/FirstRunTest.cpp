@@ -10,7 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,11 +71,15 @@
 #include "support/PackedLoader.h"
 #include "support/KeptScreens.h"
 #include "support/RequestRecorder.h"
+#include "support/TempDir.h"
+#include "tutorial/BubbleBox.h"
+#include "tutorial/Draw2DLine.h"
 #include "tutorial/NoviceTeachingEndItem.h"
 #include "tutorial/NoviceTeachingManager.h"
 #include "tutorial/NoviceTeachingPart.h"
 #include "tutorial/TutorialComponents.h"
 #include "ui/framework/MainUI.h"
+#include "../ui/framework/UIFixture.h"
 #include "ui/screens/mall/MallScreensLink.h"
 #include "ui/screens/battle/TurnBattleUI.h"
 #include "ui/screens/battle/TurnHeroIconControler.h"
@@ -106,7 +113,7 @@ protected:
         engine::SceneManager::SetContentFolder(kResources + "/Scenes");
         ClientWiring::RegisterComponents();
         RegisterTutorialComponents();
-        m_Loader = std::make_unique<tztest::LoaderRun>(tztest::SamplePatch());
+        m_Loader = std::make_unique<tztest::LoaderRun>(Patch());
         m_Loader->LoadTables();
         tztest::StartRequestRecorder();
         ClientWiring::WireProviders();
@@ -120,14 +127,34 @@ protected:
         startUp->AddComponent<GeneralExe>();
         engine::Object::DontDestroyOnLoad(startUp.get());
         engine::SceneManager::RegisterBuilder("Login", [](engine::Scene) {});
-        ASSERT_TRUE(MakeManager());
-        engine::Object::DontDestroyOnLoad(m_Tutorial->gameObject());
+        NoviceTeachingManager::TellObserver() = [this](const std::string& line) { m_Told.push_back(line); };
+        MakeTutorialManager();
+        if (HasFatalFailure()) return;
         EventNote::Add(EventKeys::BATTLE_RESULT, m_OnResult);
         EventNote::Add(EventKeys::PLAY_CUTSCENE, m_OnCutscene);
     }
     void TearDown() override {
         EventNote::Remove(EventKeys::BATTLE_RESULT, m_OnResult);
         EventNote::Remove(EventKeys::PLAY_CUTSCENE, m_OnCutscene);
+    }
+
+    // The packed content the client reads.
+    virtual std::filesystem::path Patch() { return tztest::SamplePatch(); }
+    // The tutorial's lines for the client's output.
+    std::vector<std::string> m_Told;
+    // The tutorial manager as start-up makes it, kept across the scene loads.
+    virtual void MakeTutorialManager() {
+        ASSERT_TRUE(MakeManager());
+        engine::Object::DontDestroyOnLoad(m_Tutorial->gameObject());
+    }
+    // Plays on, ordering each unique skill as it gets ready, until the battle
+    // has ended and the login is loaded.
+    bool PlayToTheLogin(int frames) {
+        for (int frame = 0; frame < frames && !SceneIs("Login"); ++frame) {
+            if (TurnHeroIconControler* icon = ReadyIcon()) OrderUniqueSkill(icon);
+            else engine::App::Step(kFrame);
+        }
+        return SceneIs("Login");
     }
 
     static bool SceneIs(const char* name) { return engine::SceneManager::GetActiveScene().name() == name; }
@@ -181,9 +208,8 @@ protected:
 TEST_F(FirstRunOpeningBattle, TheLessonLeadsToAUniqueSkillAndTheSecondEndsTheBattleWithItsCutscene) {
     StartGame::FakeBattleTech();
     ASSERT_TRUE(DataRepository::ContainsKey(eDRT_NoviceTechBattle));
-    NoviceTechBattleFlag* flag = NoviceTechBattleFlag::Bound();
-    ASSERT_NE(flag, nullptr) << "the opening battle's flag is bound with its key";
-    EXPECT_EQ(flag->m_BattleTeachEndCount, 1);
+    ASSERT_NE(NoviceTechBattleFlag::Bound(), nullptr) << "the opening battle's flag is bound with its key";
+    EXPECT_EQ(m_Tutorial->m_BattleTeachEndCount, 1);
     ASSERT_TRUE(tztest::LoaderRun::StepUntil([] { return SceneIs("FakeBattle"); }, 5));
     ASSERT_TRUE(tztest::LoaderRun::StepUntil([] { return BattleStageAdapt::StageState() == eSS_InBattle; }, 600));
 
@@ -212,8 +238,8 @@ TEST_F(FirstRunOpeningBattle, TheLessonLeadsToAUniqueSkillAndTheSecondEndsTheBat
 
     // The first unique skill arms the end; the second plays the cutscene and
     // ends the battle with the tutorial battle's result.
-    ASSERT_TRUE(tztest::LoaderRun::StepUntil([flag] { return flag->m_BattleTeachEndCount == 0; }, 3000));
-    EXPECT_NE(flag->m_BattleTeachEndSkill, 0);
+    ASSERT_TRUE(tztest::LoaderRun::StepUntil([this] { return m_Tutorial->m_BattleTeachEndCount == 0; }, 3000));
+    EXPECT_NE(m_Tutorial->m_BattleTeachEndSkill, 0);
     EXPECT_TRUE(m_Cutscenes.empty());
     EXPECT_TRUE(m_Results.empty());
     icon = StepUntilReady(9000);
@@ -227,6 +253,206 @@ TEST_F(FirstRunOpeningBattle, TheLessonLeadsToAUniqueSkillAndTheSecondEndsTheBat
     EXPECT_EQ(NoviceTeachingManager::Find(), m_Tutorial.get()) << "the manager outlives the battle's scene";
     // The opening battle has no lesson type: nothing is marked seen.
     EXPECT_TRUE(tztest::SentRequests().empty()) << tztest::SentRequests().front();
+}
+
+// A first start whose opening battle's lesson is damaged: the lesson is
+// refused with a line that names it and passed over, its mask, pause and
+// skip button released, and the session goes on past the opening battle as
+// for a player who has seen it.
+struct DamagedLesson {
+    const char* name;
+    std::string text;
+    friend void PrintTo(const DamagedLesson& l, std::ostream* out) { *out << l.name; }
+};
+
+std::string SampleLesson(const char* name) {
+    std::ifstream in(std::string(TZ_SOURCE_DIR) + "/content/sample/bundles/noviceteaching/" + name + ".json");
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string Repeated(const std::string& piece, int times, const std::string& separator = "") {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += (i == 0 ? "" : separator) + piece;
+    return out;
+}
+
+std::vector<DamagedLesson> DamagedLessons() {
+    const std::string sample = SampleLesson("novice_fight");
+    return {
+        {"Emptied", ""},
+        {"Cut", sample.substr(0, sample.size() / 2)},
+        {"OfTheWrongShape", R"([{"m_teachingDatas": []}])"},
+        {"WithStepsOfTheWrongShape", R"({"m_teachingGroupDatas": [{"m_teachingDatas": {"m_excuteType": 2}}]})"},
+        {"WithAnUnknownStepType", R"({"m_teachingGroupDatas": [{"m_teachingDatas": [{"m_excuteType": 42}]}]})"},
+        {"WithAnUnknownEndType", R"({"m_teachingGroupDatas": [{"m_endData": {"m_endType": 77}}]})"},
+        {"OfAHundredThousandGroups",
+         R"({"m_skip": false, "m_teachingGroupDatas": [)" + Repeated(R"({"m_endData": {"m_endType": 0}})", 100000, ",") + "]}"},
+        {"NestedAHundredThousandDeep",
+         R"({"m_teachingGroupDatas": )" + Repeated("[", 100000) + Repeated("]", 100000) + "}"},
+    };
+}
+
+class FirstRunDamagedLesson : public FirstRunOpeningBattle, public testing::WithParamInterface<DamagedLesson> {
+protected:
+    std::filesystem::path Patch() override {
+        const std::filesystem::path lessons = m_Dir.File("lessons");
+        std::filesystem::create_directories(lessons);
+        std::ofstream(lessons / "novice_fight.json", std::ios::binary) << GetParam().text;
+        tztest::PackSpec spec;
+        spec.lessons = lessons;
+        return tztest::PackPatch(spec, m_Dir.File("patch"));
+    }
+    tztest::TempDir m_Dir;
+};
+
+TEST_P(FirstRunDamagedLesson, IsPassedOverAndTheSessionGoesOnPastTheOpeningBattle) {
+    StartGame::FakeBattleTech();
+    ASSERT_TRUE(tztest::LoaderRun::StepUntil([] { return SceneIs("FakeBattle"); }, 5));
+    ASSERT_TRUE(tztest::LoaderRun::StepUntil([] { return BattleStageAdapt::StageState() == eSS_InBattle; }, 600));
+    const char* refused = "Tutorial novice_fight cannot be read; it is passed over as seen";
+    ASSERT_TRUE(tztest::LoaderRun::StepUntil(
+        [refused] { return engine::Log::HasCaptured(engine::LogType::Error, refused); }, 600));
+    EXPECT_EQ(m_Told, std::vector<std::string>{refused}) << "one line on the client's output";
+    EXPECT_TRUE(m_Tutorial->m_endTeaching);
+    EXPECT_FALSE(PartObject());
+    EXPECT_FALSE(m_Tutorial->m_mask->activeSelf());
+    EXPECT_FALSE(m_Tutorial->m_skip->activeSelf());
+    EXPECT_FALSE(m_Tutorial->m_IsBattleTeach);
+    EXPECT_NE(engine::Time::timeScale(), 0.0f) << "the battle is not held";
+
+    ASSERT_TRUE(PlayToTheLogin(20000));
+    EXPECT_EQ(m_Results, std::vector<EBattleResult>{eBR_NoviceBattle}) << "the second unique skill ends it";
+    EXPECT_FALSE(m_Tutorial->m_mask->activeSelf()) << "nothing covers the login";
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, FirstRunDamagedLesson, testing::ValuesIn(DamagedLessons()),
+                         [](const testing::TestParamInfo<DamagedLesson>& info) { return std::string(info.param.name); });
+
+// A damaged tutorial manager template: one without the nodes the manager
+// needs makes no manager, with a line that says so, and the opening battle
+// plays without its lesson; one whose components' fields are of the wrong
+// types makes a manager of the defaults. Either way the session goes on past
+// the opening battle.
+struct DamagedTemplate {
+    const char* name;
+    std::function<void(nlohmann::json&)> damage;
+    bool makesManager;
+    friend void PrintTo(const DamagedTemplate& t, std::ostream* out) { *out << t.name; }
+};
+
+// Every field of every component of the node and below made a text.
+void FieldsAsTexts(nlohmann::json& node) {
+    for (nlohmann::json& component : node["components"])
+        for (auto& [key, value] : component.items())
+            if (key != "type") value = "?";
+    if (node.contains("children"))
+        for (nlohmann::json& child : node["children"]) FieldsAsTexts(child);
+}
+
+std::vector<DamagedTemplate> DamagedTemplates() {
+    return {
+        {"WithoutItsChildren", [](nlohmann::json& t) { t.erase("children"); }, false},
+        {"WithNodeFieldsOfTheWrongTypes",
+         [](nlohmann::json& t) {
+             for (nlohmann::json& child : t["children"]) {
+                 child["name"] = 7;
+                 if (child.contains("children")) child["children"] = "none";
+             }
+         },
+         false},
+        {"WithItsStepTemplatesNoUINodes",
+         [](nlohmann::json& t) {
+             for (nlohmann::json& child : t["children"])
+                 if (child["name"] == "clone_gameobject")
+                     for (nlohmann::json& step : child["children"]) step["components"] = nlohmann::json::array();
+         },
+         false},
+        {"WithComponentFieldsOfTheWrongTypes", [](nlohmann::json& t) { FieldsAsTexts(t); }, true},
+    };
+}
+
+class FirstRunDamagedTemplate : public FirstRunOpeningBattle, public testing::WithParamInterface<DamagedTemplate> {
+protected:
+    void MakeTutorialManager() override {
+        std::ifstream in(kResources + "/NoviceTeachingManager.json");
+        nlohmann::json prefab = nlohmann::json::parse(in);
+        GetParam().damage(prefab);
+        engine::Ref<engine::SceneObject> object = engine::ObjectTemplate::Instantiate(prefab, nullptr, false);
+        ASSERT_TRUE(object);
+        engine::Object::DontDestroyOnLoad(object.get());
+        object->SetName("NoviceTeachingMgr");
+        object->SetActive(true);
+        for (int i = 0; i < 30; ++i) Settle();
+    }
+};
+
+TEST_P(FirstRunDamagedTemplate, TheSessionGoesOnPastTheOpeningBattle) {
+    if (GetParam().makesManager) {
+        EXPECT_TRUE(m_Told.empty());
+        EXPECT_NE(NoviceTeachingManager::Find(), nullptr);
+    } else {
+        ASSERT_EQ(m_Told.size(), 1u) << "one line on the client's output";
+        EXPECT_EQ(m_Told[0].rfind("NoviceTeachingManager: the template lacks ", 0), 0u) << m_Told[0];
+        EXPECT_EQ(NoviceTeachingManager::Find(), nullptr);
+    }
+    StartGame::FakeBattleTech();
+    ASSERT_TRUE(tztest::LoaderRun::StepUntil([] { return SceneIs("FakeBattle"); }, 5));
+    ASSERT_TRUE(tztest::LoaderRun::StepUntil([] { return BattleStageAdapt::StageState() == eSS_InBattle; }, 600));
+    ASSERT_TRUE(PlayToTheLogin(30000));
+    EXPECT_EQ(m_Results.size(), 1u);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, FirstRunDamagedTemplate, testing::ValuesIn(DamagedTemplates()),
+                         [](const testing::TestParamInfo<DamagedTemplate>& info) { return std::string(info.param.name); });
+
+// The sample's hero screen lesson, which the hero screen starts the first
+// time it comes on top for a character: a speech bubble of two lines, read
+// by two taps, then a hint line to the level-up button that a tap ends.
+class SampleHeroScreenLesson : public FirstRunOpeningBattle {};
+
+TEST_F(SampleHeroScreenLesson, ShowsItsBubbleThenItsHintLineAndEnds) {
+    Me().SetID(7);
+    GlobalPlayerSetting::instance()->InitUINoviceStatus();
+    TzUI::MainUI::LoadUI<uitest::FixtureScreen>(TzUI::UIName::EUI::ui_hero, false, [](uitest::FixtureScreen* screen) {
+        screen->menuScreen = true;
+        TzUI::MainUI::SetUI(screen);
+    });
+    BubbleBox* bubble = nullptr;
+    ASSERT_TRUE(tztest::LoaderRun::StepUntil(
+        [this, &bubble] {
+            bubble = PartObject() != nullptr ? PartObject()->GetComponentInChildren<BubbleBox>().get() : nullptr;
+            return bubble != nullptr && bubble->m_TextContent;
+        },
+        300));
+    EXPECT_EQ(m_Tutorial->m_nowType, ENoviceType::eNT_UITeaching);
+    EXPECT_EQ(Analytics(), std::vector<std::string>{Entry("uinovice_hero", "1")});
+    EXPECT_TRUE(bubble->gameObject()->activeInHierarchy());
+    EXPECT_EQ(bubble->m_CharacterName->text(), "Elder Rowan");
+    EXPECT_EQ(bubble->m_TextContent->text(), "Here your hero grows: levels, stars and skills.");
+    const engine::Vector2 middle{640.0f, 360.0f};
+    InputSource::Tap(middle);
+    engine::App::Step(kFrame);
+    EXPECT_EQ(bubble->m_TextContent->text(), "Feed experience here to raise the level.");
+    EXPECT_EQ(PartObject()->name(), "Part1");
+    InputSource::Tap(middle);
+    Draw2DLine* line = nullptr;
+    ASSERT_TRUE(tztest::LoaderRun::StepUntil(
+        [this, &line] {
+            line = PartObject() != nullptr ? PartObject()->GetComponentInChildren<Draw2DLine>().get() : nullptr;
+            return line != nullptr && !line->StartLocation.empty();
+        },
+        300));
+    EXPECT_EQ(PartObject()->name(), "Part2");
+    EXPECT_TRUE(line->gameObject()->activeInHierarchy());
+    ASSERT_EQ(line->EndLocation.size(), 1u);
+    EXPECT_FLOAT_EQ(line->EndLocation[0].y - line->StartLocation[0].y, 150.0f * line->transform()->lossyScale().x);
+    for (int frame = 0; frame < 5; ++frame) engine::App::Step(kFrame);
+    InputSource::Tap(middle);
+    ASSERT_TRUE(tztest::LoaderRun::StepUntil([this] { return m_Tutorial->m_endTeaching && !PartObject(); }, 300));
+    EXPECT_EQ(NoviceTeachingManager::Played().back(), "uinovice_hero");
+    EXPECT_FALSE(m_Tutorial->m_mask->activeSelf());
 }
 
 // The hub after the first login: the screen lesson, then the first roll

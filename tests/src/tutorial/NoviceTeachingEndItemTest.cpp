@@ -88,11 +88,12 @@ TEST_F(EndItemTest, ABattleStepEndsOnTheMomentItsTextNames) {
         {"1:2:5:0", {0, 2, ENBT_UseSpecialSkill, 0}, false},
         {"1:2:5:0", {1, 2, ENBT_UseAwakeSkill, 0}, false},
         {"0:0:2:0", {0, 0, ENBT_CanUseSpecialSkill, 0}, true},
-        // Energy: the player's side at or above the value, whatever camp and
-        // place the text holds.
+        // Energy: any report at or above the value; the camp and place of
+        // the text and of the report are not compared.
         {"1:3:0:3", {0, 0, ENBT_EP, 3}, true},
         {"1:3:0:3", {0, 0, ENBT_EP, 2}, false},
-        {"0:0:0:3", {1, 0, ENBT_EP, 900}, false},
+        {"0:0:0:3", {1, 2, ENBT_EP, 900}, true},
+        {"0:0:0:3", {0, 0, ENBT_UseSpecialSkill, 900}, false},
         // A short text leaves the condition at energy 0.
         {"1:2", {0, 0, ENBT_EP, 0}, true},
         {"1:2", {1, 2, ENBT_UseSpecialSkill, 0}, false},

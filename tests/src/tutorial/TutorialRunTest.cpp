@@ -10,7 +10,10 @@
 #include "TutorialFixture.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
+#include "core/Service.h"
+#include "data/local/CharacterManager.h"
 #include "data/local/GlobalPlayerSetting.h"
+#include "data/local/ITutorialGuide.h"
 #include "data/player/CharData.h"
 #include "data/player/DB.h"
 #include "data/player/EItemContainerType.h"
@@ -24,6 +27,7 @@
 #include "tutorial/NoviceTeaching.h"
 #include "tutorial/NoviceTeachingManager.h"
 #include "tutorial/NoviceTeachingPart.h"
+#include "tutorial/TutorialLinks.h"
 #include "ui/framework/MainUI.h"
 #include "../ui/framework/UIFixture.h"
 
@@ -149,22 +153,26 @@ TEST_F(TutorialRun, AScreenTutorialRunsOncePerCharacter) {
     EXPECT_EQ(m_Tutorial->m_nowType, ENoviceType::eNT_UITeaching) << "another character sees it too";
 }
 
-TEST_F(TutorialRun, ALessonThatCannotBeLoadedGivesTheScreenBackAndStaysUnseen) {
+// A lesson that cannot be read is passed over as if the player had seen it:
+// a line names it, it is marked seen and reported, and the next due one starts.
+TEST_F(TutorialRun, ALessonThatCannotBeReadIsPassedOverAsSeen) {
     OpenHub();
     ASSERT_TRUE(MakeManager());
     TakeRequests();
     m_Tutorial->LoadNoviceTeachingDataByType(ENoviceType::eNT_MissionAltar);  // "mission_altar" is not in the sample
     Arrive();
-    EXPECT_EQ(m_Tutorial->m_nowType, ENoviceType::eNT_None);
-    EXPECT_FALSE(m_Tutorial->m_mask->activeSelf());
-    EXPECT_FALSE(PartObject());
-    EXPECT_FALSE(State(ENoviceType::eNT_MissionAltar).m_isLooked);
-    EXPECT_TRUE(TakeRequests().empty());
-    m_Tutorial->LoadNoviceTeachingDataByType(ENoviceType::eNT_HeroLvUp);
-    EXPECT_EQ(m_Tutorial->m_nowType, ENoviceType::eNT_HeroLvUp) << "later lessons still start";
+    EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Error,
+                                         "Tutorial mission_altar cannot be read; it is passed over as seen"),
+              1);
+    EXPECT_TRUE(State(ENoviceType::eNT_MissionAltar).m_isLooked);
+    const std::vector<std::string> sent = TakeRequests();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "UINoviceLooked(64)"), sent.end());
+    EXPECT_EQ(m_Tutorial->m_nowType, ENoviceType::eNT_FirstRoll) << "the next due lesson starts";
 }
 
-TEST_F(TutorialRun, ALessonWithoutItsItemsIsPassedOverUnreported) {
+// Without its items a lesson never shows: it is marked seen and reported as
+// if it had run, and the next due type starts.
+TEST_F(TutorialRun, ALessonWithoutItsItemsIsMarkedSeenReportedAndTheNextDueOneStarts) {
     OpenHub();
     ASSERT_TRUE(MakeManager());
     DB::instance()->ItemDB()->CleanItemContainer();
@@ -172,14 +180,27 @@ TEST_F(TutorialRun, ALessonWithoutItsItemsIsPassedOverUnreported) {
     TakeRequests();
     m_Tutorial->LoadNoviceTeachingDataByType(ENoviceType::eNT_HeroLvUp);
     Arrive();
-    EXPECT_EQ(m_Tutorial->m_nowType, ENoviceType::eNT_None);
-    EXPECT_FALSE(PartObject());
-    EXPECT_FALSE(State(ENoviceType::eNT_HeroLvUp).m_isLooked);
-    EXPECT_TRUE(TakeRequests().empty());
-    EXPECT_TRUE(Analytics().empty());
+    EXPECT_TRUE(State(ENoviceType::eNT_HeroLvUp).m_isLooked);
+    const std::vector<std::string> sent = TakeRequests();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "UINoviceLooked(16)"), sent.end());
+    EXPECT_EQ(m_Tutorial->m_nowType, ENoviceType::eNT_FirstRoll);
+    EXPECT_EQ(Analytics(), std::vector<std::string>{Entry("first_roll", "1")}) << "the level-up lesson never started";
 }
 
-TEST_F(TutorialRun, AStepWhoseControlIsMissingOffersTheSkipButtonAfterAWhile) {
+// The map-select lesson's map point is set by asking which lesson is due,
+// even when another one is due first and no lesson starts.
+TEST_F(TutorialRun, AskingForTheDueTypeWhileMapSelectIsDueSetsTheMapPoint) {
+    Service<ITutorialGuide>::Wire(std::make_shared<TutorialGuideLink>());
+    GlobalPlayerSetting::instance()->SetNowMapTransfer(7, 1, 105);
+    State(ENoviceType::eNT_MapSelect).m_isLocked = false;
+    EXPECT_EQ(CharacterManager::GetCanUseNoviceTeaching(), ENoviceType::eNT_FirstRoll);
+    EXPECT_EQ(GlobalPlayerSetting::instance()->GetNowMapTransfer(7, 1), 101);
+    Service<ITutorialGuide>::Unwire();
+}
+
+// The skip button shows only where the lesson offers it: a step whose
+// control is not there waits, without it, until the lesson is left.
+TEST_F(TutorialRun, AStepWhoseControlIsMissingOffersNoSkipButton) {
     OpenHub();
     ASSERT_TRUE(MakeManager());
     auto writer = engine::SceneObject::Create("writer")->AddComponent<NoviceTeachingWriter>();
@@ -194,10 +215,9 @@ TEST_F(TutorialRun, AStepWhoseControlIsMissingOffersTheSkipButtonAfterAWhile) {
     m_Tutorial->LoadNoviceTeachingDataByName("", false);
     Arrive();
     EXPECT_FALSE(m_Tutorial->m_skip->activeSelf());
-    Wait(NoviceTeaching::kSkipOfferSeconds - 1.0f);
-    EXPECT_FALSE(m_Tutorial->m_skip->activeSelf());
-    Wait(1.5f);
-    EXPECT_TRUE(m_Tutorial->m_skip->activeSelf());
+    Wait(15.0f);
+    EXPECT_FALSE(m_Tutorial->m_skip->activeSelf()) << "the lesson offers no skip button";
+    EXPECT_FALSE(m_Tutorial->m_endTeaching) << "the step waits to be left from outside";
     m_Tutorial->m_teachingObject = nullptr;
     State(ENoviceType::eNT_FirstRoll).m_isLooked = true;
     m_Tutorial->ClickSkip();

@@ -1,11 +1,13 @@
 #include "battle/engine/commands/BattleUniqueSkillCommand.h"
 
+#include <cstdint>
 #include <string>
 
 #include "battle/engine/BattleCommandProcess.h"
 #include "battle/engine/BattleParams.h"
 #include "battle/engine/IBattleActionBar.h"
 #include "battle/engine/IBattleActor.h"
+#include "battle/engine/IBattleTutorial.h"
 #include "battle/engine/IBattleUI.h"
 #include "battle/engine/IBattleViewer.h"
 #include "battle/engine/ITurnBattleStage.h"
@@ -109,15 +111,18 @@ bool BattleUniqueSkillCommand::ExecuteTemplateMethod(float) {
 }
 
 bool BattleUniqueSkillCommand::NoviceTechBattleEnd() {
-    NoviceTechBattleFlag* flag = NoviceTechBattleFlag::Bound();
-    if (flag == nullptr) return false;
-    if (flag->m_BattleTeachEndCount == 1) {
-        flag->m_BattleTeachEndCount = 0;
+    if (NoviceTechBattleFlag::Bound() == nullptr) return false;
+    IBattleTutorial& tutorial = Service<IBattleTutorial>::Get();
+    std::int32_t* count = tutorial.BattleTeachEndCount();
+    std::int32_t* skill = tutorial.BattleTeachEndSkill();
+    if (count == nullptr || skill == nullptr) return false;
+    if (*count == 1) {
+        *count = 0;
         const SpellQueryRow* row = m_Spell != nullptr ? m_Spell->SPellQueryData() : nullptr;
-        flag->m_BattleTeachEndSkill = row != nullptr ? row->m_ID : 0;
+        *skill = row != nullptr ? row->m_ID : 0;
         return false;
     }
-    if (flag->m_BattleTeachEndSkill == 0) return false;
+    if (*skill == 0) return false;
     // The queue puts the end command first and enters it; this command is
     // left at once.
     EventNote::Invoke(BattleCommandProcess::EVENT_NOVICE_BATTLE_END);

@@ -3,6 +3,7 @@
 // ability with its cooldown carried through the leader's turns.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "battle/engine/commands/BattleCharacterInitiativeAbilityCommand.h"
 #include "battle/engine/commands/BattleNormalAttackCommand.h"
 #include "battle/engine/commands/BattleSpellAttackCommand.h"
+#include "battle/engine/IBattleTutorial.h"
 #include "battle/engine/NoviceTechBattleFlag.h"
 #include "battle/engine/commands/BattleUniqueSkillCommand.h"
 #include "battle/engine/commands/NoviceTechBattleEndCommand.h"
@@ -30,6 +32,7 @@
 #include "core/DataRepository.h"
 #include "core/EventKeys.h"
 #include "core/EventNote.h"
+#include "core/Service.h"
 #include "data/player/CharDB.h"
 #include "data/player/CharData.h"
 #include "data/player/DB.h"
@@ -37,7 +40,7 @@
 #include "data/tables/SpellQueryTable.h"
 #include "battle/engine/IBattlePresentation.h"
 #include "battle/view/FightDummyCollection.h"
-#include "core/Service.h"
+#include "engine/App.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -57,8 +60,63 @@ constexpr int kAbility = 701;  // the leader's ability: the survivor buff on eve
 constexpr int kSurvivorBuff = 56002;
 constexpr int kShownSpell = 621;  // the spell with its screen effect, second shot and spell camera
 
+// The tutorial manager as the battle reaches it: the opening battle's end
+// countdown it keeps for its life.
+struct CountdownTutorial : IBattleTutorial {
+    bool IsValid() override { return true; }
+    std::int32_t* BattleTeachEndCount() override { return &count; }
+    std::int32_t* BattleTeachEndSkill() override { return &skill; }
+    std::int32_t count = 1;
+    std::int32_t skill = 0;
+};
+
 class BattleSkillCommandTest : public BattleFixture {
 protected:
+    // The opening battle under a manager whose countdown stands at count and
+    // skill: when armsFirst, a unique skill that only arms the end; then the
+    // one that plays the cutscene "novicefight" instead of going on and ends
+    // the battle with the tutorial battle's result.
+    void PlayOpeningBattle(std::int32_t count, std::int32_t skill, bool armsFirst) {
+        auto tutorial = std::make_shared<CountdownTutorial>();
+        tutorial->count = count;
+        tutorial->skill = skill;
+        Service<IBattleTutorial>::Wire(tutorial);
+        BattleCommandFactory::RegisterCommand<NoviceTechBattleEndCommand>(eBCN_TechBattleEnd);
+        DataRepository::Add(eDRT_NoviceTechBattle);
+        DataRepository::BindData(eDRT_NoviceTechBattle, std::make_shared<NoviceTechBattleFlag>());
+        std::vector<std::string> cutscenes;
+        std::vector<EBattleResult> results;
+        EventNote::Add(EventKeys::PLAY_CUTSCENE,
+                       EventNote::Message<std::shared_ptr<CutsceneNameData>>::FromCallable(
+                           [&cutscenes](std::shared_ptr<CutsceneNameData> d) { cutscenes.push_back(d->m_name); }));
+        EventNote::Add(EventKeys::BATTLE_RESULT, EventNote::Message<EBattleResult>::FromCallable(
+                                                     [&results](EBattleResult r) { results.push_back(r); }));
+        Wave();
+        TurnBattleTeam& home = m_Manager->DataBase()->HomeTeam();
+        if (armsFirst) {
+            home.SetNowEp(1400.0f);
+            m_Manager->UseSkill(Attr(1), eSC_UniqueSkill);
+            auto* first = StepUntil<BattleUniqueSkillCommand>(eBCN_BattleUniqueSkill);
+            ASSERT_NE(first, nullptr);
+            StepWhile(first);
+            EXPECT_EQ(tutorial->count, 0);
+            EXPECT_EQ(tutorial->skill, kUnique);
+            EXPECT_TRUE(cutscenes.empty());
+            EXPECT_NE(Process().GetNowBattleCommandName(), eBCN_TechBattleEnd);
+        }
+        home.SetNowEp(1400.0f);
+        m_Manager->UseSkill(Attr(2), eSC_UniqueSkill);
+        auto* ending = StepUntil<BattleUniqueSkillCommand>(eBCN_BattleUniqueSkill);
+        ASSERT_NE(ending, nullptr);
+        for (int frame = 0; frame < 400 && Process().GetNowBattleCommandName() == eBCN_BattleUniqueSkill; ++frame)
+            Step();
+        EXPECT_EQ(Process().GetNowBattleCommandName(), eBCN_TechBattleEnd);
+        EXPECT_EQ(cutscenes, (std::vector<std::string>{"novicefight"}));
+        for (int frame = 0; frame < 400 && results.empty(); ++frame) Step();
+        EXPECT_EQ(results, (std::vector<EBattleResult>{eBR_NoviceBattle}));
+        EXPECT_EQ(tutorial->count, 0) << "the countdown is not reset";
+        Service<IBattleTutorial>::Unwire();
+    }
     void SetUp() override {
         BattleFixture::SetUp();
         m_StandPoints = true;
@@ -383,41 +441,30 @@ TEST_F(BattleSkillCommandTest, ASkippedUniqueSkillEndsItsCutsceneAndStillLands) 
     EXPECT_EQ(Errors("did not end within"), 0);
 }
 
-// The opening battle: its first unique skill only arms the end; the second
-// plays the cutscene "novicefight" instead of going on, and the battle ends
-// with the tutorial battle's result.
+// The first unique skill only arms the end; the second ends the battle.
 TEST_F(BattleSkillCommandTest, TheOpeningBattlesSecondUniqueSkillEndsItWithItsCutscene) {
-    BattleCommandFactory::RegisterCommand<NoviceTechBattleEndCommand>(eBCN_TechBattleEnd);
-    DataRepository::Add(eDRT_NoviceTechBattle);
-    auto flag = std::make_shared<NoviceTechBattleFlag>();
-    DataRepository::BindData(eDRT_NoviceTechBattle, flag);
-    std::vector<std::string> cutscenes;
-    std::vector<EBattleResult> results;
-    EventNote::Add(EventKeys::PLAY_CUTSCENE, EventNote::Message<std::shared_ptr<CutsceneNameData>>::FromCallable(
-                                                 [&cutscenes](std::shared_ptr<CutsceneNameData> c) { cutscenes.push_back(c->m_name); }));
-    EventNote::Add(EventKeys::BATTLE_RESULT,
-                   EventNote::Message<EBattleResult>::FromCallable([&results](EBattleResult r) { results.push_back(r); }));
-    Wave();
-    TurnBattleTeam& home = m_Manager->DataBase()->HomeTeam();
-    home.SetNowEp(1400.0f);
-    m_Manager->UseSkill(Attr(1), eSC_UniqueSkill);
-    auto* first = StepUntil<BattleUniqueSkillCommand>(eBCN_BattleUniqueSkill);
-    ASSERT_NE(first, nullptr);
-    StepWhile(first);
-    EXPECT_EQ(flag->m_BattleTeachEndCount, 0);
-    EXPECT_EQ(flag->m_BattleTeachEndSkill, kUnique);
-    EXPECT_TRUE(cutscenes.empty());
-    EXPECT_NE(Process().GetNowBattleCommandName(), eBCN_TechBattleEnd);
+    PlayOpeningBattle(1, 0, true);
+}
 
-    home.SetNowEp(1400.0f);
-    m_Manager->UseSkill(Attr(2), eSC_UniqueSkill);
-    auto* second = StepUntil<BattleUniqueSkillCommand>(eBCN_BattleUniqueSkill);
-    ASSERT_NE(second, nullptr);
-    for (int frame = 0; frame < 400 && Process().GetNowBattleCommandName() == eBCN_BattleUniqueSkill; ++frame) Step();
-    EXPECT_EQ(Process().GetNowBattleCommandName(), eBCN_TechBattleEnd);
-    EXPECT_EQ(cutscenes, (std::vector<std::string>{"novicefight"}));
-    for (int frame = 0; frame < 400 && results.empty(); ++frame) Step();
-    EXPECT_EQ(results, (std::vector<EBattleResult>{eBR_NoviceBattle}));
+// The countdown is the manager's and is not reset while it lives: a later
+// opening battle under the same manager ends on its first unique skill.
+TEST_F(BattleSkillCommandTest, ALaterOpeningBattleUnderTheSameManagerEndsOnItsFirstUniqueSkill) {
+    PlayOpeningBattle(0, kUnique, false);
+}
+
+// Without a tutorial manager nothing arms the opening battle's end.
+TEST_F(BattleSkillCommandTest, AnOpeningBattleWithoutTutorialManagerEndsNotByItsSkills) {
+    DataRepository::Add(eDRT_NoviceTechBattle);
+    DataRepository::BindData(eDRT_NoviceTechBattle, std::make_shared<NoviceTechBattleFlag>());
+    Wave();
+    for (int hero : {1, 2}) {
+        m_Manager->DataBase()->HomeTeam().SetNowEp(1400.0f);
+        m_Manager->UseSkill(Attr(hero), eSC_UniqueSkill);
+        auto* unique = StepUntil<BattleUniqueSkillCommand>(eBCN_BattleUniqueSkill);
+        ASSERT_NE(unique, nullptr);
+        StepWhile(unique);
+    }
+    EXPECT_NE(Process().GetNowBattleCommandName(), eBCN_TechBattleEnd);
 }
 
 // Outside the opening battle a unique skill arms nothing.

@@ -214,12 +214,14 @@ TEST_F(BattleSkillUseTest, ReadySkillsAndEnergyChangesAreReportedToTheTutorial) 
     EXPECT_EQ(m_Judged[0].m_ConditionType, ENBT_EP);
     EXPECT_EQ(m_Judged[0].m_Camp, 0);
     EXPECT_EQ(m_Judged[0].m_ConditionValue, 250);
-    // The other side's change carries its own side and energy.
+    // Any side's change is reported from camp 0, place 0, with the player
+    // team's energy.
     database.AwayTeam().SetNowEp(300.2f);
     ASSERT_EQ(m_Judged.size(), 2u);
-    EXPECT_EQ(m_Judged[1].m_Camp, 1);
+    EXPECT_EQ(m_Judged[1].m_ConditionType, ENBT_EP);
+    EXPECT_EQ(m_Judged[1].m_Camp, 0);
     EXPECT_EQ(m_Judged[1].m_Locate, 0);
-    EXPECT_EQ(m_Judged[1].m_ConditionValue, 300);
+    EXPECT_EQ(m_Judged[1].m_ConditionValue, 250);
 }
 
 }  // namespace

@@ -194,19 +194,19 @@ TEST_F(Facade, TheAchievementCheckSkipsStarsAndHiddenOnes) {
     EXPECT_FALSE(CharacterManager::CheckAchievement(eAR_Once)) << "no rows of that reset type";
 }
 
-TEST_F(Facade, ATutorialWhosePreconditionsFailIsPassedOverUnreported) {
+// A tutorial whose items are missing never shows: asking which one is due
+// marks it seen, reports it and gives the next one.
+TEST_F(Facade, ATutorialWhosePreconditionsFailIsMarkedSeenAndReported) {
     LoadTables();
     StartScripts();
-    bool itemsThere = false;
-    tztest::WireStandIn<tztest::TutorialGuideStandIn>().checkNoviceItem = [&itemsThere](ENoviceType type) {
-        return itemsThere || type != ENoviceType::eNT_FirstRoll;
+    tztest::WireStandIn<tztest::TutorialGuideStandIn>().checkNoviceItem = [](ENoviceType type) {
+        return type != ENoviceType::eNT_FirstRoll;
     };
     EXPECT_EQ(CharacterManager::GetCanUseNoviceTeaching(), ENoviceType::eNT_MissionHero);
-    EXPECT_FALSE(CharacterManager::IsNovicelooked(ENoviceType::eNT_FirstRoll)) << "asking changes nothing";
-    EXPECT_TRUE(Sent().empty());
-    itemsThere = true;
-    EXPECT_EQ(CharacterManager::GetCanUseNoviceTeaching(), ENoviceType::eNT_FirstRoll) << "due once its items are there";
-    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(CharacterManager::IsNovicelooked(ENoviceType::eNT_FirstRoll));
+    EXPECT_EQ(Sent(), std::vector<std::string>{"UINoviceLooked(1)"});
+    EXPECT_EQ(CharacterManager::GetCanUseNoviceTeaching(), ENoviceType::eNT_MissionHero);
+    EXPECT_EQ(Sent().size(), 1u) << "reported once";
     EXPECT_FALSE(CharacterManager::IsNoviceCanUse(ENoviceType::eNT_HeroLvUp)) << "still locked";
 }
 

@@ -107,11 +107,16 @@ TEST_F(CharacterStore, ScreenTutorialsComeFromTheStaticTable) {
     hero.m_UIName = "ui_hero";
     hero.m_NoviceName = "ui_hero_novice";
     tables.Row<UINoviceQueryTable>(hero);
+    UINoviceQueryRow later = hero;
+    later.m_ID = 5;
+    later.m_NoviceName = "ui_hero_later";
+    tables.Row<UINoviceQueryTable>(later);
     tables.Load();
     NoviceTeachingUITable table;
-    ASSERT_EQ(table.NoiceTable().size(), 1u);
+    ASSERT_EQ(table.NoiceTable().size(), 2u);
+    EXPECT_EQ(table.NoiceTable().front()->m_TypeID, 5) << "the list is in reverse table order";
     EXPECT_EQ(table.GetNoviceTeachingRowByType(3)->m_noviceName, "ui_hero_novice");
-    EXPECT_EQ(table.GetUINoviceByName("ui_hero")->m_TypeID, 3);
+    EXPECT_EQ(table.GetUINoviceByName("ui_hero")->m_TypeID, 5) << "the row of the higher index wins";
     EXPECT_EQ(table.GetUINoviceByName("UI_HERO"), nullptr);
     EXPECT_EQ(table.GetNoviceTeachingRowByType(4), nullptr);
 }
