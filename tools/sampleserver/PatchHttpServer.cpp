@@ -30,7 +30,7 @@ bool PatchHttpServer::Start(const std::string& folder, int port, int loginPort, 
     });
     m_Server->Get("/Android/setup.txt", [loginPort](const httplib::Request&, httplib::Response& res) {
         res.set_content("# the sample game's setup\nreview=0\nandroid_version=6\nlogin=127.0.0.1\nport=" +
-                            std::to_string(loginPort) + "\nLinkReviewPage=0\n",
+                            std::to_string(loginPort) + "\nLinkReviewPage=1\n",
                         "text/plain");
     });
     if (!m_Server->set_mount_point("/", folder)) {

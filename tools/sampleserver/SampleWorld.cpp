@@ -224,6 +224,11 @@ SampleWorld::Replies SampleWorld::OnRequest(const Session& session, const WireMe
             ch->novicesLooked.insert(IntAt(values, 0));
             return {{kNoviceFlow, {Int(kNoviceLooked), Int(IntAt(values, 0))}}};
         }
+        // The store-rating prompt's answer: kept, and the sheet carries it.
+        if (function == "UICommentChanged" && (IntAt(values, 0) == 1 || IntAt(values, 0) == 2)) {
+            ch->comment = IntAt(values, 0);
+            return {Sheet(*ch)};
+        }
         if (function == "UISelectMainHero") {
             ch->mainHero = IntAt(values, 0);
             return {Sheet(*ch)};
@@ -610,7 +615,7 @@ WireMessage SampleWorld::Sheet(const Character& ch) const {
                 Entry("FamilyID", Int(0)),
                 Entry("FamilyDeleteTime", Int(0)),
                 Entry("LastTimeGotFreeAP", Int(0)),
-                Entry("Comment", Int(0)),
+                Entry("Comment", Int(ch.comment)),
             })}};
 }
 

@@ -125,6 +125,7 @@ private:
         int activityKeys = 30;       // keys of the tower and the event stages (SampleTower takes them)
         std::set<int> novicesUnlocked;  // tutorial types the server unlocked past the first four
         std::set<int> novicesLooked;    // tutorial types reported seen ("UINoviceLooked")
+        int comment = 0;                // the store-rating answer: 0 never asked, 1 agreed, 2 declined
     };
     // A stage of the sample map road, in the order the road opens them.
     struct Stage {

@@ -11,8 +11,10 @@
 // shipped cutscenes hold (their actors and further assets, their sound and
 // effect clips) and what the shipped world data names (event cutscenes,
 // trigger and born effects, ambient sounds); the sprites the UI templates
-// name; the scripts the sample scripts require; and the pictures, sounds and
-// costume models the screens show from the tables' rows.
+// name; the scripts the sample scripts require; the pictures, sounds and
+// costume models the screens show from the tables' rows; and every name the
+// client's code passes to the loader (CodeAssetNames), unless
+// content/sample/unshipped.txt says why the sample leaves it out.
 //
 // A name the packed sample does not hold fails the test with the file that
 // names it and the line that ships a placeholder for it, the form of
@@ -41,6 +43,7 @@
 #include "assets/CutscenePack.h"
 #include "assets/ModelGenerator.h"
 #include "assets/ResourceLoader.h"
+#include "CodeAssetNames.h"
 #include "battle/engine/commands/BattleNextCommand.h"
 #include "battle/view/BattleCamControler.h"
 #include "data/player/BioData.h"
@@ -122,6 +125,25 @@ const char* KindWord(LoadingType type) {
         case LoadingType::CharItem: return "costume model";
         default: return "asset";
     }
+}
+
+// The names the code asks for that the sample does not ship on purpose:
+// content/sample/unshipped.txt, "<folder> <name> <why>" a line ('#' comments).
+const char* const kUnshipped = "content/sample/unshipped.txt";
+
+std::map<std::pair<std::string, std::string>, std::string> ReadUnshipped() {
+    std::map<std::pair<std::string, std::string>, std::string> unshipped;
+    std::ifstream in(fs::path(TZ_SOURCE_DIR) / kUnshipped);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        std::string folder, name, why;
+        words >> folder >> name;
+        std::getline(words >> std::ws, why);
+        unshipped[{folder, name}] = why;
+    }
+    return unshipped;
 }
 
 // The folders tools/sampleassets/make_placeholders.py makes placeholders for.
@@ -455,6 +477,23 @@ TEST(SampleContentCheck, ThePackedSampleHoldsEveryAssetItsContentNames) {
     AddColumns(*batch, sources, "Hero.tsv", "m_EnterBattleVoice, m_WinnerVoice", sound, QueryDB::Hero(),
                &HeroQueryRow::m_EnterBattleVoice, &HeroQueryRow::m_WinnerVoice);
 
+    // What the code passes to the loader by name (a literal or a named
+    // constant), unless the list of names not shipped gives why it is not.
+    const auto unshipped = ReadUnshipped();
+    for (const auto& [key, why] : unshipped)
+        EXPECT_FALSE(why.empty()) << kUnshipped << " lists the " << key.first << " \"" << key.second
+                                  << "\" without saying why it is not shipped";
+    std::set<std::pair<std::string, std::string>> listedAndAsked;
+    for (const tztest::CodeAssetName& code : tztest::CodeAssetNames(fs::path(TZ_SOURCE_DIR) / "src", TZ_SOURCE_DIR)) {
+        const char* folder = FolderOf(code.type);
+        if (folder != nullptr && unshipped.count({folder, code.name}) > 0) {
+            listedAndAsked.insert({folder, code.name});
+            continue;
+        }
+        batch->Add(code.name, code.type);
+        sources.From(code.where);
+    }
+
     // A missing name: the first file naming it, its kind.
     std::map<std::pair<std::string, std::string>, std::pair<std::string, LoadingType>> missing;
     int checked = 0;
@@ -473,6 +512,20 @@ TEST(SampleContentCheck, ThePackedSampleHoldsEveryAssetItsContentNames) {
                 missing.try_emplace({folder, isModel ? key : item.name}, sources.Of(i), item.loadingType);
     }
     EXPECT_GT(checked, 1000);  // the walk reached the tables
+    // A listed name the code no longer asks for, or that the sample now
+    // ships, is a stale line.
+    for (const auto& [key, why] : unshipped) {
+        EXPECT_TRUE(listedAndAsked.count(key) > 0)
+            << kUnshipped << " lists the " << key.first << " \"" << key.second << "\", which the code does not ask for";
+        const BaseGenerator* generator = nullptr;
+        for (LoadingType type : {LoadingType::UIIcon, LoadingType::Effect, LoadingType::Audio, LoadingType::UI,
+                                 LoadingType::Prefab, LoadingType::Cutscene, LoadingType::CharItem})
+            if (key.first == FolderOf(type)) generator = ResourceLoader::Instance()->Item(type);
+        if (generator != nullptr) {
+            EXPECT_EQ(generator->BundleInfoDict().count(AssetKey(key.second)), 0u)
+                << kUnshipped << " lists the " << key.first << " \"" << key.second << "\", which the sample ships";
+        }
+    }
 
     // The scripts the sample scripts require: a script of the script bundle
     // ("<module>.lua" unless the name has an extension) or the host's socket module.

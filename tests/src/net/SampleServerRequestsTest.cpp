@@ -179,7 +179,9 @@ TEST_F(SampleRequests, EveryRequestReachesTheServerWithItsValues) {
                                             // the update flags: the achievements or the day's activities again
                                             "UIPlayerUpdateFlagManager",
                                             // the tower ranking
-                                            "UIGetTowerRank"};
+                                            "UIGetTowerRank",
+                                            // the store-rating answer (kept in the sheet)
+                                            "UICommentChanged"};
     std::set<std::string> acknowledged;
     for (const tztest::Case& c : tztest::AllRequests()) {
         const std::string function = c.calls.at(0).substr(0, c.calls.at(0).find('('));
@@ -321,6 +323,17 @@ TEST_F(SampleRequests, AChangedTeamIsSentWithItsHeroesAndTheServerTakesIt) {
     ASSERT_TRUE(pump.Until([] { return LuaGlobal("NetSession.acks.UITeam ~= nil") == "true"; }));
     EXPECT_EQ(LuaGlobal("NetSession.acks.UITeam[1]"), "2");
     EXPECT_EQ(LuaGlobal("#NetSession.acks.UITeam[2]"), "0");
+}
+
+// The store-rating prompt's answer is kept with the character: the sheet
+// that answers it carries it.
+TEST_F(SampleRequests, TheStoreRatingAnswerComesBackInTheSheet) {
+    ASSERT_TRUE(EnterWorld("sample"));
+    EXPECT_EQ(LuaGlobal("PlayerInfoData.Comment"), "0");
+    events.clear();
+    SendData::luaCommentChanged(2);
+    ASSERT_TRUE(pump.Until([] { return LuaGlobal("PlayerInfoData.Comment") == "2"; }));
+    EXPECT_TRUE(Saw("8"));  // the sheet's event, which fills the player record
 }
 
 TEST_F(SampleRequests, AnotherPlayersCardIsAskedForAndGivenAHeartOnce) {

@@ -266,6 +266,10 @@ TEST_F(AdventureRoad, TheEntryWindowListsEachMonsterOnceBossFirstAndAStartWithAF
     Run(0.3f);
     std::vector<std::string> sent = Sent();
     EXPECT_EQ(Named(sent, "UIBattlePasserRequest").size(), 1u);
+    // The partner page lists the passers and friends the server sent (the
+    // sample template's list), and its empty note is hidden.
+    ASSERT_TRUE(Until([&] { return window->FriendRows() > 0; }));
+    EXPECT_FALSE(window->gameObject()->FindChild("window/page_friend/area_empty")->activeSelf());
     // Each creature once, the boss first; of the following teams [30012,
     // missing, 30042] only 30012 is read.
     window->MonsterList()->LoadData(1099);
