@@ -1,10 +1,11 @@
 // The loads after the start-up, timed in the client's own paced main loop
 // (engine::App::Run at 30 frames a second) as scripts/run.sh plays the main
 // road: a first session against the sample server (fresh device and
-// account) from the character's creation to the hub, and from the stage
-// entry window's start to the stage's field screen; then a second session on
+// account) from the character's creation to the hub, and the stage entry;
+// then a second session on
 // the same data (the server keeps the character) from the world server's
-// confirmation to the hub. Each load's wall time is weighed against its
+// confirmation to the hub. The stage entry runs from the world button's tap
+// (a new player's enters the first stage at once) to the field's screen. Each load's wall time is weighed against its
 // limit: twice the process's CPU time over the same frames plus one frame
 // (a load whose frames run at once while a step is ready waits for nothing
 // else than its transfers and the server's answers).
@@ -86,15 +87,14 @@ struct Load {
     }
 };
 
-// The index of the main road's step whose path ends with `tail`.
-int StepOf(const std::string& tail) {
+// The index of the main road's step whose path holds `part`.
+int StepOf(const std::string& part) {
     std::ifstream in(kMainRoad);
     std::stringstream text;
     text << in.rdbuf();
     const std::vector<engine::InputReplay::Step> steps = engine::InputReplay::Parse(text.str());
     for (std::size_t i = 0; i < steps.size(); ++i)
-        if (steps[i].path.size() >= tail.size() && steps[i].path.compare(steps[i].path.size() - tail.size(), tail.size(), tail) == 0)
-            return static_cast<int>(i);
+        if (steps[i].path.find(part) != std::string::npos) return static_cast<int>(i);
     return -1;
 }
 
@@ -144,7 +144,8 @@ void BM_LoadsPaced(benchmark::State& state) {
     }();
     (void)registered;
     const int create = StepOf("step02/bottom/btn_create");
-    const int start = StepOf("window_go/window/area_buttons/btn_start");
+    // A new player's world button enters the first stage at once.
+    const int start = StepOf("enter_map/btn_map");
     const int confirm = StepOf("area_proscons/btn_positive");
     std::string pattern = (fs::temp_directory_path() / "tz-bench-loads-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) std::abort();
