@@ -9,18 +9,26 @@
 // sample hero 1001 + k % 12), so every hero binds its rows, its gear and its
 // spells as a real login's heroes do.
 //
-//   BM_FirstLoginHeroes/<n>   n = 500, 5,000 records; x_limit against copying
-//                             the n hero records the login made (a copy of
-//                             each HeroData, kept in a list, then freed as
-//                             the store frees them)
+//   BM_FirstLoginHeroes/<n>   n = 50, 500, 5,000 records; x_limit against
+//                             the plain login (PlainLogin below): the same
+//                             records walked once through the Lua API, each
+//                             hero's rows found in hash maps, a plain record
+//                             built and filed, both mark texts written once.
+//                             "x_copy" keeps the older limit: copying the n
+//                             hero records the login made (a copy of each
+//                             HeroData, kept in a list, then freed as the
+//                             store frees them).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "Allocations.h"
@@ -34,6 +42,11 @@
 #include "data/player/DB.h"
 #include "data/player/HeroDB.h"
 #include "data/player/HeroData.h"
+#include "data/tables/HeroGrowQueryTable.h"
+#include "data/tables/HeroQueryTable.h"
+#include "data/tables/HeroSpellLearnQueryTable.h"
+#include "data/tables/HeroStarLvQueryTable.h"
+#include "data/tables/QueryDB.h"
 #include "engine/Prefs.h"
 #include "native/scripthost/ScriptHost.h"
 #include "net/bridge/NativeBridge.h"
@@ -60,11 +73,16 @@ void AppendHeroRows(const std::vector<TabSheetRow>& rows, size_t heroColumn, int
     }
 }
 
-// The sample's table assets with the hero, star and skill tables grown to
-// `heroes` heroes, in a folder of their own (made once per count).
-std::filesystem::path HeroTables(int heroes) {
+std::map<int, std::filesystem::path>& MadeHeroTables() {
     static std::map<int, std::filesystem::path> made;
-    std::filesystem::path& dir = made[heroes];
+    return made;
+}
+
+// The sample's table assets with the hero, star and skill tables grown to
+// `heroes` heroes, in a folder of their own (made once per count, until
+// RemoveHeroTables takes it away).
+std::filesystem::path HeroTables(int heroes) {
+    std::filesystem::path& dir = MadeHeroTables()[heroes];
     if (!dir.empty()) return dir;
     dir = std::filesystem::temp_directory_path() /
           ("tz_bench_heroes_" + std::to_string(::getpid()) + "_" + std::to_string(heroes));
@@ -96,6 +114,15 @@ std::filesystem::path HeroTables(int heroes) {
     return dir;
 }
 
+// The folder of HeroTables(heroes) removed: a later call makes it again.
+void RemoveHeroTables(int heroes) {
+    const auto it = MadeHeroTables().find(heroes);
+    if (it == MadeHeroTables().end()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(it->second, ec);
+    MadeHeroTables().erase(it);
+}
+
 // "Heroes": n hero records of the shape the server sends, ids from 1001.
 const char* const kScript = R"(
 function InitialNetwork() end
@@ -110,6 +137,110 @@ function MakeHeroes(n)
     Heroes = t
 end
 )";
+
+// The plain login: the records walked once through the Lua API (each field
+// found by its name in a hash map), each hero's rows (hero, star, growth and
+// skill rows) found in hash maps made once, a plain record built and filed
+// (a list in arrival order and a place per id), then both mark texts ("#id|1"
+// per hero) written once to the preferences. Nothing the client keeps in its
+// own record makes this cheaper or dearer.
+class PlainLogin {
+public:
+    static constexpr std::string_view kFields[] = {
+        "ID",      "LV",       "Exp",      "StarLv",   "Job",         "Stage",    "Order",     "EarnTime",
+        "WeaponEquip", "HeadEquip", "BodyEquip", "HandEquip", "Trophy_0", "Trophy_1", "Spirit", "skill_0",
+        "skill_1", "skill_2",  "skill_3",  "skill_4",  "skill_5",     "love",     "love_lv",
+    };
+    static constexpr int kFieldCount = static_cast<int>(std::size(kFields));
+    enum : int { kID = 0, kLV = 1, kStar = 3 };
+
+    struct Hero {
+        int values[kFieldCount] = {};
+        const HeroQueryRow* row = nullptr;
+        const HeroStarLvQueryRow* star = nullptr;
+        const HeroGrowQueryRow* growth = nullptr;
+        const std::vector<const HeroSpellLearnQueryRow*>* skills = nullptr;
+    };
+
+    PlainLogin(std::string heroMarks, std::string collectionMarks)
+        : m_HeroMarks(std::move(heroMarks)), m_CollectionMarks(std::move(collectionMarks)) {
+        for (int i = 0; i < kFieldCount; ++i) m_Fields.emplace(kFields[i], i);
+        for (const HeroQueryRow& row : QueryDB::Hero()->m_TableData) m_HeroRows.emplace(row.ID(), &row);
+        for (const HeroStarLvQueryRow& row : QueryDB::HeroStarLv()->m_TableData)
+            m_StarRows.emplace(StarKey(row.m_HeroIndex, row.m_Star), &row);
+        for (const HeroGrowQueryRow& row : QueryDB::HeroGrow()->m_TableData) m_GrowthRows.emplace(row.m_Lv, &row);
+        for (const HeroSpellLearnQueryRow& row : QueryDB::HeroSpellLearn()->m_TableData)
+            m_SkillRows[row.m_HeroID].push_back(&row);
+    }
+
+    void Run(lua_State* L) {
+        m_Places.clear();
+        m_Heroes.clear();
+        lua_getglobal(L, "Heroes");
+        const int records = lua_gettop(L);
+        lua_pushnil(L);
+        while (lua_next(L, records) != 0) {
+            if (lua_type(L, -1) == LUA_TTABLE) File(L, lua_gettop(L));
+            lua_pop(L, 1);
+        }
+        lua_settop(L, records - 1);
+        std::string text;
+        for (const std::shared_ptr<Hero>& hero : m_Heroes) {
+            text += '#';
+            text += std::to_string(hero->values[kID]);
+            text += "|1";
+        }
+        engine::Prefs::SetString(m_HeroMarks, text);
+        engine::Prefs::SetString(m_CollectionMarks, text);
+    }
+
+    std::size_t Bound() const {
+        std::size_t bound = 0;
+        for (const std::shared_ptr<Hero>& hero : m_Heroes)
+            bound += hero->row != nullptr && hero->star != nullptr && hero->growth != nullptr && hero->skills != nullptr;
+        return bound;
+    }
+
+private:
+    static std::int64_t StarKey(int hero, int star) { return static_cast<std::int64_t>(hero) << 32 | static_cast<std::uint32_t>(star); }
+
+    template <class Map>
+    static auto Found(const Map& map, const typename Map::key_type& key) {
+        const auto it = map.find(key);
+        return it != map.end() ? it->second : nullptr;
+    }
+
+    void File(lua_State* L, int record) {
+        auto hero = std::make_shared<Hero>();
+        lua_pushnil(L);
+        while (lua_next(L, record) != 0) {
+            if (lua_type(L, -2) == LUA_TSTRING) {
+                std::size_t len = 0;
+                const char* key = lua_tolstring(L, -2, &len);
+                if (const auto field = m_Fields.find(std::string_view(key, len)); field != m_Fields.end())
+                    hero->values[field->second] = static_cast<int>(lua_tointeger(L, -1));
+            }
+            lua_pop(L, 1);
+        }
+        const int id = hero->values[kID];
+        hero->row = Found(m_HeroRows, id);
+        hero->star = Found(m_StarRows, StarKey(id, hero->values[kStar]));
+        hero->growth = Found(m_GrowthRows, hero->values[kLV]);
+        if (const auto skills = m_SkillRows.find(id); skills != m_SkillRows.end()) hero->skills = &skills->second;
+        m_Places.emplace(id, m_Heroes.size());
+        m_Heroes.push_back(std::move(hero));
+    }
+
+    std::string m_HeroMarks;
+    std::string m_CollectionMarks;
+    std::unordered_map<std::string_view, int> m_Fields;
+    std::unordered_map<int, const HeroQueryRow*> m_HeroRows;
+    std::unordered_map<std::int64_t, const HeroStarLvQueryRow*> m_StarRows;
+    std::unordered_map<int, const HeroGrowQueryRow*> m_GrowthRows;
+    std::unordered_map<int, std::vector<const HeroSpellLearnQueryRow*>> m_SkillRows;
+    std::vector<std::shared_ptr<Hero>> m_Heroes;
+    std::unordered_map<int, std::size_t> m_Places;
+};
 
 void BM_FirstLoginHeroes(benchmark::State& state) {
     tzbench::StartBridge(kScript);
@@ -153,15 +284,26 @@ void BM_FirstLoginHeroes(benchmark::State& state) {
         for (const std::shared_ptr<HeroData>& hero : stored) copies.push_back(std::make_shared<HeroData>(*hero));
         benchmark::DoNotOptimize(copies.data());
     };
+    PlainLogin plain(heroMarks, collectionMarks);
+    const auto floor = [&] {
+        plain.Run(L);
+        benchmark::DoNotOptimize(engine::Prefs::HasUnsavedChanges());
+    };
+    floor();
+    state.counters["floor_bound"] = static_cast<double>(plain.Bound());
     state.counters["allocs_per_hero"] = tzbench::AllocationsPerCall(login, 2) / n;
+    state.counters["floor_allocs_per_hero"] = tzbench::AllocationsPerCall(floor, 2) / n;
     copy();
     state.counters["limit_allocs_per_hero"] = tzbench::AllocationsPerCall(copy, 2) / n;
-    tzbench::ReportLimit(state, login, copy, 11, 3e7);
+    const double rounds = n >= 5000 ? 11 : 21;
+    tzbench::ReportLimit(state, login, copy, static_cast<int>(rounds), 3e7);
+    const double loginPerCopy = state.counters["x_limit"];
+    tzbench::ReportLimit(state, login, floor, static_cast<int>(rounds), 3e7);
+    state.counters["x_copy"] = loginPerCopy;
     copies.clear();
     tzbench::StopBridge();
-    std::error_code ec;
-    std::filesystem::remove_all(HeroTables(n), ec);
+    RemoveHeroTables(n);
 }
-BENCHMARK(BM_FirstLoginHeroes)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FirstLoginHeroes)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -8,8 +8,14 @@
 //                     the screen's own redraw of the reset text alone
 //   BM_AchievementFill1000  the achievement list's grouping over 1,000
 //                     achievements of one tab (a third completed, a third of
-//                     those claimed); x_limit against one pass reading the
-//                     two states of every achievement
+//                     those claimed); x_limit against the plainest code
+//                     that gives the same records and claim-all ids (each
+//                     row's two states read once, its show checks: shown,
+//                     dates, the tab filter from an array, no precondition,
+//                     not ended; three groups joined in order); "x_states"
+//                     against the older limit, one pass reading the two
+//                     states of every achievement (it leaves out the show
+//                     checks and the lists the result is made of)
 #include <benchmark/benchmark.h>
 
 #include "SampleFolderLoader.h"
@@ -131,6 +137,40 @@ void BM_AchievementFill1000(benchmark::State& state) {
         for (const auto& [id, row] : map) n += db->GetIsComplete(id) + db->GetIsReward(id);
         benchmark::DoNotOptimize(n);
     });
+    const double states = state.counters["x_limit"];
+    bool filter[eAF_Other + 1] = {};
+    for (int flag = eAF_Level; flag <= eAF_Other; ++flag) {
+        const bool* on = TzUI::UI::m_AchievementFilter().get(static_cast<EAchievementFlag>(flag));
+        filter[flag] = on != nullptr && *on;
+    }
+    std::vector<int> groups[3];
+    std::vector<int> claimable;
+    std::vector<int> records;
+    const auto plain = [&] {
+        const std::shared_ptr<CharData> me = CharacterManager::GetCharData();
+        const int time = me ? me->CurrentServerTime() : 0;
+        for (std::vector<int>& g : groups) g.clear();
+        claimable.clear();
+        records.clear();
+        for (const auto& [id, row] : map) {
+            if (row->m_achievementType == EAchievementType::eAT_NodeStar) continue;
+            const bool complete = db->GetIsComplete(id);
+            const bool reward = db->GetIsReward(id);
+            if (complete && !reward && row->m_achievementShow == 0) claimable.push_back(id);
+            const int flag = row->m_achievementFlag;
+            if (row->m_achievementShow == 1 || !row->CheckTime(time) || flag < 0 || flag > eAF_Other || !filter[flag] ||
+                row->m_preConditionID != 0 || (complete && reward && row->m_EndShow != 1))
+                continue;
+            groups[complete && !reward ? 0 : !complete ? 1 : 2].push_back(id);
+        }
+        for (const std::vector<int>& g : groups) records.insert(records.end(), g.begin(), g.end());
+        benchmark::DoNotOptimize(records.data());
+    };
+    plain();
+    state.counters["plain_records"] = static_cast<double>(records.size());
+    state.counters["plain_claimable"] = static_cast<double>(claimable.size());
+    tzbench::ReportLimit(state, fill, plain);
+    state.counters["x_states"] = states;
     engine::App::ResetWorld();
 }
 BENCHMARK(BM_AchievementFill1000);

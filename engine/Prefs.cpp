@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "engine/App.h"
 #include "engine/AtomicFile.h"
 #include "engine/Clock.h"
@@ -427,6 +429,11 @@ bool Prefs::Save(std::string* error) {
 
     const fs::path folder = fs::path(path).parent_path();
     std::error_code ec;
+    // The player's own read-only file is never replaced (the write goes
+    // through a rename, which its mode would not stop).
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return fail("Prefs: not saved: \"" + path + "\" is read-only and is kept as it is");
     if (!folder.empty()) fs::create_directories(folder, ec);
     std::string written;
     if (!AtomicFile::Write(path, text, &written)) return fail("Prefs: " + written);

@@ -30,6 +30,7 @@
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/ScriptValues.h"
 #include "net/bridge/CRegCallbackInfo.h"
 #include "net/bridge/NativeBridge.h"
 #include "net/bridge/NetworkStatus.h"
@@ -37,85 +38,19 @@
 
 namespace {
 
-constexpr int kMostStackValues = 40;
-constexpr int kMostDepth = 6;
-constexpr int kMostEntries = 16;
-constexpr int kMostNodes = 4000;
-
-class Input {
-public:
-    Input(const uint8_t* data, size_t size) : m_Data(data), m_Size(size) {}
-    bool Empty() const { return m_Pos >= m_Size; }
-    uint8_t Byte() { return m_Pos < m_Size ? m_Data[m_Pos++] : 0; }
-    template <class T>
-    T Raw() {
-        T value{};
-        unsigned char bytes[sizeof(T)] = {};
-        for (unsigned char& b : bytes) b = Byte();
-        std::memcpy(&value, bytes, sizeof(T));
-        return value;
-    }
-    std::string Text() {
-        const size_t n = Byte() % 65;
-        std::string s;
-        while (s.size() < n && !Empty()) s.push_back(static_cast<char>(Byte()));
-        return s;
-    }
-
-private:
-    const uint8_t* m_Data;
-    size_t m_Size;
-    size_t m_Pos = 0;
-};
-
-// Pushes one value read from the input.
-void PushValue(lua_State* L, Input& in, int depth, int& nodes) {
-    ++nodes;
-    switch (in.Byte() % 7) {
-        case 0: lua_pushnil(L); break;
-        case 1: lua_pushboolean(L, in.Byte() & 1); break;
-        case 2: lua_pushnumber(L, static_cast<int8_t>(in.Byte())); break;
-        case 3: lua_pushnumber(L, in.Raw<int32_t>()); break;
-        case 4: lua_pushnumber(L, in.Raw<double>()); break;
-        case 5: {
-            const std::string s = in.Text();
-            lua_pushlstring(L, s.data(), s.size());
-            break;
-        }
-        default: {
-            const int entries = in.Byte() % (kMostEntries + 1);
-            lua_newtable(L);
-            if (depth >= kMostDepth) break;
-            for (int k = 0; k < entries && !in.Empty() && nodes < kMostNodes; ++k) {
-                PushValue(L, in, depth + 1, nodes);  // the key
-                const bool usable = !lua_isnil(L, -1) && !(lua_isnumber(L, -1) && lua_tonumber(L, -1) != lua_tonumber(L, -1));
-                if (!usable) {
-                    lua_pop(L, 1);
-                    lua_pushnumber(L, k + 1);  // a key Lua cannot take becomes the entry's position
-                }
-                PushValue(L, in, depth + 1, nodes);
-                lua_rawset(L, -3);
-            }
-            break;
-        }
-    }
-}
-
-// The receivers keep preferences: in a folder of this run, not the default one.
-const std::string& DataFolder() {
-    static const std::string folder = [] {
-        char name[] = "/tmp/fuzz_script_data.XXXXXX";
-        const char* made = mkdtemp(name);
-        return std::string(made != nullptr ? made : "/tmp");
-    }();
-    return folder;
-}
+using tzfuzz::Input;
+using tzfuzz::kMostDepth;
+using tzfuzz::kMostNodes;
+using tzfuzz::kMostStackValues;
+using tzfuzz::PushValue;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // The receivers keep preferences: in a folder of this run.
+    static const std::string folder = tzfuzz::RunFolder("fuzz_script_data");
     tzfuzz::FreshWorld();
-    engine::Paths::SetPersistentDataPath(DataFolder());
+    engine::Paths::SetPersistentDataPath(folder);
     engine::Log::SetCapture(true);
     CharacterManager::instance();
     ReceiveData receiver;

@@ -1,7 +1,10 @@
 #include "native/scripthost/ScriptHost.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <string>
 
 #include "engine/App.h"
@@ -16,6 +19,14 @@ using detail::RunCount;
 struct HostState {
     cpp_log_callback log = nullptr;
     net_processing_callback netProcessing = nullptr;
+    std::size_t memoryLimit = kDefaultScriptMemoryLimit;
+};
+
+// What one state made by NewScriptState holds, kept beside the state.
+struct ScriptMemory {
+    std::size_t used = 0;
+    std::size_t limit = kDefaultScriptMemoryLimit;
+    bool told = false;  // the refusal was logged and memory has not fallen back since
 };
 
 // Instructions between two calls of the count hook.
@@ -89,6 +100,32 @@ void CountHook(lua_State* L, lua_Debug* ar) {
                       static_cast<long long>(run.limit), ar->short_src, ar->linedefined);
     lua_pushstring(L, text);
     lua_error(L);
+}
+
+// Lua's allocator contract: free when nsize is 0, never fail a shrink.
+void* BoundedAlloc(void* ud, void* ptr, std::size_t osize, std::size_t nsize) {
+    auto* mem = static_cast<ScriptMemory*>(ud);
+    if (nsize == 0) {
+        std::free(ptr);
+        mem->used -= osize;
+        return nullptr;
+    }
+    if (nsize > osize && nsize - osize > mem->limit - std::min(mem->used, mem->limit)) {
+        if (!mem->told) {
+            mem->told = true;
+            char text[160];
+            std::snprintf(text, sizeof text,
+                          "script memory limit of %zu bytes reached: an allocation of %zu bytes was refused",
+                          mem->limit, nsize);
+            HostLog(kHostLogError, text);
+        }
+        return nullptr;
+    }
+    void* block = std::realloc(ptr, nsize);
+    if (block == nullptr) return nullptr;
+    mem->used = mem->used - osize + nsize;
+    if (mem->told && mem->used < mem->limit / 2) mem->told = false;
+    return block;
 }
 
 // Returns the value held as the closure's first upvalue.
@@ -172,11 +209,30 @@ void ReportNetProcessing(int state) {
 }
 
 lua_State* NewScriptState() {
-    lua_State* L = luaL_newstate();
+    auto* mem = static_cast<ScriptMemory*>(std::malloc(sizeof(ScriptMemory)));
+    lua_State* L = nullptr;
+    if (mem != nullptr) {
+        new (mem) ScriptMemory();
+        mem->limit = State().memoryLimit;
+        L = lua_newstate(BoundedAlloc, mem);
+        if (L == nullptr) std::free(mem);
+    }
     if (L != nullptr) GuardScriptState(L);
     else HostLog(kHostLogError, "cannot create a Lua state: not enough memory");
     return L;
 }
+
+void CloseScriptState(lua_State* L) {
+    if (L == nullptr) return;
+    void* ud = nullptr;
+    lua_Alloc alloc = lua_getallocf(L, &ud);
+    lua_close(L);
+    if (alloc == BoundedAlloc) std::free(ud);
+}
+
+void SetScriptMemoryLimit(std::size_t bytes) { State().memoryLimit = bytes < 1 ? 1 : bytes; }
+
+std::size_t ScriptMemoryLimit() { return State().memoryLimit; }
 
 void GuardScriptState(lua_State* L) {
     if (L == nullptr) return;

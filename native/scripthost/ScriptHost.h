@@ -6,6 +6,7 @@
 // another thread.
 #include <lua.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string_view>
@@ -65,8 +66,21 @@ public:
 // may run (nested calls back into Lua count towards the outermost call).
 inline constexpr std::int64_t kDefaultScriptInstructionLimit = 200'000'000;
 
-// A new state (luaL_newstate) with the host's guards installed.
+// Most bytes the scripts of one state may hold at once (256 MiB).
+inline constexpr std::size_t kDefaultScriptMemoryLimit = std::size_t{256} << 20;
+
+// A new state with the host's guards installed and an allocator that refuses
+// to let the state hold more than the memory limit in force when it was made:
+// an allocation past it fails as Lua's "not enough memory" error of the call
+// that asked for it (the state stays usable) and is logged as a host error.
+// Close it with CloseScriptState.
 lua_State* NewScriptState();
+// Closes a state made by NewScriptState (any other state is just closed).
+void CloseScriptState(lua_State* L);
+// The memory limit of the states made from now on (at least 1 byte); back to
+// the default with the world.
+void SetScriptMemoryLimit(std::size_t bytes);
+std::size_t ScriptMemoryLimit();
 // Installs the guards on `L`: a panic handler that logs the error and raises
 // LuaPanicError instead of ending the process, and an instruction-count hook
 // that stops a call running past the instruction limit with an error naming

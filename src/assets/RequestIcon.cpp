@@ -3,6 +3,21 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 
+namespace {
+
+// Drops `chain`, unlinking each link that nothing else holds before it goes,
+// so no link's destruction reaches the next.
+void ReleaseChain(std::shared_ptr<RequestIcon> chain) {
+    while (chain && chain.use_count() == 1) {
+        std::shared_ptr<RequestIcon> next = std::move(chain->m_next);
+        chain = std::move(next);
+    }
+}
+
+}  // namespace
+
+RequestIcon::~RequestIcon() { ReleaseChain(std::move(m_next)); }
+
 void RequestIcon::AddWaiting(const std::shared_ptr<RequestIcon>& request) {
     if (!request) return;
     request->m_next = m_next;
@@ -10,7 +25,7 @@ void RequestIcon::AddWaiting(const std::shared_ptr<RequestIcon>& request) {
 }
 
 void RequestIcon::Reset() {
-    m_next.reset();
+    ReleaseChain(std::move(m_next));
     asset.Reset();
     image = nullptr;
 }

@@ -17,6 +17,12 @@ public:
     RequestIcon(std::string iconName, engine::Ref<engine::Image> iconImage)
         : RequestItem(std::move(iconName), LoadingType::UIIcon), image(std::move(iconImage)) {}
 
+    RequestIcon(const RequestIcon&) = delete;
+    RequestIcon& operator=(const RequestIcon&) = delete;
+    // Frees the waiting chain one link at a time (a chain of thousands of rows
+    // must not be freed by recursion).
+    ~RequestIcon() override;
+
     std::shared_ptr<RequestIcon> m_next;  // the next request waiting for the same icon
     engine::Ref<engine::Image> image;     // the image that gets the sprite
 

@@ -372,6 +372,24 @@ TEST_F(EnginePrefs, SaveMakesTheFolderAndReportsAFailure) {
     EXPECT_EQ(Prefs::GetInt("x"), 1);  // kept in memory
 }
 
+TEST_F(EnginePrefs, AReadOnlyFileIsReadAndKeptAsItIs) {
+    const std::string text = R"({"old": {"int": 1}})";
+    WriteFile(text);
+    std::filesystem::permissions(dir.File("prefs.json"), std::filesystem::perms::owner_read);
+    EXPECT_EQ(Prefs::GetInt("old"), 1);
+    Prefs::SetInt("new", 2);
+    EXPECT_FALSE(Prefs::Save());
+    EXPECT_EQ(Log::CountCaptured(LogType::Error, "is read-only and is kept as it is"), 1);
+    std::ifstream in(dir.File("prefs.json"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), text);
+    EXPECT_EQ(Prefs::GetInt("new"), 2);  // kept in memory
+    // Once the player makes it writable again, the next save goes through.
+    std::filesystem::permissions(dir.File("prefs.json"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_TRUE(Prefs::Save());
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("new"), 2);
+}
+
 TEST_F(EnginePrefs, ChangesAreWrittenOnceAtTheEndOfTheirFrame) {
     const auto fileText = [&] {
         std::ifstream in(dir.File("prefs.json"), std::ios::binary);

@@ -187,7 +187,7 @@ protected:
         ASSERT_NE(L, nullptr);
         luaL_openlibs(L);
     }
-    void TearDown() override { lua_close(L); }
+    void TearDown() override { native::CloseScriptState(L); }
 
     // Loads `code` and calls the global `function` as one run of the scripts;
     // the empty text when it returned, else its error.
@@ -264,4 +264,36 @@ TEST_F(GuardedState, EachRunHasItsOwnCount) {
     lua_setglobal(L, "nested");
     EXPECT_NE(Call("function outer() work() nested() end", "outer").find("script stopped"), std::string::npos);
     EXPECT_EQ(Call("", "work"), "");
+}
+
+TEST_F(GuardedState, AStateHoldsNoMoreThanItsMemoryLimit) {
+    EXPECT_EQ(native::ScriptMemoryLimit(), native::kDefaultScriptMemoryLimit);
+    EXPECT_EQ(native::kDefaultScriptMemoryLimit, std::size_t{256} << 20);
+    native::SetScriptMemoryLimit(std::size_t{8} << 20);
+    lua_State* small = native::NewScriptState();
+    ASSERT_NE(small, nullptr);
+    luaL_openlibs(small);
+    const std::string code = "function grow() big = string.rep('x', 64 * 1024 * 1024) end "
+                             "function fine() small = string.rep('y', 1000) end";
+    ASSERT_EQ(luaL_loadbuffer(small, code.data(), code.size(), "=bounded"), 0);
+    ASSERT_EQ(native::ProtectedCall(small, 0, 0, 0), 0);
+    for (int round = 0; round < 2; ++round) {
+        lua_getglobal(small, "grow");
+        ASSERT_EQ(native::ProtectedCall(small, 0, 0, 0), LUA_ERRMEM) << round;
+        EXPECT_STREQ(lua_tostring(small, -1), "not enough memory");
+        lua_pop(small, 1);
+        // The state goes on once the refused block is gone.
+        lua_getglobal(small, "fine");
+        EXPECT_EQ(native::ProtectedCall(small, 0, 0, 0), 0) << round;
+        lua_getglobal(small, "small");
+        EXPECT_EQ(lua_objlen(small, -1), 1000u);
+        lua_pop(small, 1);
+    }
+    native::CloseScriptState(small);
+    int refusals = 0;
+    for (const auto& [type, text] : g_logLines)
+        if (type == native::kHostLogError && text.find("script memory limit of 8388608 bytes reached") == 0) ++refusals;
+    EXPECT_GE(refusals, 1);
+    // The state made before the change keeps its own limit.
+    EXPECT_EQ(Call("function medium() m = string.rep('z', 16 * 1024 * 1024) end", "medium"), "");
 }

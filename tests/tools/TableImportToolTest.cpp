@@ -131,7 +131,23 @@ TEST_F(TableImportTool, WarningsNameTheirCellAndTheSheetStillGetsItsAsset) {
         int rows;          // rows of the asset
     };
     const std::string donate = "m_ID\tm_Group\tm_Prob\tm_GetDonate\tm_PriceUnit\tm_Price\n";
+    // The item grade (column 9) of the sample's first item row set to 9, which no grade is.
+    std::string item;
+    {
+        std::string sheet;
+        EXPECT_TRUE(TableImport::ReadFile(fs::path(TZ_SOURCE_DIR) / "content/sample/tables/Item.tsv", sheet));
+        std::istringstream lines(sheet);
+        std::string caption, row;
+        while (std::getline(lines, caption) && caption.rfind("m_ID", 0) != 0) {}
+        std::getline(lines, row);
+        std::size_t at = 0;
+        for (int tab = 0; tab < 8; ++tab) at = row.find('\t', at) + 1;
+        row.replace(at, row.find('\t', at) - at, "9");
+        item = "#version\t1\n" + caption + "\n" + row + "\n";
+    }
     const Case cases[] = {
+        {"an item grade without a name", "Item.tsv", item,
+         "檔名:Item.tsv 表格:ItemQueryTable 第3列 第9行  enumeration value 9 is not named", 1},
         {"an enumeration value without a name", "GuildDonate.tsv",
          donate + "1\t1\t60\t10\t1\t1000\n2\t1\t30\t25\t99\t2500\n",
          "檔名:GuildDonate.tsv 表格:GuildDonateQueryTable 第3列 第5行  enumeration value 99 is not named", 2},

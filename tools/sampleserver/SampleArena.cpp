@@ -3,6 +3,7 @@
 #include <string>
 
 #include "SampleProtocol.h"
+#include "SampleWords.h"
 
 namespace sampleserver {
 
@@ -63,7 +64,7 @@ void AppendHero(SampleArena::Values& v, int hero) {
 // The heroes of a side: the own side 1001..1004, another player's the four after it.
 int FirstHero(int player, int self) { return player == self ? 1001 : 1005; }
 
-std::string ListName(int id) { return "Rival" + std::to_string(id - SampleArena::kListFirst + 1); }
+std::string ListName(int id) { return SampleWords::Name("Rival" + std::to_string(id - SampleArena::kListFirst + 1)); }
 
 int ListIndex(int id) { return id - SampleArena::kListFirst; }
 bool Listed(int id) { return ListIndex(id) >= 0 && ListIndex(id) < SampleArena::kListPlayers; }
@@ -71,7 +72,7 @@ bool Listed(int id) { return ListIndex(id) >= 0 && ListIndex(id) < SampleArena::
 native::WireMessage Ranking(int type, int total, int index, int id, const std::string& name, int points, int change,
                             int ranking, int wins, int losses, int streak, int icon, int gender, int level) {
     return {kPvpRanking,
-            {Int(type), Int(total), Int(index), Int(id), WireValue::String(name), WireValue::String(""), Int(points),
+            {Int(type), Int(total), Int(index), Int(id), WireValue::String(name), WireValue::String(SampleWords::Guild("")), Int(points),
              Int(change), Int(ranking), Int(5), Int(800), Int(0), Int(0), Int(wins), Int(losses), Int(streak),
              Int(icon), Int(gender), Int(level)}};
 }
@@ -162,7 +163,7 @@ SampleArena::Replies SampleArena::StartFight(const Player& player, State& state,
     }
     const int listIndex = ListIndex(opponent);
     const bool known = Listed(opponent);
-    const std::string name = known ? ListName(opponent) : opponent == player.id ? player.name : "Rival";
+    const std::string name = known ? ListName(opponent) : opponent == player.id ? player.name : SampleWords::Name("Rival");
     const int points = known ? kListTopPoints - 50 * listIndex : state.points;
     state.pending = {kHistoryTime + 600 * (state.fights + 1), opponent, 0, duel, kFightRecordText};
     state.hasPending = true;
@@ -202,7 +203,7 @@ SampleArena::Replies SampleArena::History(const Player& player, State& state) co
     const int count = static_cast<int>(state.history.size());
     for (int index = 0; index < count; ++index) {
         const Fight& fight = state.history[static_cast<std::size_t>(index)];
-        const std::string rivalName = Listed(fight.opponent) ? ListName(fight.opponent) : "Rival";
+        const std::string rivalName = Listed(fight.opponent) ? ListName(fight.opponent) : SampleWords::Name("Rival");
         replies.push_back(HistoryPart(0, count, index,
                                       {Int(player.id), Int(fight.time), Int(state.points), Int(fight.pointChange),
                                        Int(kRanking), Int(-3), WireValue::String(fight.record)}));
@@ -240,7 +241,7 @@ SampleExpedition::Replies SampleExpedition::Data(const SampleArena::Player& play
     for (const auto& [hero, hp] : state.heroHp) replies.push_back(Flow(kExpeditionData, {kDataHeroHp, hero, hp}));
     for (int k = 1; k <= kStages; ++k) {
         replies.push_back(Flow(kExpeditionData, {kDataRival, k, kFirstRival + k - 1, 20 + k, k % 2, 1, 4000 + 100 * k},
-                               "Abyss Rival " + std::to_string(k)));
+                               SampleWords::Name("Abyss Rival " + std::to_string(k))));
         // A rival already beaten has no hit points left.
         const int hp = k - 1 <= state.nowLevel ? 0 : kRivalHp;
         for (int h = 1; h <= kHeroes; ++h)

@@ -8,6 +8,7 @@
 
 #include "SampleProtocol.h"
 #include "SampleSocial.h"
+#include "SampleWords.h"
 
 namespace sampleserver {
 
@@ -162,21 +163,21 @@ SampleGuild::~SampleGuild() = default;
 
 SampleGuild::SampleGuild() : m_war(std::make_unique<SampleGuildWar>()) {
     Guild dawn;
-    dawn.id = 301, dawn.name = "Dawn", dawn.level = 3, dawn.flag = 0x020102, dawn.cap = 26, dawn.members = 12;
+    dawn.id = 301, dawn.name = SampleWords::Guild("Dawn"), dawn.level = 3, dawn.flag = 0x020102, dawn.cap = 26, dawn.members = 12;
     dawn.force = 52000, dawn.rank = 2, dawn.createTime = 1'690'000'000, dawn.freeJoin = true;
-    dawn.leaderID = 9001, dawn.leaderName = "Aurora", dawn.recruit = "Everyone welcome", dawn.info = "Raid at nine";
+    dawn.leaderID = 9001, dawn.leaderName = SampleWords::Name("Aurora"), dawn.recruit = "Everyone welcome", dawn.info = "Raid at nine";
     Guild ember;
-    ember.id = 302, ember.name = "Ember", ember.level = 2, ember.flag = 0x030303, ember.cap = 24, ember.members = 24;
+    ember.id = 302, ember.name = SampleWords::Guild("Ember"), ember.level = 2, ember.flag = 0x030303, ember.cap = 24, ember.members = 24;
     ember.force = 61000, ember.rank = 1, ember.createTime = 1'680'000'000;
-    ember.leaderID = 9002, ember.leaderName = "Blaze", ember.recruit = "Level 30 and up";
+    ember.leaderID = 9002, ember.leaderName = SampleWords::Name("Blaze"), ember.recruit = "Level 30 and up";
     Guild frost;
-    frost.id = 303, frost.name = "Frost", frost.level = 5, frost.flag = 0x050401, frost.cap = 30, frost.members = 18;
+    frost.id = 303, frost.name = SampleWords::Guild("Frost"), frost.level = 5, frost.flag = 0x050401, frost.cap = 30, frost.members = 18;
     frost.force = 38000, frost.rank = 3, frost.createTime = 1'695'000'000;
-    frost.leaderID = 9003, frost.leaderName = "Crystal", frost.recruit = "Active players";
+    frost.leaderID = 9003, frost.leaderName = SampleWords::Name("Crystal"), frost.recruit = "Active players";
     Guild gale;
-    gale.id = 304, gale.name = "Gale", gale.level = 1, gale.cap = 22, gale.members = 3;
+    gale.id = 304, gale.name = SampleWords::Guild("Gale"), gale.level = 1, gale.cap = 22, gale.members = 3;
     gale.force = 9000, gale.rank = 4, gale.createTime = 1'699'000'000, gale.freeJoin = true;
-    gale.leaderID = 9004, gale.leaderName = "Drift", gale.recruit = "<b>Newcomers</b>";
+    gale.leaderID = 9004, gale.leaderName = SampleWords::Name("Drift"), gale.recruit = "<b>Newcomers</b>";
     m_guilds = {dawn, ember, frost, gale};
 }
 

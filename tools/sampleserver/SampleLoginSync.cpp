@@ -5,6 +5,7 @@
 
 #include "SampleProtocol.h"
 #include "SampleWorld.h"
+#include "SampleWords.h"
 
 namespace sampleserver {
 
@@ -80,7 +81,7 @@ WireMessage Hero(int owner, int k, const SampleLoginSync::HeroGrowth& g) {
 WireValue Player(int id, int level, int hearts = 0) {
     const int k = id % 12;
     return WireValue::Map({
-        Entry("ID", Int(id)),                      Entry("Name", Text("Friend" + std::to_string(id))),
+        Entry("ID", Int(id)),                      Entry("Name", Text(SampleWords::Name("Friend" + std::to_string(id)))),
         Entry("Level", Int(level)),                Entry("Icon", Int(id % 14)),
         Entry("Gender", Int(id % 2)),              Entry("FaceStyle", Int(1 + id % 3)),
         Entry("EyesColor", Int(1 + id % 2)),       Entry("HairStyle", Int(1 + id % 4)),
@@ -95,7 +96,7 @@ WireValue Player(int id, int level, int hearts = 0) {
         Entry("Hero2ID", Int(1001 + (k + 2) % 12)), Entry("Hero2Lv", Int(level)), Entry("Hero2Star", Int(2)),
         Entry("Hero3ID", Int(1001 + (k + 3) % 12)), Entry("Hero3Lv", Int(level)), Entry("Hero3Star", Int(2)),
         Entry("Hero4ID", Int(1001 + (k + 4) % 12)), Entry("Hero4Lv", Int(level)), Entry("Hero4Star", Int(2)),
-        Entry("FamilyID", Int(0)),                 Entry("FamilyName", Text("")),
+        Entry("FamilyID", Int(0)),                 Entry("FamilyName", Text(SampleWords::Guild(""))),
         Entry("FamilyIcon", Int(0)),               Entry("LastGreetTime", Int(0)),
         Entry("RankTowerLevel", Int(1 + id % 4)),  Entry("RankTowerRank", Int(0)),
     });
@@ -108,7 +109,7 @@ WireMessage Mail(int m) {
     const int box = kBoxes[m % std::size(kBoxes)];
     const bool item = box != 0 && m % 2 == 1;
     return {kMail,
-            {Int(m), Int(2000 + m % 20), Text(box == 0 ? "Friend" + std::to_string(2000 + m % 20) : "Keeper"), Int(20),
+            {Int(m), Int(2000 + m % 20), Text(SampleWords::Name(box == 0 ? "Friend" + std::to_string(2000 + m % 20) : "Keeper")), Int(20),
              Int(1), Int(3), Int(box), Int(box), Text("Mail number " + std::to_string(m)), Int(m % 3 == 0 ? 1 : 0),
              Int(item ? 0 : -1), Int(item ? 24001 : 0), Int(item ? 2 : 0), Int(1700000000 + m)}};
 }

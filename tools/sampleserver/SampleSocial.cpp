@@ -5,6 +5,7 @@
 
 #include "SampleLoginSync.h"
 #include "SampleProtocol.h"
+#include "SampleWords.h"
 
 namespace sampleserver {
 
@@ -95,7 +96,7 @@ SampleSocial::Replies SampleSocial::RequestMail(Mailbox& mail, int box) {
     Replies replies;
     Speaker keeper;
     keeper.id = 9001;
-    keeper.name = "Keeper";
+    keeper.name = SampleWords::Name("Keeper");
     for (int k = 1; k <= kOlderMails && static_cast<int>(replies.size()) < kMailPage; ++k) {
         const int id = OlderId(box, k);
         auto it = mail.mails.find(id);

@@ -2,6 +2,7 @@
 //
 //   sampleserver [--login-port N] [--world-port N] [--port-file FILE]
 //                [--ticket-file FILE] [--character-file FILE] [--control-stdin] [--verbose]
+//                [--tagged-names]
 //                [--patch-dir DIR [--http-port N]]
 //
 // Prints "login <port>" and "world <port>" on standard output once it
@@ -16,6 +17,8 @@
 // already there, so a server started again lets its clients back in. With
 // --character-file it keeps the characters made on it in FILE, so a server
 // started again knows them (a second run of the client logs straight in).
+// With --tagged-names the other players' names and guild names it gives
+// carry rich-text tags and format items (SampleWords).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +26,7 @@
 
 #include "PatchHttpServer.h"
 #include "SampleServer.h"
+#include "SampleWords.h"
 #include "engine/AtomicFile.h"
 
 namespace {
@@ -55,6 +59,7 @@ int main(int argc, char** argv) {
         if (a == "--character-file" && hasValue) { options.characterFile = argv[++i]; continue; }
         if (a == "--control-stdin") { options.controlStdin = true; continue; }
         if (a == "--verbose") { options.verbose = true; continue; }
+        if (a == "--tagged-names") { sampleserver::SampleWords::SetTagged(true); continue; }
         if (a == "--patch-dir" && hasValue) { patchDir = argv[++i]; continue; }
         if (a == "--http-port" && hasValue && ParsePort(argv[i + 1], httpPort)) { ++i; continue; }
         std::fprintf(stderr, "sampleserver: bad argument %s\n", a.c_str());

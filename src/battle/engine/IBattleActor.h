@@ -51,6 +51,15 @@ public:
     virtual void AnimatorInterrupt() {}
     // The model animates also off screen.
     virtual void SetAnimateAlways() = 0;
+    // Whether the actor has its model, and the model's dummy point of a name
+    // (none without a model or such a point).
+    virtual bool HasModel() { return false; }
+    virtual engine::Transform* GetDummyByName(std::string_view name) {
+        (void)name;
+        return nullptr;
+    }
+    // Lets the model's slow-motion animation event slow the battle time.
+    virtual void SetSlowMotion(bool on) { (void)on; }
 
     virtual void SetStandDummy(engine::Transform* point) = 0;
     virtual void SetExitDummy(engine::Transform* point) = 0;

@@ -36,6 +36,8 @@ public:
     virtual IBattleActionBar* ActionBar() = 0;
     virtual void SetCutsceneUI(bool visible, bool useSkipIcon) = 0;
     virtual void SetAllHIDVisible(bool visible) = 0;
+    // One combatant's overhead bar.
+    virtual void SetHIDVisible(int uid, bool visible) { (void)uid, (void)visible; }
     // Resets the skill damage counter to 0 and shows it.
     virtual void ClearSkillDamage() = 0;
     // Adds a unique skill's shown hit to the counter and shows the sum.

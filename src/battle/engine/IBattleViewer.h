@@ -12,6 +12,7 @@
 #include "battle/engine/BattleTypes.h"
 #include "battle/engine/IBattleActor.h"
 #include "battle/rules/ITurnBattleViewer.h"
+#include "engine/Quaternion.h"
 #include "engine/Vector3.h"
 
 class SHUDTextData;
@@ -85,6 +86,28 @@ public:
     // the leader ability's display: shown by the battle HUD when there is one.
     virtual void SetSkillUiShow(const SpellQueryRow* spell, bool isEnemy) { (void)spell, (void)isEnemy; }
     virtual void SetAbilitySkillUIShow(const SpellQueryRow* spell) { (void)spell; }
+    // Effects through the effect manager, their instance id (0 when not
+    // shown): at a place for a time, and flying from a start to an end (the
+    // travel value handed to its flight); the sound of a shown effect.
+    virtual int AddEffect(std::string_view name, const engine::Vector3& position, const engine::Quaternion& rotation,
+                          float existTime, bool isLoop) {
+        (void)name, (void)position, (void)rotation, (void)existTime, (void)isLoop;
+        return 0;
+    }
+    virtual int AddFlyEffect(std::string_view name, const engine::Vector3& start, const engine::Vector3& end,
+                             float travel, const engine::Quaternion& rotation) {
+        (void)name, (void)start, (void)end, (void)travel, (void)rotation;
+        return 0;
+    }
+    virtual void PlayEffectSound(int instanceID) { (void)instanceID; }
+    // The fly point of a shot (none before set-up).
+    virtual engine::Transform* FlyDummy() const { return nullptr; }
+    // Every actor with all its parts on a render layer.
+    virtual void SetAllActorLayer(std::string_view layerName) { (void)layerName; }
+    // The one screen effect of the current attack on the HUD: shown for a
+    // time (replacing the one shown), and removed.
+    virtual void AddUIEffect(std::string_view effectName, float existTime) { (void)effectName, (void)existTime; }
+    virtual void RemoveNowUIEffect() {}
     // Hides (or shows again) the images of the view's free-camera stick.
     virtual void HideJoyStickImage(bool hide) { (void)hide; }
 };

@@ -163,6 +163,16 @@ void TrunBattleActor::SetAnimateAlways() {
         m_ActorModelData->m_Animator->cullingMode = engine::AnimatorCullingMode::AlwaysAnimate;
 }
 
+bool TrunBattleActor::HasModel() { return static_cast<bool>(m_ActorModelData); }
+
+engine::Transform* TrunBattleActor::GetDummyByName(std::string_view name) {
+    return m_ActorModelData ? m_ActorModelData->GetDummyByName(name) : nullptr;
+}
+
+void TrunBattleActor::SetSlowMotion(bool on) {
+    if (m_ActorModelData) m_ActorModelData->SetSlowMotion(on);
+}
+
 void TrunBattleActor::SetStandDummy(engine::Transform* point) {
     m_StandDummy = point;
     m_AttackDummy = point != nullptr && point->childCount() > 0 ? point->GetChild(0) : engine::Ref<engine::Transform>();

@@ -82,6 +82,9 @@ public:
     // The model's animator interrupt (nothing without a model).
     void AnimatorInterrupt() override;
     void SetAnimateAlways() override;
+    bool HasModel() override;
+    engine::Transform* GetDummyByName(std::string_view name) override;
+    void SetSlowMotion(bool on) override;
     void SetStandDummy(engine::Transform* point) override;
     void SetExitDummy(engine::Transform* point) override { m_ExitDummy = point; }
     void SetSourceRot(const engine::Quaternion& rotation) override;

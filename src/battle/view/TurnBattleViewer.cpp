@@ -266,6 +266,20 @@ int TurnBattleViewer::AddEffectOnDummy(std::string_view name, engine::Transform*
     return EffectManager::instance()->AddEffectOnDummy(name, dummy, existTime, isLoop, cutSceneLayer, keepRotate);
 }
 
+int TurnBattleViewer::AddEffect(std::string_view name, const engine::Vector3& position,
+                                const engine::Quaternion& rotation, float existTime, bool isLoop) {
+    return EffectManager::instance()->AddEffect(name, position, rotation, existTime, isLoop);
+}
+
+int TurnBattleViewer::AddFlyEffect(std::string_view name, const engine::Vector3& start, const engine::Vector3& end,
+                                   float travel, const engine::Quaternion& rotation) {
+    return EffectManager::instance()->AddFlyEffect(name, start, end, travel, rotation);
+}
+
+void TurnBattleViewer::PlayEffectSound(int instanceID) {
+    if (instanceID != 0 && EffectManager::IsValid()) EffectManager::instance()->PlayEffectSound(instanceID);
+}
+
 void TurnBattleViewer::SetCutsceneBattleState(bool inBattle) { CutsceneController::SetIsBattleState(inBattle); }
 
 bool TurnBattleViewer::IsCutscenePlaying() { return CutsceneController::IsPlaying(); }

@@ -75,6 +75,11 @@ public:
     void StopVoice() override;
     int AddEffectOnDummy(std::string_view name, engine::Transform* dummy, float existTime, bool isLoop,
                          bool cutSceneLayer, bool keepRotate) override;
+    int AddEffect(std::string_view name, const engine::Vector3& position, const engine::Quaternion& rotation,
+                  float existTime, bool isLoop) override;
+    int AddFlyEffect(std::string_view name, const engine::Vector3& start, const engine::Vector3& end, float travel,
+                     const engine::Quaternion& rotation) override;
+    void PlayEffectSound(int instanceID) override;
     // Through UniSkillViewer (false without one).
     bool StageUniqueSkill(BattleAttrData* attack, const std::vector<BattleAttrData*>& targets,
                           const SpellQueryRow* spell) override;
@@ -93,18 +98,18 @@ public:
         return team == eBBTT_AwayTeam ? AWAY_TEAM_FOV : HOME_TEAM_FOV;
     }
     std::vector<TrunBattleActor*> BattleActorList(EBattleTeamType team);
-    void SetAllActorLayer(std::string_view layerName);
+    void SetAllActorLayer(std::string_view layerName) override;
     void SetForceKinematic(EBattleTeamType team);
     bool AllInIdle();
     void RemoveUniqueEffectByActor(TrunBattleActor* actor);
     void AddDeadEffect(BattleAttrData* attr);
-    void AddUIEffect(std::string_view effectName, float existTime);
-    void RemoveNowUIEffect();
+    void AddUIEffect(std::string_view effectName, float existTime) override;
+    void RemoveNowUIEffect() override;
     void ShowHUDText(const std::shared_ptr<SHUDTextData>& data);
     void PopHUDText();
     void DelayPopHUD();
 
-    engine::Transform* FlyDummy() const { return m_FlyDummy.get(); }
+    engine::Transform* FlyDummy() const override { return m_FlyDummy.get(); }
     HUDText* HudText() const { return m_HudText.get(); }
     TurnUniqueSkillControler* UniSkillViewer() const { return m_UniSkillViewer.get(); }
     // The free-camera stick, made at set-up (none before).

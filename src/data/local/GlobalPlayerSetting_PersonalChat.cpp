@@ -62,6 +62,9 @@ std::string UnescapeField(std::string_view text) {
 
 constexpr int kSecondsPerDay = 86400;
 constexpr int kChatKeepDays = 29;
+// The most lines of one partner a save writes (the newest), so that a flood
+// of lines cannot grow the saved text without bound.
+constexpr std::size_t kSavedChatLinesPerPartner = 200;
 
 }  // namespace
 
@@ -94,10 +97,18 @@ void GlobalPlayerSetting::SavePersonalChat() {
     std::shared_ptr<CharData> me = CharacterManager::GetCharData();
     const int64_t now = me ? me->CurrentServerTime() : 0;
     std::string text = kEscapedChat;
+    std::vector<const PersonalChatData*> saved;
     for (const auto& [partner, list] : m_OneByOne) {
+        saved.clear();
         for (const std::shared_ptr<PersonalChatData>& r : list) {
-            if (!r) continue;
+            if (!r || r->m_MailStatu == 0) continue;
             if ((now - static_cast<int64_t>(r->m_SendTime)) / kSecondsPerDay > kChatKeepDays) continue;
+            saved.push_back(r.get());
+        }
+        // Of a partner's lines only the newest are kept.
+        const std::size_t from = saved.size() > kSavedChatLinesPerPartner ? saved.size() - kSavedChatLinesPerPartner : 0;
+        for (std::size_t k = from; k < saved.size(); ++k) {
+            const PersonalChatData* r = saved[k];
             text += '#';
             text += std::to_string(partner) + '|' + EscapeField(r->m_TargetName) + '|' + std::to_string(r->m_TargetLv) +
                     '|' + std::to_string(r->m_TargetGender) + '|' + std::to_string(r->m_TargetIcon) + '|' +

@@ -7,11 +7,27 @@ int MessageDB::GetMailNum(EMailType mailType) const {
     return box != nullptr ? static_cast<int>(box->size()) : 0;
 }
 
+MessageDB::IdIndex& MessageDB::IndexOf(EMailType mailType, const MailList& box) const {
+    IdIndex& index = m_Index[static_cast<int>(mailType)];
+    if (index.size() != box.size()) {
+        index.clear();
+        index.reserve(box.size());
+        for (std::size_t i = 0; i < box.size(); ++i) index.emplace(box[i]->m_MailID, i);  // the first place stays
+    }
+    return index;
+}
+
 int MessageDB::GetMailDataIndex(EMailType mailType, int mailID) const {
     const MailList* box = m_MailDatas.get(mailType);
     if (box == nullptr) return -1;
-    for (std::size_t i = 0; i < box->size(); ++i)
-        if ((*box)[i]->m_MailID == mailID) return static_cast<int>(i);
+    for (int pass = 0; pass < 2; ++pass) {
+        const IdIndex& index = IndexOf(mailType, *box);
+        const auto it = index.find(mailID);
+        if (it == index.end()) return -1;
+        if (it->second < box->size() && (*box)[it->second]->m_MailID == mailID) return static_cast<int>(it->second);
+        // The box was reordered from outside: index it again.
+        m_Index.erase(static_cast<int>(mailType));
+    }
     return -1;
 }
 
@@ -25,29 +41,32 @@ MessageDB::MailList* MessageDB::GetMailListBySort(EMailType mailType) {
     if (box == nullptr) return nullptr;
     std::stable_sort(box->begin(), box->end(),
                      [](const auto& a, const auto& b) { return a->m_MailID > b->m_MailID; });
+    m_Index.erase(static_cast<int>(mailType));
     return box;
 }
 
 bool MessageDB::AddMailData(EMailType mailType, std::shared_ptr<MailData> mail) {
     if (mail == nullptr) return true;
     MailList& box = m_MailDatas[mailType];
-    for (std::shared_ptr<MailData>& held : box) {
-        if (held->m_MailID == mail->m_MailID) {
-            held = std::move(mail);
-            return true;
-        }
+    const int at = GetMailDataIndex(mailType, mail->m_MailID);
+    if (at >= 0) {
+        box[static_cast<std::size_t>(at)] = std::move(mail);
+        return true;
     }
+    // The look-up left the index matching the box.
+    const int id = mail->m_MailID;
     box.push_back(std::move(mail));
+    IndexOf(mailType, box).emplace(id, box.size() - 1);
     return true;
 }
 
 bool MessageDB::RemoveMailData(int mailID) {
     for (auto& [type, box] : m_MailDatas) {
-        const auto it = std::find_if(box.begin(), box.end(), [&](const auto& mail) { return mail->m_MailID == mailID; });
-        if (it != box.end()) {
-            box.erase(it);
-            return true;
-        }
+        const int at = GetMailDataIndex(type, mailID);
+        if (at < 0) continue;
+        box.erase(box.begin() + at);
+        m_Index.erase(static_cast<int>(type));
+        return true;
     }
     return false;
 }
@@ -55,14 +74,57 @@ bool MessageDB::RemoveMailData(int mailID) {
 bool MessageDB::ChangeMailType(int mailID, EMailType targetType) {
     for (auto& [type, box] : m_MailDatas) {
         if (type == targetType) continue;
-        const auto it = std::find_if(box.begin(), box.end(), [&](const auto& mail) { return mail->m_MailID == mailID; });
-        if (it == box.end()) continue;
-        std::shared_ptr<MailData> mail = *it;
-        box.erase(it);
+        const int at = GetMailDataIndex(type, mailID);
+        if (at < 0) continue;
+        std::shared_ptr<MailData> mail = box[static_cast<std::size_t>(at)];
+        box.erase(box.begin() + at);
+        m_Index.erase(static_cast<int>(type));
         AddMailData(targetType, std::move(mail));
         return true;
     }
     return false;
+}
+
+MessageDB::MailList MessageDB::TakeMails(const std::vector<int>& mailIDs, std::optional<EMailType> skip) {
+    // How many of the ids name each id, then those first places, box by box
+    // in box order, as the calls one by one would find them.
+    std::unordered_map<int, std::size_t> wanted;
+    for (int id : mailIDs) ++wanted[id];
+    std::unordered_map<int, MailList> taken;
+    for (auto& [type, box] : m_MailDatas) {
+        if (skip && type == *skip) continue;
+        MailList kept;
+        kept.reserve(box.size());
+        bool any = false;
+        for (std::shared_ptr<MailData>& mail : box) {
+            const auto it = wanted.find(mail->m_MailID);
+            if (it != wanted.end() && it->second > 0) {
+                --it->second;
+                taken[mail->m_MailID].push_back(std::move(mail));
+                any = true;
+            } else {
+                kept.push_back(std::move(mail));
+            }
+        }
+        box.swap(kept);
+        if (any) m_Index.erase(static_cast<int>(type));
+    }
+    MailList out;
+    out.reserve(mailIDs.size());
+    std::unordered_map<int, std::size_t> next;
+    for (int id : mailIDs) {
+        const auto it = taken.find(id);
+        std::size_t& k = next[id];
+        out.push_back(it != taken.end() && k < it->second.size() ? it->second[k++] : nullptr);
+    }
+    return out;
+}
+
+void MessageDB::RemoveMailDatas(const std::vector<int>& mailIDs) { TakeMails(mailIDs, std::nullopt); }
+
+void MessageDB::ChangeMailTypes(const std::vector<int>& mailIDs, EMailType targetType) {
+    for (std::shared_ptr<MailData>& mail : TakeMails(mailIDs, targetType))
+        if (mail) AddMailData(targetType, std::move(mail));
 }
 
 MessageDB::MailList MessageDB::GetFriendMailDatasBySenderID(int friendID) const {

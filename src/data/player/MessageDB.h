@@ -1,6 +1,9 @@
 #pragma once
 // The mail boxes, and the result of a mail action while the server reports it.
+#include <cstddef>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "data/player/MailData.h"
@@ -46,6 +49,10 @@ public:
     // to the target box; true when one was moved. The mail's current box
     // field is not changed here.
     bool ChangeMailType(int mailID, EMailType targetType);
+    // The same for each id in turn (RemoveMailData, ChangeMailType), in one
+    // pass over the boxes: the boxes end as the calls one by one leave them.
+    void RemoveMailDatas(const std::vector<int>& mailIDs);
+    void ChangeMailTypes(const std::vector<int>& mailIDs, EMailType targetType);
 
     // Friend mails of a sender, in box order.
     MailList GetFriendMailDatasBySenderID(int friendID) const;
@@ -58,5 +65,15 @@ public:
     ActionResultData TempResultData;
 
 private:
+    // Where each id stands in its box (its first place), kept by the filing
+    // functions; a box whose size no longer matches its index (changed
+    // through MailDataDic) is indexed again on its next look-up.
+    using IdIndex = std::unordered_map<int, std::size_t>;
+    IdIndex& IndexOf(EMailType mailType, const MailList& box) const;
+    // Takes the mails of the ids, each id's first mail still held in a box
+    // other than `skip`, in the order of the ids (null where none is left).
+    MailList TakeMails(const std::vector<int>& mailIDs, std::optional<EMailType> skip);
+
     engine::OrderedMap<EMailType, MailList> m_MailDatas;
+    mutable std::unordered_map<int, IdIndex> m_Index;
 };

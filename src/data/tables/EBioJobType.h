@@ -2,6 +2,8 @@
 // Job of a creature.
 #include <cstdint>
 
+#include "engine/EnumNames.h"
+
 enum EBioJobType : std::int32_t {
     eBJT_None = 0,
     eBJT_Defense = 1,
@@ -10,3 +12,5 @@ enum EBioJobType : std::int32_t {
     eBJT_Heal = 4,
     eBJT_Max = 5,
 };
+
+TZ_ENUM_NAMES(EBioJobType, eBJT_None, eBJT_Defense, eBJT_Melee, eBJT_Remote, eBJT_Heal, eBJT_Max)

@@ -2,6 +2,8 @@
 // Colour grade of an item.
 #include <cstdint>
 
+#include "engine/EnumNames.h"
+
 enum EItemColorType : std::int32_t {
     eICT_None = 0,
     eICT_White = 1,
@@ -12,3 +14,5 @@ enum EItemColorType : std::int32_t {
     eICT_Golden = 6,
     eICT_Max = 7,
 };
+
+TZ_ENUM_NAMES(EItemColorType, eICT_None, eICT_White, eICT_Green, eICT_Blue, eICT_Purple, eICT_Orange, eICT_Golden, eICT_Max)

@@ -128,12 +128,14 @@ template <class F>
 [[gnu::always_inline]] inline void ImportNumberCell(std::string_view cell, F& field) {
     static_assert(kNumberColumn<F>);
     if constexpr (std::is_enum_v<F>) {
+        // Every enumeration a table imports has its names registered, so no
+        // value it does not name goes in unreported.
+        static_assert(engine::NamedEnum<F>, "an enumeration column needs the names of its values");
         int v = 0;
         if (!QueryDataTool::ToInt(cell, v, false)) {
             ExcelParserDebugTool::LogError(" 欄位為空白或字串錯誤(Enum)");
-        } else if constexpr (engine::NamedEnum<F>) {
-            if (!EnumValueDefined(static_cast<F>(v)))
-                ExcelParserDebugTool::LogWarring(" enumeration value " + std::to_string(v) + " is not named");
+        } else if (!EnumValueDefined(static_cast<F>(v))) {
+            ExcelParserDebugTool::LogWarring(" enumeration value " + std::to_string(v) + " is not named");
         }
         field = static_cast<F>(v);
     } else if constexpr (std::is_same_v<F, float>) {

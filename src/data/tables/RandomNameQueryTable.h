@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/tables/IQueryTable.h"
+#include "engine/EnumNames.h"
 
 enum ERandomNameType : std::int32_t {
     eRN_None = 0,
@@ -14,6 +15,8 @@ enum ERandomNameType : std::int32_t {
     eRN_Start = 1,
     eRN_Max = 2,
 };
+// The parts' names (eRN_Start and eRN_Max are other names of their values).
+TZ_ENUM_NAMES(ERandomNameType, eRN_None, eRN_First, eRN_Last)
 
 class RandomNameQueryRow : public QueryRow {
 public:

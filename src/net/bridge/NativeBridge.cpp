@@ -73,6 +73,16 @@ void OpenScriptLibraries(lua_State* L) {
     SetGlobalNil(L, "dofile");
     SetGlobalNil(L, "loadfile");
 
+    // No script turns a function into bytecode: precompiled chunks are never loaded.
+    lua_pushliteral(L, LUA_STRLIBNAME);
+    lua_rawget(L, LUA_GLOBALSINDEX);
+    if (lua_istable(L, -1)) {
+        lua_pushliteral(L, "dump");
+        lua_pushnil(L);
+        lua_rawset(L, -3);
+    }
+    lua_settop(L, top);
+
     // os keeps its clock and date functions only.
     lua_pushliteral(L, LUA_OSLIBNAME);
     lua_rawget(L, LUA_GLOBALSINDEX);
@@ -216,6 +226,9 @@ bool NativeBridge::RegisterLuaCallback(ScriptTable& luaDict) {
 int NativeBridge::LoadLuaFromMemory(lua_State* L, const std::string& scriptName,
                                     const std::vector<std::uint8_t>* script) {
     if (script == nullptr || script->empty() || L == nullptr) return 0;
+    // Lua does not verify bytecode: the bundle's scripts run from source only.
+    if ((*script)[0] == static_cast<std::uint8_t>(LUA_SIGNATURE[0]))
+        throw LuaScriptException(scriptName + ": a precompiled chunk is refused (scripts load from source only)");
     int base = lua_gettop(L);
     lua_pushcfunction(L, native::TracebackHandler);
     std::string chunkName = "@" + scriptName;
@@ -239,7 +252,7 @@ void NativeBridge::LuaClose() {
         LOG::logE(std::string("DestroyLua failed: ") + e.what());
     }
     NativeBridgeState& s = BridgeStateOf();
-    if (s.L != nullptr) lua_close(s.L);
+    if (s.L != nullptr) native::CloseScriptState(s.L);
     s.L = nullptr;
     s.messageHandlerRef = LUA_NOREF;
 }

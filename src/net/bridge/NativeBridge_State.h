@@ -26,7 +26,7 @@ struct NativeBridgeState {
         // Nothing of the old world may hear from the closing state.
         native::set_native_netprocessing(nullptr);
         native::set_cpp_log_callback(nullptr);
-        lua_close(L);
+        native::CloseScriptState(L);
         L = nullptr;
         messageHandlerRef = LUA_NOREF;
     }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "core/LOG.h"
@@ -190,6 +191,14 @@ void CUpdateFriendInfo::OnFriendListUpdate(lua_State* L) {
     const int n = ListLength(L, eFLT_FriendData);
     if (n < 1) return;
     FriendDB* friends = Friends();
+    // One index of the friends' ids for the whole reply, and one redraw of
+    // an open friend screen after it, however many friends it brings.
+    std::unordered_set<int> known;
+    if (friends != nullptr)
+        if (const FriendDB::CardList* list = friends->FriendDataDict().get(eFTT_Friend))
+            for (const std::shared_ptr<FriendData>& held : *list)
+                if (held) known.insert(held->ID);
+    bool added = false;
     for (int i = 1; i <= n; ++i) {
         auto card = std::make_shared<FriendData>();
         if (!GetFriendData(L, *card, i, eFLT_FriendData)) continue;
@@ -198,16 +207,18 @@ void CUpdateFriendInfo::OnFriendListUpdate(lua_State* L) {
             continue;
         }
         if (friends == nullptr) continue;
-        if (friends->IsFriend(card->ID)) {
+        if (known.count(card->ID) != 0) {
             friends->UpdateFriendData(eFTT_Friend, card);
             continue;
         }
         if (friends->HasInvitation(card->ID)) friends->RemoveFriendData(eFTT_Apply, card->ID);
+        known.insert(card->ID);
         friends->AddFriendData(eFTT_Friend, card);
-        if (FriendScreenOpen()) Social().RefreshFriendData();
+        added = true;
     }
     if (!rl::HasScreenManager()) return;
     const bool open = FriendScreenOpen();
+    if (added && open) Social().RefreshFriendData();
     if (open) Social().UpdateContents(eFTT_Friend);
     if (greeting >= 1) {
         if (open) {

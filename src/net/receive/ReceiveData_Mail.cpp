@@ -12,6 +12,7 @@
 #include "data/player/MailData.h"
 #include "data/player/MessageDB.h"
 #include "data/player/PersonalChatData.h"
+#include "data/player/UtilParameter.h"
 #include "data/tables/ItemQueryTable.h"
 #include "data/tables/QueryDB.h"
 #include "data/tables/UtilTableText.h"
@@ -118,7 +119,18 @@ void ReceiveData::OnUpdateMail(lua_State* L) {
                                           static_cast<int>(type)));
         return;
     }
-    if (MessageDB* mails = Mail()) mails->AddMailData(type, mail);
+    if (MessageDB* mails = Mail()) {
+        // A box keeps at most its parameter's mails (86; the recycle box 87):
+        // a new mail beyond them is dropped and told.
+        const int most = Util::IntParameter(type == eMT_RecycleMail ? EParamIndex::e87_RecycleMailMax
+                                                                     : EParamIndex::e86_NormalMailMax);
+        if (most > 0 && mails->GetMailNum(type) >= most && mails->GetMailDataIndex(type, mail->m_MailID) < 0) {
+            engine::Log::Warning(engine::Format("OnUpdateMail: box {0} holds its {1} mails; mail {2} dropped",
+                                                static_cast<int>(type), most, mail->m_MailID));
+            return;
+        }
+        mails->AddMailData(type, mail);
+    }
     RefreshMailScreen(ERefresh::eER_Mail_Update);
 }
 
@@ -147,6 +159,9 @@ void ReceiveData::OnMailUpdateFinish(bool showNotice) {
     if (mails == nullptr) return;
     const MessageDB::ActionResultData result = mails->TempResultData;
     const EMailType box = result.m_MailType;
+    // Recycled and removed mails leave their boxes together after the walk,
+    // in one pass over the boxes.
+    std::vector<int> recycled, removed;
     for (int id : result.m_MailIDs) {
         std::shared_ptr<MailData> mail = mails->GetMailDataByTypeAndID(box, id);
         switch (result.m_ResultType) {
@@ -165,7 +180,7 @@ void ReceiveData::OnMailUpdateFinish(bool showNotice) {
                     mail->m_NowMailType = eMT_RecycleMail;
                     mail->m_MailTime = static_cast<int>(engine::Clock::UnixSecondsWhole());
                 }
-                mails->ChangeMailType(id, eMT_RecycleMail);
+                recycled.push_back(id);
                 break;
             case eMAR_Restore: {
                 EMailType home = eMT_Invalid;
@@ -179,7 +194,7 @@ void ReceiveData::OnMailUpdateFinish(bool showNotice) {
                 if (home != eMT_Invalid && home != eMT_RecycleMail) mails->ChangeMailType(id, home);
                 break;
             }
-            case eMAR_Removed: mails->RemoveMailData(id); break;
+            case eMAR_Removed: removed.push_back(id); break;
             case eMAR_GetFail: break;
             default:
                 // A result the client does not handle leaves that mail as it is.
@@ -188,6 +203,8 @@ void ReceiveData::OnMailUpdateFinish(bool showNotice) {
                 break;
         }
     }
+    if (!recycled.empty()) mails->ChangeMailTypes(recycled, eMT_RecycleMail);
+    if (!removed.empty()) mails->RemoveMailDatas(removed);
     if (!showNotice) return;
     const std::string title = Util::GetTextIndex(ETextIndex::eTI_3000_SystemTitle);
     switch (result.m_ResultType) {

@@ -18,6 +18,7 @@
 #include "net/bridge/NativeBridge.h"
 #include "net/bridge/ReconnectWorld.h"
 #include "ui/framework/MainUI.h"
+#include "ui/framework/UIText.h"
 #include "ui/framework/WindowCheck.h"
 #include "ui/framework/WindowTip.h"
 
@@ -66,7 +67,7 @@ void ShowTip(engine::Ref<engine::SceneObject> owner, engine::Ref<engine::RectTra
 void SetGuildInfoUI(const GuildData& guild, engine::Text* nameText, engine::Text* levelText, engine::Slider* slider,
                     engine::Text* percentText) {
     const int level = guild.Lv();
-    if (nameText != nullptr) nameText->SetText(guild.Name());
+    if (nameText != nullptr) nameText->SetText(TzUI::UIText::Plain(guild.Name()));
     if (levelText != nullptr) levelText->SetText(std::to_string(level));
     int maxLevel = level;
     if (const ParameterQueryTable* parameters = QueryDB::Parameter())

@@ -80,6 +80,30 @@ TEST(RequestBatches, IconRequestsOfOneNameWaitBehindOneItemAndAreServedTogether)
     EXPECT_EQ(first->sprite(), nullptr);
 }
 
+TEST(RequestBatches, AChainOfHundredsOfThousandsOfWaitingIconsIsFreedWithoutRecursion) {
+    constexpr int kRows = 300000;  // far past what a recursive free takes of the stack
+    {
+        AsyncRequestIcon icons;
+        for (int i = 0; i < kRows; ++i) icons.Add("item_10001", nullptr);
+        ASSERT_EQ(icons.RequestList().size(), 1u);
+        icons.Reset(0);  // by the reset
+        EXPECT_TRUE(icons.RequestList().empty());
+    }
+    {
+        AsyncRequestIcon icons;
+        for (int i = 0; i < kRows; ++i) icons.Add("item_10002", nullptr);
+    }  // by the batch going
+    // A link someone else still holds keeps its own tail.
+    auto head = std::make_shared<RequestIcon>("item_10003", nullptr);
+    auto kept = std::make_shared<RequestIcon>("item_10003", nullptr);
+    head->AddWaiting(kept);
+    kept->AddWaiting(std::make_shared<RequestIcon>("item_10003", nullptr));  // head, kept, its tail
+    head->Reset();
+    EXPECT_EQ(head->m_next, nullptr);
+    ASSERT_NE(kept->m_next, nullptr);
+    EXPECT_EQ(kept->m_next->m_next, nullptr);
+}
+
 TEST(RequestBatches, IconBatchResetsFromAnIndexAndEmptiesOnlyFromZero) {
     AsyncRequestIcon icons;
     for (const char* n : {"i0", "i1", "i2", "i3", "i4"}) icons.Add(n, nullptr);

@@ -103,7 +103,8 @@ TEST_F(BridgeStartup, OnlyTheNeededLibrariesAreOpen) {
         {"type(math.floor)", "function"},
         {"type(coroutine.create)", "function"},
         {"loadstring('return 40 + 2')()", "42"},
-        {"select(2, loadstring(string.dump(function() end)))", "precompiled chunks are not accepted"},
+        {"string.dump", "nil"},
+        {"select(2, loadstring('\\27Lua\\81'))", "precompiled chunks are not accepted"},
         {"load(function() return nil end) ~= nil", "true"},
     };
     for (const auto& c : cases) EXPECT_EQ(LuaGlobal(c.expr), c.value) << c.expr;
@@ -181,6 +182,37 @@ TEST_F(BridgeStartup, AFailingModuleFailsItsRequireOnly) {
     EXPECT_EQ(LuaGlobal("ok"), "false");
     EXPECT_NE(LuaGlobal("err").find("bad module"), std::string::npos);
     EXPECT_EQ(handedOver, 1);  // the failed module's entry was emptied: the loop skips it
+}
+
+TEST_F(BridgeStartup, APrecompiledScriptOrModuleIsRefusedByName) {
+    // Real bytecode, made by a plain state of its own.
+    std::string chunk;
+    {
+        lua_State* plain = luaL_newstate();
+        const std::string code = "ran = true";
+        ASSERT_EQ(luaL_loadbuffer(plain, code.data(), code.size(), "=plain"), 0);
+        lua_dump(plain, [](lua_State*, const void* p, size_t n, void* out) {
+            static_cast<std::string*>(out)->append(static_cast<const char*>(p), n);
+            return 0;
+        }, &chunk);
+        lua_close(plain);
+    }
+    ASSERT_EQ(chunk[0], '\x1b');
+    auto scripts = Scripts({{"a.lua", "ok, err = pcall(require, 'mod')"}, {"mod.lua", ""}, {"z.lua", ""},
+                            {"zz.lua", "function InitialNetwork() end"}});
+    scripts[1].second = std::vector<std::uint8_t>(chunk.begin(), chunk.end());
+    scripts[2].second = std::vector<std::uint8_t>(chunk.begin(), chunk.end());
+    try {
+        Start(std::move(scripts));
+        FAIL() << "the precompiled start-up script ran";
+    } catch (const LuaScriptException& e) {
+        EXPECT_EQ(std::string(e.what()), "z.lua: a precompiled chunk is refused (scripts load from source only)");
+    }
+    // The module's require failed with the same words; neither chunk ran.
+    EXPECT_EQ(LuaGlobal("ok"), "false");
+    EXPECT_NE(LuaGlobal("err").find("mod.lua: a precompiled chunk is refused"), std::string::npos) << LuaGlobal("err");
+    EXPECT_EQ(LuaGlobal("ran"), "nil");
+    EXPECT_EQ(handedOver, 0);
 }
 
 TEST_F(BridgeStartup, NoScriptsMeansNoHandOver) {

@@ -17,6 +17,9 @@ protected:
     void ExitTemplateMethod() override;
     void SetStateFlow() override;
     bool EnterNextState() override;
+    // Hit, fly and death.
+    void EnterEventNoteRegister() override { Subscribe(true, true, false); }
+    void ExitEventNoteUnRegister() override { Subscribe(false, true, false); }
 };
 
 }  // namespace TzTurnBattle

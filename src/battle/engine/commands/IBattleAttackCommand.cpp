@@ -31,10 +31,17 @@
 #include "data/player/BioHeroData.h"
 #include "data/tables/QueryDB.h"
 #include "data/tables/SpellQueryTable.h"
+#include "core/UtilScene.h"
+#include "engine/Layers.h"
 #include "engine/Log.h"
+#include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/text/Format.h"
+#include "engine/text/Numbers.h"
+#include "presentation/actors/IActor.h"
 #include "presentation/actors/IActorAnimState.h"
+#include "presentation/staging/cameras/CameraEventData.h"
+#include "presentation/staging/cameras/CameraManager.h"
 
 namespace TzTurnBattle {
 
@@ -86,28 +93,41 @@ EBattleTeamType IBattleAttackCommand::GetAttackTargetTeam() {
     return m_AttackTarget.front()->TeamType;
 }
 
-void IBattleAttackCommand::Subscribe(bool subscribe, bool withShots, bool withCutscene, bool withHit) {
-    (void)withShots;
+void IBattleAttackCommand::Subscribe(bool subscribe, bool withFly, bool withShots) {
     using RefComponent = engine::Ref<engine::Component>;
-    const EventNote::Message<std::shared_ptr<AttackDamgeData>> hit(this, &IBattleAttackCommand::Hit);
-    const EventNote::Message<RefComponent> dead(this, &IBattleAttackCommand::DeadEnd);
+    using C = IBattleAttackCommand;
+    const EventNote::Message<std::shared_ptr<AttackDamgeData>> hit(this, &C::Hit);
+    const EventNote::Message<engine::Ref<engine::Transform>> fly(this, &C::SF);
+    const EventNote::Message<engine::Ref<IActor>> effectStart(this, &C::SUS);
+    const EventNote::Message<engine::Ref<IActor>> effectEnd(this, &C::SUE);
+    const EventNote::Message<RefComponent> dead(this, &C::DeadEnd);
+    const EventNote::Message<> shoot(this, &C::SS);
     if (subscribe && !m_Subscribed) {
         m_Subscribed = true;
-        m_SubscribedHit = withHit;
-        m_SubscribedCutscene = withCutscene;
-        if (withHit) EventNote::Add(EventKeys::EVENT_BATTLE_HIT, hit);
+        m_SubscribedFly = withFly;
+        m_SubscribedShots = withShots;
+        EventNote::Add(EventKeys::EVENT_BATTLE_HIT, hit);
+        if (withFly) EventNote::Add(EventKeys::EVENT_BATTLE_SF, fly);
+        if (withShots) {
+            EventNote::Add(EventKeys::EVENT_UI_EFFECT_START, effectStart);
+            EventNote::Add(EventKeys::EVENT_UI_EFFECT_END, effectEnd);
+        }
         EventNote::Add(EventKeys::EVENT_BATTLE_DEAD, dead);
+        if (withShots) EventNote::Add(EventKeys::EVENT_BATTLE_SS, shoot);
     } else if (!subscribe && m_Subscribed) {
         m_Subscribed = false;
-        if (m_SubscribedHit) EventNote::Remove(EventKeys::EVENT_BATTLE_HIT, hit);
+        EventNote::Remove(EventKeys::EVENT_BATTLE_HIT, hit);
+        if (m_SubscribedFly) EventNote::Remove(EventKeys::EVENT_BATTLE_SF, fly);
+        if (m_SubscribedShots) {
+            EventNote::Remove(EventKeys::EVENT_UI_EFFECT_START, effectStart);
+            EventNote::Remove(EventKeys::EVENT_UI_EFFECT_END, effectEnd);
+        }
         EventNote::Remove(EventKeys::EVENT_BATTLE_DEAD, dead);
-        m_SubscribedHit = false;
+        if (m_SubscribedShots) EventNote::Remove(EventKeys::EVENT_BATTLE_SS, shoot);
+        m_SubscribedFly = false;
+        m_SubscribedShots = false;
     }
 }
-
-void IBattleAttackCommand::EnterEventNoteRegister() { Subscribe(true, false, false, true); }
-
-void IBattleAttackCommand::ExitEventNoteUnRegister() { Subscribe(false, false, false, true); }
 
 void IBattleAttackCommand::HandOn() {
     m_Finished = true;
@@ -294,6 +314,7 @@ bool IBattleAttackCommand::ExecuteStateAction(float deltaTime) {
             HandOn();
             return true;
         case State::eStandAttack: {
+            if (engine::Transform* fly = Viewer()->FlyDummy()) m_NowFlyPos = fly->position();
             const float ratio = m_NowCamMoveTimer / m_CamMoveTimer;
             m_NowCamMoveTimer += deltaTime;
             if (m_DamgeResult.m_NowTotalDamge >= 100 && ratio >= 1.0f && actor->NowState() == IActorAnimState::Idle)
@@ -363,16 +384,31 @@ void IBattleAttackCommand::EnterMoveToFight() {
 
 void IBattleAttackCommand::EnterNormalAttack() {
     IBattleActor* actor = AttackerActor();
+    // A critical hit among the results: the clip's slow motion plays, and
+    // the camera zooms in on the attacker.
+    actor->SetSlowMotion(m_SlowMotionReay);
     actor->SetNowState(IActorAnimState::Attack1);
     actor->SwitchAnState(IActorAnimState::Attack1);
+    if (m_SlowMotionReay) {
+        SZoomINData zoom;
+        zoom.m_ZoomInFov = CameraManager::GetZoomInFov(static_cast<int>(m_Attack->TeamType));
+        zoom.m_target = actor->ActorComponent()->transform();
+        EventNote::Invoke(EventKeys::EVENT_ZOOM_IN, zoom);
+    }
 }
 
 void IBattleAttackCommand::EnterStandAttack() {
-    EnterNormalAttack();
+    IBattleActor* actor = AttackerActor();
+    actor->SetNowState(IActorAnimState::Attack1);
+    actor->SwitchAnState(IActorAnimState::Attack1);
     m_NowCamMoveTimer = 0.0f;
+    if (engine::Transform* fly = Viewer()->FlyDummy()) fly->SetPosition(actor->ActorComponent()->transform()->position());
 }
 
-void IBattleAttackCommand::ProcessShooting() { m_NowCamMoveTimer = 0.0f; }
+void IBattleAttackCommand::ProcessShooting() {
+    m_NowCamMoveTimer = 0.0f;
+    if (engine::Transform* fly = Viewer()->FlyDummy()) fly->SetPosition(m_NowFlyPos);
+}
 
 void IBattleAttackCommand::EnterMoveBack() {
     IBattleActor* actor = AttackerActor();
@@ -473,9 +509,125 @@ void IBattleAttackCommand::Hit(std::shared_ptr<AttackDamgeData> damge) {
     HitProcess(*damge);
 }
 
+void IBattleAttackCommand::HitProcess(const AttackDamgeData& damge) {
+    HitEffectProcess(m_Attack->BioData ? std::string_view(m_Attack->BioData->HitEffect) : std::string_view(), "L04");
+    ActorHitProcess(damge);
+}
+
 void IBattleAttackCommand::ActorHitProcess(const AttackDamgeData& damge) {
     if (TurnBattleComputer::DoHitProcess(m_DamgeResult, &damge, m_Attack, m_AttackTarget, m_Spell))
         EventNote::Invoke(EventKeys::EVENT_CAMERA_SHAKE, m_DamgeResult.HasCirt ? 0 : 1);
+}
+
+bool IBattleAttackCommand::HitEffectProcess(std::string_view effectName, std::string_view dummyName) {
+    if (effectName.empty() || dummyName.empty()) return false;
+    IBattleViewer* viewer = Viewer();
+    for (BattleAttrData* target : m_AttackTarget) {
+        IBattleActor* actor = ActorOf(target);
+        engine::Transform* dummy = actor != nullptr ? actor->GetDummyByName(dummyName) : nullptr;
+        if (dummy == nullptr) continue;
+        viewer->PlayEffectSound(viewer->AddEffectOnDummy(effectName, dummy, 2.0f, false, false, true));
+    }
+    return true;
+}
+
+bool IBattleAttackCommand::Shoot2EffectProcess(std::string_view effectName) {
+    if (effectName.empty() || m_Shoot2IsShooted) return false;
+    m_Shoot2IsShooted = true;
+    if (engine::Transform* dummy = m_AttackInitData.m_DataBase->GetShoot2Dummy(GetAttackTargetTeam())) {
+        IBattleViewer* viewer = Viewer();
+        viewer->PlayEffectSound(viewer->AddEffect(effectName, dummy->position(), dummy->rotation(), 2.0f, false));
+    }
+    return true;
+}
+
+void IBattleAttackCommand::FaceTo(IBattleActor* actor, const engine::Vector3& point) {
+    engine::Transform* at = actor->ActorComponent()->transform();
+    engine::Vector3 look = point - at->position();
+    look.y = 0.0f;
+    if (look.SqrMagnitude() > 0.0f) at->SetRotation(engine::Quaternion::LookRotation(look));
+}
+
+void IBattleAttackCommand::SetActorLayer(IBattleActor* actor, std::string_view layerName) {
+    const int layer = engine::Layers::NameToLayer(layerName);
+    if (actor != nullptr && layer >= 0) Util::SetLayerRecursively(actor->ActorComponent()->gameObject(), layer);
+}
+
+void IBattleAttackCommand::SF(engine::Ref<engine::Transform> dummy) {
+    if (!dummy || !m_HasData || m_Finished || Viewer() == nullptr) return;
+    IBattleActor* actor = AttackerActor();
+    if (actor == nullptr) {
+        UDebug::LogFormat("Can't Get Actor:{0}", m_UID);
+        return;
+    }
+    IBattleViewer* viewer = Viewer();
+    auto fly = [&](std::string_view name, const engine::Vector3& start, const engine::Vector3& end, float travel) {
+        const engine::Vector3 look = end - start;
+        const engine::Quaternion rotation =
+            look.SqrMagnitude() > 0.0f ? engine::Quaternion::LookRotation(look) : engine::Quaternion::identity();
+        viewer->PlayEffectSound(viewer->AddFlyEffect(name, start, end, travel, rotation));
+        FaceTo(actor, end);
+    };
+    if (m_Spell != nullptr) {
+        const SpellQueryRow* row = m_Spell->SPellQueryData();
+        if (row != nullptr && !row->m_FlyEffect.empty()) {
+            float speed = 0.0f;
+            if (!engine::TryParseFloat(row->m_FlySpeed, speed)) speed = 0.0f;
+            engine::Transform* from = actor->GetDummyByName(row->m_FlyLoc);
+            const engine::Vector3 start = from != nullptr ? from->position() : actor->ActorComponent()->transform()->position();
+            for (BattleAttrData* target : m_AttackTarget) {
+                IBattleActor* targetActor = ActorOf(target);
+                engine::Transform* to = targetActor != nullptr ? targetActor->GetDummyByName(row->m_HitPos) : nullptr;
+                if (to == nullptr) continue;
+                const engine::Vector3 end = to->position();
+                fly(row->m_FlyEffect, start, end, speed * 0.01f * engine::Vector3::Distance(start, end));
+            }
+        }
+    } else if (m_Attack->BioData && !m_Attack->BioData->FlyEffectName.empty()) {
+        IBattleActor* first = m_AttackTarget.empty() ? nullptr : ActorOf(m_AttackTarget.front());
+        engine::Transform* l04 = first != nullptr ? first->GetDummyByName("L04") : nullptr;
+        if (l04 == nullptr) UDebug::Log("Model: No L04");
+        else fly(m_Attack->BioData->FlyEffectName, dummy->position(), l04->position(), m_TotalFlyTimer);
+    }
+    if (m_NowState == State::eStandAttack) EventNote::Invoke(EventKeys::EVENT_ZOOM_OUT, 1.0f);
+}
+
+void IBattleAttackCommand::SS() {
+    // Written where the captured log keeps it (the battle's debug log writes nothing).
+    if (m_Attack == nullptr) {
+        engine::Log::Warning("SS Attacker NULL");
+        return;
+    }
+    if (!m_HasData || m_Finished || Viewer() == nullptr) return;
+    IBattleActor* actor = AttackerActor();
+    if (actor == nullptr || !actor->HasModel()) {
+        UDebug::LogFormat("View Can't Get{0}", m_UID);
+        return;
+    }
+    const SpellQueryRow* row = m_Spell != nullptr ? m_Spell->SPellQueryData() : nullptr;
+    if (row == nullptr || row->m_ShootEffect1.empty()) return;
+    engine::Transform* at = actor->ActorComponent()->transform();
+    engine::Transform* l11 = actor->GetDummyByName("L11");
+    IBattleViewer* viewer = Viewer();
+    viewer->PlayEffectSound(
+        viewer->AddEffect(row->m_ShootEffect1, l11 != nullptr ? l11->position() : at->position(), at->rotation(), 5.0f, false));
+}
+
+void IBattleAttackCommand::SUS(engine::Ref<IActor> actor) {
+    if (!m_HasData || m_Finished || Viewer() == nullptr) return;
+    const SpellQueryRow* row = m_Spell != nullptr ? m_Spell->SPellQueryData() : nullptr;
+    if (row != nullptr && !row->m_SpellUIIcon.empty()) {
+        Viewer()->AddUIEffect(row->m_SpellUIIcon, 2.0f);
+        return;
+    }
+    // Written where the captured log keeps it (the battle's debug log writes nothing).
+    engine::Log::Warning(std::string(actor ? actor->name() : std::string_view()) + " Spell " +
+                         std::to_string(row != nullptr ? row->m_ID : 0) + " UI Effect Name Is Empty");
+}
+
+void IBattleAttackCommand::SUE(engine::Ref<IActor>) {
+    if (!m_HasData || m_Finished) return;
+    if (IBattleViewer* viewer = Viewer()) viewer->RemoveNowUIEffect();
 }
 
 void IBattleAttackCommand::DeadEnd(engine::Ref<engine::Component> actor) {
@@ -538,6 +690,7 @@ BattleCommandResultData IBattleAttackCommand::Exit() {
             TriggerEndAction();
             break;
         case eEACT_Normal:
+            if (IBattleViewer* viewer = Viewer()) viewer->RemoveNowUIEffect();
             ExitTemplateMethod();
             TriggerEndAction();
             break;

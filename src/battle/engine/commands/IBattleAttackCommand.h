@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "battle/engine/IBattleCommand.h"
@@ -27,6 +28,10 @@
 #include "data/tables/EBattleTeamType.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Transform.h"
+#include "engine/Vector3.h"
+
+class IActor;
 
 namespace TzTurnBattle {
 
@@ -83,9 +88,19 @@ public:
     // The side of the first target; the home side without targets.
     EBattleTeamType GetAttackTargetTeam();
 
-    // Bus handlers.
+    // Bus handlers: a hit share, a projectile launched from a dummy point of
+    // the attacker's model, a spell's shoot start, its screen effect's start
+    // and end (the sending actor), a death animation's end.
     void Hit(std::shared_ptr<AttackDamgeData> damge);
+    void SF(engine::Ref<engine::Transform> dummy);
+    void SS();
+    void SUS(engine::Ref<IActor> actor);
+    void SUE(engine::Ref<IActor> actor);
     void DeadEnd(engine::Ref<engine::Component> actor);
+
+    // The render layer a spell's caster, its targets and its effects take
+    // while the scene is darkened.
+    static constexpr const char* UN_SCENE_BLACK_LAYER = "UnSceneBlack";
 
 protected:
     IBattleAttackCommand();
@@ -103,13 +118,16 @@ protected:
     }
     virtual void ExitTemplateMethod() {}
     // One hit share reported by the attacker's animation. Base (a normal
-    // attack, a spell): the share shown on the targets' actors.
-    virtual void HitProcess(const AttackDamgeData& damge) { ActorHitProcess(damge); }
+    // attack): the creature's hit effect on the targets' "L04", then the
+    // share shown on the targets' actors.
+    virtual void HitProcess(const AttackDamgeData& damge);
     virtual void SetStateFlow() = 0;
     virtual bool EnterNextState() = 0;
-    // The bus keys the kind listens to (hit and death for all three).
-    virtual void EnterEventNoteRegister();
-    virtual void ExitEventNoteUnRegister();
+    // The bus keys the kind listens to. Base: hit and death (the unique skill
+    // adds its cutscene's); a normal attack adds the fly event, a spell the
+    // fly, shoot-start and screen-effect events.
+    virtual void EnterEventNoteRegister() { Subscribe(true, false, false); }
+    virtual void ExitEventNoteUnRegister() { Subscribe(false, false, false); }
 
     // ---- shared steps ----
     // Energy, rage and the spell's use.
@@ -126,6 +144,17 @@ protected:
     bool MoveBack(float deltaTime);
     bool HealProcess();
     void ActorHitProcess(const AttackDamgeData& damge);
+    // The effect on each target actor's dummy point of that name (2 s) with
+    // its sound; false when either name is empty.
+    bool HitEffectProcess(std::string_view effectName, std::string_view dummyName);
+    // A spell's second shoot effect, once per attack, at the target side's
+    // second-shot point (2 s) with its sound; false when the name is empty
+    // or it was shown.
+    bool Shoot2EffectProcess(std::string_view effectName);
+    // The attacker turns to face a point (on the ground plane).
+    void FaceTo(IBattleActor* actor, const engine::Vector3& point);
+    // The actor with all its parts on a render layer.
+    static void SetActorLayer(IBattleActor* actor, std::string_view layerName);
     void SwitchCommandActorToIdle();
     void TriggerEndAction();
     void RemoveActionBarEffect();
@@ -140,7 +169,9 @@ protected:
     IBattleViewer* Viewer() const;
     IBattleActor* ActorOf(const BattleAttrData* attr) const;
     IBattleActor* AttackerActor() const { return ActorOf(m_Attack); }
-    void Subscribe(bool subscribe, bool withShots, bool withCutscene, bool withHit);
+    // Hit and death always; the fly event with withFly; the shoot-start and
+    // screen-effect events with withShots.
+    void Subscribe(bool subscribe, bool withFly, bool withShots);
 
     std::vector<BattleAttrData*> m_AttackTarget;
     BattleAttrData* m_Attack = nullptr;
@@ -156,6 +187,7 @@ protected:
     float m_TotalFlyTimer = 0.099999994f;
     float m_CamMoveTimer = 0.0f;
     float m_NowCamMoveTimer = 0.0f;
+    engine::Vector3 m_NowFlyPos;
     bool m_Shoot2IsShooted = false;
     float m_NowSkillUIShowTime = 0.0f;
     bool m_SlowMotionReay = false;
@@ -164,9 +196,8 @@ protected:
     bool m_Finished = false;     // the attack handed on
     bool m_DeadChecked = false;  // the death check ran
     bool m_Subscribed = false;
+    bool m_SubscribedFly = false;
     bool m_SubscribedShots = false;
-    bool m_SubscribedCutscene = false;
-    bool m_SubscribedHit = false;
 };
 
 }  // namespace TzTurnBattle

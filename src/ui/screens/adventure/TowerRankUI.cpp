@@ -22,7 +22,7 @@
 #include "engine/ui/Text.h"
 #include "net/bridge/SendData.h"
 #include "ui/framework/MainUI.h"
-#include "ui/framework/RichText.h"
+#include "ui/framework/UIText.h"
 #include "ui/framework/WindowCheck.h"
 #include "ui/screens/adventure/AdventureNodes.h"
 #include "ui/screens/profile/ElementUser.h"
@@ -101,8 +101,8 @@ bool ElementTowerRank::SetData() {
     adventure::SetText(m_NumForce.get(), std::to_string(player.Force));
     adventure::SetText(m_TxtRank.get(), std::to_string(towerRank));
     // Names come from other players: shown as typed, never as tags.
-    adventure::SetText(m_TxtName.get(), EscapeRichText(player.Name));
-    adventure::SetText(m_TxtGuild.get(), player.Guild ? EscapeRichText(player.Guild->Name()) : std::string());
+    adventure::SetText(m_TxtName.get(), UIText::Plain(player.Name));
+    adventure::SetText(m_TxtGuild.get(), player.Guild ? UIText::Plain(player.Guild->Name()) : std::string());
     const SceneQueryTable* scenes = QueryDB::Scene();
     const SceneQueryRow* floor =
         scenes != nullptr ? scenes->GetDataByID(Util::IntParameter(EParamIndex::e225_TowerStart) + towerLevel) : nullptr;

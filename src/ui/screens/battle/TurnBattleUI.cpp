@@ -30,6 +30,7 @@
 #include "ui/framework/EventTriggerListener.h"
 #include "ui/framework/UGUILongPress.h"
 #include "ui/framework/MainUI.h"
+#include "ui/framework/UIText.h"
 #include "ui/screens/battle/HUDNodes.h"
 #include "ui/screens/battle/HUDTables.h"
 #include "ui/screens/battle/RewardUI.h"
@@ -298,7 +299,7 @@ engine::SceneObject* TurnBattleUI::ShowOfflineHeroInfo(const BattleGroupData* gr
     std::shared_ptr<BioHeroPlayerData> player;
     if (CharDB* chars = DB::instance() != nullptr ? DB::instance()->CharDB() : nullptr)
         if (chars->GetMapBioHeroData(group->m_generateID, player) && player) {
-            if (m_OfflineHeroName) m_OfflineHeroName->SetText(player->m_Name);
+            if (m_OfflineHeroName) m_OfflineHeroName->SetText(TzUI::UIText::Plain(player->m_Name));
             if (m_OfflineHeroForce) m_OfflineHeroForce->SetText(std::to_string(player->m_Power));
             if (m_OfflineElementUser) {
                 m_OfflineElementUser->UserType = TzUI::SlotUser::EUserType::eET_Normal;

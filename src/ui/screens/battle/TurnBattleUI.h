@@ -121,7 +121,7 @@ public:
     void SetSkillDamageText(int damage) override;
     void SetRoundText(int add);
     // Shows or hides the overhead bars of that combatant.
-    void SetHIDVisible(int uid, bool visible);
+    void SetHIDVisible(int uid, bool visible) override;
     // The combatant's overhead bar (the boss's bar or coin bar instead for a
     // boss); nothing without an actor.
     void AddActor(BattleAttrData* record, IBattleActor* actor);

@@ -243,10 +243,23 @@ bool AchievementItemTableViewController::IsFullFinish(const AchievementQueryRow&
     return Completed(row.m_ID) && Rewarded(row.m_ID) && row.m_EndShow != 1;
 }
 
-bool AchievementItemTableViewController::CheckShow(const AchievementQueryRow& row) {
+namespace {
+
+int ServerTime() {
     const std::shared_ptr<CharData> me = CharacterManager::GetCharData();
-    return row.m_achievementShow != 1 && row.CheckTime(me ? me->CurrentServerTime() : 0) && IsFilterOn(row) &&
-           IsConditionFinish(row) && !IsFullFinish(row);
+    return me ? me->CurrentServerTime() : 0;
+}
+
+}  // namespace
+
+// Whether the row shows at `time`, its own two states given.
+bool AchievementItemTableViewController::Shows(const AchievementQueryRow& row, int time, bool complete, bool reward) {
+    return row.m_achievementShow != 1 && row.CheckTime(time) && IsFilterOn(row) && IsConditionFinish(row) &&
+           !(complete && reward && row.m_EndShow != 1);
+}
+
+bool AchievementItemTableViewController::CheckShow(const AchievementQueryRow& row) {
+    return Shows(row, ServerTime(), Completed(row.m_ID), Rewarded(row.m_ID));
 }
 
 void AchievementItemTableViewController::SetData() {
@@ -262,13 +275,15 @@ void AchievementItemTableViewController::SetData() {
 void AchievementItemTableViewController::Group(const AchievementQueryTable::AchievementMap& rows) {
     m_rewardIDs.clear();
     m_tableData.clear();
+    // The time is read once for the list and each row's two states once for the row.
+    const int time = ServerTime();
     std::vector<int> groups[eEnd + 1];
     for (const auto& [id, row] : rows) {
         if (row == nullptr || row->m_achievementType == EAchievementType::eAT_NodeStar) continue;
         const bool complete = Completed(row->m_ID);
         const bool reward = Rewarded(row->m_ID);
         if (complete && !reward && row->m_achievementShow == 0) m_rewardIDs.push_back(row->m_ID);
-        if (!CheckShow(*row)) continue;
+        if (!Shows(*row, time, complete, reward)) continue;
         if (complete && !reward) groups[eReward].push_back(row->m_ID);
         else if (!complete) groups[eActive].push_back(row->m_ID);
         else groups[eComplete].push_back(row->m_ID);

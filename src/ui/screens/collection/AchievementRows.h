@@ -147,6 +147,7 @@ public:
 
     // Whether an achievement is listed (filter, dates, precondition, shown).
     static bool CheckShow(const AchievementQueryRow& row);
+    static bool Shows(const AchievementQueryRow& row, int time, bool complete, bool reward);
     static bool IsFilterOn(const AchievementQueryRow& row);
     static bool IsConditionFinish(const AchievementQueryRow& row);
     static bool IsFullFinish(const AchievementQueryRow& row);

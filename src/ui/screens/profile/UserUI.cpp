@@ -18,6 +18,7 @@
 #include "ui/framework/MainUI.h"
 #include "ui/framework/ReadTextIndex.h"
 #include "ui/framework/TriggerRotationModel.h"
+#include "ui/framework/UIText.h"
 #include "ui/framework/WindowCheck.h"
 #include "ui/screens/appearance/CreateUI.h"
 #include "ui/screens/hero/ElementAvatar.h"
@@ -129,7 +130,7 @@ void UserUI::SetData() {
     const bool hasGuild = guild->ID() >= 1;
     if (m_GuildText) {
         m_GuildText->gameObject()->SetActive(hasGuild);
-        if (hasGuild) m_GuildText->SetText(guild->Name());
+        if (hasGuild) m_GuildText->SetText(UIText::Plain(guild->Name()));
     }
     if (m_GuildHint) m_GuildHint->SetActive(!hasGuild);
     if (m_Like) m_Like->SetText(std::to_string(me->HeartPoint()));

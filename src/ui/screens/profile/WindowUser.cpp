@@ -29,6 +29,7 @@
 #include "ui/framework/MainUI.h"
 #include "ui/framework/Show.h"
 #include "ui/framework/TriggerRotationModel.h"
+#include "ui/framework/UIText.h"
 #include "ui/screens/social/WindowMail.h"
 #include "ui/framework/WindowCheck.h"
 #include "ui/screens/hero/ElementAvatar.h"
@@ -130,11 +131,11 @@ void WindowUser::OnDestroy() {
 void WindowUser::SetData() {
     if (!m_FriendData) return;
     const ::FriendData& card = *m_FriendData;
-    if (m_TxtUser) m_TxtUser->SetText(card.Name);
+    if (m_TxtUser) m_TxtUser->SetText(UIText::Plain(card.Name));
     const bool hasGuild = GuildOf(card) >= 1;
     if (m_TxtGuild) {
         m_TxtGuild->gameObject()->SetActive(hasGuild);
-        if (hasGuild) m_TxtGuild->SetText(card.Guild->Name());
+        if (hasGuild) m_TxtGuild->SetText(UIText::Plain(card.Guild->Name()));
     }
     Show(m_GuildHint, !hasGuild);
     UpdateHeart();
@@ -240,7 +241,7 @@ void WindowUser::ClickDeleteFriendBtn() {
     if (!UIBtnReaction() || !m_FriendData) return;
     if (!IsFriend(m_FriendData->ID)) return;
     engine::Ref<WindowUser> self(this);
-    const std::string name = m_FriendData->Name;
+    const std::string name = UIText::Plain(m_FriendData->Name);
     MainUI::LoadWindowUI<WindowCheck>(UIName::EUI::window_default, [self, name](WindowCheck* box) {
         if (box == nullptr) return;
         if (!self) {

@@ -31,6 +31,7 @@
 #include "net/bridge/SendData.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/ReadTextIndex.h"
+#include "ui/framework/UIText.h"
 #include "ui/lists/WindowDisplay.h"
 #include "ui/screens/hero/ElementCrew.h"
 #include "ui/screens/hero/TriggerCrew.h"
@@ -228,7 +229,7 @@ void AbyssUI::SetEnemyData() {
         m_ElementUser->Lv = rival->m_PlayerLevel;
         m_ElementUser->Init(IALoader);
     }
-    social::SetText(m_EnemyName.get(), rival->m_Name);
+    social::SetText(m_EnemyName.get(), UIText::Plain(rival->m_Name));
     social::SetText(m_EnemyForce.get(), std::to_string(rival->m_TeamPower));
 }
 
@@ -275,10 +276,10 @@ void AbyssUI::ClickBattleScene() {
         SendData::luaFightExpedition(m_SceneID);
         return;
     }
-    // The stage spends the arena keys, so the message gives their recovery
-    // time (parameter 51), not the activity keys' one.
+    // The message gives the activity keys' recovery time (parameter 49),
+    // though the stage spends the arena keys.
     bool found = false;
-    const float seconds = Util::FloatParameter(EParamIndex::e51_PVPKeyRecoverPerSec, &found);
+    const float seconds = Util::FloatParameter(EParamIndex::e49_ActivitiesKeyRecoverPerSec, &found);
     if (!found) return;
     MainUI::ShowMessageCheckBox(Util::GetTextIndex(ETextIndex::eTI_3000_SystemTitle),
                                 engine::Format(Util::GetTextIndex(ETextIndex::eTI_3139_APNotEnough),

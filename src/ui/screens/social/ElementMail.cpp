@@ -207,10 +207,9 @@ void ElementMail::MailMoreBtn() {
                 return;
             }
             using T = WindowDisplay::EDisplayTextType;
-            // Guild mails carry the guild's title.
-            window->TextContenType = mail->m_NowMailType == eMT_ActivityMail ? T::eDTT_MailActivityMore
-                                     : mail->m_NowMailType == eMT_GuildMail  ? T::eDTT_MailGuildMore
-                                                                              : T::eDTT_MailSystemMore;
+            // Guild mails open as system mails (no guild title).
+            window->TextContenType =
+                mail->m_NowMailType == eMT_ActivityMail ? T::eDTT_MailActivityMore : T::eDTT_MailSystemMore;
             window->ContenType = mail->m_ItemData ? WindowDisplay::EDisplayCotentType::eDCT_Mail
                                                   : WindowDisplay::EDisplayCotentType::eDCT_Text;
             window->m_MailDataList = {mail};

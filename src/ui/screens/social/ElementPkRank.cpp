@@ -13,6 +13,7 @@
 #include "net/bridge/EServerQueryPvpType.h"
 #include "net/bridge/SendData.h"
 #include "ui/framework/MainUI.h"
+#include "ui/framework/UIText.h"
 #include "ui/framework/WindowCheck.h"
 #include "ui/screens/social/PvpScreens.h"
 #include "ui/screens/social/SocialNodes.h"
@@ -47,8 +48,8 @@ bool ElementPkRank::SetData() {
     const std::string level = engine::Format(Util::GetTextIndex(ETextIndex::eTI_4_LvTxt), entry.m_PlayerLevel);
     engine::Log::Warning(level);
     social::SetText(m_Level.get(), level);
-    social::SetText(m_Name.get(), entry.m_Name);
-    social::SetText(m_Guild.get(), entry.m_FamilyName);
+    social::SetText(m_Name.get(), UIText::Plain(entry.m_Name));
+    social::SetText(m_Guild.get(), UIText::Plain(entry.m_FamilyName));
     // A tier without a row shows no tier.
     social::SetText(m_TierName.get(), PvpRowData != nullptr
                                           ? Util::GetTextIndex(static_cast<ETextIndex>(PvpRowData->m_Name))
@@ -75,7 +76,7 @@ void ElementPkRank::DuelBtnClick() {
         const int target = self->PvpData->m_ID;
         box->WindowType = WindowCheck::EWindowType::eWT_FriendBattle;
         box->InitWindow(Util::GetTextIndex(ETextIndex::eTI_3000_SystemTitle), WindowCheck::ETextType::eTT_MidText,
-                        engine::Format(Util::GetTextIndex(ETextIndex::eTI_3079_DuelTarget), self->PvpData->m_Name),
+                        engine::Format(Util::GetTextIndex(ETextIndex::eTI_3079_DuelTarget), UIText::Plain(self->PvpData->m_Name)),
                         WindowCheck::ECostType::eCT_None, std::string(), WindowCheck::EBtnType::eBT_YesOrNo);
         box->m_EventTriggerCheck = WindowCheck::EventTriggerCheck::FromCallable([target](std::any) {
             SendData::luaQueryPvp(EServerQueryPvpType::eNSPQ_QueryDuel, target, 0);

@@ -22,6 +22,16 @@ unsigned char Fold(char c) {
     return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u - 'A' + 'a') : u;
 }
 
+// Below zero when a's name comes before b's, zero for the same name: the
+// letters with case folded, then the shorter name, then the bytes.
+int NameOrder(const std::string& a, const std::string& b) {
+    const auto folded = std::mismatch(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return Fold(x) == Fold(y); });
+    if (folded.first != a.end() && folded.second != b.end())
+        return Fold(*folded.first) < Fold(*folded.second) ? -1 : 1;
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    return a.compare(b);
+}
+
 int HeroLevel(const FriendData& f) { return f.MainHero ? f.MainHero->Lv() : 0; }
 int HeroClass(const FriendData& f) { return f.MainHero ? static_cast<int>(f.MainHero->JobType) : 0; }
 
@@ -37,14 +47,7 @@ void FriendItemTableViewCell::UpdateContent(ElementFriendData itemData) {
     row->Init(nullptr);
 }
 
-bool FriendItemTableViewController::NameBefore(const std::string& a, const std::string& b) {
-    const auto folded = std::mismatch(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return Fold(x) == Fold(y); });
-    if (folded.first != a.end() && folded.second != b.end()) return Fold(*folded.first) < Fold(*folded.second);
-    if (a.size() != b.size()) return a.size() < b.size();
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-    });
-}
+bool FriendItemTableViewController::NameBefore(const std::string& a, const std::string& b) { return NameOrder(a, b) < 0; }
 
 void FriendItemTableViewController::SortRows(std::vector<ElementFriendData>& rows, int typeSort, int sequenceSort) {
     if (typeSort < eWST_Name || typeSort >= eWST_HeroMax) return;
@@ -63,8 +66,7 @@ void FriendItemTableViewController::SortRows(std::vector<ElementFriendData>& row
         const FriendData& a = down ? *s.m_FriendData : *r.m_FriendData;
         const FriendData& b = down ? *r.m_FriendData : *s.m_FriendData;
         if (typeSort == eWST_Name) {
-            if (NameBefore(a.Name, b.Name)) return true;
-            if (NameBefore(b.Name, a.Name)) return false;
+            if (const int order = NameOrder(a.Name, b.Name); order != 0) return order < 0;
         } else if (key(a) != key(b)) {
             return key(a) < key(b);
         }

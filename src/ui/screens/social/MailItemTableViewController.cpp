@@ -16,10 +16,11 @@ std::vector<PersonalChatSortData> MailItemTableViewController::GetTimeSortedPers
     if (settings == nullptr) return sorted;
     for (const auto& [partner, lines] : settings->GetPersonalChat()) {
         if (lines.empty() || !lines.back()) continue;
-        const int key = lines.back()->m_SendTime;
-        auto at = std::find_if(sorted.begin(), sorted.end(), [key](const PersonalChatSortData& s) { return s.SortKey() < key; });
-        sorted.insert(at, PersonalChatSortData(key, std::make_shared<PersonalChatSortData::ChatList>(lines)));
+        sorted.emplace_back(lines.back()->m_SendTime, std::make_shared<PersonalChatSortData::ChatList>(lines));
     }
+    // Newest first; of equal keys the one met first in the store stays first.
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const PersonalChatSortData& a, const PersonalChatSortData& b) { return a.SortKey() > b.SortKey(); });
     return sorted;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 #include "assets/IWaitIndicator.h"
 #include "core/Service.h"
@@ -183,7 +184,6 @@ void MailUI::Refresh(ERefresh refreshType) {
     } else if (refreshType == ERefresh::eER_Mail_Update) {
         m_DoRefresh = true;
         m_RefreshTimer = REFRESH_DELAY;
-        CheckReadAnswered();
     }
 }
 
@@ -289,27 +289,13 @@ void MailUI::SetReadBtn() {
     }
     MessageDB::MailList* mails = FilledBox(box);
     if (mails == nullptr) return;
+    const std::unordered_set<int> tickedIds(ticked.begin(), ticked.end());
     std::vector<int> ids;
     for (const std::shared_ptr<MailData>& mail : *mails)
-        if (mail && mail->m_MailStatus == eMS_New &&
-            std::find(ticked.begin(), ticked.end(), mail->m_MailID) != ticked.end())
-            ids.push_back(mail->m_MailID);
+        if (mail && mail->m_MailStatus == eMS_New && tickedIds.count(mail->m_MailID) != 0) ids.push_back(mail->m_MailID);
     if (ids.empty()) return;
     SendData::luaMailAction(box, ids, eMA_Read);
-    // Said once the server's answer has marked them read.
-    m_ReadBox = box;
-    m_ReadPending = ids;
-}
-
-void MailUI::CheckReadAnswered() {
-    if (m_ReadPending.empty()) return;
-    MessageDB* mails = Mails();
-    if (mails == nullptr) return;
-    for (int id : m_ReadPending) {
-        std::shared_ptr<MailData> mail = mails->GetMailDataByTypeAndID(m_ReadBox, id);
-        if (mail && mail->m_MailStatus == eMS_New) return;
-    }
-    m_ReadPending.clear();
+    // Told at once; the server's answer is not waited for.
     ShowMailNotice(ETextIndex::eTI_3060_ReadMailAllSuccess, false);
 }
 
@@ -328,9 +314,10 @@ void MailUI::DeleteMailBtn() {
     }
     MessageDB::MailList* mails = FilledBox(box);
     if (mails == nullptr) return;
+    const std::unordered_set<int> tickedIds(ticked.begin(), ticked.end());
     bool found = false;
     for (const std::shared_ptr<MailData>& mail : *mails) {
-        if (!mail || std::find(ticked.begin(), ticked.end(), mail->m_MailID) == ticked.end()) continue;
+        if (!mail || tickedIds.count(mail->m_MailID) == 0) continue;
         if (mail->m_ItemData) {
             ShowMailNotice(ETextIndex::eTI_3061_MailHasItemDeleteError, false);
             return;

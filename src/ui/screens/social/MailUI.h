@@ -11,8 +11,8 @@
 // frames: the rows, then the scroll place that keeps the first new row at
 // the view's edge.
 //
-// Mark read on a server box tells the player it worked only once the
-// server's answer has marked the mails read.
+// Mark read on a server box tells the player it worked right after the
+// request, without waiting for the server's answer.
 #include <any>
 #include <functional>
 #include <vector>
@@ -79,7 +79,6 @@ private:
     void SetEmptyHint();
     void Redraw();
     void ShowMailNotice(ETextIndex text, bool yesOrNo, std::function<void(std::any)> yes = {});
-    void CheckReadAnswered();
 
     bool m_SelectAll = false;
     float m_OriDataCount = 0.0f;
@@ -88,9 +87,6 @@ private:
     bool m_DoRefresh = false;
     float m_RefreshTimer = 0.0f;
     bool m_Repaint = false;
-    // The mails of the last mark read still waiting for the server's answer.
-    EMailType m_ReadBox = eMT_Invalid;
-    std::vector<int> m_ReadPending;
 
     std::vector<engine::Ref<engine::Toggle>> m_TogglePages;
     std::vector<engine::Ref<engine::SceneObject>> m_EmptyAreas;

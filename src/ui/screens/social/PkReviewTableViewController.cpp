@@ -19,6 +19,7 @@
 #include "net/bridge/SendData.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/ReadTextIndex.h"
+#include "ui/framework/UIText.h"
 #include "ui/screens/hero/ElementCrew.h"
 #include "ui/screens/social/PvpReviewUI.h"
 #include "ui/screens/social/PvpScreens.h"
@@ -109,7 +110,7 @@ void ElementPkReview::SetSide(int side) {
     const std::string n = std::to_string(side + 1);
     engine::SceneObject* root = gameObject();
     FormatByIndex(social::Find<engine::Text>(root, "element_user0" + n + "/level/num_level"), player ? player->m_Level : 0);
-    social::SetText(social::Find<engine::Text>(root, "txt_name0" + n).get(), player ? player->m_Name : std::string());
+    social::SetText(social::Find<engine::Text>(root, "txt_name0" + n).get(), player ? UIText::Plain(player->m_Name) : std::string());
     if (engine::Ref<engine::SceneObject> node = root->FindChild("element_crew0" + n)) {
         engine::Ref<ElementCrew> crew = social::Ensure<ElementCrew>(*node);
         crew->TeamID = PvpReviewData->m_HistoryIndex;

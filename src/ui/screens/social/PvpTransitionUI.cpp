@@ -22,6 +22,7 @@
 #include "presentation/actors/ModelHelper.h"
 #include "presentation/staging/audio/AudioMgr.h"
 #include "ui/framework/MainUI.h"
+#include "ui/framework/UIText.h"
 #include "ui/framework/WindowCheck.h"
 #include "ui/screens/hero/ElementCrew.h"
 #include "ui/screens/social/PvpScreens.h"
@@ -207,13 +208,13 @@ void PvpTransitionUI::SetPvpStartData() {
         return;
     }
     const Side& self = m_StartSides[0];
-    Set(self.user, own->m_Name);
+    Set(self.user, UIText::Plain(own->m_Name));
     Set(self.score, std::to_string(own->m_BasePoint));
     SetTier(self, ownRow);
     const std::shared_ptr<BioHeroPlayerData> selfTeam = HeroTeam(eHTU_SlefPvp);
     const std::shared_ptr<BioHeroPlayerData> enemyTeam = HeroTeam(eHTU_Pvp);
     const Side& enemy = m_StartSides[1];
-    Set(enemy.user, enemyTeam ? enemyTeam->m_Name : std::string());
+    Set(enemy.user, enemyTeam ? UIText::Plain(enemyTeam->m_Name) : std::string());
     const std::shared_ptr<PvPRankingData> match = pvp->PvPRankingMatchData();
     if (match && match->m_Ranking != 0) {
         Set(enemy.score, std::to_string(match->m_Point));
@@ -295,9 +296,9 @@ void PvpTransitionUI::EndSides() {
     PvpDB* pvp = Pvp();
     const std::shared_ptr<PvPRankingData> own = pvp != nullptr ? pvp->PvPRankingData() : nullptr;
     const std::shared_ptr<PvPRankingData> match = pvp != nullptr ? pvp->PvPRankingMatchData() : nullptr;
-    Set(m_EndSides[0].user, own ? own->m_Name : std::string());
+    Set(m_EndSides[0].user, own ? UIText::Plain(own->m_Name) : std::string());
     SetTier(m_EndSides[0], TierRow(own));
-    Set(m_EndSides[1].user, match ? match->m_Name : std::string());
+    Set(m_EndSides[1].user, match ? UIText::Plain(match->m_Name) : std::string());
     SetTier(m_EndSides[1], TierRow(match));
 }
 

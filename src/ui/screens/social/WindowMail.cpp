@@ -82,12 +82,8 @@ void WindowMail::ClickConfirmBtn() {
         engine::Log::Info("m_MailAreaID or m_MailAreaText is Empty");
         return;
     }
-    // Without a recipient the window stays open and says the name was not found.
-    if (TargetID == 0) {
-        RefreshMailWindow();
-        return;
-    }
-    SendData::luaSendPersonalMail(TargetID, text);
+    // Without a recipient nothing is sent; the window closes all the same.
+    if (TargetID != 0) SendData::luaSendPersonalMail(TargetID, text);
     ClickWindowOutSide();
 }
 

@@ -5,7 +5,7 @@
 // write once the server has named one. Opened for a known player
 // (EWI_MailFromUser, then SetSendTargetInfo) the recipient is fixed and the
 // text can be written at once. Sending closes the window; without a
-// recipient it stays open and says the name was not found.
+// recipient nothing is sent and the window closes all the same.
 #include <string>
 
 #include "engine/Ref.h"

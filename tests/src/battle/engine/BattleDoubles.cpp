@@ -179,6 +179,12 @@ int TestBattleViewer::AddEffectOnDummy(std::string_view name, engine::Transform*
     return 1;
 }
 
+void TestBattleViewer::SetAllActorLayer(std::string_view layerName) {
+    Log("Layer " + std::string(layerName));
+    for (auto& entry : actors)
+        if (entry.second) entry.second->gameObject()->SetLayer(layerName);
+}
+
 bool TestBattleViewer::HasCall(const std::string& line) const {
     return std::find(calls.begin(), calls.end(), line) != calls.end();
 }

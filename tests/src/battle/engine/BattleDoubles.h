@@ -201,6 +201,22 @@ public:
     void PlayHeroVoice_4(int heroID) override { Log("Voice " + std::to_string(heroID)); }
     void StopVoice() override { Log("StopVoice"); }
     int AddEffectOnDummy(std::string_view name, engine::Transform*, float existTime, bool, bool, bool) override;
+    int AddEffect(std::string_view name, const engine::Vector3&, const engine::Quaternion&, float existTime,
+                  bool) override {
+        Log("Effect " + std::string(name) + " " + std::to_string(existTime));
+        return 1;
+    }
+    int AddFlyEffect(std::string_view name, const engine::Vector3&, const engine::Vector3&, float,
+                     const engine::Quaternion&) override {
+        Log("Fly " + std::string(name));
+        return 1;
+    }
+    void AddUIEffect(std::string_view name, float existTime) override {
+        Log("UIEffect " + std::string(name) + " " + std::to_string(existTime));
+    }
+    void RemoveNowUIEffect() override { Log("UIEffect off"); }
+    // Every actor's object on the layer.
+    void SetAllActorLayer(std::string_view layerName) override;
     bool StageUniqueSkill(BattleAttrData*, const std::vector<BattleAttrData*>& targets, const SpellQueryRow*) override {
         Log("Stage " + std::to_string(targets.size()));
         return !failsStaging;

@@ -96,7 +96,10 @@ TurnBattleManager& BattleFixture::MakeManager() {
     engine::SceneObject::Create("Camera2", cams->transform());
     if (m_StandPoints) {
         engine::Ref<engine::SceneObject> dummy = engine::SceneObject::Create("Dummy", root->transform());
-        engine::SceneObject::Create("NormalFight", dummy->transform());
+        engine::Ref<engine::SceneObject> normal = engine::SceneObject::Create("NormalFight", dummy->transform());
+        // The sides' second-shot points (a view's stand-point set reads them).
+        for (const char* side : {"Home", "Away"})
+            engine::SceneObject::Create("Shoot2", engine::SceneObject::Create(side, normal->transform())->transform());
         engine::SceneObject::Create("BossFight", dummy->transform());
     }
     engine::Ref<engine::SceneObject> ui = engine::SceneObject::Create("BattleUI");

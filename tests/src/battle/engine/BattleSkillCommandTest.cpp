@@ -35,7 +35,16 @@
 #include "data/player/DB.h"
 #include "data/tables/QueryDB.h"
 #include "data/tables/SpellQueryTable.h"
+#include "battle/engine/IBattlePresentation.h"
+#include "battle/view/FightDummyCollection.h"
+#include "core/Service.h"
+#include "engine/Layers.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/SceneObject.h"
+#include "presentation/actors/EffectManager.h"
+#include "presentation/actors/IActor.h"
+#include "presentation/staging/cameras/CameraEventData.h"
 #include "presentation/actors/IActorAnimState.h"
 #include "presentation/staging/CutsceneNameData.h"
 
@@ -46,6 +55,7 @@ constexpr int kSpell = 611;    // a normal skill: power 200 %, cooldown 2, with 
 constexpr int kUnique = 612;   // a unique skill: power 300 %, 300 energy
 constexpr int kAbility = 701;  // the leader's ability: the survivor buff on every hero, cooldown 3
 constexpr int kSurvivorBuff = 56002;
+constexpr int kShownSpell = 621;  // the spell with its screen effect, second shot and spell camera
 
 class BattleSkillCommandTest : public BattleFixture {
 protected:
@@ -74,6 +84,16 @@ protected:
         spell.m_SkillCD = 2;
         spell.m_SkillShoIcon = "banner_611";
         t.Row<SpellQueryTable>(spell);
+        for (int k = 0; k < 4; ++k) {  // 621 to 624: the spell with shoot actions and cameras of its own
+            static const char* const kActions[] = {"701", "201", "", "skill01"};
+            SpellQueryRow shown = spell;
+            shown.m_ID = kShownSpell + k;
+            shown.m_ShootAction = kActions[k];
+            shown.m_SpellUIIcon = "ui_621";
+            shown.m_ShootEffect2 = k == 0 ? "fx_second" : "";
+            shown.m_spellTake = k == 0 ? "take_621" : "";
+            t.Row<SpellQueryTable>(shown);
+        }
         SpellQueryRow unique = spell;
         unique.m_ID = kUnique;
         unique.m_SpellType = ESpellType::eST_UniqueSkill;
@@ -105,12 +125,12 @@ protected:
     // none, against monster 10001 (defence 50) and a second monster, with the
     // leader. (These heroes are not the player's own: they use their skills
     // by themselves whenever they can.)
-    void Wave(bool withSkills = true) {
+    void Wave(bool withSkills = true, int spellID = kSpell) {
         DB::instance()->CharDB()->SetCharData(std::make_shared<CharData>());
         MakeManager();
         SBattlePrePareData::BioList heroes = Heroes({50, 40, 30, 10});
         for (const auto& bio : withSkills ? heroes : SBattlePrePareData::BioList{}) {
-            (*bio->SpellInfoList)[eSC_NormalSkill1] = QueryDB::Spell()->GetDataByID(kSpell);
+            (*bio->SpellInfoList)[eSC_NormalSkill1] = QueryDB::Spell()->GetDataByID(spellID);
             (*bio->SpellInfoList)[eSC_UniqueSkill] = QueryDB::Spell()->GetDataByID(kUnique);
         }
         Stage(heroes, {Monsters({10001, 10002})});
@@ -165,6 +185,113 @@ TEST_F(BattleSkillCommandTest, AHerosSpellDealsItsPowerAndKeepsTheHerosTurn) {
     EXPECT_EQ(entry->m_TargetUIDList, std::vector<int>{10001});
     EXPECT_TRUE(Viewer()->HasCall("Banner " + std::to_string(kSpell) + " own"));  // the spell's banner
     EXPECT_EQ(Errors("did not end within"), 0);
+}
+
+// A spell's shoot: the overhead bars hidden but the caster's and its
+// targets', the caster and its targets on the layer the darkened scene
+// leaves lit, and new effects too, the shoot animation of the row's action
+// code (Shoot1 and "NO Shoot Action" on the console when the code names no
+// animation), the camera zoomed in on the caster (70 for a spell that does
+// not move forward) or the row's spell camera; on the way back the actors
+// and bars return, and at the death check the effects' layer.
+struct ShootCase {
+    int spell;
+    IActorAnimState shoot;
+    int noShootAction;  // "NO Shoot Action" lines
+    bool spellCamera;
+};
+
+class SpellShootTest : public BattleSkillCommandTest, public ::testing::WithParamInterface<ShootCase> {};
+
+TEST_P(SpellShootTest, TheShootDarkensTheSceneAroundCasterAndTargets) {
+    const ShootCase& c = GetParam();
+    std::vector<float> zooms;
+    std::vector<int> takes;
+    auto zoom = EventNote::Message<SZoomINData>::FromCallable([&zooms](SZoomINData d) { zooms.push_back(d.m_ZoomInFov); });
+    auto take = EventNote::Message<SpellCamInfo>::FromCallable(
+        [&takes](SpellCamInfo info) { takes.push_back(info.m_spell != nullptr ? info.m_spell->m_ID : 0); });
+    EventNote::Add(EventKeys::EVENT_ZOOM_IN, zoom);
+    EventNote::Add(EventKeys::EVENT_SPELL_CAMERA, take);
+    Wave(true, c.spell);
+    m_Manager->UseSkill(Attr(4), eSC_NormalSkill1);
+    auto* spell = StepUntil<BattleSpellAttackCommand>(eBCN_BattleSpellAttack);
+    ASSERT_NE(spell, nullptr);
+    ASSERT_EQ(spell->AttackTarget().size(), 1u);
+    const int target = spell->AttackTarget().front()->UId;
+    for (int frame = 0; frame < 200 && spell->NowState() != IBattleAttackCommand::EAttackStateFlow::eSkill; ++frame)
+        Step();
+    ASSERT_EQ(spell->NowState(), IBattleAttackCommand::EAttackStateFlow::eSkill);
+    const int lit = engine::Layers::NameToLayer("UnSceneBlack");
+    EXPECT_EQ(Viewer()->GetActor(4)->gameObject()->layer(), lit);
+    EXPECT_EQ(Viewer()->GetActor(target)->gameObject()->layer(), lit);
+    EXPECT_NE(Viewer()->GetActor(1)->gameObject()->layer(), lit);
+    EXPECT_EQ(EffectManager::instance()->NowEffectLayer, "UnSceneBlack");
+    EXPECT_TRUE(Viewer()->ui.HasCall("Bars off"));
+    EXPECT_EQ(Viewer()->GetActor(4)->states.back(), c.shoot);
+    EXPECT_EQ(Errors("NO Shoot Action"), c.noShootAction);
+    EXPECT_EQ(takes, c.spellCamera ? std::vector<int>{c.spell} : std::vector<int>{});
+    EXPECT_EQ(zooms, c.spellCamera ? std::vector<float>{} : std::vector<float>{70.0f});
+    StepWhile(spell);
+    EXPECT_TRUE(Viewer()->HasCall("Layer Default"));
+    EXPECT_EQ(Viewer()->GetActor(4)->gameObject()->layer(), 0);
+    EXPECT_EQ(EffectManager::instance()->NowEffectLayer, "Default");
+    EXPECT_TRUE(Viewer()->ui.HasCall("Bars on"));
+    EventNote::Remove(EventKeys::EVENT_ZOOM_IN, zoom);
+    EventNote::Remove(EventKeys::EVENT_SPELL_CAMERA, take);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShootActions, SpellShootTest,
+                         ::testing::Values(ShootCase{kShownSpell, IActorAnimState::Shoot1, 0, true},
+                                           ShootCase{kShownSpell + 1, IActorAnimState::Attack1, 0, false},
+                                           ShootCase{kShownSpell + 2, IActorAnimState::Shoot1, 1, false},
+                                           ShootCase{kShownSpell + 3, IActorAnimState::Shoot1, 1, false}));
+
+// A spell's screen effect: shown on the HUD for 2 s when the caster's clip
+// starts it, removed when the clip ends it; a spell without one writes the
+// sending actor's name, the spell and " UI Effect Name Is Empty". A shoot
+// start without an attacker writes "SS Attacker NULL".
+class ScreenEffectTest : public BattleSkillCommandTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ScreenEffectTest, IsShownOrItsMissingNameWritten) {
+    const int spellID = GetParam();
+    Wave(true, spellID);
+    m_Manager->UseSkill(Attr(4), eSC_NormalSkill1);
+    auto* spell = StepUntil<BattleSpellAttackCommand>(eBCN_BattleSpellAttack);
+    ASSERT_NE(spell, nullptr);
+    EventNote::Invoke(EventKeys::EVENT_UI_EFFECT_START, engine::Ref<IActor>());
+    EventNote::Invoke(EventKeys::EVENT_UI_EFFECT_END, engine::Ref<IActor>());
+    const bool named = spellID == kShownSpell;
+    EXPECT_EQ(Viewer()->HasCall("UIEffect ui_621 2.000000"), named);
+    EXPECT_TRUE(Viewer()->HasCall("UIEffect off"));
+    EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Warning,
+                                         " Spell " + std::to_string(spellID) + " UI Effect Name Is Empty"),
+              named ? 0 : 1);
+    BattleSpellAttackCommand unset;
+    unset.SS();
+    EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Warning, "SS Attacker NULL"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spells, ScreenEffectTest, ::testing::Values(kShownSpell, kSpell));
+
+// A spell's second shoot effect shows once an attack at the target side's
+// second-shot point, however many hits its clip reports.
+TEST_F(BattleSkillCommandTest, TheSecondShotShowsOnceAnAttack) {
+    class Points : public TestPresentation {
+    public:
+        std::unique_ptr<IFightDummyCollection> NewFightDummyCollection() override {
+            return std::make_unique<FightDummyCollection>();
+        }
+    };
+    Service<IBattlePresentation>::Wire(std::make_shared<Points>());
+    Wave(true, kShownSpell);
+    Viewer()->GetActor(4)->hitShares = {30, 30, 40};
+    m_Manager->UseSkill(Attr(4), eSC_NormalSkill1);
+    auto* spell = StepUntil<BattleSpellAttackCommand>(eBCN_BattleSpellAttack);
+    ASSERT_NE(spell, nullptr);
+    StepWhile(spell);
+    int seconds = 0;
+    for (const std::string& call : Viewer()->calls) seconds += call == "Effect fx_second 2.000000" ? 1 : 0;
+    EXPECT_EQ(seconds, 1);
 }
 
 // Hero 1's unique skill: the cutscene's hits show the damage without

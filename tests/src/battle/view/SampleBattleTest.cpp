@@ -4,6 +4,7 @@
 // animations reporting the hits, the unique skills and the deaths) until
 // "BATTLE_RESULT".
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -21,6 +22,7 @@
 #include "battle/engine/record/SBattlePrePareData.h"
 #include "battle/engine/record/SBattlePreParePassData.h"
 #include "battle/engine/record/SBattleStagePrePareData.h"
+#include "battle/engine/state/AttackDamgeData.h"
 #include "battle/view/HUDText.h"
 #include "battle/view/HUDTextControler.h"
 #include "battle/view/TrunBattleActor.h"
@@ -35,15 +37,22 @@
 #include "data/tables/QueryDB.h"
 #include "data/tables/SceneQueryTable.h"
 #include "engine/App.h"
+#include "engine/Layers.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/UIComponents.h"
 #include "presentation/actors/ActorComponents.h"
+#include "presentation/actors/ActorEffectControler.h"
 #include "presentation/actors/ActorModelData.h"
+#include "presentation/actors/EffectManager.h"
+#include "presentation/actors/IActor.h"
 #include "presentation/staging/StagingComponents.h"
+#include "presentation/staging/cameras/CameraEventData.h"
 #include "presentation/staging/cutscenes/CutsceneController.h"
+#include "world/DataResourcePreLoader.h"
 #include "src/battle/engine/BattleDoubles.h"
 #include "support/PackedLoader.h"
 #include "SampleBattle.h"
@@ -141,6 +150,87 @@ TEST_F(SampleBattleTest, AWholeBattleRunsThroughTheViewToItsResult) {
     // No command ran into the battle's guard time, and no actor lacked its model.
     EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Error, "did not end within"), 0);
     EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Error, "TurnBattleActor Start"), 0);
+}
+
+// The attacks' presentation over the whole battle, the combatants' resources
+// preloaded as a stage preloads them: the actors' animation events reach the
+// attack commands (hits, projectile launches, shoot starts, screen effects
+// started and ended); the spells' shoot, fly, hit and screen effects are
+// shown, the camera zooms in on each caster, the caster's model may slow the
+// battle time, and while a spell shoots its caster and the new effects are
+// on the layer the darkened scene leaves lit, the effects' layer back to the
+// default one at the end. No spell lacks its shoot animation or its screen
+// effect, and no shoot start comes without an attacker.
+TEST_F(SampleBattleTest, TheAttacksShowTheirShotsEffectsAndCameras) {
+    std::vector<std::shared_ptr<IBioData>> combatants;
+    for (const auto& bio : SampleHeroes()) combatants.push_back(bio);
+    for (const auto& bio : SampleMonsters(10001)) combatants.push_back(bio);
+    DataResourcePreLoader::PreLoadBioList(combatants);
+    ASSERT_TRUE(LoaderRun::Settle());
+
+    std::map<std::string, int> raised;
+    auto count = [&raised](const char* what) { return [&raised, what](auto&&...) { ++raised[what]; }; };
+    auto hit = EventNote::Message<std::shared_ptr<AttackDamgeData>>::FromCallable(count("hit"));
+    auto fly = EventNote::Message<engine::Ref<engine::Transform>>::FromCallable(count("fly"));
+    auto shoot = EventNote::Message<>::FromCallable(count("shoot start"));
+    auto effectStart = EventNote::Message<engine::Ref<IActor>>::FromCallable(count("screen effect start"));
+    auto effectEnd = EventNote::Message<engine::Ref<IActor>>::FromCallable(count("screen effect end"));
+    auto zoom = EventNote::Message<SZoomINData>::FromCallable(count("zoom in"));
+    auto on = [&](bool add) {
+        auto one = [add](const EventKey& key, auto& handler) {
+            if (add) EventNote::Add(key, handler);
+            else EventNote::Remove(key, handler);
+        };
+        one(EventKeys::EVENT_BATTLE_HIT, hit);
+        one(EventKeys::EVENT_BATTLE_SF, fly);
+        one(EventKeys::EVENT_BATTLE_SS, shoot);
+        one(EventKeys::EVENT_UI_EFFECT_START, effectStart);
+        one(EventKeys::EVENT_UI_EFFECT_END, effectEnd);
+        one(EventKeys::EVENT_ZOOM_IN, zoom);
+    };
+    on(true);
+    Start(SampleHeroes(), SampleMonsters(10001));
+    TurnBattleViewer* viewer = Viewer();
+    ASSERT_NE(viewer, nullptr);
+    const int lit = engine::Layers::NameToLayer("UnSceneBlack");
+    std::set<int> seen;
+    std::map<std::string, int> shown;
+    int frames = 0;
+    while (m_Results.empty() && frames < 20000) {
+        engine::App::Step(kFrame);
+        ++frames;
+        if (EffectManager::IsValid()) {
+            if (EffectManager::instance()->NowEffectLayer == "UnSceneBlack") ++shown["effects lit"];
+            for (const auto& effect : EffectManager::instance()->effects()) {
+                if (!effect || !effect->m_ActorEffectControler || !seen.insert(effect->m_EffectID).second) continue;
+                const ActorEffectControler& controller = *effect->m_ActorEffectControler;
+                if (effect->m_EffectID == viewer->UIEffectID()) ++shown["screen effect"];
+                else if (controller.m_flyMode) ++shown["fly effect"];
+                else if (controller.m_DestroyTimer == 5.0f) ++shown["shoot effect"];
+                else if (controller.m_DestroyTimer == 2.0f) ++shown["hit effect"];
+            }
+        }
+        for (EBattleTeamType side : {eBBTT_HomeTeam, eBBTT_AwayTeam}) {
+            for (TrunBattleActor* actor : viewer->BattleActorList(side)) {
+                if (actor->gameObject()->layer() == lit) ++shown["actor lit"];
+                if (actor->GetActorModelData() && actor->GetActorModelData()->SlowMotion()) ++shown["slow motion"];
+            }
+        }
+    }
+    on(false);
+    ASSERT_EQ(m_Results.size(), 1u) << frames << " frames";
+    const int spells = engine::Log::CountCaptured(engine::LogType::Log, "BattleAttack Spell:");
+    EXPECT_GT(spells, 0);
+    for (const char* what : {"hit", "fly", "shoot start", "screen effect start", "screen effect end", "zoom in"})
+        EXPECT_GE(raised[what], spells) << what;
+    for (const char* what : {"screen effect", "fly effect", "shoot effect", "hit effect", "effects lit", "actor lit",
+                             "slow motion"})
+        EXPECT_GT(shown[what], 0) << what;
+    EXPECT_EQ(EffectManager::instance()->NowEffectLayer, "Default");
+    EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Error, "NO Shoot Action"), 0);
+    EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Warning, " UI Effect Name Is Empty"), 0);
+    EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Warning, "SS Attacker NULL"), 0);
+    EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Error, "did not end within"), 0);
 }
 
 // The battle's final cutscene, loaded by the cutscene player as a stage's

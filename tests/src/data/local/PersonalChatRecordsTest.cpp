@@ -1,5 +1,5 @@
 // The personal chat records kept on the device: which records are saved (the
-// last thirty days', read or not),
+// last thirty days' read ones, the newest of them a partner, never the unread),
 // texts holding the record separators read back as written, the layout
 // without escapes still loads, and the load runs once.
 #include <gtest/gtest.h>
@@ -51,7 +51,7 @@ protected:
 
 }  // namespace
 
-TEST_F(PersonalChats, RecordsOfTheLastThirtyDaysAreSavedReadOrUnread) {
+TEST_F(PersonalChats, ReadRecordsOfTheLastThirtyDaysAreSavedAndUnreadOnesNever) {
     Settings()->AddPersonalChat(Line(7, "Ann", kNow - 29 * kDay - 7200, "kept", 1));
     Settings()->AddPersonalChat(Line(7, "Ann", kNow - 30 * kDay, "too old", 1));
     Settings()->AddPersonalChat(Line(7, "Ann", kNow - 60, "unread", 0));
@@ -61,11 +61,22 @@ TEST_F(PersonalChats, RecordsOfTheLastThirtyDaysAreSavedReadOrUnread) {
 
     Restart(12345);
     Settings()->InitPersonalChat();
-    EXPECT_EQ(Contents(7), (std::vector<std::string>{"Ann:kept", "Ann:unread"})) << "an unread line is kept too";
-    GlobalPlayerSetting::PersonalChatList ann;
-    ASSERT_TRUE(Settings()->GetPersonalChat(7, ann));
-    ASSERT_EQ(ann.size(), 2u);
-    EXPECT_EQ(ann[1]->m_MailStatu, 0) << "and still unread";
+    EXPECT_EQ(Contents(7), (std::vector<std::string>{"Ann:kept"})) << "an unread line is not saved";
+    EXPECT_EQ(Contents(8), (std::vector<std::string>{"Bob:hello"})) << "read once watched";
+}
+
+TEST_F(PersonalChats, APartnerFloodingLinesHasOnlyItsNewestSaved) {
+    const int most = 200;  // the lines of a partner a save writes
+    for (int k = 0; k < most + 50; ++k)
+        Settings()->AddPersonalChat(Line(7, "Ann", kNow - 1000 + k, "line" + std::to_string(k), 1));
+    Settings()->AddPersonalChat(Line(8, "Bob", kNow, "hello", 1));
+    Settings()->SavePersonalChat();
+    Restart(12345);
+    Settings()->InitPersonalChat();
+    const std::vector<std::string> ann = Contents(7);
+    ASSERT_EQ(ann.size(), static_cast<std::size_t>(most));
+    EXPECT_EQ(ann.front(), "Ann:line50");
+    EXPECT_EQ(ann.back(), "Ann:line" + std::to_string(most + 49));
     EXPECT_EQ(Contents(8), (std::vector<std::string>{"Bob:hello"}));
 }
 

@@ -2,6 +2,10 @@
 // where two lines of the same second both stay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "PlayerFixture.h"
 #include "support/TestTables.h"
 #include "data/player/ChatState.h"
@@ -72,6 +76,108 @@ TEST_F(MailChat, BoxesKeepOneMailPerId) {
     EXPECT_EQ(mail.GetMailDataByTypeAndID(eMT_RecycleMail, 5)->m_NowMailType, eMT_FriendMail);  // untouched
     EXPECT_FALSE(mail.ChangeMailType(5, eMT_RecycleMail));  // only in the target box
     EXPECT_FALSE(mail.ChangeMailType(404, eMT_SystemMail));
+}
+
+// The boxes filed by their index end as a plain walk of every box leaves
+// them: the same mails in the same places and boxes in the same order, after
+// every step of one long mixed run (new and repeated ids, moves, removals,
+// sorts, batches naming an id twice, a box emptied from outside).
+TEST_F(MailChat, IndexedBoxesMatchAPlainWalkStepByStep) {
+    struct Plain {
+        std::vector<std::pair<EMailType, MessageDB::MailList>> boxes;
+        MessageDB::MailList& Box(EMailType type) {
+            for (auto& [t, box] : boxes)
+                if (t == type) return box;
+            return boxes.emplace_back(type, MessageDB::MailList()).second;
+        }
+        void Add(EMailType type, std::shared_ptr<MailData> mail) {
+            MessageDB::MailList& box = Box(type);
+            for (auto& held : box)
+                if (held->m_MailID == mail->m_MailID) {
+                    held = std::move(mail);
+                    return;
+                }
+            box.push_back(std::move(mail));
+        }
+        void Remove(int id) {
+            for (auto& [t, box] : boxes)
+                for (auto it = box.begin(); it != box.end(); ++it)
+                    if ((*it)->m_MailID == id) {
+                        box.erase(it);
+                        return;
+                    }
+        }
+        void Change(int id, EMailType target) {
+            for (auto& [t, box] : boxes) {
+                if (t == target) continue;
+                for (auto it = box.begin(); it != box.end(); ++it)
+                    if ((*it)->m_MailID == id) {
+                        std::shared_ptr<MailData> mail = *it;
+                        box.erase(it);
+                        Add(target, std::move(mail));
+                        return;
+                    }
+            }
+        }
+    };
+    const auto same = [](MessageDB& indexed, Plain& plain) {
+        std::vector<std::pair<EMailType, MessageDB::MailList>> got;
+        for (const auto& [t, box] : indexed.MailDataDic()) got.emplace_back(t, box);
+        return got == plain.boxes;
+    };
+    MessageDB indexed;
+    Plain plain;
+    const EMailType boxes[] = {eMT_SystemMail, eMT_GuildMail, eMT_ActivityMail, eMT_RecycleMail};
+    unsigned seed = 12345;
+    const auto next = [&seed](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    for (int step = 0; step < 3000; ++step) {
+        const EMailType box = boxes[next(4)];
+        const int id = static_cast<int>(next(60));
+        switch (next(10)) {
+            case 0: indexed.RemoveMailData(id), plain.Remove(id); break;
+            case 1: indexed.ChangeMailType(id, box), plain.Change(id, box); break;
+            case 2: indexed.GetMailListBySort(box), std::stable_sort(plain.Box(box).begin(), plain.Box(box).end(),
+                                                                      [](const auto& a, const auto& b) { return a->m_MailID > b->m_MailID; });
+                break;
+            case 3:
+            case 4: {
+                std::vector<int> ids;
+                for (unsigned k = next(8); k > 0; --k) ids.push_back(static_cast<int>(next(60)));
+                if (!ids.empty()) ids.push_back(ids.front());
+                if (next(2) == 0) {
+                    indexed.RemoveMailDatas(ids);
+                    for (int i : ids) plain.Remove(i);
+                } else {
+                    indexed.ChangeMailTypes(ids, box);
+                    for (int i : ids) plain.Change(i, box);
+                }
+                break;
+            }
+            case 5:
+                if (step % 500 == 5) {
+                    if (auto* held = indexed.MailDataDic().get(box)) held->clear();
+                    plain.Box(box).clear();
+                    break;
+                }
+                [[fallthrough]];
+            default: {
+                auto mail = Mail(id, step);
+                indexed.AddMailData(box, mail), plain.Add(box, mail);
+                break;
+            }
+        }
+        const int probe = static_cast<int>(next(60));
+        int at = -1;
+        const MessageDB::MailList& plainBox = plain.Box(box);
+        for (std::size_t k = 0; k < plainBox.size() && at < 0; ++k)
+            if (plainBox[k]->m_MailID == probe) at = static_cast<int>(k);
+        if (indexed.MailDataDic().get(box) == nullptr) indexed.MailDataDic()[box];
+        ASSERT_EQ(indexed.GetMailDataIndex(box, probe), at) << "step " << step;
+        ASSERT_TRUE(same(indexed, plain)) << "step " << step;
+    }
 }
 
 TEST_F(MailChat, FriendMailQueries) {

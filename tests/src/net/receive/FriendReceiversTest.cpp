@@ -115,6 +115,25 @@ TEST_F(FriendReceivers, ARemovalDropsTheFriendAndClosesTheProfile) {
     EXPECT_EQ(screens->closed, (std::vector<EUI>{EUI::window_user}));
 }
 
+TEST_F(FriendReceivers, AThousandNewFriendsInOneReplyAreFiledOnceEachAndRedrawTheScreenOnce) {
+    ASSERT_EQ(Lua("FriendMgr = { FriendData = { " + Card(2001) + " } }"), "");
+    Event(19, "0");
+    screens->screens.insert(EUI::ui_friend);
+    calls->lines.clear();
+    // The reply: the known friend again, then a thousand new ones, one of them twice.
+    const std::string card = Card(0);
+    const std::string body = card.substr(card.find(", Name"));
+    ASSERT_EQ(Lua("local base = FriendMgr.FriendData[1]\n"
+                  "FriendMgr.FriendData = { base }\n"
+                  "for id = 3001, 4000 do FriendMgr.FriendData[#FriendMgr.FriendData + 1] = { ID = id" + body + " end\n"
+                  "FriendMgr.FriendData[#FriendMgr.FriendData + 1] = { ID = 3500" + body),
+              "");
+    Event(19, "0");
+    EXPECT_EQ(Friends().FriendCount(), 1001) << "each friend once";
+    EXPECT_NE(Friends().GetDataByID(4000), nullptr);
+    EXPECT_EQ(calls->lines, (std::vector<std::string>{"RefreshFriendData", "UpdateContents 0"}));
+}
+
 TEST_F(FriendReceivers, AFriendListUpdateReplacesFriendsAndMovesAcceptedInvitations) {
     ASSERT_EQ(Lua("FriendMgr = { FriendData = { " + Card(2001) + " }, InviteData = { " + Card(2002) + " } }"), "");
     Event(19, "0");

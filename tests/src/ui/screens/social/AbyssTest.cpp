@@ -4,7 +4,7 @@
 // reward; the layers come from the transport rows, five stages each; a
 // fallen hero or a stage other than the next one disables the start; keys
 // equal to the cost start the fight, which the server turns into the battle
-// mode; fewer keys tell the player how long the arena keys take; after a
+// mode; fewer keys tell the player the activity keys' recovery time; after a
 // won stage the selection moves on to the next floor; the rival pop-up shows
 // the rival's heroes with their hit points and the stage's drops.
 #include <gtest/gtest.h>
@@ -75,7 +75,7 @@ protected:
         m_Parameters.push_back({524, std::to_string(m_LastStage)});
         m_Parameters.push_back({520, "20"});
         m_Parameters.push_back({51, "7200"});
-        m_Parameters.push_back({49, "1800"});
+        m_Parameters.push_back({49, "10800"});
         m_Parameters.push_back({136, "1"});
         SocialFixture::AddTables(tables);
         for (int row = 0; kFirst + 5 * row <= m_LastStage; ++row) {
@@ -220,7 +220,7 @@ TEST_F(Abyss, AnEmptyTeamOrAFallenHeroDisablesTheStart) {
     EXPECT_TRUE(Usable(screen, "bottom/btn_start"));
 }
 
-TEST_F(Abyss, KeysEqualToTheCostStartTheFightAndFewerTellTheArenaKeysRecovery) {
+TEST_F(Abyss, KeysEqualToTheCostStartTheFightAndFewerTellTheActivityKeysRecovery) {
     SetTeam11({1001, 1002, 1003, 1004});
     AbyssUI* screen = OpenAbyss();
     ASSERT_NE(screen, nullptr);
@@ -229,17 +229,21 @@ TEST_F(Abyss, KeysEqualToTheCostStartTheFightAndFewerTellTheArenaKeysRecovery) {
     CoolDown();
     ASSERT_TRUE(Press(screen, "bottom/btn_start"));
     Arrive();
-    EXPECT_EQ(BoxText(), "keys back in 2 h") << "parameter 51 (7200 s), not 49";
+    EXPECT_EQ(BoxText(), "keys back in 3 h") << "parameter 49 (10800 s), not 51";
     EXPECT_EQ(Count(Sent(), "UIFightExpeditionStart(1,9001)"), 0);
     MainUI::OnDestroyWindowUI(MainUI::GetWindowUI<TzUI::WindowCheck>(EUI::window_default)->gameObject());
     Arrive();
 
     Me().SetPVPKey(1);
+    const int activityKeys = Me().ActivitiesKey();
     Frame(1.1f);  // the screen's press cool-down is a second
     ASSERT_TRUE(Press(screen, "bottom/btn_start"));
     EXPECT_FALSE(Usable(screen, "bottom/btn_start")) << "held until the battle";
     EXPECT_EQ(Count(Sent(), "UIFightExpeditionStart(1,9001)"), 1);
     ASSERT_TRUE(Net([this] { return !m_Loads.empty(); }));
+    // The server spends one of its three arena keys; the activity keys stay.
+    ASSERT_TRUE(Net([] { return Me().PVPKey() == 2; }));
+    EXPECT_EQ(Me().ActivitiesKey(), activityKeys);
     ASSERT_EQ(m_Loads.size(), 1u);
     EXPECT_NE(std::dynamic_pointer_cast<ExpeditionSceneStragtegy>(m_Loads[0]), nullptr);
     ExpeditionDB& store = *DB::instance()->ExpeditionDB();
@@ -319,6 +323,26 @@ TEST_F(Abyss, TheInfoButtonOpensTheRivalWindowWithTheStagesDrops) {
     ASSERT_TRUE(Press(window, "window/buttons/btn_admit"));
     Arrive();
     EXPECT_EQ(MainUI::GetWindowUI<TzUI::WindowAbyss>(EUI::window_abyss), nullptr);
+}
+
+// The server's rivals named with tags and a format item: the rival's name
+// line and the rival pop-up show them as typed.
+class TaggedAbyss : public Abyss {
+protected:
+    void SetUp() override {
+        m_ServerArgs = {"--tagged-names"};
+        Abyss::SetUp();
+    }
+};
+
+TEST_F(TaggedAbyss, TheRivalsTagsAndFormatItemReachNoLabelUnbroken) {
+    SetTeam11({1001, 1002, 1003, 1004});
+    AbyssUI* screen = OpenAbyss();
+    ASSERT_NE(screen, nullptr);
+    Frame();
+    EXPECT_NE(TextOf(screen, "scene/area_info/user_info/name/txt_name").find("{0}Abyss Rival 1"), std::string::npos)
+        << TextOf(screen, "scene/area_info/user_info/name/txt_name");
+    EXPECT_EQ(TaggedLabels(), std::vector<std::string>());
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // character, against the sample server: the system box pages once and stops
 // after the server's sync-over; an uncollected attachment keeps a selection
 // from the recycle box while collecting names the mails in "MailActionIDs";
-// mark read tells its success once the server has answered; the writing
-// window enables sending only for a name the server found.
+// mark read tells its success right after the request; a guild mail opens
+// its details as a system mail; the writing window enables sending only for
+// a name the server found and closes without sending when it has none.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,12 +16,14 @@
 #include "data/player/DB.h"
 #include "data/player/MessageDB.h"
 #include "data/player/PersonalChatData.h"
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/UI.h"
+#include "ui/lists/WindowDisplay.h"
 #include "ui/screens/social/ElementMail.h"
 #include "ui/screens/social/MailItemTableViewController.h"
 #include "ui/screens/social/MailUI.h"
@@ -43,6 +46,19 @@ protected:
         return MainUI::GetUI<MailUI>(EUI::ui_mail);
     }
     static MessageDB& Mails() { return *DB::instance()->MessageDB(); }
+    // The guild box opened, and its first row (null without one).
+    engine::Component* FirstGuildRow() {
+        MailUI* screen = OpenBox(eMT_GuildMail);
+        const std::vector<int> ids = screen != nullptr ? RowIds(screen) : std::vector<int>();
+        return ids.empty() ? nullptr : Row(screen, ids.front());
+    }
+    // The writing window as the friend box's mail button opens it.
+    TzUI::WindowMail* OpenWriting() {
+        MailUI* screen = OpenBox(eMT_FriendMail);
+        if (screen == nullptr || !Press(screen, "top/btn_mail")) return nullptr;
+        Arrive();
+        return MainUI::GetWindowUI<TzUI::WindowMail>(EUI::window_mail);
+    }
     static std::vector<int> RowIds(MailUI* screen) {
         std::vector<int> ids;
         for (const auto& row : screen->m_ItemList()->TableData()) ids.push_back(row.m_TempID);
@@ -127,7 +143,7 @@ TEST_F(Mail, AnUncollectedAttachmentKeepsTheSelectionFromTheRecycleBoxAndCollect
     ASSERT_TRUE(Net([] { return Mails().GetMailDataByTypeAndID(eMT_RecycleMail, 97) != nullptr; }));
 }
 
-TEST_F(Mail, MarkReadSaysItWorkedOnlyOnceTheServerHasAnswered) {
+TEST_F(Mail, MarkReadSaysItWorkedRightAfterTheRequestWithoutWaitingForTheServer) {
     MailUI* screen = OpenBox(eMT_SystemMail);
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(Mails().GetMailDataByTypeAndID(eMT_SystemMail, 100)->m_MailStatus, eMS_New);
@@ -135,27 +151,50 @@ TEST_F(Mail, MarkReadSaysItWorkedOnlyOnceTheServerHasAnswered) {
     ASSERT_NE(row, nullptr);
     ASSERT_TRUE(Press(row, "select"));
     Sent();
-    ASSERT_TRUE(Press(screen, "bottom/btn_read"));
+    // The tap and frames, with no network pumped: the box opens on its own load.
+    ASSERT_TRUE(Tap(screen, "bottom/btn_read"));
     EXPECT_EQ(Sent(), std::vector<std::string>{"UIMailAction(3,1,1,{100})"});
-    // Frame by frame until the server's answer has marked the mail read: no
-    // frame before it shows the box.
-    bool early = false;
-    ASSERT_TRUE(Net([&] {
-        const bool read = Mails().GetMailDataByTypeAndID(eMT_SystemMail, 100)->m_MailStatus == eMS_Read;
-        if (!read && BoxText() != "<none>") early = true;
-        return read;
-    }));
-    EXPECT_FALSE(early) << "not before the answer";
     Arrive();
     EXPECT_EQ(BoxText(), "T3060");
+    EXPECT_EQ(Mails().GetMailDataByTypeAndID(eMT_SystemMail, 100)->m_MailStatus, eMS_New) << "no answer yet";
+    ASSERT_TRUE(Net([] { return Mails().GetMailDataByTypeAndID(eMT_SystemMail, 100)->m_MailStatus == eMS_Read; }));
+}
+
+TEST_F(Mail, AFloodedBoxKeepsItsParametersMailsAndTellsWhatItDrops) {
+    MailUI* screen = OpenBox(eMT_SystemMail);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(Mails().GetMailNum(eMT_SystemMail), 50);
+    // One system mail (id, status) as the mail handler takes it.
+    const auto mail = [](const std::string& id, int status) {
+        return "lua_SetNetworkFlow(Protocol.Flow.eMailUpdate, 0, " + id + ", 9001, 'Flood', 20, 1, 3, 3, 3, 'flood', " +
+               std::to_string(status) + ", -1, 0, 0, 1700000000)";
+    };
+    engine::Log::ClearCaptured();
+    ASSERT_EQ(tztest::RunLua("for id = 1001, 1200 do " + mail("id", 0) + " end"), "");
+    EXPECT_EQ(Mails().GetMailNum(eMT_SystemMail), 100) << "parameter 86";
+    EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Warning, "holds its 100 mails"), 150);
+    EXPECT_EQ(Mails().GetMailDataByTypeAndID(eMT_SystemMail, 1051), nullptr);
+    Run(0.3f);
+    EXPECT_EQ(TextOf(screen, "top/num_mail"), "100/100");
+    // A mail the box holds is still updated in place.
+    ASSERT_EQ(tztest::RunLua(mail("1001", 1)), "");
+    EXPECT_EQ(Mails().GetMailDataByTypeAndID(eMT_SystemMail, 1001)->m_MailStatus, eMS_Read);
+    EXPECT_EQ(Mails().GetMailNum(eMT_SystemMail), 100);
+}
+
+TEST_F(Mail, AGuildMailOpensItsDetailsAsASystemMail) {
+    engine::Component* row = FirstGuildRow();
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(Shown(row, "btn_more01")) << "a new guild mail without attachment";
+    ASSERT_TRUE(Press(row, "btn_more01"));
+    Arrive();
+    auto* details = MainUI::GetWindowUI<TzUI::WindowDisplay>(EUI::window_display);
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->TextContenType, TzUI::WindowDisplay::EDisplayTextType::eDTT_MailSystemMore) << "kind 7, not 5";
 }
 
 TEST_F(Mail, TheWritingWindowSendsOnlyToANameTheServerFound) {
-    MailUI* screen = OpenBox(eMT_FriendMail);
-    ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(Press(screen, "top/btn_mail"));
-    Arrive();
-    auto* window = MainUI::GetWindowUI<TzUI::WindowMail>(EUI::window_mail);
+    TzUI::WindowMail* window = OpenWriting();
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(Usable(window, "window/btn_confirm")) << "no recipient yet";
     Sent();
@@ -171,20 +210,7 @@ TEST_F(Mail, TheWritingWindowSendsOnlyToANameTheServerFound) {
     EXPECT_TRUE(Usable(window, "window/btn_confirm"));
     EXPECT_NE(TextOf(window, "window/page_mail/area_text/txt_hint").find("T500"), std::string::npos);
 
-    // A later search that finds nobody leaves no recipient: sending keeps the window and says so.
-    ASSERT_EQ(tztest::RunLua("lua_SetNetworkFlow(Protocol.Flow.eMailUpdate, 1, 0)"), "");
-    EXPECT_EQ(window->TargetID, 0);
-    EXPECT_TRUE(Usable(window, "window/btn_confirm"));
     Enter(window, "window/page_mail/area_text", "hello there");
-    ASSERT_TRUE(Press(window, "window/btn_confirm"));
-    Arrive();
-    EXPECT_TRUE(MainUI::IsExistWindowUI(EUI::window_mail));
-    EXPECT_NE(TextOf(window, "window/page_mail/area_text/txt_hint").find("T895"), std::string::npos);
-    Sent();
-
-    // The name still stands in its field: searched again, it is found again.
-    ASSERT_TRUE(Press(window, "window/page_mail/area_input/btn_search"));
-    ASSERT_TRUE(Net([&] { return window->TargetID == 2003; }));
     Sent();
     GlobalPlayerSetting::PersonalChatList lines;
     GlobalPlayerSetting::instance()->GetPersonalChat(2003, lines);
@@ -198,6 +224,24 @@ TEST_F(Mail, TheWritingWindowSendsOnlyToANameTheServerFound) {
     EXPECT_EQ(lines.back()->m_Content, "hello there");
     EXPECT_EQ(lines.back()->m_Self, ePCT_Self);
     EXPECT_EQ(lines.back()->m_TargetName, "Friend2003");
+}
+
+TEST_F(Mail, SendingWithoutARecipientSendsNothingAndClosesTheWindow) {
+    TzUI::WindowMail* window = OpenWriting();
+    ASSERT_NE(window, nullptr);
+    Enter(window, "window/page_mail/area_input/area_id", "Friend2003");
+    ASSERT_TRUE(Press(window, "window/page_mail/area_input/btn_search"));
+    ASSERT_TRUE(Net([&] { return window->TargetID == 2003; }));
+    // A later search that finds nobody leaves no recipient, the send button still on.
+    ASSERT_EQ(tztest::RunLua("lua_SetNetworkFlow(Protocol.Flow.eMailUpdate, 1, 0)"), "");
+    EXPECT_EQ(window->TargetID, 0);
+    EXPECT_TRUE(Usable(window, "window/btn_confirm"));
+    Enter(window, "window/page_mail/area_text", "hello there");
+    Sent();
+    ASSERT_TRUE(Press(window, "window/btn_confirm"));
+    Arrive();
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_FALSE(MainUI::IsExistWindowUI(EUI::window_mail));
 }
 
 TEST_F(Mail, AConversationRowOpensThePrivateChatMarkingItRead) {
@@ -229,6 +273,29 @@ TEST_F(Mail, AConversationRowOpensThePrivateChatMarkingItRead) {
     row = Row(screen, 2006);
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(Shown(row, "btn_more02")) << "read after the redraw";
+}
+
+// The server's senders named with tags and a format item: the rows show
+// them as typed.
+class TaggedMail : public Mail {
+protected:
+    void SetUp() override {
+        m_ServerArgs = {"--tagged-names"};
+        Mail::SetUp();
+    }
+};
+
+TEST_F(TaggedMail, SendersTagsAndFormatItemsReachNoLabelUnbroken) {
+    engine::Component* row = FirstGuildRow();
+    ASSERT_NE(row, nullptr);
+    MailUI* screen = MainUI::GetUI<MailUI>(EUI::ui_mail);
+    EXPECT_NE(TextOf(row, "txt_name").find("{0}Keeper"), std::string::npos) << TextOf(row, "txt_name");
+    EXPECT_EQ(TaggedLabels(), std::vector<std::string>()) << "the guild box";
+    // The sync's friend mails became conversations named by their senders.
+    screen->SetTabType(eMT_FriendMail);
+    Run(0.3f);
+    ASSERT_FALSE(RowIds(screen).empty());
+    EXPECT_EQ(TaggedLabels(), std::vector<std::string>()) << "the friend box";
 }
 
 }  // namespace

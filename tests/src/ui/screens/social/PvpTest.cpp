@@ -155,6 +155,15 @@ protected:
         engine::Ref<engine::Button> b = node ? node->GetComponent<engine::Button>() : nullptr;
         return b && b->IsInteractable();
     }
+    // The ranking screen as the arena's ranking button opens it, with the server's list in.
+    TzUI::PvpRankUI* OpenRanking() {
+        PvpMainUI* arena = OpenArena();
+        if (arena == nullptr || !Net([] { return Store().PvPRankingDataList().size() == 4u; })) return nullptr;
+        CoolDown();
+        if (!Press(arena, "top/btn_rank")) return nullptr;
+        Arrive();
+        return MainUI::GetUI<TzUI::PvpRankUI>(EUI::ui_pvp_rank);
+    }
     static PvpTransitionUI* Transition() { return MainUI::GetUI<PvpTransitionUI>(EUI::ui_pvp_transition); }
 
     std::vector<std::shared_ptr<ISceneMode>> m_Loads;
@@ -337,13 +346,7 @@ TEST_F(Arena, TheRankingPageCountGrowsByTwentyAndStopsAtSixPages) {
 }
 
 TEST_F(Arena, TheRankingShowsTheServersListARefreshWaitsItsIntervalAndARowsDuelOpensTheDuelPages) {
-    PvpMainUI* arena = OpenArena();
-    ASSERT_NE(arena, nullptr);
-    ASSERT_TRUE(Net([] { return Store().PvPRankingDataList().size() == 4u; }));
-    CoolDown();
-    ASSERT_TRUE(Press(arena, "top/btn_rank"));
-    Arrive();
-    auto* rank = MainUI::GetUI<TzUI::PvpRankUI>(EUI::ui_pvp_rank);
+    TzUI::PvpRankUI* rank = OpenRanking();
     ASSERT_NE(rank, nullptr);
     ASSERT_EQ(rank->List()->TableData().size(), 4u);
     EXPECT_EQ(rank->List()->TableData()[0].m_PvpData->m_Name, "Rival1");
@@ -487,6 +490,64 @@ TEST_F(Arena, OnlyTheFirstThreeRecordsWithCommandsReplayAndTheServersRecordLaunc
             usable[static_cast<std::size_t>(cell->dataIndex)] = Usable(cell, "area_topline/area_right/btn_review");
     EXPECT_EQ(usable, (std::vector<bool>{true, false, true, false}));
     EXPECT_EQ(TextOf(review, "top/num_winner"), "4 wins");
+}
+
+// ---- other players' words ----
+
+// The server gives every other player's name and guild name with tags and a
+// format item: the ranking, the duel box, the transition screen and the
+// replay list show them as typed.
+class TaggedArena : public Arena {
+protected:
+    void SetUp() override {
+        m_ServerArgs = {"--tagged-names"};
+        Arena::SetUp();
+    }
+};
+
+TEST_F(TaggedArena, TheRankingTheDuelBoxAndTheTransitionShowOtherPlayersTagsAndFormatItemsAsTyped) {
+    TzUI::PvpRankUI* rank = OpenRanking();
+    ASSERT_NE(rank, nullptr);
+    Frame();
+    TzUI::TableViewCellBase* top = nullptr;
+    for (TzUI::TableViewCellBase* cell : rank->List()->Cells())
+        if (cell->dataIndex == 0) top = cell;
+    ASSERT_NE(top, nullptr);
+    EXPECT_NE(TextOf(top, "txt_name").find("{0}Rival1"), std::string::npos) << TextOf(top, "txt_name");
+    EXPECT_NE(TextOf(top, "txt_guild").find("{1}Guild"), std::string::npos) << TextOf(top, "txt_guild");
+    EXPECT_EQ(TaggedLabels(), std::vector<std::string>()) << "the ranking";
+    ASSERT_TRUE(Press(top, "btn_fight"));
+    Arrive();
+    EXPECT_NE(BoxText().find("{0}Rival1"), std::string::npos) << BoxText();
+    EXPECT_EQ(TaggedLabels(), std::vector<std::string>()) << "the duel box";
+    MainUI::GetWindowUI<TzUI::WindowCheck>(EUI::window_default)->OnConfirm();
+    ASSERT_TRUE(Net([] { return Store().PvpPointChange() == 1; }));
+    Arrive();
+    ASSERT_NE(Transition(), nullptr);
+    EXPECT_EQ(TaggedLabels(), std::vector<std::string>()) << "the transition's start";
+    Run(5.2f);
+    MainUI::OnRefresh(TzUI::ERefresh::eER_BackMainScene);
+    Run(0.2f);
+    EXPECT_EQ(TaggedLabels(), std::vector<std::string>()) << "the transition's end";
+}
+
+TEST_F(TaggedArena, TheReplayListShowsTheRivalsTagsAndFormatItemAsTyped) {
+    PvpMainUI* arena = OpenArena();
+    ASSERT_NE(arena, nullptr);
+    CoolDown();
+    ASSERT_TRUE(Press(arena, "top/btn_review"));
+    ASSERT_TRUE(Net([] { return !Store().PvPReviewDataList().empty(); }));
+    for (int frame = 0; frame < 300 && MainUI::GetUI<TzUI::PvpReviewUI>(EUI::ui_pvp_review) == nullptr; ++frame) {
+        Run(1.0f / 30.0f);
+        Arrive();
+    }
+    auto* review = MainUI::GetUI<TzUI::PvpReviewUI>(EUI::ui_pvp_review);
+    ASSERT_NE(review, nullptr);
+    Run(0.5f);
+    Arrive();
+    ASSERT_FALSE(review->List()->Cells().empty());
+    EXPECT_NE(TextOf(review->List()->Cells()[0], "txt_name02").find("{0}"), std::string::npos);
+    EXPECT_EQ(TaggedLabels(), std::vector<std::string>()) << "the replay list";
 }
 
 }  // namespace

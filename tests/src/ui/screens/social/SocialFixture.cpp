@@ -9,6 +9,8 @@
 #include "data/player/CharDB.h"
 #include "data/player/CharData.h"
 #include "data/player/DB.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -58,7 +60,9 @@ void SocialFixture::SetUp() {
     RegisterLoginComponents();
     TzUI::RegisterSocialComponents();
     std::string error;
-    ASSERT_TRUE(m_Server.Start(&error)) << error;
+    SampleServerProcess::Options server;
+    server.args = m_ServerArgs;
+    ASSERT_TRUE(m_Server.Start(server, &error)) << error;
     m_Receiver.Init();
     tztest::StartSampleScripts(m_Server.LoginPort());
     ASSERT_EQ(tztest::RunLua(kRequestLog), "");
@@ -104,6 +108,28 @@ std::vector<std::string> SocialFixture::Sent() {
     }
     tztest::RunLua("Sent = {}");
     return lines;
+}
+
+std::vector<std::string> SocialFixture::TaggedLabels() {
+    static constexpr std::string_view kBreak = "\xE2\x80\x8B";  // what breaks a tag: a zero-width space after '<'
+    const auto lost = [&](const std::string& text, const std::string& broken, std::string_view item) {
+        for (std::size_t at = text.find(broken); at != std::string::npos; at = text.find(broken, at + 1))
+            if (text.compare(at + broken.size(), item.size(), item) != 0) return true;
+        return false;
+    };
+    std::vector<std::string> found;
+    std::vector<engine::Scene> scenes = {engine::SceneManager::GetKeptScene()};
+    for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) scenes.push_back(engine::SceneManager::GetSceneAt(i));
+    for (const engine::Scene& scene : scenes)
+        for (const engine::Ref<engine::SceneObject>& root : scene.GetRootObjects())
+            for (const engine::Ref<engine::Text>& label : root->GetComponentsInChildren<engine::Text>(true)) {
+                const std::string& text = label->text();
+                const bool unbroken = text.find("<color=red>") != std::string::npos || text.find("<b>{") != std::string::npos;
+                if (unbroken || lost(text, "<" + std::string(kBreak) + "color=red>", "{0}") ||
+                    lost(text, "<" + std::string(kBreak) + "b>", "{1}"))
+                    found.push_back(label->gameObject()->name() + ": " + text);
+            }
+    return found;
 }
 
 int SocialFixture::Count(const std::vector<std::string>& sent, const std::string& line) {

@@ -35,6 +35,14 @@ protected:
     static void Enter(engine::Component* root, const std::string& path, const std::string& text);
     // The message box's middle text ("<none>" without a box).
     static std::string BoxText();
+    // Every label of every scene (as "node: text") that shows another
+    // player's tags unbroken or lost their format item, with the server's
+    // tagged names on (m_ServerArgs {"--tagged-names"}): "<color=red>{0}"
+    // and "<b>{1}" must reach a label as typed, the tags broken.
+    static std::vector<std::string> TaggedLabels();
+
+    // The sample server's arguments (set before SetUp).
+    std::vector<std::string> m_ServerArgs;
 
     SampleServerProcess m_Server;
     ReceiveData m_Receiver;
