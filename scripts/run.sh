@@ -22,7 +22,10 @@
 # When the server cannot listen (a port is taken, say) it stops with the
 # server's error instead of running the client alone.
 # Arguments are passed to the client (try --help); by default it runs 4500
-# frames (150 s) and plays the main road (unless --input is given). It prints
+# frames (150 s) and plays the main road (unless --input is given). Given any
+# arguments it passes no frame count of its own: with --input and no --frames
+# the run ends after the input's last line (the tour, after a first run:
+# scripts/run.sh --input content/sample/input/tour.txt). It prints
 # one line for each scene, screen, window and server event as it happens; its
 # last line says how many frames ran, the scene it reached, whether the opening
 # battle was played, whether it logged in, whether it made a character, whether

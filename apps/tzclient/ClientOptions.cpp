@@ -6,8 +6,10 @@ namespace tzclient {
 
 const char* ClientUsage() {
     return "usage: tzclient [--frames N] [--data-dir DIR] [--bundle-url URL] [--redirect-url URL]\n"
-           "                [--resources DIR] [--deep-link LINK] [--input FILE] [--help]\n"
-           "  --frames N          stop after N frames (default: run until interrupted)\n"
+           "                [--resources DIR] [--deep-link LINK] [--input FILE] [--unpaced] [--engine-log]\n"
+           "                [--help]\n"
+           "  --frames N          stop after N frames (default: run until interrupted, or with --input\n"
+           "                      until its last line has played)\n"
            "  --data-dir DIR      persistent data folder (default: ./tzdata)\n"
            "  --bundle-url URL    the bundle server's address before any redirect (http://, https:// or file://)\n"
            "  --redirect-url URL  the redirect file that names the bundle server\n"
@@ -15,7 +17,9 @@ const char* ClientUsage() {
            "  --deep-link LINK    the link the client is launched with (corvanetz://...)\n"
            "  --input FILE        play the timed taps, drags and keys of FILE (lines \"<seconds> tap <path>\",\n"
            "                      \"<seconds> drag <path> <dx> <dy>\", \"<seconds> hold <path> <dx> <dy> <held>\",\n"
-           "                      \"<seconds> gone <path>\", \"<seconds> key escape\")\n";
+           "                      \"<seconds> gone <path>\", \"<seconds> key escape\")\n"
+           "  --unpaced           run the frames as fast as they go, without waiting out a frame's time\n"
+           "  --engine-log        keep the engine's log on and print its lines\n";
 }
 
 bool ParseClientOptions(int argc, const char* const* argv, ClientOptions& options, std::string& error) {
@@ -75,6 +79,10 @@ bool ParseClientOptions(int argc, const char* const* argv, ClientOptions& option
                 return false;
             }
             options.inputFile = argv[++i];
+        } else if (a == "--unpaced") {
+            options.unpaced = true;
+        } else if (a == "--engine-log") {
+            options.engineLog = true;
         } else {
             error = "unknown argument " + a;
             return false;

@@ -19,8 +19,16 @@ struct ClientOptions {
     std::string resourcesDir;
     // The deep link the client is launched with (scheme "corvanetz").
     std::string deepLink;
-    // The input file played into the client (empty: no input).
+    // The input file played into the client (empty: no input). Without
+    // --frames the run ends once its last line has played.
     std::string inputFile;
+    // Frames run as fast as they go, each by the real time since the one
+    // before, instead of waiting out a frame's time (for tests; the default
+    // paces them at 30 a second).
+    bool unpaced = false;
+    // The engine's log kept on (the start-up turns it off), its lines
+    // printed on the client's output.
+    bool engineLog = false;
 };
 
 const char* ClientUsage();

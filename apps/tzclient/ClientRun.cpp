@@ -98,7 +98,7 @@ void WatchStageBattles() {
     EventNote::Add(EventKeys::BATTLE_RESULT, engine::Delegate<void(TzTurnBattle::EBattleResult)>::FromCallable(&NoteStageBattle));
 }
 
-std::string RunSummary() {
+std::string RunSummary(bool inputEnded) {
     const std::string scene = engine::SceneManager::GetActiveScene().name();
     const NetworkStatus::ENetStatus status = NetworkStatus::m_eStatus();
     std::string login = "not logged in";
@@ -123,6 +123,9 @@ std::string RunSummary() {
         line += ", tutorials run:";
         for (size_t i = 0; i < lessons.size(); ++i) line += (i == 0 ? " " : ", ") + lessons[i];
     }
+    if (inputEnded)
+        line += ", the input played to its last line, " + std::to_string(ClientEventLog::ScreensOpened()) +
+                " screens opened";
     line += ", " + std::to_string(ClientEventLog::ServerEvents()) + " server events, " +
             std::to_string(IAssetNotice::Failures()) + " load failures";
     return line;

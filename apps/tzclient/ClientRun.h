@@ -19,8 +19,9 @@ void WatchStageBattles();
 // entered), whether it made a character on the way, and in the main scene
 // whether the hub is open; the map stage of the last battle and how it
 // ended; then how many server events the event log wrote and how many asset
-// loads failed. Read before the world is shut down.
-std::string RunSummary();
+// loads failed; after a run that ended with its input's last line, that and
+// how many screens opened on the way. Read before the world is shut down.
+std::string RunSummary(bool inputEnded = false);
 // Saves the preferences at exit; false (with one line saying so, after the
 // preferences' own error) when they could not be written, with `error` the
 // line for the client's output (the preferences' error in it).

@@ -22,6 +22,7 @@ struct LogState {
     std::vector<std::string> screens;
     std::vector<std::string> windows;
     int serverEvents = 0;
+    int screensOpened = 0;
 };
 
 LogState& State() {
@@ -37,7 +38,7 @@ void Write(const std::string& line) {
 }
 
 // What was open before and is open now, by name, as opened and closed lines.
-void Compare(std::vector<std::string>& before, std::vector<std::string> now, const char* what) {
+int Compare(std::vector<std::string>& before, std::vector<std::string> now, const char* what) {
     std::vector<std::string> left = now;
     for (const std::string& name : before) {
         auto it = std::find(left.begin(), left.end(), name);
@@ -46,6 +47,7 @@ void Compare(std::vector<std::string>& before, std::vector<std::string> now, con
     }
     for (const std::string& name : left) Write(std::string(what) + " \"" + name + "\" opened");
     before = std::move(now);
+    return static_cast<int>(left.size());
 }
 
 // The scenes loaded since the last line, then what opened or closed since.
@@ -61,13 +63,15 @@ void CatchUp() {
         for (TzUI::WindowUI* window : TzUI::MainUI::Windows())
             if (window != nullptr) windows.push_back(window->gameObject()->name());
     }
-    Compare(s.screens, std::move(screens), "screen");
+    s.screensOpened += Compare(s.screens, std::move(screens), "screen");
     Compare(s.windows, std::move(windows), "window");
 }
 
 }  // namespace
 
 int ClientEventLog::ServerEvents() { return State().serverEvents; }
+
+int ClientEventLog::ScreensOpened() { return State().screensOpened; }
 
 std::string ClientEventLog::ServerEventLine(int code) {
     return "server event " + std::to_string(code) + " " +
@@ -83,6 +87,7 @@ void ClientEventLog::Install(Writer writer) {
     s.screens.clear();
     s.windows.clear();
     s.serverEvents = 0;
+    s.screensOpened = 0;
     NetworkStatus::FlowObserver() = [](NetworkStatus::ENetFlow code) {
         CatchUp();
         ++State().serverEvents;

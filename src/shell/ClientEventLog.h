@@ -26,6 +26,8 @@ public:
     static std::string ServerEventLine(int code);
     // The server events written since Install.
     static int ServerEvents();
+    // The screens (not windows) told opened since Install.
+    static int ScreensOpened();
     // Writes a line of the start-up's own: what the player would otherwise
     // wait on without a word (a bundle that cannot be had, and why).
     static void Tell(const std::string& line);

@@ -16,6 +16,8 @@ struct OptionsCase {
     std::string dataDir;
     bool help;
     std::string bundleUrl = "";
+    bool unpaced = false;
+    bool engineLog = false;
 };
 
 TEST(ClientOptions, ParsesEachArgumentAndRefusesBadOnes) {
@@ -33,6 +35,8 @@ TEST(ClientOptions, ParsesEachArgumentAndRefusesBadOnes) {
         {{"tzclient", "--bundle-url", "file:///srv/patch/"}, true, -1, "tzdata", false, "file:///srv/patch/"},
         {{"tzclient", "--bundle-url", "ftp://h/"}, false, -1, "tzdata", false},
         {{"tzclient", "--bundle-url"}, false, -1, "tzdata", false},
+        {{"tzclient", "--unpaced", "--engine-log"}, true, -1, "tzdata", false, "", true, true},
+        {{"tzclient", "--unpaced", "1"}, false, -1, "tzdata", false},
     };
     for (const OptionsCase& c : cases) {
         tzclient::ClientOptions o;
@@ -46,6 +50,8 @@ TEST(ClientOptions, ParsesEachArgumentAndRefusesBadOnes) {
         EXPECT_EQ(o.dataDir, c.dataDir);
         EXPECT_EQ(o.help, c.help);
         EXPECT_EQ(o.bundleUrl, c.bundleUrl);
+        EXPECT_EQ(o.unpaced, c.unpaced);
+        EXPECT_EQ(o.engineLog, c.engineLog);
     }
 }
 

@@ -25,9 +25,11 @@ struct Outcome {
     std::string output;  // standard output and error together
 };
 
-Outcome RunClient(const tztest::TempDir& dir, const std::string& args) {
+// `wrapper` comes before the client's path on the command line ("timeout 240").
+Outcome RunClient(const tztest::TempDir& dir, const std::string& args, const std::string& wrapper = "") {
     const std::string out = dir.File("client-output.txt");
-    const std::string cmd = std::string(TZ_BINARY_DIR) + "/apps/tzclient/tzclient " + args + " > '" + out + "' 2>&1";
+    const std::string cmd =
+        wrapper + " " + std::string(TZ_BINARY_DIR) + "/apps/tzclient/tzclient " + args + " > '" + out + "' 2>&1";
     const int status = std::system(cmd.c_str());
     std::ifstream in(out);
     std::stringstream ss;
@@ -170,6 +172,83 @@ TEST(ClientRun, TheSampleRunCreatesACharacterAndASecondRunLogsStraightIn) {
         << second.output;
     EXPECT_EQ(second.output.find("CreatePlayer"), std::string::npos) << second.output;
     EXPECT_EQ(second.output.find("FakeBattle"), std::string::npos) << second.output;
+}
+
+// The sample's tour (content/sample/input/tour.txt) as README has it played:
+// a first session of the main road, then, on the same data folder and the
+// same server's character file, the tour, unpaced and with the engine's log
+// on. The server started again keeps what the first session did; the tour
+// logs straight in, opens every screen of its list from the hub, does its
+// main action there and goes home (each screen opened, then answered by the
+// server event its action brings, then closed), and the run ends by itself
+// after the tour's last line with the count of screens opened; the engine
+// logged no exception.
+TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
+    tztest::TempDir dir;
+    SampleServerProcess server;
+    std::string error;
+    SampleServerProcess::Options options;
+    options.args = {"--patch-dir", std::string(TZ_BINARY_DIR) + "/content/sample/patch", "--character-file",
+                    dir.File("characters.json")};
+    auto args = [&](const std::string& input) {
+        const std::string http = "http://127.0.0.1:" + std::to_string(server.HttpPort()) + "/";
+        return " --resources '" + kResources + "' --data-dir '" + dir.File("data") + "' --bundle-url " +
+               http + " --redirect-url " + http + "patch/zn_hk.txt --input '" + TZ_SOURCE_DIR +
+               "/content/sample/input/" + input + "'";
+    };
+    ASSERT_TRUE(server.Start(options, &error)) << error;
+    // The first session paced, as scripts/run.sh plays it (its lessons are
+    // timed in seconds); it ends after the road's last line.
+    const Outcome first = RunClient(dir, args("main-road.txt"), "timeout 240");
+    ASSERT_EQ(first.status, 0) << first.output;
+    ASSERT_NE(first.output.find("stage 1010 \"Forest Path\" played, the battle won"), std::string::npos) << first.output;
+    server.Stop();
+
+    ASSERT_TRUE(server.Start(options, &error)) << error;
+    // A tour that stalls is stopped after two minutes.
+    const Outcome tour = RunClient(dir, "--unpaced --engine-log" + args("tour.txt"), "timeout 120");
+    server.Stop();
+    EXPECT_EQ(tour.status, 0) << tour.output;
+    EXPECT_EQ(tour.output.find("CreatePlayer"), std::string::npos) << tour.output;
+    // Each screen of the list: opened, the answer its main action brings,
+    // closed, in the order of the tour.
+    struct Visit {
+        const char* screen;
+        std::vector<const char*> answers;  // server event lines after the opening, before the closing
+    };
+    const std::vector<Visit> visits = {
+        {"ui_team", {}},
+        {"ui_mail", {}},
+        {"ui_achievement", {}},
+    };
+    std::size_t at = 0;
+    for (const Visit& v : visits) {
+        const std::string opened = std::string("tzclient: screen \"") + v.screen + "\" opened";
+        const std::string closed = std::string("tzclient: screen \"") + v.screen + "\" closed";
+        const std::size_t open = tour.output.find(opened, at);
+        ASSERT_NE(open, std::string::npos) << v.screen << " not opened after offset " << at << "\n" << tour.output;
+        const std::size_t close = tour.output.find(closed, open);
+        ASSERT_NE(close, std::string::npos) << v.screen << " not closed\n" << tour.output;
+        for (const char* answer : v.answers) {
+            const std::size_t found = tour.output.find(std::string("tzclient: server event ") + answer, open);
+            EXPECT_TRUE(found != std::string::npos && found < close) << v.screen << ": " << answer << "\n" << tour.output;
+        }
+        at = close;
+    }
+    int opened = 0;
+    std::istringstream lines(tour.output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("tzclient: screen \"", 0) == 0 && line.size() > 8 && line.substr(line.size() - 8) == "\" opened")
+            ++opened;
+    EXPECT_EQ(LastLine(tour.output).find("tzclient: "), 0u);
+    EXPECT_NE(LastLine(tour.output).find(", the input played to its last line, " + std::to_string(opened) +
+                                         " screens opened, " + std::to_string(ServerEventLines(tour.output)) +
+                                         " server events"),
+              std::string::npos)
+        << LastLine(tour.output);
+    EXPECT_EQ(opened, static_cast<int>(visits.size()) + 1) << "the hub and each screen of the list";
+    for (const char* kind : {"tzclient: engine Exception: ", "tzclient: engine Assert: "})
+        EXPECT_EQ(tour.output.find(kind), std::string::npos) << tour.output;
 }
 
 TEST(ClientRun, APreferenceSaveThatFailsAtExitIsReported) {

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -55,6 +56,30 @@ std::pair<WireValue, WireValue> Entry(const char* key, WireValue v) {
 std::string Text(const WireMessage& m, std::size_t k) {
     return k < m.values.size() ? m.values[k].AsString() : std::string();
 }
+
+// The journal keeps a request's body (its id and values, as the wire has
+// them) in hexadecimal.
+std::string Hex(std::string_view bytes) {
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (unsigned char c : bytes) out += digits[c >> 4], out += digits[c & 15];
+    return out;
+}
+
+bool FromHex(const std::string& hex, std::string& out) {
+    if (hex.size() % 2 != 0) return false;
+    auto digit = [](char c) { return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1; };
+    out.clear();
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        const int hi = digit(hex[i]), lo = digit(hex[i + 1]);
+        if (hi < 0 || lo < 0) return false;
+        out += static_cast<char>(hi * 16 + lo);
+    }
+    return true;
+}
+
+constexpr std::size_t kMaxJournalBytes = 256u << 20;
 
 }  // namespace
 
@@ -128,6 +153,13 @@ bool SampleServer::LoadCharacters(std::string& error) {
     if (path.empty()) return true;
     std::string text, why;
     bool missing = false;
+    // The journal holds everything the character file holds, and more.
+    if (engine::AtomicFile::ReadRegular(path + ".journal", kMaxJournalBytes, text, &why, &missing))
+        return ReplayJournal(text, error);
+    if (!missing) {
+        error = "cannot read the journal " + path + ".journal: " + why;
+        return false;
+    }
     if (!engine::AtomicFile::ReadRegular(path, 4u << 20, text, &why, &missing)) {
         if (missing) return true;  // no character made yet
         error = "cannot read the character file " + path + ": " + why;
@@ -137,7 +169,65 @@ bool SampleServer::LoadCharacters(std::string& error) {
         error = "the character file " + path + " is broken: " + why;
         return false;
     }
+    // A character file without its journal (from a server that kept none)
+    // is where the journal starts.
+    Journal(nlohmann::json({{"characters", text}}).dump());
     return true;
+}
+
+// One entry a line: {"characters": <a character file's text>}, {"request":
+// <hex body>, "account", "server", "serverName"}, {"command": <line>} or
+// {"delete": <account>}. A last line cut short (the server stopped while
+// writing it) is left out.
+bool SampleServer::ReplayJournal(const std::string& text, std::string& error) {
+    const std::string where = "the journal " + m_options.characterFile + ".journal";
+    std::size_t at = 0;
+    for (int line = 1; at < text.size(); ++line) {
+        std::size_t end = text.find('\n', at);
+        const bool last = end == std::string::npos;
+        if (last) end = text.size();
+        const std::string_view entryText(text.data() + at, end - at);
+        at = end + 1;
+        if (entryText.empty()) continue;
+        const nlohmann::json e = nlohmann::json::parse(entryText, nullptr, false);
+        if (!e.is_object()) {
+            if (last) break;
+            error = where + " has a broken line " + std::to_string(line);
+            return false;
+        }
+        std::string why, body;
+        WireMessage request;
+        if (e.contains("characters") && e["characters"].is_string()) {
+            if (!m_world.LoadCharacters(e["characters"].get<std::string>(), why)) {
+                error = where + " line " + std::to_string(line) + ": " + why;
+                return false;
+            }
+        } else if (e.contains("request") && e["request"].is_string() && e.value("account", nlohmann::json()).is_string() &&
+                   FromHex(e["request"].get<std::string>(), body) &&
+                   native::WireCodec::DecodeBody(body, request, &why)) {
+            const SampleWorld::Session session{e["account"].get<std::string>(), e.value("server", 0),
+                                               e.value("serverName", std::string())};
+            m_world.OnRequest(session, request);
+        } else if (e.contains("command") && e["command"].is_string()) {
+            m_world.Command(e["command"].get<std::string>());
+        } else if (e.contains("delete") && e["delete"].is_string()) {
+            m_world.DeleteCharacter(e["delete"].get<std::string>());
+        } else {
+            error = where + " has a broken line " + std::to_string(line) + (why.empty() ? "" : ": " + why);
+            return false;
+        }
+    }
+    return true;
+}
+
+void SampleServer::Journal(const std::string& entry) {
+    if (m_options.characterFile.empty()) return;
+    const std::string path = m_options.characterFile + ".journal";
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const int failed = fd < 0 ? errno : engine::AtomicFile::WriteAll(fd, entry + "\n");
+    if (fd >= 0) ::close(fd);
+    if (failed != 0)
+        std::fprintf(stderr, "sampleserver: cannot write the journal %s: %s\n", path.c_str(), std::strerror(failed));
 }
 
 void SampleServer::SaveCharacters() {
@@ -168,6 +258,7 @@ bool SampleServer::Command(const std::string& line) {
         return true;
     }
     if (m_world.Command(line)) {
+        Journal(nlohmann::json({{"command", line}}).dump());
         Log(line);
         return true;
     }
@@ -373,7 +464,10 @@ void SampleServer::OnLogin(Client& c, const WireMessage& m) {
         case kDeleteAccount: {
             bool deleted = false;
             if (!c.account.empty() && m_accounts.count(c.account) != 0) deleted = m_world.DeleteCharacter(c.account);
-            if (deleted) SaveCharacters();
+            if (deleted) {
+                Journal(nlohmann::json({{"delete", c.account}}).dump());
+                SaveCharacters();
+            }
             Send(c, {kDeleteAccountResult, {WireValue::Bool(deleted)}});
             return;
         }
@@ -386,6 +480,15 @@ void SampleServer::OnWorld(Client& c, const WireMessage& m) {
         if (c.account.empty()) {
             Log("world: a request before entering, dropped");
             return;
+        }
+        if (!m_options.characterFile.empty()) {
+            std::string frame;
+            if (native::WireCodec::EncodeFrame(m, frame))
+                Journal(nlohmann::json({{"request", Hex(std::string_view(frame).substr(native::WireCodec::kHeaderBytes))},
+                                        {"account", c.account},
+                                        {"server", c.worldServerId},
+                                        {"serverName", c.worldServerName}})
+                            .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         }
         for (WireMessage& reply : m_world.OnRequest({c.account, c.worldServerId, c.worldServerName}, m))
             Send(c, std::move(reply));

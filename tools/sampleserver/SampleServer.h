@@ -34,6 +34,10 @@ public:
         std::string ticketFile;
         // Where the world keeps the characters made on it, so that a server
         // started again on the same file knows them (empty: memory only).
+        // Beside it, "<file>.journal" keeps what they have done: every world
+        // request, control command and deletion, one line each, played again
+        // in their order at the next start (their stages, lessons, items,
+        // heroes, guilds and mail come back as they were).
         std::string characterFile;
     };
 
@@ -90,6 +94,10 @@ private:
     void Accept(int listenFd, bool world);
     bool LoadCharacters(std::string& error);
     void SaveCharacters();
+    // The journal beside the character file: replayed into the world at the
+    // start; each entry (a JSON text) appended as it happens.
+    bool ReplayJournal(const std::string& text, std::string& error);
+    void Journal(const std::string& entry);
     void Drop(Client& c, const std::string& why);
     void ReadFrom(Client& c);
     void FlushTo(Client& c);

@@ -150,6 +150,55 @@ TEST_F(SampleLogin, AServerStartedAgainOnItsTicketFileTakesTheClientBack) {
     EXPECT_NE(server.Errors().find("is not a ticket file"), std::string::npos) << server.Errors();
 }
 
+// What a character does is kept beside the character file (its journal) and
+// played again when the server starts on it: a name changed by request comes
+// back, in order with the requests after it; a journal whose last line was
+// cut short loses that line only, and a broken line stops the server at start.
+TEST_F(SampleLogin, AServerStartedAgainOnItsCharacterFileKeepsWhatTheCharacterDid) {
+    tztest::TempDir dir;
+    const std::string characters = dir.Path() + "/characters.json";
+    server.Stop();
+    std::string error;
+    ASSERT_TRUE(server.Start({{"--character-file", characters}}, &error)) << error;
+    auto enter = [this] {
+        NativeBridge::RedirectConnectLoginIP("127.0.0.1", std::to_string(server.LoginPort()));
+        ReceiveData::ms_SelectServer() = false;
+        ReceiveData::ms_MigrationEnd() = false;
+        Login("sample");
+        ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_SelectServer(); }));
+        ASSERT_TRUE(NativeBridge::CallLuaScript("UIConfirmEnterWorld", {1}));
+        ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_MigrationEnd(); }));
+    };
+    enter();
+    EXPECT_EQ(CharacterManager::GetCharData()->Name(), "Sampler");
+    for (const char* name : {"Wanderer", "Keeper"}) {
+        ASSERT_TRUE(NativeBridge::CallLuaScript("UIChangeCharacterName", {std::string(name)}));
+        ASSERT_TRUE(pump.Until([name] { return CharacterManager::GetCharData()->Name() == name; }));
+    }
+
+    server.Stop();
+    ASSERT_TRUE(server.Start({{"--character-file", characters}}, &error)) << error;
+    enter();
+    EXPECT_EQ(CharacterManager::GetCharData()->Name(), "Keeper");
+
+    // The last line cut short: the requests before it still count.
+    server.Stop();
+    std::string journal;
+    ASSERT_TRUE(engine::AtomicFile::ReadRegular(characters + ".journal", 1u << 20, journal));
+    const std::size_t keeper = journal.rfind("4b6565706572");  // "Keeper" in the request's body
+    ASSERT_NE(keeper, std::string::npos) << journal;
+    ASSERT_TRUE(engine::AtomicFile::Write(characters + ".journal", journal.substr(0, keeper)));
+    ASSERT_TRUE(server.Start({{"--character-file", characters}}, &error)) << error;
+    enter();
+    EXPECT_EQ(CharacterManager::GetCharData()->Name(), "Wanderer");
+
+    server.Stop();
+    ASSERT_TRUE(engine::AtomicFile::Write(characters + ".journal", "{\"nothing\": 1}\n" + journal));
+    EXPECT_FALSE(server.Start({{"--character-file", characters}, 0, true}, &error));
+    EXPECT_EQ(server.ExitStatus(), 1);
+    EXPECT_NE(server.Errors().find("has a broken line 1"), std::string::npos) << server.Errors();
+}
+
 TEST_F(SampleLogin, ANewAccountHasToCreateItsCharacter) {
     Login("newcomer");
     ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_SelectServer(); }));
