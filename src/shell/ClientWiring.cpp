@@ -37,6 +37,7 @@
 #include "net/bridge/ISceneFlow.h"
 #include "net/receive/ReceiveData.h"
 #include "platform/sdk/ISdkCallbackLinks.h"
+#include "presentation/actors/ActorComponents.h"
 #include "presentation/actors/IActor.h"
 #include "presentation/staging/audio/AudioMgr.h"
 #include "tutorial/NoviceTeachingManager.h"
@@ -433,6 +434,8 @@ void ClientWiring::RegisterComponents() {
     TzUI::RegisterListComponents();
     TzUI::RegisterMainMenuComponents();
     RegisterStagingComponents();
+    // The models' own parts, which a screen's model may name before any actor or effect is made.
+    RegisterActorComponents();
     RegisterFieldComponents();
     TzTurnBattle::RegisterBattleViewComponents();
     RegisterStageComponents();
