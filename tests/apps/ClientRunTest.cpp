@@ -247,7 +247,8 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
               std::string::npos)
         << LastLine(tour.output);
     EXPECT_EQ(opened, static_cast<int>(visits.size()) + 1) << "the hub and each screen of the list";
-    for (const char* kind : {"tzclient: engine Exception: ", "tzclient: engine Assert: "})
+    EXPECT_NE(LastLine(tour.output).find(" server events, 0 load failures"), std::string::npos) << LastLine(tour.output);
+    for (const char* kind : {"tzclient: engine Exception: ", "tzclient: engine Assert: ", "tzclient: engine Error: "})
         EXPECT_EQ(tour.output.find(kind), std::string::npos) << tour.output;
 }
 
