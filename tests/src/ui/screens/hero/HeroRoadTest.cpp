@@ -160,7 +160,8 @@ protected:
             screen->m_HeroID = hero;
             MainUI::SetUI(screen);
         });
-        EXPECT_TRUE(Until([] { return MainUI::IsTopUI(EUI::ui_hero); }));
+        // Laid out once its preloaded effects have come.
+        EXPECT_TRUE(Until([] { return MainUI::IsTopUI(EUI::ui_hero) && !MainUI::main()->IsLoading(); }));
         return MainUI::GetUI<HeroUI>(EUI::ui_hero);
     }
 };
