@@ -30,6 +30,7 @@
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/ReceiverWorld.h"
 #include "fuzz/ScriptValues.h"
 #include "net/bridge/CRegCallbackInfo.h"
 #include "net/bridge/NativeBridge.h"
@@ -49,12 +50,7 @@ using tzfuzz::PushValue;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The receivers keep preferences: in a folder of this run.
     static const std::string folder = tzfuzz::RunFolder("fuzz_script_data");
-    tzfuzz::FreshWorld();
-    engine::Paths::SetPersistentDataPath(folder);
-    engine::Log::SetCapture(true);
-    CharacterManager::instance();
-    ReceiveData receiver;
-    receiver.Init();
+    tzfuzz::ReceiverWorld world(folder);
     const std::vector<NativeBridge::ScriptFunction>& functions = NativeBridge::ScriptFunctions();
     if (functions.empty()) std::abort();
 

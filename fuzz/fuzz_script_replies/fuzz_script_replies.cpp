@@ -29,6 +29,7 @@
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/ReceiverWorld.h"
 #include "fuzz/ScriptValues.h"
 #include "native/scripthost/ScriptHost.h"
 #include "net/bridge/Lualoader.h"
@@ -79,13 +80,9 @@ std::vector<double> HandlerIds(lua_State* L) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // The receivers keep preferences: in a folder of this run.
     static const std::string folder = tzfuzz::RunFolder("fuzz_script_replies");
-    tzfuzz::FreshWorld();
-    engine::Paths::SetPersistentDataPath(folder);
-    engine::Log::SetCapture(true);
-    CharacterManager::instance();
-    ReceiveData receiver;
-    receiver.Init();
+    tzfuzz::ReceiverWorld world(folder);
     try {
         auto loader = std::make_shared<Lualoader>(&NativeBridge::RegisterLuaCallback);
         loader->OnScriptsLoaded(SampleScripts());
