@@ -59,6 +59,19 @@ void SetGlobalNil(lua_State* L, const char* name) {
     lua_rawset(L, LUA_GLOBALSINDEX);
 }
 
+// Takes one function out of an open library's table (nothing when the library is not open).
+void SetLibraryFieldNil(lua_State* L, const char* library, const char* field) {
+    const int top = lua_gettop(L);
+    lua_pushstring(L, library);
+    lua_rawget(L, LUA_GLOBALSINDEX);
+    if (lua_istable(L, -1)) {
+        lua_pushstring(L, field);
+        lua_pushnil(L);
+        lua_rawset(L, -3);
+    }
+    lua_settop(L, top);
+}
+
 // The parts of the standard libraries the protocol scripts need.
 void OpenScriptLibraries(lua_State* L) {
     int top = lua_gettop(L);
@@ -74,14 +87,7 @@ void OpenScriptLibraries(lua_State* L) {
     SetGlobalNil(L, "loadfile");
 
     // No script turns a function into bytecode: precompiled chunks are never loaded.
-    lua_pushliteral(L, LUA_STRLIBNAME);
-    lua_rawget(L, LUA_GLOBALSINDEX);
-    if (lua_istable(L, -1)) {
-        lua_pushliteral(L, "dump");
-        lua_pushnil(L);
-        lua_rawset(L, -3);
-    }
-    lua_settop(L, top);
+    SetLibraryFieldNil(L, LUA_STRLIBNAME, "dump");
 
     // os keeps its clock and date functions only.
     lua_pushliteral(L, LUA_OSLIBNAME);
@@ -99,14 +105,7 @@ void OpenScriptLibraries(lua_State* L) {
     lua_rawset(L, LUA_GLOBALSINDEX);
     lua_settop(L, top);
 
-    lua_pushliteral(L, LUA_LOADLIBNAME);
-    lua_rawget(L, LUA_GLOBALSINDEX);
-    if (lua_istable(L, -1)) {
-        lua_pushliteral(L, "loadlib");
-        lua_pushnil(L);
-        lua_rawset(L, -3);
-    }
-    lua_settop(L, top);
+    SetLibraryFieldNil(L, LUA_LOADLIBNAME, "loadlib");
 
     if (luaL_loadbuffer(L, kSafeLoaders, std::char_traits<char>::length(kSafeLoaders), "=bridge") != 0 ||
         native::ProtectedCall(L, 0, 0, 0) != 0) {
