@@ -35,10 +35,9 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/SceneObject.h"
 #include "net/receive/ReceiveData.h"
+#include "shell/ClientWiring.h"
 #include "ui/framework/ERefresh.h"
-#include "ui/screens/login/LoginComponents.h"
 #include "ui/screens/social/MailItemTableViewController.h"
-#include "ui/screens/social/SocialComponents.h"
 #include "ui/screens/social/WindowChat.h"
 
 namespace {
@@ -58,8 +57,8 @@ std::shared_ptr<CharData> World() {
 
 void BM_ChatWindowRebuildOnChatUpdate(benchmark::State& state) {
     std::shared_ptr<CharData> me = World();
-    RegisterLoginComponents();
-    TzUI::RegisterSocialComponents();
+    // Every component type the client enters (the list's scroll view among them).
+    ClientWiring::RegisterComponents();
     const int most = Util::IntParameter(EParamIndex::e443_ChatMsgCount);
     for (int i = 0; i < most; ++i)
         me->GetChatStates()->AddChatList(EChatChannelType::eCCT_World1,
@@ -76,6 +75,12 @@ void BM_ChatWindowRebuildOnChatUpdate(benchmark::State& state) {
     engine::Ref<TzUI::WindowChat> window = o->GetComponent<TzUI::WindowChat>();
     window->Init();
     engine::App::Step(1.0f / 30.0f);
+    window->Refresh(TzUI::ERefresh::eER_Chat_Update);
+    if (window->ItemList()->GetCellsCount() <= 0) {
+        state.SkipWithError("the chat list built no cells");
+        engine::App::ResetWorld();
+        return;
+    }
     for (auto _ : state) window->Refresh(TzUI::ERefresh::eER_Chat_Update);
     state.counters["rows"] = static_cast<double>(window->ItemList()->GetTableDataCount());
     state.counters["cells"] = window->ItemList()->GetCellsCount();
