@@ -350,8 +350,10 @@ Animator::Param* Animator::Writable(int id, AnimatorControllerParameterType kind
             return nullptr;
         }
     }
-    auto [it, made] = m_Params.try_emplace(id);
-    Param& p = it->second;
+    Param* found = FindIn(m_Params, id);
+    const bool made = found == nullptr;
+    if (made) found = &m_Params.emplace_back(id, Param{}).second;
+    Param& p = *found;
     if (made && declared) {
         p.f = declared->defaultFloat;
         p.i = declared->defaultInt;
@@ -361,20 +363,24 @@ Animator::Param* Animator::Writable(int id, AnimatorControllerParameterType kind
     return &p;
 }
 
-namespace {
-template <class Map>
-auto FindParam(const Map& params, int id) -> decltype(&params.begin()->second) {
-    auto it = params.find(id);
-    return it == params.end() ? nullptr : &it->second;
+Animator::Param* Animator::FindIn(Params& params, int id) {
+    for (auto& [key, p] : params)
+        if (key == id) return &p;
+    return nullptr;
 }
-}  // namespace
+
+const Animator::Param* Animator::FindIn(const Params& params, int id) {
+    for (const auto& [key, p] : params)
+        if (key == id) return &p;
+    return nullptr;
+}
 
 void Animator::SetFloat(int id, float value) {
     if (Param* p = Writable(id, AnimatorControllerParameterType::Float)) p->f = value;
 }
 
 float Animator::GetFloat(int id) const {
-    if (auto* p = FindParam(m_Params, id)) return p->f;
+    if (auto* p = FindIn(m_Params, id)) return p->f;
     const auto* d = runtimeAnimatorController ? runtimeAnimatorController->FindParameter(id) : nullptr;
     return d ? d->defaultFloat : 0.0f;
 }
@@ -384,7 +390,7 @@ void Animator::SetInteger(int id, int value) {
 }
 
 int Animator::GetInteger(int id) const {
-    if (auto* p = FindParam(m_Params, id)) return p->i;
+    if (auto* p = FindIn(m_Params, id)) return p->i;
     const auto* d = runtimeAnimatorController ? runtimeAnimatorController->FindParameter(id) : nullptr;
     return d ? d->defaultInt : 0;
 }
@@ -394,7 +400,7 @@ void Animator::SetBool(int id, bool value) {
 }
 
 bool Animator::GetBool(int id) const {
-    if (auto* p = FindParam(m_Params, id)) return p->b;
+    if (auto* p = FindIn(m_Params, id)) return p->b;
     const auto* d = runtimeAnimatorController ? runtimeAnimatorController->FindParameter(id) : nullptr;
     return d && d->defaultBool;
 }
@@ -407,24 +413,24 @@ void Animator::SetTrigger(int id) {
 }
 
 void Animator::ResetTrigger(int id) {
-    auto it = m_Params.find(id);
-    if (it != m_Params.end() && it->second.kind == AnimatorControllerParameterType::Trigger) it->second.b = false;
+    Param* p = FindIn(m_Params, id);
+    if (p != nullptr && p->kind == AnimatorControllerParameterType::Trigger) p->b = false;
 }
 
 bool Animator::IsTriggerSet(int id) const {
-    auto* p = FindParam(m_Params, id);
+    auto* p = FindIn(m_Params, id);
     return p && p->kind == AnimatorControllerParameterType::Trigger && p->b;
 }
 
 int Animator::TriggerCount(int id) const {
-    auto* p = FindParam(m_Params, id);
+    auto* p = FindIn(m_Params, id);
     return p ? p->triggers : 0;
 }
 
 bool Animator::HasParameter(int id) const {
     if (runtimeAnimatorController && !runtimeAnimatorController->parameters().empty())
         return runtimeAnimatorController->FindParameter(id) != nullptr;
-    return m_Params.count(id) != 0;
+    return FindIn(m_Params, id) != nullptr;
 }
 
 // ---------------------------------------------------------------- states
@@ -515,7 +521,7 @@ int Animator::layerCount() const {
 bool Animator::Running() const { return IsAlive() && gameObject() && isActiveAndEnabled(); }
 
 bool Animator::Holds(const AnimatorCondition& c) const {
-    auto* p = FindParam(m_Params, c.parameterHash);
+    auto* p = FindIn(m_Params, c.parameterHash);
     Param fallback;
     if (!p) {
         const auto* d = runtimeAnimatorController ? runtimeAnimatorController->FindParameter(c.parameterHash) : nullptr;
@@ -667,8 +673,8 @@ bool Animator::TakeTransition(int layer) {
     if (!t) return false;
     const int destination = t->destination;
     for (const AnimatorCondition& cond : t->conditions) {
-        auto it = m_Params.find(cond.parameterHash);
-        if (it != m_Params.end() && it->second.kind == AnimatorControllerParameterType::Trigger) it->second.b = false;
+        Param* p = FindIn(m_Params, cond.parameterHash);
+        if (p != nullptr && p->kind == AnimatorControllerParameterType::Trigger) p->b = false;
     }
     ChangeState(layer, destination, 0.0f);
     return true;

@@ -59,6 +59,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -319,7 +320,13 @@ private:
     void FireEvent(const AnimationEvent& e);
     bool Running() const;
 
-    std::unordered_map<int, Param> m_Params;
+    // The parameters set so far, by id, in the order they were first set: an
+    // animator has few, so a walk of this list finds one sooner than a hash
+    // look-up would.
+    using Params = std::vector<std::pair<int, Param>>;
+    static Param* FindIn(Params& params, int id);
+    static const Param* FindIn(const Params& params, int id);
+    Params m_Params;
     std::vector<LayerRun> m_Layers;
     std::vector<std::shared_ptr<StateMachineBehaviour>> m_Behaviours;
     std::shared_ptr<RuntimeAnimatorController> m_LayersOf;
