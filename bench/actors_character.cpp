@@ -1,7 +1,9 @@
 // Cost of assembling a player character from three elements (one combined
 // skinned mesh) as a multiple of a plain copy of the same vertex bytes, and of
 // one spawn/despawn cycle of a hero model through the model pool, beside a
-// fresh copy of the same model made and destroyed.
+// fresh copy of the same model made and destroyed. The elements' templates
+// name their meshes as a bundle's decoded templates do (each mesh decoded
+// once and bound by id, shared by every copy of its element).
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -23,8 +25,10 @@
 #include "engine/App.h"
 #include "engine/Object.h"
 #include "engine/ObjectTemplate.h"
+#include "engine/assets/TemplateRefs.h"
 #include "engine/SceneObject.h"
 #include "engine/rendering/Material.h"
+#include "engine/rendering/Mesh.h"
 #include "engine/rendering/SkinnedMeshRenderer.h"
 #include "presentation/actors/ActorComponents.h"
 #include "presentation/actors/ModelPool.h"
@@ -48,15 +52,26 @@ nlohmann::json ElementMesh(int bone) {
     return {{"vertices", v}, {"normals", n}, {"uv", uv}, {"boneWeights", w}, {"subMeshes", {tri}}};
 }
 
+// The element meshes, held as their bundle holds them.
+std::vector<std::shared_ptr<engine::Mesh>>& ElementMeshes() {
+    static std::vector<std::shared_ptr<engine::Mesh>> meshes;
+    return meshes;
+}
+
 std::shared_ptr<CharacterGenerator> ReadyCharacter() {
     auto g = std::make_shared<CharacterGenerator>();
+    ElementMeshes().clear();
     CharacterElementHolder holder;
     const char* names[] = {"b2002s01", "bf001s01", "bh001s01"};
     for (int i = 0; i < 3; ++i) {
         auto row = std::make_shared<CharacterElement>(names[i], std::string(names[i]) + "_mat", "",
                                                       std::string(names[i]) + ".unity3d", "00");
+        std::string error;
+        std::shared_ptr<engine::Mesh> mesh = engine::Mesh::FromJson(ElementMesh(i), names[i], error);
+        ElementMeshes().push_back(mesh);
+        const nlohmann::json asset = {{"asset", engine::TemplateRefs::Bind(mesh)}};
         row->_Object = std::make_shared<const nlohmann::json>(nlohmann::json{
-            {"name", names[i]}, {"components", {{{"type", "engine.SkinnedMeshRenderer"}, {"mesh", ElementMesh(i)}}}}});
+            {"name", names[i]}, {"components", {{{"type", "engine.SkinnedMeshRenderer"}, {"mesh", asset}}}}});
         row->material1 = std::make_shared<engine::Material>(row->m_matName);
         holder.content.push_back(row);
     }
@@ -90,6 +105,20 @@ void BM_AssembleThreePartCharacter(benchmark::State& state) {
         engine::Object::Destroy(model.get());
         engine::App::Step(0.0f);  // the frame's end takes the model and the part copies
     };
+    {
+        // The built model holds the three parts' vertices in one mesh.
+        engine::Ref<engine::SceneObject> model = g->Generate();
+        engine::Ref<engine::SkinnedMeshRenderer> r = model ? model->GetComponent<engine::SkinnedMeshRenderer>() : nullptr;
+        const int vertices = r && r->sharedMesh() ? r->sharedMesh()->vertexCount() : 0;
+        if (model) engine::Object::Destroy(model.get());
+        engine::App::Step(0.0f);
+        if (vertices != 3 * kVertices) {
+            state.SkipWithError("the character was not built from its three parts");
+            engine::App::ResetWorld();
+            return;
+        }
+        state.counters["vertices"] = vertices;
+    }
     for (auto _ : state) build();
     state.SetItemsProcessed(state.iterations() * 3 * kVertices);
     const VertexBytes bytes;
