@@ -1,6 +1,11 @@
 #include "ui/screens/guild/GuildItemTableViewController.h"
 
 #include <algorithm>
+#include <compare>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
 
 #include "data/local/GlobalPlayerSetting.h"
 #include "data/player/GuildDB.h"
@@ -26,17 +31,54 @@ int Key(const GuildBaseData& g, ESortGuildType key) {
     }
 }
 
-void Sort(std::vector<ElementGuildData>& rows, int sortType, int sequence) {
-    if (sortType < 0 || sortType > 5) return;
+// A shown guild's key and its place in the map's order: sorting these by
+// key, ties by place, gives the order a stable sort of the rows by the key
+// gives, without moving the rows' shared pointers or reading the records
+// again for every comparison.
+template <class K>
+struct Keyed {
+    K key;
+    uint32_t place;
+};
+
+template <class K>
+void SortKeyed(std::vector<Keyed<K>>& keyed, bool down) {
+    std::sort(keyed.begin(), keyed.end(), [down](const Keyed<K>& a, const Keyed<K>& b) {
+        const auto order = a.key <=> b.key;  // one comparison of the keys (names compare once)
+        if (order == 0) return a.place < b.place;
+        return down ? order > 0 : order < 0;
+    });
+}
+
+// The shown guilds in their order (`kept` in the map's order), numbered.
+std::vector<ElementGuildData> Sorted(const std::vector<const std::shared_ptr<GuildBaseData>*>& kept, int sortType,
+                                     int sequence) {
+    std::vector<ElementGuildData> rows;
+    rows.reserve(kept.size());
+    int place = 0;
+    auto fill = [&](const auto& keyed) {
+        for (const auto& k : keyed) rows.push_back({++place, *kept[k.place]});
+    };
+    if (sortType < 0 || sortType > 5) {
+        for (const std::shared_ptr<GuildBaseData>* g : kept) rows.push_back({++place, *g});
+        return rows;
+    }
     const auto key = static_cast<ESortGuildType>(sortType);
     const bool down = sequence == 1;
-    std::stable_sort(rows.begin(), rows.end(), [key, down](const ElementGuildData& a, const ElementGuildData& b) {
-        const GuildBaseData& x = *a.m_TempGuildData;
-        const GuildBaseData& y = *b.m_TempGuildData;
-        if (key == ESortGuildType::eSGT_Name) return down ? y.Name() < x.Name() : x.Name() < y.Name();
-        const int kx = Key(x, key), ky = Key(y, key);
-        return down ? ky < kx : kx < ky;
-    });
+    if (key == ESortGuildType::eSGT_Name) {
+        std::vector<Keyed<std::string_view>> keyed;
+        keyed.reserve(kept.size());
+        for (uint32_t i = 0; i < kept.size(); ++i) keyed.push_back({(*kept[i])->Name(), i});
+        SortKeyed(keyed, down);
+        fill(keyed);
+        return rows;
+    }
+    std::vector<Keyed<int>> keyed;
+    keyed.reserve(kept.size());
+    for (uint32_t i = 0; i < kept.size(); ++i) keyed.push_back({Key(**kept[i], key), i});
+    SortKeyed(keyed, down);
+    fill(keyed);
+    return rows;
 }
 
 }  // namespace
@@ -60,14 +102,11 @@ bool GuildItemTableViewController::CheckGuildTypeShow(const GuildBaseData& guild
 
 std::vector<ElementGuildData> GuildItemTableViewController::Rows(const GuildMap& guilds, int showType, int sortType,
                                                                  int sequence) {
-    std::vector<ElementGuildData> rows;
-    rows.reserve(guilds.size());
+    std::vector<const std::shared_ptr<GuildBaseData>*> kept;
+    kept.reserve(guilds.size());
     for (const auto& [id, g] : guilds)
-        if (g && CheckGuildTypeShow(*g, showType)) rows.push_back({0, g});
-    Sort(rows, sortType, sequence);
-    int place = 0;
-    for (ElementGuildData& row : rows) row.m_TempID = ++place;
-    return rows;
+        if (g && CheckGuildTypeShow(*g, showType)) kept.push_back(&g);
+    return Sorted(kept, sortType, sequence);
 }
 
 void GuildItemTableViewController::SetData() {

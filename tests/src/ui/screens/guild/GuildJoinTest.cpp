@@ -8,6 +8,8 @@
 // checked against the price first and reported as spent after the server's answer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -210,6 +212,49 @@ TEST(GuildListRows, EveryStoredKeySortsByItsFieldAndOrderOneReversesIt) {
     EXPECT_EQ(ids(TzUI::GuildItemTableViewController::Rows(guilds, 2, 0, 0)), (std::vector<int>{2})) << "by application";
     EXPECT_TRUE(TzUI::GuildItemTableViewController::Rows(guilds, 0, 0, 0).empty()) << "none";
     EXPECT_EQ(ids(TzUI::GuildItemTableViewController::Rows(guilds, 7, 6, 1)), (std::vector<int>{1, 2, 3})) << "as stored";
+}
+
+// Many guilds with few distinct values (so every key has ties, names
+// included): each key, order and show filter gives the rows a stable sort of
+// the shown guilds by that key gives, numbered from 1.
+TEST(GuildListRows, ManyGuildsWithTiedKeysComeInTheOrderOfAStableSortOfTheShownOnes) {
+    TzUI::GuildItemTableViewController::GuildMap guilds;
+    for (int i = 0; i < 300; ++i) {
+        auto g = std::make_shared<GuildBaseData>();
+        const int id = 5000 - 7 * i;  // the map's order is not the ids' order
+        g->SetID(id), g->SetName("g" + std::to_string(i * 31 % 17)), g->SetForce(i * 7 % 11 * 100 - 300);
+        g->SetLv(i % 5), g->SetCreateTime(i * 13 % 9), g->SetMemberNum(i % 4), g->SetRank(i * 3 % 7);
+        g->SetFreeApply(i % 3 != 0);
+        guilds.insert_or_assign(id, g);
+    }
+    const auto keyOf = [](const GuildBaseData& g, int sortType) -> long long {
+        switch (sortType) {
+            case 1: return g.Force();
+            case 2: return g.Lv();
+            case 3: return g.CreateTime();
+            case 4: return g.MemberNum();
+            default: return g.Rank();
+        }
+    };
+    for (int show = 0; show <= 3; ++show)
+        for (int sortType = 0; sortType <= 5; ++sortType)
+            for (int sequence = 0; sequence <= 1; ++sequence) {
+                std::vector<std::shared_ptr<GuildBaseData>> expected;
+                for (const auto& [id, g] : guilds)
+                    if (TzUI::GuildItemTableViewController::CheckGuildTypeShow(*g, show)) expected.push_back(g);
+                std::stable_sort(expected.begin(), expected.end(), [&](const auto& a, const auto& b) {
+                    if (sortType == 0) return sequence == 1 ? b->Name() < a->Name() : a->Name() < b->Name();
+                    const long long x = keyOf(*a, sortType), y = keyOf(*b, sortType);
+                    return sequence == 1 ? y < x : x < y;
+                });
+                const std::vector<TzUI::ElementGuildData> rows =
+                    TzUI::GuildItemTableViewController::Rows(guilds, show, sortType, sequence);
+                ASSERT_EQ(rows.size(), expected.size()) << show << " " << sortType << " " << sequence;
+                for (size_t k = 0; k < rows.size(); ++k) {
+                    EXPECT_EQ(rows[k].m_TempGuildData, expected[k]) << show << " " << sortType << " " << sequence << " @" << k;
+                    EXPECT_EQ(rows[k].m_TempID, static_cast<int>(k) + 1);
+                }
+            }
 }
 
 class GuildCreate : public GuildFixture {
