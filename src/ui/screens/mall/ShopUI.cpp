@@ -1,6 +1,7 @@
 #include "ui/screens/mall/ShopUI.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "data/player/CharData.h"
@@ -33,15 +34,16 @@ std::string Text(uint32_t id) { return Util::GetTextIndex(static_cast<ETextIndex
 // Products into rows of three: a row is closed when it holds three or the
 // last product has been placed.
 void AppendRows(std::vector<ProductData> products, std::vector<ElementProductData>& rows) {
-    ElementProductData row;
-    for (ProductData& product : products) {
-        row.m_Products.push_back(std::move(product));
-        if (static_cast<int>(row.m_Products.size()) == ProductItemTableViewController::DF_LINE_ELEMENT_COUNT) {
-            rows.push_back(std::move(row));
-            row = ElementProductData();
-        }
+    constexpr std::size_t kPerRow = ProductItemTableViewController::DF_LINE_ELEMENT_COUNT;
+    // Each row is made with room for its three products, and the list with
+    // room for its rows: no product is moved again by a growing list.
+    rows.reserve(rows.size() + (products.size() + kPerRow - 1) / kPerRow);
+    for (std::size_t first = 0; first < products.size(); first += kPerRow) {
+        ElementProductData& row = rows.emplace_back();
+        const std::size_t end = std::min(products.size(), first + kPerRow);
+        row.m_Products.reserve(end - first);
+        for (std::size_t k = first; k < end; ++k) row.m_Products.push_back(std::move(products[k]));
     }
-    if (!row.m_Products.empty()) rows.push_back(std::move(row));
 }
 
 }  // namespace
@@ -134,8 +136,10 @@ void ProductItemTableViewController::SetItemMallTab(ItemmallData& store, EShopTa
     ItemmallData::StoreGoodsList* goods = nullptr;
     store.GetStoreItemsFromType(tab, goods);
     if (goods == nullptr) return;
-    std::stable_sort(goods->begin(), goods->end(),
-                     [](const auto& a, const auto& b) { return a->m_nGoods_OrderIndex < b->m_nGoods_OrderIndex; });
+    // The store keeps the goods in that order once sorted: a list already in
+    // order is left as it is (what the stable sort would leave).
+    const auto byOrder = [](const auto& a, const auto& b) { return a->m_nGoods_OrderIndex < b->m_nGoods_OrderIndex; };
+    if (!std::is_sorted(goods->begin(), goods->end(), byOrder)) std::stable_sort(goods->begin(), goods->end(), byOrder);
     std::vector<ProductData> products;
     products.reserve(goods->size());
     for (const std::shared_ptr<StoreInfoData>& good : *goods) {

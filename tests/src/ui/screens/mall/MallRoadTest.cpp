@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "data/player/ItemDB.h"
 #include "data/player/ItemData.h"
 #include "data/player/ItemmallData.h"
+#include "data/player/StoreInfoData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputSource.h"
 #include "native/sdk/SdkDevice.h"
@@ -358,6 +360,43 @@ TEST_F(MallGacha, ATenHeroRollRevealsNewStarUpAndSoulResultsAgainstTheSnapshot) 
             EXPECT_EQ(effect && effect->activeInHierarchy(), kind == expected[i]) << i << " " << kEffects[kind];
         }
     }
+}
+
+// The currency tab's goods come in the order of their order index, rows of
+// three, whether the store's list is out of order (the first build sorts it)
+// or in order already (later builds), and again after a good joins out of order.
+TEST(StoreRows, TheCurrencyGoodsComeByTheirOrderIndexInRowsOfThreeOnEveryBuild) {
+    ItemmallData store;
+    ItemmallData::StoreGoodsList goods;
+    std::vector<SStorePriceStep> prices;
+    for (uint32_t i = 0; i < 10; ++i) {
+        auto good = std::make_shared<StoreInfoData>();
+        good->m_nStore_Type = eEST_Currency;
+        good->m_nGoods_OrderIndex = (i * 7) % 10 + 1;
+        good->m_nConsumptionRecord = 8000 + good->m_nGoods_OrderIndex;
+        good->m_nGoods_PriceUnit = eCI_Gold;
+        goods.push_back(good);
+        prices.push_back({eEST_Currency, good->m_nGoods_OrderIndex, static_cast<uint16_t>(10 + i)});
+    }
+    ASSERT_TRUE(store.ReplaceStoreData(1, goods, prices));
+    const auto orders = [&store] {
+        std::vector<std::vector<uint32_t>> rows;
+        for (const TzUI::ElementProductData& row : TzUI::ProductItemTableViewController::BuildRows(eSTT_Currency, store)) {
+            rows.emplace_back();
+            for (const TzUI::ProductData& p : row.m_Products) rows.back().push_back(p.m_ProductFullInfo->m_nGoods_OrderIndex);
+        }
+        return rows;
+    };
+    const std::vector<std::vector<uint32_t>> sorted = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10}};
+    EXPECT_EQ(orders(), sorted) << "first build";
+    EXPECT_EQ(orders(), sorted) << "built again";
+    auto late = std::make_shared<StoreInfoData>();
+    late->m_nStore_Type = eEST_Currency;
+    late->m_nGoods_OrderIndex = 0;
+    late->m_nConsumptionRecord = 8100;
+    late->m_nGoods_PriceUnit = eCI_Gold;
+    ASSERT_TRUE(store.SetStoreData(late));
+    EXPECT_EQ(orders(), (std::vector<std::vector<uint32_t>>{{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {9, 10}})) << "a good joined";
 }
 
 }  // namespace
