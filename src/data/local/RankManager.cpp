@@ -1,6 +1,9 @@
 #include "data/local/RankManager.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "data/local/CharacterManager.h"
 #include "data/player/ActiviesData.h"
@@ -11,9 +14,34 @@
 
 namespace {
 
-// Orders records by power, highest first.
-bool ByForceDescending(const std::shared_ptr<FriendData>& a, const std::shared_ptr<FriendData>& b) {
-    return a->Force > b->Force;
+// A shown record's power and its place in its floor's list.
+struct Placed {
+    int force;
+    uint32_t place;
+};
+
+// Keeps the first `keep` of a floor's records in the order a stable sort by
+// power, highest first, gives (ties in their order): only those are picked
+// and ordered, by (power, place), not the whole floor.
+void KeepStrongest(RankManager::RankList& shown, size_t keep) {
+    keep = std::min(keep, shown.size());
+    if (keep == 0) {
+        shown.clear();
+        return;
+    }
+    std::vector<Placed> placed;
+    placed.reserve(shown.size());
+    for (uint32_t i = 0; i < shown.size(); ++i) placed.push_back({shown[i]->Force, i});
+    const auto stronger = [](const Placed& a, const Placed& b) {
+        return a.force != b.force ? a.force > b.force : a.place < b.place;
+    };
+    const auto end = placed.begin() + static_cast<std::ptrdiff_t>(keep);
+    if (keep < placed.size()) std::partial_sort(placed.begin(), end, placed.end(), stronger);
+    else std::sort(placed.begin(), placed.end(), stronger);
+    RankManager::RankList kept;
+    kept.reserve(keep);
+    for (auto it = placed.begin(); it != end; ++it) kept.push_back(std::move(shown[it->place]));
+    shown = std::move(kept);
 }
 
 }  // namespace
@@ -55,20 +83,18 @@ void RankManager::SetShowTowerRank() {
         RankList& shown = m_TowerShowRanks[towerLevel];
         for (const std::shared_ptr<FriendData>& fd : records)
             if (fd && fd->ID != own) shown.push_back(fd);
-        std::stable_sort(shown.begin(), shown.end(), ByForceDescending);
     }
 
+    // Floor by floor in the shown order, each floor by power: the first
+    // twenty are numbered and kept, the rest dropped.
     int rank = 1;
     for (auto& [towerLevel, shown] : m_TowerShowRanks) {
-        auto keep = shown.begin();
+        KeepStrongest(shown, static_cast<size_t>(std::max(0, SHOW_RANK_MAX + 1 - rank)));
         for (const std::shared_ptr<FriendData>& fd : shown) {
-            if (rank > SHOW_RANK_MAX) continue;
             if (!fd->AllRank) fd->AllRank = std::make_shared<SimpleRankData>(towerLevel, 0);
             fd->AllRank->SetTowerRank(rank);
             ++rank;
-            *keep++ = fd;
         }
-        shown.erase(keep, shown.end());
     }
 }
 

@@ -2,6 +2,12 @@
 // player's own record merged in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
 #include "LocalServicesFixture.h"
 #include "data/local/CharacterManager.h"
 #include "data/local/RankManager.h"
@@ -89,6 +95,46 @@ TEST_F(TowerRanks, TheTopTwentyByLevelThenPower) {
     EXPECT_EQ(ranks->GetShowTowerRankMaxRank(49), 13);
     EXPECT_EQ(ranks->GetShowTowerRankMaxRank(40), 21);
     EXPECT_EQ(ranks->GetShowTowerRankMaxRank(7), 21);
+}
+
+// Many players on many floors with few distinct powers (so ties everywhere),
+// the player's own card among them: each floor shows what a stable sort of
+// its players by power gives, floors from the highest, the first twenty
+// numbered in that order and the rest dropped.
+TEST_F(TowerRanks, TiedPowersOnManyFloorsShowWhatAStableSortOfEachFloorGives) {
+    CharacterManager::GetActiviesData()->SetNowTowerLevel(9);
+    std::map<int, RankManager::RankList, std::greater<int>> floors;
+    for (int k = 0; k < 90; ++k) {
+        const int level = 3 + (k * 5) % 7;
+        auto card = Card(500 + k, 1000 + (k * 3) % 4 * 100);
+        card->AllRank = std::make_shared<SimpleRankData>(level, 0);
+        ranks->AddTowerRank(level, card);
+        floors[level].push_back(card);
+    }
+    ranks->SetShowTowerRank();
+    int rank = 1;
+    for (auto& [level, cards] : floors) {
+        std::stable_sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) { return a->Force > b->Force; });
+        std::vector<int> expected;
+        if (level == 9) expected.push_back(kOwn);  // the strongest of its floor
+        for (const std::shared_ptr<FriendData>& card : cards) expected.push_back(card->ID);
+        const size_t room = static_cast<size_t>(std::max(0, RankManager::SHOW_RANK_MAX + 1 - rank));
+        if (expected.size() > room) expected.resize(room);
+        RankManager::RankList shown;
+        ASSERT_TRUE(ranks->GetShowTowerRank(level, shown)) << level;
+        std::vector<int> ids, numbers, counted;
+        for (const std::shared_ptr<FriendData>& card : shown) {
+            ids.push_back(card->ID);
+            numbers.push_back(card->AllRank->TowerRank());
+            counted.push_back(rank++);
+        }
+        EXPECT_EQ(ids, expected) << level;
+        EXPECT_EQ(numbers, counted) << level;
+    }
+    EXPECT_EQ(rank, RankManager::SHOW_RANK_MAX + 1);
+    for (const auto& [level, cards] : floors)
+        for (const std::shared_ptr<FriendData>& card : cards)
+            if (ranks->GetCharacterRank(card->ID) == 0) EXPECT_EQ(card->AllRank->TowerRank(), 0) << card->ID;
 }
 
 TEST_F(TowerRanks, OnlyThePlayerIsRankedFirst) {
