@@ -13,10 +13,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "Limit.h"
 #include "data/player/SRouletteData.h"
@@ -92,11 +94,59 @@ void BM_WheelRevealFrame(benchmark::State& state) {
         if (window && !window->activeSelf()) wheel->OpenWindowItemGet();
         engine::App::Step(1.0f / 30.0f);
     };
-    for (auto _ : state) reveal();
+    // How often the reveal makes its ten prize elements again, in frames.
+    long long frames = 0, builds = 0;
+    engine::SceneObject* last = nullptr;
+    const auto counted = [&] {
+        reveal();
+        ++frames;
+        engine::SceneObject* first = wheel->ItemElements().empty() ? nullptr : wheel->ItemElements().front().get();
+        if (first != last) ++builds, last = first;
+    };
+    for (auto _ : state) counted();
+    const int every = builds > 0 ? static_cast<int>(std::max<long long>(1, frames / builds)) : 1;
+    state.counters["frames_per_ten"] = every;
+    // The plainest frame giving what the reveal shows: an idle frame of the
+    // screen, and at the same rhythm ten copies of a prize element made under
+    // the prizes' parent (switched on, as each is shown) and the ten before
+    // them destroyed.
+    // (A copy of one of the screen's prize elements, kept switched off: the
+    // screen destroys its own when it makes the next ten.)
+    engine::Ref<engine::SceneObject> model;
+    engine::Transform* parent = nullptr;
+    if (!wheel->ItemElements().empty() && wheel->ItemElements().front()) {
+        parent = wheel->ItemElements().front()->transform()->parent();
+        model = engine::Object::Instantiate(wheel->ItemElements().front().get(), parent);
+        if (model) model->SetActive(false);
+    }
+    if (!model) {
+        state.SkipWithError("the reveal made no prize element");
+        engine::Log::SetEnabled(true);
+        return;
+    }
+    std::vector<engine::Ref<engine::SceneObject>> copies;
+    int frame = 0;
+    const auto plain = [&] {
+        if (frame++ % every == 0 && model) {
+            for (const engine::Ref<engine::SceneObject>& c : copies)
+                if (c) engine::Object::Destroy(c.get());
+            copies.clear();
+            for (int k = 0; k < TzUI::WheelUI::DF_GET_TEN_GACHA; ++k) {
+                engine::Ref<engine::SceneObject> c = engine::Object::Instantiate(model.get(), parent);
+                if (c) c->SetActive(true);
+                copies.push_back(c);
+            }
+        }
+        Idle();
+    };
     tzbench::ReportLimit(state, reveal, [wheel] {
         wheel->CloseWindowItemGet();
         Idle();
     });
+    const double idleNs = state.counters["limit_ns"];
+    if (window && !window->activeSelf()) wheel->OpenWindowItemGet();
+    tzbench::ReportLimit(state, reveal, plain);
+    state.counters["x_idle"] = idleNs > 0 ? state.counters["path_ns"] / idleNs : 0.0;
     engine::Log::SetEnabled(true);
 }
 BENCHMARK(BM_WheelRevealFrame);
