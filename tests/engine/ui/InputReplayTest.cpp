@@ -145,6 +145,38 @@ TEST_F(Replay, OptionalStepsArePassedOverOnceTheNextStepCanBePlayed) {
     EXPECT_FALSE(InputSource::pointerPressed());
 }
 
+// A wait for a screen holds the steps after it however long the screen
+// takes: an optional tap after it lands on a node that shows a few frames
+// later while the page the next wait is for is still up, and is passed over
+// only once that page has gone.
+TEST_F(Replay, AnOptionalTapAfterAWaitForAScreenLandsOnANodeShownWhileAPageIsUp) {
+    Ref<SceneObject> loading = Layer("loading", 1, "bar", false);
+    Ref<SceneObject> hub = Layer("hub", 0, "btn", true);
+    Ref<SceneObject> lesson = Layer("lesson", 5, "end", true);
+    hub->SetActive(false);
+    lesson->SetActive(false);
+    int ended = 0;
+    lesson->FindChild("end")->AddComponent<Button>()->onClick.AddListener([&ended] { ++ended; });
+    InputReplay::StartSteps(InputReplay::Parse("0 shown hub\n0 tap? lesson/end\n0 gone loading\n0 tap? lesson/end\n"
+                                               "0 tap hub/btn\n"));
+    for (int i = 0; i < 90; ++i) Frame();  // three seconds: the wait is for the screen, not a time
+    EXPECT_EQ(InputReplay::Played(), 0);
+    hub->SetActive(true);
+    lesson->SetActive(true);
+    lesson->FindChild("end")->SetActive(false);
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(InputReplay::Played(), 1) << "the hub is shown; the lesson's node is not yet";
+    lesson->FindChild("end")->SetActive(true);
+    for (int i = 0; i < 5 && ended == 0; ++i) Frame();
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(InputReplay::Played(), 2);
+    lesson->SetActive(false);
+    loading->SetActive(false);
+    for (int i = 0; i < 10 && !InputReplay::Done(); ++i) Frame();
+    EXPECT_TRUE(InputReplay::Done()) << "the second lesson tap is passed over once the hub's button can be tapped";
+    EXPECT_EQ(ended, 1);
+}
+
 TEST_F(Replay, ATapOnPathsApartPressesTheFirstNodeThatIsReady) {
     // A copy of a button drawn over it (a tutorial's, say) or the button itself.
     Ref<SceneObject> screen = Layer("screen", 0, "btn", true);
