@@ -74,6 +74,12 @@ public:
     virtual void SwitchMoveSpeed(bool isEnter) = 0;
     virtual void SetVisible(bool visible) = 0;
     virtual void RemoveAllEffect() = 0;
+    // The actor's physics body: kinematic (hits do not push it) or dynamic
+    // (hits can push it), and whether it rests (kinematic, or moving at 0.01
+    // or slower). An actor without a body rests.
+    virtual void SetForceKinematic() {}
+    virtual void SetForceDyna() {}
+    virtual bool IsRigidBodyStop() { return true; }
 
     // Shows one hit share (percent) of an attack's record on this, the
     // target's, actor (its part of the amount, the push, the overhead bar);

@@ -49,6 +49,8 @@ public:
     // Takes the combatant's actor off the field.
     virtual void ActorRecyle(int uid) = 0;
     virtual void SetAllActorVisible(bool visible) = 0;
+    // Makes the physics bodies of every actor of a side kinematic.
+    virtual void SetForceKinematic(EBattleTeamType team) { (void)team; }
     // True while a combatant without hit points still has an actor not in
     // Dead; asking switches the first such actor to Dead.
     virtual bool HasDeadProcess() = 0;

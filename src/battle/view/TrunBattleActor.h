@@ -112,9 +112,9 @@ public:
     void RefreshBuffAction() override;
 
     // ---- physics and effects ----
-    void SetForceKinematic();
-    void SetForceDyna();
-    bool IsRigidBodyStop();
+    void SetForceKinematic() override;
+    void SetForceDyna() override;
+    bool IsRigidBodyStop() override;
     engine::Rigidbody* RigidBody() { return m_RigidBody.get(); }
     float NowForce() const { return m_NowForce; }
     void SetHitEffect(std::string_view effectName);

@@ -99,7 +99,7 @@ public:
     }
     std::vector<TrunBattleActor*> BattleActorList(EBattleTeamType team);
     void SetAllActorLayer(std::string_view layerName) override;
-    void SetForceKinematic(EBattleTeamType team);
+    void SetForceKinematic(EBattleTeamType team) override;
     bool AllInIdle();
     void RemoveUniqueEffectByActor(TrunBattleActor* actor);
     void AddDeadEffect(BattleAttrData* attr);

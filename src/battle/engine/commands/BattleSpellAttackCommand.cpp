@@ -102,6 +102,7 @@ void BattleSpellAttackCommand::EnterSkill(IBattleActor* actor, const SpellQueryR
         if (targetActor == nullptr) continue;
         if (ui != nullptr) ui->SetHIDVisible(target->UId, true);
         SetActorLayer(targetActor, UN_SCENE_BLACK_LAYER);
+        targetActor->SetForceDyna();
         sum = sum + targetActor->ActorComponent()->transform()->position();
         ++shown;
     }

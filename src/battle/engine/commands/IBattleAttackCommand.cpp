@@ -361,6 +361,10 @@ bool IBattleAttackCommand::EnterState() {
 
 void IBattleAttackCommand::EnterMoveToFight() {
     IBattleActor* actor = AttackerActor();
+    if (IBattleViewer* viewer = Viewer()) {
+        viewer->SetForceKinematic(eBBTT_HomeTeam);
+        viewer->SetForceKinematic(eBBTT_AwayTeam);
+    }
     engine::Transform* dummy = nullptr;
     IBattleActor* first = m_AttackTarget.empty() ? nullptr : ActorOf(m_AttackTarget.front());
     const SpellQueryRow* row = m_Spell != nullptr ? m_Spell->SPellQueryData() : nullptr;
@@ -382,8 +386,14 @@ void IBattleAttackCommand::EnterMoveToFight() {
     actor->SwitchAnState(IActorAnimState::Move);
 }
 
+void IBattleAttackCommand::SetTargetsDynamic() {
+    for (BattleAttrData* target : m_AttackTarget)
+        if (IBattleActor* actor = ActorOf(target)) actor->SetForceDyna();
+}
+
 void IBattleAttackCommand::EnterNormalAttack() {
     IBattleActor* actor = AttackerActor();
+    SetTargetsDynamic();  // so that the hits can push them
     // A critical hit among the results: the clip's slow motion plays, and
     // the camera zooms in on the attacker.
     actor->SetSlowMotion(m_SlowMotionReay);
@@ -399,6 +409,7 @@ void IBattleAttackCommand::EnterNormalAttack() {
 
 void IBattleAttackCommand::EnterStandAttack() {
     IBattleActor* actor = AttackerActor();
+    SetTargetsDynamic();
     actor->SetNowState(IActorAnimState::Attack1);
     actor->SwitchAnState(IActorAnimState::Attack1);
     m_NowCamMoveTimer = 0.0f;
@@ -431,7 +442,12 @@ bool IBattleAttackCommand::MoveBack(float deltaTime) {
             continue;
         }
         IBattleActor* actor = ActorOf(target);
-        if (actor == nullptr || listed != m_MoveToStandLineActorList.end() || target == m_Attack) continue;
+        if (actor == nullptr) continue;
+        // A body still sliding from a push holds the walks back until it
+        // rests; a resting one is made kinematic before it walks.
+        if (!actor->IsRigidBodyStop()) return false;
+        actor->SetForceKinematic();
+        if (listed != m_MoveToStandLineActorList.end() || target == m_Attack) continue;
         if (actor->MoveToStandPos()) {
             actor->SwitchAnState(IActorAnimState::Move);
             m_MoveToStandLineActorList.push_back(target);

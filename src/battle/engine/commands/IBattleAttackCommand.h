@@ -135,12 +135,17 @@ protected:
     void FillAttackTargetList();
     bool ExecuteStateAction(float deltaTime);
     bool EnterState();
+    // Both sides kinematic, then the attacker's walk to its move point.
     void EnterMoveToFight();
+    // Every target actor's body dynamic: the hits can push it.
+    void SetTargetsDynamic();
     void EnterNormalAttack();
     void EnterStandAttack();
     void ProcessShooting();
     void EnterMoveBack();
     void EnterDeadCheck();
+    // The attacker's walk back, and each living target's once its pushed
+    // body rests (made kinematic then); true when every walk has ended.
     bool MoveBack(float deltaTime);
     bool HealProcess();
     void ActorHitProcess(const AttackDamgeData& damge);

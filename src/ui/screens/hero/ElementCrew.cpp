@@ -151,16 +151,18 @@ void ElementCrew::SetAllHero() {
             avatar->SetAvatarDataSource(EAvatarDataSource::eADS_FriendTeam);
             avatar->SetInTeamPos(i);
         } else if (TeamShowType == ETeamShowType::eTST_AbyssEnemy) {
-            // The heroes of the rival of the abyss screen's selected stage;
-            // without that screen or rival the avatars stay empty. The newer
+            // The heroes of the rival of the abyss screen's selected stage,
+            // each with the rival's data source; past the rival's list, or
+            // without that screen or rival, the avatar stays empty. The newer
             // row gives its avatars the data source only.
-            avatar->SetAvatarDataSource(EAvatarDataSource::eADS_AbyssEnemy);
+            if (newer) avatar->SetAvatarDataSource(EAvatarDataSource::eADS_AbyssEnemy);
             std::shared_ptr<ExpeditionRival> rival = newer ? nullptr : AbyssUI::SelectedRival();
             if (rival && i < static_cast<int>(rival->m_RivalHeroList.size()) && rival->m_RivalHeroList[static_cast<size_t>(i)]) {
                 const ExpeditionRivalSimpleHero& hero = *rival->m_RivalHeroList[static_cast<size_t>(i)];
                 avatar->HeroTampleID = hero.m_HeroID;
                 avatar->Level = hero.m_HeroLv;
                 avatar->Star = hero.m_HeroStar;
+                avatar->SetAvatarDataSource(EAvatarDataSource::eADS_AbyssEnemy);
             }
         } else if (source->records) {
             // The older row reads a list of four or more, every kind as a

@@ -77,6 +77,18 @@ protected:
         }
         return false;
     }
+    // Steps until a normal attack is current and in the state; that attack
+    // (none when none got there within 400 frames).
+    IBattleAttackCommand* StepUntilNormalAttackIn(IBattleAttackCommand::EAttackStateFlow state) {
+        for (int frame = 0; frame < 400; ++frame) {
+            Step();
+            auto* attack = Process().GetNowBattleCommandName() == eBCN_BattleNormalAttack
+                               ? dynamic_cast<IBattleAttackCommand*>(Process().GetNowBattleCommand())
+                               : nullptr;
+            if (attack != nullptr && attack->NowState() == state) return attack;
+        }
+        return nullptr;
+    }
     std::vector<const BattleAttackResultData*> AttackEntries() {
         std::vector<const BattleAttackResultData*> entries;
         for (const BattleCommandProcessData& entry : Process().CommandResultList())
@@ -135,6 +147,66 @@ TEST_F(BattleAttackTest, AMeleeAttackAppliesItsDamageOnlyAfterItsLastShare) {
         if (order.size() < expected.size() &&
             (state == expected[order.size()])) order.push_back(state);
     EXPECT_EQ(order, expected);
+}
+
+// The walk to the fight makes every body of both sides kinematic, bodies left
+// dynamic included; the attack itself makes its target's body dynamic, so
+// that its hits push it, and only the target's.
+TEST_F(BattleAttackTest, TheWalkToTheFightMakesBothSidesKinematicAndTheAttackItsTargetDynamic) {
+    MakeManager();
+    Stage(Heroes({100, 40}), {Monsters({10001, 10002})});
+    StartWave();
+    while (Viewer()->GetActor(10002) == nullptr) Step();
+    for (int uid : {1, 2, 10001, 10002}) Viewer()->GetActor(uid)->kinematic = false;
+    using S = IBattleAttackCommand::EAttackStateFlow;
+    IBattleAttackCommand* attack = StepUntilNormalAttackIn(S::eMoveToFight);
+    ASSERT_NE(attack, nullptr);
+    for (int uid : {1, 2, 10001, 10002}) EXPECT_TRUE(Viewer()->GetActor(uid)->kinematic) << uid;
+    ASSERT_EQ(attack->AttackTarget().size(), 1u);
+    const int attacker = attack->Attacker()->UId;
+    const int target = attack->AttackTarget().front()->UId;
+    for (int frame = 0; frame < 200 && attack->NowState() != S::eAttack; ++frame) Step();
+    ASSERT_EQ(attack->NowState(), S::eAttack);
+    for (int uid : {1, 2, 10001, 10002}) EXPECT_EQ(Viewer()->GetActor(uid)->kinematic, uid != target) << uid;
+    EXPECT_NE(attacker, target);
+}
+
+// The walk back: a target still sliding from the push holds it (its body not
+// made kinematic, its walk to its stand place not begun, the death check not
+// run) for as long as it slides; once the body rests it is made kinematic
+// and walks back, and the attack goes on.
+TEST_F(BattleAttackTest, ThePushedTargetWalksBackOnlyOnceItsBodyRests) {
+    MakeManager();
+    Stage(Heroes({100}), {Monsters({10001})});
+    StartWave();
+    while (Viewer()->GetActor(10001) == nullptr) Step();
+    TestBattleActor* monster = Viewer()->GetActor(10001);
+    monster->slideFrames = 40;
+    using S = IBattleAttackCommand::EAttackStateFlow;
+    IBattleAttackCommand* attack = StepUntilNormalAttackIn(S::eMoveBack);
+    ASSERT_NE(attack, nullptr);
+    ASSERT_EQ(attack->Attacker()->UId, 1);
+    ASSERT_GT(Attr(10001)->GetHp(), 0);
+    ASSERT_FALSE(monster->IsRigidBodyStop());
+    const std::size_t walked = monster->states.size();
+    int held = 0;
+    while (!monster->IsRigidBodyStop() && held < 100) {
+        ASSERT_EQ(Process().GetNowBattleCommandName(), eBCN_BattleNormalAttack);
+        EXPECT_EQ(attack->NowState(), S::eMoveBack);
+        EXPECT_FALSE(monster->kinematic);
+        EXPECT_EQ(monster->states.size(), walked);
+        Step();
+        ++held;
+    }
+    // The attacker's own walk back takes 0.35 s; the slide outlasts it.
+    EXPECT_GT(held, 20);
+    for (int frame = 0; frame < 3 && monster->states.size() == walked; ++frame) Step();
+    EXPECT_TRUE(monster->kinematic);
+    ASSERT_GT(monster->states.size(), walked);
+    EXPECT_EQ(monster->states[walked], IActorAnimState::Move);
+    for (int frame = 0; frame < 200 && Process().GetNowBattleCommandName() == eBCN_BattleNormalAttack; ++frame)
+        Step();
+    EXPECT_NE(Process().GetNowBattleCommandName(), eBCN_BattleNormalAttack);
 }
 
 // A fallen attacker and a locked one record their entry without targets and

@@ -78,6 +78,7 @@ void TestBattleActor::AnimatorInterrupt() {
 
 void TestBattleActor::Update() {
     using RefComponent = engine::Ref<engine::Component>;
+    if (m_SlideLeft > 0) --m_SlideLeft;
     if (m_PendingPreludes > 0) {
         if (m_CutsceneAction) {
             EventNote::Invoke(EventKeys::EVENT_CUT_SCENE_START);
@@ -177,6 +178,11 @@ bool TestBattleViewer::IsCutscenePlaying() {
 int TestBattleViewer::AddEffectOnDummy(std::string_view name, engine::Transform*, float existTime, bool, bool, bool) {
     Log("Effect " + std::string(name) + " " + std::to_string(existTime));
     return 1;
+}
+
+void TestBattleViewer::SetForceKinematic(EBattleTeamType team) {
+    for (auto& entry : actors)
+        if (entry.second && entry.second->TeamType() == team) entry.second->SetForceKinematic();
 }
 
 void TestBattleViewer::SetAllActorLayer(std::string_view layerName) {

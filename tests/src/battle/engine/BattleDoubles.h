@@ -8,7 +8,9 @@
 // on "EVENT_BATTLE_HIT" (one per frame), a shot raises "EVENT_BATTLE_SS" and
 // "EVENT_BATTLE_SF" before its hits, a cutscene action raises
 // "EVENT_CUT_SCENE_START" and "EVENT_CUT_SCENE_END", and the death animation
-// ends with "EVENT_BATTLE_DEAD".
+// ends with "EVENT_BATTLE_DEAD". Its physics body starts kinematic, as a
+// battle actor's does; a pushing hit on it while dynamic keeps it sliding
+// (not at rest) for a number of frames.
 #include <map>
 #include <memory>
 #include <string>
@@ -53,6 +55,8 @@ public:
     float deathTime = 0.3f;           // seconds of the death animation
     bool raisesDeathEnd = true;       // false: the death animation never reports its end
     bool refusesDeath = false;        // true: the switch to Dead is refused (a buff action holds it)
+    int slideFrames = 0;              // frames a pushing hit keeps a dynamic body sliding
+    bool kinematic = true;            // the body
 
     void Update() override;
 
@@ -70,10 +74,17 @@ public:
     void SwitchAnState(IActorAnimState state) override;
     // Ends the clip: no further cutscene events or hits.
     void AnimatorInterrupt() override;
-    // The number a hit shows: its share.
-    std::string DoHurt(bool, bool, int damgePer, const STurnDamageData&, bool) override {
+    // The number a hit shows: its share. A hit with force pushes a dynamic body.
+    std::string DoHurt(bool, bool hasForce, int damgePer, const STurnDamageData&, bool) override {
+        if (hasForce && !kinematic) m_SlideLeft = slideFrames;
         return std::to_string(damgePer);
     }
+    void SetForceKinematic() override {
+        kinematic = true;
+        m_SlideLeft = 0;
+    }
+    void SetForceDyna() override { kinematic = false; }
+    bool IsRigidBodyStop() override { return kinematic || m_SlideLeft <= 0; }
     void SetAnimateAlways() override { m_AnimateAlways = true; }
     void SetStandDummy(engine::Transform*) override {}
     void SetExitDummy(engine::Transform*) override {}
@@ -114,6 +125,7 @@ private:
     int m_PendingPreludes = 0;  // shot and cutscene events still to raise before the hits
     bool m_CutsceneAction = false;
     float m_DeathLeft = -1.0f;
+    int m_SlideLeft = 0;  // frames the body still slides
 };
 
 class TestActionBar : public IBattleActionBar, public IDataObserver {
@@ -191,6 +203,8 @@ public:
     TestBattleActor* GetActor(int uid) override;
     void ActorRecyle(int uid) override;
     void SetAllActorVisible(bool visible) override;
+    // Every actor of the side's body kinematic.
+    void SetForceKinematic(EBattleTeamType team) override;
     bool HasDeadProcess() override;
     void PushHUDData(const std::shared_ptr<SHUDTextData>& data) override { huds.push_back(data); }
     void AddUniqueEffect(BattleAttrData*) override { Log("UniqueEffect"); }

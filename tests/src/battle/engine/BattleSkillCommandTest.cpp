@@ -304,6 +304,28 @@ INSTANTIATE_TEST_SUITE_P(ShootActions, SpellShootTest,
                                            ShootCase{kShownSpell + 2, IActorAnimState::Shoot1, 1, false},
                                            ShootCase{kShownSpell + 3, IActorAnimState::Shoot1, 1, false}));
 
+// A spell's shoot makes its targets' bodies dynamic, so that its hits push
+// them, and no other body; on the way back a living target's body, once at
+// rest, is kinematic again.
+TEST_F(BattleSkillCommandTest, ASpellsShootMakesItsTargetsDynamicUntilTheyRest) {
+    Wave();
+    m_Manager->UseSkill(Attr(4), eSC_NormalSkill1);
+    auto* spell = StepUntil<BattleSpellAttackCommand>(eBCN_BattleSpellAttack);
+    ASSERT_NE(spell, nullptr);
+    ASSERT_EQ(spell->AttackTarget().size(), 1u);
+    const int target = spell->AttackTarget().front()->UId;
+    Viewer()->GetActor(target)->slideFrames = 10;
+    const std::vector<int> everyone{1, 2, 3, 4, 10001, 10002};
+    for (int uid : everyone) ASSERT_TRUE(Viewer()->GetActor(uid)->kinematic) << uid;
+    for (int frame = 0; frame < 200 && spell->NowState() != IBattleAttackCommand::EAttackStateFlow::eSkill; ++frame)
+        Step();
+    ASSERT_EQ(spell->NowState(), IBattleAttackCommand::EAttackStateFlow::eSkill);
+    for (int uid : everyone) EXPECT_EQ(Viewer()->GetActor(uid)->kinematic, uid != target) << uid;
+    StepWhile(spell);
+    ASSERT_GT(Attr(target)->GetHp(), 0);
+    EXPECT_TRUE(Viewer()->GetActor(target)->kinematic);
+}
+
 // A spell's screen effect: shown on the HUD for 2 s when the caster's clip
 // starts it, removed when the clip ends it; a spell without one writes the
 // sending actor's name, the spell and " UI Effect Name Is Empty". A shoot

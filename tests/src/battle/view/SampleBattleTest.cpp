@@ -42,6 +42,7 @@
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/UIComponents.h"
 #include "presentation/actors/ActorComponents.h"
@@ -132,12 +133,17 @@ TEST_F(SampleBattleTest, AWholeBattleRunsThroughTheViewToItsResult) {
     EXPECT_EQ(models, (std::set<std::string>{"m001", "m002", "m201", "m202"}));
 
     std::set<std::string> texts;
+    std::set<int> pushed;  // combatants whose actor a hit pushed
     int frames = 0;
     while (m_Results.empty() && frames < 20000) {
         engine::App::Step(kFrame);
         ++frames;
         for (const auto& text : viewer->HudText()->texts)
             if (text) texts.insert(text->m_text);
+        for (EBattleTeamType side : {eBBTT_HomeTeam, eBBTT_AwayTeam})
+            for (TrunBattleActor* actor : viewer->BattleActorList(side))
+                if (actor->RigidBody() != nullptr && !actor->RigidBody()->forces().empty())
+                    pushed.insert(actor->AttrData()->UId);
     }
     if (m_Results.empty()) {  // what the battle last logged, to see where it stood
         const auto& all = engine::Log::Captured();
@@ -147,6 +153,7 @@ TEST_F(SampleBattleTest, AWholeBattleRunsThroughTheViewToItsResult) {
     ASSERT_EQ(m_Results.size(), 1u) << frames << " frames";
     EXPECT_TRUE(m_Results[0] == eBR_BattleWin || m_Results[0] == eBR_BattleFail);
     EXPECT_FALSE(texts.empty());  // hit numbers floated over the actors
+    EXPECT_FALSE(pushed.empty());  // the targets' bodies were dynamic for the hits
     // No command ran into the battle's guard time, and no actor lacked its model.
     EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Error, "did not end within"), 0);
     EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Error, "TurnBattleActor Start"), 0);

@@ -21,6 +21,7 @@
 #include "data/player/DB.h"
 #include "data/player/ExpeditionDB.h"
 #include "data/player/ExpeditionData.h"
+#include "data/player/ExpeditionRival.h"
 #include "data/player/ExpeditionSimpleHeroProtocol.h"
 #include "data/player/TeamDB.h"
 #include "data/player/TeamData.h"
@@ -317,7 +318,21 @@ TEST_F(Abyss, TheInfoButtonOpensTheRivalWindowWithTheStagesDrops) {
     for (std::size_t k = 0; k < 4; ++k) {
         EXPECT_EQ(avatars[k]->HeroTampleID, 1005 + static_cast<int>(k)) << k;
         EXPECT_FLOAT_EQ(avatars[k]->Blood, 100.0f) << k;
+        EXPECT_EQ(avatars[k]->AvatarDataSource(), TzUI::EAvatarDataSource::eADS_AbyssEnemy) << k;
     }
+    // A rival of two heroes: the two avatars past its list stay empty, and
+    // only the filled ones read the rival's data.
+    std::shared_ptr<ExpeditionRival> rival = AbyssUI::SelectedRival();
+    ASSERT_TRUE(rival);
+    const auto heroes = rival->m_RivalHeroList;
+    rival->m_RivalHeroList.resize(2);
+    window->Crew()->RefreshData();
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(avatars[k]->HeroTampleID, k < 2 ? 1005 + static_cast<int>(k) : 0) << k;
+        EXPECT_EQ(avatars[k]->AvatarDataSource() == TzUI::EAvatarDataSource::eADS_AbyssEnemy, k < 2) << k;
+    }
+    rival->m_RivalHeroList = heroes;
+    window->Crew()->RefreshData();
     // The newer row on the same rival gives its avatars only their data source:
     // they show no hero.
     engine::Ref<engine::SceneObject> node = engine::SceneObject::Create("newer row");
