@@ -57,12 +57,14 @@ bool Ready() {
     Tables& t = State();
     if (t.tried) return t.ready;
     t.tried = true;
-    engine::Log::SetSink(&BattleLog);
+    // The loading's own lines (a table per line when the folder is wrong) give way to the one below.
+    engine::Log::SetSink([](engine::LogType, std::string_view) {});
     t.loader = std::make_unique<tzsample::SampleFolderLoader>(t.folder);
     engine::Ref<QueryDB> holder = engine::SceneObject::Create("QueryDB")->AddComponent<QueryDB>();
     holder->StartRoutine(holder->InitDB(*t.loader));
     engine::App::StepFrames(3, 1.0f / 30.0f);
     DB::instance();
+    engine::Log::SetSink(&BattleLog);
     t.ready = QueryDB::Scene() != nullptr && QueryDB::Parameter() != nullptr && QueryDB::Hero() != nullptr;
     if (!t.ready)
         std::fprintf(stderr,

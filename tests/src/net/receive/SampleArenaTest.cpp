@@ -28,6 +28,7 @@
 #include "net/bridge/NetworkStatus.h"
 #include "net/bridge/SendData.h"
 #include "support/SampleServerProcess.h"
+#include "support/TempDir.h"
 #include "tools/headless/HeadlessStage.h"
 
 using namespace receivetest;
@@ -44,10 +45,11 @@ struct ServerFight {
 class SampleArena : public ReceiverFixture {
 protected:
     virtual int Seed() const { return 1; }
+    virtual std::vector<std::string> Args() const { return {"--fight-seed", std::to_string(Seed())}; }
     void StartScripts() override {
         std::string error;
         SampleServerProcess::Options options;
-        options.args = {"--fight-seed", std::to_string(Seed())};
+        options.args = Args();
         options.keepErrors = true;
         ASSERT_TRUE(server.Start(options, &error)) << error;
         tztest::StartSampleScripts(server.LoginPort());
@@ -180,5 +182,32 @@ TEST_P(SampleArenaFight, TheClientsReplayEndsWithTheServersHitPointsAndWinner) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SampleArenaFight, ::testing::Values(1, 2, 3, 11, 29, 512));
+
+// A server without its battle tables says so once and answers a fight as
+// one without a battle: the record of the next-battle command alone, no points.
+class SampleArenaWithoutTables : public SampleArena {
+protected:
+    std::vector<std::string> Args() const override { return {"--tables", m_Dir.Path() + "/none"}; }
+    tztest::TempDir m_Dir;
+};
+
+TEST_F(SampleArenaWithoutTables, AFightIsAnsweredWithoutABattleAndOneLineSaysWhy) {
+    EnterWorld();
+    SendData::luaQueryPvp(EServerQueryPvpType::eNSPQ_QueryRanking, 0, 0);
+    ASSERT_TRUE(pump.Until([this] { return Refreshed(56); }));
+    SendData::luaQueryPvp(EServerQueryPvpType::eNSPQ_BattleRun, 0, 0);
+    ASSERT_TRUE(Patiently([this] { return Refreshed(59); }));
+    auto* arena = dynamic_cast<PVPBattleSceneStragtegy*>(Store().NowPVPBattleSceneStragtegy.get());
+    ASSERT_NE(arena, nullptr);
+    EXPECT_EQ(arena->BattleStagePrePareData()->CurrentBattle()->GetCurrentRound()->m_ResultStr.value_or(""),
+              "[[],[],[],[],[[7,null]]]");
+    EXPECT_EQ(Store().PvPRankingData()->m_Point, 1000);
+    const std::string errors = server.Errors();
+    const std::string why = "the battle tables cannot be read";
+    const std::size_t at = errors.find(why);
+    EXPECT_NE(at, std::string::npos) << errors;
+    EXPECT_EQ(errors.find(why, at + 1), std::string::npos) << "one line";
+    EXPECT_EQ(errors.find("battle Error"), std::string::npos) << errors;
+}
 
 }  // namespace
