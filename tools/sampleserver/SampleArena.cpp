@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "SampleFight.h"
 #include "SampleProtocol.h"
 #include "SampleWords.h"
 
@@ -40,25 +41,37 @@ constexpr int kUsageOpponent = 1;
 constexpr int kUsageSelf = 3;
 constexpr int kUsageHistory = 4;
 constexpr int kHeroes = 4;
-// The record of a fight without attacks: no uids, no pre-battle buffs, no
-// draws, and the next-battle command (7) that ends it.
-constexpr const char* kFightRecordText = "[[],[],[],[],[[7,null]]]";
+// A fight's winner (EBattleTeamType): the own side, the rival.
+constexpr int kWinnerSelf = 1;
+constexpr int kWinnerRival = 2;
+// The arena's and the duel's battle scenes.
+constexpr int kArenaScene = 50001;
+constexpr int kDuelScene = 21;
 
 // A team record: usage, id, power, level, icon, average level, closet,
-// looks, name, buff counts, generator, team, adjustments, extra buffs, powers.
+// looks, name (its place empty here), buff counts, generator, team,
+// adjustments, extra buffs, powers.
+std::vector<std::int64_t> PlayerValues(int usage, int id) {
+    return {usage, id, 5000, 30, 2, 28, 0, 0, 0, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 4000, 0};
+}
+constexpr std::size_t kNamePlace = 15;
+
 void AppendPlayer(SampleArena::Values& v, int usage, int id, const std::string& name) {
-    for (std::int64_t x : {usage, id, 5000, 30, 2, 28, 0, 0, 0, 0, 1, 1, 1, 1, 1}) v.push_back(Int(x));
-    v.push_back(WireValue::String(name));
-    for (std::int64_t x : {0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 4000, 0}) v.push_back(Int(x));
+    const std::vector<std::int64_t> values = PlayerValues(usage, id);
+    for (std::size_t k = 0; k < values.size(); ++k)
+        v.push_back(k == kNamePlace ? WireValue::String(name) : Int(values[k]));
 }
 
-// One hero of a team: id, level, star, skill ranks, four pieces of gear,
-// the rest 0, the astrolabe set.
-void AppendHero(SampleArena::Values& v, int hero) {
-    for (std::int64_t x : {hero, 20, 3, 1, 1, 1, 1, 1, 0}) v.push_back(Int(x));
-    for (int k = 0; k < 4; ++k)
-        for (std::int64_t x : {20001 + 100 * k, 3, 0, 0, 0, 0, 0}) v.push_back(Int(x));
-    for (std::int64_t x : {0, 0, 0, 0, 0, 255}) v.push_back(Int(x));
+void AppendHero(SampleArena::Values& v, const SampleFight::HeroValues& hero) {
+    for (std::int64_t x : hero) v.push_back(Int(x));
+}
+void AppendHero(SampleArena::Values& v, int hero) { AppendHero(v, SampleArena::HeroValues(hero)); }
+
+// The four heroes from `firstHero` on, as the sample gives them.
+std::vector<SampleFight::HeroValues> SampleHeroes(int firstHero) {
+    std::vector<SampleFight::HeroValues> heroes;
+    for (int h = 0; h < 4; ++h) heroes.push_back(SampleArena::HeroValues(firstHero + h));
+    return heroes;
 }
 
 // The heroes of a side: the own side 1001..1004, another player's the four after it.
@@ -88,13 +101,14 @@ native::WireMessage RoundPart(bool first, int round, int kind, int textIndex, co
 }
 
 // The team of one side of a fight, as the fight's team messages carry it.
-void AppendTeam(SampleArena::Replies& replies, int usage, int id, const std::string& name, int firstHero) {
+void AppendTeam(SampleArena::Replies& replies, const SampleFight::Team& team) {
     SampleArena::Values header = {Int(0)};
-    AppendPlayer(header, usage, id, name);
+    for (std::size_t k = 0; k < team.header.size(); ++k)
+        header.push_back(k == kNamePlace ? WireValue::String(team.name) : Int(team.header[k]));
     replies.push_back({kPvpTeam, std::move(header)});
-    for (int h = 1; h <= kHeroes; ++h) {
-        SampleArena::Values hero = {Int(1), Int(h)};
-        AppendHero(hero, firstHero + h - 1);
+    for (std::size_t h = 0; h < team.heroes.size(); ++h) {
+        SampleArena::Values hero = {Int(1), Int(static_cast<std::int64_t>(h) + 1)};
+        for (std::int64_t x : team.heroes[h]) hero.push_back(Int(x));
         replies.push_back({kPvpTeam, std::move(hero)});
     }
 }
@@ -119,9 +133,23 @@ int RivalHero(int h) { return 1004 + h; }
 
 }  // namespace
 
+SampleFight::HeroValues SampleArena::HeroValues(int hero, int level, int star, const std::array<int, 6>& skills) {
+    // Id, level, star, skill ranks, four pieces of gear, the rest 0, the astrolabe set.
+    SampleFight::HeroValues v{};
+    std::size_t at = 0;
+    for (std::int64_t x : {hero, level, star}) v[at++] = x;
+    for (int rank : skills) v[at++] = rank;
+    for (int k = 0; k < 4; ++k)
+        for (std::int64_t x : {20001 + 100 * k, 3, 0, 0, 0, 0, 0}) v[at++] = x;
+    for (std::int64_t x : {0, 0, 0, 0, 0, 255}) v[at++] = x;
+    return v;
+}
+
 SampleArena::State& SampleArena::StateOf(const Player& player) {
     auto [it, added] = m_States.try_emplace(player.id);
-    if (added) it->second.history.push_back({kHistoryTime, kRival, -3, false, "x"});
+    if (added)
+        it->second.history.push_back(
+            {kHistoryTime, kRival, -3, false, "x", SampleHeroes(1001), SampleHeroes(RivalHero(1))});
     return it->second;
 }
 
@@ -165,14 +193,23 @@ SampleArena::Replies SampleArena::StartFight(const Player& player, State& state,
     const bool known = Listed(opponent);
     const std::string name = known ? ListName(opponent) : opponent == player.id ? player.name : SampleWords::Name("Rival");
     const int points = known ? kListTopPoints - 50 * listIndex : state.points;
-    state.pending = {kHistoryTime + 600 * (state.fights + 1), opponent, 0, duel, kFightRecordText};
+    // The own side: the character's team (a duel with oneself meets it too).
+    const std::vector<SampleFight::HeroValues> ownHeroes = player.heroes.empty() ? SampleHeroes(1001) : player.heroes;
+    const SampleFight::Team own{PlayerValues(kUsageSelf, player.id), player.name, ownHeroes};
+    const SampleFight::Team rival{PlayerValues(kUsageOpponent, opponent), name,
+                                  opponent == player.id ? ownHeroes : SampleHeroes(FirstHero(opponent, player.id))};
+    const SampleFight::Outcome outcome =
+        SampleFight::Play(own, rival, duel ? kDuelScene : kArenaScene, duel ? "duel" : "arena fight");
+    state.pending = {kHistoryTime + 600 * (state.fights + 1), opponent, outcome.points, duel, outcome.record,
+                     own.heroes, rival.heroes};
+    state.pendingWinner = outcome.winner;
     state.hasPending = true;
     ++state.fights;
     Replies replies;
     replies.push_back(Ranking(kMatchRecord, 1, 0, opponent, name, points, 0, known ? listIndex + 1 : kRanking, 20, 5,
                               3, 1, 1, 40));
-    AppendTeam(replies, kUsageSelf, player.id, player.name, FirstHero(player.id, player.id));
-    AppendTeam(replies, kUsageOpponent, opponent, name, FirstHero(opponent, player.id));
+    AppendTeam(replies, own);
+    AppendTeam(replies, rival);
     replies.push_back(RoundPart(true, 0, duel ? kDuelFight : kArenaFight, 0, ""));
     return replies;
 }
@@ -183,17 +220,23 @@ SampleArena::Replies SampleArena::Round(const Player& player, State& state, int 
     state.hasPending = false;
     Replies replies = {RoundPart(false, round, kind, 0, fight.record)};
     if (fight.duel) {
-        // A duel changes no standing; its result says the player won.
-        replies.push_back(Ranking(kFightRecord, 1, 0, player.id, player.name, state.points, 1, kRanking, state.wins,
-                                  state.losses, state.streak, player.icon, player.gender, player.level));
+        // A duel changes no standing; its result's change says who won: 1 the player, -1 the rival, 0 none.
+        const int change = state.pendingWinner == kWinnerSelf ? 1 : state.pendingWinner == kWinnerRival ? -1 : 0;
+        replies.push_back(Ranking(kFightRecord, 1, 0, player.id, player.name, state.points, change, kRanking,
+                                  state.wins, state.losses, state.streak, player.icon, player.gender, player.level));
         return replies;
     }
-    state.points += kWinPoints;
-    ++state.wins;
-    ++state.streak;
-    fight.pointChange = kWinPoints;
+    // The battle's points: won, lost (the points fall, the streak ends) or neither.
+    state.points += fight.pointChange;
+    if (state.pendingWinner == kWinnerSelf) {
+        ++state.wins;
+        ++state.streak;
+    } else if (state.pendingWinner == kWinnerRival) {
+        ++state.losses;
+        state.streak = 0;
+    }
     state.history.insert(state.history.begin(), fight);
-    replies.push_back(Ranking(kFightRecord, 1, 0, player.id, player.name, state.points, kWinPoints, kRanking,
+    replies.push_back(Ranking(kFightRecord, 1, 0, player.id, player.name, state.points, fight.pointChange, kRanking,
                               state.wins, state.losses, state.streak, player.icon, player.gender, player.level));
     return replies;
 }
@@ -211,15 +254,15 @@ SampleArena::Replies SampleArena::History(const Player& player, State& state) co
         AppendPlayer(self, kUsageHistory, player.id, player.name);
         AppendPlayer(rival, kUsageHistory, fight.opponent, rivalName);
         replies.push_back(HistoryPart(1, count, index, std::move(self)));
-        for (int h = 1; h <= kHeroes; ++h) {
-            Values hero = {Int(h)};
-            AppendHero(hero, 1000 + h);
+        for (std::size_t h = 0; h < fight.own.size(); ++h) {
+            Values hero = {Int(static_cast<std::int64_t>(h) + 1)};
+            AppendHero(hero, fight.own[h]);
             replies.push_back(HistoryPart(2, count, index, std::move(hero)));
         }
         replies.push_back(HistoryPart(3, count, index, std::move(rival)));
-        for (int h = 1; h <= kHeroes; ++h) {
-            Values hero = {Int(h)};
-            AppendHero(hero, 1004 + h);
+        for (std::size_t h = 0; h < fight.rival.size(); ++h) {
+            Values hero = {Int(static_cast<std::int64_t>(h) + 1)};
+            AppendHero(hero, fight.rival[h]);
             replies.push_back(HistoryPart(4, count, index, std::move(hero)));
         }
     }

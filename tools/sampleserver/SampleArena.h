@@ -8,12 +8,15 @@
 // (data type 4); the fight is added to the history with its record, so a
 // replay of it gets that record again. An arena fight costs the keys of one
 // fight; without them the server refuses it (the failure part with its
-// text). The server plays no battle rules: its record holds no attacks, and
-// the player wins every fight.
+// text). The fight is computed with the battle rules (SampleFight) from the
+// two teams the fight's messages carry; its record, winner and points are
+// the battle's.
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "SampleFight.h"
 #include "native/scripthost/WireCodec.h"
 
 namespace sampleserver {
@@ -24,13 +27,20 @@ public:
     using Values = std::vector<native::WireValue>;
 
     // The character the answers are about; `keys` are its arena keys, which
-    // a fight spends.
+    // a fight spends; `heroes` the heroes of its team as the server knows
+    // them (none: the sample's first four).
     struct Player {
         int id = 0;
         std::string name;
         int icon = 0, gender = 0, level = 0;
         int* keys = nullptr;
+        std::vector<SampleFight::HeroValues> heroes;
     };
+
+    // A hero of a team as a fight's messages carry it: its level, star and
+    // skill ranks, the sample's gear.
+    static SampleFight::HeroValues HeroValues(int hero, int level = 20, int star = 3,
+                                              const std::array<int, 6>& skills = {1, 1, 1, 1, 1, 0});
 
     static constexpr int kPoints = 1000;           // the character's arena points at the start
     static constexpr int kRanking = 50;
@@ -38,7 +48,6 @@ public:
     static constexpr int kHistoryTime = 1700000000;
     static constexpr int kSeasonEnd = 1700090061;  // the season's reward time: 1 d 1 h 61 s after kHistoryTime
     static constexpr int kFightKeys = 1;           // keys one arena fight costs
-    static constexpr int kWinPoints = 25;          // points an arena win brings
     static constexpr int kNoKeysText = 3139;       // the failure text of a fight without keys
     static constexpr int kNoReplayText = 587;      // the failure text of a replay the history does not hold
     // The other players of the ranking list: ids from kListFirst, points
@@ -58,12 +67,14 @@ private:
         int pointChange = 0;
         bool duel = false;
         std::string record;
+        std::vector<SampleFight::HeroValues> own, rival;  // the heroes of both sides
     };
     struct State {
         int points = kPoints;
         int wins = 10, losses = 3, streak = 2;
         int fights = 0;
         Fight pending;  // the fight under way
+        int pendingWinner = 0;  // its winner (SampleFight::Outcome::winner)
         bool hasPending = false;
         std::vector<Fight> history;  // newest first
     };

@@ -19,6 +19,7 @@ constexpr int kCapital = 100;
 constexpr int kSceneTypeStage = 1;
 constexpr int kSceneTypeCity = 3;
 constexpr int kSceneTypeFriendBattle = 11;
+constexpr int kArenaTeam = 10;  // the team the arena fights with
 constexpr int kRaidCost = 5;            // main keys of the friend raid's scene (its m_CostAP)
 constexpr int kRaidMonsterTeam = 30601;  // the titan's team
 constexpr int kMissionComplete = 1;  // EMissionStatus
@@ -217,6 +218,8 @@ SampleWorld::Replies SampleWorld::OnRequest(const Session& session, const WireMe
         if (function == "UITeam" && At(values, 1).kind == WireValue::Kind::List && At(values, 1).list.size() == 6) {
             if (IntAt(values, 0) == 0)
                 for (std::size_t slot = 0; slot < 6; ++slot) ch->team[slot] = IntAt(At(values, 1).list, slot);
+            if (IntAt(values, 0) == kArenaTeam)
+                for (std::size_t slot = 0; slot < 6; ++slot) ch->arenaTeam[slot] = IntAt(At(values, 1).list, slot);
             return {{kTeam, {Int(IntAt(values, 0)), At(values, 1)}}};
         }
         // A tutorial seen: kept, and told back as the server's record.
@@ -277,7 +280,20 @@ SampleWorld::Replies SampleWorld::OnRequest(const Session& session, const WireMe
         }
         if (function == "UIQueryPvp") {
             const int keys = ch->pvpKeys;
-            Replies replies = m_arena.Query({ch->id, ch->name, ch->icon, ch->gender, ch->level, &ch->pvpKeys}, values);
+            // The arena fights with the character's arena team (the first
+            // team before one is set), its heroes grown as they have.
+            const bool arenaSet = std::any_of(ch->arenaTeam.begin(), ch->arenaTeam.end(), [](int h) { return h != 0; });
+            std::vector<SampleFight::HeroValues> team;
+            for (int hero : arenaSet ? ch->arenaTeam : ch->team) {
+                const int k = hero - 1001;
+                if (k < 0 || k >= SampleLoginSync::kHeroes || team.size() >= 4) continue;
+                auto grown = ch->heroes.find(hero);
+                const SampleLoginSync::HeroGrowth g =
+                    grown != ch->heroes.end() ? grown->second : SampleLoginSync::SyncedHero(k);
+                team.push_back(SampleArena::HeroValues(hero, g.level, g.star, g.skills));
+            }
+            Replies replies = m_arena.Query(
+                {ch->id, ch->name, ch->icon, ch->gender, ch->level, &ch->pvpKeys, std::move(team)}, values);
             if (ch->pvpKeys != keys) replies.push_back(Sheet(*ch));
             if (!replies.empty()) return replies;
         }

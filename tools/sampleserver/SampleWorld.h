@@ -120,6 +120,7 @@ private:
         std::map<int, SampleLoginSync::HeroGrowth> heroes;  // hero id -> growth since the sync (the sample character)
         int mainKey = 30;            // keys left for stages (full again at every server start)
         std::array<int, 6> team{1001, 1002, 1003, 0, 0, 0};  // the first team's slots, sent at login
+        std::array<int, 6> arenaTeam{};  // the arena team's slots (team 10), once set
         std::set<int> starRewards;   // the star achievements whose reward was taken
         std::array<SampleMaze::Group, SampleMaze::kGroups> hunts{};  // the maze treasure hunts
         int activityKeys = 30;       // keys of the tower and the event stages (SampleTower takes them)

@@ -2,7 +2,7 @@
 //
 //   sampleserver [--login-port N] [--world-port N] [--port-file FILE]
 //                [--ticket-file FILE] [--character-file FILE] [--control-stdin] [--verbose]
-//                [--tagged-names]
+//                [--tagged-names] [--tables DIR] [--fight-seed N]
 //                [--patch-dir DIR [--http-port N]]
 //
 // Prints "login <port>" and "world <port>" on standard output once it
@@ -19,12 +19,17 @@
 // started again knows them (a second run of the client logs straight in).
 // With --tagged-names the other players' names and guild names it gives
 // carry rich-text tags and format items (SampleWords).
+// The arena's fights are computed with the battle rules on the sample's
+// tables (--tables: their folder, by default the build's), each from its own
+// seed: the first from N (--fight-seed, 1 by default), the next from N + 1,
+// and so on (SampleFight).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "PatchHttpServer.h"
+#include "SampleFight.h"
 #include "SampleServer.h"
 #include "SampleWords.h"
 #include "engine/AtomicFile.h"
@@ -36,6 +41,14 @@ bool ParsePort(const char* text, int& port) {
     long v = std::strtol(text, &end, 10);
     if (end == text || *end != '\0' || v < 0 || v > 65535) return false;
     port = static_cast<int>(v);
+    return true;
+}
+
+bool ParseSeed(const char* text) {
+    char* end = nullptr;
+    long v = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || v < -2147483647L || v > 2147483647L) return false;
+    sampleserver::SampleFight::SetSeed(static_cast<int>(v));
     return true;
 }
 
@@ -61,6 +74,8 @@ int main(int argc, char** argv) {
         if (a == "--verbose") { options.verbose = true; continue; }
         if (a == "--tagged-names") { sampleserver::SampleWords::SetTagged(true); continue; }
         if (a == "--patch-dir" && hasValue) { patchDir = argv[++i]; continue; }
+        if (a == "--tables" && hasValue) { sampleserver::SampleFight::SetTableFolder(argv[++i]); continue; }
+        if (a == "--fight-seed" && hasValue && ParseSeed(argv[i + 1])) { ++i; continue; }
         if (a == "--http-port" && hasValue && ParsePort(argv[i + 1], httpPort)) { ++i; continue; }
         std::fprintf(stderr, "sampleserver: bad argument %s\n", a.c_str());
         return 2;

@@ -6,6 +6,7 @@
 // receivers read heroes this way.
 #include <lua.hpp>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -23,6 +24,10 @@ struct BioHeroStackRecord {
     // piece without a gem but with a gem buff logs "Equip Embed Gem ID Is 0
     // But Buff Is Not Zero" and is kept as read.
     static BioHeroStackRecord Read(lua_State* L, int s);
+    // The same from the 43 values as they stand (a hero copy the sample
+    // server sends is built this way on its side): each value but the
+    // astrolabe set is taken as a 32-bit integer first, as the stack reads it.
+    static BioHeroStackRecord FromValues(const std::array<std::int64_t, kPositions>& values);
 
     // The hero copy of an owner, with its order number.
     std::shared_ptr<BioHeroData> Make(int charID, int seq) const;

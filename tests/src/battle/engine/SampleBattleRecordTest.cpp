@@ -40,14 +40,6 @@ protected:
         engine::App::ResetWorld();
     }
 
-    static void Sides(std::ostream& out, TurnBattleManager& manager) {
-        TurnBattleDataBase* database = manager.DataBase();
-        for (TurnBattleTeam* team : {&database->HomeTeam(), &database->AwayTeam()}) {
-            out << " |";
-            for (BattleAttrData* attr : team->TeamActor()) out << " " << attr->UId << ":" << attr->GetRealHp();
-        }
-    }
-
     // The battle written down as text.
     static std::string Play() {
         std::ostringstream out;

@@ -14,6 +14,7 @@
 #include "data/player/DB.h"
 #include "data/player/FriendDB.h"
 #include "data/player/FriendData.h"
+#include "data/player/PvpDB.h"
 #include "data/tables/PointQueryTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -294,6 +295,8 @@ TEST_F(Friends, TheActionWindowDeletesByTheTabShownWhenConfirmedAndDuels) {
     ASSERT_EQ(BoxText(), "duel Friend2004?");
     Box()->OnConfirm();
     EXPECT_EQ(Count(Sent(), "UIQueryPvp(10,2004,0)"), 1);
+    // The server computes the duel first (its first fight reads the battle tables).
+    ASSERT_TRUE(Net([] { return DB::instance()->PvpDB()->NowPVPBattleSceneStragtegy != nullptr; }));
     Run(1.0f);  // the server's duel data raises code 58
     auto* transition = MainUI::GetUI<TzUI::PvpTransitionUI>(EUI::ui_pvp_transition);
     ASSERT_NE(transition, nullptr);

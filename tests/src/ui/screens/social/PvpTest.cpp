@@ -60,6 +60,8 @@ constexpr float kFrame = 1.0f / 30.0f;
 class Arena : public SocialFixture {
 protected:
     void SetUp() override {
+        // The server's first fight draws from this seed: the character's first team wins it, 28 points.
+        m_ServerArgs.insert(m_ServerArgs.end(), {"--fight-seed", "29"});
         m_Texts[805] = "{0}d {1}h {2}m";
         m_Texts[5] = "x{0}";
         m_Texts[3095] = "team incomplete";
@@ -268,8 +270,8 @@ TEST_F(Arena, AStartSendsOneFightAndTheTransitionLaunchesItOnceAndShowsTheWin) {
     EXPECT_TRUE(Shown(transition, "pvp/end/img_win"));
     EXPECT_FALSE(Shown(transition, "pvp/end/img_lose"));
     EXPECT_FALSE(Shown(transition, "pvp/end/img_draw"));
-    EXPECT_EQ(TextOf(transition, "pvp/end/area_info/num_plus"), "<color=#CF6D86FF>+25</color>");
-    EXPECT_EQ(TextOf(transition, "pvp/end/area_info/num_score"), "1025");
+    EXPECT_EQ(TextOf(transition, "pvp/end/area_info/num_plus"), "<color=#CF6D86FF>+28</color>");
+    EXPECT_EQ(TextOf(transition, "pvp/end/area_info/num_score"), "1028");
     EXPECT_EQ(TextOf(transition, "pvp/end/area_info02/txt_user02"), "Rival1");
     // Close waits for both models.
     EXPECT_FALSE(Usable(transition, "pvp/end/btn_close"));

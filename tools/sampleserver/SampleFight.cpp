@@ -1,0 +1,164 @@
+#include "SampleFight.h"
+
+#include <cstdio>
+#include <sstream>
+#include <string_view>
+
+#include "battle/engine/BattleCommandProcess.h"
+#include "battle/engine/IBattleSettings.h"
+#include "battle/engine/record/PVPPointResult.h"
+#include "battle/engine/record/SBattleStagePrePareData.h"
+#include "core/Service.h"
+#include "data/player/BioHeroData.h"
+#include "data/player/BioHeroPlayerData.h"
+#include "data/player/DB.h"
+#include "data/tables/ParameterQueryTable.h"
+#include "data/tables/QueryDB.h"
+#include "data/tables/SceneQueryTable.h"
+#include "engine/App.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/SceneObject.h"
+#include "net/receive/BioHeroStackRecord.h"
+#include "tools/headless/HeadlessStage.h"
+#include "tools/headless/SampleFolderLoader.h"
+
+#ifndef TZ_SAMPLE_TABLES
+#define TZ_SAMPLE_TABLES ""
+#endif
+
+namespace sampleserver {
+
+namespace {
+
+struct Tables {
+    std::string folder = TZ_SAMPLE_TABLES;
+    int seed = 1;
+    int fights = 0;  // fights computed so far
+    bool tried = false;
+    bool ready = false;
+    std::unique_ptr<tzsample::SampleFolderLoader> loader;
+};
+
+Tables& State() {
+    static Tables tables;
+    return tables;
+}
+
+// The battle's own lines: its errors go to standard error, the rest nowhere.
+void BattleLog(engine::LogType type, std::string_view text) {
+    if (type == engine::LogType::Log || type == engine::LogType::Warning) return;
+    std::fprintf(stderr, "sampleserver: battle %s: %.*s\n", engine::LogTypeName(type), static_cast<int>(text.size()),
+                 text.data());
+}
+
+// The tables bound once; false (said once) when they cannot be read.
+bool Ready() {
+    Tables& t = State();
+    if (t.tried) return t.ready;
+    t.tried = true;
+    // The loading's own lines (a table per line when the folder is wrong) give way to the one below.
+    engine::Log::SetSink([](engine::LogType, std::string_view) {});
+    t.loader = std::make_unique<tzsample::SampleFolderLoader>(t.folder);
+    engine::Ref<QueryDB> holder = engine::SceneObject::Create("QueryDB")->AddComponent<QueryDB>();
+    holder->StartRoutine(holder->InitDB(*t.loader));
+    engine::App::StepFrames(3, 1.0f / 30.0f);
+    DB::instance();
+    engine::Log::SetSink(&BattleLog);
+    t.ready = QueryDB::Scene() != nullptr && QueryDB::Parameter() != nullptr && QueryDB::Hero() != nullptr;
+    if (!t.ready)
+        std::fprintf(stderr,
+                     "sampleserver: the battle tables cannot be read from \"%s\"; fights are answered without a "
+                     "battle (the player wins)\n",
+                     t.folder.c_str());
+    else Service<TzTurnBattle::IBattleSettings>::Wire(std::make_shared<tzsample::AutoBattleSettings>());
+    return t.ready;
+}
+
+int Value(const std::vector<std::int64_t>& header, std::size_t k) {
+    return k < header.size() ? static_cast<std::int32_t>(header[k]) : 0;
+}
+int Low8(int v) { return static_cast<std::uint8_t>(v); }
+int Low16(int v) { return static_cast<std::uint16_t>(v); }
+
+}  // namespace
+
+void SampleFight::SetTableFolder(std::string folder) { State().folder = std::move(folder); }
+void SampleFight::SetSeed(int seed) { State().seed = seed; }
+
+std::shared_ptr<BioHeroPlayerData> SampleFight::PlayerOf(const Team& team) {
+    auto p = std::make_shared<BioHeroPlayerData>();
+    const std::vector<std::int64_t>& h = team.header;
+    p->m_UsageType = Value(h, 0);
+    p->m_ID = Value(h, 1);
+    p->m_Power = Value(h, 2);
+    p->m_Level = Low16(Value(h, 3));
+    p->m_Icon = Value(h, 4);
+    p->m_HeroAverageLevel = Low16(Value(h, 5));
+    for (std::size_t k = 0; k < 4; ++k) p->m_closet_id[k] = Value(h, 6 + k);
+    p->m_Gender = Low8(Value(h, 10));
+    p->m_FaceStyle = Low8(Value(h, 11));
+    p->m_EyesColor = Low8(Value(h, 12));
+    p->m_HairStyle = Low8(Value(h, 13));
+    p->m_HairColor = Low8(Value(h, 14));
+    p->m_Name = team.name;
+    p->m_AbilityBuffCount = Low16(Value(h, 16));
+    p->m_CharacterRefineBuffCount = Low16(Value(h, 17));
+    p->m_GenIndex = Value(h, 18);
+    p->m_TeamID = Value(h, 19);
+    p->m_HpAdjust = Value(h, 20);
+    p->m_DamgeAdjust = Value(h, 21);
+    p->m_DefenseAdjust = Value(h, 22);
+    for (std::size_t k = 0; k < 3; ++k) p->m_ExtBuff[k] = Low16(Value(h, 23 + k));
+    p->m_TeamPower = Value(h, 26);
+    p->m_ExTeamPower = Value(h, 27);
+    // The sample's teams carry no ability or refine buffs.
+    for (std::size_t k = 0; k < team.heroes.size(); ++k) {
+        if (k == 0) p->ClearBioHeroData();
+        std::shared_ptr<BioHeroData> hero =
+            BioHeroStackRecord::FromValues(team.heroes[k]).Make(p->m_ID, static_cast<int>(k) + 1);
+        hero->RebindCharTalentBuff({});
+        p->AddBioHeroData(hero);
+    }
+    return p;
+}
+
+SampleFight::Outcome SampleFight::Play(const Team& own, const Team& rival, int scene, const std::string& what) {
+    Tables& t = State();
+    Outcome outcome;
+    outcome.seed = t.seed + t.fights;
+    ++t.fights;
+    if (!Ready()) {
+        outcome.record = kNoBattleRecord;
+        return outcome;
+    }
+    const std::shared_ptr<BioHeroPlayerData> home = PlayerOf(own);
+    const std::shared_ptr<BioHeroPlayerData> away = PlayerOf(rival);
+    engine::Random::InitState(outcome.seed);
+    std::shared_ptr<tzsample::SampleStage> stage = tzsample::MakeBattle(TzTurnBattle::SBattleStagePrePareData::ArenaStage(
+        std::string(), QueryDB::Scene()->GetDataByID(scene), *home, *away));
+    TzTurnBattle::BattleCommandProcess* process = stage->manager->GerProcess();
+    if (process != nullptr) {
+        process->ClearBattleCommand();
+        process->PreComputer();
+        const TzTurnBattle::BattleProcessResult& result = process->GetProcessesResult();
+        outcome.record = result.m_Result;
+        outcome.turns = process->m_TotalTurn;
+        // As the replay's end names it: a fight worth no points has no winner.
+        if (result.m_Point) {
+            outcome.points = result.m_Point->GetPoint();
+            outcome.winner = outcome.points != 0 ? result.m_Point->m_Winner : eBBTT_None;
+        }
+    }
+    std::ostringstream sides;
+    tzsample::Sides(sides, *stage->manager);
+    outcome.sides = sides.str();
+    tzsample::EndBattle(*stage);
+    if (outcome.record.empty()) outcome.record = kNoBattleRecord;
+    const char* winner = outcome.winner == eBBTT_HomeTeam ? "home" : outcome.winner == eBBTT_AwayTeam ? "away" : "none";
+    std::fprintf(stderr, "sampleserver: %s seed %d: winner %s, %d points, %d turns, hp%s\n", what.c_str(),
+                 outcome.seed, winner, outcome.points, outcome.turns, outcome.sides.c_str());
+    return outcome;
+}
+
+}  // namespace sampleserver
