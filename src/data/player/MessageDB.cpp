@@ -53,10 +53,13 @@ bool MessageDB::AddMailData(EMailType mailType, std::shared_ptr<MailData> mail) 
         box[static_cast<std::size_t>(at)] = std::move(mail);
         return true;
     }
-    // The look-up left the index matching the box.
+    // The look-up left the index matching the box: the new place is added to
+    // it as it stands (asked for after the append, the index would no longer
+    // match the box and be made again from the whole box for every mail).
+    IdIndex& index = IndexOf(mailType, box);
     const int id = mail->m_MailID;
     box.push_back(std::move(mail));
-    IndexOf(mailType, box).emplace(id, box.size() - 1);
+    if (index.size() + 1 == box.size()) index.emplace(id, box.size() - 1);
     return true;
 }
 
@@ -87,35 +90,57 @@ bool MessageDB::ChangeMailType(int mailID, EMailType targetType) {
 
 MessageDB::MailList MessageDB::TakeMails(const std::vector<int>& mailIDs, std::optional<EMailType> skip) {
     // How many of the ids name each id, then those first places, box by box
-    // in box order, as the calls one by one would find them.
-    std::unordered_map<int, std::size_t> wanted;
-    for (int id : mailIDs) ++wanted[id];
-    std::unordered_map<int, MailList> taken;
+    // in box order, as the calls one by one would find them. The mails taken
+    // of one id are chained in the order taken, and the ids take them off the
+    // chain's head in their own order.
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    struct Wanted {
+        std::size_t count = 0;
+        std::size_t head = kNone;
+        std::size_t tail = kNone;
+    };
+    std::unordered_map<int, Wanted> wanted;
+    wanted.reserve(mailIDs.size());
+    for (int id : mailIDs) ++wanted[id].count;
+    MailList taken;
+    std::vector<std::size_t> next;  // the next mail taken of the same id
+    taken.reserve(mailIDs.size());
+    next.reserve(mailIDs.size());
     for (auto& [type, box] : m_MailDatas) {
         if (skip && type == *skip) continue;
-        MailList kept;
-        kept.reserve(box.size());
-        bool any = false;
-        for (std::shared_ptr<MailData>& mail : box) {
+        std::size_t kept = 0;
+        for (std::size_t read = 0; read < box.size(); ++read) {
+            std::shared_ptr<MailData>& mail = box[read];
             const auto it = wanted.find(mail->m_MailID);
-            if (it != wanted.end() && it->second > 0) {
-                --it->second;
-                taken[mail->m_MailID].push_back(std::move(mail));
-                any = true;
+            if (it != wanted.end() && it->second.count > 0) {
+                Wanted& want = it->second;
+                --want.count;
+                const std::size_t at = taken.size();
+                taken.push_back(std::move(mail));
+                next.push_back(kNone);
+                if (want.head == kNone) want.head = at;
+                else next[want.tail] = at;
+                want.tail = at;
             } else {
-                kept.push_back(std::move(mail));
+                if (kept != read) box[kept] = std::move(mail);
+                ++kept;
             }
         }
-        box.swap(kept);
-        if (any) m_Index.erase(static_cast<int>(type));
+        if (kept != box.size()) {
+            box.erase(box.begin() + static_cast<std::ptrdiff_t>(kept), box.end());
+            m_Index.erase(static_cast<int>(type));
+        }
     }
     MailList out;
     out.reserve(mailIDs.size());
-    std::unordered_map<int, std::size_t> next;
     for (int id : mailIDs) {
-        const auto it = taken.find(id);
-        std::size_t& k = next[id];
-        out.push_back(it != taken.end() && k < it->second.size() ? it->second[k++] : nullptr);
+        Wanted& want = wanted.find(id)->second;
+        if (want.head == kNone) {
+            out.push_back(nullptr);
+            continue;
+        }
+        out.push_back(std::move(taken[want.head]));
+        want.head = next[want.head];
     }
     return out;
 }
