@@ -224,6 +224,7 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
         {"ui_achievement", {"57 eUpdateAchievement"}},
         {"ui_activity", {"52 eDailyActivity"}},
         {"window_chat", {"41 eUpdateChat"}, "window"},
+        {"ui_friend", {"17 eFriendQueryResult", "16 eFriendInviteResult"}},
     };
     std::size_t at = 0;
     for (const Visit& v : visits) {
