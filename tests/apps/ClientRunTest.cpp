@@ -225,6 +225,7 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
         {"ui_activity", {"52 eDailyActivity"}},
         {"window_chat", {"41 eUpdateChat"}, "window"},
         {"ui_friend", {"17 eFriendQueryResult", "16 eFriendInviteResult"}},
+        {"window_option", {"8 eUpdatePlayerData"}, "window"},
     };
     std::size_t at = 0;
     for (const Visit& v : visits) {
