@@ -226,6 +226,7 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
         {"window_chat", {"41 eUpdateChat"}, "window"},
         {"ui_friend", {"17 eFriendQueryResult", "16 eFriendInviteResult"}},
         {"window_option", {"8 eUpdatePlayerData"}, "window"},
+        {"ui_user", {}},
     };
     std::size_t at = 0;
     for (const Visit& v : visits) {
