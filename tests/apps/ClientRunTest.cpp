@@ -212,7 +212,8 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
     EXPECT_EQ(tour.status, 0) << tour.output;
     EXPECT_EQ(tour.output.find("CreatePlayer"), std::string::npos) << tour.output;
     // Each screen of the list: opened, the answer its main action brings,
-    // closed, in the order of the tour.
+    // closed, opened in the order of the tour (a screen opened from another
+    // one closes before it).
     struct Visit {
         const char* screen;
         std::vector<const char*> answers;  // server event lines after the opening, before the closing
@@ -227,6 +228,9 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
         {"ui_friend", {"17 eFriendQueryResult", "16 eFriendInviteResult"}},
         {"window_option", {"8 eUpdatePlayerData"}, "window"},
         {"ui_user", {}},
+        {"ui_collect", {}},
+        {"ui_collection", {}},
+        {"window_screen", {}, "window"},
     };
     std::size_t at = 0;
     for (const Visit& v : visits) {
@@ -240,7 +244,7 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
             const std::size_t found = tour.output.find(std::string("tzclient: server event ") + answer, open);
             EXPECT_TRUE(found != std::string::npos && found < close) << v.screen << ": " << answer << "\n" << tour.output;
         }
-        at = close;
+        at = open;
     }
     int opened = 0;
     std::istringstream lines(tour.output);
