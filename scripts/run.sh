@@ -19,7 +19,8 @@
 # keeps the
 # characters made in build/release/sampleserver/characters.json and the client
 # its preferences in build/release/tzdata, so a second run logs straight in.
-# When the server cannot listen (a port is taken, say) it stops with the
+# The server takes a player's chat line "/war next" as its control command
+# of that name (every guild war one phase on). When the server cannot listen (a port is taken, say) it stops with the
 # server's error instead of running the client alone.
 # Arguments are passed to the client (try --help); by default it runs 4500
 # frames (150 s) and plays the main road (unless --input is given). Given any
@@ -64,7 +65,7 @@ trap cleanup EXIT
 # its last lines must still get through.
 ( trap '' INT; exec build/release/tools/sampleserver/sampleserver --login-port 7101 --port-file "$ports" \
     --patch-dir build/release/content/sample/patch --http-port 7180 \
-    --character-file build/release/sampleserver/characters.json </dev/null >/dev/null ) &
+    --character-file build/release/sampleserver/characters.json --chat-commands </dev/null >/dev/null ) &
 server=$!
 for _ in $(seq 1 100); do
   [ -s "$ports" ] && break

@@ -13,6 +13,7 @@
 #include "engine/ui/InputSource.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
@@ -70,6 +71,7 @@ const char* KindName(InputReplay::Kind kind) {
         case InputReplay::Kind::Gone: return "gone";
         case InputReplay::Kind::Slide: return "slide";
         case InputReplay::Kind::Shown: return "shown";
+        case InputReplay::Kind::Type: return "type";
     }
     return "";
 }
@@ -215,6 +217,17 @@ std::vector<InputReplay::Step> InputReplay::Parse(const std::string& text) {
                 bad("no path");
                 continue;
             }
+        } else if (kind == "type") {
+            step.kind = Kind::Type;
+            if (!(words >> step.path)) {
+                bad("no path");
+                continue;
+            }
+            std::getline(words >> std::ws, step.text);
+            if (step.text.empty()) {
+                bad("a type needs its text");
+                continue;
+            }
         } else if (kind == "key") {
             step.kind = Kind::Key;
             if (!(words >> step.key) || (step.key != "escape" && step.key != "s")) {
@@ -338,8 +351,19 @@ void InputReplay::Tick() {
             s.pressedAt = now;
             return;
         }
-        if (step.kind == Kind::Tap) InputSource::Tap(at);
-        else InputSource::Drag(at, at + Vector2(step.dx, step.dy));
+        if (step.kind == Kind::Type) {
+            if (const Ref<InputField> field = node->GetComponent<InputField>()) {
+                field->ActivateInputField();
+                field->Type(step.text);
+                field->EndEdit();
+            } else {
+                Log::Error("InputReplay: line " + std::to_string(step.line) + ": no text field at " + step.path);
+            }
+        } else if (step.kind == Kind::Tap) {
+            InputSource::Tap(at);
+        } else {
+            InputSource::Drag(at, at + Vector2(step.dx, step.dy));
+        }
     }
     Log::Info("InputReplay: line " + std::to_string(step.line) + " played (" +
               (step.kind == Kind::Key ? "key " + step.key : std::string(KindName(step.kind)) + " " + step.path) +

@@ -22,6 +22,10 @@
 //                                     beneath an overlay that passes the finger
 //                                     on to it)
 //   <seconds> key escape|s            press a device key
+//   <seconds> type <path> <text>      write <text> (the rest of the line) into
+//                                     the text field at <path> as a player
+//                                     would: the field taken, the text typed
+//                                     after what it holds, the edit ended
 //   <seconds> gone <path>             wait until no node at <path> is shown
 //                                     (a loading page, say)
 //   <seconds> shown <path>            wait until the node at <path> is shown
@@ -31,7 +35,7 @@
 // meet (a first start's opening, say): while it cannot be played and the step
 // after it that is not marked so can, it is passed over.
 // <seconds> is the wait after the previous step (unscaled time); after a hold
-// it counts from the release. A tap, a drag or a hold then also waits until its node exists, is shown and, when it is a
+// it counts from the release. A tap, a drag, a hold or a type then also waits until its node exists, is shown and, when it is a
 // control, can be used, and it lands from the frame after that at the
 // earliest, so a step never lands before its screen has set itself up.
 // A path is "Root/child/..." as SceneObject::FindByName reads it; a path
@@ -45,7 +49,7 @@ namespace engine {
 
 class InputReplay {
 public:
-    enum class Kind { Tap, Drag, Hold, Key, Gone, Slide, Shown };
+    enum class Kind { Tap, Drag, Hold, Key, Gone, Slide, Shown, Type };
     struct Step {
         int line = 0;
         float delay = 0.0f;
@@ -57,6 +61,7 @@ public:
         float dx = 0.0f, dy = 0.0f;
         float held = 0.0f;  // hold and slide
         std::string key;   // key
+        std::string text;  // type
     };
 
     // Reads the steps of `text` (errors logged, bad lines skipped).

@@ -3,6 +3,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -189,7 +190,7 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
     std::string error;
     SampleServerProcess::Options options;
     options.args = {"--patch-dir", std::string(TZ_BINARY_DIR) + "/content/sample/patch", "--character-file",
-                    dir.File("characters.json")};
+                    dir.File("characters.json"), "--chat-commands"};
     auto args = [&](const std::string& input) {
         const std::string http = "http://127.0.0.1:" + std::to_string(server.HttpPort()) + "/";
         return " --resources '" + kResources + "' --data-dir '" + dir.File("data") + "' --bundle-url " +
@@ -205,26 +206,36 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
     server.Stop();
 
     ASSERT_TRUE(server.Start(options, &error)) << error;
-    // A tour that stalls is stopped after two minutes.
-    const Outcome tour = RunClient(dir, "--unpaced --engine-log" + args("tour.txt"), "timeout 120");
+    // A tour that stalls is stopped after three minutes.
+    const Outcome tour = RunClient(dir, "--unpaced --engine-log" + args("tour.txt"), "timeout 180");
     server.Stop();
     EXPECT_EQ(tour.status, 0) << tour.output;
     EXPECT_EQ(tour.output.find("CreatePlayer"), std::string::npos) << tour.output;
     // Each screen of the list: opened, the answer its main action brings,
-    // closed, in the order of the tour.
+    // closed, opened in the order of the tour (a screen opened from another
+    // one closes before it).
     struct Visit {
         const char* screen;
         std::vector<const char*> answers;  // server event lines after the opening, before the closing
+        const char* kind = "screen";       // or a "window" the hub opens
     };
     const std::vector<Visit> visits = {
         {"ui_team", {}},
-        {"ui_mail", {}},
-        {"ui_achievement", {}},
+        {"ui_mail", {"41 eUpdateChat", "22 eMailActionResult"}},
+        {"ui_achievement", {"57 eUpdateAchievement"}},
+        {"ui_activity", {"52 eDailyActivity"}},
+        {"window_chat", {"41 eUpdateChat"}, "window"},
+        {"ui_friend", {"17 eFriendQueryResult", "16 eFriendInviteResult"}},
+        {"window_option", {"8 eUpdatePlayerData"}, "window"},
+        {"ui_user", {}},
+        {"ui_collect", {}},
+        {"ui_collection", {}},
+        {"window_screen", {}, "window"},
     };
     std::size_t at = 0;
     for (const Visit& v : visits) {
-        const std::string opened = std::string("tzclient: screen \"") + v.screen + "\" opened";
-        const std::string closed = std::string("tzclient: screen \"") + v.screen + "\" closed";
+        const std::string opened = std::string("tzclient: ") + v.kind + " \"" + v.screen + "\" opened";
+        const std::string closed = std::string("tzclient: ") + v.kind + " \"" + v.screen + "\" closed";
         const std::size_t open = tour.output.find(opened, at);
         ASSERT_NE(open, std::string::npos) << v.screen << " not opened after offset " << at << "\n" << tour.output;
         const std::size_t close = tour.output.find(closed, open);
@@ -233,7 +244,7 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
             const std::size_t found = tour.output.find(std::string("tzclient: server event ") + answer, open);
             EXPECT_TRUE(found != std::string::npos && found < close) << v.screen << ": " << answer << "\n" << tour.output;
         }
-        at = close;
+        at = open;
     }
     int opened = 0;
     std::istringstream lines(tour.output);
@@ -246,7 +257,8 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
                                          " server events"),
               std::string::npos)
         << LastLine(tour.output);
-    EXPECT_EQ(opened, static_cast<int>(visits.size()) + 1) << "the hub and each screen of the list";
+    const auto screens = std::count_if(visits.begin(), visits.end(), [](const Visit& v) { return v.kind == std::string("screen"); });
+    EXPECT_EQ(opened, static_cast<int>(screens) + 1) << "the hub and each screen of the list";
     EXPECT_NE(LastLine(tour.output).find(" server events, 0 load failures"), std::string::npos) << LastLine(tour.output);
     for (const char* kind : {"tzclient: engine Exception: ", "tzclient: engine Assert: ", "tzclient: engine Error: "})
         EXPECT_EQ(tour.output.find(kind), std::string::npos) << tour.output;

@@ -475,12 +475,27 @@ void SampleServer::OnLogin(Client& c, const WireMessage& m) {
     }
 }
 
+bool SampleServer::ChatCommand(Client& c, const WireMessage& m) {
+    // UIChat(type, channel, target, line)
+    if (!m_options.chatCommands || Text(m, 0) != "UIChat") return false;
+    const std::string line = Text(m, 4);
+    if (line.size() < 2 || line[0] != '/') return false;
+    const std::string command = line.substr(1);
+    if (command == "quit" || command.rfind("kick", 0) == 0 || !Command(command)) return false;
+    WireMessage update{kRequest, {WireValue::String("UIChatUpdate")}};
+    for (WireMessage& reply : m_world.OnRequest({c.account, c.worldServerId, c.worldServerName}, update))
+        Send(c, std::move(reply));
+    SaveCharacters();
+    return true;
+}
+
 void SampleServer::OnWorld(Client& c, const WireMessage& m) {
     if (m.id == kRequest) {
         if (c.account.empty()) {
             Log("world: a request before entering, dropped");
             return;
         }
+        if (ChatCommand(c, m)) return;
         if (!m_options.characterFile.empty()) {
             std::string frame;
             if (native::WireCodec::EncodeFrame(m, frame))

@@ -29,6 +29,9 @@ public:
         int worldPort = 0;
         bool controlStdin = false;  // read commands from standard input
         bool verbose = false;       // log messages on standard error
+        // A chat line of a player that starts with "/" is taken as a control
+        // command of the world ("/war next"), as an operator's, and not said.
+        bool chatCommands = false;
         // Where the login server keeps the world tickets it gave, so that a
         // server started again on the same file takes them (empty: memory only).
         std::string ticketFile;
@@ -104,6 +107,10 @@ private:
     void Send(Client& c, native::WireMessage message);
     void OnLogin(Client& c, const native::WireMessage& m);
     void OnWorld(Client& c, const native::WireMessage& m);
+    // With chatCommands, a chat request whose line is "/<command>" of the
+    // world: the command run, and the channels sent as they are. False for
+    // every other request (and for the server's own commands: quit, kick).
+    bool ChatCommand(Client& c, const native::WireMessage& m);
     native::WireValue ServerList() const;
     void Log(const std::string& line) const;
     bool LoadTickets(std::string& error);

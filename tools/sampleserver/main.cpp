@@ -2,7 +2,7 @@
 //
 //   sampleserver [--login-port N] [--world-port N] [--port-file FILE]
 //                [--ticket-file FILE] [--character-file FILE] [--control-stdin] [--verbose]
-//                [--tagged-names] [--tables DIR] [--fight-seed N]
+//                [--tagged-names] [--chat-commands] [--tables DIR] [--fight-seed N]
 //                [--patch-dir DIR [--http-port N]]
 //
 // Prints "login <port>" and "world <port>" on standard output once it
@@ -13,6 +13,8 @@
 // With --control-stdin it reads the commands "kick login", "kick world",
 // "war next" (every guild war one phase on) and
 // "quit" from standard input and stops when standard input ends. With
+// --chat-commands a player's chat line "/war next" is taken as that command
+// of the world (and not said on a channel). With
 // --ticket-file it keeps the world tickets it gives in FILE and takes those
 // already there, so a server started again lets its clients back in. With
 // --character-file it keeps the characters made on it in FILE, so a server
@@ -72,6 +74,7 @@ int main(int argc, char** argv) {
         if (a == "--character-file" && hasValue) { options.characterFile = argv[++i]; continue; }
         if (a == "--control-stdin") { options.controlStdin = true; continue; }
         if (a == "--verbose") { options.verbose = true; continue; }
+        if (a == "--chat-commands") { options.chatCommands = true; continue; }
         if (a == "--tagged-names") { sampleserver::SampleWords::SetTagged(true); continue; }
         if (a == "--patch-dir" && hasValue) { patchDir = argv[++i]; continue; }
         if (a == "--tables" && hasValue) { sampleserver::SampleFight::SetTableFolder(argv[++i]); continue; }

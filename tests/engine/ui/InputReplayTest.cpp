@@ -15,6 +15,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/InputReplay.h"
 #include "engine/ui/InputSource.h"
 #include "engine/ui/RectTransform.h"
@@ -237,3 +238,28 @@ TEST_F(Replay, ASlidePressedOverAnotherNodeLandsWhereThatNodeLiesAndFirstMovesAL
 }
 
 }  // namespace
+
+TEST_F(Replay, ATypeWritesTheRestOfItsLineIntoTheTextFieldAndEndsTheEdit) {
+    const std::vector<InputReplay::Step> read =
+        InputReplay::Parse("0 type window/field  /war next\n0 type window/field\n0 type\n");
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].kind, InputReplay::Kind::Type);
+    EXPECT_EQ(read[0].path, "window/field");
+    EXPECT_EQ(read[0].text, "/war next");
+
+    Ref<SceneObject> window = Layer("window", 0, "field", true);
+    Ref<InputField> field = window->FindChild("field")->AddComponent<InputField>();
+    field->SetText("say ");
+    std::vector<std::string> ended;
+    field->onEndEdit.AddListener([&ended](const std::string& text) { ended.push_back(text); });
+    field->SetInteractable(false);
+    InputReplay::StartSteps(read);
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(InputReplay::Played(), 0);  // a field that cannot be used is waited for
+    field->SetInteractable(true);
+    for (int i = 0; i < 6 && !InputReplay::Done(); ++i) Frame();
+    EXPECT_TRUE(InputReplay::Done());
+    EXPECT_EQ(field->text(), "say /war next");
+    EXPECT_EQ(ended, std::vector<std::string>{"say /war next"});
+    EXPECT_FALSE(field->isFocused());
+}

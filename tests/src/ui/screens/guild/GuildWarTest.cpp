@@ -601,4 +601,48 @@ TEST_F(GuildWar, EachSidesTotalsComeFromItsOwnParticipants) {
     EXPECT_EQ(theirs[5], "25%") << "one of our four fights failed";
 }
 
+// A server started with --chat-commands takes a player's chat line "/war next"
+// as the operator's command: the war moves on a phase each time, and a line
+// of the server's own commands ("/quit") is only said. Without the option the
+// line is only said and the war stays where it was.
+class GuildWarByChat : public GuildWar {
+protected:
+    void SetUp() override {
+        m_ServerArgs = {"--chat-commands"};
+        GuildWar::SetUp();
+    }
+    // The war data fetched until the own guild is in `state`.
+    bool Reaches(int state) {
+        int frames = 0;
+        return Until([state, &frames] {
+            if (frames++ % 10 == 0) SendData::luaGetUpdateFamilyData();
+            return Own().WarState() == state;
+        });
+    }
+};
+
+TEST_F(GuildWarByChat, APlayersLineSlashWarNextMovesTheWarOnAPhase) {
+    Found();
+    SignUp();
+    SendData::luaChat(0, 0, 0, "/war next");
+    ASSERT_TRUE(Reaches(eFWS_Prepare));
+    SendData::luaChat(0, 0, 0, "/quit");
+    SendData::luaChat(0, 0, 0, "/war next");
+    ASSERT_TRUE(Reaches(eFWS_Fight)) << "the server still runs, and the command is not held by the line before";
+}
+
+TEST_F(GuildWar, WithoutChatCommandsASlashLineIsOnlySaid) {
+    Found();
+    SignUp();
+    SendData::luaChat(0, 0, 0, "/war next");
+    // The answer to a later request comes after the line's.
+    Own().SetWarState(0);
+    int frames = 0;
+    ASSERT_TRUE(Until([&frames] {
+        if (frames++ % 10 == 0) SendData::luaGetUpdateFamilyData();
+        return Own().WarState() != 0;
+    }));
+    EXPECT_EQ(Own().WarState(), eFWS_SignUp);
+}
+
 }  // namespace
