@@ -224,3 +224,37 @@ TEST_F(ChatOnTheServersClock, ALineIsStampedOnTheClockTheServerGaveAtTheEntry) {
 }
 
 }  // namespace
+
+namespace {
+
+// Poll replies and a refusal that come while the window is closed: the
+// refusal's box is over the window opened next, and the first tap closes
+// it; then a line typed is sent.
+TEST_F(Chat, AfterRepliesThatCameWhileItWasClosedTheWindowSendsOnceTheBoxIsClosed) {
+    WindowChat* window = OpenGroup();
+    ASSERT_NE(window, nullptr);
+    MainUI::OnDestroyWindowUI(window->gameObject());
+    Arrive();
+    ASSERT_EQ(MainUI::GetWindowUI<WindowChat>(EUI::window_chat), nullptr);
+    ASSERT_EQ(tztest::RunLua("local h, M = NetSession.handlers, Protocol.Msg\n"
+                             "h[M.ChannelLines]({ {ChannelType = 0, ID = 2001, Name = 'Friend2001', Message = 'hi', LV = 3,"
+                             " Gender = 0, Icon = 1, SpeakTime = 1700000001} })\n"
+                             "h[M.TickerLines]({ {ID = 2001, Name = 'Friend2001', Message = 'tick', LV = 3, Gender = 0, Icon = 1} })\n"
+                             "h[M.ChatRefused](3016, 4)\n"),
+              "");
+    Run(0.5f);
+    Arrive();
+    EXPECT_EQ(BoxText(), "wait 4") << "the refusal says why";
+    window = OpenGroup();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Lines(EChatChannelType::eCCT_World1), 1u);
+    Sent();
+    Enter(window, "window/area_dialog/type", "lost");
+    EXPECT_EQ(BoxText(), "<none>") << "the tap closed the box";
+    EXPECT_EQ(Field(window), "") << "and did not reach the field";
+    Enter(window, "window/area_dialog/type", "again");
+    ASSERT_TRUE(Press(window, "window/area_dialog/btn_send"));
+    EXPECT_EQ(Count(Sent(), "UIChat(0,0,0,again)"), 1);
+}
+
+}  // namespace
