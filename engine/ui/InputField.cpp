@@ -16,7 +16,11 @@ std::string InputField::Limit(const std::string& text) const {
 }
 
 void InputField::Show() {
-    if (Text* t = m_TextComponent.get()) t->SetText(m_Text);
+    if (Text* t = m_TextComponent.get()) {
+        // What the field holds is shown as typed: its tags are text.
+        t->supportRichText = false;
+        t->SetText(m_Text);
+    }
     if (Graphic* p = m_Placeholder.get()) p->SetEnabled(m_Text.empty());
 }
 

@@ -4,7 +4,8 @@
 // the focus. With a character limit above 0 the text never holds more than
 // that many UTF-16 code units, whether typed or set from code (a character
 // that does not fit whole is left out). The change listeners run when the
-// text changes.
+// text changes. The text component shows the text as typed: rich-text tags
+// in it are drawn as the characters they are (its rich text is turned off).
 //
 // Template fields (besides Selectable's): "text", "characterLimit",
 // "textComponent" and "placeholder" (paths from this node to the Text that

@@ -5,6 +5,7 @@
 
 #include "SampleProtocol.h"
 #include "SampleSocial.h"
+#include "SampleWords.h"
 
 namespace sampleserver {
 
@@ -49,13 +50,15 @@ WireMessage WarFlow(const std::string& key, WireValue value, int code) {
 // The sample enemy: Raven, level 2, with three members who joined the war.
 SampleGuild::Guild Raven(const SampleGuildWar::War& war) {
     SampleGuild::Guild g;
-    g.id = SampleGuildWar::kEnemyGuild, g.name = "Raven", g.level = 2, g.flag = 0x030201, g.cap = 24;
-    g.leaderID = SampleGuildWar::kEnemyMembers[0], g.leaderName = "Corvus", g.warID = war.id, g.warPoint = war.enemy.point;
+    g.id = SampleGuildWar::kEnemyGuild, g.name = SampleWords::Guild("Raven"), g.level = 2, g.flag = 0x030201, g.cap = 24;
+    g.leaderID = SampleGuildWar::kEnemyMembers[0], g.leaderName = SampleWords::Name("Corvus"), g.warID = war.id,
+    g.warPoint = war.enemy.point;
     g.rank = 3;
     const char* names[] = {"Corvus", "Rook", "Jackdaw"};
     for (int k = 0; k < 3; ++k) {
         SampleGuild::Member m;
-        m.id = SampleGuildWar::kEnemyMembers[k], m.name = names[k], m.level = 20 + k, m.rank = k == 0 ? kOwner : 1;
+        m.id = SampleGuildWar::kEnemyMembers[k], m.name = SampleWords::Name(names[k]), m.level = 20 + k,
+        m.rank = k == 0 ? kOwner : 1;
         m.joinWar = true;
         g.roster[m.id] = m;
     }

@@ -80,6 +80,7 @@ WireMessage Hero(int owner, int k, const SampleLoginSync::HeroGrowth& g) {
 // A player card as the friend lists carry it.
 WireValue Player(int id, int level, int hearts = 0) {
     const int k = id % 12;
+    const bool inGuild = id == SampleLoginSync::kGuildFriend;
     return WireValue::Map({
         Entry("ID", Int(id)),                      Entry("Name", Text(SampleWords::Name("Friend" + std::to_string(id)))),
         Entry("Level", Int(level)),                Entry("Icon", Int(id % 14)),
@@ -96,7 +97,8 @@ WireValue Player(int id, int level, int hearts = 0) {
         Entry("Hero2ID", Int(1001 + (k + 2) % 12)), Entry("Hero2Lv", Int(level)), Entry("Hero2Star", Int(2)),
         Entry("Hero3ID", Int(1001 + (k + 3) % 12)), Entry("Hero3Lv", Int(level)), Entry("Hero3Star", Int(2)),
         Entry("Hero4ID", Int(1001 + (k + 4) % 12)), Entry("Hero4Lv", Int(level)), Entry("Hero4Star", Int(2)),
-        Entry("FamilyID", Int(0)),                 Entry("FamilyName", Text(SampleWords::Guild(""))),
+        Entry("FamilyID", Int(inGuild ? SampleLoginSync::kGuildFriendGuild : 0)),
+        Entry("FamilyName", Text(SampleWords::Guild(inGuild ? "Dawn" : ""))),
         Entry("FamilyIcon", Int(0)),               Entry("LastGreetTime", Int(0)),
         Entry("RankTowerLevel", Int(1 + id % 4)),  Entry("RankTowerRank", Int(0)),
     });

@@ -26,6 +26,8 @@ public:
     static constexpr int kHeroes = 12;   // every hero of the sample game
     static constexpr int kFriends = 30;
     static constexpr int kFirstFriend = 2001;   // friends 2001 to 2030
+    // The last friend is a member of the guild Dawn (301); the others have none.
+    static constexpr int kGuildFriend = 2030, kGuildFriendGuild = 301;
     static constexpr int kInvitations = 5;
     static constexpr int kFirstInviter = 3001;  // inviters 3001 to 3005
     static constexpr int kMails = 100;

@@ -24,6 +24,8 @@ enum MessageId : std::uint16_t {
     kMigrationEnd = 105,      // S->C account, character id, world server id, world server name
     kCheckNameResult = 106,   // S->C name, result (kName* below)
     kCurrencyData = 107,      // S->C map: FirstDepositCompleted, CurrencyList (slot -> amount)
+    kWorldClock = 148,        // S->C the world's clock (SampleSocial::Now), the second of its day (UTC), the day of
+                              //      its week (0 Sunday)
     kNodeState = 108,         // S->C node id, stars, times, enter times
     kNodeInfo = 109,          // S->C the node entry or exit map ("kNodeInfoList")
     kRequest = 110,           // C->S request function name, its values (argument tables included)

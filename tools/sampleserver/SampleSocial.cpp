@@ -1,7 +1,6 @@
 #include "SampleSocial.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "SampleLoginSync.h"
 #include "SampleProtocol.h"
@@ -51,7 +50,22 @@ WireMessage OlderMail(int box, int k, const SampleSocial::Speaker& keeper) {
 
 }  // namespace
 
-int SampleSocial::Now() { return static_cast<int>(std::time(nullptr)); }
+namespace {
+// When the server started: its world's clock counts from then.
+const SampleSocial::Clock::time_point g_started = SampleSocial::Clock::now();
+}  // namespace
+
+int SampleSocial::Now() {
+    const auto ran = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - g_started).count();
+    return kTimeBase + static_cast<int>(ran);
+}
+
+native::WireMessage SampleSocial::ClockMessage() {
+    const int now = Now();
+    constexpr int kDay = 86400;
+    // 1970-01-01 was a Thursday (day 4 of a week from Sunday).
+    return {kWorldClock, {Int(now), Int(now % kDay), Int((now / kDay + 4) % 7)}};
+}
 
 SampleSocial::Mailbox& SampleSocial::BoxOf(int character) {
     Mailbox& mail = m_mail[character];

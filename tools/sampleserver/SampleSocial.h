@@ -48,8 +48,14 @@ public:
     // (the world answers it then).
     std::optional<Replies> OnRequest(const Speaker& me, const std::string& function, const Values& values);
 
-    // Seconds since 1970, as the lines are stamped.
+    // The sample world's clock, in seconds since 1970, as the lines are
+    // stamped: the time base the sample's content is dated on (its mails,
+    // friends, arena history and shop) plus the whole seconds the server has
+    // run. The world tells it to the client at every entry (ClockMessage).
+    static constexpr int kTimeBase = 1'700'000'000;
     static int Now();
+    // Message kWorldClock with the clock now.
+    static native::WireMessage ClockMessage();
 
 private:
     struct Mail {

@@ -153,6 +153,7 @@ SampleWorld::Replies SampleWorld::EnterWorld(const Session& session) const {
     }
     const Character& ch = it->second;
     replies.push_back(Sheet(ch));
+    replies.push_back(SampleSocial::ClockMessage());
     replies.push_back(Currencies(ch));
     for (const auto& [node, state] : ch.nodes) replies.push_back(NodeStateOf(ch, node));
     for (WireMessage& m : Missions(ch)) replies.push_back(std::move(m));

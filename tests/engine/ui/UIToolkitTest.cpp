@@ -553,6 +553,22 @@ TEST_F(UIToolkit, InputFieldCountsItsLimitInUtf16Units) {
     EXPECT_FALSE(f->isFocused());
 }
 
+TEST_F(UIToolkit, InputFieldShowsItsTextAsTypedTagsAndAll) {
+    Ref<SceneObject> root = Build(CanvasNode(
+        "root", 0,
+        json::array({Node("input", {0, 0}, {400, 40}, json::array({ImageC(), {{"type", "engine.InputField"}, {"textComponent", "text"}}}),
+                          json::array({Node("text", {0, 0}, {400, 40}, json::array({{{"type", "engine.Text"}, {"richText", true}}}))}))})));
+    Frame();
+    Ref<InputField> f = root->FindChild("input")->GetComponent<InputField>();
+    Ref<Text> shown = root->FindChild("input/text")->GetComponent<Text>();
+    const std::string typed = "<color=red>ab</color>";
+    f->SetText(typed);
+    EXPECT_EQ(f->text(), typed) << "the field keeps what was given";
+    EXPECT_EQ(shown->text(), typed);
+    EXPECT_FALSE(shown->supportRichText) << "its tags are not applied";
+    EXPECT_FLOAT_EQ(shown->preferredWidth(), Text::MeasureWidth(typed, shown->fontSize)) << "measured with its tags";
+}
+
 TEST_F(UIToolkit, SliderClampsAndFollowsThePointer) {
     Ref<SceneObject> root = Build(CanvasNode(
         "root", 0, json::array({Node("slider", {0, 0}, {200, 20},

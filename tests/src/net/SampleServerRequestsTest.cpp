@@ -246,13 +246,14 @@ TEST_F(SampleRequests, ANewCharacterIsNamedCreatedAndEntersTheWorld) {
     events.clear();
     SendData::luaCreateCharacter("Nova", 1, 2, 3, 4, 5);
     ASSERT_TRUE(pump.Until([&] { return Saw("15"); }));
-    // The sheet, the currencies and the first mission, the whole login sync
-    // (as the sample character gets it, its heroes owned by the new one),
-    // the capital, the hearts, the end of the migration and the probe.
+    // The sheet, the world's clock (the sample's time base and the seconds
+    // its server has run), the currencies and the first mission, the whole
+    // login sync (as the sample character gets it, its heroes owned by the
+    // new one), the capital, the hearts, the end of the migration and the probe.
     ASSERT_GT(events.size(), 10u);
-    EXPECT_EQ(std::vector<std::string>(events.begin(), events.begin() + 3),
-              (std::vector<std::string>{"8", "7", "14:4001,2"}));
-    EXPECT_EQ(events[3].substr(0, 11), "13:2,150,0,");
+    EXPECT_EQ(events[1].rfind("49:1700000", 0), 0u) << events[1];
+    EXPECT_EQ((std::vector<std::string>{events[0], events[2], events[3]}), (std::vector<std::string>{"8", "7", "14:4001,2"}));
+    EXPECT_EQ(events[4].substr(0, 11), "13:2,150,0,");
     EXPECT_EQ(std::vector<std::string>(events.end() - 4, events.end()),
               (std::vector<std::string>{"12", "40:0,5,0,0", "15:newcomer,2001,1,Aurora", "75:true"}));
     std::set<std::string> codes;
@@ -289,8 +290,11 @@ TEST_F(SampleRequests, ANewCharacterIsNamedCreatedAndEntersTheWorld) {
 
 TEST_F(SampleRequests, TheHubDataComesWithTheCharacter) {
     ASSERT_TRUE(EnterWorld("sample"));
-    const std::vector<std::string> sync = EventsFrom("8");
+    std::vector<std::string> sync = EventsFrom("8");
     ASSERT_GT(sync.size(), 10u);
+    // The world's clock after the sheet.
+    EXPECT_EQ(sync[1].rfind("49:1700000", 0), 0u) << sync[1];
+    sync.erase(sync.begin() + 1);
     EXPECT_EQ(std::vector<std::string>(sync.begin(), sync.begin() + 7),
               (std::vector<std::string>{"8", "7", "9:1010,3,4,5", "9:1011,2,1,2", "14:4001,1", "14:4002,1", "14:4003,2"}));
     // The login sync follows (its own test), then the capital, the hearts left to give, the end of

@@ -79,10 +79,10 @@ TEST_F(LoginSync, TheSampleCharactersSyncFillsTheDataModel) {
     ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_SelectServer(); }));
     ASSERT_TRUE(NativeBridge::CallLuaScript("UIConfirmEnterWorld", {1}));
     ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_MigrationEnd(); }));
-    // 515 server events, the sixteen star stones, the open activities and the
-    // four puzzle pieces and boards among them (and twelve hero records handed
-    // over by script function).
-    EXPECT_EQ(events, 515);
+    // 516 server events, the world's clock, the sixteen star stones, the open
+    // activities and the four puzzle pieces and boards among them (and twelve
+    // hero records handed over by script function).
+    EXPECT_EQ(events, 516);
 
     // The character sheet and currencies.
     auto me = Me();

@@ -846,6 +846,28 @@ TEST_F(ItemBag, TheInputWindowSearchesAndEditsTheGuildTexts) {
     EXPECT_EQ(rows, (std::vector<int>{31, -1}));
 }
 
+// A guild text another member wrote, tags and all: the field holds it as it
+// is and shows it as typed; confirmed unchanged, nothing is sent.
+TEST_F(ItemBag, TheInputWindowShowsAGuildTextWithTagsAsTyped) {
+    using TzUI::WindowInput;
+    auto settle = [this] { Settle(); };
+    const std::string notice = "<color=red>{0}Raid</color> <b>9</b>";  // within the limit of 40
+    DB::instance()->GuildDB()->GuildData()->SetInfo(notice);
+    WindowInput* w = OpenListWindow<WindowInput>(EUI::window_input, [](WindowInput* i) {
+        i->WindowInputType = WindowInput::EWindowInputType::EWI_Type;
+        i->InputType = WindowInput::EInputType::EIT_GuildAnnounce;
+    }, settle);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->InputField()->text(), notice);
+    engine::Text* shown = w->InputField()->textComponent();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text(), notice);
+    EXPECT_FALSE(shown->supportRichText) << "its tags are shown, not applied";
+    ASSERT_TRUE(Tap(w, "window/page_type/btn_ok"));
+    Settle();
+    EXPECT_TRUE(Calls().empty());
+}
+
 TEST_F(ItemBag, TheInputWindowsPlayerSearchKeepsTheFoundPlayerCurrent) {
     using TzUI::WindowInput;
     auto settle = [this] { Settle(); };

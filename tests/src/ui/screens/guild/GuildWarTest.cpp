@@ -42,6 +42,7 @@
 #include "ui/screens/guild/GuildCommon.h"
 #include "ui/screens/guild/WindowGwar.h"
 #include "ui/screens/guild/WindowLog.h"
+#include "ui/screens/profile/UserUI.h"
 
 using guildtest::GuildFixture;
 using TzUI::GWarMainUI;
@@ -643,6 +644,53 @@ TEST_F(GuildWar, WithoutChatCommandsASlashLineIsOnlySaid) {
         return Own().WarState() != 0;
     }));
     EXPECT_EQ(Own().WarState(), eFWS_SignUp);
+}
+
+}  // namespace
+
+namespace {
+
+// Every other player's name and guild name carry tags and a format item: the
+// own guild's name on the war hub and the profile, and the enemy's on the
+// hub, are shown as typed.
+class TaggedGuildWar : public GuildWar {
+protected:
+    void SetUp() override {
+        m_ServerArgs = {"--tagged-names"};
+        GuildWar::SetUp();
+    }
+};
+
+TEST_F(TaggedGuildWar, TheOwnGuildsNameOnTheHubAndTheProfileIsShownAsTyped) {
+    // Dawn (301) takes the player at once.
+    SendData::luaJoinFamily(301);
+    ASSERT_TRUE(Until([] { return Own().ID() == 301; }));
+    SendData::luaGetFamilyData();
+    ASSERT_TRUE(Until([] { return Own().Name().find("{1}Dawn") != std::string::npos; }));
+    if (Box() != nullptr) MainUI::OnDestroyWindowUI(Box()->gameObject());
+    Arrive();
+    GWarMainUI* hub = Hub();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_NE(TextOf(hub, "top/guildname/txt_name").find("{1}Dawn"), std::string::npos) << TextOf(hub, "top/guildname/txt_name");
+    EXPECT_EQ(TaggedLabels(), std::vector<std::string>()) << "the war hub";
+    MainUI::LoadUI<TzUI::UserUI>(EUI::ui_user, true);
+    Arrive();
+    auto* profile = MainUI::GetUI<TzUI::UserUI>(EUI::ui_user);
+    ASSERT_NE(profile, nullptr);
+    const std::string guild = TextOf(profile, "bottom/area_info/guild/txt_guild");
+    EXPECT_NE(guild.find("{1}Dawn"), std::string::npos) << guild;
+    EXPECT_EQ(TaggedLabels(), std::vector<std::string>()) << "the profile";
+}
+
+TEST_F(TaggedGuildWar, TheEnemysNameOnTheHubIsShownAsTyped) {
+    Found();
+    SignUp();
+    GWarMainUI* hub = Hub();
+    Phase(eFWS_Prepare);
+    ASSERT_TRUE(Until([hub] { return Shown(hub, "bottom/area_battle/area_guild"); }));
+    const std::string enemy = TextOf(hub, "bottom/area_battle/area_guild/txt_name_enemy");
+    EXPECT_NE(enemy.find("{1}Raven"), std::string::npos) << enemy;
+    EXPECT_EQ(TaggedLabels(), std::vector<std::string>()) << "the war hub in the preparation";
 }
 
 }  // namespace

@@ -121,8 +121,9 @@ TEST_F(Chat, TheFirstEmojiGoesAtOnceAsItsPicturesName) {
 
 TEST_F(Chat, ThePrivateChatStoresTheEchoAndShowsItsLinesByTime) {
     GlobalPlayerSetting* settings = GlobalPlayerSetting::instance();
-    settings->AddPersonalChat(std::make_shared<PersonalChatData>(2004, "Friend2004", 14, 0, 4, 1'700'000'300, "b", ePCT_Target, 1));
-    settings->AddPersonalChat(std::make_shared<PersonalChatData>(2004, "Friend2004", 14, 0, 4, 1'700'000'100, "a", ePCT_Target, 1));
+    // Said before the sample world's clock began, so before the echo.
+    settings->AddPersonalChat(std::make_shared<PersonalChatData>(2004, "Friend2004", 14, 0, 4, 1'699'999'300, "b", ePCT_Target, 1));
+    settings->AddPersonalChat(std::make_shared<PersonalChatData>(2004, "Friend2004", 14, 0, 4, 1'699'999'100, "a", ePCT_Target, 1));
     WindowChat::OpenSingle(2004, "Friend2004");
     Arrive();
     auto* window = MainUI::GetWindowUI<WindowChat>(EUI::window_chat);
@@ -189,6 +190,71 @@ TEST_F(Chat, TheServerDropsTooLongALineAndRefusesOneTooSoon) {
     }));
     EXPECT_EQ(BoxText().rfind("wait ", 0), 0u) << BoxText();
     EXPECT_EQ(Lines(EChatChannelType::eCCT_World2), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The clock the sample server gives at the world entry, kept.
+class ChatOnTheServersClock : public Chat {
+protected:
+    void SetUp() override {
+        m_ServersClock = true;
+        Chat::SetUp();
+    }
+};
+
+// The server tells its clock at the entry and stamps its lines by it, so a
+// line's age is counted from the moment it was said.
+TEST_F(ChatOnTheServersClock, ALineIsStampedOnTheClockTheServerGaveAtTheEntry) {
+    const double given = Me().ServerTime();
+    EXPECT_GE(given, 1'700'000'000.0) << "the sample world's time base";
+    EXPECT_LT(given, 1'700'000'000.0 + 3600.0) << "and the seconds its server has run";
+    WindowChat* window = OpenGroup();
+    ASSERT_NE(window, nullptr);
+    Enter(window, "window/area_dialog/type", "hello");
+    ASSERT_TRUE(Press(window, "window/area_dialog/btn_send"));
+    ASSERT_TRUE(Net([] { return Lines(EChatChannelType::eCCT_World1) == 1; }));
+    const ChatState::ChatList* lines = CharacterManager::GetCharData()->GetChatStates()->GetChatList(EChatChannelType::eCCT_World1);
+    ASSERT_NE(lines, nullptr);
+    const int age = Me().CurrentServerTime() - lines->back()->m_ChatTime;
+    EXPECT_GE(age, -60) << "said now, on the client's clock";
+    EXPECT_LE(age, 60);
+}
+
+}  // namespace
+
+namespace {
+
+// Poll replies and a refusal that come while the window is closed: the
+// refusal's box is over the window opened next, and the first tap closes
+// it; then a line typed is sent.
+TEST_F(Chat, AfterRepliesThatCameWhileItWasClosedTheWindowSendsOnceTheBoxIsClosed) {
+    WindowChat* window = OpenGroup();
+    ASSERT_NE(window, nullptr);
+    MainUI::OnDestroyWindowUI(window->gameObject());
+    Arrive();
+    ASSERT_EQ(MainUI::GetWindowUI<WindowChat>(EUI::window_chat), nullptr);
+    ASSERT_EQ(tztest::RunLua("local h, M = NetSession.handlers, Protocol.Msg\n"
+                             "h[M.ChannelLines]({ {ChannelType = 0, ID = 2001, Name = 'Friend2001', Message = 'hi', LV = 3,"
+                             " Gender = 0, Icon = 1, SpeakTime = 1700000001} })\n"
+                             "h[M.TickerLines]({ {ID = 2001, Name = 'Friend2001', Message = 'tick', LV = 3, Gender = 0, Icon = 1} })\n"
+                             "h[M.ChatRefused](3016, 4)\n"),
+              "");
+    Run(0.5f);
+    Arrive();
+    EXPECT_EQ(BoxText(), "wait 4") << "the refusal says why";
+    window = OpenGroup();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Lines(EChatChannelType::eCCT_World1), 1u);
+    Sent();
+    Enter(window, "window/area_dialog/type", "lost");
+    EXPECT_EQ(BoxText(), "<none>") << "the tap closed the box";
+    EXPECT_EQ(Field(window), "") << "and did not reach the field";
+    Enter(window, "window/area_dialog/type", "again");
+    ASSERT_TRUE(Press(window, "window/area_dialog/btn_send"));
+    EXPECT_EQ(Count(Sent(), "UIChat(0,0,0,again)"), 1);
 }
 
 }  // namespace

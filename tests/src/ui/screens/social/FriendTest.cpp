@@ -18,7 +18,9 @@
 #include "data/tables/PointQueryTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
+#include "net/bridge/SendData.h"
 #include "support/TestTables.h"
 #include "ui/framework/MainUI.h"
 #include "ui/framework/UI.h"
@@ -33,6 +35,8 @@
 #include "ui/screens/social/PartnerTableViewController.h"
 #include "ui/screens/social/PvpTransitionUI.h"
 #include "ui/screens/social/WindowFriend.h"
+#include "ui/screens/social/WindowMail.h"
+#include "ui/screens/profile/WindowUser.h"
 
 using TzUI::ElementFriend;
 using TzUI::FriendUI;
@@ -407,6 +411,57 @@ TEST_F(Friends, ThePartnerListOffersThreePassersByThenTheFriendsOutOfTheirCoolDo
     EXPECT_EQ(Me().NodeFriendID(), 0);
     ASSERT_TRUE(Press(chosen, "toggle_select"));
     EXPECT_EQ(Me().NodeFriendID(), 4002);
+}
+
+}  // namespace
+
+namespace {
+
+// Every other player's name and guild name carry tags and a format item: a
+// friend's card (he is in the guild Dawn), its delete box and the mail
+// window addressed to him show them as typed, and the mail still goes to
+// the name as it is.
+class TaggedFriends : public Friends {
+protected:
+    void SetUp() override {
+        m_ServerArgs = {"--tagged-names"};
+        Friends::SetUp();
+    }
+};
+
+TEST_F(TaggedFriends, AFriendsCardItsDeleteBoxAndAMailToHimShowHisWordsAsTyped) {
+    FriendUI* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    // A card the client does not keep is asked for, as a chat row's portrait asks.
+    SendData::luaChatGetOtherPlayerData(2030);
+    for (int frame = 0; frame < 100 && MainUI::GetWindowUI<TzUI::WindowUser>(EUI::window_user) == nullptr; ++frame) {
+        Run(0.1f);
+        Arrive();
+    }
+    auto* card = MainUI::GetWindowUI<TzUI::WindowUser>(EUI::window_user);
+    ASSERT_NE(card, nullptr);
+    EXPECT_NE(TextOf(card, "window/area_name/txt_user").find("{0}Friend2030"), std::string::npos);
+    EXPECT_TRUE(Shown(card, "window/area_info/guild/txt_guild"));
+    EXPECT_NE(TextOf(card, "window/area_info/guild/txt_guild").find("{1}Dawn"), std::string::npos);
+    EXPECT_EQ(TaggedLabels(), std::vector<std::string>()) << "the card";
+
+    Run(1.0f);
+    ASSERT_TRUE(Press(card, "window/area_function/btn_delete"));
+    Arrive();
+    EXPECT_NE(BoxText().find("{0}Friend2030"), std::string::npos) << BoxText();
+    EXPECT_EQ(TaggedLabels(), std::vector<std::string>()) << "the delete box";
+    MainUI::OnDestroyWindowUI(Box()->gameObject());
+    Arrive();
+
+    Run(1.0f);
+    ASSERT_TRUE(Press(card, "window/area_function/btn_mail"));
+    Arrive();
+    auto* mail = MainUI::GetWindowUI<TzUI::WindowMail>(EUI::window_mail);
+    ASSERT_NE(mail, nullptr);
+    engine::Ref<engine::SceneObject> to = mail->gameObject()->FindChild("window/page_mail/area_input/area_id");
+    ASSERT_TRUE(to);
+    EXPECT_EQ(to->GetComponent<engine::InputField>()->text(), Store().GetDataByID(2030)->Name) << "the name as it is";
+    EXPECT_EQ(TaggedLabels(), std::vector<std::string>()) << "the mail window";
 }
 
 }  // namespace

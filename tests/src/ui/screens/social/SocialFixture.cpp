@@ -74,7 +74,7 @@ void SocialFixture::SetUp() {
     // The screens reach the receivers' answers from here on.
     ClientWiring::WireProviders();
     GlobalPlayerSetting::instance()->InitPersonalChat();
-    Me().SetServerTime(1'700'000'000.0);
+    if (!m_ServersClock) Me().SetServerTime(1'700'000'000.0);
     ASSERT_NE(OpenHub(), nullptr);
     Sent();
 }
@@ -124,7 +124,9 @@ std::vector<std::string> SocialFixture::TaggedLabels() {
         for (const engine::Ref<engine::SceneObject>& root : scene.GetRootObjects())
             for (const engine::Ref<engine::Text>& label : root->GetComponentsInChildren<engine::Text>(true)) {
                 const std::string& text = label->text();
-                const bool unbroken = text.find("<color=red>") != std::string::npos || text.find("<b>{") != std::string::npos;
+                // A label without rich text (an input field's) shows its tags as typed.
+                const bool unbroken = label->supportRichText &&
+                                      (text.find("<color=red>") != std::string::npos || text.find("<b>{") != std::string::npos);
                 if (unbroken || lost(text, "<" + std::string(kBreak) + "color=red>", "{0}") ||
                     lost(text, "<" + std::string(kBreak) + "b>", "{1}"))
                     found.push_back(label->gameObject()->name() + ": " + text);

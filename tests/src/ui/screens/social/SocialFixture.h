@@ -38,11 +38,15 @@ protected:
     // Every label of every scene (as "node: text") that shows another
     // player's tags unbroken or lost their format item, with the server's
     // tagged names on (m_ServerArgs {"--tagged-names"}): "<color=red>{0}"
-    // and "<b>{1}" must reach a label as typed, the tags broken.
+    // and "<b>{1}" must reach a label as typed, the tags broken (or shown
+    // by a label that draws no rich text, as an input field's).
     static std::vector<std::string> TaggedLabels();
 
     // The sample server's arguments (set before SetUp).
     std::vector<std::string> m_ServerArgs;
+    // Set before SetUp, the clock stays the one the server gave at the
+    // world entry; otherwise it is set to the sample's time base, 1,700,000,000.
+    bool m_ServersClock = false;
 
     SampleServerProcess m_Server;
     ReceiveData m_Receiver;
