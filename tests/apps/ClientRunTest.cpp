@@ -214,10 +214,12 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
     // closed, in the order of the tour.
     struct Visit {
         const char* screen;
-        std::vector<const char*> answers;  // server event lines after the opening, before the closing
+        std::vector<const char*> answers;  // server event lines after the opening, before the closing, in order
     };
     const std::vector<Visit> visits = {
         {"ui_team", {}},
+        // A good bought for gold, then a gem pack bought for money.
+        {"ui_shop", {"7 eUpdateCurrencyData", "7 eUpdateCurrencyData"}},
         {"ui_mail", {}},
         {"ui_achievement", {}},
     };
@@ -229,9 +231,13 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
         ASSERT_NE(open, std::string::npos) << v.screen << " not opened after offset " << at << "\n" << tour.output;
         const std::size_t close = tour.output.find(closed, open);
         ASSERT_NE(close, std::string::npos) << v.screen << " not closed\n" << tour.output;
+        // Each request its own answer, in order: two alike need two lines.
+        std::size_t from = open;
         for (const char* answer : v.answers) {
-            const std::size_t found = tour.output.find(std::string("tzclient: server event ") + answer, open);
+            const std::size_t found = tour.output.find(std::string("tzclient: server event ") + answer, from);
             EXPECT_TRUE(found != std::string::npos && found < close) << v.screen << ": " << answer << "\n" << tour.output;
+            if (found == std::string::npos) break;
+            from = found + 1;
         }
         at = close;
     }
