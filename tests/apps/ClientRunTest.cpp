@@ -216,11 +216,13 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
     // one closes before it).
     struct Visit {
         const char* screen;
-        std::vector<const char*> answers;  // server event lines after the opening, before the closing
+        std::vector<const char*> answers;  // server event lines after the opening, before the closing, in order
         const char* kind = "screen";       // or a "window" the hub opens
     };
     const std::vector<Visit> visits = {
         {"ui_team", {}},
+        // A good bought for gold, then a gem pack bought for money.
+        {"ui_shop", {"7 eUpdateCurrencyData", "7 eUpdateCurrencyData"}},
         {"ui_mail", {"41 eUpdateChat", "22 eMailActionResult"}},
         {"ui_achievement", {"57 eUpdateAchievement"}},
         {"ui_activity", {"52 eDailyActivity"}},
@@ -240,9 +242,13 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
         ASSERT_NE(open, std::string::npos) << v.screen << " not opened after offset " << at << "\n" << tour.output;
         const std::size_t close = tour.output.find(closed, open);
         ASSERT_NE(close, std::string::npos) << v.screen << " not closed\n" << tour.output;
+        // Each request its own answer, in order: two alike need two lines.
+        std::size_t from = open;
         for (const char* answer : v.answers) {
-            const std::size_t found = tour.output.find(std::string("tzclient: server event ") + answer, open);
+            const std::size_t found = tour.output.find(std::string("tzclient: server event ") + answer, from);
             EXPECT_TRUE(found != std::string::npos && found < close) << v.screen << ": " << answer << "\n" << tour.output;
+            if (found == std::string::npos) break;
+            from = found + 1;
         }
         at = open;
     }
