@@ -210,21 +210,30 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
     server.Stop();
     EXPECT_EQ(tour.status, 0) << tour.output;
     EXPECT_EQ(tour.output.find("CreatePlayer"), std::string::npos) << tour.output;
-    // Each screen of the list: opened, the answer its main action brings,
-    // closed, in the order of the tour.
+    // Each screen (or window) of the list: opened, the answer its main action
+    // brings, closed, in the order of the tour's openings (a screen opened
+    // from another one is listed after it and closes first).
     struct Visit {
         const char* screen;
         std::vector<const char*> answers;  // server event lines after the opening, before the closing
+        const char* kind = "screen";
     };
     const std::vector<Visit> visits = {
         {"ui_team", {}},
+        {"ui_collect", {}},
+        {"ui_collection", {}},
+        {"window_option", {"8 eUpdatePlayerData"}, "window"},
+        {"ui_user", {}},
+        {"ui_puzzle", {}},
         {"ui_mail", {}},
         {"ui_achievement", {}},
     };
     std::size_t at = 0;
+    int screens = 0;
     for (const Visit& v : visits) {
-        const std::string opened = std::string("tzclient: screen \"") + v.screen + "\" opened";
-        const std::string closed = std::string("tzclient: screen \"") + v.screen + "\" closed";
+        const std::string opened = std::string("tzclient: ") + v.kind + " \"" + v.screen + "\" opened";
+        const std::string closed = std::string("tzclient: ") + v.kind + " \"" + v.screen + "\" closed";
+        if (std::string(v.kind) == "screen") ++screens;
         const std::size_t open = tour.output.find(opened, at);
         ASSERT_NE(open, std::string::npos) << v.screen << " not opened after offset " << at << "\n" << tour.output;
         const std::size_t close = tour.output.find(closed, open);
@@ -233,7 +242,7 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
             const std::size_t found = tour.output.find(std::string("tzclient: server event ") + answer, open);
             EXPECT_TRUE(found != std::string::npos && found < close) << v.screen << ": " << answer << "\n" << tour.output;
         }
-        at = close;
+        at = open + 1;
     }
     int opened = 0;
     std::istringstream lines(tour.output);
@@ -246,7 +255,7 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
                                          " server events"),
               std::string::npos)
         << LastLine(tour.output);
-    EXPECT_EQ(opened, static_cast<int>(visits.size()) + 1) << "the hub and each screen of the list";
+    EXPECT_EQ(opened, screens + 1) << "the hub and each screen of the list";
     EXPECT_NE(LastLine(tour.output).find(" server events, 0 load failures"), std::string::npos) << LastLine(tour.output);
     for (const char* kind : {"tzclient: engine Exception: ", "tzclient: engine Assert: ", "tzclient: engine Error: "})
         EXPECT_EQ(tour.output.find(kind), std::string::npos) << tour.output;
