@@ -233,6 +233,7 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
         {"ui_collect", {}},
         {"ui_collection", {}},
         {"window_screen", {}, "window"},
+        {"ui_puzzle", {}},
     };
     std::size_t at = 0;
     for (const Visit& v : visits) {
