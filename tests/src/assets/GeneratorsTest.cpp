@@ -1,5 +1,11 @@
 // Every asset kind of the packed sample loads through its generator, over a
 // loopback HTTP server, from its folder's map and manifest.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "BundleFixture.h"
@@ -112,8 +118,8 @@ TEST_F(GeneratorsTest, UiTemplatesAndIconsFromSheetsAndTextures) {
     EXPECT_EQ(fromSheet->name(), "icon_item_1");
     EXPECT_EQ(fromSheet->rect(), engine::Rect(64, 0, 64, 64));
     std::shared_ptr<engine::Sprite> other;
-    EXPECT_TRUE(icons->GetLoadedObj("item_10001", other));
-    EXPECT_EQ(Load(icons, std::make_shared<RequestItem>("item_10001", LoadingType::UIIcon)).As<engine::Sprite>(), other);
+    EXPECT_TRUE(icons->GetLoadedObj("icon_item_0", other));
+    EXPECT_EQ(Load(icons, std::make_shared<RequestItem>("icon_item_0", LoadingType::UIIcon)).As<engine::Sprite>(), other);
     // A plain texture becomes a sprite of its full size, pivot in the corner.
     auto fromTexture = Load(icons, std::make_shared<RequestItem>("hero_1001", LoadingType::UIIcon)).As<engine::Sprite>();
     ASSERT_TRUE(fromTexture);
@@ -123,6 +129,38 @@ TEST_F(GeneratorsTest, UiTemplatesAndIconsFromSheetsAndTextures) {
     auto unknown = Load(icons, std::make_shared<RequestItem>("unknown_skill", LoadingType::UIIcon)).As<engine::Sprite>();
     ASSERT_TRUE(unknown);
     EXPECT_EQ(unknown->rect(), engine::Rect(0, 0, 64, 64));
+}
+
+// Every icon the sample ships (a texture, a sprite, or a sprite of a sheet)
+// is found by its own name when nothing is cached yet: a screen may ask for
+// any of them first, as the sign-in window asks for the gold icon item_10001.
+TEST_F(GeneratorsTest, EverySampleIconLoadsByItsOwnNameIntoAnEmptyCache) {
+    const std::filesystem::path sample = std::filesystem::path(TZ_SOURCE_DIR) / "content/sample";
+    std::ifstream in(sample / "patch.json");
+    const nlohmann::json pack = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(pack.is_object());
+    std::vector<std::string> names;
+    for (const nlohmann::json& folder : pack.value("folders", nlohmann::json::array())) {
+        if (folder.value("folder", "") != "ui_icon") continue;
+        for (const nlohmann::json& bundle : folder.value("bundles", nlohmann::json::array()))
+            for (const nlohmann::json& asset : bundle.value("assets", nlohmann::json::array())) {
+                std::ifstream file(sample / asset.value("file", ""));
+                const nlohmann::json body = nlohmann::json::parse(file, nullptr, false);
+                const nlohmann::json sprites = body.is_object() ? body.value("sprites", nlohmann::json::array())
+                                                                : nlohmann::json::array();
+                if (sprites.empty()) names.push_back(asset.value("name", ""));
+                for (const nlohmann::json& sprite : sprites) names.push_back(sprite.value("name", ""));
+            }
+    }
+    ASSERT_GT(names.size(), 3u);
+    EXPECT_NE(std::find(names.begin(), names.end(), "item_10001"), names.end());
+    auto icons = Ready<UIIconGenerator>("ui_icon", "ui_icon");
+    for (const std::string& name : names) {
+        icons->UnLoadAssets();
+        auto sprite = Load(icons, std::make_shared<RequestItem>(name, LoadingType::UIIcon)).As<engine::Sprite>();
+        EXPECT_TRUE(sprite && sprite->name() == name) << name;
+    }
+    EXPECT_EQ(m_Notice->hints, std::vector<std::string>());
 }
 
 TEST_F(GeneratorsTest, TablesScriptsWorldDataAndCutscenes) {
