@@ -203,6 +203,8 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
     const Outcome first = RunClient(dir, args("main-road.txt"), "timeout 240");
     ASSERT_EQ(first.status, 0) << first.output;
     ASSERT_NE(first.output.find("stage 1010 \"Forest Path\" played, the battle won"), std::string::npos) << first.output;
+    // The new character entered with its features locked.
+    EXPECT_EQ(first.output.find("tzclient: server event 34 "), std::string::npos) << first.output;
     server.Stop();
 
     ASSERT_TRUE(server.Start(options, &error)) << error;
@@ -211,6 +213,11 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
     server.Stop();
     EXPECT_EQ(tour.status, 0) << tour.output;
     EXPECT_EQ(tour.output.find("CreatePlayer"), std::string::npos) << tour.output;
+    // Stage 1010 cleared, the character enters with every feature open (the
+    // guild, the arena and the rest of the hub), before its hub opens.
+    const std::size_t unlocked = tour.output.find("tzclient: server event 34 eUpdateSystemLock");
+    EXPECT_NE(unlocked, std::string::npos) << tour.output;
+    EXPECT_LT(unlocked, tour.output.find("tzclient: screen \"ui_menu\" opened")) << tour.output;
     // Each screen of the list: opened, the answer its main action brings,
     // closed, opened in the order of the tour (a screen opened from another
     // one closes before it).

@@ -26,6 +26,8 @@ enum MessageId : std::uint16_t {
     kCurrencyData = 107,      // S->C map: FirstDepositCompleted, CurrencyList (slot -> amount)
     kWorldClock = 148,        // S->C the world's clock (SampleSocial::Now), the second of its day (UTC), the day of
                               //      its week (0 Sunday)
+    kOpenFeatures = 142,      // S->C the list of the features open for the character (ESystemType values), at the
+                              //      world entry of a character that has cleared stage 1010
     kNodeState = 108,         // S->C node id, stars, times, enter times
     kNodeInfo = 109,          // S->C the node entry or exit map ("kNodeInfoList")
     kRequest = 110,           // C->S request function name, its values (argument tables included)
@@ -102,6 +104,11 @@ enum MessageId : std::uint16_t {
     kPuzzleFlow = 146,        // S->C a server event code (77 a board, 78 a claim's reward), then the values its
                               //      receiver reads (script stack 2 on)
 };
+
+// The features (ESystemType bits, 1 to 1 << 25) that open once the first
+// stage, 1010, is cleared: every one of them.
+inline constexpr int kFeatureCount = 26;
+inline constexpr int kFeaturesStage = 1010;
 
 // Kinds of kPlayerCard: the card asked for ("UIChatGetOtherPlayerData"), the
 // card of the player just given a heart ("UISendHeart").

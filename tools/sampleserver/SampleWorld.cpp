@@ -144,6 +144,14 @@ bool SampleWorld::LoadCharacters(const std::string& text, std::string& error) {
     return true;
 }
 
+WireMessage SampleWorld::OpenFeatures(const Character& ch) {
+    const auto cleared = ch.nodes.find(kFeaturesStage);
+    if (cleared == ch.nodes.end() || cleared->second.stars == 0) return {kOpenFeatures, {}};
+    WireValue features = WireValue::List();
+    for (int bit = 0; bit < kFeatureCount; ++bit) features.list.push_back(Int(1 << bit));
+    return {kOpenFeatures, {std::move(features)}};
+}
+
 SampleWorld::Replies SampleWorld::EnterWorld(const Session& session) const {
     Replies replies;
     auto it = m_characters.find(session.account);
@@ -154,6 +162,7 @@ SampleWorld::Replies SampleWorld::EnterWorld(const Session& session) const {
     const Character& ch = it->second;
     replies.push_back(Sheet(ch));
     replies.push_back(SampleSocial::ClockMessage());
+    if (WireMessage open = OpenFeatures(ch); !open.values.empty()) replies.push_back(std::move(open));
     replies.push_back(Currencies(ch));
     for (const auto& [node, state] : ch.nodes) replies.push_back(NodeStateOf(ch, node));
     for (WireMessage& m : Missions(ch)) replies.push_back(std::move(m));

@@ -193,6 +193,9 @@ private:
     static native::WireMessage NodeEntry(const Visit& visit, const Stage* stage, const NodeState& state,
                                          native::WireValue detail);
     native::WireMessage Sheet(const Character& ch) const;
+    // Message kOpenFeatures with every feature once the character has
+    // cleared stage kFeaturesStage; without values before.
+    static native::WireMessage OpenFeatures(const Character& ch);
     native::WireMessage Currencies(const Character& ch) const;
     // The hearts the character has left to give today and those it has given.
     native::WireMessage Hearts(const Character& ch) const;

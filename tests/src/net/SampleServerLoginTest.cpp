@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "BridgeTestSupport.h"
 #include "support/SampleServerProcess.h"
 #include "support/ServiceStandIns.h"
 #include "support/TempDir.h"
 #include "data/local/CharacterManager.h"
+#include "data/local/LockUIButton.h"
 #include "data/player/CharData.h"
+#include "data/player/SystemLockData.h"
 #include "engine/AtomicFile.h"
 #include "engine/App.h"
 #include "engine/SceneManager.h"
@@ -205,6 +209,53 @@ TEST_F(SampleLogin, ANewAccountHasToCreateItsCharacter) {
     ASSERT_TRUE(NativeBridge::CallLuaScript("UIConfirmEnterWorld", {1}));
     ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_NeedCreateNewCharacter(); }));
     EXPECT_EQ(CharacterManager::GetCharData()->ID(), 0);  // no character sheet came
+}
+
+// The hub's lock states of its guild button and its arena entry, by name.
+std::map<std::string, bool> HubLocks() {
+    std::map<std::string, bool> locks;
+    for (const LockUIButton& b : CharacterManager::GetLockButton("ui_menu"))
+        if (b.m_uiBtnName == "btn_guild" || b.m_uiBtnName == "enter_pvp/btn_pvp") locks[b.m_uiBtnName] = b.m_isLock;
+    return locks;
+}
+
+// A new character enters with the features locked (equipment strengthening
+// open from the start): no unlock comes.
+TEST_F(SampleLogin, ANewCharacterEntersWithItsFeaturesLocked) {
+    tztest::TaggedLog log;
+    Login("newcomer");
+    ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_SelectServer(); }));
+    ASSERT_TRUE(NativeBridge::CallLuaScript("UIConfirmEnterWorld", {1}));
+    ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_NeedCreateNewCharacter(); }));
+    ASSERT_TRUE(NativeBridge::CallLuaScript("UICreateCharacter", {std::string("Novice"), 0, 1, 1, 1, 1}));
+    ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_MigrationEnd(); }));
+    ASSERT_EQ(CharacterManager::GetCharData()->Name(), "Novice");
+    std::shared_ptr<SystemLockData> locks = CharacterManager::GetSystemLockData();
+    ASSERT_TRUE(locks);
+    EXPECT_FALSE(log.Has("eUpdateSystemLock"));
+    EXPECT_FALSE(locks->IsLock(ESystemType::eST_EquipStrenghten));
+    EXPECT_TRUE(locks->IsLock(ESystemType::eST_Family));
+    EXPECT_TRUE(locks->IsLock(ESystemType::eST_Colosseum));
+    EXPECT_EQ(HubLocks(), (std::map<std::string, bool>{{"btn_guild", true}, {"enter_pvp/btn_pvp", true}}));
+}
+
+// A character that has cleared the first stage ("Sampler" has stage 1010)
+// enters with every feature open, none of them announced: the hub's guild
+// button and arena entry are usable.
+TEST_F(SampleLogin, ACharacterThatClearedTheFirstStageEntersWithEveryFeatureOpen) {
+    tztest::TaggedLog log;
+    Login("sample");
+    ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_SelectServer(); }));
+    ASSERT_TRUE(NativeBridge::CallLuaScript("UIConfirmEnterWorld", {1}));
+    ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_MigrationEnd(); }));
+    std::shared_ptr<SystemLockData> locks = CharacterManager::GetSystemLockData();
+    ASSERT_TRUE(locks);
+    ASSERT_FALSE(locks->LockList().empty());
+    for (const std::shared_ptr<SystemLockState>& state : locks->LockList())
+        EXPECT_FALSE(state->m_isLock) << static_cast<int>(state->m_systemType);
+    EXPECT_EQ(HubLocks(), (std::map<std::string, bool>{{"btn_guild", false}, {"enter_pvp/btn_pvp", false}}));
+    EXPECT_TRUE(log.Has("UpdateNetFlow : eUpdateSystemLock </color> 2048"));
+    EXPECT_TRUE(CharacterManager::instance()->CurrentUnlockSystemList().empty());  // nothing announced
 }
 
 TEST_F(SampleLogin, ADeletedAccountComesBackWithoutItsCharacter) {

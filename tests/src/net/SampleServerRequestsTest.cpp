@@ -295,6 +295,10 @@ TEST_F(SampleRequests, TheHubDataComesWithTheCharacter) {
     // The world's clock after the sheet.
     EXPECT_EQ(sync[1].rfind("49:1700000", 0), 0u) << sync[1];
     sync.erase(sync.begin() + 1);
+    // Then every feature open, not announced ("Sampler" has cleared stage 1010).
+    for (int bit = 0; bit < 26; ++bit)
+        EXPECT_EQ(sync[1 + bit], "34:false," + std::to_string(1 << bit)) << bit;
+    sync.erase(sync.begin() + 1, sync.begin() + 27);
     EXPECT_EQ(std::vector<std::string>(sync.begin(), sync.begin() + 7),
               (std::vector<std::string>{"8", "7", "9:1010,3,4,5", "9:1011,2,1,2", "14:4001,1", "14:4002,1", "14:4003,2"}));
     // The login sync follows (its own test), then the capital, the hearts left to give, the end of

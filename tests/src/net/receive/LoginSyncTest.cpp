@@ -79,10 +79,11 @@ TEST_F(LoginSync, TheSampleCharactersSyncFillsTheDataModel) {
     ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_SelectServer(); }));
     ASSERT_TRUE(NativeBridge::CallLuaScript("UIConfirmEnterWorld", {1}));
     ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_MigrationEnd(); }));
-    // 516 server events, the world's clock, the sixteen star stones, the open
-    // activities and the four puzzle pieces and boards among them (and twelve
-    // hero records handed over by script function).
-    EXPECT_EQ(events, 516);
+    // 542 server events, the world's clock, the 26 features open (stage 1010
+    // cleared), the sixteen star stones, the open activities and the four
+    // puzzle pieces and boards among them (and twelve hero records handed
+    // over by script function).
+    EXPECT_EQ(events, 542);
 
     // The character sheet and currencies.
     auto me = Me();
@@ -151,11 +152,15 @@ TEST_F(LoginSync, TheSampleCharactersSyncFillsTheDataModel) {
     EXPECT_TRUE(CharacterManager::GetDailyActivityDB()->CheckDailyReward(1));
     EXPECT_EQ(me->ThisWeekLoginTimes(), 3);
 
-    // The refresh codes, in order: sheet, currencies, talents with their
-    // power change, the buff grid, achievements, the item mall's welfare
-    // gifts, the heroes' comments and ratings, the four puzzle boards, the
-    // hearts, then the world's welcome (eER_MigrationEnd).
-    EXPECT_EQ(refreshes, (std::vector<int>{6, 2, 6, 26, 86, 61, 24, 81, 55, 55, 83, 83, 83, 83, 53, 10}));
+    // The refresh codes, in order: sheet, the clock, the hub for each of the
+    // 26 features open, currencies, talents with their power change, the buff
+    // grid, achievements, the item mall's welfare gifts, the heroes' comments
+    // and ratings, the four puzzle boards, the hearts, then the world's
+    // welcome (eER_MigrationEnd).
+    std::vector<int> expected{6, 2};
+    expected.insert(expected.end(), 26, 3);
+    for (int code : {6, 26, 86, 61, 24, 81, 55, 55, 83, 83, 83, 83, 53, 10}) expected.push_back(code);
+    EXPECT_EQ(refreshes, expected);
     EXPECT_EQ(me->HeartPoint(), 5);
     EXPECT_EQ(me->TodayHeart(), 0);
 
