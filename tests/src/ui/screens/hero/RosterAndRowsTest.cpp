@@ -36,6 +36,8 @@
 #include "ui/screens/hero/TriggerAvaterMainHero.h"
 #include "ui/screens/hero/TriggerAvaterTeam.h"
 #include "engine/ui/EventData.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include <algorithm>
 #include "ui/screens/profile/UserUI.h"
 
@@ -102,6 +104,28 @@ TEST_F(Roster, FromTheHubItShowsTheRosterWithTheTeamButtonAndTheCount) {
     MainUI::OnDestroyTopUI(true, true);
     Arrive();
     EXPECT_NE(GlobalPlayerSetting::instance()->GetHeroStatus(1004), GlobalPlayerSetting::eHS_New);
+}
+
+TEST_F(Roster, TheHubsBackButtonLiesInFrontOfTheGridAndTakesTheRosterHome) {
+    // The grid keeps clear of the hub's bar: a finger on the back button
+    // touches the button, not the first row of heroes, and goes home.
+    m_Hub->ArmyBtnClick();
+    Arrive();
+    ArmyUI* army = Army();
+    ASSERT_NE(army, nullptr);
+    ASSERT_EQ(army->Grid()->Elements().size(), 6u);
+    ASSERT_TRUE(Shown(m_Hub.get(), "btn_back"));
+    engine::Ref<engine::SceneObject> back = m_Hub->gameObject()->FindChild("btn_back");
+    const engine::Rect rect = dynamic_cast<engine::RectTransform*>(back->transform())->worldRect();
+    const std::vector<engine::RaycastResult> hits =
+        engine::EventSystem::current()->RaycastAll(engine::Vector2{rect.x + rect.width / 2, rect.y + rect.height / 2});
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().gameObject.get(), back.get()) << "in front: " << hits.front().gameObject->name();
+    CoolDown();
+    ASSERT_TRUE(Tap(m_Hub.get(), "btn_back"));
+    Arrive();
+    EXPECT_EQ(Army(), nullptr);
+    EXPECT_EQ(Stack(), std::vector<std::string>{"ui_menu"});
 }
 
 TEST_F(Roster, AvatarTapsHalfASecondApartAreAcceptedOnce) {
