@@ -24,9 +24,11 @@ engine::Ref<T> ComponentAt(engine::SceneObject* root, std::string_view path) {
     return node ? node->GetComponent<T>() : engine::Ref<T>();
 }
 
+// The showcase draws its hero at random from a fixed id range, which a hero
+// table need not fill: an id without a row shows no picture and is no error.
 const HeroQueryRow* HeroRow(int heroId) {
     const HeroQueryTable* heroes = QueryDB::Hero();
-    return heroes != nullptr ? heroes->GetDataByID(heroId) : nullptr;
+    return heroes != nullptr ? heroes->FindDataByID(heroId) : nullptr;
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // made and destroyed by the loading screen (LoadingUI), which chooses its
 // page: the patch page during the full patch, the connect page, and the
 // download page with its hero showcase during bundle downloads in play. The
-// showcase picks a random hero (1 to 46) every 60 seconds of page time and a
+// showcase picks a random hero (1 to 46; an id without a hero table row
+// shows no picture and logs nothing) every 60 seconds of page time and a
 // random tip (texts 1210 to 1308); the connect page stands in for the
 // download page until the hero's picture and nickname have arrived. The hero
 // picture's icon is released through the resource loader when the window goes.

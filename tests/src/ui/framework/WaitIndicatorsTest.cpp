@@ -4,6 +4,7 @@
 
 #include "UIFixture.h"
 #include "assets/AssetBundleManager.h"
+#include "data/tables/HeroQueryTable.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "support/TestTables.h"
 #include "ui/framework/LoadingRoll.h"
 #include "ui/framework/LoadingUI.h"
 #include "ui/framework/WaitScreen.h"
@@ -38,6 +40,14 @@ protected:
         UIFramework::SetUp();
         engine::Resources::SetRoot(TZ_SOURCE_DIR "/content/sample/resources");
         engine::Log::SetCapture(true);
+    }
+    // A hero table with one showcase hero (id 7): the other ids of the
+    // showcase's range have no row, as in the sample's table.
+    void AddTables(tztest::TestTables& tables) override {
+        HeroQueryRow hero;
+        hero.m_Id = 7;
+        hero.m_HeroStandPic = "stand_7";
+        tables.Row<HeroQueryTable>(std::move(hero));
     }
     static bool PageShown(engine::SceneObject* roll) { return roll->FindChild("page_roll")->activeSelf(); }
     static bool Active(const char* path) {
@@ -245,6 +255,22 @@ TEST_F(WaitIndicators, ATapChangesTheTipAndTheHeroChangesEverySixtySecondsOfPage
     LoadingUI::window()->ShowPage(PatchType::EWPT_Patch);
     patch->LoadInfo();  // only on the download page
     EXPECT_FLOAT_EQ(patch->nextTime(), 122.0f);
+}
+
+TEST_F(WaitIndicators, AShowcaseHeroWithoutARowShowsNoPictureAndLogsNoError) {
+    LoadingUI::ShowDownload(true, false);
+    TzUI::WindowPatch* patch = LoadingUI::window();
+    ASSERT_NE(patch, nullptr);
+    engine::Log::ClearCaptured();
+    int withoutRow = 0;
+    for (int change = 0; change < 40; ++change) {
+        Frame(61.0f);
+        patch->LoadInfo();
+        if (patch->heroNum() != 7) ++withoutRow;
+    }
+    ASSERT_GT(withoutRow, 0);
+    EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Error, "找不到ID"), 0);
+    EXPECT_FALSE(patch->m_HeroImg->enabled());
 }
 
 TEST_F(WaitIndicators, AZeroSecondWaitShowsAndLiftsTheOverlayInOneStep) {
