@@ -228,6 +228,7 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
     };
     const std::vector<Visit> visits = {
         {"ui_team", {}},
+        {"ui_army", {}},  // the roster's tabs act on the client alone
         // A good bought for gold, then a gem pack bought for money.
         {"ui_shop", {"7 eUpdateCurrencyData", "7 eUpdateCurrencyData"}},
         {"ui_mail", {"41 eUpdateChat", "22 eMailActionResult"}},
@@ -241,6 +242,8 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
         {"ui_collection", {}},
         {"window_screen", {}, "window"},
         {"ui_puzzle", {}},
+        // Asked on opening, claimed, and asked again as the answer sets the window up afresh.
+        {"window_signin", {"36 eLoginReward", "36 eLoginReward", "36 eLoginReward"}, "window"},
     };
     std::size_t at = 0;
     for (const Visit& v : visits) {
