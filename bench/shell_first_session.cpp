@@ -99,15 +99,21 @@ Session FirstSession(const fs::path& data, const std::string& http) {
     return session;
 }
 
-void BM_FirstSessionToHub(benchmark::State& state) {
+// The client's component types entered once, and a fresh folder for a run's
+// device and server files.
+fs::path PrepareRun(const char* prefix) {
     static const bool registered = [] {
         ClientWiring::RegisterComponents();
         return true;
     }();
     (void)registered;
-    std::string pattern = (fs::temp_directory_path() / "tz-bench-session-XXXXXX").string();
+    std::string pattern = (fs::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
     if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    const fs::path root = pattern;
+    return pattern;
+}
+
+void BM_FirstSessionToHub(benchmark::State& state) {
+    const fs::path root = PrepareRun("tz-bench-session");
     Session last;
     for (auto _ : state) {
         state.PauseTiming();
@@ -155,14 +161,7 @@ double CountOf() {
 }
 
 void BM_IdleHubAfterFirstSession(benchmark::State& state) {
-    static const bool registered = [] {
-        ClientWiring::RegisterComponents();
-        return true;
-    }();
-    (void)registered;
-    std::string pattern = (fs::temp_directory_path() / "tz-bench-hub-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    const fs::path root = pattern;
+    const fs::path root = PrepareRun("tz-bench-hub");
     SampleServerProcess server;
     SampleServerProcess::Options options;
     options.args = {"--patch-dir", TZ_BINARY_DIR "/content/sample/patch"};
