@@ -290,9 +290,9 @@ TEST_F(Friends, TheActionWindowDeletesByTheTabShownWhenConfirmedAndDuels) {
     screen->SetTabType(eFTT_Friend);
     Frame();
     ASSERT_TRUE(Press(Row(screen, 2004), "btn_open"));
-    // The sample character's arena is locked: opening the window raised the
-    // lock once (the lock service takes the duel button); the handler asks.
-    EXPECT_TRUE(screen->m_WindowFriend->m_FightBtnLocked);
+    // The sample character has cleared the first stage, so the server opened
+    // its features at the entry: no lock takes the duel button; the handler asks.
+    EXPECT_FALSE(screen->m_WindowFriend->m_FightBtnLocked);
     EXPECT_EQ(screen->m_WindowFriend->FriendID, 2004);
     screen->m_WindowFriend->FightBtnClick();
     Arrive();
