@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "SampleSession.h"
 #include "assets/IAssetNotice.h"
 #include "assets/SetupText.h"
 #include "data/tables/VarDefine.h"
@@ -56,8 +57,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kResources = TZ_SOURCE_DIR "/content/sample/resources";
-const std::string kMainRoad = TZ_SOURCE_DIR "/content/sample/input/main-road.txt";
 constexpr float kFrame = 1.0f / 30.0f;
 constexpr int kMaxFrames = 6000;
 
@@ -77,14 +76,7 @@ Session FirstSession(const fs::path& data, const std::string& http) {
     std::error_code ec;
     fs::remove_all(data, ec);
     fs::create_directories(data);
-    engine::Paths::SetPersistentDataPath(data.string());
-    VarDefine::SetASSETBOUNDLE_DOWNLOADING_PATH(http);
-    SetupText::SetREDIRECT_DEF_ADDRESS(http + "patch/zn_hk.txt");
-    engine::Resources::SetRoot(kResources);
-    engine::SceneManager::SetContentFolder(kResources + "/Scenes");
-    native::SdkDevice::PowerOn();
-    std::string error;
-    if (!engine::InputReplay::Start(kMainRoad, error)) return {};
+    if (!tzbench::StartSampleSession(data, http)) return {};
     Session session;
     ClientEventLog::Install([](const std::string&) {});
     engine::SceneManager::LoadScene("Start");

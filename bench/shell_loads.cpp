@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "SampleSession.h"
 #include "assets/SetupText.h"
 #include "data/tables/VarDefine.h"
 #include "engine/App.h"
@@ -48,8 +49,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kResources = TZ_SOURCE_DIR "/content/sample/resources";
-const std::string kMainRoad = TZ_SOURCE_DIR "/content/sample/input/main-road.txt";
 constexpr float kFrameRate = 30.0f;
 constexpr double kFrameMs = 1000.0 / kFrameRate;
 constexpr int kMaxFrames = 9000;
@@ -89,7 +88,7 @@ struct Load {
 
 // The index of the main road's step whose path holds `part`.
 int StepOf(const std::string& part) {
-    std::ifstream in(kMainRoad);
+    std::ifstream in(tzbench::kSampleMainRoad);
     std::stringstream text;
     text << in.rdbuf();
     const std::vector<engine::InputReplay::Step> steps = engine::InputReplay::Parse(text.str());
@@ -107,14 +106,7 @@ void Session(const fs::path& data, const std::string& http, std::vector<Load*> l
     NativeBridge::LuaClose();
     engine::App::ResetWorld();
     engine::Log::SetEnabled(false);
-    engine::Paths::SetPersistentDataPath(data.string());
-    VarDefine::SetASSETBOUNDLE_DOWNLOADING_PATH(http);
-    SetupText::SetREDIRECT_DEF_ADDRESS(http + "patch/zn_hk.txt");
-    engine::Resources::SetRoot(kResources);
-    engine::SceneManager::SetContentFolder(kResources + "/Scenes");
-    native::SdkDevice::PowerOn();
-    std::string error;
-    if (!engine::InputReplay::Start(kMainRoad, error)) return;
+    if (!tzbench::StartSampleSession(data, http)) return;
     ClientEventLog::Install([](const std::string&) {});
     engine::App::SetInputHook("bench.loads", [loads] {
         bool all = true;
