@@ -459,7 +459,7 @@ SampleWorld::Replies SampleWorld::CreateCharacter(const Session& session, const 
     ch.name = name;
     ch.gender = IntAt(values, 1), ch.face = IntAt(values, 2), ch.eyes = IntAt(values, 3);
     ch.hair = IntAt(values, 4), ch.hairColor = IntAt(values, 5);
-    ch.currencies = {{kGold, 1000}, {3, 50}};
+    ch.currencies = {{kGold, 100000}, {3, 3000}};
     m_characters[session.account] = std::move(ch);
     return EnterWorld(session);
 }

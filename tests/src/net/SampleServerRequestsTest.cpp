@@ -264,7 +264,7 @@ TEST_F(SampleRequests, ANewCharacterIsNamedCreatedAndEntersTheWorld) {
     EXPECT_EQ(LuaGlobal("PlayerInfoData.PLayerID"), "2001");
     EXPECT_EQ(LuaGlobal("PlayerInfoData.SModelModifier.Gender"), "1");
     EXPECT_EQ(LuaGlobal("PlayerInfoData.SModelModifier.HairColor"), "5");
-    EXPECT_EQ(LuaGlobal("PlayerInfoData.CurrencyList[1]"), "1000");
+    EXPECT_EQ(LuaGlobal("PlayerInfoData.CurrencyList[1]"), "100000");
 
     // The look, the name, the icon and the main hero come back in the sheet.
     events.clear();
@@ -417,7 +417,7 @@ TEST_F(SampleRequests, AStageIsEnteredWonAndLeft) {
     EXPECT_EQ(LuaGlobal("NodeMgr.kNodeInfoList.AchieveStars"), "7");
     EXPECT_EQ(LuaGlobal("NodeMgr.kNodeInfoList.DropItems[1].ItemID"), "24001");
     EXPECT_EQ(LuaGlobal("NodeMgr.kNodeInfoList.FirstDropItems[1].ItemID"), "27001");
-    EXPECT_EQ(LuaGlobal("PlayerInfoData.CurrencyList[1]"), "1150");
+    EXPECT_EQ(LuaGlobal("PlayerInfoData.CurrencyList[1]"), "100150");
 
     // The next stage opens; leaving it without a result brings nothing.
     events.clear();
