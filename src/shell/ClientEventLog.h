@@ -28,8 +28,9 @@ public:
     static int ServerEvents();
     // The screens (not windows) told opened since Install.
     static int ScreensOpened();
-    // Writes a line of the start-up's own: what the player would otherwise
-    // wait on without a word (a bundle that cannot be had, and why).
+    // Writes a line of the client's own: what the player would otherwise
+    // wait on without a word (a bundle that cannot be had, and why), or an
+    // asset a load did not find.
     static void Tell(const std::string& line);
 
 private:

@@ -40,6 +40,7 @@
 #include "presentation/actors/ActorComponents.h"
 #include "presentation/actors/IActor.h"
 #include "presentation/staging/audio/AudioMgr.h"
+#include "shell/ClientEventLog.h"
 #include "tutorial/NoviceTeachingManager.h"
 #include "tutorial/BattleTutorialLink.h"
 #include "tutorial/TutorialComponents.h"
@@ -124,10 +125,12 @@ public:
     }
 };
 
-// Asset loading's failures go to the system hint with their own title.
+// Asset loading's failures go to the system hint with their own title, and
+// each is one line of the client's output naming the asset.
 class AssetNoticeLink : public IAssetNotice {
 public:
     void DisplaySystemHint(const std::string& title, const std::string& content) override {
+        ClientEventLog::Tell("asset load failed: " + content);
         if (TzUI::HintUI* hint = TzUI::HintUI::main()) hint->DisplaySystemHitUI(title, content);
     }
 };

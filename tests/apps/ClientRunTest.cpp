@@ -81,6 +81,20 @@ std::string Counts(const std::string& output) {
     return ", " + std::to_string(ServerEventLines(output)) + " server events, 0 load failures";
 }
 
+// What a run asked the loader for that the sample does not ship: the client's
+// line for each failed load, which names the asset and its kind. Empty when
+// every asset the run asked for was there.
+std::string AssetsMissed(const std::string& output) {
+    std::string missed;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("tzclient: asset load failed: ", 0) == 0) missed += line + "\n";
+    if (!missed.empty())
+        missed = "the run asked for assets the sample does not ship; a placeholder line for each goes into "
+                 "content/sample/placeholders.txt (docs/CONTENT.md):\n" + missed;
+    return missed;
+}
+
 TEST(ClientRun, TheLastLineSaysWhatRan) {
     tztest::TempDir dir;
     const Outcome o = RunClient(dir, "--frames 3 --resources '" + kResources + "' --data-dir '" + dir.File("data") + "'");
@@ -123,6 +137,7 @@ TEST(ClientRun, TheSampleRunCreatesACharacterAndASecondRunLogsStraightIn) {
                              "/content/sample/input/main-road.txt'";
     const Outcome first = RunClient(dir, "--frames 4500" + args);
     EXPECT_EQ(first.status, 0) << first.output;
+    EXPECT_EQ(AssetsMissed(first.output), "");
     EXPECT_EQ(LastLine(first.output),
               "tzclient: 4500 frames run, scene \"s099_1\" reached, the opening battle played, logged in (world "
               "server entered), a character created, the hub open, stage 1010 \"Forest Path\" played, the battle "
@@ -167,6 +182,7 @@ TEST(ClientRun, TheSampleRunCreatesACharacterAndASecondRunLogsStraightIn) {
     const Outcome second = RunClient(dir, "--frames 600" + args2);
     server.Stop();
     EXPECT_EQ(second.status, 0) << second.output;
+    EXPECT_EQ(AssetsMissed(second.output), "");
     EXPECT_EQ(LastLine(second.output),
               "tzclient: 600 frames run, scene \"s099_1\" reached, logged in (world server entered), the hub open" +
                   Counts(second.output))
@@ -276,6 +292,7 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
         << LastLine(tour.output);
     const auto screens = std::count_if(visits.begin(), visits.end(), [](const Visit& v) { return v.kind == std::string("screen"); });
     EXPECT_EQ(opened, static_cast<int>(screens) + 1) << "the hub and each screen of the list";
+    EXPECT_EQ(AssetsMissed(first.output) + AssetsMissed(tour.output), "");
     EXPECT_NE(LastLine(tour.output).find(" server events, 0 load failures"), std::string::npos) << LastLine(tour.output);
     for (const char* kind : {"tzclient: engine Exception: ", "tzclient: engine Assert: ", "tzclient: engine Error: "})
         EXPECT_EQ(tour.output.find(kind), std::string::npos) << tour.output;

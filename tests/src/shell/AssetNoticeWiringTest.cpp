@@ -1,10 +1,12 @@
 // Asset loading's failure notice as the shell wires it: a load that finds no
 // asset shows the system hint titled "Error Message" with the load's error,
-// and the failures are counted for the client's closing line.
+// the failures are counted for the client's closing line, and each is a line
+// of the client's output naming the asset.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "assets/BaseGenerator.h"
 #include "assets/IAssetNotice.h"
@@ -12,6 +14,7 @@
 #include "engine/SceneObject.h"
 #include "engine/assets/Resources.h"
 #include "engine/ui/Text.h"
+#include "shell/ClientEventLog.h"
 #include "shell/ClientWiring.h"
 #include "support/PackedLoader.h"
 #include "ui/framework/HintUI.h"
@@ -31,6 +34,8 @@ TEST(AssetNoticeWiring, AnAssetThePackLacksShowsTheErrorHint) {
     ClientWiring::RegisterComponents();
     ClientWiring::WireProviders();
     ASSERT_TRUE(IAssetNotice::Provider());
+    std::vector<std::string> lines;
+    ClientEventLog::Install([&lines](const std::string& line) { lines.push_back(line); });
     engine::Ref<engine::SceneObject> host = engine::SceneObject::Create("MainObj");
     TzUI::HintUI::Init(host->transform());
     ASSERT_NE(TzUI::HintUI::main(), nullptr);
@@ -52,4 +57,7 @@ TEST(AssetNoticeWiring, AnAssetThePackLacksShowsTheErrorHint) {
     EXPECT_EQ(IAssetNotice::Failures(), 2);
     BaseGenerator::Assert(true, "not shown");
     EXPECT_EQ(IAssetNotice::Failures(), 2);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "asset load failed: LoadAsset Not Find! Type:UIIcon Name:icon_removed_on_purpose",
+                         "asset load failed: LoadAsset Not Find! Type:Effect Name:gone"}));
 }
