@@ -260,6 +260,15 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
         {"ui_puzzle", {}},
         // Asked on opening, claimed, and asked again as the answer sets the window up afresh.
         {"window_signin", {"36 eLoginReward", "36 eLoginReward", "36 eLoginReward"}, "window"},
+        // An item sold from the bag.
+        {"ui_item", {"26 ePlayerContainerUpdateItem", "7 eUpdateCurrencyData", "23 eItemHandleResp"}},
+        // A gem's line refined for dust, then the new line kept.
+        {"ui_gem", {}},
+        {"ui_gem_refine",
+         {"26 ePlayerContainerUpdateItem", "7 eUpdateCurrencyData", "23 eItemHandleResp",
+          "26 ePlayerContainerUpdateItem", "23 eItemHandleResp"}},
+        {"ui_ability", {}},
+        {"ui_user_refine", {}},
     };
     std::size_t at = 0;
     for (const Visit& v : visits) {

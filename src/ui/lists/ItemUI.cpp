@@ -56,7 +56,18 @@ bool ItemUI::Init(IRequestAsset& request) {
     return true;
 }
 
-void ItemUI::SetMenuState() { SetMenuShow(true, true, false, true, true); }
+void ItemUI::SetMenuState() {
+    SetMenuShow(true, true, false, true, true);
+    // The bag is not built on the hub screen's class, which alone reaches the
+    // shared bar: the hub puts the bag's flags on the bar (the back button
+    // among them) and keeps its own for when it is on top again.
+    UI* hub = MainUI::GetUI<UI>(UIName::EUI::ui_menu);
+    if (hub == nullptr) return;
+    const bool own[5] = {hub->m_MenuTop, hub->m_MenuTopMarquee, hub->m_SceneShow, hub->m_BackShow, hub->m_MenuShow};
+    hub->SetMenuShow(m_MenuTop, m_MenuTopMarquee, m_SceneShow, m_BackShow, m_MenuShow);
+    hub->SetMenuState();
+    hub->SetMenuShow(own[0], own[1], own[2], own[3], own[4]);
+}
 
 void ItemUI::SetTab(EItemTabType tab) {
     ItemTabType = tab;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@
 #include "data/tables/HeroStarLvQueryTable.h"
 #include "data/tables/ItemQueryTable.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "native/sdk/SdkDevice.h"
 #include "net/bridge/SendData.h"
@@ -42,6 +45,7 @@
 #include "ui/screens/hero/HeroEquipUI.h"
 #include "ui/screens/hero/HeroScreensLink.h"
 #include "ui/screens/hero/HeroUI.h"
+#include "ui/screens/mainmenu/MainMenu.h"
 
 namespace {
 
@@ -620,6 +624,43 @@ TEST_F(GemRoad, RefiningAsksOnceForDustAndOnceForDiamondsAndARefusalGivesTheButt
     Run(0.3f);
     EXPECT_EQ(Me().Diamond(), diamonds - 60);
     EXPECT_EQ(Spent(), spent + 2);
+}
+
+TEST_F(GemRoad, TheHubsBackButtonLiesInFrontOfTheBarScreensAndTakesEachHome) {
+    // The bag, the gem bag and its refine screen, the talents and the refine
+    // grid keep clear of the hub's bar: a finger on the back button touches
+    // the button and goes home.
+    using TzUI::MainMenu;
+    struct Case {
+        EUI screen;
+        std::function<void(MainMenu& hub)> open;
+    };
+    const Case cases[] = {
+        {EUI::ui_item, [](MainMenu& hub) { hub.ItemBtnClick(); }},
+        {EUI::ui_gem, [](MainMenu& hub) { hub.GemBtnClick(); }},
+        {EUI::ui_gem_refine, [](MainMenu& hub) { GemRefineUI::OpenFor(&hub, 1); }},
+        {EUI::ui_ability, [](MainMenu& hub) { hub.AbilityBtnClick(); }},
+        {EUI::ui_user_refine, [](MainMenu& hub) { hub.RefineBtnClick(); }},
+    };
+    engine::Ref<engine::SceneObject> back = m_Hub->gameObject()->FindChild("btn_back");
+    ASSERT_TRUE(back);
+    for (const Case& c : cases) {
+        const std::string name = TzUI::UIName::GetUIName(c.screen);
+        Run(1.0f);  // the hub's press cool-down
+        c.open(*m_Hub);
+        ASSERT_TRUE(Until([&] { return MainUI::IsTopUI(c.screen); })) << name;
+        Run(0.3f);
+        ASSERT_TRUE(back->activeInHierarchy()) << name;
+        const engine::Rect rect = dynamic_cast<engine::RectTransform*>(back->transform())->worldRect();
+        const std::vector<engine::RaycastResult> hits = engine::EventSystem::current()->RaycastAll(
+            engine::Vector2{rect.x + rect.width / 2, rect.y + rect.height / 2});
+        ASSERT_FALSE(hits.empty()) << name;
+        EXPECT_EQ(hits.front().gameObject.get(), back.get())
+            << name << " in front: " << hits.front().gameObject->name();
+        Run(1.0f);
+        ASSERT_TRUE(TapAndRun(m_Hub.get(), "btn_back", 0.3f)) << name;
+        EXPECT_TRUE(Until([&] { return !MainUI::IsExistUI(c.screen) && MainUI::IsTopUI(EUI::ui_menu); })) << name;
+    }
 }
 
 }  // namespace gems
