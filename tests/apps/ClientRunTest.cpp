@@ -244,6 +244,15 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
         {"ui_puzzle", {}},
         // Asked on opening, claimed, and asked again as the answer sets the window up afresh.
         {"window_signin", {"36 eLoginReward", "36 eLoginReward", "36 eLoginReward"}, "window"},
+        // No guild yet: the list, and a guild founded from it (told once both screens are
+        // gone); in its home a donation, the members, a technology marked and the raid.
+        {"ui_guild_join", {"33 eUpdateFamilyResult"}},
+        {"ui_guild_create", {"33 eUpdateFamilyResult"}},
+        {"ui_guild_main", {"32 eUpdateFamilyMemberData", "31 eUpdateFamilyLog"}},
+        {"window_donate", {"33 eUpdateFamilyResult", "7 eUpdateCurrencyData"}, "window"},
+        {"ui_guild_member", {"38 eRefreshFamilyMemberUI"}},
+        {"ui_guild_skill", {"33 eUpdateFamilyResult"}},
+        {"ui_guild_raid", {"38 eRefreshFamilyMemberUI"}},
     };
     std::size_t at = 0;
     for (const Visit& v : visits) {
