@@ -253,6 +253,12 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
         {"ui_guild_member", {"38 eRefreshFamilyMemberUI"}},
         {"ui_guild_skill", {"33 eUpdateFamilyResult"}},
         {"ui_guild_raid", {"38 eRefreshFamilyMemberUI"}},
+        // The war hub: the guild signed up, then opened again after each "/war next" of the
+        // chat, the war matched (preparing), fighting and ended.
+        {"ui_gwar_main", {"70 eUpdateFamilyWarTeamDone", "33 eUpdateFamilyResult"}},
+        {"ui_gwar_main", {"53 eUpdateFamilyWar"}},
+        {"ui_gwar_main", {"53 eUpdateFamilyWar"}},
+        {"ui_gwar_main", {"53 eUpdateFamilyWar"}},
     };
     std::size_t at = 0;
     for (const Visit& v : visits) {
@@ -270,7 +276,7 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
             if (found == std::string::npos) break;
             from = found + 1;
         }
-        at = open;
+        at = open + 1;  // a screen visited again is its next opening
     }
     int opened = 0;
     std::istringstream lines(tour.output);
