@@ -224,8 +224,8 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
     server.Stop();
 
     ASSERT_TRUE(server.Start(options, &error)) << error;
-    // A tour that stalls is stopped after three minutes.
-    const Outcome tour = RunClient(dir, "--unpaced --engine-log" + args("tour.txt"), "timeout 180");
+    // A tour that stalls is stopped after seven minutes.
+    const Outcome tour = RunClient(dir, "--unpaced --engine-log" + args("tour.txt"), "timeout 420");
     server.Stop();
     EXPECT_EQ(tour.status, 0) << tour.output;
     EXPECT_EQ(tour.output.find("CreatePlayer"), std::string::npos) << tour.output;
@@ -269,6 +269,21 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
           "26 ePlayerContainerUpdateItem", "23 eItemHandleResp"}},
         {"ui_ability", {}},
         {"ui_user_refine", {}},
+        // No guild yet: the list, and a guild founded from it (told once both screens are
+        // gone); in its home a donation, the members, a technology marked and the raid.
+        {"ui_guild_join", {"33 eUpdateFamilyResult"}},
+        {"ui_guild_create", {"33 eUpdateFamilyResult"}},
+        {"ui_guild_main", {"32 eUpdateFamilyMemberData", "31 eUpdateFamilyLog"}},
+        {"window_donate", {"33 eUpdateFamilyResult", "7 eUpdateCurrencyData"}, "window"},
+        {"ui_guild_member", {"38 eRefreshFamilyMemberUI"}},
+        {"ui_guild_skill", {"33 eUpdateFamilyResult"}},
+        {"ui_guild_raid", {"38 eRefreshFamilyMemberUI"}},
+        // The war hub: the guild signed up, then opened again after each "/war next" of the
+        // chat, the war matched (preparing), fighting and ended.
+        {"ui_gwar_main", {"70 eUpdateFamilyWarTeamDone", "33 eUpdateFamilyResult"}},
+        {"ui_gwar_main", {"53 eUpdateFamilyWar"}},
+        {"ui_gwar_main", {"53 eUpdateFamilyWar"}},
+        {"ui_gwar_main", {"53 eUpdateFamilyWar"}},
     };
     std::size_t at = 0;
     for (const Visit& v : visits) {
@@ -286,7 +301,7 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
             if (found == std::string::npos) break;
             from = found + 1;
         }
-        at = open;
+        at = open + 1;  // a screen visited again is its next opening
     }
     int opened = 0;
     std::istringstream lines(tour.output);
