@@ -2,9 +2,12 @@
 // screen manager:
 // - BM_WorldMapDifficultySwitch: the world map "ui_map" switching between
 //   difficulty 1 and 2 over 100 Transport rows (the sample's areas and
-//   further ones, half of them on each difficulty). Limit: the least a switch
-//   costs, the rows of the chosen difficulty picked from the table and each
-//   one's name and place written on one of the map's nodes.
+//   further ones, half of them on each difficulty). Limit: the plainest code
+//   leaving the nodes as the switch leaves them: the Capital's rows and then
+//   those of the chosen difficulty picked from the table, and on one of the
+//   map's nodes each one's name, text and place, for a story map its state
+//   from the missions of its stages (mission mark, lock cover, icons), and the
+//   difficulty's mark; "same_nodes" is 1 when both leave the shown nodes alike.
 // - BM_StarWindowOpen: the star window "window_star" made from its template
 //   and set up (stars totalled, the star achievements sorted and listed),
 //   then destroyed. Limit: the window's template made and destroyed alone.
@@ -17,6 +20,7 @@
 #include "Limit.h"
 #include "SampleFolderLoader.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +37,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "ui/lists/ListComponents.h"
@@ -41,6 +46,7 @@
 #include "ui/screens/adventure/MapUI.h"
 #include "ui/screens/adventure/WindowStar.h"
 #include "ui/screens/hero/HeroComponents.h"
+#include "world/MissionManager.h"
 #include "world/TimeStage.h"
 
 namespace {
@@ -125,27 +131,117 @@ void BM_WorldMapDifficultySwitch(benchmark::State& state) {
     for (auto _ : state) path();
     if (map->m_MapLevel != TzUI::eDT_Level1 && map->m_MapLevel != TzUI::eDT_Level2)
         state.SkipWithError("the map did not switch");
-    std::vector<engine::Ref<engine::SceneObject>> nodes;
-    for (const TzUI::MapUI::StageComponent& node : map->Nodes()) nodes.push_back(node.m_Obj);
-    std::vector<engine::Ref<engine::Text>> names;
-    for (const engine::Ref<engine::SceneObject>& node : nodes)
-        names.push_back(node ? node->GetComponentInChildren<engine::Text>() : nullptr);
+    // The parts of each node the switch writes, found once.
+    struct NodeParts {
+        engine::Ref<engine::SceneObject> obj, tip, lock, achievement, carriage, rabbit;
+        engine::Ref<engine::Text> name;
+        engine::Ref<engine::Image> stage01, stage02, carriageImage;
+    };
+    std::vector<NodeParts> parts;
+    for (const TzUI::MapUI::StageComponent& node : map->Nodes()) {
+        NodeParts n;
+        n.obj = node.m_Obj;
+        if (n.obj) {
+            n.tip = n.obj->FindChild("icon_tip");
+            n.lock = n.obj->FindChild("area_lock");
+            n.achievement = n.obj->FindChild("achievement");
+            n.carriage = n.obj->FindChild("icon_carriage");
+            n.rabbit = n.obj->FindChild("icon_rabbit");
+            if (engine::Ref<engine::SceneObject> text = n.obj->FindChild("txt_quiz")) n.name = text->GetComponent<engine::Text>();
+            if (engine::Ref<engine::SceneObject> icon = n.obj->FindChild("icon_stage01")) n.stage01 = icon->GetComponent<engine::Image>();
+            if (engine::Ref<engine::SceneObject> icon = n.obj->FindChild("icon_stage02")) n.stage02 = icon->GetComponent<engine::Image>();
+            if (n.carriage) n.carriageImage = n.carriage->GetComponent<engine::Image>();
+        }
+        parts.push_back(n);
+    }
+    const auto show = [](const engine::Ref<engine::SceneObject>& node, bool on) {
+        if (node) node->SetActive(on);
+    };
+    const auto showOf = [](const engine::Ref<engine::Image>& image, bool on) {
+        if (image) image->gameObject()->SetActive(on);
+    };
+    const SceneQueryTable* scenes = QueryDB::Scene();
+    CharacterManager* manager = CharacterManager::instance();
+    MissionManager* missions = manager != nullptr ? manager->MissionManager().get() : nullptr;
+    const engine::Color grey{0x8D / 255.0f, 0x8D / 255.0f, 0x8D / 255.0f, 1.0f};
+    // One node shows one map: its name on the node and its text, its place, and
+    // for a story map its state from the missions of its stages (the mark of a
+    // mission left, the lock cover, the map's icons) and the difficulty's mark,
+    // greyed when locked.
+    const auto place = [&](std::size_t slot, const TransportQueryRow& row, int level) {
+        if (slot >= parts.size() || !parts[slot].obj) return;
+        NodeParts& n = parts[slot];
+        n.obj->SetActive(true);
+        n.obj->SetName(std::to_string(row.m_ID));
+        if (n.name) n.name->SetText(row.m_areaName.str());
+        n.obj->transform()->SetLocalPosition(engine::Vector3(row.m_worldMapPos.x, row.m_worldMapPos.y, 0.0f));
+        bool lock = false;
+        if (row.m_areaType == ETransportSceneType::eTST_Normal || row.m_areaType == ETransportSceneType::eTST_Explore) {
+            bool mission = false, complete = true;
+            for (const SubSceneData& sub : row.m_subSceneData) {
+                if (scenes == nullptr || scenes->GetDataByID(sub.subsceneNo) == nullptr) continue;
+                if (missions != nullptr && missions->CheckStageMission(sub.subsceneNo)) mission = true;
+                if (missions == nullptr || !missions->CheckStageComplete(sub.subsceneNo)) complete = false;
+            }
+            lock = !complete && !mission;
+            show(n.achievement, false);
+            showOf(n.stage01, true);
+            showOf(n.stage02, false);
+            show(n.tip, mission && !complete);
+            show(n.lock, lock);
+        }
+        const bool carriage = level == TzUI::eDT_Level2 && n.carriageImage;
+        show(n.carriage, carriage);
+        show(n.rabbit, false);
+        if (carriage) n.carriageImage->color = lock ? grey : engine::Color::white();
+    };
+    // The Capital's link group shows on every difficulty, before the maps.
+    constexpr int kEverywhere = 99;
+    const auto limitSwitch = [&](int level) {
+        std::size_t slot = 0;
+        for (int i = 0; i < transports->GetDataCount(); ++i) {
+            const TransportQueryRow* row = transports->GetDataByIndex(i);
+            if (row->m_linkGroup == kEverywhere) place(slot++, *row, level);
+        }
+        for (int i = 0; i < transports->GetDataCount(); ++i) {
+            const TransportQueryRow* row = transports->GetDataByIndex(i);
+            if (row->m_linkGroup == kEverywhere || static_cast<int>(row->m_difficulty) != level ||
+                row->m_areaType == ETransportSceneType::eTST_InfinityTower ||
+                row->m_areaType == ETransportSceneType::eTST_Abyss)
+                continue;
+            place(slot++, *row, level);
+        }
+        for (std::size_t i = slot; i < parts.size(); ++i) show(parts[i].obj, false);
+        benchmark::DoNotOptimize(slot);
+    };
+    // What each shown node shows, by its name, to hold the limit to the same
+    // result as the switch.
+    const auto shown = [&] {
+        std::vector<std::string> seen;
+        for (const NodeParts& n : parts) {
+            if (!n.obj || !n.obj->activeSelf()) continue;
+            const engine::Vector3 at = n.obj->transform()->localPosition();
+            seen.push_back(n.obj->name() + "|" + (n.name ? n.name->text() : std::string()) + "|" +
+                           std::to_string(at.x) + "," + std::to_string(at.y) + "|" +
+                           (n.tip && n.tip->activeSelf() ? "tip" : "") + "|" + (n.lock && n.lock->activeSelf() ? "lock" : "") +
+                           "|" + (n.carriage && n.carriage->activeSelf() ? "carriage" : ""));
+        }
+        std::sort(seen.begin(), seen.end());
+        return seen;
+    };
+    bool same = true;
+    for (int level : {TzUI::eDT_Level2, TzUI::eDT_Level1}) {
+        map->SetMapState(level);
+        const std::vector<std::string> byPath = shown();
+        limitSwitch(level);
+        same = same && !byPath.empty() && byPath == shown();
+    }
     int limitLevel = TzUI::eDT_Level1;
     tzbench::ReportLimit(state, path, [&] {
         limitLevel = limitLevel == TzUI::eDT_Level1 ? TzUI::eDT_Level2 : TzUI::eDT_Level1;
-        std::size_t slot = 0;
-        for (int i = 0; i < transports->GetDataCount() && slot < nodes.size(); ++i) {
-            const TransportQueryRow* row = transports->GetDataByIndex(i);
-            if (static_cast<int>(row->m_difficulty) != limitLevel) continue;
-            if (nodes[slot]) {
-                nodes[slot]->SetActive(true);
-                nodes[slot]->transform()->SetLocalPosition(engine::Vector3(row->m_worldMapPos.x, row->m_worldMapPos.y, 0.0f));
-            }
-            if (names[slot]) names[slot]->SetText(row->m_areaName.str());
-            ++slot;
-        }
-        benchmark::DoNotOptimize(slot);
+        limitSwitch(limitLevel);
     });
+    state.counters["same_nodes"] = same ? 1.0 : 0.0;
     state.counters["maps_shown"] = static_cast<double>(map->Nodes().size());
     engine::App::ResetWorld();
 }

@@ -7,8 +7,9 @@ engine::Ref<engine::Transform> TransformExtension::FindChildByRecursive(const en
                                                                        std::string_view name) {
     if (transform == nullptr) return {};
     if (engine::Ref<engine::Transform> direct = transform->Find(name)) return direct;
-    for (const engine::Ref<engine::Transform>& child : transform->children()) {
-        if (engine::Ref<engine::Transform> hit = FindChildByRecursive(child.get(), name)) return hit;
+    // The children walked in place (no copy of the list at every level).
+    for (int i = 0; i < transform->childCount(); ++i) {
+        if (engine::Ref<engine::Transform> hit = FindChildByRecursive(transform->GetChild(i).get(), name)) return hit;
     }
     return {};
 }

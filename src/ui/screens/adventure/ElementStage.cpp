@@ -206,17 +206,17 @@ bool ElementStage::CheckMapState(int transportID) {
 }
 
 void ElementStage::SetLevelIcon() {
-    ShowOf(m_IconCarriage, false);
-    ShowOf(m_IconRabbit, false);
+    // Each mark is set once to its new state, so a mark a node keeps across a
+    // switch stays shown instead of going off and on again.
+    const bool carriage = MapLevel == eDT_Level2 && m_IconCarriage;
+    const bool rabbit = MapLevel == eDT_Level3;
+    ShowOf(m_IconCarriage, carriage);
+    ShowOf(m_IconRabbit, rabbit);
     const engine::Color tint = IsLock ? kLockedTint : engine::Color::white();
-    if (MapLevel == eDT_Level2 && m_IconCarriage) {
-        ShowOf(m_IconCarriage, true);
+    if (carriage) {
         m_IconCarriage->color = tint;
-    } else if (MapLevel == eDT_Level3) {
-        if (m_IconRabbit) {
-            ShowOf(m_IconRabbit, true);
-            m_IconRabbit->color = tint;
-        }
+    } else if (rabbit) {
+        if (m_IconRabbit) m_IconRabbit->color = tint;
         SetIcon(m_IconPanel, m_PanelMap[0]);
     }
 }

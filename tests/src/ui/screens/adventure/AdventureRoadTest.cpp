@@ -34,6 +34,7 @@
 #include "data/tables/MonsterTeamQueryTable.h"
 #include "data/tables/QueryTableTypes.h"
 #include "data/tables/SceneQueryTable.h"
+#include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
@@ -64,6 +65,14 @@
 #include "world/scene/SceneCommonTool.h"
 
 namespace adventuretest {
+
+// Counts the times its node goes off (named: component types need a
+// program-wide unique name).
+struct OffCounter : engine::Component {
+    int offs = 0;
+    void OnDisable() override { ++offs; }
+};
+
 namespace {
 
 using TzUI::MainUI;
@@ -449,6 +458,28 @@ TEST_F(AdventureRoad, AMapReachedOnAnotherDifficultyGrowsInWhenThatDifficultySho
     EXPECT_EQ(map->NodeOf(10)->gameObject()->transform()->localScale().x, 0.0f);
     Run(0.2f);
     EXPECT_EQ(Named(Sent(), "UINodeAnimation"), (std::vector<std::string>{"UINodeAnimation(10)"}));
+}
+
+// A difficulty 2 node keeps its carriage mark shown, never switched off, while
+// difficulty 2 is chosen again; difficulty 1 takes it off.
+TEST_F(AdventureRoad, ANodesDifficultyMarkStaysOnWhileItsDifficultyIsChosenAgain) {
+    TzUI::MapUI* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    engine::Ref<engine::SceneObject> level2 = map->gameObject()->FindChild("area_select/btn_level02");
+    ASSERT_TRUE(level2);
+    level2->GetComponent<engine::Toggle>()->SetInteractable(true);
+    map->SetMapState(TzUI::eDT_Level2);
+    ASSERT_NE(map->NodeOf(10), nullptr);
+    engine::Ref<engine::SceneObject> carriage = map->NodeOf(10)->gameObject()->FindChild("icon_carriage");
+    ASSERT_TRUE(carriage);
+    ASSERT_TRUE(carriage->activeInHierarchy());
+    engine::Ref<OffCounter> offs = carriage->AddComponent<OffCounter>();
+    map->SetMapState(TzUI::eDT_Level2);
+    EXPECT_TRUE(carriage->activeInHierarchy());
+    EXPECT_EQ(offs->offs, 0);
+    map->SetMapState(TzUI::eDT_Level1);
+    EXPECT_FALSE(carriage->activeInHierarchy());
+    EXPECT_EQ(offs->offs, 1);
 }
 
 // A recycled monster row shows the skill of the creature it shows now, and
