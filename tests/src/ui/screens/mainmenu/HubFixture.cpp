@@ -9,6 +9,8 @@
 #include "data/player/CharData.h"
 #include "data/player/DB.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/net/BridgeTestSupport.h"
 #include "support/RequestRecorder.h"
@@ -88,6 +90,16 @@ bool HubFixture::Shown(engine::Component* root, const std::string& path) {
     if (root == nullptr) return false;
     engine::Ref<engine::SceneObject> node = root->gameObject()->FindChild(path);
     return node && node->activeInHierarchy();
+}
+
+engine::SceneObject* HubFixture::FrontAtTheBackButton() const {
+    engine::Ref<engine::SceneObject> back = m_Hub ? m_Hub->gameObject()->FindChild("btn_back") : nullptr;
+    const auto* rect = back ? dynamic_cast<const engine::RectTransform*>(back->transform()) : nullptr;
+    if (rect == nullptr || engine::EventSystem::current() == nullptr) return nullptr;
+    const engine::Rect r = rect->worldRect();
+    const std::vector<engine::RaycastResult> hits =
+        engine::EventSystem::current()->RaycastAll(engine::Vector2{r.x + r.width / 2, r.y + r.height / 2});
+    return hits.empty() ? nullptr : hits.front().gameObject.get();
 }
 
 std::vector<std::string> HubFixture::Stack() {
