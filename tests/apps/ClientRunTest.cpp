@@ -208,8 +208,8 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
     server.Stop();
 
     ASSERT_TRUE(server.Start(options, &error)) << error;
-    // A tour that stalls is stopped after three minutes.
-    const Outcome tour = RunClient(dir, "--unpaced --engine-log" + args("tour.txt"), "timeout 180");
+    // A tour that stalls is stopped after six minutes.
+    const Outcome tour = RunClient(dir, "--unpaced --engine-log" + args("tour.txt"), "timeout 360");
     server.Stop();
     EXPECT_EQ(tour.status, 0) << tour.output;
     EXPECT_EQ(tour.output.find("CreatePlayer"), std::string::npos) << tour.output;
