@@ -202,15 +202,8 @@ TEST_F(Puzzle, TheHubsBackButtonLiesInFrontOfTheBoardsAndTakesTheScreenHome) {
     // The screen's own template button has no part: the hub's back button
     // is the way home, and the carousel keeps clear of it.
     ASSERT_NE(Open("g", 3), nullptr);
-    ASSERT_TRUE(Shown(m_Hub.get(), "btn_back"));
-    engine::SceneObject* front = FrontAtTheBackButton();
-    ASSERT_NE(front, nullptr);
-    EXPECT_EQ(front, m_Hub->gameObject()->FindChild("btn_back").get()) << "in front: " << front->name();
-    CoolDown();
-    ASSERT_TRUE(Tap(m_Hub.get(), "btn_back"));
-    Arrive();
+    EXPECT_TRUE(TheBackButtonTakesHome());
     EXPECT_EQ(TzUI::MainUI::GetUI<PuzzleUI>(EUI::ui_puzzle), nullptr);
-    EXPECT_EQ(Stack(), std::vector<std::string>{"ui_menu"});
 }
 
 TEST_F(Puzzle, SelectAllThenOneTapLeavesThatSlotOutOfTheCost) {

@@ -210,15 +210,8 @@ TEST_F(Abyss, TheHubsBackButtonLiesInFrontOfTheMapAndTakesTheAbyssHome) {
     // The map keeps clear of the hub's bar: a finger on the back button
     // touches the button, not the map, and goes home.
     ASSERT_NE(OpenAbyss(), nullptr);
-    ASSERT_TRUE(Shown(m_Hub.get(), "btn_back"));
-    engine::SceneObject* front = FrontAtTheBackButton();
-    ASSERT_NE(front, nullptr);
-    EXPECT_EQ(front, m_Hub->gameObject()->FindChild("btn_back").get()) << "in front: " << front->name();
-    CoolDown();
-    ASSERT_TRUE(Tap(m_Hub.get(), "btn_back"));
-    Arrive();
+    EXPECT_TRUE(TheBackButtonTakesHome());
     EXPECT_EQ(Screen(), nullptr);
-    EXPECT_EQ(Stack(), std::vector<std::string>{"ui_menu"});
 }
 
 TEST_F(Abyss, AnEmptyTeamOrAFallenHeroDisablesTheStart) {
