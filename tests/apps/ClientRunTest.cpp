@@ -224,8 +224,8 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
     server.Stop();
 
     ASSERT_TRUE(server.Start(options, &error)) << error;
-    // A tour that stalls is stopped after seven minutes.
-    const Outcome tour = RunClient(dir, "--unpaced --engine-log" + args("tour.txt"), "timeout 420");
+    // A tour that stalls is stopped after fifteen minutes.
+    const Outcome tour = RunClient(dir, "--unpaced --engine-log" + args("tour.txt"), "timeout 900");
     server.Stop();
     EXPECT_EQ(tour.status, 0) << tour.output;
     EXPECT_EQ(tour.output.find("CreatePlayer"), std::string::npos) << tour.output;
@@ -257,7 +257,9 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
         {"ui_collect", {}},
         {"ui_collection", {}},
         {"window_screen", {}, "window"},
-        {"ui_puzzle", {}},
+        // The board claimed: its pieces, the board, the claim; the reward shown.
+        {"ui_puzzle", {"26 ePlayerContainerUpdateItem", "77 eUpdatePuzzle", "78 ePuzzleReward"}},
+        {"window_puzzle_show", {}, "window"},
         // Asked on opening, claimed, and asked again as the answer sets the window up afresh.
         {"window_signin", {"36 eLoginReward", "36 eLoginReward", "36 eLoginReward"}, "window"},
         // An item sold from the bag.
@@ -284,6 +286,16 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
         {"ui_gwar_main", {"53 eUpdateFamilyWar"}},
         {"ui_gwar_main", {"53 eUpdateFamilyWar"}},
         {"ui_gwar_main", {"53 eUpdateFamilyWar"}},
+        // The arena: its standing; a fight started and its record; the history and its replay.
+        {"ui_pvp_main", {"65 eUpdatePlayerRanking", "66 ePVPBattleResult", "66 ePVPBattleResult",
+                         "67 eUpdatePvpHistory", "66 ePVPBattleResult"}},
+        {"ui_team", {}},
+        {"ui_pvp_transition", {}},
+        {"ui_pvp_review", {"66 ePVPBattleResult"}},
+        // The abyss: the stage's fight started, left, and its end recorded.
+        {"ui_abyss", {"86 eSetExpeditionFightStart", "12 eEnterNodeData", "87 eSetExpeditionFightEnd"}},
+        {"ui_abyss_team", {}},
+        {"ui_reward", {}},
     };
     std::size_t at = 0;
     for (const Visit& v : visits) {

@@ -1,6 +1,7 @@
 #include "SampleArena.h"
 
 #include <string>
+#include <utility>
 
 #include "SampleFight.h"
 #include "SampleProtocol.h"
@@ -278,6 +279,12 @@ SampleExpedition::Replies SampleExpedition::OnRequest(const SampleArena::Player&
     return {};
 }
 
+int SampleExpedition::TakeFoughtStage(int characterId) {
+    auto it = m_States.find(characterId);
+    if (it == m_States.end()) return 0;
+    return std::exchange(it->second.fought, 0);
+}
+
 SampleExpedition::Replies SampleExpedition::Data(const SampleArena::Player& player, const State& state,
                                                  bool open) const {
     Replies replies = {Flow(kExpeditionData, {kDataBase, player.id, state.nowLevel})};
@@ -300,6 +307,7 @@ SampleExpedition::Replies SampleExpedition::Start(const SampleArena::Player& pla
         *player.keys < kStageKeys)
         return {Flow(kExpeditionRefused, {})};
     *player.keys -= kStageKeys;
+    state.fought = scene;
     const int rival = kFirstRival + (scene - kFirstStage);
     Replies replies = {Flow(kExpeditionFightStart, {kStartRival, scene, rival})};
     for (int h = 1; h <= kHeroes; ++h) {

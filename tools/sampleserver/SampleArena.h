@@ -108,11 +108,15 @@ public:
 
     // The answer to one of the three expedition requests; empty for another.
     Replies OnRequest(const SampleArena::Player& player, const std::string& function, const Values& values);
+    // The stage of the character's fight started and not left yet (0 none);
+    // asking leaves it.
+    int TakeFoughtStage(int characterId);
 
 private:
     struct State {
         int nowLevel = -1;
         std::map<int, int> heroHp;  // hero id -> remaining hit points
+        int fought = 0;             // the stage of the fight under way
     };
     Replies Data(const SampleArena::Player& player, const State& state, bool open) const;
     Replies Start(const SampleArena::Player& player, State& state, int scene) const;

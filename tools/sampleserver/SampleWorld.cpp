@@ -343,6 +343,10 @@ SampleWorld::Replies SampleWorld::OnRequest(const Session& session, const WireMe
             return replies;
         }
         if (std::optional<Replies> replies = m_achieve.OnRequest(ch->id, function, values)) return *replies;
+        // An abyss stage fought is left as a battle stage is: its exit, no drops.
+        if (function == "UIExitNodeStatus" && !ch->visit)
+            if (const int scene = m_expedition.TakeFoughtStage(ch->id); scene != 0)
+                return {NodeExit(scene, kSceneTypeStage, 0, NodeState{})};
         if (ch->visit) {
             if (function == "UIExitNode") return ExitNode(*ch);
             // Mission, the four table counts, clear time, damage, then the
@@ -553,14 +557,17 @@ SampleWorld::Replies SampleWorld::ExitNode(Character& ch) {
     const Stage* stage = StageOf(node);
     const NodeState state = stage != nullptr ? ch.nodes[node] : NodeState{};
     ch.visit.reset();
+    return {NodeExit(node, stage != nullptr ? kSceneTypeStage : kSceneTypeCity, stage != nullptr ? stage->mission : 0, state)};
+}
+
+WireMessage SampleWorld::NodeExit(int node, int nodeType, int mission, const NodeState& state) {
     WireValue info = WireValue::Map({
-        Entry("UpdateType", Int(kExit)), Entry("NodeID", Int(node)),
-        Entry("NodeType", Int(stage != nullptr ? kSceneTypeStage : kSceneTypeCity)), Entry("BornPoint", Int(1)),
-        Entry("MissionID", Int(stage != nullptr ? stage->mission : 0)), Entry("AchieveStars", Int(state.stars)),
+        Entry("UpdateType", Int(kExit)), Entry("NodeID", Int(node)), Entry("NodeType", Int(nodeType)),
+        Entry("BornPoint", Int(1)), Entry("MissionID", Int(mission)), Entry("AchieveStars", Int(state.stars)),
         Entry("Times", Int(state.times)), Entry("EnterTimes", Int(state.enterTimes)), Entry("Gold", Int(0)),
         Entry("DropItems", WireValue::List()), Entry("FirstDropItems", WireValue::List()),
     });
-    return {{kNodeInfo, {std::move(info)}}};
+    return {kNodeInfo, {std::move(info)}};
 }
 
 SampleWorld::Replies SampleWorld::StageResult(Character& ch, int starTargets) {

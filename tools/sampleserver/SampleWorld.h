@@ -145,6 +145,8 @@ private:
     // acknowledged).
     Replies EnterNode(Character& ch, const Values& values);
     Replies ExitNode(Character& ch);
+    // The exit part of a node: no gold, no drops.
+    static native::WireMessage NodeExit(int node, int nodeType, int mission, const NodeState& state);
     // "UIEnterNode" with the friend raid team: the raid scene, a running raid
     // of the finder (the fifth value) and its keys; refused as a node not
     // open or without keys.

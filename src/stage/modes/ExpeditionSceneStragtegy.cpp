@@ -11,6 +11,7 @@
 #include "battle/engine/state/TurnBattleDataBase.h"
 #include "battle/engine/state/TurnBattleTeam.h"
 #include "data/local/CharacterManager.h"
+#include "data/player/BioHeroData.h"
 #include "data/player/BioHeroPlayerData.h"
 #include "data/player/DB.h"
 #include "data/player/ExpeditionDB.h"
@@ -74,10 +75,12 @@ ExpeditionSceneStragtegy::ExpeditionSceneStragtegy(std::vector<std::shared_ptr<I
         engine::Log::Error("Expedition Get Rival is null:" + std::to_string(rivalID));
         return;
     }
-    // The away side starts with the rival's kept hit points.
+    // The away side starts with the rival's kept hit points, found by the
+    // hero's template id (a rival's combatant id also holds its owner's).
     if (round->m_AwayTeam)
         for (TzTurnBattle::SBattlePrePareBioData& entry : round->m_AwayTeam->BioDataList()) {
-            std::shared_ptr<ExpeditionRivalSimpleHero> hero = rival->GetRivalHero(entry.ID());
+            const auto* bio = dynamic_cast<const BioHeroData*>(entry.GetBioData().get());
+            std::shared_ptr<ExpeditionRivalSimpleHero> hero = rival->GetRivalHero(bio != nullptr ? bio->GetHeroID() : entry.ID());
             if (!hero) {
                 engine::Log::Error("Hero Expedition Can't Get:" + std::to_string(entry.ID()));
                 continue;

@@ -4,6 +4,11 @@
 
 #include "stage/modes/ExpeditionSceneStragtegy.h"
 #include "stage/modes/IBattleSceneStrategy.h"
+#include "battle/engine/record/SBattlePrePareBioData.h"
+#include "battle/engine/record/SBattlePrePareData.h"
+#include "battle/engine/record/SBattlePreParePassData.h"
+#include "battle/engine/record/SBattlePrePareTeamData.h"
+#include "battle/engine/record/SBattleStagePrePareData.h"
 #include "core/EventKeys.h"
 #include "data/local/CharacterManager.h"
 #include "data/player/BioHeroData.h"
@@ -99,6 +104,29 @@ TEST_F(Expedition, AFightIsPreparedAndStartedWithTheAbyssFormation) {
     Store().AttackSceneID = 12345;  // a scene the table lacks: nothing starts
     Event(86, "2");
     EXPECT_EQ(loads.values.size(), 1u);
+}
+
+TEST_F(Expedition, TheRivalsHeroesStartTheFightWithTheHitPointsTheAbyssKept) {
+    // Rival 3003 of the list, its hero 1004 at 700 of 1000 and 1005 at 40.
+    Event(85, "0, 2001, 0");
+    Event(85, "2, 1, 3003, 30, 1, 4, 9000, \"Rival A\"");
+    Event(85, "3, 1, 700, 1000, 1004, 30, 3");
+    Event(85, "3, 1, 40, 1000, 1005, 30, 3");
+    BusRecorder<std::shared_ptr<ISceneMode>> loads(EventKeys::LOAD_SCENE);
+    CharacterManager::AddHero(std::make_shared<HeroData>(1001, 0, 1001, 20, 3, 0u));
+    CharacterManager::GetTeamData(11)->SetTeamMember(0, 1001);
+    Event(86, "0, 9001, 3003");
+    Event(86, RivalHero(1, 1004));
+    Event(86, RivalHero(2, 1005));
+    Event(86, "2");
+    ASSERT_EQ(loads.values.size(), 1u);
+    auto fight = std::dynamic_pointer_cast<ExpeditionSceneStragtegy>(loads.values[0]);
+    ASSERT_TRUE(fight);
+    const auto& away = fight->BattleStagePrePareData()->CurrentBattle()->GetCurrentRound()->m_AwayTeam->BioDataList();
+    ASSERT_EQ(away.size(), 2u);
+    EXPECT_EQ(away[0].NowHp(), 700);
+    EXPECT_EQ(away[1].NowHp(), 40);
+    EXPECT_EQ(Errors("Hero Expedition Can't Get:"), 0);
 }
 
 TEST_F(Expedition, AFailedOperationShowsItsNoticeAndClosesTheAbyss) {

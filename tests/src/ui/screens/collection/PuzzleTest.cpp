@@ -198,6 +198,14 @@ TEST_F(Puzzle, TheCostumeCategoryShowsTheBoardsOfThePlayersSexAndEmptySlotsCompl
     }
 }
 
+TEST_F(Puzzle, TheHubsBackButtonLiesInFrontOfTheBoardsAndTakesTheScreenHome) {
+    // The screen's own template button has no part: the hub's back button
+    // is the way home, and the carousel keeps clear of it.
+    ASSERT_NE(Open("g", 3), nullptr);
+    EXPECT_TRUE(TheBackButtonTakesHome());
+    EXPECT_EQ(TzUI::MainUI::GetUI<PuzzleUI>(EUI::ui_puzzle), nullptr);
+}
+
 TEST_F(Puzzle, SelectAllThenOneTapLeavesThatSlotOutOfTheCost) {
     PuzzleUI* screen = Open("b", 1);
     ASSERT_NE(screen, nullptr);

@@ -9,6 +9,8 @@
 #include "data/player/CharData.h"
 #include "data/player/DB.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/net/BridgeTestSupport.h"
 #include "support/RequestRecorder.h"
@@ -88,6 +90,25 @@ bool HubFixture::Shown(engine::Component* root, const std::string& path) {
     if (root == nullptr) return false;
     engine::Ref<engine::SceneObject> node = root->gameObject()->FindChild(path);
     return node && node->activeInHierarchy();
+}
+
+testing::AssertionResult HubFixture::TheBackButtonTakesHome() {
+    engine::Ref<engine::SceneObject> back = m_Hub ? m_Hub->gameObject()->FindChild("btn_back") : nullptr;
+    const auto* rect = back ? dynamic_cast<const engine::RectTransform*>(back->transform()) : nullptr;
+    if (rect == nullptr || !back->activeInHierarchy() || engine::EventSystem::current() == nullptr)
+        return testing::AssertionFailure() << "no back button shown";
+    const engine::Rect r = rect->worldRect();
+    const std::vector<engine::RaycastResult> hits =
+        engine::EventSystem::current()->RaycastAll(engine::Vector2{r.x + r.width / 2, r.y + r.height / 2});
+    if (hits.empty() || hits.front().gameObject.get() != back.get())
+        return testing::AssertionFailure() << "in front: " << (hits.empty() ? "nothing" : hits.front().gameObject->name());
+    CoolDown();
+    if (!Tap(m_Hub.get(), "btn_back")) return testing::AssertionFailure() << "the tap found no button";
+    Arrive();
+    const std::vector<std::string> stack = Stack();
+    if (stack != std::vector<std::string>{"ui_menu"})
+        return testing::AssertionFailure() << "screens after the tap: " << stack.size();
+    return testing::AssertionSuccess();
 }
 
 std::vector<std::string> HubFixture::Stack() {

@@ -39,6 +39,9 @@ protected:
     static std::string TextOf(engine::Component* root, const std::string& path);
     static bool Shown(engine::Component* root, const std::string& path);
     static std::vector<std::string> Stack();
+    // The hub's back button shown and first under a finger at its centre
+    // (no screen covering it), and its tap leaving the hub alone.
+    testing::AssertionResult TheBackButtonTakesHome();
     // The requests sent to the scripts, then forgotten.
     static std::vector<std::string> TakeRequests();
     // Waits out the hub's 0.8 s press cool-down.

@@ -206,6 +206,14 @@ TEST_F(Abyss, TheServersDataOpensTheScreenOnTheNextStageWithItsRivalCostAndRewar
     EXPECT_TRUE(Usable(screen, "bottom/btn_start"));
 }
 
+TEST_F(Abyss, TheHubsBackButtonLiesInFrontOfTheMapAndTakesTheAbyssHome) {
+    // The map keeps clear of the hub's bar: a finger on the back button
+    // touches the button, not the map, and goes home.
+    ASSERT_NE(OpenAbyss(), nullptr);
+    EXPECT_TRUE(TheBackButtonTakesHome());
+    EXPECT_EQ(Screen(), nullptr);
+}
+
 TEST_F(Abyss, AnEmptyTeamOrAFallenHeroDisablesTheStart) {
     AbyssUI* screen = OpenAbyss();
     ASSERT_NE(screen, nullptr);
