@@ -296,6 +296,23 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
         {"ui_abyss", {"86 eSetExpeditionFightStart", "12 eEnterNodeData", "87 eSetExpeditionFightEnd"}},
         {"ui_abyss_team", {}},
         {"ui_reward", {}},
+        // Hero growth: the roster, then its first hero: experience given (the items used up, the
+        // use told, the hero's redraw told), a star evolved and a skill raised (the currencies,
+        // then the redraw told), the astrolabe's star lit (its stone spent, the star told).
+        {"ui_army", {}},
+        {"ui_hero", {"27 ePlayerContainerRemoveItem", "23 eItemHandleResp", "23 eItemHandleResp",
+                     "7 eUpdateCurrencyData", "23 eItemHandleResp", "7 eUpdateCurrencyData", "23 eItemHandleResp",
+                     "26 ePlayerContainerUpdateItem", "23 eItemHandleResp"}},
+        {"window_hero_upgrade", {"27 ePlayerContainerRemoveItem", "23 eItemHandleResp", "23 eItemHandleResp"}, "window"},
+        {"window_hero_evolve", {"7 eUpdateCurrencyData", "23 eItemHandleResp"}, "window"},
+        {"ui_galaxy", {"26 ePlayerContainerUpdateItem", "23 eItemHandleResp"}},
+        // A talent point set: the sheet, the currencies and the talent rows.
+        {"ui_ability", {"8 eUpdatePlayerData", "7 eUpdateCurrencyData", "29 eUpdatePlayerExpert"}},
+        // A rank unlocked, then refined: each the currencies and the four grid rows.
+        {"ui_user_refine", {"7 eUpdateCurrencyData", "47 eUpdatePlayerBuff", "47 eUpdatePlayerBuff",
+                            "47 eUpdatePlayerBuff", "47 eUpdatePlayerBuff", "7 eUpdateCurrencyData",
+                            "47 eUpdatePlayerBuff", "47 eUpdatePlayerBuff", "47 eUpdatePlayerBuff",
+                            "47 eUpdatePlayerBuff"}},
     };
     std::size_t at = 0;
     for (const Visit& v : visits) {

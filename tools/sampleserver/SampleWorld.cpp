@@ -38,6 +38,8 @@ constexpr int kNoviceUnlock = 59;      // the server events of the tutorial stat
 constexpr int kNoviceLooked = 60;
 constexpr int kNoviceHeroLvUp = 16;    // the hero level-up lesson
 constexpr int kFirstClearItem = 27001;  // a hero card the first time
+constexpr int kNewCharacterLevel = 25;   // a new character's level and its experience (the level's threshold)
+constexpr int kNewCharacterExp = 197440;
 
 std::pair<WireValue, WireValue> Entry(const char* key, WireValue v) { return {WireValue::String(key), std::move(v)}; }
 
@@ -463,7 +465,11 @@ SampleWorld::Replies SampleWorld::CreateCharacter(const Session& session, const 
     ch.name = name;
     ch.gender = IntAt(values, 1), ch.face = IntAt(values, 2), ch.eyes = IntAt(values, 3);
     ch.hair = IntAt(values, 4), ch.hairColor = IntAt(values, 5);
-    ch.currencies = {{kGold, 100000}, {3, 3000}};
+    // Above its heroes' levels (10 to 21), as a hero's level is capped by
+    // its owner's; evolve points for the first stars.
+    ch.level = kNewCharacterLevel;
+    ch.exp = kNewCharacterExp;
+    ch.currencies = {{kGold, 100000}, {3, 3000}, {kEvolvePoints, 300}};
     m_characters[session.account] = std::move(ch);
     return EnterWorld(session);
 }

@@ -265,6 +265,9 @@ TEST_F(SampleRequests, ANewCharacterIsNamedCreatedAndEntersTheWorld) {
     EXPECT_EQ(LuaGlobal("PlayerInfoData.SModelModifier.Gender"), "1");
     EXPECT_EQ(LuaGlobal("PlayerInfoData.SModelModifier.HairColor"), "5");
     EXPECT_EQ(LuaGlobal("PlayerInfoData.CurrencyList[1]"), "100000");
+    // Above its heroes' levels, with evolve points for their first stars.
+    EXPECT_EQ(LuaGlobal("PlayerInfoData.PlayerLv"), "25");
+    EXPECT_EQ(LuaGlobal("PlayerInfoData.CurrencyList[9]"), "300");
 
     // The look, the name, the icon and the main hero come back in the sheet.
     events.clear();

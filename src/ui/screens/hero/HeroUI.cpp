@@ -216,8 +216,9 @@ void HeroUI::OnPreLoad(IAsyncRequestLoad& request) {
     request.AddEffect(kSkillUpEffect);
 }
 
-bool HeroUI::Init(IRequestAsset& request) {
-    MainMenu::Init(request);
+bool HeroUI::Init(IRequestAsset&) {
+    // The hub's own set-up is not this screen's: run here it would take the
+    // hub's shared menu bar over to this screen's nodes.
     if (!m_TeamHeros.empty()) {
         for (const engine::Ref<engine::SceneObject>& b : {m_BtnPrev, m_BtnNext}) Show(b, true);
         BindButton("btn_prev", &HeroUI::BtnPreV);

@@ -26,6 +26,7 @@
 #include "engine/rendering/ParticleSystem.h"
 #include "engine/rendering/SkinnedMeshRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputSource.h"
 #include "engine/ui/UIPolygon.h"
 #include "support/TestTables.h"
 #include "ui/framework/MainUI.h"
@@ -41,6 +42,7 @@
 namespace {
 
 using TzUI::HeroUI;
+using TzUI::MainMenu;
 using TzUI::MainUI;
 using RP = TzUI::RedPoint::ERedPointType;
 using EUI = TzUI::UIName::EUI;
@@ -325,6 +327,42 @@ TEST_F(HeroDetail, SteppingThroughFiveHeroesHoldsOneModelAndLeavingReleasesIt) {
     EXPECT_EQ(held(), 0) << "the screen's last model is released when it goes";
 }
 
+// The hero's tabs show their pages one at a time; a hero shown and closed
+// leaves the hub's menu button opening the menu.
+TEST_F(HeroDetail, TheTabsShowTheirPagesAndTheHubsMenuStillOpensAfterwards) {
+    Hero(1001, 5, 4000);
+    MainMenu* hub = m_Hub.get();
+    ASSERT_NE(hub, nullptr);
+    HeroUI* screen = Open(1001);
+    ASSERT_NE(screen, nullptr);
+    const auto tap = [this](engine::Component* root, const char* path) {
+        engine::Ref<engine::SceneObject> node = root->gameObject()->FindChild(path);
+        ASSERT_TRUE(node) << path;
+        engine::InputSource::TapOn(node.get());
+        Frame();
+    };
+    const auto pages = [&] {
+        std::string shown;
+        for (const char* page : {"page_info", "page_skill", "page_upskill"})
+            if (Shown(screen, std::string("bottom/") + page)) shown += std::string(shown.empty() ? "" : " ") + page;
+        return shown;
+    };
+    EXPECT_EQ(pages(), "page_info");
+    tap(screen, "bottom/area_tabs/tab_skill");
+    EXPECT_EQ(pages(), "page_skill");
+    tap(screen, "bottom/area_tabs/tab_info");
+    EXPECT_EQ(pages(), "page_info");
+    CoolDown();
+    hub->BackBtnClick();
+    Arrive();
+    EXPECT_EQ(MainUI::GetUI<HeroUI>(EUI::ui_hero), nullptr);
+    CoolDown();
+    tap(hub, "btn_menu");
+    EXPECT_TRUE(Shown(hub, "area_menu"));
+    tap(hub, "area_menu/menu_main/btn_hero");
+    EXPECT_TRUE(Shown(hub, "area_menu/menu_secondary/menu_hero"));
+}
+
 // A redraw after growth: the heart effect replays with its sound on the
 // info page; a higher star count makes the star-up effect at the model once,
 // then replays it; on a skill page the skill-up effect is made once, then
@@ -416,6 +454,7 @@ TEST_F(HeroDetail, TheLevelUpSliderFillsUpToTheCapAndUseSendsTheCount) {
         window->CloseBtnClick();
         MainUI::OnDestroyTopUI(true, true);
         Arrive();
+        TakeRequests();  // the hub's own, on top again (its chat banner asks for its lines)
         ++id;
     }
 }
