@@ -43,11 +43,6 @@ struct AppState {
     bool focused = true;
     // FramePacing::StepReady() was told since the current (or last) frame began.
     bool stepReady = false;
-    // The start-up runs (FramePacing::EndStartUp not called yet).
-    bool startUp = true;
-    // The start-up has ended and the scene load asked for as it ended may
-    // still be pending.
-    bool endingLoad = false;
 };
 AppState& State() {
     static AppState s;
@@ -187,18 +182,7 @@ void App::Run(float frameRate, int maxFrames) {
 void FramePacing::StepReady() { State().stepReady = true; }
 
 bool FramePacing::IsStepReady() {
-    AppState& s = State();
-    if (!s.startUp) {
-        if (s.endingLoad && detail::SceneControl::HasPending()) return true;
-        s.endingLoad = false;
-        return false;
-    }
     return State().stepReady || detail::SceneControl::HasPending() || detail::AsyncControl::AnyStepsOnByItself();
-}
-
-void FramePacing::EndStartUp() {
-    State().startUp = false;
-    State().endingLoad = true;
 }
 
 void App::RequestQuit() { QuitRequested().store(true); }

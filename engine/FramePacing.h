@@ -5,8 +5,10 @@
 // operation that moves on by itself (AsyncOperation::StepsOnByItself: an
 // asset read from a loaded bundle, a scene load let through), the next frame
 // runs at once; otherwise it waits out its time, and that wait ends early
-// when a transfer in flight ends. This holds during the start-up only
-// (EndStartUp). Stepped frames (App::Step) are not paced.
+// when a transfer in flight ends. This holds for every load, the start-up's
+// and each later one (a scene, a stage entry, a screen with its preload):
+// while a step is ready the frames run at once, and once nothing loads they
+// are paced again. Stepped frames (App::Step) are not paced.
 
 namespace engine {
 
@@ -17,18 +19,11 @@ public:
     // frame runs at once. It holds for the next frame only; told between
     // frames it counts for the frame that follows. ResetWorld clears it.
     static void StepReady();
-    // Whether the next frame runs at once: while the start-up runs,
-    // StepReady() was told since the last frame began, a scene load waits for
-    // the next frame, or a tracked operation moves on by itself at its next
-    // step.
+    // Whether the next frame runs at once: StepReady() was told since the
+    // last frame began, a scene load waits for the next frame, or a tracked
+    // operation moves on by itself at its next step. Only loads tell these:
+    // a frame of play with nothing loading waits out its time.
     static bool IsStepReady();
-    // The start-up runs from a world reset until EndStartUp(), which the
-    // start-up's last step calls: from then on every frame of the main loop
-    // waits out its time, so the game itself runs at its frame rate however
-    // much it loads; only the frames of a scene load pending when the next
-    // frame begins (the one the last step asks for, the first scene after
-    // the start-up) still run at once, until it is through.
-    static void EndStartUp();
 };
 
 }  // namespace engine

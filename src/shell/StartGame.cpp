@@ -246,8 +246,6 @@ engine::Routine StartGame::InitNoviceTech() {
 }
 
 void StartGame::InitNetworkComplete() {
-    // The start-up's steps are done: the game runs at its frame rate from here.
-    engine::FramePacing::EndStartUp();
     std::string address = engine::Prefs::GetString("FastIP");
     std::string port = engine::Prefs::GetString("LoginPort");
     SetupText* setup = m_setupText();

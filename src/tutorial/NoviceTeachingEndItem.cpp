@@ -37,6 +37,15 @@ std::string TopName() {
     return top != nullptr ? top->gameObject()->name() : std::string();
 }
 
+// The field's screen is the player's: on top, or with the story dialog the
+// stage opens as it starts lying over it (that dialog may come before the
+// lesson's wait for the field does, and is read under no lesson's cover).
+bool FieldScreenOnTop() {
+    const std::string top = TopName();
+    if (top == TzUI::UIName::GetUIName(EUI::ui_map_scene)) return true;
+    return top == TzUI::UIName::GetUIName(EUI::ui_dialog) && MainUI::IsParentUI(EUI::ui_map_scene);
+}
+
 bool Inside(const engine::Vector2& p, const engine::Vector2& leftUp, const engine::Vector2& rightDown) {
     return p.x >= leftUp.x && p.x <= rightDown.x && p.y >= rightDown.y && p.y <= leftUp.y;
 }
@@ -170,7 +179,7 @@ void NoviceTeachingEndItem::Update() {
     case ET::ENTE_MapTrigger: {
         INoviceTeachingOverlay* overlay = Overlay();
         if (overlay != nullptr) overlay->SkipEnable(false);
-        if (TopName() == TzUI::UIName::GetUIName(EUI::ui_map_scene) && !TzUI::LoadingUI::IsShow()) {
+        if (FieldScreenOnTop() && !TzUI::LoadingUI::IsShow()) {
             m_bExecuteEnd = true;
             if (overlay != nullptr) overlay->SkipEnable(true);
         }

@@ -162,24 +162,22 @@ TEST(AppTest, AFrameAfterAStepReadyRunsAtOnce) {
     EXPECT_TRUE(FramePacing::IsStepReady()) << "the scene load asked for in the last frame waits";
     App::ResetWorld();
     EXPECT_FALSE(FramePacing::IsStepReady());
-    // Once the start-up has ended a step ready paces as any frame; a reset
-    // begins a new start-up.
-    FramePacing::EndStartUp();
-    FramePacing::StepReady();
-    EXPECT_FALSE(FramePacing::IsStepReady());
-    App::ResetWorld();
-    FramePacing::StepReady();
-    EXPECT_TRUE(FramePacing::IsStepReady());
-    App::ResetWorld();
-    // The scene load asked for as the start-up ends still runs at once; the
-    // loads after it are paced.
+    // A load long after the start-up (a scene, a stage entry) runs its
+    // frames at once as well, and the frames after it are paced again.
+    App::StepFrames(100, 0.1f);
     SceneManager::RegisterBuilder("Next", [](Scene) {});
-    FramePacing::EndStartUp();
     SceneManager::LoadScene("Next");
+    int loading = 0;
+    while (FramePacing::IsStepReady() && loading < 10) {
+        App::Step(0.1f);
+        ++loading;
+    }
+    EXPECT_GE(loading, 1);
+    EXPECT_LE(loading, 3) << "the load is through: nothing loads";
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Next");
+    FramePacing::StepReady();
     EXPECT_TRUE(FramePacing::IsStepReady());
     App::Step(0.1f);
-    EXPECT_FALSE(FramePacing::IsStepReady());
-    SceneManager::LoadScene("Next");
     EXPECT_FALSE(FramePacing::IsStepReady());
     App::ResetWorld();
 }

@@ -77,7 +77,7 @@ TEST_F(MapScreenStep, TheBareMapTemplateBecomesTheMapScreenAndItsControlIsCopied
 class MapLesson : public tutorialtest::TutorialFixture {
 protected:
     void SetUp() override {
-        m_FixturesAs = {{"ui_team", "ui_map_scene"}};
+        m_FixturesAs = {{"ui_team", "ui_map_scene"}, {"ui_team", "ui_dialog"}};
         TutorialFixture::SetUp();
     }
     static void CountStops() { ++ms_Stops; }
@@ -126,6 +126,51 @@ TEST_F(MapLesson, TheWorldButtonsCopyRunsItOnceAndTheFieldsAutoPathIsHeldUntilTh
     const std::vector<std::string> sent = TakeRequests();
     EXPECT_NE(std::find(sent.begin(), sent.end(), "UINoviceLooked(8)"), sent.end());
     EXPECT_EQ(taps, 1);
+}
+
+// A fast stage entry: the field's story dialog, which the stage opens as it
+// starts, is on top before the lesson's second part begins. The field is
+// there: the part ends, and with it the lesson and its cover over the
+// dialog. A dialog over another screen is no field.
+TEST_F(MapLesson, TheSecondPartEndsWhenTheFieldsStoryDialogLiesOverTheMapOverlay) {
+    OpenHub();
+    ASSERT_TRUE(m_Hub);
+    ASSERT_TRUE(MakeManager());
+    const std::string world = "hitArea/mainscene/enter_map/btn_map";
+    TakeRequests();
+    m_Tutorial->LoadNoviceTeachingDataByType(ENoviceType::eNT_Map1010);
+    Arrive();
+    Wait(0.3f);
+    ASSERT_TRUE(PartObject());
+    engine::InputSource::Tap(CentreOf(world));
+    Frame();
+    Frame();
+    ASSERT_EQ(PartObject()->name(), "Part2");
+
+    MainUI::LoadUI<uitest::FixtureScreen>(EUI::ui_dialog, true);
+    Arrive();
+    Wait(1.0f);
+    EXPECT_EQ(MainUI::GetTopUI()->gameObject()->name(), "ui_dialog");
+    EXPECT_FALSE(State(ENoviceType::eNT_Map1010).m_isLooked) << "a dialog over the hub is no field";
+    MainUI::DestroyUI("ui_dialog");
+    Frame();
+
+    // The field's screen and its dialog come on top in one frame.
+    uitest::FixtureScreen* field = nullptr;
+    uitest::FixtureScreen* dialog = nullptr;
+    MainUI::LoadUI<uitest::FixtureScreen>(EUI::ui_map_scene, false, [&field](uitest::FixtureScreen* s) { field = s; });
+    MainUI::LoadUI<uitest::FixtureScreen>(EUI::ui_dialog, false, [&dialog](uitest::FixtureScreen* s) { dialog = s; });
+    Arrive();
+    ASSERT_TRUE(field != nullptr && dialog != nullptr);
+    EXPECT_FALSE(State(ENoviceType::eNT_Map1010).m_isLooked);
+    MainUI::SetUI(field);
+    MainUI::SetUI(dialog);
+    ASSERT_EQ(MainUI::GetTopUI()->gameObject()->name(), "ui_dialog");
+    Wait(0.2f);
+    EXPECT_TRUE(State(ENoviceType::eNT_Map1010).m_isLooked);
+    const std::vector<std::string> sent = TakeRequests();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "UINoviceLooked(8)"), sent.end());
+    EXPECT_NE(m_Tutorial->m_nowType, ENoviceType::eNT_Map1010) << "the lesson and its cover are gone";
 }
 
 }  // namespace
