@@ -208,8 +208,8 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
     server.Stop();
 
     ASSERT_TRUE(server.Start(options, &error)) << error;
-    // A tour that stalls is stopped after three minutes.
-    const Outcome tour = RunClient(dir, "--unpaced --engine-log" + args("tour.txt"), "timeout 180");
+    // A tour that stalls is stopped after six minutes.
+    const Outcome tour = RunClient(dir, "--unpaced --engine-log" + args("tour.txt"), "timeout 360");
     server.Stop();
     EXPECT_EQ(tour.status, 0) << tour.output;
     EXPECT_EQ(tour.output.find("CreatePlayer"), std::string::npos) << tour.output;
@@ -244,6 +244,16 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
         {"ui_puzzle", {}},
         // Asked on opening, claimed, and asked again as the answer sets the window up afresh.
         {"window_signin", {"36 eLoginReward", "36 eLoginReward", "36 eLoginReward"}, "window"},
+        // A good the server has sold out (refused: checked below), then goods for gold and for gems.
+        {"ui_shop", {"7 eUpdateCurrencyData", "7 eUpdateCurrencyData"}},
+        // A one draw and a ten draw paid in gems, each result on a screen of its own.
+        {"ui_gacha", {"7 eUpdateCurrencyData", "7 eUpdateCurrencyData"}},
+        {"ui_shift", {}},
+        {"ui_shift", {}},
+        // A lucky bag for gems, a week card for money, the card's day's gift.
+        {"ui_shop", {"7 eUpdateCurrencyData", "7 eUpdateCurrencyData", "7 eUpdateCurrencyData"}},
+        // The free spin's answer is the mall's own call (its status line, checked below).
+        {"ui_wheel", {}},
     };
     std::size_t at = 0;
     for (const Visit& v : visits) {
@@ -261,8 +271,13 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
             if (found == std::string::npos) break;
             from = found + 1;
         }
-        at = open;
+        at = open + 1;  // a screen visited twice opens twice
     }
+    // The server's refusal of a sold-out good, and the purchase after it going through.
+    const std::size_t refused = tour.output.find("lua_ItemmallStatusResult = eIMR_BuyItemFailBySoldOut 3");
+    EXPECT_NE(refused, std::string::npos) << tour.output;
+    EXPECT_NE(tour.output.find("lua_ItemmallStatusResult = eIMR_BuyItemSuccess 4", refused), std::string::npos) << tour.output;
+    EXPECT_NE(tour.output.find("lua_ItemmallStatusResult = eIMR_RouletteSuccess 15", refused), std::string::npos) << tour.output;
     int opened = 0;
     std::istringstream lines(tour.output);
     for (std::string line; std::getline(lines, line);)
