@@ -17,7 +17,9 @@ const char* ClientUsage() {
            "  --deep-link LINK    the link the client is launched with (corvanetz://...)\n"
            "  --input FILE        play the timed taps, drags and keys of FILE (lines \"<seconds> tap <path>\",\n"
            "                      \"<seconds> drag <path> <dx> <dy>\", \"<seconds> hold <path> <dx> <dy> <held>\",\n"
-           "                      \"<seconds> gone <path>\", \"<seconds> type <path> <text>\", \"<seconds> key escape\")\n"
+           "                      \"<seconds> sweep <path> <dx> <dy> <held>\" (a hold whatever UI lies over the node),\n"
+           "                      \"<seconds> gone <path>\", \"<seconds> type <path> <text>\", \"<seconds> key escape\";\n"
+           "                      a path part \"name#2\" is the second child of that name)\n"
            "  --unpaced           run the frames as fast as they go, without waiting out a frame's time\n"
            "  --engine-log        keep the engine's log on and print its lines\n";
 }

@@ -51,9 +51,50 @@ ReplayState& State() {
     return state;
 }
 
+// A path part "name#n": the n-th child of that name (from 1); 0 when the
+// part names no such child.
+int SiblingNumber(const std::string& part, std::string& name) {
+    const std::size_t hash = part.rfind('#');
+    name = part.substr(0, hash);
+    if (hash == std::string::npos) return 1;
+    const std::string digits = part.substr(hash + 1);
+    if (digits.empty() || digits.size() > 4 || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+    return std::stoi(digits);
+}
+
+SceneObject* FindPlainNode(const std::string& path);
+
+// A path with "name#n" parts: the part before the first of them as any
+// path, then each part a child of the node found so far.
+SceneObject* FindNumberedNode(const std::string& path, std::size_t hash) {
+    const std::size_t cut = path.rfind('/', hash);
+    if (cut == std::string::npos) return nullptr;  // the first part is named plainly
+    SceneObject* node = FindPlainNode(path.substr(0, cut));
+    for (std::size_t from = cut + 1; node != nullptr && from <= path.size();) {
+        const std::size_t slash = path.find('/', from);
+        std::string name;
+        int left = SiblingNumber(path.substr(from, slash == std::string::npos ? std::string::npos : slash - from), name);
+        SceneObject* next = nullptr;
+        for (int k = 0; left > 0 && k < node->transform()->childCount(); ++k) {
+            SceneObject* child = node->transform()->GetChild(k)->gameObject();
+            if (child != nullptr && child->name() == name && --left == 0) next = child;
+        }
+        node = next;
+        if (slash == std::string::npos) break;
+        from = slash + 1;
+    }
+    return node;
+}
+
 // The node a step names: the path from a root, else the path below any
-// object whose name is its first part.
+// object whose name is its first part; "name#n" picks the n-th child of
+// that name.
 SceneObject* FindNode(const std::string& path) {
+    if (const std::size_t hash = path.find('#'); hash != std::string::npos) return FindNumberedNode(path, hash);
+    return FindPlainNode(path);
+}
+
+SceneObject* FindPlainNode(const std::string& path) {
     if (Ref<SceneObject> o = SceneObject::FindByName(path)) return o.get();
     const std::size_t slash = path.find('/');
     if (slash == std::string::npos) return nullptr;
@@ -72,6 +113,7 @@ const char* KindName(InputReplay::Kind kind) {
         case InputReplay::Kind::Slide: return "slide";
         case InputReplay::Kind::Shown: return "shown";
         case InputReplay::Kind::Type: return "type";
+        case InputReplay::Kind::Sweep: return "sweep";
     }
     return "";
 }
@@ -104,6 +146,9 @@ std::optional<Vector2> PressPoint(const InputReplay::Step& step, const SceneObje
 
 bool Ready(const InputReplay::Step& step, const SceneObject* node) {
     if (node == nullptr || !node->activeInHierarchy()) return false;
+    // A sweep's finger is read from the pointer itself: what UI lies over
+    // its node does not matter.
+    if (step.kind == InputReplay::Kind::Sweep) return CentreOf(node).has_value();
     for (const Ref<Selectable>& s : node->GetComponents<Selectable>())
         if (s && (!s->isActiveAndEnabled() || !s->IsInteractable())) return false;
     if (dynamic_cast<const RectTransform*>(node->transform()) == nullptr) return false;
@@ -197,8 +242,8 @@ std::vector<InputReplay::Step> InputReplay::Parse(const std::string& text) {
                 bad("a slide needs the seconds it is held");
                 continue;
             }
-        } else if (kind == "tap" || kind == "drag" || kind == "hold") {
-            step.kind = kind == "tap" ? Kind::Tap : (kind == "drag" ? Kind::Drag : Kind::Hold);
+        } else if (kind == "tap" || kind == "drag" || kind == "hold" || kind == "sweep") {
+            step.kind = kind == "tap" ? Kind::Tap : kind == "drag" ? Kind::Drag : kind == "hold" ? Kind::Hold : Kind::Sweep;
             if (!(words >> step.path)) {
                 bad("no path");
                 continue;
@@ -207,8 +252,8 @@ std::vector<InputReplay::Step> InputReplay::Parse(const std::string& text) {
                 bad("a " + kind + " needs dx and dy");
                 continue;
             }
-            if (step.kind == Kind::Hold && (!(words >> step.held) || step.held < 0.0f)) {
-                bad("a hold needs the seconds it is held");
+            if ((step.kind == Kind::Hold || step.kind == Kind::Sweep) && (!(words >> step.held) || step.held < 0.0f)) {
+                bad("a " + kind + " needs the seconds it is held");
                 continue;
             }
         } else if (kind == "gone" || kind == "shown") {
@@ -342,7 +387,7 @@ void InputReplay::Tick() {
         }
         if (Time::frameCount() <= s.seenFrame) return;
         const Vector2 at = PressPoint(step, node).value_or(Vector2());
-        if (step.kind == Kind::Hold || step.kind == Kind::Slide) {
+        if (step.kind == Kind::Hold || step.kind == Kind::Sweep || step.kind == Kind::Slide) {
             InputSource::PointerDown(at);
             s.holding = true;
             s.from = at;

@@ -11,6 +11,12 @@
 //                                     the next frames and keep the finger down
 //                                     until <held> seconds after the press, then
 //                                     release: a held stick
+//   <seconds> sweep <path> <dx> <dy> <held>
+//                                     a hold for what reads the finger from the
+//                                     pointer itself (a plate turned about the
+//                                     screen centre, say): pressed at the centre
+//                                     of the node at <path> once it is shown,
+//                                     whatever UI lies over it (a spinner)
 //   <seconds> slide <path> <to> <held>
 //                                     press on <path>, move over the next frames
 //                                     onto the centre of the node <to> (looked up
@@ -40,7 +46,9 @@
 // earliest, so a step never lands before its screen has set itself up.
 // A path is "Root/child/..." as SceneObject::FindByName reads it; a path
 // whose first part names no root is looked for among every object's
-// descendants (a screen made under a manager object). A line that cannot be
+// descendants (a screen made under a manager object). A part after the
+// first written "name#n" is the n-th child of that name (from 1: rows of a
+// list made from one template, say). A line that cannot be
 // read is a logged error naming its line, and is skipped.
 #include <string>
 #include <vector>
@@ -49,17 +57,17 @@ namespace engine {
 
 class InputReplay {
 public:
-    enum class Kind { Tap, Drag, Hold, Key, Gone, Slide, Shown, Type };
+    enum class Kind { Tap, Drag, Hold, Key, Gone, Slide, Shown, Type, Sweep };
     struct Step {
         int line = 0;
         float delay = 0.0f;
         Kind kind = Kind::Tap;
-        std::string path;  // tap, drag, hold, slide, gone and shown
+        std::string path;  // tap, drag, hold, sweep, slide, gone and shown
         std::string to;    // slide: the node the finger is released on
         std::string over;  // slide: the node whose centre is pressed (empty: the node's own)
         bool optional = false;
         float dx = 0.0f, dy = 0.0f;
-        float held = 0.0f;  // hold and slide
+        float held = 0.0f;  // hold, sweep and slide
         std::string key;   // key
         std::string text;  // type
     };

@@ -313,6 +313,16 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
                             "47 eUpdatePlayerBuff", "47 eUpdatePlayerBuff", "7 eUpdateCurrencyData",
                             "47 eUpdatePlayerBuff", "47 eUpdatePlayerBuff", "47 eUpdatePlayerBuff",
                             "47 eUpdatePlayerBuff"}},
+        // A good the server has sold out (refused: checked below), then goods for gold and for gems.
+        {"ui_shop", {"7 eUpdateCurrencyData", "7 eUpdateCurrencyData"}},
+        // A one draw and a ten draw paid in gems, each result on a screen of its own.
+        {"ui_gacha", {"7 eUpdateCurrencyData", "7 eUpdateCurrencyData"}},
+        {"ui_shift", {}},
+        {"ui_shift", {}},
+        // A lucky bag for gems, a week card for money, the card's day's gift.
+        {"ui_shop", {"7 eUpdateCurrencyData", "7 eUpdateCurrencyData", "7 eUpdateCurrencyData"}},
+        // The free spin's answer is the mall's own call (its status line, checked below).
+        {"ui_wheel", {}},
     };
     std::size_t at = 0;
     for (const Visit& v : visits) {
@@ -332,6 +342,11 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
         }
         at = open + 1;  // a screen visited again is its next opening
     }
+    // The server's refusal of a sold-out good, and the purchase after it going through.
+    const std::size_t refused = tour.output.find("lua_ItemmallStatusResult = eIMR_BuyItemFailBySoldOut 3");
+    EXPECT_NE(refused, std::string::npos) << tour.output;
+    EXPECT_NE(tour.output.find("lua_ItemmallStatusResult = eIMR_BuyItemSuccess 4", refused), std::string::npos) << tour.output;
+    EXPECT_NE(tour.output.find("lua_ItemmallStatusResult = eIMR_RouletteSuccess 15", refused), std::string::npos) << tour.output;
     int opened = 0;
     std::istringstream lines(tour.output);
     for (std::string line; std::getline(lines, line);)

@@ -15,7 +15,7 @@ namespace {
 // Currency slots (ECurrencyType).
 constexpr int kCash = 0, kGold = 1, kPayGem = 2, kFreeGem = 3, kHeroToken = 6, kTrophyToken = 7, kGemToken = 8;
 // Item-mall answers (EItemMallResultType) and buy results the client shows.
-constexpr int kListNoChange = 0, kStoreNeedFresh = 1, kOverLimit = 2, kBuyItemSuccess = 4, kGachaNeedFresh = 7,
+constexpr int kListNoChange = 0, kStoreNeedFresh = 1, kOverLimit = 2, kSoldOut = 3, kBuyItemSuccess = 4, kGachaNeedFresh = 7,
               kBuyGachaSuccess = 8, kBuyShelvesSuccess = 10, kBuyShelvesFail = 11, kWelfareFresh = 20,
               kBuyWelfareSuccess = 21, kBuyWelfareFail = 22;
 constexpr int kNoDiamonds = 5, kNoCurrency = 15, kContainerFull = 17;
@@ -28,8 +28,11 @@ struct StoreGood {
     int store, order, name, text, limitType, limitCount, goodsType, goodsId, goodsNumber, priceUnit, tip;
     const char* image;
     std::vector<int> prices;
+    int stock = -1;  // what the server has left of it for every player (-1: no end)
 };
-// Store 2 is the currency store, 3 the item store.
+// Store 2 is the currency store, 3 the item store. The item store's second
+// potion has none left on the server: its purchase is refused as sold out,
+// which the client cannot know before it asks.
 const std::vector<StoreGood> kStore = {
     {8001, 2, 1, 888, 888, 4, 3, 1, kHeroToken, 1, kGold, 2, "shop_token01.png", {100, 200, 300}},
     {8002, 2, 2, 278, 278, 1, 0, 1, kGold, 1000, kPayGem, 1, "shop_gold01.png", {50}},
@@ -37,6 +40,7 @@ const std::vector<StoreGood> kStore = {
     {8004, 2, 4, 889, 889, 2, 1, 1, kTrophyToken, 1, kGold, 0, "shop_token02.png", {800}},
     {8005, 2, 5, 890, 890, 3, 2, 1, kGemToken, 1, kGold, 6, "shop_token03.png", {600}},
     {8101, 3, 1, 278, 278, 1, 0, 3, 24001, 5, kGold, 0, "shop_potion.png", {50}},
+    {8102, 3, 2, 278, 278, 1, 0, 3, 24001, 10, kGold, 0, "shop_potion.png", {90}, 0},
 };
 
 struct Shelf {
@@ -236,6 +240,10 @@ std::optional<SampleMall::Replies> BuyStoreGood(std::uint32_t version, std::uint
     int& count = state.storeSold[prefix];
     const bool limited = good->limitType >= 2 && good->limitType <= 4;
     if (limited && count >= good->limitCount) return SampleMall::Replies{Status(kOverLimit)};
+    if (good->stock == 0) {
+        if (count == 0) state.storeSold.erase(prefix);
+        return SampleMall::Replies{Status(kSoldOut)};
+    }
     const int price = good->prices[std::min<std::size_t>(static_cast<std::size_t>(count), good->prices.size() - 1)];
     if (!Pay(wallet, good->priceUnit, price))
         return SampleMall::Replies{BuyResult(good->priceUnit == kPayGem ? kNoDiamonds : kNoCurrency)};

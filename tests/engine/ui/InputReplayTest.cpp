@@ -84,6 +84,33 @@ TEST_F(Replay, AHoldWaitsUntilNothingCoversItThenKeepsTheFingerDownForItsTime) {
     EXPECT_FLOAT_EQ(InputSource::pointerPosition().x, 740.0f);
 }
 
+TEST_F(Replay, ASweepPressesUnderTheUIOverItsNodeOnceTheNodeIsShownAndMovesLikeAHold) {
+    // A plate's guide at the screen centre, under a spinner, shown only once its stage is ready.
+    Ref<SceneObject> stage = Layer("stage", 0, "guide", false);
+    Layer("spinner", 9, "page_roll", true);
+    Ref<SceneObject> guide = stage->FindChild("guide");
+    guide->SetActive(false);
+    InputReplay::StartSteps(InputReplay::Parse("0 sweep stage/guide -300 -50 0.5\n0 hold stage/guide 10 0 0\n"));
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_FALSE(InputSource::pointerPressed());
+    guide->SetActive(true);
+    bool pressed = false;
+    for (int i = 0; i < 30 && InputReplay::Played() < 1; ++i) {
+        Frame();
+        pressed = pressed || InputSource::pointerPressed();
+    }
+    EXPECT_EQ(InputReplay::Played(), 1);
+    EXPECT_TRUE(pressed);
+    // Released where it moved to: from the centre by (-300, -50).
+    Frame();
+    EXPECT_FALSE(InputSource::pointerPressed());
+    EXPECT_FLOAT_EQ(InputSource::pointerPosition().x, 340.0f);
+    EXPECT_FLOAT_EQ(InputSource::pointerPosition().y, 310.0f);
+    // A hold on the same node still waits for the spinner to go.
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_EQ(InputReplay::Played(), 1);
+}
+
 TEST_F(Replay, ATapWaitsWhileAnotherLayerCoversItsNode) {
     Layer("screen", 0, "btn", true);
     Ref<SceneObject> cover = Layer("hud", 5, "panel", true);
@@ -197,6 +224,34 @@ TEST_F(Replay, ATapOnPathsApartPressesTheFirstNodeThatIsReady) {
     EXPECT_TRUE(InputReplay::Done());
     EXPECT_EQ(copied, 1);
     EXPECT_EQ(real, 1);
+}
+
+TEST_F(Replay, APathPartWithANumberNamesThatChildAmongTheSiblingsOfItsName) {
+    // Two rows of one name, each with a button; a third row of another name between them.
+    auto row = [](const std::string& name, float x) {
+        return json{{"name", name},
+                    {"components", json::array({{{"type", "engine.RectTransform"}, {"anchoredPosition", {x, 0}}, {"sizeDelta", {200, 200}}}})},
+                    {"children", json::array({{{"name", "btn"},
+                                               {"components", json::array({{{"type", "engine.RectTransform"}, {"sizeDelta", {100, 100}}},
+                                                                           {{"type", "engine.Image"}}})}}})}};
+    };
+    json root = {{"name", "list"},
+                 {"components", json::array({{{"type", "engine.RectTransform"}, {"anchorMin", {0, 0}}, {"anchorMax", {1, 1}},
+                                              {"sizeDelta", {0, 0}}},
+                                             {{"type", "engine.Canvas"}}})},
+                 {"children", json::array({row("row", -400), row("other", 0), row("row", 400)})}};
+    Ref<SceneObject> list = ObjectTemplate::Instantiate(root, nullptr, false);
+    std::vector<int> clicks(3, 0);
+    for (int k = 0; k < 3; ++k)
+        list->transform()->GetChild(k)->gameObject()->FindChild("btn")->AddComponent<Button>()->onClick.AddListener(
+            [&clicks, k] { ++clicks[static_cast<std::size_t>(k)]; });
+    InputReplay::StartSteps(InputReplay::Parse("0 tap list/row#2/btn\n0 tap list/row#1/btn\n0 tap? list/row#3/btn\n"
+                                               "0 tap? list/row#x/btn\n0 tap list/row#2/btn\n"));
+    for (int i = 0; i < 30 && !InputReplay::Done(); ++i) Frame();
+    Frame();
+    EXPECT_TRUE(InputReplay::Done());
+    // The second "row" twice, the first once; no third row, and "#x" names none.
+    EXPECT_EQ(clicks, (std::vector<int>{1, 0, 2}));
 }
 
 TEST_F(Replay, ASlidePressedOverAnotherNodeLandsWhereThatNodeLiesAndFirstMovesALittle) {

@@ -66,6 +66,7 @@ protected:
     static void ExpectLanded(WheelUI* w, int sector) {
         float from = std::fmod(w->WheelAngle() - static_cast<float>(270 - 45 * sector - 39), 360.0f);
         if (from < 0.0f) from += 360.0f;
+        if (from > 359.99f) from -= 360.0f;  // at rest on the sector's first edge, a rounding below it
         EXPECT_GE(from, -0.01f) << w->WheelAngle() << " sector " << sector;
         EXPECT_LE(from, 34.01f) << w->WheelAngle() << " sector " << sector;
     }
