@@ -208,8 +208,8 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
     server.Stop();
 
     ASSERT_TRUE(server.Start(options, &error)) << error;
-    // A tour that stalls is stopped after three minutes.
-    const Outcome tour = RunClient(dir, "--unpaced --engine-log" + args("tour.txt"), "timeout 180");
+    // A tour that stalls is stopped after five minutes.
+    const Outcome tour = RunClient(dir, "--unpaced --engine-log" + args("tour.txt"), "timeout 300");
     server.Stop();
     EXPECT_EQ(tour.status, 0) << tour.output;
     EXPECT_EQ(tour.output.find("CreatePlayer"), std::string::npos) << tour.output;
@@ -244,6 +244,16 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
         {"ui_puzzle", {}},
         // Asked on opening, claimed, and asked again as the answer sets the window up afresh.
         {"window_signin", {"36 eLoginReward", "36 eLoginReward", "36 eLoginReward"}, "window"},
+        // The world button's stage: the field with its opening dialog, the
+        // battle's result told by the server, the dialog after it.
+        {"ui_map_scene", {"14 eUpdateMission", "7 eUpdateCurrencyData", "12 eEnterNodeData"}},
+        {"ui_dialog", {}},
+        {"ui_dialog", {}},
+        {"ui_reward", {}},
+        // The tower: its ranking, the floor entered and its result.
+        {"ui_map_tower", {"43 eUpdateRank", "12 eEnterNodeData", "12 eEnterNodeData"}},
+        {"ui_team", {}},
+        {"ui_reward", {}},
     };
     std::size_t at = 0;
     for (const Visit& v : visits) {
