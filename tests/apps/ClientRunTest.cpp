@@ -323,6 +323,16 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
         {"ui_shop", {"7 eUpdateCurrencyData", "7 eUpdateCurrencyData", "7 eUpdateCurrencyData"}},
         // The free spin's answer is the mall's own call (its status line, checked below).
         {"ui_wheel", {}},
+        // The world button's stage: the field with its opening dialog, the
+        // battle's result told by the server, the dialog after it.
+        {"ui_map_scene", {"14 eUpdateMission", "7 eUpdateCurrencyData", "12 eEnterNodeData"}},
+        {"ui_dialog", {}},
+        {"ui_dialog", {}},
+        {"ui_reward", {}},
+        // The tower: its ranking, the floor entered and its result.
+        {"ui_map_tower", {"43 eUpdateRank", "12 eEnterNodeData", "12 eEnterNodeData"}},
+        {"ui_team", {}},
+        {"ui_reward", {}},
     };
     std::size_t at = 0;
     for (const Visit& v : visits) {

@@ -18,12 +18,15 @@ constexpr int kNodeNoKeys = 2;  // EErrorType eET_NodeNoAP
 constexpr int kPaidGems = 2, kFreeGems = 3;
 constexpr int kFirstFloor = 4001, kLastFloor = 4006;
 
+constexpr int kFirstFloorTeam = 30701;  // floor n fights team 30700 + n
 struct EventStage {
     int node;
     int keys;
+    int monsterTeam;
 };
-constexpr EventStage kEvents[] = {{20001, 10}, {20002, 10}, {20003, 20}, {20004, 15},
-                                  {20011, 2},  {20012, 2},  {20013, 2},  {20014, 2},  {20021, 2}};
+constexpr EventStage kEvents[] = {{20001, 10, 30801}, {20002, 10, 30802}, {20003, 20, 30803},
+                                  {20004, 15, 30804}, {20011, 2, 30801},  {20012, 2, 30801},
+                                  {20013, 2, 30801},  {20014, 2, 30801},  {20021, 2, 30801}};
 
 // Ranking event kinds: clear, add, end of the ranked players; the same of the friends.
 constexpr int kRankClear = 0, kRankAdd = 1, kRankEnd = 2, kFriendClear = 3, kFriendAdd = 4, kFriendEnd = 5;
@@ -41,6 +44,13 @@ int SampleTower::KeyCost(int node) {
     for (const EventStage& e : kEvents)
         if (e.node == node) return e.keys;
     return -1;
+}
+
+int SampleTower::MonsterTeam(int node) {
+    if (node >= kFirstFloor && node <= kLastFloor) return kFirstFloorTeam + (node - kFirstFloor);
+    for (const EventStage& e : kEvents)
+        if (e.node == node) return e.monsterTeam;
+    return 0;
 }
 
 bool SampleTower::Handles(int node) { return KeyCost(node) >= 0; }

@@ -38,6 +38,9 @@ public:
     // The keys of an entry and the gems of each bonus (the sample's scene
     // rows and parameters 23, 25, 27 and 29).
     static int KeyCost(int node);
+    // The monster team a tower floor or an event stage fights (the sample's
+    // scene rows), 0 for any other node.
+    static int MonsterTeam(int node);
     static constexpr int kBonusGems[4] = {10, 20, 30, 50};
 };
 

@@ -497,12 +497,16 @@ SampleWorld::Replies SampleWorld::EnterNode(Character& ch, const Values& values)
         replies.push_back(NodeStateOf(ch, visit.node));
     }
     WireValue detail = WireValue::List();
-    if (stage != nullptr) {
-        WireValue drops = WireValue::List({
-            WireValue::Map({Entry("DropGold", Int(20)), Entry("ItemID", Int(0)), Entry("ItemNumber", Int(0))}),
-            WireValue::Map({Entry("DropGold", Int(0)), Entry("ItemID", Int(kDropItem)), Entry("ItemNumber", Int(1))}),
-        });
-        WireValue team = WireValue::Map({Entry("GeneraterID", Int(1)), Entry("MonsterTeamID", Int(stage->monsterTeam)),
+    if (stage != nullptr || towerOrEvent) {
+        // A tower floor or an event stage is a battle alone: its one team, no drops.
+        WireValue drops = WireValue::List();
+        if (stage != nullptr)
+            drops.list = {
+                WireValue::Map({Entry("DropGold", Int(20)), Entry("ItemID", Int(0)), Entry("ItemNumber", Int(0))}),
+                WireValue::Map({Entry("DropGold", Int(0)), Entry("ItemID", Int(kDropItem)), Entry("ItemNumber", Int(1))}),
+            };
+        const int monsters = stage != nullptr ? stage->monsterTeam : SampleTower::MonsterTeam(visit.node);
+        WireValue team = WireValue::Map({Entry("GeneraterID", Int(1)), Entry("MonsterTeamID", Int(monsters)),
                                          Entry("MonsterTeamType", Int(0)), Entry("IsBornElite", Int(0)),
                                          Entry("DropItems", std::move(drops))});
         detail.list.push_back(WireValue::Map({Entry("MonsterTeam", WireValue::List({std::move(team)}))}));

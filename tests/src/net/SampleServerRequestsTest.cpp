@@ -374,6 +374,28 @@ TEST_F(SampleRequests, AnotherPlayersCardIsAskedForAndGivenAHeartOnce) {
     EXPECT_EQ(events, (std::vector<std::string>{"40:0,4,0,0", "40:1,2003", "40:0,4,0,0", "40:1,2003"}));
 }
 
+// A tower floor and an event stage are battles alone: each entry carries
+// its one monster team (the scene's), without drops.
+TEST_F(SampleRequests, ATowerFloorAndAnEventStageAreEnteredWithTheirMonsterTeam) {
+    ASSERT_TRUE(EnterWorld("climber"));
+    SendData::luaCreateCharacter("Ivy", 1, 2, 3, 4, 5);
+    ASSERT_TRUE(pump.Until([&] { return Saw("15"); }));
+    const struct {
+        int node;
+        const char* team;
+    } cases[] = {{4001, "30701"}, {4003, "30703"}, {20001, "30801"}, {20002, "30802"}};
+    for (const auto& c : cases) {
+        events.clear();
+        SendData::luaEnterNode(c.node, 4, 0, 0, 0, 0);
+        ASSERT_TRUE(pump.Until([&] { return Saw("12"); })) << c.node;
+        EXPECT_EQ(LuaGlobal("NodeMgr.kNodeInfoList.NodeID"), std::to_string(c.node));
+        EXPECT_EQ(LuaGlobal("#NodeMgr.kNodeInfoList.Detail"), "1") << c.node;
+        EXPECT_EQ(LuaGlobal("NodeMgr.kNodeInfoList.Detail[1].MonsterTeam[1].MonsterTeamID"), c.team) << c.node;
+        EXPECT_EQ(LuaGlobal("NodeMgr.kNodeInfoList.Detail[1].MonsterTeam[1].GeneraterID"), "1") << c.node;
+        EXPECT_EQ(LuaGlobal("#NodeMgr.kNodeInfoList.Detail[1].MonsterTeam[1].DropItems"), "0") << c.node;
+    }
+}
+
 TEST_F(SampleRequests, AStageIsEnteredWonAndLeft) {
     ASSERT_TRUE(EnterWorld("newcomer"));
     SendData::luaCreateCharacter("Nova", 1, 2, 3, 4, 5);

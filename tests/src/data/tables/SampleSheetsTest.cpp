@@ -44,6 +44,16 @@ TEST(SampleSheets, EveryParameterIndexHasARow) {
     EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Error), 0);
 }
 
+// The dialog's fastest mode types at the speed of parameter 394 and its
+// second at 1: at 0 the fastest typed nothing and its dialogs never ended.
+TEST(SampleSheets, TheDialogsFastestModeTypesFasterThanItsSecond) {
+    auto t = SampleTable<ParameterQueryTable>("C_Parameter");
+    ASSERT_NE(t, nullptr);
+    float speed = 0.0f;
+    EXPECT_TRUE(t->GetFloatValue(e394_DialogTextSpeed03, speed));
+    EXPECT_GT(speed, 1.0f);
+}
+
 TEST(SampleSheets, EveryTextIndexHasARow) {
     auto t = SampleTable<TextQueryTable>("C_Text");
     ASSERT_NE(t, nullptr);
