@@ -272,14 +272,16 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
         {"ui_ability", {}},
         {"ui_user_refine", {}},
         // No guild yet: the list, and a guild founded from it (told once both screens are
-        // gone); in its home a donation, the members, a technology marked and the raid.
+        // gone); in its home a donation, the members, a technology marked and the raid. The
+        // members' list and the raid's come with their screens (before the opening line), and
+        // the guild's channel refreshes the members every few seconds, so neither is looked for.
         {"ui_guild_join", {"33 eUpdateFamilyResult"}},
         {"ui_guild_create", {"33 eUpdateFamilyResult"}},
         {"ui_guild_main", {"32 eUpdateFamilyMemberData", "31 eUpdateFamilyLog"}},
         {"window_donate", {"33 eUpdateFamilyResult", "7 eUpdateCurrencyData"}, "window"},
-        {"ui_guild_member", {"38 eRefreshFamilyMemberUI"}},
+        {"ui_guild_member", {}},
         {"ui_guild_skill", {"33 eUpdateFamilyResult"}},
-        {"ui_guild_raid", {"38 eRefreshFamilyMemberUI"}},
+        {"ui_guild_raid", {}},
         // The war hub: the guild signed up, then opened again after each "/war next" of the
         // chat, the war matched (preparing), fighting and ended.
         {"ui_gwar_main", {"70 eUpdateFamilyWarTeamDone", "33 eUpdateFamilyResult"}},

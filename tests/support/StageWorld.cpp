@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/animation/Animation.h"
 #include "engine/rendering/Camera.h"
 #include "support/RequestRecorder.h"
 #include "support/ServiceStandIns.h"
@@ -28,6 +29,8 @@ namespace tztest {
 StageWorld::StageWorld() {
     engine::Log::SetCapture(true);
     engine::Camera::RegisterComponents();
+    // The sample's scenes carry clip animations (the home scene's draw stage).
+    engine::RegisterAnimationComponents();
     m_Loader = std::make_unique<LoaderRun>();
     m_Loader->LoadTables();
     StartRequestRecorder();
