@@ -19,9 +19,9 @@ void IBioData::SetAIQueryID(int value) {
 void IBioData::SetAIQueryRow(const ::AIQueryRow* row) {
     m_AIQueryRow = row;
     if (row == nullptr) return;
-    AIUseSkillProbList = row->m_AIUseSkillProbList.ToVector();
-    NormalAttackSeq = row->m_NormalAttackSeq.ToVector();
-    SwitchAttackSeqCountList = row->m_SwitchAttackSeqCountList.ToVector();
+    AIUseSkillProbList = {row->m_AIUseSkillProbList.data(), row->m_AIUseSkillProbList.size()};
+    NormalAttackSeq = {row->m_NormalAttackSeq.data(), row->m_NormalAttackSeq.size()};
+    SwitchAttackSeqCountList = {row->m_SwitchAttackSeqCountList.data(), row->m_SwitchAttackSeqCountList.size()};
 }
 
 void IBioData::SetNowAngry(int value) {

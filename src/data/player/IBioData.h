@@ -4,6 +4,7 @@
 // through it.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,7 @@ public:
     // leaves the row null and the AI lists as they were.
     void SetAIQueryID(int value);
     const ::AIQueryRow* AIQueryRow() const { return m_AIQueryRow; }
-    // Stores the row and, when there is one, takes its attack sequence, its
+    // Stores the row and, when there is one, views its attack sequence, its
     // skill-use rules and its sequence switch counts.
     void SetAIQueryRow(const ::AIQueryRow* row);
 
@@ -64,9 +65,11 @@ public:
     EBioJobType JobType = eBJT_None;
     int ShootRange = 0;
     EBioType BioType = EBioType::eBT_None;
-    std::vector<EAINormalAttackType> NormalAttackSeq;   // from the AI row
-    std::vector<AIUseSkillProb> AIUseSkillProbList;     // from the AI row
-    std::vector<int> SwitchAttackSeqCountList;          // from the AI row
+    // Read-only views of the bound AI row's lists (the row outlives every
+    // record bound to it; a copy of the record views the same row).
+    std::span<const EAINormalAttackType> NormalAttackSeq;
+    std::span<const AIUseSkillProb> AIUseSkillProbList;
+    std::span<const int> SwitchAttackSeqCountList;
     // The creature's spells by ESpellClass; null until a hero recomputation
     // makes it (a copy of the record shares it).
     std::shared_ptr<std::vector<const SpellQueryRow*>> SpellInfoList;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <typeinfo>
 
 #include "battle/engine/BattleParams.h"
@@ -152,7 +153,7 @@ void BattleAttrData::EndTurn() {
         controller->TriggerBattleInst(UId, eBIT_T47_EndTurn, result);
     }
     ++m_NowAIInstAttackCount;
-    const std::vector<int>& switches = BioData->SwitchAttackSeqCountList;
+    const std::span<const int> switches = BioData->SwitchAttackSeqCountList;
     if (m_NowAIInstSeq >= 0 && m_NowAIInstSeq < static_cast<int>(switches.size()) &&
         m_NowAIInstAttackCount >= switches[static_cast<std::size_t>(m_NowAIInstSeq)]) {
         m_NowAIInstAttackCount = 0;

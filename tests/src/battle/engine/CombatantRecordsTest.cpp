@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -45,9 +46,9 @@ protected:
         EXPECT_EQ(copy.NakedCirt, fresh.NakedCirt);
         EXPECT_EQ(copy.JobType, fresh.JobType);
         EXPECT_EQ(copy.ShootRange, fresh.ShootRange);
-        EXPECT_EQ(copy.NormalAttackSeq, fresh.NormalAttackSeq);
+        EXPECT_TRUE(std::ranges::equal(copy.NormalAttackSeq, fresh.NormalAttackSeq));
         EXPECT_EQ(copy.AIUseSkillProbList.size(), fresh.AIUseSkillProbList.size());
-        EXPECT_EQ(copy.SwitchAttackSeqCountList, fresh.SwitchAttackSeqCountList);
+        EXPECT_TRUE(std::ranges::equal(copy.SwitchAttackSeqCountList, fresh.SwitchAttackSeqCountList));
         EXPECT_EQ(copy.SpellInfoList, fresh.SpellInfoList);
         EXPECT_EQ(copy.BioType, fresh.BioType);
         EXPECT_EQ(copy.Name, fresh.Name);

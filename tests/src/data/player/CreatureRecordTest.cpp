@@ -2,6 +2,7 @@
 // spell lists every creature carries, and a hero's spell ranks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -93,7 +94,10 @@ TEST_F(Records, AMonsterTakesItsKindsLevelSetScaledByItsRow) {
     EXPECT_EQ(slime.MoveScope, 3);
     EXPECT_EQ(slime.FollowScope, 8);
     EXPECT_EQ(slime.NormalAttackSeq.size(), 2u);
-    EXPECT_EQ(slime.SwitchAttackSeqCountList, std::vector<int>{3});
+    EXPECT_TRUE(std::ranges::equal(slime.SwitchAttackSeqCountList, std::vector<int>{3}));
+    // The lists are the row's own, not copies of it.
+    EXPECT_EQ(slime.NormalAttackSeq.data(), slime.AIQueryRow()->m_NormalAttackSeq.data());
+    EXPECT_EQ(slime.SwitchAttackSeqCountList.data(), slime.AIQueryRow()->m_SwitchAttackSeqCountList.data());
 
     // A new level recomputes, at full health again.
     slime.NowHp = 3;
