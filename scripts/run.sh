@@ -22,8 +22,8 @@
 # The server takes a player's chat line "/war next" as its control command
 # of that name (every guild war one phase on). When the server cannot listen (a port is taken, say) it stops with the
 # server's error instead of running the client alone.
-# Arguments are passed to the client (try --help); by default it runs 4500
-# frames (150 s) and plays the main road (unless --input is given). Given any
+# Arguments are passed to the client (try --help); by default it runs 5400
+# frames (180 s) and plays the main road (unless --input is given). Given any
 # arguments it passes no frame count of its own: with --input and no --frames
 # the run ends after the input's last line (the tour, after a first run:
 # scripts/run.sh --input content/sample/input/tour.txt). It prints
@@ -44,7 +44,7 @@ if ! scripts/build.sh release >"$build_log" 2>&1; then
   exit 1
 fi
 rm -f "$build_log"
-if [ $# -eq 0 ]; then set -- --frames 4500; fi
+if [ $# -eq 0 ]; then set -- --frames 5400; fi
 case " $* " in
   *" --input "*) ;;
   *) set -- "$@" --input content/sample/input/main-road.txt ;;

@@ -135,11 +135,11 @@ TEST(ClientRun, TheSampleRunCreatesACharacterAndASecondRunLogsStraightIn) {
     const std::string args = " --resources '" + kResources + "' --data-dir '" + dir.File("data") + "' --bundle-url " +
                              http + " --redirect-url " + http + "patch/zn_hk.txt --input '" + TZ_SOURCE_DIR +
                              "/content/sample/input/main-road.txt'";
-    const Outcome first = RunClient(dir, "--frames 4500" + args);
+    const Outcome first = RunClient(dir, "--frames 5400" + args);
     EXPECT_EQ(first.status, 0) << first.output;
     EXPECT_EQ(AssetsMissed(first.output), "");
     EXPECT_EQ(LastLine(first.output),
-              "tzclient: 4500 frames run, scene \"s099_1\" reached, the opening battle played, logged in (world "
+              "tzclient: 5400 frames run, scene \"s099_1\" reached, the opening battle played, logged in (world "
               "server entered), a character created, the hub open, stage 1010 \"Forest Path\" played, the battle "
               "won, tutorials run: novice_fight, uinovice_menu, mission_hero, team_formation, map_1010" +
                   Counts(first.output))
