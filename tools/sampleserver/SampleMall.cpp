@@ -28,7 +28,7 @@ struct StoreGood {
     int store, order, name, text, limitType, limitCount, goodsType, goodsId, goodsNumber, priceUnit, tip;
     const char* image;
     std::vector<int> prices;
-    int stock = -1;  // what the server has left of it for every player (-1: no end)
+    bool soldOut = false;  // none left on the server, for every player
 };
 // Store 2 is the currency store, 3 the item store. The item store's second
 // potion has none left on the server: its purchase is refused as sold out,
@@ -40,7 +40,7 @@ const std::vector<StoreGood> kStore = {
     {8004, 2, 4, 889, 889, 2, 1, 1, kTrophyToken, 1, kGold, 0, "shop_token02.png", {800}},
     {8005, 2, 5, 890, 890, 3, 2, 1, kGemToken, 1, kGold, 6, "shop_token03.png", {600}},
     {8101, 3, 1, 278, 278, 1, 0, 3, 24001, 5, kGold, 0, "shop_potion.png", {50}},
-    {8102, 3, 2, 278, 278, 1, 0, 3, 24001, 10, kGold, 0, "shop_potion.png", {90}, 0},
+    {8102, 3, 2, 278, 278, 1, 0, 3, 24001, 10, kGold, 0, "shop_potion.png", {90}, true},
 };
 
 struct Shelf {
@@ -237,13 +237,10 @@ std::optional<SampleMall::Replies> BuyStoreGood(std::uint32_t version, std::uint
     auto good = std::find_if(kStore.begin(), kStore.end(), [prefix](const StoreGood& g) { return g.prefix == prefix; });
     if (good == kStore.end()) return std::nullopt;
     if (version != SampleMall::kStoreVersion) return StoreCatalogue(state);
+    if (good->soldOut) return SampleMall::Replies{Status(kSoldOut)};
     int& count = state.storeSold[prefix];
     const bool limited = good->limitType >= 2 && good->limitType <= 4;
     if (limited && count >= good->limitCount) return SampleMall::Replies{Status(kOverLimit)};
-    if (good->stock == 0) {
-        if (count == 0) state.storeSold.erase(prefix);
-        return SampleMall::Replies{Status(kSoldOut)};
-    }
     const int price = good->prices[std::min<std::size_t>(static_cast<std::size_t>(count), good->prices.size() - 1)];
     if (!Pay(wallet, good->priceUnit, price))
         return SampleMall::Replies{BuyResult(good->priceUnit == kPayGem ? kNoDiamonds : kNoCurrency)};
