@@ -339,7 +339,7 @@ void TurnBattleManager::ReceiveAttrDead(BattleAttrData* attr) {
 
 void TurnBattleManager::ReceiveAddEp(IBattleAttrData* target, float addEp) {
     TurnBattleDataBase* database = DataBase();
-    auto* attr = dynamic_cast<BattleAttrData*>(target);
+    auto* attr = AsCombatant(target);
     if (attr == nullptr || database == nullptr) return;
     TurnBattleTeam& team = database->AttrTeam(attr);
     team.SetNowEp(team.NowEp() + addEp);

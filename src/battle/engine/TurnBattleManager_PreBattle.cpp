@@ -38,7 +38,7 @@ namespace {
 // grows no list.
 constexpr std::size_t kPreBattleEntriesReserve = 32;
 
-BioHeroData* HeroOf(BattleAttrData* attr) { return dynamic_cast<BioHeroData*>(attr->BioData.get()); }
+BioHeroData* HeroOf(BattleAttrData* attr) { return attr->BioData != nullptr ? attr->BioData->AsHero() : nullptr; }
 
 }  // namespace
 

@@ -273,7 +273,7 @@ bool BuffController::AddBuff(const BuffQuery* query, IInstAble* giver) {
         engine::Log::Warning(engine::Format("找不到Buff:{0}", buffID));
         return false;
     }
-    const bool battleOwner = dynamic_cast<IBattleAttrData*>(m_buffControllerOwner) != nullptr;
+    const bool battleOwner = AsBattleAttr(m_buffControllerOwner) != nullptr;
 
     std::shared_ptr<BuffCommand> command = GetBuffCommand(buffID, trans);
     if (command != nullptr) {
@@ -341,7 +341,7 @@ bool BuffController::RemoveBuffCommand(const std::shared_ptr<BuffCommand>& comma
 }
 
 void BuffController::RefreshBattleBuffPerform() {
-    auto* combatant = dynamic_cast<IBattleAttrData*>(m_buffControllerOwner);
+    auto* combatant = AsBattleAttr(m_buffControllerOwner);
     if (combatant == nullptr) return;
     std::shared_ptr<BuffCommand> best;
     const std::vector<int> iconIDs = combatant->BuffIconIDList();

@@ -124,7 +124,7 @@ bool BuffProcessStrategy::AddBuff(IBaseAttr* giver, IBaseAttr* target, int buffI
 
     const BuffQuery query(buffID, buffTimer, isTransBuff);
     const bool added = buffs->AddBuff(&query, giverInst);
-    auto* combatant = dynamic_cast<IBattleAttrData*>(target);
+    auto* combatant = AsBattleAttr(target);
     if (added) {
         UDebug::LogFormat("生物 :{0}{1}{2} 給 生物:{3}", giver->GetId(),
                           isTransBuff ? " 轉移 Buff :" : " 使用 Buff ID :", buffID, targetUID);
@@ -262,7 +262,7 @@ bool BuffProcessStrategy::CheckCanAddTransBuffByProb(IBaseAttr* giver, IBaseAttr
 
 int BuffProcessStrategy::ReduceBuffAddProb(EBuffType buffType, IBaseAttr* receiver) {
     if (buffType != eBFT_Negative) return 0;
-    auto* combatant = dynamic_cast<IBattleAttrData*>(receiver);
+    auto* combatant = AsBattleAttr(receiver);
     BattleInstControler* controler = InstControlerOf(combatant);
     if (controler == nullptr) return 0;
     return controler->GenBattleInstTriggerResult(combatant->GetId())->GetNegBuffReduce(combatant->GetJobType());

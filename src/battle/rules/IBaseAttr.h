@@ -5,9 +5,13 @@
 #include "data/tables/EBioType.h"
 
 class BuffController;
+class IBattleAttrData;
 class IBattleCommandProcess;
 class IBioData;
 class IInstAble;
+namespace TzTurnBattle {
+class BattleAttrData;
+}
 
 class IBaseAttr {
 public:
@@ -35,4 +39,10 @@ public:
     virtual bool TryGetMaxAngry(int& maxAngry) = 0;
     virtual int GetAtk() = 0;
     virtual IInstAble* GetInstAble() = 0;
+    // The combatant as a battle combatant (IBattleAttrData), and as the
+    // battle engine's combatant (TzTurnBattle::BattleAttrData); null for any
+    // other kind. What a cast to either gives, without walking the type
+    // hierarchy.
+    virtual IBattleAttrData* AsBattleAttr() { return nullptr; }
+    virtual TzTurnBattle::BattleAttrData* AsCombatant() { return nullptr; }
 };

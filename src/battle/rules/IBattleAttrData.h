@@ -14,6 +14,8 @@ class IBattleSpell;
 
 class IBattleAttrData : public IBaseAttr, public IInstAble {
 public:
+    IBattleAttrData* AsBattleAttr() final { return this; }
+
     // Current hit points over the reported maximum, 0 to 1.
     virtual float RealNowHpPercent() = 0;
 
@@ -48,3 +50,10 @@ public:
     // Whether it fights on the away side (eBBTT_AwayTeam).
     virtual bool IsAwayTeam() = 0;
 };
+
+// The attributes or the buff carrier as a battle combatant; null for none and
+// for any other kind.
+inline IBattleAttrData* AsBattleAttr(IBaseAttr* attr) { return attr != nullptr ? attr->AsBattleAttr() : nullptr; }
+inline IBattleAttrData* AsBattleAttr(IInstAble* carrier) {
+    return carrier != nullptr ? carrier->AsBattleAttr() : nullptr;
+}

@@ -3,6 +3,7 @@
 // field actor. Implemented by the battle engine's combatant and by the field
 // world's actor.
 class IBaseAttr;
+class IBattleAttrData;
 class ShowBuffData;
 
 class IInstAble {
@@ -17,4 +18,7 @@ public:
     // The displayed-attribute totals of permanent buffs; none for a battle
     // combatant (and for a field actor).
     virtual ShowBuffData* GetShowBuffData() = 0;
+    // The carrier as a battle combatant (IBattleAttrData); null for any other
+    // kind. What a cast gives, without walking the type hierarchy.
+    virtual IBattleAttrData* AsBattleAttr() { return nullptr; }
 };

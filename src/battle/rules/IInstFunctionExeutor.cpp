@@ -67,7 +67,7 @@ std::optional<std::vector<IBattleAttrData*>> IInstFunctionExeutor::GetTarget(IBa
     switch (flag) {
         case 1: {
             std::vector<IBattleAttrData*> self;
-            if (auto* combatant = dynamic_cast<IBattleAttrData*>(executorCombatant)) self.push_back(combatant);
+            if (auto* combatant = AsBattleAttr(executorCombatant)) self.push_back(combatant);
             return self;
         }
         case 2:
@@ -116,7 +116,7 @@ void IInstFunctionExeutor::AddSpellLimits(IBattleAttrData* combatant, int change
 }
 
 IBattleAttrData* IInstFunctionExeutor::ExecutorCombatant(Instruction* instruction) {
-    return instruction != nullptr ? dynamic_cast<IBattleAttrData*>(instruction->ExecutorAttr()) : nullptr;
+    return instruction != nullptr ? AsBattleAttr(instruction->ExecutorAttr()) : nullptr;
 }
 
 BattleInstTriggerResult* IInstFunctionExeutor::ExecutorTotals(Instruction* instruction) const {

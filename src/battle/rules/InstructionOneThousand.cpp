@@ -15,7 +15,7 @@ void Once(Instruction& inst, std::initializer_list<InstTool::InstEntry> entries)
 
 // 1003 and 1004: the drawn amount goes to the carrier's side at once.
 void AddTeamEp(Instruction& inst, bool percent) {
-    auto* combatant = dynamic_cast<IBattleAttrData*>(inst.ExecutorAttr());
+    auto* combatant = AsBattleAttr(inst.ExecutorAttr());
     if (combatant == nullptr) {
         engine::Log::Error("Add Ep Need Is Battle Attr");
         return;

@@ -134,7 +134,7 @@ int BioDataComputer::ClampActionSpeed(int value, bool hasLimit, float limit) {
 int BioDataComputer::GetBioEP(const IBioData* bio, EGetEpType getEpType, const SpellQueryRow* spell,
                               BattleInstControler* controller, int uid) {
     if (bio == nullptr) return 0;
-    if (dynamic_cast<const BioHeroData*>(bio) == nullptr) return 0;
+    if (bio->AsHero() == nullptr) return 0;
     int base = 0;
     if (getEpType == eGET_Spell) {
         if (spell == nullptr) {

@@ -160,6 +160,8 @@ public:
     int GetCri() const final { return HeroPowerAttr.m_Cri; }
     int GetAttackSpeed() const final { return HeroPowerAttr.m_AttackSpeed; }
     std::shared_ptr<IBioData> Clone() const override { return std::make_shared<BioHeroData>(*this); }
+    BioHeroData* AsHero() final { return this; }
+    const BioHeroData* AsHero() const final { return this; }
 
 protected:
     // The set-up every hero record starts with: its seven gear records and

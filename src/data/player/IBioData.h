@@ -14,6 +14,7 @@
 #include "data/tables/EBioType.h"
 #include "data/tables/ESpellClass.h"
 
+class BioHeroData;
 class SpellQueryRow;
 
 // What kind of record a creature id names.
@@ -99,6 +100,11 @@ public:
     virtual void SetNowHp(int nowHp) = 0;
     // A shallow member-wise copy.
     virtual std::shared_ptr<IBioData> Clone() const = 0;
+    // The record as a hero's (BioHeroData and every kind made from it); null
+    // for any other kind. What a cast to BioHeroData gives, without walking
+    // the type hierarchy.
+    virtual BioHeroData* AsHero() { return nullptr; }
+    virtual const BioHeroData* AsHero() const { return nullptr; }
 
 protected:
     IBioData() = default;

@@ -33,7 +33,7 @@ void BattleNormalAttackCommand::SetStateFlow() {
         m_StateFlow = {S::eMoveToFight, S::eAttackIdle, S::eAttack, S::eMoveBack, S::eIdleToNextAction};
     } else {
         float speed = 0.02f;
-        if (auto* hero = dynamic_cast<BioHeroData*>(m_Attack->BioData.get())) {
+        if (BioHeroData* hero = m_Attack->HeroBio()) {
             const HeroQueryTable* heroes = QueryDB::Hero();
             const HeroQueryRow* row = heroes != nullptr ? heroes->GetDataByID(hero->GetHeroID()) : nullptr;
             if (row == nullptr) {

@@ -60,7 +60,7 @@ void BattleUniqueSkillCommand::CommandSetting() {
     if (AttackerActor() != nullptr) {
         if (m_Attack->TeamType == eBBTT_HomeTeam)
             Service<ITurnBattleStage>::Get().AddSceneStar(ESceneInfoTargetType::eSITT_UseUniqueSpell, 1);
-        if (auto* hero = dynamic_cast<BioHeroData*>(m_Attack->BioData.get())) hero->AddAngry(IntParam(e471_USkillAddAngry));
+        if (BioHeroData* hero = m_Attack->HeroBio()) hero->AddAngry(IntParam(e471_USkillAddAngry));
     }
     if (m_Spell != nullptr) {
         m_Spell->SetWaitUse(false);

@@ -30,7 +30,7 @@ SBattlePrePareBioData::SBattlePrePareBioData(std::shared_ptr<IBioData> bioData, 
     m_Hp = hp;
 }
 
-bool SBattlePrePareBioData::IsHero() const { return dynamic_cast<const BioHeroData*>(BioData.get()) != nullptr; }
+bool SBattlePrePareBioData::IsHero() const { return BioData != nullptr && BioData->AsHero() != nullptr; }
 
 int SBattlePrePareBioData::MaxHp() const {
     if (!BioData) return 0;

@@ -80,7 +80,7 @@ bool LaysBuffsBeforeDamage(const SpellQueryRow* row) { return row != nullptr && 
 BattleAttrData* FollowUpRecord(STurnDamageData& damageData, bool deferAsks, BattleInstResultData& record) {
     IBaseAttr* asks = deferAsks ? damageData.m_InDefer : damageData.m_InAttacker;
     IBaseAttr* other = deferAsks ? damageData.m_InAttacker : damageData.m_InDefer;
-    auto* attr = dynamic_cast<BattleAttrData*>(asks);
+    auto* attr = AsCombatant(asks);
     if (attr == nullptr || other == nullptr) {
         Util::ErrorProcess("UnProcess Error");
         return nullptr;
@@ -161,8 +161,8 @@ int TurnBattleComputer::ComputerDamge(STurnDamageData& damageData) {
 // ---- damage ----
 
 int TurnBattleComputer::BattleDamage(STurnDamageData& damageData) {
-    auto* attacker = dynamic_cast<BattleAttrData*>(damageData.m_InAttacker);
-    auto* defer = dynamic_cast<BattleAttrData*>(damageData.m_InDefer);
+    auto* attacker = AsCombatant(damageData.m_InAttacker);
+    auto* defer = AsCombatant(damageData.m_InDefer);
     if (attacker == nullptr || defer == nullptr) return Util::ErrorProcess("UnProcess Error");
     BattleCommandProcess* process = attacker->GetBattleProcess();
     if (process == nullptr) {
@@ -216,8 +216,8 @@ int TurnBattleComputer::BattleDamage(STurnDamageData& damageData) {
 // ---- heal ----
 
 int TurnBattleComputer::BattleHeal(STurnDamageData& damageData) {
-    auto* healer = dynamic_cast<BattleAttrData*>(damageData.m_InAttacker);
-    auto* target = dynamic_cast<BattleAttrData*>(damageData.m_InDefer);
+    auto* healer = AsCombatant(damageData.m_InAttacker);
+    auto* target = AsCombatant(damageData.m_InDefer);
     if (healer == nullptr || target == nullptr) return Util::ErrorProcess("UnProcess Error");
     BattleCommandProcess* process = healer->GetBattleProcess();
     if (process == nullptr) return Util::ErrorProcess("Battle Process Faild");

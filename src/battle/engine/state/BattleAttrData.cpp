@@ -39,7 +39,7 @@ namespace TzTurnBattle {
 
 namespace {
 
-BioHeroData* HeroOf(const std::shared_ptr<IBioData>& bio) { return dynamic_cast<BioHeroData*>(bio.get()); }
+BioHeroData* HeroOf(const std::shared_ptr<IBioData>& bio) { return bio != nullptr ? bio->AsHero() : nullptr; }
 
 // A multiplier from a percent: 1.0 below 1, else percent / 100.
 float PercentMultiplier(int percent) { return percent < 1 ? 1.0f : static_cast<float>(percent) / 100.0f; }

@@ -61,6 +61,7 @@ public:
 
     // ---- IBaseAttr / IInstAble / IBattleAttrData ----
     int GetId() override { return UId; }
+    BattleAttrData* AsCombatant() final { return this; }
     BattleCommandProcess* GetBattleProcess() override;
     EBioJobType GetJobType() override;
     EBioType GetBioType() override;
@@ -225,5 +226,9 @@ private:
     float m_ExtendDefPer = 1.0f;
     std::vector<int> m_BuffIconIDList;
 };
+
+// The attributes as the battle engine's combatant; null for none and for any
+// other kind.
+inline BattleAttrData* AsCombatant(IBaseAttr* attr) { return attr != nullptr ? attr->AsCombatant() : nullptr; }
 
 }  // namespace TzTurnBattle

@@ -114,7 +114,7 @@ TurnBattleTeam& TurnBattleDataBase::GetBattleTeam(EBattleTeamType teamType) {
 }
 
 const std::vector<IBattleAttrData*>& TurnBattleDataBase::GetMyTeamAttrList(IBaseAttr* attr) {
-    const BattleAttrData* combatant = dynamic_cast<const BattleAttrData*>(attr);
+    const BattleAttrData* combatant = AsCombatant(attr);
     if (combatant == nullptr) {
         Util::ErrorProcess("UnProcess Error");
         return m_NoMembers;
@@ -123,7 +123,7 @@ const std::vector<IBattleAttrData*>& TurnBattleDataBase::GetMyTeamAttrList(IBase
 }
 
 const std::vector<IBattleAttrData*>& TurnBattleDataBase::GetEnemyTeamAttrList(IBaseAttr* attr) {
-    const BattleAttrData* combatant = dynamic_cast<const BattleAttrData*>(attr);
+    const BattleAttrData* combatant = AsCombatant(attr);
     if (combatant == nullptr) {
         Util::ErrorProcess("UnProcess Error");
         return m_NoMembers;

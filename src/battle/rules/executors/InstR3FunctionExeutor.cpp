@@ -63,7 +63,7 @@ bool InstR3FunctionExeutor::ExecuteTemplateMethod(EBattleInstTrigger, Instructio
     const int before = executor->GetHp();
     const int after = InstTool::ClampAdd(before, change, maxHp);
     if (after < before) {
-        auto* combatant = dynamic_cast<IBattleAttrData*>(executor);
+        auto* combatant = AsBattleAttr(executor);
         if (combatant == nullptr) {
             engine::Log::Error("Functor R3 execute error! Can't find Executor BattleAttrData!!");
             return false;

@@ -262,6 +262,35 @@ TEST_F(BattleStateTest, ACombatantsHeroRecordIsItsRecordAsAHero) {
     EXPECT_EQ(all[0]->HeroBio(), heroRecord.get());
 }
 
+TEST_F(BattleStateTest, EachKindAnswersAsTheCastToItWouldAndOtherKindsAnswerNone) {
+    TurnBattleDataBase& database = Wave(Heroes({50}), Monsters({10006}));
+    BattleAttrData* hero = database.HomeTeam().TeamActor()[0];
+    BattleAttrData* monster = database.AwayTeam().TeamActor()[0];
+    for (BattleAttrData* attr : {hero, monster}) {
+        IBaseAttr* attributes = attr;
+        IInstAble* carrier = attr;
+        EXPECT_EQ(AsCombatant(attributes), dynamic_cast<BattleAttrData*>(attributes));
+        EXPECT_EQ(AsBattleAttr(attributes), dynamic_cast<IBattleAttrData*>(attributes));
+        EXPECT_EQ(AsBattleAttr(carrier), dynamic_cast<IBattleAttrData*>(carrier));
+        EXPECT_EQ(AsCombatant(attributes), attr);
+        const IBioData* record = attr->BioData.get();
+        EXPECT_EQ(record->AsHero(), dynamic_cast<const BioHeroData*>(record));
+    }
+    EXPECT_NE(hero->BioData->AsHero(), nullptr);
+    EXPECT_EQ(monster->BioData->AsHero(), nullptr);
+
+    class FieldCarrier : public IInstAble {
+    public:
+        int GetInstAbleID() override { return 7; }
+        bool IsBattleInster() override { return false; }
+        IBaseAttr* GetAttrData() override { return nullptr; }
+        ShowBuffData* GetShowBuffData() override { return nullptr; }
+    } field;
+    EXPECT_EQ(AsBattleAttr(static_cast<IInstAble*>(&field)), nullptr);
+    EXPECT_EQ(AsBattleAttr(static_cast<IInstAble*>(nullptr)), nullptr);
+    EXPECT_EQ(AsCombatant(nullptr), nullptr);
+}
+
 TEST_F(BattleStateTest, TheShownBuffIconTakesAHigherPriorityOnly) {
     TurnBattleDataBase& database = Wave(Heroes({50}), Monsters({10001}));
     BattleAttrData* hero = database.HomeTeam().TeamActor()[0];
