@@ -335,6 +335,12 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
         {"ui_map_tower", {"43 eUpdateRank", "12 eEnterNodeData", "12 eEnterNodeData"}},
         {"ui_team", {}},
         {"ui_reward", {}},
+        // The friend raid: entered (the keys paid), its battle's damage answered with the raid's
+        // end before the exit, and the list asked again once the raid is back on top.
+        {"ui_raid", {"8 eUpdatePlayerData", "12 eEnterNodeData", "48 eFriendBattle", "12 eEnterNodeData",
+                     "48 eFriendBattle"}},
+        {"ui_team", {}},
+        {"ui_befall", {}},
     };
     std::size_t at = 0;
     for (const Visit& v : visits) {

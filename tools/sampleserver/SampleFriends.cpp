@@ -51,6 +51,7 @@ std::vector<SampleFriends::Raid>& SampleFriends::Raids(int characterId) {
             {2001, "Friend2001", kNow + 2 * 3600},
             {2002, "Friend2002", kNow - 3600, 0, 0, 4, kNow - 600},  // won, rank S, reward taken
             {2003, "Friend2003", kNow - 60, 5000},                   // time ran out with HP left
+            {2004, "Friend2004", kNow + 3 * 3600, kKingHp / 10, kRaidFights, 0, 0, kKingActivity},  // nearly felled
         };
     }
     return s.raids;
@@ -58,7 +59,7 @@ std::vector<SampleFriends::Raid>& SampleFriends::Raids(int characterId) {
 
 WireMessage SampleFriends::Record(const Raid& raid) {
     WireMessage m{kFriendFlow, {Int(kRaidFlow), Int(0), Int(raid.owner), WireValue::String(raid.name)}};
-    for (int v : {kRaidActivity, raid.hp, raid.endTime, raid.fights, raid.rewardRank, 0, 0}) m.values.push_back(Int(v));
+    for (int v : {raid.activity, raid.hp, raid.endTime, raid.fights, raid.rewardRank, 0, 0}) m.values.push_back(Int(v));
     return m;
 }
 
@@ -71,7 +72,7 @@ SampleFriends::Replies SampleFriends::FindRaid(int characterId) {
     return {RaidMessage({1, characterId, kRaidActivity, raids.back().endTime}), Record(raids.back())};
 }
 
-bool SampleFriends::EnterRaid(int characterId, int finder) {
+std::optional<int> SampleFriends::EnterRaid(int characterId, int finder, int scene) {
     std::vector<Raid>& raids = Raids(characterId);
     int best = -1;
     for (int k = 0; k < static_cast<int>(raids.size()); ++k) {
@@ -79,8 +80,13 @@ bool SampleFriends::EnterRaid(int characterId, int finder) {
         const bool running = r.owner == finder && r.hp > 0 && r.fights > 0 && r.rewardRank < 1 && r.endTime > kNow;
         if (running && (best < 0 || r.endTime > raids[static_cast<std::size_t>(best)].endTime)) best = k;
     }
-    m_states[characterId].fighting = best;
-    return best >= 0;
+    State& s = m_states[characterId];
+    s.fighting = -1;
+    if (best < 0) return std::nullopt;
+    const bool king = raids[static_cast<std::size_t>(best)].activity == kKingActivity;
+    if (scene != (king ? kKingScene : kRaidScene)) return std::nullopt;
+    s.fighting = best;
+    return king ? kKingTeam : kRaidMonsterTeam;
 }
 
 SampleFriends::Replies SampleFriends::RaidFought(int characterId, int damage) {

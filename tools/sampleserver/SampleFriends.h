@@ -12,17 +12,20 @@
 // such player, -2 the request is gone); a removal as kFriendRemoved; a
 // search as kFriendFound.
 //
-// The friend raids (all of the sample's raids are of activity 31, the titan
-// of scene 70001, whose boss has 21,600 HP): the raid list answers kind -1
-// (clear), then a record (kind 0) of every raid of the character's (two
-// running raids of Friend2001, a raid of Friend2002 won and rewarded, one of
-// Friend2003 whose time ran out, and the character's own once found), then
-// the reward taken (kind 3). A raid is found once, at the character's first
+// The friend raids (the sample's raids are of activity 31, the titan of
+// scene 70001, whose boss has 21,600 HP, but for one of activity 32, the
+// forest king of scene 70002, a boss of 2,640 HP): the raid list answers
+// kind -1 (clear), then a record (kind 0) of every raid of the character's
+// (two running raids of Friend2001, a raid of Friend2002 won and rewarded,
+// one of Friend2003 whose time ran out, a running forest king raid of
+// Friend2004 at a tenth of its HP, and the character's own once found), then the
+// reward taken (kind 3). A raid is found once, at the character's first
 // clear of the sample's fourth stage: its notice (kind 1) and its record. A
-// raid is entered with team 6 and its finder's id; its battle's damage comes
-// back as the raid's record, or as its end (kind 2, rank S) when the boss
-// falls. A raid buff goes to at most five friends: a longer list (or an
-// empty one) is refused, nothing is answered; a list taken is acknowledged.
+// raid is entered in its activity's scene with team 6 and its finder's id;
+// its battle's damage comes back as the raid's record, or as its end (kind
+// 2, rank S) when the boss falls. A raid buff goes to at most five friends:
+// a longer list (or an empty one) is refused, nothing is answered; a list
+// taken is acknowledged.
 // These messages are kFriendFlow with code 48 (eFriendBattle).
 #include <map>
 #include <optional>
@@ -48,6 +51,12 @@ public:
     static constexpr int kRaidScene = 70001;
     static constexpr int kRaidTeam = 6;
     static constexpr int kRaidBossHp = 21600;
+    static constexpr int kRaidMonsterTeam = 30601;  // the titan's team
+    // The forest king's raid: its activity, scene, monster team and boss HP.
+    static constexpr int kKingActivity = 32;
+    static constexpr int kKingScene = 70002;
+    static constexpr int kKingTeam = 30602;
+    static constexpr int kKingHp = 2640;
     static constexpr int kRaidFights = 3;    // fights a raid record allows
     static constexpr int kRaidSeconds = 86400;
     static constexpr int kMaxRaidInvitations = 5;
@@ -58,8 +67,9 @@ public:
 
     // The raid the character found (once): its notice, then its record; none after the first.
     Replies FindRaid(int characterId);
-    // Enters the running raid of that finder with the greatest end time; false when it has none.
-    bool EnterRaid(int characterId, int finder);
+    // Enters the running raid of that finder with the greatest end time when
+    // it is of that scene: its boss's monster team; none (nothing entered) otherwise.
+    std::optional<int> EnterRaid(int characterId, int finder, int scene);
     // The raid entered takes the battle's damage: its record, or its end when the boss falls.
     Replies RaidFought(int characterId, int damage);
 
@@ -72,6 +82,7 @@ private:
         int fights = kRaidFights;
         int rewardRank = 0;
         int rewardTime = 0;
+        int activity = kRaidActivity;
     };
     struct State {
         std::set<int> removed;   // friends removed

@@ -20,8 +20,7 @@ constexpr int kSceneTypeStage = 1;
 constexpr int kSceneTypeCity = 3;
 constexpr int kSceneTypeFriendBattle = 11;
 constexpr int kArenaTeam = 10;  // the team the arena fights with
-constexpr int kRaidCost = 5;            // main keys of the friend raid's scene (its m_CostAP)
-constexpr int kRaidMonsterTeam = 30601;  // the titan's team
+constexpr int kRaidCost = 5;         // main keys of the friend raids' scenes (their m_CostAP)
 constexpr int kMissionComplete = 1;  // EMissionStatus
 constexpr int kMissionOpen = 2;
 constexpr int kNodeNotOpen = 8;      // EErrorType eET_NodeNotOpen
@@ -518,11 +517,12 @@ SampleWorld::Replies SampleWorld::EnterNode(Character& ch, const Values& values)
 
 SampleWorld::Replies SampleWorld::EnterRaid(Character& ch, const Values& values) {
     Visit visit{IntAt(values, 0), IntAt(values, 1), IntAt(values, 2), IntAt(values, 3), IntAt(values, 4)};
-    if (visit.node != SampleFriends::kRaidScene || !m_friends.EnterRaid(ch.id, visit.var1))
+    const std::optional<int> monsterTeam = m_friends.EnterRaid(ch.id, visit.var1, visit.node);
+    if (!monsterTeam)
         return {{kErrorResult, {Int(kNodeNotOpen), Int(visit.node)}}};
     if (ch.mainKey < kRaidCost) return {{kErrorResult, {Int(kNodeNoKeys), Int(visit.node)}}};
     ch.mainKey -= kRaidCost;
-    WireValue team = WireValue::Map({Entry("GeneraterID", Int(1)), Entry("MonsterTeamID", Int(kRaidMonsterTeam)),
+    WireValue team = WireValue::Map({Entry("GeneraterID", Int(1)), Entry("MonsterTeamID", Int(*monsterTeam)),
                                      Entry("MonsterTeamType", Int(0)), Entry("IsBornElite", Int(0)),
                                      Entry("DropItems", WireValue::List())});
     WireValue detail = WireValue::List({WireValue::Map({Entry("MonsterTeam", WireValue::List({std::move(team)}))})});

@@ -396,6 +396,50 @@ TEST_F(SampleRequests, ATowerFloorAndAnEventStageAreEnteredWithTheirMonsterTeam)
     }
 }
 
+// A friend raid is entered in the scene of its activity, with that boss's
+// monster team: the titan's raids of Friend2001 in scene 70001, the forest
+// king's raid of Friend2004 (at a tenth of its 2,640 HP) in scene 70002; a
+// raid in the other raid's scene is not open. Its damage fells the boss:
+// the end.
+TEST_F(SampleRequests, AFriendRaidIsEnteredInTheSceneOfItsBossAndItsDamageEndsIt) {
+    ASSERT_TRUE(EnterWorld("raider"));
+    SendData::luaCreateCharacter("Rue", 1, 2, 3, 4, 5);
+    ASSERT_TRUE(pump.Until([&] { return Saw("15"); }));
+    events.clear();
+    SendData::luaGetFriendBattleList();
+    ASSERT_TRUE(Answered(7));
+    EXPECT_EQ(events[5], "48:0,2004,Friend2004,32,264,1700010800,3,0,0,0");
+
+    const struct {
+        int scene, finder;
+        const char* team;  // "" for a refusal
+    } cases[] = {{70001, 2001, "30601"}, {70001, 2004, ""}, {70002, 2001, ""}, {70002, 2004, "30602"}};
+    for (const auto& c : cases) {
+        events.clear();
+        SendData::luaEnterNode(c.scene, 6, 0, 0, c.finder, 0);
+        ASSERT_TRUE(pump.Until([&] { return Saw("12") || Saw("58"); })) << c.scene << " " << c.finder;
+        if (*c.team == '\0') {
+            EXPECT_EQ(events, std::vector<std::string>{"58:8," + std::to_string(c.scene)}) << c.finder;
+            continue;
+        }
+        EXPECT_EQ(LuaGlobal("NodeMgr.kNodeInfoList.NodeID"), std::to_string(c.scene));
+        EXPECT_EQ(LuaGlobal("NodeMgr.kNodeInfoList.NodeType"), "11");
+        EXPECT_EQ(LuaGlobal("NodeMgr.kNodeInfoList.Var1"), std::to_string(c.finder));
+        EXPECT_EQ(LuaGlobal("NodeMgr.kNodeInfoList.Detail[1].MonsterTeam[1].MonsterTeamID"), c.team) << c.scene;
+        if (c.finder == 2001) {  // left without a fight: its record, then the exit
+            events.clear();
+            SendData::luaExitNodeBattleData(100);
+            ASSERT_TRUE(Answered(2));
+            EXPECT_EQ(events[0], "48:0,2001,Friend2001,31,10700,1700091800,2,0,0,0");
+            continue;
+        }
+        events.clear();
+        SendData::luaExitNodeBattleData(2000);
+        ASSERT_TRUE(Answered(2));
+        EXPECT_EQ(events, (std::vector<std::string>{"48:2,2004,0,4,1700010800", "12"}));
+    }
+}
+
 TEST_F(SampleRequests, AStageIsEnteredWonAndLeft) {
     ASSERT_TRUE(EnterWorld("newcomer"));
     SendData::luaCreateCharacter("Nova", 1, 2, 3, 4, 5);

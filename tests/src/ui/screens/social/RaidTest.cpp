@@ -1,7 +1,8 @@
 // The friend raid screens on the sample character, against the sample
 // server: the raid list the hub's raid button asks for fills the running and
-// ended pages (two running raids of Friend2001, a won and rewarded raid of
-// Friend2002, one of Friend2003 whose time ran out); a running raid starts
+// ended pages (two running raids of Friend2001 and a forest king's raid of
+// Friend2004, a won and rewarded raid of Friend2002, one of Friend2003 whose
+// time ran out); a running raid starts
 // with team 6 and its finder after the key check. The sample character
 // finds a raid at its first clear of stage 1013, so the end of the next
 // ordinary stage shows the raid pop-up's raid-found page before the result
@@ -11,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "SocialFixture.h"
@@ -82,11 +84,13 @@ protected:
     void AddTables(tztest::TestTables& tables) override {
         m_Parameters.push_back({301, "5"});
         socialtest::SocialFixture::AddTables(tables);
-        ActivitiesQueryRow activity;
-        activity.m_ID = 31;
-        activity.m_SceneID1 = 70001;
-        activity.m_ExtraInfo1 = 10026;
-        tables.Row<ActivitiesQueryTable>(std::move(activity));
+        for (auto [id, scene, boss] : {std::tuple{31, 70001, 10026}, std::tuple{32, 70002, 10022}}) {
+            ActivitiesQueryRow activity;
+            activity.m_ID = id;
+            activity.m_SceneID1 = scene;
+            activity.m_ExtraInfo1 = boss;
+            tables.Row<ActivitiesQueryTable>(std::move(activity));
+        }
         for (auto [id, type] : {std::pair{70001, ESceneType::eST_FriendBattle}, std::pair{1013, ESceneType::eST_Normal}}) {
             SceneQueryRow scene;
             scene.m_ID = id;
@@ -104,10 +108,21 @@ protected:
         boss.m_Lv = 40;
         boss.m_Hp = 100;
         tables.Row<BioQueryTable>(std::move(boss));
+        BioQueryRow king;
+        king.m_ID = 10022;
+        king.m_Name = "Forest King";
+        king.m_BioType = EBioType::eBT_Boss;
+        king.m_Lv = 6;
+        king.m_Hp = 100;
+        tables.Row<BioQueryTable>(std::move(king));
         MonsterDataRow level;
         level.m_Lv = 40;
         level.m_MVP.m_Hp = 21600;  // the titan's maximum: 21,600 x 100 / 100
         tables.Row<MonsterDataQueryTable>(std::move(level));
+        MonsterDataRow kingLevel;
+        kingLevel.m_Lv = 6;
+        kingLevel.m_Boss.m_Hp = 2640;  // the forest king's maximum
+        tables.Row<MonsterDataQueryTable>(std::move(kingLevel));
         MonsterTeamQueryRow team;
         team.m_ID = 30601;
         team.m_BossID = 10026;
@@ -124,7 +139,7 @@ protected:
         CoolDown();
         m_Hub->ClickRaidButton();
         Arrive();
-        if (!Net([] { return RaidCount(Store().RaidFightingDic()) == 2 && RaidCount(Store().RaidEndDic()) == 2; })) return nullptr;
+        if (!Net([] { return RaidCount(Store().RaidFightingDic()) == 3 && RaidCount(Store().RaidEndDic()) == 2; })) return nullptr;
         Net([] { return Store().GetFriendBattleLog(2002, kNow - 3600) && Store().GetFriendBattleLog(2002, kNow - 3600)->RewardTime > 0; });
         Frame();
         return MainUI::GetUI<RaidUI>(EUI::ui_raid);
@@ -166,7 +181,7 @@ TEST_F(Raids, TheRaidListFillsBothPagesAndABossAtZeroHpReadsWin) {
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(Stack(), (std::vector<std::string>{"ui_menu", "ui_raid"}));
     EXPECT_EQ(Count(Sent(), "UIGetFriendBattleList()"), 1);
-    ASSERT_EQ(screen->m_NowList->TableData().size(), 2u);
+    ASSERT_EQ(screen->m_NowList->TableData().size(), 3u);
     ASSERT_EQ(screen->m_PastList->TableData().size(), 2u);
     EXPECT_FALSE(Shown(screen, "page_now/scrollview/area_empty"));
     EXPECT_EQ(TextOf(screen, "page_past/panel_title/txt_hint"), "1/5") << "one reward taken of parameter 301";
@@ -187,6 +202,13 @@ TEST_F(Raids, TheRaidListFillsBothPagesAndABossAtZeroHpReadsWin) {
     MainUI::OnRefresh(TzUI::ERefresh::eER_FriendBattle_UpdateTime);
     EXPECT_EQ(TextOf(running, "txt_finder"), TzUI::UIText::Plain("<b>Bold</b>"));
     EXPECT_NE(TextOf(running, "txt_finder"), "<b>Bold</b>");
+    // The forest king's raid of Friend2004: its own boss, nearly felled.
+    ElementRaid* king = Row(screen->m_NowList.get(), 2);
+    ASSERT_NE(king, nullptr);
+    EXPECT_EQ(TextOf(king, "txt_id"), "Forest King");
+    EXPECT_EQ(TextOf(king, "num_level"), "6");
+    EXPECT_EQ(TextOf(king, "progress_boss/percent_boss"), "10.00%") << "264 of 2,640";
+    EXPECT_EQ(TextOf(king, "txt_finder"), "Friend2004");
 
     // Ended: the boss at 0 HP reads "win" with its rank S reward; the other failed with HP left.
     ASSERT_TRUE(Press(screen, "top/area_tabs/tab_past"));
@@ -219,7 +241,9 @@ TEST_F(Raids, ARowSelectsItsFindersRaidsAndTheStartSendsTheEntryAfterTheKeyCheck
     engine::InputSource::TapOn(second->gameObject());
     Frame();
     EXPECT_EQ(screen->SelectFriendBattle(), screen->m_NowList->TableData()[1].m_FriendBattle);
-    for (const auto& row : screen->m_NowList->TableData()) EXPECT_TRUE(row.m_Select) << "both raids of Friend2001";
+    // Both raids of Friend2001, not the forest king's raid of Friend2004.
+    for (const auto& row : screen->m_NowList->TableData())
+        EXPECT_EQ(row.m_Select, row.m_FriendBattle->CharID == 2001) << row.m_FriendBattle->CharID;
     EXPECT_TRUE(start->interactable());
     EXPECT_TRUE(Shown(screen, "page_now/bottom/txt_key"));
     EXPECT_EQ(TextOf(screen, "page_now/bottom/txt_key"), "5");
@@ -268,7 +292,7 @@ TEST_F(Raids, ASelectedRaidThatARefillNoLongerHoldsIsLetGo) {
     ASSERT_TRUE(NativeBridge::CallLuaScript("UIEnterNode", {70001, 6, 0, 0, 2001, 0}));
     Run(0.5f);
     ASSERT_TRUE(NativeBridge::CallLuaScript("UIExitNodeBattleData", {21600}));
-    ASSERT_TRUE(Net([] { return RaidCount(Store().RaidFightingDic()) == 1 && RaidCount(Store().RaidEndDic()) == 3; }));
+    ASSERT_TRUE(Net([] { return RaidCount(Store().RaidFightingDic()) == 2 && RaidCount(Store().RaidEndDic()) == 3; }));
     Frame();
     EXPECT_FALSE(screen->SelectFriendBattle()) << "the raid of the latest end time fell";
     EXPECT_FALSE(start->interactable());
