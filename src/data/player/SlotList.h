@@ -20,6 +20,20 @@ public:
     using reference = value_type&;
     using const_reference = const value_type&;
 
+    SlotList() = default;
+    SlotList(const SlotList&) = default;
+    SlotList& operator=(const SlotList&) = default;
+    // A list moved from is left empty, as a moved vector is.
+    SlotList(SlotList&& other) noexcept : m_Slots(std::move(other.m_Slots)), m_Size(other.m_Size) { other.m_Size = 0; }
+    SlotList& operator=(SlotList&& other) noexcept {
+        if (this != &other) {
+            m_Slots = std::move(other.m_Slots);
+            m_Size = other.m_Size;
+            other.m_Size = 0;
+        }
+        return *this;
+    }
+
     size_type size() const { return m_Size; }
     bool empty() const { return m_Size == 0; }
     static constexpr size_type capacity() { return N; }

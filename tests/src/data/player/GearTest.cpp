@@ -265,4 +265,9 @@ TEST(GearSlots, SlotsHoldTheirRecordsLikeAListOfThemUpToTheirCount) {
     slots.clear();
     EXPECT_TRUE(slots.empty());
     EXPECT_EQ(first.use_count(), 2);  // the test's own and the copy's
+
+    SlotList<int, 3> moved = copy;
+    const SlotList<int, 3> taken = std::move(moved);
+    EXPECT_EQ(taken, copy);
+    EXPECT_TRUE(moved.empty());  // NOLINT: a list moved from reads as empty
 }
