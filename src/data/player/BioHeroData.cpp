@@ -49,10 +49,10 @@ void Append(std::vector<int>& ids, const IEquipData* piece) {
     if (piece != nullptr) ids.insert(ids.end(), piece->EquipBuffList.begin(), piece->EquipBuffList.end());
 }
 
-// A record's two spell lists made together: one block holds both lists,
-// each list's pointer sharing it.
+// A record's two spell lists made together: one block holds both lists (the
+// learning rows in the block itself), each list's pointer sharing it.
 struct SpellLists {
-    std::vector<const SpellLearnData*> learned;
+    SpellLearnList learned;
     std::vector<const SpellQueryRow*> spells;
 };
 
@@ -84,16 +84,13 @@ BioHeroData::BioHeroData() {
     // Each slot's pointer is made in its list's place (no copies of it made
     // and dropped), the last one taking the block's own.
     std::shared_ptr<NewGear> gear = std::make_shared<NewGear>();
-    m_EquipList.reserve(4);
     m_EquipList.emplace_back(gear, &gear->weapon);
     m_EquipList.emplace_back(gear, &gear->head);
     m_EquipList.emplace_back(gear, &gear->clothes);
     m_EquipList.emplace_back(gear, &gear->hand);
-    m_TrophyList.reserve(2);
     m_TrophyList.emplace_back(gear, &gear->trophyLeft);
     m_TrophyList.emplace_back(gear, &gear->trophyRight);
     SpiritData* const spirit = &gear->spirit;
-    m_SpiritList.reserve(1);
     m_SpiritList.emplace_back(std::move(gear), spirit);
 }
 
@@ -265,9 +262,8 @@ void BioHeroData::RefillSpellLists(int heroID) {
         SpellInfoList->clear();
     } else {
         std::shared_ptr<SpellLists> lists = std::make_shared<SpellLists>();
-        lists->learned.reserve(6);
         lists->spells.reserve(6);
-        SpellLearnInfoList = std::shared_ptr<std::vector<const SpellLearnData*>>(lists, &lists->learned);
+        SpellLearnInfoList = std::shared_ptr<SpellLearnList>(lists, &lists->learned);
         std::vector<const SpellQueryRow*>* const spells = &lists->spells;
         SpellInfoList = std::shared_ptr<std::vector<const SpellQueryRow*>>(std::move(lists), spells);
     }

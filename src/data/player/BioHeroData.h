@@ -19,6 +19,7 @@
 #include "data/player/IBioData.h"
 #include "data/player/SBaseAttr.h"
 #include "data/player/SBioHeroEquip.h"
+#include "data/player/SlotList.h"
 
 class EquipData;
 class HeroGrowQueryRow;
@@ -52,9 +53,9 @@ public:
         ReComputerDynamicData();
     }
 
-    std::vector<std::shared_ptr<EquipData>> m_EquipList;    // slots 0..3
-    std::vector<std::shared_ptr<TrophyData>> m_TrophyList;  // slots 4 and 5
-    std::vector<std::shared_ptr<SpiritData>> m_SpiritList;  // slot 6
+    SlotList<EquipData, 4> m_EquipList;    // slots 0..3
+    SlotList<TrophyData, 2> m_TrophyList;  // slots 4 and 5
+    SlotList<SpiritData, 1> m_SpiritList;  // slot 6
     // Bonuses of the character-wide talent, fashion and ability buffs; only
     // RebindCharTalentBuff changes them.
     BioBuffStrengthenData m_CharTalentsBuffStrengthen;
@@ -69,10 +70,10 @@ public:
     const HeroQueryRow* m_HeroQueryRow = nullptr;
     std::string HeroIcon;
     std::string NickName;  // title of the current star
-    std::vector<int> SpellLearnRankList;  // learned rank per spell class 0..5
+    SpellRankList SpellLearnRankList;  // learned rank per spell class 0..5
     // The learning row of each class at its current rank (null entries
     // allowed); made by each recomputation.
-    std::shared_ptr<std::vector<const SpellLearnData*>> SpellLearnInfoList;
+    std::shared_ptr<SpellLearnList> SpellLearnInfoList;
     int BuffedNowHp = 0;
 
     // The table hero id of the record.

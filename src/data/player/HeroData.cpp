@@ -132,13 +132,9 @@ void HeroData::PrefetchParts() const {
     const auto ask = [](const void* at) {
         if (at != nullptr) __builtin_prefetch(at);
     };
-    ask(m_EquipList.data());
-    ask(m_TrophyList.data());
-    ask(m_SpiritList.data());
     if (!m_EquipList.empty()) ask(m_EquipList.front().get());
     ask(SpellLearnInfoList.get());
     ask(SpellInfoList.get());
-    ask(SpellLearnRankList.data());
     ask(NormalAttackSeq.data());
     ask(AIUseSkillProbList.data());
     ask(SwitchAttackSeqCountList.data());

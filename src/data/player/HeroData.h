@@ -74,8 +74,8 @@ public:
     std::shared_ptr<IBioData> Clone() const override { return std::make_shared<HeroData>(*this); }
 
     // Asks the memory for the pieces the record frees when it goes (its gear
-    // block and lists), so that a store freeing many heroes in a row finds
-    // them there; changes nothing.
+    // block and its spell lists' block), so that a store freeing many heroes
+    // in a row finds them there; changes nothing.
     void PrefetchParts() const;
 
 private:

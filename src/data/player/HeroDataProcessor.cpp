@@ -186,8 +186,8 @@ const TableText& HeroDataProcessor::GetHeroIcon(int star, const HeroQueryRow* ro
     return star < 6 ? row->m_RankOneHeroIcon : row->m_RankTwoHeroIcon;
 }
 
-void HeroDataProcessor::SpellLearnRankList(int heroID, int level, std::vector<int>& ranks,
-                                           std::vector<const SpellLearnData*>& spellLearnInfoList,
+void HeroDataProcessor::SpellLearnRankList(int heroID, int level, SpellRankList& ranks,
+                                           SpellLearnList& spellLearnInfoList,
                                            std::vector<const SpellQueryRow*>& spellInfoList) {
     const HeroSpellLearnQueryTable* table = QueryDB::HeroSpellLearn();
     // The hero's skill levels are looked up once for the twelve reads.

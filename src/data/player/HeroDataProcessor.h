@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/InlineList.h"
 #include "data/player/SBaseAttr.h"
 #include "data/tables/EBioJobType.h"
 #include "data/tables/TableText.h"
@@ -21,6 +22,11 @@ class HeroStarLvQueryRow;
 class IEquipData;
 class SpellLearnData;
 class SpellQueryRow;
+
+// A hero's learned rank per spell class (six) and the learning row of each
+// class at its rank: short lists kept in the record itself.
+using SpellRankList = InlineList<int, 6>;
+using SpellLearnList = InlineList<const SpellLearnData*, 6>;
 
 class HeroDataProcessor {
 public:
@@ -85,8 +91,8 @@ public:
     // learning table when `spellLearnRankList` is empty: rank 1 for a free
     // rank-0 row the level has reached), appending the learning rows at each
     // rank and the spells learned (the row of rank - 1).
-    static void SpellLearnRankList(int heroID, int level, std::vector<int>& spellLearnRankList,
-                                   std::vector<const SpellLearnData*>& spellLearnInfoList,
+    static void SpellLearnRankList(int heroID, int level, SpellRankList& spellLearnRankList,
+                                   SpellLearnList& spellLearnInfoList,
                                    std::vector<const SpellQueryRow*>& spellInfoList);
 
     // ---- levels and experience ----

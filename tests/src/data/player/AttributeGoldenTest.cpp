@@ -400,7 +400,7 @@ TEST_F(SampleAttributes, AttributesOverTheRowsFoundOnceEqualTheOnesThatFindThemA
         const std::vector<int> once = state(hero);
         const std::string nick = hero.NickName;
         const std::string icon = hero.ModelIcon;
-        const std::vector<const SpellLearnData*> learned = *hero.SpellLearnInfoList;
+        const SpellLearnList learned = *hero.SpellLearnInfoList;
         const std::vector<const SpellQueryRow*> spells = *hero.SpellInfoList;
         hero.ReComputerDynamicData();
         hero.RebindCharTalentBuff({504, 507});

@@ -176,7 +176,7 @@ TEST_F(Records, AHerosSpellListsAreRefilledInPlaceUnlessACopySharesThem) {
     HeroData hero(1, first);
     ASSERT_NE(hero.SpellLearnInfoList, nullptr);
     ASSERT_NE(hero.SpellInfoList, nullptr);
-    const std::vector<const SpellLearnData*>* learned = hero.SpellLearnInfoList.get();
+    const SpellLearnList* learned = hero.SpellLearnInfoList.get();
     const std::vector<const SpellQueryRow*>* spells = hero.SpellInfoList.get();
     hero.UpdateHeroData(1, second);
     EXPECT_EQ(hero.SpellLearnInfoList.get(), learned);

@@ -3,6 +3,10 @@
 // six-value attribute record.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
 #include "PlayerFixture.h"
 #include "PlayerRows.h"
 #include "data/player/DB.h"
@@ -11,6 +15,7 @@
 #include "data/player/ItemDB.h"
 #include "data/player/SBaseAttr.h"
 #include "data/player/SBioHeroEquip.h"
+#include "data/player/SlotList.h"
 #include "data/player/SpiritData.h"
 #include "data/player/TrophyData.h"
 #include "data/tables/ItemQueryTable.h"
@@ -225,4 +230,44 @@ TEST(BuffIds, AGearRecordsBuffListReadsAsTheIdsGivenToIt) {
     filled.clear();
     EXPECT_TRUE(filled.empty());
     EXPECT_EQ(filled, std::vector<int>{});
+}
+
+// A hero's gear slots read as the vector of records they hold: a copy shares
+// the records, dropping slots releases them, and no list takes more slots
+// than it holds.
+TEST(GearSlots, SlotsHoldTheirRecordsLikeAListOfThemUpToTheirCount) {
+    SlotList<int, 3> slots;
+    EXPECT_TRUE(slots.empty());
+    const auto first = std::make_shared<int>(1), second = std::make_shared<int>(2);
+    slots.emplace_back(first);
+    slots.emplace_back(second);
+    slots.emplace_back();
+    ASSERT_EQ(slots.size(), 3u);
+    EXPECT_EQ(slots.front(), first);
+    EXPECT_EQ(slots[1], second);
+    EXPECT_EQ(slots[2], nullptr);
+    EXPECT_THROW(slots.emplace_back(first), std::length_error);
+    EXPECT_EQ(slots.size(), 3u);
+    std::vector<int> read;
+    for (const std::shared_ptr<int>& slot : slots) read.push_back(slot ? *slot : 0);
+    EXPECT_EQ(read, (std::vector<int>{1, 2, 0}));
+
+    const SlotList<int, 3> copy = slots;  // shares the records
+    EXPECT_EQ(copy, slots);
+    EXPECT_EQ(copy[1].get(), second.get());
+    slots.resize(1);
+    EXPECT_EQ(slots.size(), 1u);
+    EXPECT_FALSE(slots == copy);
+    EXPECT_EQ(second.use_count(), 2);  // the test's own and the copy's
+    slots.resize(2);
+    EXPECT_EQ(slots[1], nullptr);  // a slot dropped and taken again holds nothing
+    EXPECT_THROW(slots.resize(4), std::length_error);
+    slots.clear();
+    EXPECT_TRUE(slots.empty());
+    EXPECT_EQ(first.use_count(), 2);  // the test's own and the copy's
+
+    SlotList<int, 3> moved = copy;
+    const SlotList<int, 3> taken = std::move(moved);
+    EXPECT_EQ(taken, copy);
+    EXPECT_TRUE(moved.empty());  // NOLINT: a list moved from reads as empty
 }
