@@ -27,10 +27,32 @@ std::vector<std::function<void()>>& Resets() {
     return resets;
 }
 
-struct InputHook {
+// A named function of the program's wiring (an input hook, a wait source):
+// setting a name again replaces its function, in its place.
+template <class F>
+struct Named {
     std::string name;
-    std::function<void()> hook;
+    F fn;
 };
+template <class F>
+void SetNamed(std::vector<Named<F>>& list, const std::string& name, F fn) {
+    for (Named<F>& n : list)
+        if (n.name == name) {
+            n.fn = std::move(fn);
+            return;
+        }
+    list.push_back({name, std::move(fn)});
+}
+template <class F>
+void RemoveNamed(std::vector<Named<F>>& list, const std::string& name) {
+    for (auto it = list.begin(); it != list.end(); ++it)
+        if (it->name == name) {
+            list.erase(it);
+            return;
+        }
+}
+
+using InputHook = Named<std::function<void()>>;
 std::vector<InputHook>& Hooks() {
     static std::vector<InputHook> hooks;
     return hooks;
@@ -59,7 +81,7 @@ void RunHooks() {
     std::vector<InputHook> hooks = Hooks();
     for (InputHook& h : hooks) {
         try {
-            h.hook();
+            h.fn();
         } catch (const std::exception& e) {
             Log::Exception("Input hook '" + h.name + "': " + e.what());
         } catch (...) {
@@ -168,10 +190,10 @@ void App::Run(float frameRate, int maxFrames) {
             break;
         }
         // An idle frame waits out its time unless a transfer in flight ends
-        // first: what waits on a download goes on as soon as the download is
-        // there. A frame after one with a step ready runs at once.
-        if (!FramePacing::IsStepReady())
-            WebRequest::WaitForEndOrUntil(last + std::chrono::duration_cast<clock::duration>(frame));
+        // or a watched descriptor is ready first: what waits on a download or
+        // a server's reply goes on as soon as it is there. A frame after one
+        // with a step ready runs at once.
+        if (!FramePacing::IsStepReady()) FramePacing::WaitIdle(last + std::chrono::duration_cast<clock::duration>(frame));
         auto now = clock::now();
         Step(static_cast<float>(std::chrono::duration<double>(now - last).count()));
         last = now;
@@ -180,6 +202,27 @@ void App::Run(float frameRate, int maxFrames) {
 }
 
 void FramePacing::StepReady() { State().stepReady = true; }
+
+namespace {
+std::vector<Named<FramePacing::WaitSource>>& WaitSources() {
+    static std::vector<Named<FramePacing::WaitSource>> sources;
+    return sources;
+}
+}  // namespace
+
+void FramePacing::SetWaitSource(const std::string& name, WaitSource source) {
+    SetNamed(WaitSources(), name, std::move(source));
+}
+
+void FramePacing::RemoveWaitSource(const std::string& name) { RemoveNamed(WaitSources(), name); }
+
+void FramePacing::WaitIdle(std::chrono::steady_clock::time_point deadline) {
+    static std::vector<Watch> watches;  // kept: no allocation per frame
+    watches.clear();
+    for (Named<WaitSource>& s : WaitSources())
+        if (s.fn && s.fn(watches)) return;
+    WebRequest::WaitForEndOrUntil(deadline, watches);
+}
 
 bool FramePacing::IsStepReady() {
     return State().stepReady || detail::SceneControl::HasPending() || detail::AsyncControl::AnyStepsOnByItself();
@@ -191,23 +234,9 @@ bool App::IsQuitRequested() { return QuitRequested().load(); }
 
 FrameStage App::stage() { return State().stage; }
 
-void App::SetInputHook(const std::string& name, std::function<void()> hook) {
-    for (InputHook& h : Hooks())
-        if (h.name == name) {
-            h.hook = std::move(hook);
-            return;
-        }
-    Hooks().push_back({name, std::move(hook)});
-}
+void App::SetInputHook(const std::string& name, std::function<void()> hook) { SetNamed(Hooks(), name, std::move(hook)); }
 
-void App::RemoveInputHook(const std::string& name) {
-    auto& hooks = Hooks();
-    for (auto it = hooks.begin(); it != hooks.end(); ++it)
-        if (it->name == name) {
-            hooks.erase(it);
-            return;
-        }
-}
+void App::RemoveInputHook(const std::string& name) { RemoveNamed(Hooks(), name); }
 
 void App::Quit() {
     if (State().quitting) return;

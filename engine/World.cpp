@@ -498,7 +498,7 @@ SceneObject* World::Clone(SceneObject* original, Transform* parent, const Compon
 
 // ---------------------------------------------------------------- stages
 
-std::vector<Component*> World::Loaded(FrameList list) const {
+std::vector<Component*> World::Loaded(FrameList list, bool (*keep)(const Component*)) const {
     struct Placed {
         int object;
         int index;
@@ -506,7 +506,7 @@ std::vector<Component*> World::Loaded(FrameList list) const {
     };
     std::vector<Placed> placed;
     for (Component* c : frameLists[static_cast<size_t>(list)]) {
-        if (!c->IsAlive()) continue;
+        if (!c->IsAlive() || (keep && !keep(c))) continue;
         SceneObject* o = c->object_;
         if (!o || !o->IsAlive() || !o->activeInHierarchy_) continue;
         int index = 0;

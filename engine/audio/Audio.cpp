@@ -83,8 +83,12 @@ void Audio::StepFrame(float unscaledSeconds) {
     // Mixers first, so what starts this frame is heard at the new factors.
     std::vector<std::shared_ptr<AudioMixer>> mixers = State().mixers;
     for (const auto& m : mixers) m->Step(unscaledSeconds);
+    // Only the sources with something to step are put in order and stepped:
+    // the step of the others does nothing.
     std::vector<Ref<AudioSource>> sources;
-    for (Component* c : detail::World::Get().Loaded(FrameList::AudioSources))
+    for (Component* c : detail::World::Get().Loaded(FrameList::AudioSources, [](const Component* c) {
+             return static_cast<const AudioSource*>(c)->HasSomethingToStep();
+         }))
         sources.emplace_back(static_cast<AudioSource*>(c));
     for (const Ref<AudioSource>& s : sources)
         if (s && s->isActiveAndEnabled()) s->StepAudio(unscaledSeconds);

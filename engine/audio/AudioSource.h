@@ -61,6 +61,9 @@ public:
     float time() const { return m_Time; }
     // One-shot sounds still sounding.
     int oneShotCount() const { return static_cast<int>(m_OneShots.size()); }
+    // Whether a frame's step has anything to do: not paused, with a clip
+    // sounding or waiting for its delayed start, or a one-shot sounding.
+    bool HasSomethingToStep() const { return !m_Paused && (m_Scheduled || !m_OneShots.empty() || (m_Playing && m_Clip)); }
     // What the listener hears of a sound of this source at volume x scale.
     float HeardVolume(float scale = 1.0f) const;
 

@@ -1,9 +1,12 @@
 #include "engine/net/WebRequest.h"
 
 #include <curl/curl.h>
+#include <poll.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <ctime>
 #include <set>
 #include <thread>
 
@@ -209,13 +212,50 @@ void WebRequest::WaitForActivity(int milliseconds) {
     curl_multi_poll(p.multi, nullptr, 0, milliseconds, nullptr);
 }
 
-void WebRequest::WaitForEndOrUntil(std::chrono::steady_clock::time_point deadline) {
-    Pump& p = P();
+namespace {
+
+// `watched` as the entries of a poll (pollfd, curl_waitfd), each asking for
+// `readable` or `writable`.
+template <class Entry>
+void ToPolled(std::vector<Entry>& out, const std::vector<FramePacing::Watch>& watched, short readable, short writable) {
+    out.clear();
+    for (const FramePacing::Watch& w : watched) out.push_back({w.fd, w.writable ? writable : readable, 0});
+}
+
+// Waits until `deadline` or until one of `watched` is ready.
+void WaitForDescriptors(std::chrono::steady_clock::time_point deadline, const std::vector<FramePacing::Watch>& watched) {
+    if (watched.empty()) {
+        std::this_thread::sleep_until(deadline);
+        return;
+    }
+    static std::vector<pollfd> fds;  // kept: no allocation per frame
+    ToPolled(fds, watched, POLLIN, POLLOUT);
     for (;;) {
-        if (p.active.empty()) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) return;
+        const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - now).count();
+        timespec timeout{static_cast<time_t>(left / 1000000000), static_cast<long>(left % 1000000000)};
+        const int rc = ::ppoll(fds.data(), fds.size(), &timeout, nullptr);
+        if (rc >= 0) return;  // one is ready, or the time is up
+        if (errno != EINTR) {  // no wait to be had on them: the frame's own time
             std::this_thread::sleep_until(deadline);
             return;
         }
+    }
+}
+
+}  // namespace
+
+void WebRequest::WaitForEndOrUntil(std::chrono::steady_clock::time_point deadline,
+                                   const std::vector<FramePacing::Watch>& watched) {
+    Pump& p = P();
+    if (p.active.empty()) {
+        WaitForDescriptors(deadline, watched);
+        return;
+    }
+    static std::vector<curl_waitfd> extra;  // kept: no allocation per frame
+    ToPolled(extra, watched, CURL_WAIT_POLLIN, CURL_WAIT_POLLOUT);
+    for (;;) {
         // Transfers advance here between frames; a handle that is no longer
         // running has ended, and the frame that takes its end should not wait.
         int running = 0;
@@ -224,8 +264,11 @@ void WebRequest::WaitForEndOrUntil(std::chrono::steady_clock::time_point deadlin
         const auto now = std::chrono::steady_clock::now();
         if (now >= deadline) return;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
-        curl_multi_poll(p.multi, nullptr, 0, static_cast<int>(std::min<long long>(std::max<long long>(left, 1), 1000)),
-                        nullptr);
+        for (curl_waitfd& e : extra) e.revents = 0;
+        curl_multi_poll(p.multi, extra.data(), static_cast<unsigned>(extra.size()),
+                        static_cast<int>(std::min<long long>(std::max<long long>(left, 1), 1000)), nullptr);
+        for (const curl_waitfd& e : extra)
+            if (e.revents != 0) return;
     }
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/AsyncOperation.h"
+#include "engine/FramePacing.h"
 
 namespace engine {
 
@@ -57,9 +58,12 @@ public:
     // that steps frames does not spin while a transfer is on its way.
     static void WaitForActivity(int milliseconds);
     // Waits until `deadline`, or less: until a transfer in flight has ended
-    // (its end is taken by the next frame's step, as always). Without
-    // transfers in flight it sleeps until the deadline. For the main loop.
-    static void WaitForEndOrUntil(std::chrono::steady_clock::time_point deadline);
+    // (its end is taken by the next frame's step, as always) or one of
+    // `watched` is ready. Without transfers in flight or descriptors to
+    // watch it sleeps until the deadline. For the main loop's idle wait
+    // (FramePacing::WaitIdle).
+    static void WaitForEndOrUntil(std::chrono::steady_clock::time_point deadline,
+                                  const std::vector<FramePacing::Watch>& watched = {});
 
     // ---- for the transfer pump ----
     struct Transfer;

@@ -266,6 +266,7 @@ void NetworkCore::Reset() {
     m_binding = 0;
     m_handlerRef = LUA_NOREF;
     m_now = 0.0;
+    m_pumpedSinceWatch = false;
     m_dataPath.clear();
 }
 
@@ -282,6 +283,7 @@ void NetworkCore::Drop(Connection& c) {
     c.outSent = 0;
     c.reader.Clear();
     c.peerClosed = false;
+    c.backlog = false;
 }
 
 void NetworkCore::ReportIdle(Connection& c) {
@@ -450,6 +452,7 @@ void NetworkCore::Read(int serverType, Connection& c) {
         Queue(serverType, Event::Kind::Closed, "protocol");
         return;
     }
+    c.backlog = !drained;
     if (c.peerClosed && drained) {
         HostLog(kHostLogLine, std::string("the ") + ServerName(serverType) + " server closed the connection");
         Drop(c);
@@ -488,9 +491,30 @@ void NetworkCore::Progress(int serverType, Connection& c) {
 
 void NetworkCore::Update(float seconds) {
     m_now = seconds;
+    m_pumpedSinceWatch = true;
     Progress(kServerTypeLogin, m_conns[0]);
     Progress(kServerTypeWorld, m_conns[1]);
     Deliver();
+}
+
+bool NetworkCore::IdleWatches(std::vector<engine::FramePacing::Watch>& watches) {
+    if (!m_pumpedSinceWatch) return false;
+    m_pumpedSinceWatch = false;
+    if (!m_events.empty()) return true;
+    for (const Connection& c : m_conns) {
+        if (c.fd < 0) continue;
+        if (c.state == ConnState::Connecting) {
+            watches.push_back({c.fd, true});  // writable once the outcome is known
+            continue;
+        }
+        if (c.state != ConnState::Connected) continue;
+        if (c.backlog) return true;
+        // At the end of the stream the pump reads no more (the socket would
+        // stay readable); it closes the connection once its frames are out.
+        if (!c.peerClosed) watches.push_back({c.fd, false});
+        if (c.outSent < c.out.size()) watches.push_back({c.fd, true});
+    }
+    return false;
 }
 
 void NetworkCore::Deliver() {
@@ -608,5 +632,9 @@ void CsCloseServerConnection(int servertype) { NetworkCore::Instance().Close(ser
 void CsReleaseNetworkCore(lua_State* L) { NetworkCore::Instance().Release(L); }
 
 void CsUpdateEventQueue(float seconds) { NetworkCore::Instance().Update(seconds); }
+
+bool CsIdleWatches(std::vector<engine::FramePacing::Watch>& watches) {
+    return NetworkCore::Instance().IdleWatches(watches);
+}
 
 }  // namespace native

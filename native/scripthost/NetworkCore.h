@@ -36,6 +36,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/FramePacing.h"
 #include "native/scripthost/FrameReader.h"
 #include "native/scripthost/WireCodec.h"
 
@@ -73,6 +74,14 @@ public:
     bool Send(int serverType, const WireMessage& message, std::string* error = nullptr);
     void Close(int serverType);
     void Update(float seconds);
+    // For the main loop's idle wait (an engine::FramePacing wait source):
+    // adds the sockets whose readiness the next pump would take (a
+    // connection's outcome, a reply to read, output the system could not
+    // take yet), or returns true when the next pump has something already
+    // (events queued, frames left over from one pump's share). Adds nothing
+    // when the core was not pumped since the last call, so a loop that does
+    // not pump the core is not woken by its sockets.
+    bool IdleWatches(std::vector<engine::FramePacing::Watch>& watches);
 
     ConnState State(int serverType) const;
     double Now() const { return m_now; }
@@ -101,6 +110,7 @@ private:
         std::size_t outSent = 0;
         FrameReader reader;
         bool peerClosed = false;  // end of stream seen; buffered frames still go out
+        bool backlog = false;     // the last pump left whole frames buffered
     };
     struct Event {
         enum class Kind { Connected, ConnectFailed, Closed, Message };
@@ -129,6 +139,7 @@ private:
     std::uint64_t m_binding = 0;
     int m_handlerRef = LUA_NOREF;
     double m_now = 0.0;
+    bool m_pumpedSinceWatch = false;
     std::string m_dataPath;
 
     friend int NetcoreSetHandler(lua_State* L);
@@ -146,5 +157,7 @@ void CsReleaseNetworkCore(lua_State* L);
 // Advances the core to `seconds` (any monotonic or wall-clock seconds value):
 // polls the sockets and delivers what arrived to the scripts.
 void CsUpdateEventQueue(float seconds);
+// The core's idle-wait watches (NetworkCore::IdleWatches).
+bool CsIdleWatches(std::vector<engine::FramePacing::Watch>& watches);
 
 }  // namespace native

@@ -25,6 +25,7 @@
 #include "data/local/GlobalPlayerSetting.h"
 #include "data/local/IFieldWorld.h"
 #include "data/local/IScreenManager.h"
+#include "engine/FramePacing.h"
 #include "engine/Prefs.h"
 #include "engine/SceneObject.h"
 #include "net/bridge/IControlScreens.h"
@@ -465,6 +466,9 @@ void ClientWiring::RegisterComponents() {
 }
 
 void ClientWiring::WireProviders() {
+    // A paced frame's idle wait ends when the game sockets have something for
+    // the next pump (a server's reply), not only when a transfer ends.
+    engine::FramePacing::SetWaitSource("network core", &NativeBridge::CsIdleWatches);
     Service<IHintPopup>::Wire(std::make_shared<HintPopupLink>());
     IAssetNotice::Provider() = std::make_shared<AssetNoticeLink>();
     Service<IScreenManager>::Wire(std::make_shared<ScreenManagerLink>());

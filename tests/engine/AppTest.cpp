@@ -1,6 +1,10 @@
 #include "engine/App.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include "engine/AsyncOperation.h"
 #include "engine/Clock.h"
@@ -179,6 +183,53 @@ TEST(AppTest, AFrameAfterAStepReadyRunsAtOnce) {
     EXPECT_TRUE(FramePacing::IsStepReady());
     App::Step(0.1f);
     EXPECT_FALSE(FramePacing::IsStepReady());
+    App::ResetWorld();
+}
+
+// A paced frame's idle wait ends once a descriptor a wait source watches is
+// ready, and is skipped when a source has its step ready; at a frame an hour
+// each run below would run out of its time if the wait went on.
+TEST(AppTest, AnIdleFramesWaitEndsWhenAWatchedDescriptorIsReady) {
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    struct Cleanup {
+        int* fds;
+        ~Cleanup() {
+            FramePacing::RemoveWaitSource("test.pipe");
+            ::close(fds[0]);
+            ::close(fds[1]);
+        }
+    } cleanup{pipeFds};
+    int asked = 0;
+    bool ready = false, writable = false;
+    FramePacing::SetWaitSource("test.pipe", [&](std::vector<FramePacing::Watch>& watches) {
+        ++asked;
+        watches.push_back({writable ? pipeFds[1] : pipeFds[0], writable});
+        return ready;
+    });
+    // The pipe becomes readable while the first frame waits.
+    std::thread writer([fd = pipeFds[1]] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const char byte = 1;
+        (void)!::write(fd, &byte, 1);
+    });
+    App::Run(1.0f / 3600.0f, 2);  // the byte stays unread: the second frame's wait ends at once too
+    writer.join();
+    EXPECT_EQ(Time::frameCount(), 2);
+    EXPECT_EQ(asked, 2) << "asked before each frame's wait";
+    App::ResetWorld();
+
+    char byte = 0;
+    ASSERT_EQ(::read(pipeFds[0], &byte, 1), 1);
+    ready = true;  // nothing to read, but the source's step is ready
+    App::Run(1.0f / 3600.0f, 1);
+    EXPECT_EQ(Time::frameCount(), 1);
+    App::ResetWorld();
+
+    ready = false;
+    writable = true;  // an empty pipe takes a write at once
+    App::Run(1.0f / 3600.0f, 1);
+    EXPECT_EQ(Time::frameCount(), 1);
     App::ResetWorld();
 }
 

@@ -10,6 +10,9 @@
 
 #include "LoopbackPeer.h"
 #include "LuaTestState.h"
+#include "engine/App.h"
+#include "engine/FramePacing.h"
+#include "engine/Time.h"
 #include "native/scripthost/NetworkCore.h"
 #include "native/scripthost/ScriptHost.h"
 
@@ -437,6 +440,69 @@ TEST_F(NetworkCoreTest, EntryPointsOutsideTheScripts) {
     native::CsCloseServerConnection(2);
     EXPECT_TRUE(peer.ClientClosed());
     EXPECT_FALSE(native::CsSendCommandRequest(2, 78));
+}
+
+// The core as the main loop's wait source: after a pump it watches the open
+// connection's socket, so a paced frame's idle wait (a frame an hour here)
+// ends when the server's reply arrives and the next pump takes it.
+TEST_F(NetworkCoreTest, AReplyEndsThePacedFramesIdleWait) {
+    LoopbackPeer peer;
+    ConnectLogin(peer);
+    native::NetworkCore& core = native::NetworkCore::Instance();
+    std::vector<engine::FramePacing::Watch> watches;
+    EXPECT_FALSE(core.IdleWatches(watches));
+    ASSERT_EQ(watches.size(), 1u) << "the connected socket, for reading";
+    EXPECT_FALSE(watches[0].writable);
+    watches.clear();
+    EXPECT_FALSE(core.IdleWatches(watches));
+    EXPECT_TRUE(watches.empty()) << "not pumped since: a loop that does not pump is not woken";
+
+    native::CsUpdateEventQueue(m_seconds += 0.01f);
+    engine::FramePacing::SetWaitSource("network core", native::CsIdleWatches);
+    std::thread reply([&peer] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        WireMessage m;
+        m.id = 77;
+        (void)peer.Send(m);
+    });
+    engine::App::Run(1.0f / 3600.0f, 1);
+    reply.join();
+    engine::FramePacing::RemoveWaitSource("network core");
+    EXPECT_EQ(engine::Time::frameCount(), 1);
+    native::CsUpdateEventQueue(m_seconds += 0.01f);
+    EXPECT_EQ(Events().back(), "1 message 77") << "the reply was there for the frame after the wait";
+}
+
+// A pump that leaves whole frames for the next one (its share taken) makes
+// the next frame run at once: there is nothing to wait for.
+TEST_F(NetworkCoreTest, FramesLeftForTheNextPumpNeedNoWait) {
+    LoopbackPeer peer;
+    ConnectLogin(peer);
+    ASSERT_EQ(s.Run("netcore.sethandler(function() end)"), "");
+    std::string stream;
+    for (std::size_t id = 0; id <= native::NetworkCore::kMaxFramesPerUpdate; ++id) {
+        WireMessage m;
+        m.id = 5;
+        ASSERT_TRUE(native::WireCodec::EncodeFrame(m, stream));
+    }
+    ASSERT_TRUE(peer.SendRaw(stream));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // a few kilobytes over loopback: all there
+    native::NetworkCore& core = native::NetworkCore::Instance();
+    std::vector<engine::FramePacing::Watch> watches;
+    // Pumps until all the bytes are in: the first pump that has them takes
+    // one share and leaves one frame.
+    bool left = false;
+    for (int k = 0; k < 3000 && !left; ++k) {
+        native::CsUpdateEventQueue(m_seconds += 0.01f);
+        watches.clear();
+        left = core.IdleWatches(watches);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(left);
+    native::CsUpdateEventQueue(m_seconds += 0.01f);
+    watches.clear();
+    EXPECT_FALSE(core.IdleWatches(watches)) << "the last frame taken";
+    EXPECT_EQ(watches.size(), 1u);
 }
 
 TEST_F(NetworkCoreTest, AConnectThatNeverCompletesTimesOut) {

@@ -62,8 +62,14 @@ void LockManager::_UpdateSysLock(engine::Ref<engine::Transform> baseUITs, bool a
     const std::string screen = NameOf(baseUITs);
     const std::vector<LockUIButton> buttons = CharacterManager::GetLockButton(screen);
     if (screen == kGuildMain) return;
-    for (const LockUIButton& lock : buttons) {
-        engine::Ref<engine::Transform> control = TransformExtension::FindChildByRecursive(baseUITs.get(), lock.m_uiBtnName);
+    std::vector<std::string> names;
+    names.reserve(buttons.size());
+    for (const LockUIButton& lock : buttons) names.push_back(lock.m_uiBtnName);
+    const std::vector<engine::Ref<engine::Transform>> controls =
+        TransformExtension::FindChildrenByRecursive(baseUITs.get(), names);
+    for (std::size_t k = 0; k < buttons.size(); ++k) {
+        const LockUIButton& lock = buttons[k];
+        const engine::Ref<engine::Transform>& control = controls[k];
         if (!control) continue;
         bool touched = true;
         if (engine::Ref<engine::Button> button = control->GetComponent<engine::Button>()) {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/Delegate.h"
+#include "engine/FramePacing.h"
 #include "net/bridge/CRegCallbackInfo.h"
 #include "net/bridge/LuaArg.h"
 
@@ -135,4 +136,7 @@ public:
     static void CsCloseServerConnection(int servertype);
     static void CsReleaseNetworkCore(lua_State* L);
     static void CsUpdateEventQueue(float seconds);
+    // The core's sockets for the main loop's idle wait (a wait source of
+    // engine::FramePacing): the frame after a reply arrives runs at once.
+    static bool CsIdleWatches(std::vector<engine::FramePacing::Watch>& watches);
 };

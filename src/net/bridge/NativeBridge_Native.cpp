@@ -56,3 +56,6 @@ bool NativeBridge::CsSendCommandRequest(int servertype, int id) { return native:
 void NativeBridge::CsCloseServerConnection(int servertype) { native::CsCloseServerConnection(servertype); }
 void NativeBridge::CsReleaseNetworkCore(lua_State* L) { native::CsReleaseNetworkCore(L); }
 void NativeBridge::CsUpdateEventQueue(float seconds) { native::CsUpdateEventQueue(seconds); }
+bool NativeBridge::CsIdleWatches(std::vector<engine::FramePacing::Watch>& watches) {
+    return native::CsIdleWatches(watches);
+}

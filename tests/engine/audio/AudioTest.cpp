@@ -100,6 +100,36 @@ TEST(AudioSourceTest, DelayedStartsOneShotsAndStops) {
     EXPECT_EQ(Audio::EventsOf(Kind::Stop).size(), 1u);
 }
 
+// A frame steps the sources with something to do (a clip sounding, a delayed
+// start, a one-shot) in the world's order, whatever order they were started
+// in; an idle or paused source stays as it is.
+TEST(AudioSourceTest, SourcesStepInTheWorldsOrderAndAPausedOneKeepsItsTime) {
+    Ref<AudioSource> first = NewSource("first");
+    Ref<AudioSource> idle = NewSource("idle");
+    Ref<AudioSource> paused = NewSource("paused");
+    Ref<AudioSource> last = NewSource("last");
+    last->SetClip(Clip("short", 0.25f));
+    first->SetClip(Clip("short", 0.25f));
+    paused->SetClip(Clip("long", 1.0f));
+    last->Play();
+    first->Play();
+    paused->Play();
+    App::Step(0.125f);
+    paused->Pause();
+    EXPECT_FALSE(idle->HasSomethingToStep());
+    EXPECT_FALSE(paused->HasSomethingToStep());
+    EXPECT_TRUE(first->HasSomethingToStep());
+    App::Step(0.125f);
+    std::vector<std::string> ended;
+    for (const AudioEvent& e : Audio::EventsOf(Kind::End)) ended.push_back(e.object);
+    EXPECT_EQ(ended, (std::vector<std::string>{"first", "last"}));
+    EXPECT_FLOAT_EQ(paused->time(), 0.125f);
+    paused->UnPause();
+    App::Step(0.125f);
+    EXPECT_FLOAT_EQ(paused->time(), 0.25f);
+    EXPECT_FALSE(first->HasSomethingToStep()) << "its clip ended";
+}
+
 TEST(AudioSourceTest, OnlyAnEnabledSourcePlaysAndDisablingOrAnotherClipStopsIt) {
     Ref<AudioSource> s = NewSource();
     s->SetClip(Clip("a", 5.0f));

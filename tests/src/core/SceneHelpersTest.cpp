@@ -134,6 +134,28 @@ TEST(TransformExtensionTest, FindChildByRecursiveSearchesDepthFirst) {
     EXPECT_FALSE(TransformExtension::FindChildByRecursive(nullptr, "a"));
 }
 
+// The one-walk look-up of many names finds what the search of each name
+// finds: a name at a shallower level of a later branch loses to one in an
+// earlier branch, a child beats a deeper node, the first of two siblings wins.
+TEST(TransformExtensionTest, FindChildrenByRecursiveFindsWhatEachSearchFinds) {
+    auto root = BuildTree();
+    auto a = root->transform()->Find("a");
+    SceneObject::Create("target", a->Find("deep").get());       // root/a/deep/target: earlier branch, deeper
+    SceneObject::Create("x", a.get());                            // root/a/x: a second "x", earlier branch
+    SceneObject::Create("deep", root->transform());               // root/deep: a child of the root
+    SceneObject::Create("b", root->transform());                  // root/b twice: the first wins
+    const std::vector<std::string> names = {"target", "deep", "x", "b", "x/target", "b/x", "missing", "", "..",
+                                            "deep", "target"};
+    const auto hits = TransformExtension::FindChildrenByRecursive(root->transform(), names);
+    ASSERT_EQ(hits.size(), names.size());
+    for (std::size_t k = 0; k < names.size(); ++k)
+        EXPECT_EQ(hits[k], TransformExtension::FindChildByRecursive(root->transform(), names[k])) << names[k];
+    EXPECT_EQ(hits[0]->parent()->gameObject()->name(), "deep") << "the earlier branch's, though deeper";
+    EXPECT_EQ(hits[1]->parent(), root->transform()) << "the root's own child";
+    EXPECT_FALSE(hits[6]);
+    EXPECT_EQ(TransformExtension::FindChildrenByRecursive(nullptr, names).size(), names.size());
+}
+
 TEST(TransformExtensionTest, ResetPosAndRotate) {
     auto node = SceneObject::Create("node");
     node->transform()->SetLocalPosition({1.0f, 2.0f, 3.0f});
