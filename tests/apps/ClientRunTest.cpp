@@ -325,8 +325,12 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
         {"ui_shop", {"7 eUpdateCurrencyData", "7 eUpdateCurrencyData", "7 eUpdateCurrencyData"}},
         // The free spin's answer is the mall's own call (its status line, checked below).
         {"ui_wheel", {}},
-        // The world button's stage: the field with its opening dialog, the
-        // battle's result told by the server, the dialog after it.
+        // The world map, the forest's stage list and the stage's entry window (the friends to
+        // call on asked, the stage entered); the field with its opening dialog, the battle's
+        // result told by the server, the dialog after it.
+        {"ui_map", {}},
+        {"ui_map_stage", {}},
+        {"window_go", {"74 eUpdatePasserData", "12 eEnterNodeData"}, "window"},
         {"ui_map_scene", {"14 eUpdateMission", "7 eUpdateCurrencyData", "12 eEnterNodeData"}},
         {"ui_dialog", {}},
         {"ui_dialog", {}},
@@ -341,6 +345,14 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
                      "48 eFriendBattle"}},
         {"ui_team", {}},
         {"ui_befall", {}},
+        // An event stage: entered and its result told; the gold reward shown.
+        {"ui_map_event", {"12 eEnterNodeData", "12 eEnterNodeData"}},
+        {"ui_team", {}},
+        {"ui_reward_special", {}},
+        // A maze hunt: its map taken from the bag, the group's hunt told.
+        {"ui_map_maze", {"26 ePlayerContainerUpdateItem", "35 eHeroAssign"}},
+        {"ui_item", {}},
+        {"ui_army", {}},
     };
     std::size_t at = 0;
     for (const Visit& v : visits) {

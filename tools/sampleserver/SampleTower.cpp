@@ -25,7 +25,7 @@ struct EventStage {
     int monsterTeam;
 };
 constexpr EventStage kEvents[] = {{20001, 10, 30801}, {20002, 10, 30802}, {20003, 20, 30803},
-                                  {20004, 15, 30804}, {20011, 2, 30801},  {20012, 2, 30801},
+                                  {20004, 15, 30804}, {20011, 2, 30805},  {20012, 2, 30801},
                                   {20013, 2, 30801},  {20014, 2, 30801},  {20021, 2, 30801}};
 
 // Ranking event kinds: clear, add, end of the ranked players; the same of the friends.

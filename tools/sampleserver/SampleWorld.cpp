@@ -32,7 +32,7 @@ constexpr int kFreeGems = 3;
 constexpr int kEnter = 0;            // node update types
 constexpr int kExit = 1;
 constexpr int kDropItem = 24001;       // a potion per stage cleared
-constexpr int kLevelUpLessonNode = 1011;  // the stage whose first clear unlocks the level-up lesson
+constexpr int kLevelUpLessonNode = 1010;  // the stage whose first clear unlocks the level-up lesson
 constexpr int kNoviceUnlock = 59;      // the server events of the tutorial states
 constexpr int kNoviceLooked = 60;
 constexpr int kNoviceHeroLvUp = 16;    // the hero level-up lesson
@@ -598,9 +598,11 @@ SampleWorld::Replies SampleWorld::StageResult(Character& ch, int starTargets) {
     if (firstClear && stage + 1 != m_stages.data() + m_stages.size())
         replies.push_back(MissionState((stage + 1)->mission, kMissionOpen));
     if (firstClear && stage->reaches != 0) replies.push_back({kNextTransport, {Int(stage->reaches)}});
-    // The second stage's first clear unlocks the hero level-up lesson, announced.
-    if (firstClear && stage->node == kLevelUpLessonNode && ch.novicesUnlocked.insert(kNoviceHeroLvUp).second)
-        replies.push_back({kNoviceFlow, {Int(kNoviceUnlock), Int(kNoviceHeroLvUp), WireValue::Bool(true)}});
+    // The first stage's first clear unlocks the hero level-up lesson (with
+    // the first-map lesson seen, the world button then opens the map). The
+    // unlock is told with the tutorial states of the next entry, not
+    // announced here: the result offers no lesson.
+    if (firstClear && stage->node == kLevelUpLessonNode) ch.novicesUnlocked.insert(kNoviceHeroLvUp);
     replies.push_back(NodeStateOf(ch, stage->node));
     replies.push_back(StarAchievements(ch));
     replies.push_back(Currencies(ch));

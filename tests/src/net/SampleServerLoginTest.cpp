@@ -10,6 +10,7 @@
 #include "data/local/LockUIButton.h"
 #include "data/player/CharData.h"
 #include "data/player/SystemLockData.h"
+#include "data/tables/ENoviceType.h"
 #include "engine/AtomicFile.h"
 #include "engine/App.h"
 #include "engine/SceneManager.h"
@@ -17,6 +18,7 @@
 #include "net/bridge/Lualoader.h"
 #include "net/bridge/NativeBridge.h"
 #include "net/bridge/NetworkStatus.h"
+#include "net/bridge/SendData.h"
 #include "net/bridge/ServerManager.h"
 #include "net/receive/ReceiveData.h"
 
@@ -51,6 +53,20 @@ protected:
         NativeBridge::UILogin("CVLogin");
     }
     bool Logged(const std::string& needle) { return engine::Log::HasCaptured(LogType::Log, needle); }
+    // Logs in afresh (the server may have started again on another port) and
+    // enters world server 1: done once the character is in the world, or the
+    // account turned out to have none.
+    void EnterWorld(const std::string& account) {
+        NativeBridge::RedirectConnectLoginIP("127.0.0.1", std::to_string(server.LoginPort()));
+        ReceiveData::ms_SelectServer() = false;
+        ReceiveData::ms_MigrationEnd() = false;
+        ReceiveData::ms_NeedCreateNewCharacter() = false;
+        Login(account);
+        ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_SelectServer(); }));
+        ASSERT_TRUE(NativeBridge::CallLuaScript("UIConfirmEnterWorld", {1}));
+        ASSERT_TRUE(
+            pump.Until([] { return ReceiveData::ms_MigrationEnd() || ReceiveData::ms_NeedCreateNewCharacter(); }));
+    }
 
     SampleServerProcess server;
     ReceiveData receiver;
@@ -165,13 +181,8 @@ TEST_F(SampleLogin, AServerStartedAgainOnItsCharacterFileKeepsWhatTheCharacterDi
     std::string error;
     ASSERT_TRUE(server.Start({{"--character-file", characters}}, &error)) << error;
     auto enter = [this] {
-        NativeBridge::RedirectConnectLoginIP("127.0.0.1", std::to_string(server.LoginPort()));
-        ReceiveData::ms_SelectServer() = false;
-        ReceiveData::ms_MigrationEnd() = false;
-        Login("sample");
-        ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_SelectServer(); }));
-        ASSERT_TRUE(NativeBridge::CallLuaScript("UIConfirmEnterWorld", {1}));
-        ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_MigrationEnd(); }));
+        EnterWorld("sample");
+        ASSERT_TRUE(ReceiveData::ms_MigrationEnd());
     };
     enter();
     EXPECT_EQ(CharacterManager::GetCharData()->Name(), "Sampler");
@@ -256,6 +267,39 @@ TEST_F(SampleLogin, ACharacterThatClearedTheFirstStageEntersWithEveryFeatureOpen
     EXPECT_EQ(HubLocks(), (std::map<std::string, bool>{{"btn_guild", false}, {"enter_pvp/btn_pvp", false}}));
     EXPECT_TRUE(log.Has("UpdateNetFlow : eUpdateSystemLock </color> 2048"));
     EXPECT_TRUE(CharacterManager::instance()->CurrentUnlockSystemList().empty());  // nothing announced
+}
+
+// The first stage's first clear unlocks the hero level-up lesson: the
+// result announces no lesson, and the next entry tells the lesson unlocked
+// (not as newly unlocked), so with the first-map lesson seen the hub's world
+// button opens the map instead of entering the first stage again.
+TEST_F(SampleLogin, TheFirstStagesClearUnlocksTheLevelUpLessonToldAtTheNextEntry) {
+    tztest::TempDir dir;
+    const std::string characters = dir.Path() + "/characters.json";
+    server.Stop();
+    std::string error;
+    ASSERT_TRUE(server.Start({{"--character-file", characters}}, &error)) << error;
+    EnterWorld("climber");
+    ASSERT_TRUE(ReceiveData::ms_NeedCreateNewCharacter());
+    ASSERT_TRUE(NativeBridge::CallLuaScript("UICreateCharacter", {std::string("Climber"), 0, 1, 1, 1, 1}));
+    ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_MigrationEnd(); }));
+    EXPECT_FALSE(CharacterManager::IsNoviceUnlock(ENoviceType::eNT_HeroLvUp));
+
+    SendData::luaEnterNode(1010, 0, 0, 0, 0, 0);
+    ASSERT_TRUE(pump.Until([] { return CharacterManager::GetCharData()->GetNodeState(1010) != nullptr; }));
+    SendData::luaExitNodeStatus(4001, {}, {}, nullptr, nullptr, 90, 5000);
+    // The result's last event, the node left.
+    ASSERT_TRUE(pump.Until([] { return LuaGlobal("NodeMgr.kNodeInfoList.UpdateType") == "1"; }));
+    EXPECT_NE(CharacterManager::GetCharData()->GetNodeState(1010)->AchieveStars(), 0);
+    EXPECT_FALSE(CharacterManager::IsNoviceUnlock(ENoviceType::eNT_HeroLvUp));
+    EXPECT_TRUE(CharacterManager::instance()->CurrentUnlockNoviceList().empty());
+
+    server.Stop();
+    ASSERT_TRUE(server.Start({{"--character-file", characters}}, &error)) << error;
+    EnterWorld("climber");
+    ASSERT_TRUE(ReceiveData::ms_MigrationEnd());
+    EXPECT_TRUE(CharacterManager::IsNoviceUnlock(ENoviceType::eNT_HeroLvUp));
+    EXPECT_TRUE(CharacterManager::instance()->CurrentUnlockNoviceList().empty());  // not announced
 }
 
 TEST_F(SampleLogin, ADeletedAccountComesBackWithoutItsCharacter) {

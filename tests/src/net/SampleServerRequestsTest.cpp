@@ -383,7 +383,7 @@ TEST_F(SampleRequests, ATowerFloorAndAnEventStageAreEnteredWithTheirMonsterTeam)
     const struct {
         int node;
         const char* team;
-    } cases[] = {{4001, "30701"}, {4003, "30703"}, {20001, "30801"}, {20002, "30802"}};
+    } cases[] = {{4001, "30701"}, {4003, "30703"}, {20001, "30801"}, {20002, "30802"}, {20011, "30805"}};
     for (const auto& c : cases) {
         events.clear();
         SendData::luaEnterNode(c.node, 4, 0, 0, 0, 0);

@@ -5,12 +5,15 @@
 #include <filesystem>
 #include <vector>
 
+#include "data/tables/BioQueryTable.h"
 #include "data/tables/EParamIndex.h"
 #include "data/tables/ETextIndex.h"
 #include "data/tables/IQueryTableInfo.h"
+#include "data/tables/MonsterTeamQueryTable.h"
 #include "data/tables/ParameterQueryTable.h"
 #include "data/tables/QueryTableTypes.h"
 #include "data/tables/RandomNameQueryTable.h"
+#include "data/tables/SceneQueryTable.h"
 #include "data/tables/TableAsset.h"
 #include "tools/tableimport/TableImport.h"
 #include "data/tables/TextLimitQueryTable.h"
@@ -52,6 +55,33 @@ TEST(SampleSheets, TheDialogsFastestModeTypesFasterThanItsSecond) {
     float speed = 0.0f;
     EXPECT_TRUE(t->GetFloatValue(e394_DialogTextSpeed03, speed));
     EXPECT_GT(speed, 1.0f);
+}
+
+// The first daily trial, the event stage the events screen shows first,
+// fights a team of the forest's weakest creatures (no boss, nothing above
+// level 3, one hit-point layer each), so its battle ends in a few rounds.
+TEST(SampleSheets, TheFirstDailyTrialFightsTheForestsWeakestCreatures) {
+    auto scenes = SampleTable<SceneQueryTable>("C_Scene");
+    auto teams = SampleTable<MonsterTeamQueryTable>("C_MonsterTeam");
+    auto bios = SampleTable<BioQueryTable>("C_Biology");
+    ASSERT_TRUE(scenes && teams && bios);
+    const SceneQueryRow* trial = scenes->GetDataByID(20011);
+    ASSERT_NE(trial, nullptr);
+    const MonsterTeamQueryRow* team = teams->GetDataByID(trial->m_monsterTeam);
+    ASSERT_NE(team, nullptr) << trial->m_monsterTeam;
+    EXPECT_EQ(team->m_BossID, 0);
+    EXPECT_EQ(team->m_EliteID, 0);
+    EXPECT_TRUE(team->m_NextTeams.empty());
+    int monsters = 0;
+    for (int id : team->MonsterIDList()) {
+        if (id == 0) continue;
+        ++monsters;
+        const BioQueryRow* bio = bios->GetDataByID(id);
+        ASSERT_NE(bio, nullptr) << id;
+        EXPECT_LE(bio->m_Lv, 3) << id;
+        EXPECT_EQ(bio->m_HpLayer, 1) << id;
+    }
+    EXPECT_GT(monsters, 0);
 }
 
 TEST(SampleSheets, EveryTextIndexHasARow) {
