@@ -72,12 +72,7 @@ protected:
         tztest::StopSampleScripts();
         server.Stop();
     }
-    // A fight computed reads the tables: a longer wait than a reply's.
-    bool Patiently(const std::function<bool()>& until) {
-        for (int k = 0; k < 12; ++k)
-            if (pump.Until(until)) return true;
-        return false;
-    }
+    bool Patiently(const std::function<bool()>& until) { return receivetest::Patiently(pump, until); }
     static GuildDB& Store() { return *DB::instance()->GuildDB(); }
     static GuildData& Own() { return *Store().GuildData(); }
     bool Refreshed(int code) const { return std::find(refreshes.begin(), refreshes.end(), code) != refreshes.end(); }
@@ -85,11 +80,8 @@ protected:
     // The character in the world, leading a guild in the fight phase of a
     // war against Raven, with both sides' war teams known.
     void ToTheFight() {
-        NativeBridge::UserInfoCvSDK("sample", "token-sample");
-        NativeBridge::UILogin("CVLogin");
-        ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_SelectServer(); }));
-        ASSERT_TRUE(NativeBridge::CallLuaScript("UIConfirmEnterWorld", {1}));
-        ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_MigrationEnd(); }));
+        EnterSampleWorld(pump);
+        if (HasFatalFailure()) return;
         SendData::luaFamilyCreate("Harbor", 0x10101);
         ASSERT_TRUE(pump.Until([] { return Store().GuildData() && Own().ID() != 0; }));
         SendData::luaGetFamilyMember();
