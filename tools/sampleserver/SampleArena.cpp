@@ -49,13 +49,8 @@ constexpr int kWinnerRival = 2;
 constexpr int kArenaScene = 50001;
 constexpr int kDuelScene = 21;
 
-// A team record: usage, id, power, level, icon, average level, closet,
-// looks, name (its place empty here), buff counts, generator, team,
-// adjustments, extra buffs, powers.
-std::vector<std::int64_t> PlayerValues(int usage, int id) {
-    return {usage, id, 5000, 30, 2, 28, 0, 0, 0, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 4000, 0};
-}
-constexpr std::size_t kNamePlace = 15;
+std::vector<std::int64_t> PlayerValues(int usage, int id) { return SampleArena::TeamHeader(usage, id); }
+constexpr std::size_t kNamePlace = SampleArena::kTeamNamePlace;
 
 void AppendPlayer(SampleArena::Values& v, int usage, int id, const std::string& name) {
     const std::vector<std::int64_t> values = PlayerValues(usage, id);
@@ -133,6 +128,10 @@ native::WireMessage Flow(int code, std::vector<std::int64_t> values, const std::
 int RivalHero(int h) { return 1004 + h; }
 
 }  // namespace
+
+std::vector<std::int64_t> SampleArena::TeamHeader(int usage, int id) {
+    return {usage, id, 5000, 30, 2, 28, 0, 0, 0, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 4000, 0};
+}
 
 SampleFight::HeroValues SampleArena::HeroValues(int hero, int level, int star, const std::array<int, 6>& skills) {
     // Id, level, star, skill ranks, four pieces of gear, the rest 0, the astrolabe set.

@@ -42,6 +42,12 @@ public:
     static SampleFight::HeroValues HeroValues(int hero, int level = 20, int star = 3,
                                               const std::array<int, 6>& skills = {1, 1, 1, 1, 1, 0});
 
+    // A team record as a fight's team messages carry it (usage, id, power,
+    // level, icon, average level, closet, looks, the name's place empty,
+    // buff counts, generator, team, adjustments, extra buffs, powers).
+    static std::vector<std::int64_t> TeamHeader(int usage, int id);
+    static constexpr std::size_t kTeamNamePlace = 15;
+
     static constexpr int kPoints = 1000;           // the character's arena points at the start
     static constexpr int kRanking = 50;
     static constexpr int kRival = 3003;            // the opponent of the first history entry

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class BioHeroPlayerData;
@@ -50,6 +51,19 @@ public:
         std::string sides;  // " | uid:hp ... | uid:hp ..." of the two sides at the end
     };
 
+    // What a guild war fight came to: the preparation the client builds its
+    // battle from and each wave's record; the waves after the one the
+    // attacker lost are not fought (their record has no attacks).
+    struct WarOutcome {
+        std::string prepare;
+        std::vector<std::string> records;
+        int winner = 1;    // EBattleTeamType of the last wave fought (1 the attacker)
+        int wavesWon = 0;  // waves the attacker won, from the first
+        int seed = 0;
+        int turns = 0;     // of every wave fought
+        std::string sides; // as Outcome's, at the end of the last wave fought
+    };
+
     static constexpr const char* kNoBattleRecord = "[[],[],[],[],[[7,null]]]";
 
     static void SetTableFolder(std::string folder);
@@ -59,8 +73,20 @@ public:
     // on its line ("arena fight", "duel").
     static Outcome Play(const Team& own, const Team& rival, int scene, const std::string& what);
 
-    // The team record the client's receivers make of these values.
-    static std::shared_ptr<BioHeroPlayerData> PlayerOf(const Team& team);
+    // A guild war attack on a castle: `attacker` against each defender's
+    // defence team in turn, one wave each, until a wave is lost; in the
+    // castle scene `scene`. A crystal: one wave against its guards (monster
+    // id and hit points each) in the crystal scene. `what` names it on its
+    // line, as Play's, with the waves won:
+    //   sampleserver: war castle fight seed 4: winner home, 2 waves won, 31 turns, hp | ...
+    static WarOutcome PlayCastle(const Team& attacker, const std::vector<Team>& defenders, int scene,
+                                 const std::string& what);
+    static WarOutcome PlayCrystal(const Team& attacker, const std::vector<std::pair<int, int>>& guards, int scene,
+                                  const std::string& what);
+
+    // The team record the client's receivers make of these values (the
+    // heroes as its defence team, the extra line-up, when `defence`).
+    static std::shared_ptr<BioHeroPlayerData> PlayerOf(const Team& team, bool defence = false);
 };
 
 }  // namespace sampleserver

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "SampleFight.h"
 #include "native/scripthost/WireCodec.h"
 
 namespace sampleserver { class SampleGuildWar; }
@@ -55,6 +56,9 @@ public:
         std::string name;
         int level = 1;
         std::map<int, std::int64_t>* currencies = nullptr;
+        // Its guild war team as the server knows it (none: the sample's
+        // heroes 1001 to 1004).
+        std::vector<SampleFight::HeroValues> heroes;
     };
 
     struct Member {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "SampleArena.h"
+#include "SampleFight.h"
 #include "SampleProtocol.h"
 #include "SampleSocial.h"
 #include "SampleWords.h"
@@ -40,6 +42,48 @@ WireValue Ints(const std::vector<int>& list) {
 std::int64_t OpValue(const SampleGuild::Values& values, std::size_t k) {
     if (values.size() < 2 || values[1].kind != WireValue::Kind::List || values[1].list.size() <= k) return 0;
     return values[1].list[k].AsInt();
+}
+
+int IntAt(const SampleGuild::Values& values, std::size_t k) {
+    return k < values.size() && values[k].kind == WireValue::Kind::Int ? static_cast<int>(values[k].i) : 0;
+}
+
+// The team events and their sides (EFamilyWarTeamUpdateType).
+constexpr int kWarTeam = 68, kWarTeamHero = 69, kWarTeamsDone = 70;
+constexpr int kOwnSide = 1, kEnemySide = 2;
+
+// A member's war team: its heroes (attack and defence alike).
+SampleFight::Team WarTeam(const SampleGuild::Asker& me, int side, const SampleGuild::Member& m) {
+    SampleFight::Team team{SampleArena::TeamHeader(0, m.id), m.name, {}};
+    if (side == kEnemySide) {
+        // Raven's: two level-1 heroes, whose fights end in a few turns.
+        const int first = 1004 + 2 * (m.id - SampleGuildWar::kEnemyMembers[0]);
+        for (int h = 0; h < 2; ++h) team.heroes.push_back(SampleArena::HeroValues(first + h, 1, 1));
+    } else if (m.id == me.id && !me.heroes.empty()) {
+        team.heroes = me.heroes;
+    } else {
+        for (int h = 1001; h <= 1004; ++h) team.heroes.push_back(SampleArena::HeroValues(h));
+    }
+    return team;
+}
+
+// The team events of one member: the record, its attack heroes, its defence heroes.
+void AppendTeam(SampleGuild::Replies& r, int side, const SampleFight::Team& team) {
+    const std::int64_t id = team.header.size() > 1 ? team.header[1] : 0;
+    SampleGuild::Values header = {I(side), I(id)};
+    for (std::size_t k = 0; k < team.header.size(); ++k)
+        header.push_back(k == SampleArena::kTeamNamePlace ? S(team.name) : I(team.header[k]));
+    r.push_back(SampleGuild::FlowOf(kWarTeam, std::move(header)));
+    for (bool defence : {false, true})
+        for (std::size_t h = 0; h < team.heroes.size(); ++h) {
+            SampleGuild::Values hero = {I(side), I(id), B(defence), I(static_cast<std::int64_t>(h) + 1)};
+            for (std::int64_t x : team.heroes[h]) hero.push_back(I(x));
+            r.push_back(SampleGuild::FlowOf(kWarTeamHero, std::move(hero)));
+        }
+}
+
+native::WireMessage FightPartOf(bool first, int round, int kind, const std::string& text) {
+    return {kPvpRound, {B(first), I(round), I(kind), I(0), S(text)}};
 }
 
 // A FamilyMgr entry, then the event that reads it.
@@ -112,7 +156,14 @@ std::optional<SampleGuildWar::Replies> SampleGuildWar::OnRequest(const SampleGui
         m.showScore = false;
         return Score(g);
     }
-    if (function == "UIGetMemberWarTeam") return Replies{SampleGuild::FlowOf(70, {})};
+    if (function == "UIGetMemberWarTeam") {
+        Replies r = Teams(me, g, kOwnSide);
+        if (war != m_wars.end())
+            for (native::WireMessage& part : Teams(me, Raven(war->second), kEnemySide)) r.push_back(std::move(part));
+        r.push_back(SampleGuild::FlowOf(kWarTeamsDone, {}));
+        return r;
+    }
+    if (function == "UIQueryPvp" && IntAt(values, 0) == kFightParts) return FightPart(m.id, IntAt(values, 1), IntAt(values, 2));
     if (function == "UIFamilyWarSetTeam") {
         if (war == m_wars.end()) return Replies{SampleGuild::RefusalOf(g.id, kWarResult, kNoWar)};
         return SetTeam(g, m, values);
@@ -216,34 +267,27 @@ SampleGuildWar::Replies SampleGuildWar::Fight(const SampleGuild::Asker& me, Samp
         buffs.push_back(stacks);
         cost += kBuffCost[stacks];
     }
-    std::vector<int> defenders;
-    bool destroyed = false;
-    int change = 0;
+    // The target, as it stands: a crystal's hit points, a castle's standing defenders.
+    const auto standing = [&war](int id) {
+        const std::vector<int>& hp = war.enemy.teamHp[id];
+        return std::any_of(hp.begin(), hp.end(), [](int h) { return h > 0; });
+    };
+    std::vector<int> defenders, fought;
+    int crystalHp = 0;
     if (type == kCrystal) {
         auto it = war.enemy.crystals.find(target);
         if (it == war.enemy.crystals.end()) return Replies{SampleGuild::RefusalOf(g.id, kWarResult, 17)};
         if (it->second <= 0) return Replies{SampleGuild::RefusalOf(g.id, kWarResult, kTargetDie)};
-        change = std::min(it->second, kCrystalHit);
-        it->second -= change;
-        destroyed = it->second <= 0;
+        crystalHp = it->second;
     } else {
         auto it = war.enemy.castles.find(target);
         if (it == war.enemy.castles.end()) return Replies{SampleGuild::RefusalOf(g.id, kWarResult, 18)};
-        bool standing = false;
-        for (int id : it->second) {
-            if (id == 0) continue;
-            defenders.push_back(id);
-            std::vector<int>& hp = war.enemy.teamHp[id];
-            if (!standing && std::any_of(hp.begin(), hp.end(), [](int h) { return h > 0; })) {
-                standing = true;
-                for (int& h : hp) change += h, h = 0;
+        for (int id : it->second)
+            if (id != 0) {
+                defenders.push_back(id);
+                if (standing(id)) fought.push_back(id);
             }
-        }
-        if (!standing) return Replies{SampleGuild::RefusalOf(g.id, kWarResult, kTargetDie)};
-        destroyed = std::all_of(defenders.begin(), defenders.end(), [&war](int id) {
-            const std::vector<int>& hp = war.enemy.teamHp[id];
-            return std::none_of(hp.begin(), hp.end(), [](int h) { return h > 0; });
-        });
+        if (fought.empty()) return Replies{SampleGuild::RefusalOf(g.id, kWarResult, kTargetDie)};
     }
     std::map<int, std::int64_t>& wallet = *me.currencies;
     if (wallet[kFreeGem] + wallet[kPayGem] < cost) return Replies{SampleGuild::RefusalOf(g.id, kWarResult, kNoGems)};
@@ -251,6 +295,40 @@ SampleGuildWar::Replies SampleGuildWar::Fight(const SampleGuild::Asker& me, Samp
     wallet[kFreeGem] -= free;
     wallet[kPayGem] -= cost - free;
     paid = cost > 0;
+
+    // The fight, with both sides' teams sent first.
+    Replies r;
+    const SampleFight::Team attacker = WarTeam(me, kOwnSide, m);
+    AppendTeam(r, kOwnSide, attacker);
+    const SampleGuild::Guild raven = Raven(war);
+    SampleFight::WarOutcome outcome;
+    bool destroyed = false;
+    int change = 0;
+    if (type == kCrystal) {
+        std::vector<std::pair<int, int>> guards;
+        for (int left = crystalHp; left > 0; left -= kGuardHp) guards.emplace_back(kCrystalGuard, std::min(left, kGuardHp));
+        outcome = SampleFight::PlayCrystal(attacker, guards, kCrystalScene, "war crystal fight");
+        if (outcome.wavesWon > 0) {
+            change = std::min(crystalHp, kCrystalHit);
+            war.enemy.crystals[target] -= change;
+            destroyed = war.enemy.crystals[target] <= 0;
+        }
+    } else {
+        std::vector<SampleFight::Team> teams;
+        for (int id : fought) {
+            const auto member = raven.roster.find(id);
+            SampleGuild::Member defender = member != raven.roster.end() ? member->second : SampleGuild::Member{};
+            defender.id = id;
+            teams.push_back(WarTeam(me, kEnemySide, defender));
+            AppendTeam(r, kEnemySide, teams.back());
+        }
+        outcome = SampleFight::PlayCastle(attacker, teams, kCastleScene, "war castle fight");
+        // The defenders beaten fall.
+        for (int k = 0; k < outcome.wavesWon && k < static_cast<int>(fought.size()); ++k)
+            for (int& h : war.enemy.teamHp[fought[static_cast<std::size_t>(k)]]) change += h, h = 0;
+        destroyed = std::none_of(defenders.begin(), defenders.end(), standing);
+    }
+    m_pending[m.id] = {type == kCrystal ? kCrystalFight : kCastleFight, outcome.prepare, outcome.records};
     ++m.warFights;
     ++war.fights[m.id];
     war.score[m.id] += destroyed ? 50 : 10;
@@ -260,7 +338,27 @@ SampleGuildWar::Replies SampleGuildWar::Fight(const SampleGuild::Asker& me, Samp
     int time = SampleSocial::Now();
     if (!war.log.empty() && war.log.back().time >= time) time = war.log.back().time + 1;
     war.log.push_back({1, time, m.id, type, target, change, war.fights[m.id], destroyed});
-    return Replies{SampleGuild::FlowOf(kWarFight, {I(type), I(target), Ints(defenders), Ints(buffs)})};
+    r.push_back(SampleGuild::FlowOf(kWarFight, {I(type), I(target), Ints(fought), Ints(buffs)}));
+    return r;
+}
+
+SampleGuildWar::Replies SampleGuildWar::FightPart(int member, int kind, int round) {
+    const auto it = m_pending.find(member);
+    if (it == m_pending.end() || it->second.kind != kind) return Replies{FightPartOf(round < 0, round, kind, "")};
+    const Pending& fight = it->second;
+    if (round < 0) return Replies{FightPartOf(true, round, kind, fight.prepare)};
+    const std::string record =
+        round < static_cast<int>(fight.records.size()) ? fight.records[static_cast<std::size_t>(round)] : std::string();
+    Replies r{FightPartOf(false, round, kind, record)};
+    if (round + 1 >= static_cast<int>(fight.records.size())) m_pending.erase(it);
+    return r;
+}
+
+SampleGuildWar::Replies SampleGuildWar::Teams(const SampleGuild::Asker& me, const SampleGuild::Guild& g,
+                                              int side) const {
+    Replies r;
+    for (const auto& [id, member] : g.roster) AppendTeam(r, side, WarTeam(me, side, member));
+    return r;
 }
 
 SampleGuildWar::Replies SampleGuildWar::Log(const SampleGuild::Guild& g) const {

@@ -15,6 +15,19 @@
 // first standing defender falls), buying the attack buffs by their stack
 // level in free gems first. Refusals are guild results with the war codes
 // (no right 1, not in the phase 2 or 3, target destroyed 4, too few gems 21).
+//
+// An attack is a fight the server computes with the battle rules
+// (SampleFight): on a castle, the member's war team against each standing
+// defender's defence team in turn, until a wave is lost (each defender
+// beaten falls); on a crystal, against its guards, a monster for each
+// hundred of the crystal's hit points left (a fight won takes 100). The
+// answer carries the teams of both sides, then the fight; the client then
+// asks for the fight's parts through "UIQueryPvp" (kFightParts): the
+// preparation (round -1), then each wave's record.
+//
+// The war teams ("UIGetMemberWarTeam"): each member's attack team and its
+// defence team (the same four heroes, the character's its first four);
+// Raven's members field two level-1 heroes each.
 #include <map>
 #include <optional>
 #include <string>
@@ -36,6 +49,15 @@ public:
     static constexpr int kPrepareMinutes = 60;       // the sample's e149_FamilyWarprepareTime
     static constexpr int kBuffCost[6] = {0, 10, 20, 40, 80, 160};  // gems of a buff's stack level (e158-e162)
     static constexpr int kCastleSlots[4] = {0, 2, 3, 5};          // defence slots of buildings 1 to 3
+    // The fight parts' query (EServerQueryPvpType) and the two fights' kinds (EBattleResultType).
+    static constexpr int kFightParts = 8;
+    static constexpr int kCrystalFight = 3;
+    static constexpr int kCastleFight = 4;
+    // The sample's fight scenes (e441_GuildStrongholdFight, e442_GuildCrystalFight).
+    static constexpr int kCastleScene = 9101;
+    static constexpr int kCrystalScene = 9102;
+    static constexpr int kCrystalGuard = 10001;      // the monster guarding a crystal
+    static constexpr int kGuardHp = 100;             // a crystal's hit points one guard stands for
 
     struct Side {
         int point = 0;
@@ -62,6 +84,11 @@ public:
     // "war next": every war one phase on.
     void Advance(std::vector<SampleGuild::Guild*> guilds);
 
+    // A part of the fight the member `member` fought last ("UIQueryPvp"
+    // kFightParts of kind `kind`): the preparation for round -1, else that
+    // round's record.
+    Replies FightPart(int member, int kind, int round);
+
     // The war data reply of a guild (the enemy's summary and members, both sides).
     Replies WarData(const SampleGuild::Guild& g) const;
 
@@ -71,6 +98,16 @@ private:
     Replies SetTeam(SampleGuild::Guild& g, SampleGuild::Member& m, const Values& values);
     Replies Log(const SampleGuild::Guild& g) const;
     Replies Score(const SampleGuild::Guild& g) const;
+    // The war teams of a guild's members (the own guild's, or Raven's), as
+    // the team events carry them.
+    Replies Teams(const SampleGuild::Asker& me, const SampleGuild::Guild& g, int side) const;
+
+    struct Pending {
+        int kind = 0;
+        std::string prepare;
+        std::vector<std::string> records;
+    };
+    std::map<int, Pending> m_pending;  // member -> the parts of its last fight
 
     std::map<int, War> m_wars;  // guild id -> its war
     int m_nextWar = 7001;

@@ -1,10 +1,13 @@
 #include "SampleWorld.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
 #include "SampleArena.h"
+#include "SampleGuildWar.h"
 #include "SampleLoginSync.h"
 #include "SampleProtocol.h"
 
@@ -63,6 +66,26 @@ WireValue ItemList(std::initializer_list<std::pair<int, int>> items) {
     for (const auto& [id, number] : items)
         list.list.push_back(WireValue::Map({Entry("ItemID", Int(id)), Entry("ItemNumber", Int(number))}));
     return list;
+}
+
+
+// The guild war team of a character: its first four heroes (a member
+// enters the war with four).
+constexpr std::array<int, 6> kWarTeam{1001, 1002, 1003, 1004, 0, 0};
+
+// The heroes of a team's slots as a fight's messages carry them (at most
+// four), each grown as the server knows it.
+std::vector<SampleFight::HeroValues> FightHeroes(const std::array<int, 6>& slots,
+                                                 const std::map<int, SampleLoginSync::HeroGrowth>& heroes) {
+    std::vector<SampleFight::HeroValues> team;
+    for (int hero : slots) {
+        const int k = hero - 1001;
+        if (k < 0 || k >= SampleLoginSync::kHeroes || team.size() >= 4) continue;
+        auto grown = heroes.find(hero);
+        const SampleLoginSync::HeroGrowth g = grown != heroes.end() ? grown->second : SampleLoginSync::SyncedHero(k);
+        team.push_back(SampleArena::HeroValues(hero, g.level, g.star, g.skills));
+    }
+    return team;
 }
 
 }  // namespace
@@ -289,20 +312,16 @@ SampleWorld::Replies SampleWorld::OnRequest(const Session& session, const WireMe
             Replies replies = UseItem(*ch, IntAt(values, 1), IntAt(values, 2), IntAt(values, 3), IntAt(values, 4));
             if (!replies.empty()) return replies;
         }
-        if (function == "UIQueryPvp") {
+        // The parts of a guild war fight are the guild's to answer.
+        const bool warFight = function == "UIQueryPvp" && IntAt(values, 0) == SampleGuildWar::kFightParts &&
+                              (IntAt(values, 1) == SampleGuildWar::kCrystalFight ||
+                               IntAt(values, 1) == SampleGuildWar::kCastleFight);
+        if (function == "UIQueryPvp" && !warFight) {
             const int keys = ch->pvpKeys;
             // The arena fights with the character's arena team (the first
             // team before one is set), its heroes grown as they have.
             const bool arenaSet = std::any_of(ch->arenaTeam.begin(), ch->arenaTeam.end(), [](int h) { return h != 0; });
-            std::vector<SampleFight::HeroValues> team;
-            for (int hero : arenaSet ? ch->arenaTeam : ch->team) {
-                const int k = hero - 1001;
-                if (k < 0 || k >= SampleLoginSync::kHeroes || team.size() >= 4) continue;
-                auto grown = ch->heroes.find(hero);
-                const SampleLoginSync::HeroGrowth g =
-                    grown != ch->heroes.end() ? grown->second : SampleLoginSync::SyncedHero(k);
-                team.push_back(SampleArena::HeroValues(hero, g.level, g.star, g.skills));
-            }
+            std::vector<SampleFight::HeroValues> team = FightHeroes(arenaSet ? ch->arenaTeam : ch->team, ch->heroes);
             Replies replies = m_arena.Query(
                 {ch->id, ch->name, ch->icon, ch->gender, ch->level, &ch->pvpKeys, std::move(team)}, values);
             if (ch->pvpKeys != keys) replies.push_back(Sheet(*ch));
@@ -381,7 +400,8 @@ SampleWorld::Replies SampleWorld::OnRequest(const Session& session, const WireMe
         // The item mall and the sign-in, the guilds; a changed wallet is sent after the answer.
         bool paid = false;
         if (std::optional<Replies> replies =
-                m_guild.OnRequest({ch->id, ch->name, ch->level, &ch->currencies}, function, values, paid)) {
+                m_guild.OnRequest({ch->id, ch->name, ch->level, &ch->currencies, FightHeroes(kWarTeam, ch->heroes)},
+                                  function, values, paid)) {
             if (paid) replies->push_back(Currencies(*ch));
             return *replies;
         }

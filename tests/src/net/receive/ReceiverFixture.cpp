@@ -107,4 +107,18 @@ int ReceiverFixture::Errors(const std::string& needle) {
     return engine::Log::CountCaptured(engine::LogType::Error, needle);
 }
 
+void EnterSampleWorld(tztest::NetPump& pump) {
+    NativeBridge::UserInfoCvSDK("sample", "token-sample");
+    NativeBridge::UILogin("CVLogin");
+    ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_SelectServer(); }));
+    ASSERT_TRUE(NativeBridge::CallLuaScript("UIConfirmEnterWorld", {1}));
+    ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_MigrationEnd(); }));
+}
+
+bool Patiently(tztest::NetPump& pump, const std::function<bool()>& until) {
+    for (int k = 0; k < 12; ++k)
+        if (pump.Until(until)) return true;
+    return false;
+}
+
 }  // namespace receivetest

@@ -189,6 +189,13 @@ private:
     ReceiveData m_receiver;
 };
 
+// Against a sample server the scripts talk to: logs the sample account in
+// and enters its first world server.
+void EnterSampleWorld(tztest::NetPump& pump);
+// Waits as a fight the sample server computes needs: the first one reads
+// the battle tables, a longer wait than a reply's.
+bool Patiently(tztest::NetPump& pump, const std::function<bool()>& until);
+
 // Records the values raised on a bus key while it lives.
 template <class T>
 class BusRecorder {

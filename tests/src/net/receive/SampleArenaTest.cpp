@@ -54,19 +54,8 @@ protected:
         ASSERT_TRUE(server.Start(options, &error)) << error;
         tztest::StartSampleScripts(server.LoginPort());
     }
-    void EnterWorld() {
-        NativeBridge::UserInfoCvSDK("sample", "token-sample");
-        NativeBridge::UILogin("CVLogin");
-        ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_SelectServer(); }));
-        ASSERT_TRUE(NativeBridge::CallLuaScript("UIConfirmEnterWorld", {1}));
-        ASSERT_TRUE(pump.Until([] { return ReceiveData::ms_MigrationEnd(); }));
-    }
-    // The first fight computed reads the tables: a longer wait than a reply's.
-    bool Patiently(const std::function<bool()>& until) {
-        for (int k = 0; k < 12; ++k)
-            if (pump.Until(until)) return true;
-        return false;
-    }
+    void EnterWorld() { EnterSampleWorld(pump); }
+    bool Patiently(const std::function<bool()>& until) { return receivetest::Patiently(pump, until); }
     // The line the server wrote for the fight of the seed.
     std::optional<ServerFight> Fight(int seed) {
         const std::regex line("arena fight seed " + std::to_string(seed) +

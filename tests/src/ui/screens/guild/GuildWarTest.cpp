@@ -145,6 +145,11 @@ protected:
             const auto all = Members();
             return std::all_of(all.begin(), all.end(), [](const auto& m) { return m->JoinWar(); });
         }));
+        SetForces();
+    }
+    // Distinct forces, so the members' defence ranks have one order (the
+    // war teams the hub asks for set them again).
+    static void SetForces() {
         int force = 100;
         for (const auto& m : Members()) m->SetAttackForce(force), m->SetDefenceForce(force += 100);
     }
@@ -178,6 +183,7 @@ protected:
         Run(2.1f);
         Hub()->ApplyGuildWar();
         ASSERT_TRUE(Until([] { return Own().WarState() == eFWS_SignUp; }));
+        SetForces();
     }
     GWarMainUI* Hub() {
         if (auto* hub = MainUI::GetUI<GWarMainUI>(EUI::ui_gwar_main)) return hub;
