@@ -323,8 +323,9 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
         {"ui_shift", {}},
         // A lucky bag for gems, a week card for money, the card's day's gift.
         {"ui_shop", {"7 eUpdateCurrencyData", "7 eUpdateCurrencyData", "7 eUpdateCurrencyData"}},
-        // The free spin's answer is the mall's own call (its status line, checked below).
-        {"ui_wheel", {}},
+        // The free spin's answer is the mall's own call (its status line, checked below); the
+        // paid spin's also takes its gems.
+        {"ui_wheel", {"7 eUpdateCurrencyData"}},
         // The world button's stage: the field with its opening dialog, the
         // battle's result told by the server, the dialog after it.
         {"ui_map_scene", {"14 eUpdateMission", "7 eUpdateCurrencyData", "12 eEnterNodeData"}},
@@ -358,7 +359,11 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
     const std::size_t refused = tour.output.find("lua_ItemmallStatusResult = eIMR_BuyItemFailBySoldOut 3");
     EXPECT_NE(refused, std::string::npos) << tour.output;
     EXPECT_NE(tour.output.find("lua_ItemmallStatusResult = eIMR_BuyItemSuccess 4", refused), std::string::npos) << tour.output;
-    EXPECT_NE(tour.output.find("lua_ItemmallStatusResult = eIMR_RouletteSuccess 15", refused), std::string::npos) << tour.output;
+    // The wheel's free spin, then its paid one.
+    const std::size_t spun = tour.output.find("lua_ItemmallStatusResult = eIMR_RouletteSuccess 15", refused);
+    EXPECT_NE(spun, std::string::npos) << tour.output;
+    EXPECT_NE(tour.output.find("lua_ItemmallStatusResult = eIMR_RouletteSuccess 15", spun + 1), std::string::npos)
+        << tour.output;
     int opened = 0;
     std::istringstream lines(tour.output);
     for (std::string line; std::getline(lines, line);)
