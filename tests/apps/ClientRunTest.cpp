@@ -336,6 +336,10 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
         {"ui_map_tower", {"43 eUpdateRank", "12 eEnterNodeData", "12 eEnterNodeData"}},
         {"ui_team", {}},
         {"ui_reward", {}},
+        // The closet: its offers; a costume bought (the costume, the closet purchase's status
+        // line checked below, the gems), then worn (the sheet with the closet).
+        {"ui_costume", {"42 eCostumeResult", "26 ePlayerContainerUpdateItem", "7 eUpdateCurrencyData",
+                        "8 eUpdatePlayerData"}},
     };
     std::size_t at = 0;
     for (const Visit& v : visits) {
@@ -364,6 +368,7 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
     EXPECT_NE(spun, std::string::npos) << tour.output;
     EXPECT_NE(tour.output.find("lua_ItemmallStatusResult = eIMR_RouletteSuccess 15", spun + 1), std::string::npos)
         << tour.output;
+    EXPECT_NE(tour.output.find("lua_ItemmallStatusResult = eIMR_BuyItemSuccessByCloset 6"), std::string::npos) << tour.output;
     int opened = 0;
     std::istringstream lines(tour.output);
     for (std::string line; std::getline(lines, line);)
