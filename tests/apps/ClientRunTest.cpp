@@ -323,8 +323,9 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
         {"ui_shift", {}},
         // A lucky bag for gems, a week card for money, the card's day's gift.
         {"ui_shop", {"7 eUpdateCurrencyData", "7 eUpdateCurrencyData", "7 eUpdateCurrencyData"}},
-        // The free spin's answer is the mall's own call (its status line, checked below).
-        {"ui_wheel", {}},
+        // The free spin's answer is the mall's own call (its status line, checked below); the
+        // paid spin's also takes its gems.
+        {"ui_wheel", {"7 eUpdateCurrencyData"}},
         // The world map, the forest's stage list and the stage's entry window (the friends to
         // call on asked, the stage entered); the field with its opening dialog, the battle's
         // result told by the server, the dialog after it.
@@ -353,6 +354,10 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
         {"ui_map_maze", {"26 ePlayerContainerUpdateItem", "35 eHeroAssign"}},
         {"ui_item", {}},
         {"ui_army", {}},
+        // The closet: its offers; a costume bought (the costume, the closet purchase's status
+        // line checked below, the gems), then worn (the sheet with the closet).
+        {"ui_costume", {"42 eCostumeResult", "26 ePlayerContainerUpdateItem", "7 eUpdateCurrencyData",
+                        "8 eUpdatePlayerData"}},
     };
     std::size_t at = 0;
     for (const Visit& v : visits) {
@@ -376,7 +381,12 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
     const std::size_t refused = tour.output.find("lua_ItemmallStatusResult = eIMR_BuyItemFailBySoldOut 3");
     EXPECT_NE(refused, std::string::npos) << tour.output;
     EXPECT_NE(tour.output.find("lua_ItemmallStatusResult = eIMR_BuyItemSuccess 4", refused), std::string::npos) << tour.output;
-    EXPECT_NE(tour.output.find("lua_ItemmallStatusResult = eIMR_RouletteSuccess 15", refused), std::string::npos) << tour.output;
+    // The wheel's free spin, then its paid one.
+    const std::size_t spun = tour.output.find("lua_ItemmallStatusResult = eIMR_RouletteSuccess 15", refused);
+    EXPECT_NE(spun, std::string::npos) << tour.output;
+    EXPECT_NE(tour.output.find("lua_ItemmallStatusResult = eIMR_RouletteSuccess 15", spun + 1), std::string::npos)
+        << tour.output;
+    EXPECT_NE(tour.output.find("lua_ItemmallStatusResult = eIMR_BuyItemSuccessByCloset 6"), std::string::npos) << tour.output;
     int opened = 0;
     std::istringstream lines(tour.output);
     for (std::string line; std::getline(lines, line);)

@@ -14,7 +14,9 @@
 #include "engine/assets/Resources.h"
 #include "engine/Paths.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputSource.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "support/TestTables.h"
 #include "ui/framework/FrameworkComponents.h"
@@ -158,6 +160,16 @@ bool UIFramework::Tap(engine::Component* owner, const std::string& path) {
     engine::InputSource::TapOn(node.get());
     Frame();
     return true;
+}
+
+bool UIFramework::TakesAFinger(engine::Component* owner, const std::string& path) {
+    engine::Ref<engine::SceneObject> node = owner != nullptr ? owner->gameObject()->FindChild(path) : nullptr;
+    const auto* rect = node ? dynamic_cast<const engine::RectTransform*>(node->transform()) : nullptr;
+    if (rect == nullptr || !node->activeInHierarchy() || engine::EventSystem::current() == nullptr) return false;
+    const std::vector<engine::RaycastResult> hits = engine::EventSystem::current()->RaycastAll(rect->worldRect().center());
+    if (hits.empty()) return false;
+    const engine::Transform* front = hits.front().gameObject->transform();
+    return front->IsChildOf(node->transform()) || node->transform()->IsChildOf(front);
 }
 
 }  // namespace uitest

@@ -97,6 +97,10 @@ protected:
     FixtureScreen* Open(TzUI::UIName::EUI ui);
     // Taps the node at that path below a screen or window root.
     static bool Tap(engine::Component* owner, const std::string& path);
+    // Whether a finger at the centre of the node at that path would touch it:
+    // the node is shown and the front-most UI hit there is the node, a part of
+    // it or what holds it.
+    static bool TakesAFinger(engine::Component* owner, const std::string& path);
 
     std::unique_ptr<tztest::LoaderRun> m_Loader;
     // The UI templates the loader serves (packed in SetUp); set before SetUp for others.

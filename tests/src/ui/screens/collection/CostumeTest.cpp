@@ -289,6 +289,23 @@ TEST_F(Costume, AnUnsoldOfferShowsTheEventTipAndThePuzzleButtonOffWithoutItsEven
     EXPECT_TRUE(closet->TryOn() != nullptr && closet->TryOn()->name() == "Dummyitem");
 }
 
+TEST_F(Costume, EachTabToggleShowsItsOwnPageAloneAndAFingerReachesItsFirstOffer) {
+    CostumeUI* closet = Open("b");
+    ASSERT_NE(closet, nullptr);
+    const std::string toggles[] = {"btn_special", "btn_head", "btn_body", "btn_back"};
+    const std::string pages[] = {"page_special", "page_head", "page_body", "page_back"};
+    for (int tab : {0, 2, 3, 1}) {
+        if (tab != 0) {
+            ASSERT_TRUE(Tap(closet, "menu/" + toggles[tab])) << tab;
+            ASSERT_TRUE(Until([closet, tab] { return closet->TabIndex() == tab && !closet->LoadWaiting(); })) << tab;
+            Frame();
+        }
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(Shown(closet, "bottom/" + pages[k]), k == tab) << "tab " << tab << ": " << pages[k];
+        EXPECT_TRUE(TakesAFinger(closet, "bottom/" + pages[tab] + "/scroll_team/container/costume_crew/element_cositem"))
+            << "tab " << tab;
+    }
+}
+
 TEST_F(Costume, ATapWhileAModelLoadsIsRefusedAndTheSelectionStays) {
     CostumeUI* closet = Open("b");
     ASSERT_NE(closet, nullptr);

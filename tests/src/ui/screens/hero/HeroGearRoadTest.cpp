@@ -38,6 +38,7 @@
 #include "ui/framework/MainUI.h"
 #include "ui/framework/WindowCheck.h"
 #include "ui/lists/ItemListContent.h"
+#include "ui/screens/collection/CollectionComponents.h"
 #include "ui/screens/hero/EquipUpGrade.h"
 #include "ui/screens/hero/GemRefineUI.h"
 #include "ui/screens/hero/GemUI.h"
@@ -627,9 +628,9 @@ TEST_F(GemRoad, RefiningAsksOnceForDustAndOnceForDiamondsAndARefusalGivesTheButt
 }
 
 TEST_F(GemRoad, TheHubsBackButtonLiesInFrontOfTheBarScreensAndTakesEachHome) {
-    // The bag, the gem bag and its refine screen, the talents and the refine
-    // grid keep clear of the hub's bar: a finger on the back button touches
-    // the button and goes home.
+    // The bag, the gem bag and its refine screen, the talents, the refine
+    // grid and the closet keep clear of the hub's bar: a finger on the back
+    // button touches the button and goes home.
     using TzUI::MainMenu;
     struct Case {
         EUI screen;
@@ -641,7 +642,9 @@ TEST_F(GemRoad, TheHubsBackButtonLiesInFrontOfTheBarScreensAndTakesEachHome) {
         {EUI::ui_gem_refine, [](MainMenu& hub) { GemRefineUI::OpenFor(&hub, 1); }},
         {EUI::ui_ability, [](MainMenu& hub) { hub.AbilityBtnClick(); }},
         {EUI::ui_user_refine, [](MainMenu& hub) { hub.RefineBtnClick(); }},
+        {EUI::ui_costume, [](MainMenu& hub) { hub.CostumeBtnClick(); }},
     };
+    TzUI::RegisterCollectionComponents();
     engine::Ref<engine::SceneObject> back = m_Hub->gameObject()->FindChild("btn_back");
     ASSERT_TRUE(back);
     for (const Case& c : cases) {

@@ -118,6 +118,14 @@ TEST_F(Wheel, TheFreeSpinPastTheDebounceLandsTheSeededPrizeInItsSectorAfterFourS
     ASSERT_TRUE(Tap(w, "window_item_get/area_item/btn_confirm"));
     EXPECT_TRUE(w->m_CanGetNewOne);
     EXPECT_TRUE(w->m_BackShow);
+    // Neither offer lies over the other: a finger on each touches it, and the
+    // single spin is bought for gems.
+    for (const char* offer : {"btn_one", "btn_ten_discount"}) EXPECT_TRUE(TakesAFinger(w, kButtons + offer)) << offer;
+    Run(0.6f);
+    Sent();
+    ASSERT_TRUE(Buy(w, "btn_one"));
+    EXPECT_EQ(Buys(), std::vector<std::string>{"UIBuyItemmall(5,7,801,0)"});
+    EXPECT_TRUE(Until([w] { return w->m_isSpinning; }));
 }
 
 TEST_F(Wheel, TenPrizesRevealAtHalfTheirPopOutOrAllOnATapAndAScoreRewardShowsItsWindowFirst) {
