@@ -358,6 +358,27 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
         // line checked below, the gems), then worn (the sheet with the closet).
         {"ui_costume", {"42 eCostumeResult", "26 ePlayerContainerUpdateItem", "7 eUpdateCurrencyData",
                         "8 eUpdatePlayerData"}},
+        // The hero's gear: the roster, then its awakened hero: the weapon strengthened (the
+        // piece, the scrolls, the result), a gem set into it (the gem, the piece, the result),
+        // the accessory composed (the four copies gone, the accessory raised, the result) and a
+        // spirit put on (the spirit, the result).
+        {"ui_army", {}},
+        {"ui_hero", {"26 ePlayerContainerUpdateItem", "23 eItemHandleResp", "26 ePlayerContainerUpdateItem",
+                     "26 ePlayerContainerUpdateItem", "23 eItemHandleResp", "27 ePlayerContainerRemoveItem",
+                     "27 ePlayerContainerRemoveItem", "27 ePlayerContainerRemoveItem", "27 ePlayerContainerRemoveItem",
+                     "26 ePlayerContainerUpdateItem", "23 eItemHandleResp", "26 ePlayerContainerUpdateItem",
+                     "23 eItemHandleResp"}},
+        {"ui_hero_equip", {"26 ePlayerContainerUpdateItem", "23 eItemHandleResp", "26 ePlayerContainerUpdateItem",
+                           "26 ePlayerContainerUpdateItem", "23 eItemHandleResp"}},
+        {"window_equip_upgrade", {"26 ePlayerContainerUpdateItem", "23 eItemHandleResp"}, "window"},
+        {"ui_gem", {"26 ePlayerContainerUpdateItem", "26 ePlayerContainerUpdateItem", "23 eItemHandleResp"}},
+        {"ui_hero_accessory", {"27 ePlayerContainerRemoveItem", "27 ePlayerContainerRemoveItem",
+                               "27 ePlayerContainerRemoveItem", "27 ePlayerContainerRemoveItem",
+                               "26 ePlayerContainerUpdateItem", "23 eItemHandleResp"}},
+        {"ui_accessory_compose", {"27 ePlayerContainerRemoveItem", "27 ePlayerContainerRemoveItem",
+                                  "27 ePlayerContainerRemoveItem", "27 ePlayerContainerRemoveItem",
+                                  "26 ePlayerContainerUpdateItem", "23 eItemHandleResp"}},
+        {"ui_spirit", {"26 ePlayerContainerUpdateItem", "23 eItemHandleResp"}},
     };
     std::size_t at = 0;
     for (const Visit& v : visits) {

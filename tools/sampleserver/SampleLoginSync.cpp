@@ -42,7 +42,10 @@ WireMessage ContainerItem(int container, int total, int index, int amountOverrid
         case kEquip: item = 20000 + (index % 4) * 100 + (index / 4) % 3 + 1, amount = index % 5; break;
         case kBag: item = kStacks[index % std::size(kStacks)], amount = 2 * slot; break;
         case kGem: item = 23001 + index % 4, buff = 401 + index % 12; break;
-        case kTrophy: item = 22001 + index % 2; break;  // the sample's accessories have level 1 only
+        // The sample's accessories have level 1 only; the heroes' own alternate
+        // Wolf Fang Charms and Phoenix Feathers, and the four nobody wears are
+        // Charms, enough copies to compose one.
+        case kTrophy: item = index < SampleLoginSync::kHeroes ? 22001 + index % 2 : 22001; break;
         case kCostume: item = 21001 + index % 4; break;
         case kStarStone: item = SampleLoginSync::StarStoneId(slot), amount = SampleLoginSync::kStarStoneAmount; break;
         case kSpirit: item = 29001 + index % 2; break;
@@ -165,6 +168,8 @@ native::WireMessage SampleLoginSync::MailMessage(int m) { return Mail(m); }
 
 SampleLoginSync::HeroGrowth SampleLoginSync::SyncedHero(int k) {
     HeroGrowth g{10 + k, 100 * k, 1 + k % 5, {1, 1, 1, 0, 0, 0}, {}};
+    // Hero 1009 is awakened (six stars): its awakening page holds its spirit slot.
+    if (k == kAwakenedHero - 1001) g.star = 6;
     if (k == 0) g.astrolabes = {101, 102};
     g.trophies = {k + 1, 0};
     g.spirit = k < 3 ? k + 1 : 0;

@@ -24,6 +24,7 @@ public:
     // The sizes of the sample character's sync.
     static constexpr int kItems = 300;
     static constexpr int kHeroes = 12;   // every hero of the sample game
+    static constexpr int kAwakenedHero = 1009;  // the one with six stars
     static constexpr int kFriends = 30;
     static constexpr int kFirstFriend = 2001;   // friends 2001 to 2030
     // The last friend is a member of the guild Dawn (301); the others have none.

@@ -57,8 +57,8 @@ void HeroAccessoryUI::Awake() {
     SetMenuShow(false, false, false, true, false);
 }
 
-bool HeroAccessoryUI::Init(IRequestAsset& request) {
-    MainMenu::Init(request);
+bool HeroAccessoryUI::Init(IRequestAsset&) {
+    // The hub's own set-up is not this screen's (see HeroEquipUI::Init).
     HeroDB* heroes = CharacterManager::GetHeroDB();
     m_heroData = heroes != nullptr ? heroes->GetHeroDataByID(HeroID) : nullptr;
     if (!m_heroData || !m_heroData->GetEquip(HeroEquipPos)) return false;

@@ -156,7 +156,8 @@ void HeroEquipUI::GetChilds() {
 void HeroEquipUI::OnPreLoad(IAsyncRequestLoad& request) { request.AddUI(UIName::EUI::element_star); }
 
 bool HeroEquipUI::Init(IRequestAsset& request) {
-    MainMenu::Init(request);
+    // The hub's own set-up is not this screen's: run here it would take the
+    // hub's shared menu bar over to this screen's nodes.
     HeroDB* heroes = CharacterManager::GetHeroDB();
     m_heroData = heroes != nullptr ? heroes->GetHeroDataByID(HeroID) : nullptr;
     if (!m_heroData || !CheckEquip(EquipPos)) return false;

@@ -1,8 +1,9 @@
 // The accessory bag, the accessory composer and the spirit bag played against
-// the sample server. The sample character holds sixteen accessories: Wolf Fang
-// Charms (22001) in the odd slots, Phoenix Feathers (22002, worn once a hero)
-// in the even ones; hero 1000 + s wears slot s on the left for s up to 12, and
-// every right slot is empty. Of its six spirits (Forest 29001 in odd slots,
+// the sample server. The sample character holds sixteen accessories: in slots
+// 1 to 12 Wolf Fang Charms (22001) in the odd ones, Phoenix Feathers (22002,
+// worn once a hero) in the even ones, and Charms in slots 13 to 16; hero
+// 1000 + s wears slot s on the left for s up to 12, and every right slot is
+// empty. Of its six spirits (Forest 29001 in odd slots,
 // River 29002 in even ones) heroes 1001 to 1003 wear the first three.
 
 #include <gtest/gtest.h>
@@ -230,25 +231,27 @@ TEST_F(AccessoryRoad, WearingIntoAnEmptySlotOpensTheAccessoryScreenOnTheReply) {
 }
 
 TEST_F(AccessoryRoad, AOnlyOnceAccessoryWornInTheOtherSlotCannotBeWornAgain) {
-    // Hero 1002 wears a Phoenix Feather (slot 2) on the left.
+    // Hero 1002 wears a Phoenix Feather (slot 2) on the left; the feathers of
+    // slots 4 and 6 are taken off.
+    TakeOff({1004, 1006});
     AccessoryUI* bag = BagFor(1002, eHET_TrophyRight);
     ASSERT_NE(bag, nullptr);
-    ASSERT_TRUE(Press(bag->List(), 14));
+    ASSERT_TRUE(Press(bag->List(), 4));
     EXPECT_FALSE(bag->Panel()->WearButton()->IsInteractable());
     // A charm is fine, and a feather may replace the feather in its own slot.
-    ASSERT_TRUE(Press(bag->List(), 14));  // closes
+    ASSERT_TRUE(Press(bag->List(), 4));  // closes
     ASSERT_TRUE(Press(bag->List(), 13));
     EXPECT_TRUE(bag->Panel()->WearButton()->IsInteractable());
     bag->HeroEquipPos = eHET_TrophyLeft;
     ASSERT_TRUE(Press(bag->List(), 13));
-    ASSERT_TRUE(Press(bag->List(), 16));
+    ASSERT_TRUE(Press(bag->List(), 6));
     EXPECT_TRUE(bag->Panel()->WearButton()->IsInteractable());
     // The server refuses the second feather too.
     Sent();
-    SendData::luaHandleTrophyEquipment(true, 1002, 14, 22002);
+    SendData::luaHandleTrophyEquipment(true, 1002, 4, 22002);
     Run(0.5f);
     EXPECT_EQ(Worn(1002, eHET_TrophyRight), 0);
-    EXPECT_EQ(Held(ICT::eICT_Trophy, 14)->HeroEquipPosHeroID(), 0);
+    EXPECT_EQ(Held(ICT::eICT_Trophy, 4)->HeroEquipPosHeroID(), 0);
     EXPECT_TRUE(MainUI::IsTopUI(EUI::ui_accessory));
 }
 
@@ -274,7 +277,7 @@ TEST_F(AccessoryRoad, SevenPicksSellAsFiveThenTwoAndThreeZeros) {
     ASSERT_TRUE(TapAndRun(bag, "btn_sell"));
     WindowCheck* box = Box();
     ASSERT_NE(box, nullptr);
-    const int sum = 300 * 3 + 900 * 4;
+    const int sum = 300 * 5 + 900 * 2;  // the feathers of slots 4 and 6
     EXPECT_EQ(BoxText(box), "Sell all for " + std::to_string(sum) + "?");
     Sent();
     box->OnConfirm();
@@ -348,7 +351,7 @@ TEST_F(AccessoryRoad, TheComposePanelsLockSetsTheMarkAtOnce) {
 
 TEST_F(AccessoryRoad, ComposeTakesTheFirstFourCandidatesAndSendsThemInChoiceOrder) {
     TakeOff({1003, 1005, 1007, 1009});
-    // Free charms now: 3, 5, 7, 9, 13 and 15; the composer raises 13.
+    // Free charms now: 3, 5, 7, 9 and 13 to 16; the composer raises 13.
     AccessoryComposeUI::OpenFor(m_Hub.get(), 13);
     AccessoryComposeUI* screen = Top<AccessoryComposeUI>(EUI::ui_accessory_compose, &AccessoryComposeUI::List);
     ASSERT_NE(screen, nullptr);
@@ -356,7 +359,7 @@ TEST_F(AccessoryRoad, ComposeTakesTheFirstFourCandidatesAndSendsThemInChoiceOrde
     std::vector<int> listed = Listed(screen->List());
     std::vector<int> sorted = listed;
     std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(sorted, (std::vector<int>{3, 5, 7, 9, 15}));  // never the main, a worn or a Feather
+    EXPECT_EQ(sorted, (std::vector<int>{3, 5, 7, 9, 14, 15, 16}));  // never the main, a worn or a Feather
     EXPECT_EQ(screen->CostCompose(), std::vector<int>(listed.begin(), listed.begin() + 4));
     EXPECT_TRUE(screen->ComposeButton()->IsInteractable());
     EXPECT_EQ(TextOf(screen, "top/area_compose/compose_upgrade/txt_star"), "Becomes 2 stars");
@@ -390,12 +393,11 @@ TEST_F(AccessoryRoad, ARefusedComposeGivesItsButtonBack) {
     AccessoryComposeUI* screen = Top<AccessoryComposeUI>(EUI::ui_accessory_compose, &AccessoryComposeUI::List);
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(Until([screen] { return screen->CostCompose().size() == 4; }));
-    // A chosen copy goes back on its hero: the server refuses the compose and answers nothing.
+    // A chosen copy goes on a hero's empty right slot: the server refuses the compose and answers nothing.
     const std::vector<int> chosen = screen->CostCompose();
-    const auto worn = std::find_if(chosen.begin(), chosen.end(), [](int slot) { return slot != 15; });
-    ASSERT_NE(worn, chosen.end());
-    SendData::luaHandleTrophyEquipment(false, 1000 + *worn, *worn, 22001);
-    ASSERT_TRUE(Until([worn] { return Held(ICT::eICT_Trophy, *worn)->HeroEquipPosHeroID() != 0; }));
+    const int worn = chosen.front();
+    SendData::luaHandleTrophyEquipment(true, 1001, worn, 22001);
+    ASSERT_TRUE(Until([worn] { return Held(ICT::eICT_Trophy, worn)->HeroEquipPosHeroID() != 0; }));
     ASSERT_EQ(screen->CostCompose(), chosen);
     Run(0.6f);  // past the press cool-down
     Sent();
@@ -416,8 +418,10 @@ TEST_F(AccessoryRoad, TheStarCaptionIsFormattedFromItsTemplateText) {
     ASSERT_TRUE(Until([screen] {
         return TextOf(screen, "top/area_compose/compose_upgrade/txt_star") == "Becomes 2 stars";
     }));
-    // Only 15 is a candidate: too few, the button stays off and nothing is sent.
-    EXPECT_EQ(Listed(screen->List()), (std::vector<int>{15}));
+    // Only 14 to 16 are candidates: too few, the button stays off and nothing is sent.
+    std::vector<int> listed = Listed(screen->List());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<int>{14, 15, 16}));
     EXPECT_FALSE(screen->ComposeButton()->IsInteractable());
     screen->NowItem()->LV = 3;
     screen->SetData();
