@@ -178,6 +178,12 @@ inline void Sides(std::ostream& out, TurnBattleManager& manager) {
     }
 }
 
+// The winner of a battle as the sample server's fight lines name it: "home",
+// "away" or "none".
+inline const char* WinnerName(int winner) {
+    return winner == eBBTT_HomeTeam ? "home" : winner == eBBTT_AwayTeam ? "away" : "none";
+}
+
 // Frames as long as the idle command's decision wait (parameter 308), so
 // each frame takes one decision.
 inline float DecisionFrame() { return std::max(1.0f / 30.0f, FloatParam(e308_BattleIdleTimer)); }

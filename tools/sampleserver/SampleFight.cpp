@@ -205,17 +205,12 @@ SampleFight::Outcome SampleFight::Play(const Team& own, const Team& rival, int s
     outcome.sides = sides.str();
     tzsample::EndBattle(*stage);
     if (outcome.record.empty()) outcome.record = kNoBattleRecord;
-    const char* winner = outcome.winner == eBBTT_HomeTeam ? "home" : outcome.winner == eBBTT_AwayTeam ? "away" : "none";
     std::fprintf(stderr, "sampleserver: %s seed %d: winner %s, %d points, %d turns, hp%s\n", what.c_str(),
-                 outcome.seed, winner, outcome.points, outcome.turns, outcome.sides.c_str());
+                 outcome.seed, tzsample::WinnerName(outcome.winner), outcome.points, outcome.turns, outcome.sides.c_str());
     return outcome;
 }
 
 namespace {
-
-const char* WinnerName(int winner) {
-    return winner == eBBTT_HomeTeam ? "home" : winner == eBBTT_AwayTeam ? "away" : "none";
-}
 
 // Computes every wave of the stage's one battle in turn, moving on to the
 // next wave as the battle does after a wave won (the wave's outcome kept,
@@ -253,7 +248,7 @@ void PlayWaves(std::shared_ptr<TzTurnBattle::SBattleStagePrePareData> data, Samp
     tzsample::EndBattle(*stage);
     while (static_cast<int>(outcome.records.size()) < total) outcome.records.emplace_back(SampleFight::kNoBattleRecord);
     std::fprintf(stderr, "sampleserver: %s seed %d: winner %s, %d waves won, %d turns, hp%s\n", what.c_str(),
-                 outcome.seed, WinnerName(outcome.winner), outcome.wavesWon, outcome.turns, outcome.sides.c_str());
+                 outcome.seed, tzsample::WinnerName(outcome.winner), outcome.wavesWon, outcome.turns, outcome.sides.c_str());
 }
 
 }  // namespace

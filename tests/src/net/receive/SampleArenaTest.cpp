@@ -165,8 +165,7 @@ TEST_P(SampleArenaFight, TheClientsReplayEndsWithTheServersHitPointsAndWinner) {
     std::ostringstream sides;
     tzsample::Sides(sides, *replay->manager);
     EXPECT_EQ(sides.str(), fight->sides);
-    const EBattleTeamType winner = replay->manager->WinnerTeam;
-    EXPECT_EQ(winner == eBBTT_HomeTeam ? "home" : winner == eBBTT_AwayTeam ? "away" : "none", fight->winner);
+    EXPECT_EQ(tzsample::WinnerName(replay->manager->WinnerTeam), fight->winner);
     tzsample::EndBattle(*replay);
 }
 

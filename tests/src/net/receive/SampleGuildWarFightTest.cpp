@@ -176,8 +176,7 @@ TEST_P(SampleGuildWarFight, TheClientsReplayEndsWithTheServersHitPointsAndWinner
     std::ostringstream sides;
     tzsample::Sides(sides, *replay->manager);
     EXPECT_EQ(sides.str(), fight->sides);
-    const EBattleTeamType winner = replay->manager->WinnerTeam;
-    EXPECT_EQ(winner == eBBTT_HomeTeam ? "home" : winner == eBBTT_AwayTeam ? "away" : "none", fight->winner);
+    EXPECT_EQ(tzsample::WinnerName(replay->manager->WinnerTeam), fight->winner);
     EXPECT_EQ(replay->waves + 1, fight->winner == "home" ? fight->wavesWon : fight->wavesWon + 1)
         << "the waves replayed are those the server fought";
     tzsample::EndBattle(*replay);
