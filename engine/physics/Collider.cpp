@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -77,9 +78,39 @@ struct BroadPhase {
     uint64_t nextOrder = 0;
     uint32_t query = 0;
     std::vector<Transform*> moved;  // room for the moved list
+    // The changes to the others' grid (a collider joining or leaving it, or
+    // placed there with another shape): counted, the bounds of the last
+    // kLoggedChanges kept (before and after a placing, each a change).
+    static constexpr uint64_t kLoggedChanges = 32;
+    uint64_t othersChanged = 0;
+    Bounds othersChanges[kLoggedChanges]{};
     std::unordered_map<std::string, uint32_t> tagIds;
     std::vector<std::vector<uint32_t>> tagged;  // per tag id
     uint64_t tagsSeen = 0;  // SceneObject::TagChanges() when the tags were last read
+
+    void NoteOthersChange(const Bounds& b) { othersChanges[othersChanged++ % kLoggedChanges] = b; }
+
+    // Whether a change to the others' grid since `seen` (othersChanged as
+    // it was then) may have changed what meets the bounds: one whose bounds
+    // meet them, or one no longer kept.
+    bool OthersChangedNear(uint64_t seen, const Bounds& b) const {
+        if (othersChanged - seen > kLoggedChanges) return true;
+        for (uint64_t k = seen; k != othersChanged; ++k)
+            if (Meet(othersChanges[k % kLoggedChanges], b)) return true;
+        return false;
+    }
+
+    // The same to the bit: placing it again would place it as it is.
+    static bool SameShape(const ColliderShape& s, const ColliderShape& t) {
+        auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+        auto same = [&bits](const Vector3& u, const Vector3& v) {
+            return bits(u.x) == bits(v.x) && bits(u.y) == bits(v.y) && bits(u.z) == bits(v.z);
+        };
+        return s.core == t.core && same(s.a, t.a) && bits(s.radius) == bits(t.radius) && same(s.b, t.b) &&
+               same(s.half, t.half) && bits(s.rotation.x) == bits(t.rotation.x) &&
+               bits(s.rotation.y) == bits(t.rotation.y) && bits(s.rotation.z) == bits(t.rotation.z) &&
+               bits(s.rotation.w) == bits(t.rotation.w);
+    }
 
     static uint64_t Key(int32_t x, int32_t z) {
         return static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32 | static_cast<uint32_t>(z);
@@ -199,10 +230,15 @@ struct BroadPhase {
 
     void Place(Collider* c) {
         Entry& entry = entries[c->m_slot];
-        entry.shape = c->WorldShape();
-        Bounds& bounds = reach[c->m_slot].bounds;
-        bounds = BoundsOf(entry.shape);
+        const ColliderShape shape = c->WorldShape();
         const int8_t grid = c->isTrigger ? 1 : 0;
+        if (c->m_grid == grid && SameShape(shape, entry.shape)) return;  // a turn of a sphere, a move back and forth
+        c->m_shapeMoved = true;
+        entry.shape = shape;
+        Bounds& bounds = reach[c->m_slot].bounds;
+        if (c->m_grid == 0) NoteOthersChange(bounds);
+        bounds = BoundsOf(entry.shape);
+        if (grid == 0) NoteOthersChange(bounds);
         int32_t cells[4];
         const bool wide = !CellsOf(bounds, kMostCells, cells);
         if (c->m_grid == grid && c->m_wide == wide &&
@@ -255,6 +291,7 @@ struct BroadPhase {
 
     void Remove(Collider* c) {
         if (c->m_slot == kNoSlot) return;
+        if (c->m_grid == 0) NoteOthersChange(reach[c->m_slot].bounds);
         Unplace(c);
         for (uint32_t* link = &c->transform()->colliderSlot_; *link != kNoSlot; link = &entries[*link].next)
             if (*link == c->m_slot) {
@@ -503,6 +540,12 @@ void Collider::FixedUpdate() {
     if (!isTrigger) return;
     PhysicsState& s = State();
     s.broad.Sync(s.active);
+    // What it holds stays as it is while it keeps its shape and nothing of
+    // the others' grid changed where its bounds reach (a wide volume asks
+    // every time).
+    if (!m_shapeMoved && !m_wide && !s.broad.OthersChangedNear(m_seenOthers, s.broad.reach[m_slot].bounds)) return;
+    m_shapeMoved = false;
+    m_seenOthers = s.broad.othersChanged;
     const ColliderShape mine = s.broad.ShapeOf(*this);
     s.broad.Overlapping(mine, true, false, s.active, s.overlapping);
     std::vector<Ref<Collider>> now;

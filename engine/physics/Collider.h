@@ -26,7 +26,12 @@
 // or above it moves (Transform's moved list) and when a shape value (the
 // fields below, `isTrigger` included) is set; its world shape is kept from
 // that placing, beside its switch-on count, in a dense list the queries
-// measure without reaching the collider or its transforms. The colliders
+// measure without reaching the collider or its transforms; a placing that
+// leaves the world shape as it was changes nothing. A trigger's step asks
+// the broad phase again only when its own shape changed since its last step
+// or a collider that is not a trigger joined, left or changed its shape where
+// the trigger's bounds reach; otherwise what it holds stays, and so do its
+// notices (none). The colliders
 // are also listed by their objects' tags (read when switched on and again
 // after SceneObject::SetTag), for OverlapSphereWithTag.
 #include <cstdint>
@@ -110,6 +115,10 @@ private:
     int32_t m_cells[4] = {0, 0, -1, -1};
     int8_t m_grid = -1;  // -1 none, 0 others, 1 triggers
     bool m_wide = false;  // in its grid's list of shapes too wide for cells
+    // A trigger's step: its shape changed since its last query; the count of
+    // changes to the others' grid at that query.
+    bool m_shapeMoved = true;
+    uint64_t m_seenOthers = 0;
 };
 
 class SphereCollider : public Collider {

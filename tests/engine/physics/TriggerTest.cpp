@@ -232,7 +232,10 @@ std::vector<std::string> Names(const std::vector<Ref<Collider>>& list) {
     return names;
 }
 
-TEST(TriggerTest, TheBroadPhaseFindsWhatMeasuringEveryColliderFinds) {
+// Eighty steps of a field of colliders against the plain walk; `unrest`
+// scales how often the objects move, turn, scale, switch off and on and
+// change parents between the steps (1: about a third of them move each step).
+void HoldBroadPhaseToAllPairs(float unrest) {
     NotesOf().clear();
     engine::Random::InitState(61);
     auto range = [](float a, float b) { return engine::Random::Range(a, b); };
@@ -283,19 +286,19 @@ TEST(TriggerTest, TheBroadPhaseFindsWhatMeasuringEveryColliderFinds) {
         // Moves, turns and scales, shape values and trigger switches set,
         // objects switched off and on, children moved to other parents.
         for (Ref<SceneObject>& m : movers)
-            if (chance(0.5f)) m->transform()->Translate(Vector3(range(-3.0f, 3.0f), 0.0f, range(-3.0f, 3.0f)));
-        if (chance(0.2f)) movers[0]->transform()->SetLocalScale(Vector3::one() * range(0.5f, 2.0f));
-        if (chance(0.2f)) movers[1]->transform()->SetRotation(engine::Quaternion::Euler(0, range(0, 360), 0));
+            if (chance(0.5f * unrest)) m->transform()->Translate(Vector3(range(-3.0f, 3.0f), 0.0f, range(-3.0f, 3.0f)));
+        if (chance(0.2f * unrest)) movers[0]->transform()->SetLocalScale(Vector3::one() * range(0.5f, 2.0f));
+        if (chance(0.2f * unrest)) movers[1]->transform()->SetRotation(engine::Quaternion::Euler(0, range(0, 360), 0));
         for (size_t i = 0; i < objects.size(); ++i) {
             engine::Transform* t = objects[i]->transform();
-            if (chance(0.3f)) t->SetLocalPosition(t->localPosition() + Vector3(range(-2.0f, 2.0f), 0.0f, range(-2.0f, 2.0f)));
-            if (chance(0.02f)) t->SetPosition(place());
-            if (chance(0.02f)) t->SetLocalScale(Vector3(range(0.5f, 2.0f), 1.0f, range(0.5f, 2.0f)));
+            if (chance(0.3f * unrest)) t->SetLocalPosition(t->localPosition() + Vector3(range(-2.0f, 2.0f), 0.0f, range(-2.0f, 2.0f)));
+            if (chance(0.02f * unrest)) t->SetPosition(place());
+            if (chance(0.02f * unrest)) t->SetLocalScale(Vector3(range(0.5f, 2.0f), 1.0f, range(0.5f, 2.0f)));
             // Shape values on a few steps only, so that most steps see moves alone.
             if (step % 5 == 0 && chance(0.05f)) colliders[i]->isTrigger = !colliders[i]->isTrigger;
             if (step % 5 == 0 && chance(0.05f)) colliders[i]->center = Vector3(range(-3.0f, 3.0f), 0.0f, 0.0f);
-            if (chance(0.02f)) objects[i]->SetActive(!objects[i]->activeSelf());
-            if (chance(0.01f)) t->SetParent(chance(0.5f) ? nullptr : movers[i % 4]->transform());
+            if (chance(0.02f * unrest)) objects[i]->SetActive(!objects[i]->activeSelf());
+            if (chance(0.01f * unrest)) t->SetParent(chance(0.5f) ? nullptr : movers[i % 4]->transform());
             if (chance(0.02f)) objects[i]->SetTag(chance(0.5f) ? "Player" : chance(0.5f) ? "Untagged" : "Npc");
         }
         if (step % 5 == 0) {
@@ -334,5 +337,11 @@ TEST(TriggerTest, TheBroadPhaseFindsWhatMeasuringEveryColliderFinds) {
         }
     }
 }
+
+TEST(TriggerTest, TheBroadPhaseFindsWhatMeasuringEveryColliderFinds) { HoldBroadPhaseToAllPairs(1.0f); }
+
+// Most volumes and colliders still between the steps: a volume keeps what it
+// holds until its own shape or a collider where it reaches changes.
+TEST(TriggerTest, VolumesThatStayStillHoldWhatMeasuringEveryColliderFinds) { HoldBroadPhaseToAllPairs(0.05f); }
 
 }  // namespace
