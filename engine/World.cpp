@@ -66,6 +66,7 @@ void World::Reset() {
     for (auto& list : w.frameLists) list.clear();
     w.fixedUpdaters.clear();
     w.updaters.clear();
+    w.updateRests.clear();
     w.guiDrawers.clear();
     w.lateUpdaters.clear();
     w.attachedDuringStage.clear();
@@ -386,8 +387,18 @@ void World::Compact() {
     if (!dirty) return;
     dirty = false;
     auto dead = [](Component* c) { return !c->IsAlive(); };
-    for (std::vector<Component*>* list : {&fixedUpdaters, &updaters, &lateUpdaters, &guiDrawers})
+    for (std::vector<Component*>* list : {&fixedUpdaters, &lateUpdaters, &guiDrawers})
         list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
+    size_t kept = 0;
+    for (size_t i = 0; i < updaters.size(); ++i) {
+        Component* c = updaters[i];
+        if (dead(c)) continue;
+        updaters[kept] = c;
+        updateRests[kept] = updateRests[i];
+        ++kept;
+    }
+    updaters.resize(kept);
+    updateRests.resize(kept);
     for (auto& list : frameLists) list.erase(std::remove_if(list.begin(), list.end(), dead), list.end());
     pendingStart.erase(std::remove_if(pendingStart.begin(), pendingStart.end(), dead), pendingStart.end());
     objects.erase(std::remove(objects.begin(), objects.end(), nullptr), objects.end());
@@ -543,10 +554,31 @@ void World::RunStarts() {
     pendingStart.swap(keep);
 }
 
+bool World::SetUpdateRest(Component* c, bool rest) {
+    // The update order is the order the components joined it, which is
+    // mostly the order of their instance ids: looked up by those first.
+    const int id = c->GetInstanceID();
+    size_t lo = 0, hi = updaters.size();
+    while (lo < hi) {
+        const size_t mid = lo + (hi - lo) / 2;
+        if (updaters[mid]->GetInstanceID() < id) lo = mid + 1;
+        else hi = mid;
+    }
+    if (lo == updaters.size() || updaters[lo] != c) {
+        lo = static_cast<size_t>(std::find(updaters.begin(), updaters.end(), c) - updaters.begin());
+        if (lo == updaters.size()) return false;
+    }
+    updateRests[lo] = rest ? 1 : 0;
+    return true;
+}
+
 void World::JoinStageLists(Component* c) {
     const ComponentType& type = *c->type_;
     if (type.hasFixedUpdate) fixedUpdaters.push_back(c);
-    if (type.hasUpdate) updaters.push_back(c);
+    if (type.hasUpdate) {
+        updaters.push_back(c);
+        updateRests.push_back(0);
+    }
     if (type.hasLateUpdate) lateUpdaters.push_back(c);
 }
 
@@ -555,28 +587,30 @@ namespace {
 // line: where the loop lies against those lines changes its cost by about a
 // cycle per component, so it does not move with the code linked before it.
 template <class R, class F>
-[[gnu::noinline, gnu::aligned(64)]] void CallEach(Component* const* p, Component* const* end, const char* what,
-                                                  R runs, F call) {
-    for (; p != end; ++p) {
+[[gnu::noinline, gnu::aligned(64)]] void CallEach(Component* const* list, size_t n, const uint8_t* rests,
+                                                  const char* what, R runs, F call) {
+    for (size_t i = 0; i < n; ++i) {
+        if (rests != nullptr && rests[i] != 0) continue;
         // The components lie apart on the heap: the one a few places ahead
         // is fetched while this one runs.
-        if (end - p > 3) {
-            const char* ahead = reinterpret_cast<const char*>(p[3]);
+        if (n - i > 3 && (rests == nullptr || rests[i + 3] == 0)) {
+            const char* ahead = reinterpret_cast<const char*>(list[i + 3]);
             for (int line = 0; line < 4; ++line) __builtin_prefetch(ahead + 64 * line);
         }
-        Component* c = *p;
+        Component* c = list[i];
         if (runs(c)) Guarded(c, what, [c, &call] { call(c); });
     }
 }
 }  // namespace
 
 // Calls `call` on each component of the list that runs (alive, enabled and
-// active, started), in list order; the list does not move meanwhile.
+// active, started) and does not rest (`rests` beside the list, if given), in
+// list order; the list does not move meanwhile.
 template <class F>
-void World::WalkStage(const std::vector<Component*>& list, const char* what, F call) {
+void World::WalkStage(const std::vector<Component*>& list, const char* what, F call, const uint8_t* rests) {
     if (list.empty()) return;  // nothing runs, so nothing is attached meanwhile
     walkingStage = true;
-    CallEach(list.data(), list.data() + list.size(), what, [](const Component* c) { return c->Runs(); }, call);
+    CallEach(list.data(), list.size(), rests, what, [](const Component* c) { return c->Runs(); }, call);
     walkingStage = false;
     if (attachedDuringStage.empty()) return;
     std::vector<Component*> attached;
@@ -585,7 +619,7 @@ void World::WalkStage(const std::vector<Component*>& list, const char* what, F c
 }
 
 void World::RunUpdate() {
-    WalkStage(updaters, "Update", [](Component* c) { c->Update(); });
+    WalkStage(updaters, "Update", [](Component* c) { c->Update(); }, updateRests.data());
 }
 
 void World::RunLateUpdate() {

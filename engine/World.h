@@ -51,6 +51,7 @@ struct World {
     // The components (other than transforms) whose type has the stage, creation order.
     std::vector<Component*> fixedUpdaters;
     std::vector<Component*> updaters;
+    std::vector<uint8_t> updateRests;  // beside updaters: 1 while that component rests (SetUpdateRest)
     std::vector<Component*> lateUpdaters;
     std::vector<Component*> guiDrawers;  // whose type has its own OnGUI
     // While a stage walks its list (fixed updates, updates, late updates),
@@ -129,8 +130,14 @@ struct World {
 
     // ---- stages ----
     void JoinStageLists(Component* c);
+    // For a component whose Update has nothing to do until it is told
+    // something: while it rests, the update walk passes its place in the
+    // order by without reading the component; woken (rest false), it is
+    // called there again (in the walk under way, if its place is still
+    // ahead). False when it is not in the update order.
+    bool SetUpdateRest(Component* c, bool rest);
     template <class F>
-    void WalkStage(const std::vector<Component*>& list, const char* what, F call);
+    void WalkStage(const std::vector<Component*>& list, const char* what, F call, const uint8_t* rests = nullptr);
     void RunStarts();
     void RunFixedUpdate();
     void RunUpdate();

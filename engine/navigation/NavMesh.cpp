@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <queue>
@@ -40,6 +41,18 @@ struct Grid {
         uint8_t open;
     };
     std::vector<Standing> standing;
+    // Tiles of kTile x kTile cells (those at the far edges cut short): a
+    // tile whose cells all have the same height, to the bit, and the same
+    // open mark holds them for the walkers' reads, so that a walker on even
+    // ground reads a small list that stays in the caches.
+    static constexpr int kTileShift = 3;
+    struct Tile {
+        float height;
+        uint8_t open;
+        uint8_t even;  // every cell of the tile as above
+    };
+    int tilesX = 0;
+    std::vector<Tile> tiles;
 };
 
 // The A* search's cells, kept between searches: a cell's cost, parent and
@@ -260,6 +273,21 @@ void Carve(NavState& s) {
     g.openCount = static_cast<int>(std::count(g.open.begin(), g.open.end(), 1));
     g.standing.resize(g.open.size());
     for (size_t i = 0; i < g.open.size(); ++i) g.standing[i] = {g.height[i], g.open[i]};
+    const int side = 1 << Grid::kTileShift;
+    g.tilesX = (g.nx + side - 1) >> Grid::kTileShift;
+    const int tilesZ = (g.nz + side - 1) >> Grid::kTileShift;
+    g.tiles.assign(static_cast<size_t>(g.tilesX) * static_cast<size_t>(tilesZ), Grid::Tile{0.0f, 0, 0});
+    for (int tz = 0; tz < tilesZ; ++tz)
+        for (int tx = 0; tx < g.tilesX; ++tx) {
+            const Grid::Standing& first = g.standing[static_cast<size_t>(tz * side) * g.nx + tx * side];
+            bool even = true;
+            for (int iz = tz * side; even && iz < std::min(g.nz, (tz + 1) * side); ++iz)
+                for (int ix = tx * side; even && ix < std::min(g.nx, (tx + 1) * side); ++ix) {
+                    const Grid::Standing& c = g.standing[static_cast<size_t>(iz) * g.nx + ix];
+                    even = c.open == first.open && std::bit_cast<uint32_t>(c.height) == std::bit_cast<uint32_t>(first.height);
+                }
+            if (even) g.tiles[static_cast<size_t>(tz) * g.tilesX + tx] = {first.height, first.open, 1};
+        }
     ++g_bakings;
 }
 
@@ -389,11 +417,19 @@ bool NavMesh::GroundHeight(const Vector3& p, float& height, NavMeshGroundCell& l
     const int i = CellIndex(g, p.x, p.z);
     if (i < 0) return false;
     if (i != last.index || last.baking != g_bakings) {
-        const Grid::Standing& cell = g.standing[static_cast<size_t>(i)];
         last.index = i;
         last.baking = g_bakings;
-        last.open = cell.open != 0;
-        last.height = cell.height;
+        const int ix = i % g.nx, iz = i / g.nx;
+        const Grid::Tile& tile =
+            g.tiles[static_cast<size_t>(iz >> Grid::kTileShift) * g.tilesX + (ix >> Grid::kTileShift)];
+        if (tile.even != 0) {
+            last.open = tile.open != 0;
+            last.height = tile.height;
+        } else {
+            const Grid::Standing& cell = g.standing[static_cast<size_t>(i)];
+            last.open = cell.open != 0;
+            last.height = cell.height;
+        }
     }
     if (!last.open) return false;
     height = last.height;

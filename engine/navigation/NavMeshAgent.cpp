@@ -11,6 +11,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 
 namespace engine {
 
@@ -127,12 +128,25 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
         return false;
     }
     m_corner = 1;
+    Wake();
     return true;
+}
+
+void NavMeshAgent::Wake() {
+    if (!m_resting) return;
+    m_resting = false;
+    detail::World::Get().SetUpdateRest(this, false);
+}
+
+void NavMeshAgent::SetVelocity(const Vector3& v) {
+    m_velocity = v;
+    Wake();
 }
 
 void NavMeshAgent::SetIsStopped(bool stopped) {
     m_stopped = stopped;
     if (stopped) m_velocity = Vector3::zero();
+    else Wake();
 }
 
 float NavMeshAgent::remainingDistance() const {
@@ -155,6 +169,8 @@ Vector3 NavMeshAgent::steeringTarget() const {
 void NavMeshAgent::Update() {
     if (!hasPath() || m_stopped) {
         m_velocity = Vector3::zero();
+        // Nothing to do until a path, a start or a velocity.
+        m_resting = detail::World::Get().SetUpdateRest(this, true);
         return;
     }
     if (!Place()) return;

@@ -15,6 +15,9 @@
 //   the planned one, on an unchanged mesh, keeps the plan.
 // Moves keep the object's height on the ground plus `baseOffset`. Off the
 // mesh nothing moves, and one error says so until the agent is placed.
+// Without a path, or stopped, its Update only keeps the velocity at zero:
+// it then rests from the update stage until a path, a start or a velocity
+// is given.
 #include <vector>
 
 #include "engine/Component.h"
@@ -51,7 +54,7 @@ public:
     void SetIsStopped(bool stopped);
     const Vector3& velocity() const { return m_velocity; }
     // Setting the velocity gives the agent that speed now (zero stops it).
-    void SetVelocity(const Vector3& v) { m_velocity = v; }
+    void SetVelocity(const Vector3& v);
     // Distance left along the path; 0 without one.
     float remainingDistance() const;
     NavMeshPathStatus pathStatus() const { return m_path.status; }
@@ -78,6 +81,8 @@ private:
     size_t m_corner = 0;  // index of the corner being run to
     int m_pathVersion = -1;
     NavMeshGroundCell m_ground;  // the cell under its last step
+    bool m_resting = false;  // resting from the update stage
+    void Wake();
 };
 
 }  // namespace engine

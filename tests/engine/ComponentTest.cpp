@@ -10,6 +10,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 
 using namespace engine;
 
@@ -286,4 +287,75 @@ TEST_F(ComponentTest, ReplacingComponentsWithDeferredDestroy) {
     EXPECT_TRUE(left[0] == fresh);
     EXPECT_FALSE(a);
     EXPECT_FALSE(b);
+}
+
+namespace component_test {
+// Rests from the update stage after an Update when asked; may wake another.
+struct Rester : Component {
+    bool restAfterUpdate = false;
+    Ref<Component> wakes;
+    void Update() override {
+        Calls().push_back(name() + ".Update");
+        if (wakes) static_cast<Rester*>(wakes.get())->Wake();
+        if (restAfterUpdate) EXPECT_TRUE(detail::World::Get().SetUpdateRest(this, true));
+    }
+    void Wake() {
+        restAfterUpdate = false;
+        detail::World::Get().SetUpdateRest(this, false);
+    }
+};
+}  // namespace component_test
+
+// A resting component is passed by in the update stage and keeps its place:
+// woken, it is called where it was, in the walk under way when its place is
+// still ahead, also after components before it were destroyed.
+TEST_F(ComponentTest, AComponentRestingFromUpdateKeepsItsPlaceInTheOrder) {
+    std::vector<Ref<Rester>> r;
+    std::vector<Ref<SceneObject>> objects;
+    for (const char* name : {"A", "B", "C", "D"}) {
+        objects.push_back(SceneObject::Create(name));
+        r.push_back(objects.back()->AddComponent<Rester>());
+    }
+    App::Step(0.01f);
+    EXPECT_EQ(Take(), (V{"A.Update", "B.Update", "C.Update", "D.Update"}));
+    r[1]->restAfterUpdate = true;
+    r[3]->restAfterUpdate = true;
+    App::Step(0.01f);
+    EXPECT_EQ(Take(), (V{"A.Update", "B.Update", "C.Update", "D.Update"}));
+    App::Step(0.01f);
+    EXPECT_EQ(Take(), (V{"A.Update", "C.Update"}));
+    // Woken by a component before it in the same walk: called in this walk.
+    r[0]->wakes = r[1];
+    App::Step(0.01f);
+    EXPECT_EQ(Take(), (V{"A.Update", "B.Update", "C.Update"}));
+    r[0]->wakes = nullptr;
+    // Woken by one after it: from the next walk on.
+    r[2]->wakes = r[1];
+    r[1]->restAfterUpdate = true;
+    App::Step(0.01f);
+    EXPECT_EQ(Take(), (V{"A.Update", "B.Update", "C.Update"}));
+    r[2]->wakes = nullptr;
+    r[1]->restAfterUpdate = true;
+    App::Step(0.01f);
+    EXPECT_EQ(Take(), (V{"A.Update", "B.Update", "C.Update"}));
+    App::Step(0.01f);
+    EXPECT_EQ(Take(), (V{"A.Update", "C.Update"}));
+    // Components before the resting ones go; the rest and the order stay.
+    Object::Destroy(objects[0]);  // at the end of the frame
+    App::Step(0.01f);
+    EXPECT_EQ(Take(), (V{"A.Update", "C.Update"}));
+    App::Step(0.01f);
+    EXPECT_EQ(Take(), (V{"C.Update"}));
+    r[3]->Wake();
+    r[1]->Wake();
+    App::Step(0.01f);
+    EXPECT_EQ(Take(), (V{"B.Update", "C.Update", "D.Update"}));
+    // A resting component destroyed leaves the order like any other.
+    r[1]->restAfterUpdate = true;
+    App::Step(0.01f);
+    Take();
+    Object::Destroy(objects[1]);
+    App::Step(0.01f);
+    EXPECT_EQ(Take(), (V{"C.Update", "D.Update"}));
+    EXPECT_FALSE(r[1]);
 }

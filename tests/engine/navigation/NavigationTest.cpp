@@ -211,6 +211,40 @@ TEST(NavigationTest, AnAgentRunsItsPathAtItsSpeedAndStopsShortByItsStoppingDista
     EXPECT_EQ(walker->transform()->rotation(), engine::Quaternion::identity());  // angular speed 0: no turn
 }
 
+// An agent that stood frames without a path, or stopped, sets off when given
+// a destination or started again, and a velocity given without a path lasts
+// until its next frame, as for an agent that never stood.
+TEST(NavigationTest, AnAgentThatStoodSetsOffWhenGivenAPathAStartOrAVelocity) {
+    Floor();
+    Ref<SceneObject> walker = SceneObject::Create("walker");
+    walker->transform()->SetPosition(Vector3(2, 0, 5));
+    Ref<NavMeshAgent> agent = walker->AddComponent<NavMeshAgent>();
+    agent->speed = 2.0f;
+    agent->acceleration = 1000.0f;
+    agent->angularSpeed = 0.0f;
+    engine::App::StepFrames(3, 0.5f);
+    ASSERT_TRUE(agent->SetDestination(Vector3(12, 0, 5)));
+    engine::App::Step(0.5f);
+    EXPECT_NEAR(walker->transform()->position().x, 3.0f, 1e-4f);
+    agent->SetIsStopped(true);
+    engine::App::StepFrames(3, 0.5f);
+    EXPECT_NEAR(walker->transform()->position().x, 3.0f, 1e-4f);
+    EXPECT_EQ(agent->velocity(), Vector3::zero());
+    agent->SetIsStopped(false);
+    engine::App::Step(0.5f);
+    EXPECT_NEAR(walker->transform()->position().x, 4.0f, 1e-4f);
+    agent->ResetPath();
+    engine::App::StepFrames(3, 0.5f);
+    EXPECT_NEAR(walker->transform()->position().x, 4.0f, 1e-4f);
+    agent->SetVelocity(Vector3(1, 0, 0));
+    EXPECT_EQ(agent->velocity(), Vector3(1, 0, 0));
+    engine::App::Step(0.5f);
+    EXPECT_EQ(agent->velocity(), Vector3::zero());
+    ASSERT_TRUE(agent->SetDestination(Vector3(6, 0, 5)));
+    engine::App::StepFrames(4, 0.5f);
+    EXPECT_NEAR(walker->transform()->position().x, 6.0f, 1e-4f);
+}
+
 TEST(NavigationTest, AnAgentWithoutAccelerationNeverSetsOffByItself) {
     Floor();
     Ref<SceneObject> walker = SceneObject::Create("walker");
@@ -289,6 +323,38 @@ TEST(NavigationTest, AKeptGroundCellReadsWhatThePlainReadFinds) {
     float plain = -1.0f;
     ASSERT_TRUE(NavMesh::GroundHeight(at, plain));
     EXPECT_FLOAT_EQ(plain, 2.0f);
+}
+
+// Over flat ground, a ramp, a carved post and the mesh's far edges, the kept
+// reads find what the plain read finds at every cell, on a walk that keeps
+// its cell and on one that comes back to a cell it left.
+TEST(NavigationTest, KeptGroundReadsMatchThePlainReadOnFlatGroundRampsAndCarvings) {
+    Ref<SceneObject> ground = SceneObject::Create("ground");
+    Ref<NavMeshSurface> surface = ground->AddComponent<NavMeshSurface>();
+    surface->polygons = {{{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}},
+                         {{10, 0, 0}, {20, 3, 0}, {20, 3, 10}, {10, 0, 10}}};
+    surface->Rebuild();
+    Ref<SceneObject> post = SceneObject::Create("post");
+    post->transform()->SetPosition(Vector3(4, 0, 4));
+    post->AddComponent<NavMeshObstacle>()->carving = true;
+    engine::App::Step(0.02f);
+    engine::NavMeshGroundCell kept;
+    int open = 0, closed = 0;
+    for (float z = -0.5f; z <= 10.6f; z += 0.07f)
+        for (float x = -0.5f; x <= 20.6f; x += 0.07f) {
+            const Vector3 p(x, 5.0f, z);
+            float plain = -1.0f, viaKept = -1.0f;
+            const bool isOpen = NavMesh::GroundHeight(p, plain);
+            ASSERT_EQ(NavMesh::GroundHeight(p, viaKept, kept), isOpen) << x << " " << z;
+            if (isOpen) {
+                ASSERT_EQ(viaKept, plain) << x << " " << z;
+                ++open;
+            } else {
+                ++closed;
+            }
+        }
+    EXPECT_GT(open, 1000);
+    EXPECT_GT(closed, 100);
 }
 
 TEST(NavigationTest, AnAgentOffTheMeshDoesNotMoveAndSaysSoOnce) {
