@@ -88,6 +88,7 @@ void Transform::Attached() {
 
 void Transform::TakeMoved(std::vector<Transform*>& into) {
     std::vector<Transform*>& moved = MovedList();
+    if (moved.empty()) return;  // nothing noted under this taking: it goes on
     if (&into != &moved) {
         if (into.empty()) into.swap(moved);
         else into.insert(into.end(), moved.begin(), moved.end());

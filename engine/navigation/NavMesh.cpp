@@ -306,7 +306,7 @@ Grid& Baked() {
     return s.grid;
 }
 
-int CellIndex(const Grid& g, float x, float z) {
+[[gnu::always_inline]] inline int CellIndex(const Grid& g, float x, float z) {
     if (g.nx == 0) return -1;
     // A cell side that is a power of two has an exact inverse, and the
     // product is then the quotient itself.

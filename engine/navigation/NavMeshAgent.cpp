@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/Log.h"
 #include "engine/Mathf.h"
@@ -140,7 +142,10 @@ void NavMeshAgent::Wake() {
 
 void NavMeshAgent::SetVelocity(const Vector3& v) {
     m_velocity = v;
-    Wake();
+    // A resting agent's Update would only set the velocity to zero: a zero
+    // (to the bit) leaves it resting.
+    auto zero = [](float f) { return std::bit_cast<uint32_t>(f) == 0u; };
+    if (!(zero(v.x) && zero(v.y) && zero(v.z))) Wake();
 }
 
 void NavMeshAgent::SetIsStopped(bool stopped) {
