@@ -65,6 +65,9 @@ struct AppState {
     bool focused = true;
     // FramePacing::StepReady() was told since the current (or last) frame began.
     bool stepReady = false;
+    // The frames are App::Run's, paced: the bundle cache's due batch is made
+    // durable in a paced frame's wait, not at the end of a frame.
+    bool paced = false;
 };
 AppState& State() {
     static AppState s;
@@ -168,9 +171,11 @@ void App::Step(float seconds) {
     w.ProcessDestroyQueue();
     w.Compact();
     // The preferences changed in this frame are written once, now; the
-    // bundle cache's saves are made durable together once their batch is due.
+    // bundle cache's saves are made durable together once their batch is due
+    // (in App::Run, in the wait before the next paced frame instead: never
+    // among the frames of a load that run at once).
     Prefs::SaveIfChanged();
-    BundleCache::FlushIfDue();
+    if (!s.paced) BundleCache::FlushIfDue();
     s.stage = FrameStage::Idle;
 }
 
@@ -192,13 +197,19 @@ void App::Run(float frameRate, int maxFrames) {
         // An idle frame waits out its time unless a transfer in flight ends
         // or a watched descriptor is ready first: what waits on a download or
         // a server's reply goes on as soon as it is there. A frame after one
-        // with a step ready runs at once.
-        if (!FramePacing::IsStepReady()) FramePacing::WaitIdle(last + std::chrono::duration_cast<clock::duration>(frame));
+        // with a step ready runs at once. The bundle cache's due sync takes
+        // its time out of the idle wait.
+        State().paced = true;
+        if (!FramePacing::IsStepReady()) {
+            BundleCache::FlushIfDue();
+            FramePacing::WaitIdle(last + std::chrono::duration_cast<clock::duration>(frame));
+        }
         auto now = clock::now();
         Step(static_cast<float>(std::chrono::duration<double>(now - last).count()));
         last = now;
         ++stepped;
     }
+    State().paced = false;
 }
 
 void FramePacing::StepReady() { State().stepReady = true; }

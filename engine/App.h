@@ -40,7 +40,9 @@ public:
     // The client's main loop: real time (system clock on), a frame every
     // 1/frameRate seconds, until Quit(), a quit request, or `maxFrames`
     // frames have been stepped (negative: no limit). A quit request or the
-    // frame limit ends the loop through Quit().
+    // frame limit ends the loop through Quit(). While it runs, the bundle
+    // cache's due batch is made durable in the wait before a paced frame
+    // (see engine::FramePacing), not at the end of a frame that runs at once.
     static void Run(float frameRate, int maxFrames = -1);
     // Asks the main loop to quit after the current frame. Safe to call from a
     // signal handler (it only sets a flag).

@@ -14,7 +14,9 @@
 // bundle's folder at once, and Flush makes every pending temporary file
 // durable with one sync of the cache's file system and then renames each into
 // place. The engine flushes at the end of a frame once the oldest pending
-// save is a second old, and at quit; a batch is flushed once kBatch saves
+// save is a second old (in App::Run, in the wait before the next paced frame,
+// so that no load's frames that run at once wait on the sync), and at quit;
+// a batch is flushed once kBatch saves
 // are pending, an entry still pending before it is read, and the patch
 // flushes when it ends.
 // A kill or a crash at any moment leaves each entry whole or absent; a

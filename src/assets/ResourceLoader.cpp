@@ -135,6 +135,8 @@ void ResourceLoader::Enqueue(const std::shared_ptr<RequestAssetBase>& requests) 
     requests->SetState(RequestState::EnQueue);
     m_loadingQueue.push_back(requests);
     ++m_runs[requests.get()].queued;
+    // The loader takes it up at its next step: the next frame runs at once.
+    engine::FramePacing::StepReady();
 }
 
 void ResourceLoader::SetLoadRequest(std::shared_ptr<RequestAssetBase> requests) {

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,8 +14,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/App.h"
+#include "engine/Component.h"
+#include "engine/FramePacing.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/SceneObject.h"
 #include "engine/assets/BundleCache.h"
 #include "support/TempDir.h"
 
@@ -57,6 +61,40 @@ protected:
     tztest::TempDir m_Elsewhere;
     std::vector<Item> m_Items;
 };
+
+// In the client's paced main loop a batch that falls due while a load's
+// frames run at once (a step ready each frame) is not synced at the end of
+// one of them: it is made durable in the wait before the first paced frame.
+// The load below runs at once for more than the second after which the batch
+// is due; at a thousand frames a second the paced frames are short.
+TEST_F(BundleCacheTest, ADueBatchIsMadeDurableInThePacedFramesWaitNotAmongTheFramesOfALoad) {
+    struct Load : engine::Component {
+        std::chrono::steady_clock::time_point until;
+        int pendingAtLoadEnd = -1, pendingAfter = -1, pacedFrames = 0;
+        void Update() override {
+            if (std::chrono::steady_clock::now() < until) {
+                engine::FramePacing::StepReady();
+                pendingAtLoadEnd = BundleCache::PendingCount();
+                return;
+            }
+            if (++pacedFrames == 2) {
+                pendingAfter = BundleCache::PendingCount();
+                engine::App::RequestQuit();
+            }
+        }
+    };
+    StoreAll();
+    const int before = BundleCache::SyncCount();
+    Load* load = engine::SceneObject::Create("Load")->AddComponent<Load>().get();
+    load->until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1300);
+    engine::FramePacing::StepReady();
+    engine::App::Run(1000.0f);  // until the component quits, two paced frames after the load
+    EXPECT_EQ(load->pendingAtLoadEnd, 3) << "no sync among the frames that run at once";
+    EXPECT_EQ(load->pendingAfter, 0) << "synced before the paced frame";
+    EXPECT_EQ(BundleCache::SyncCount(), before + 1);
+    for (const Item& it : m_Items) EXPECT_EQ(FileBytes(it.entry), it.bytes);
+    engine::App::ResetWorld();
+}
 
 TEST_F(BundleCacheTest, SavesOfABatchAreMadeDurableWithOneSyncThenAppear) {
     const int before = BundleCache::SyncCount();

@@ -8,6 +8,7 @@
 #include "assets/ResourceLoader.h"
 #include "data/tables/IQueryTableInfo.h"
 #include "engine/App.h"
+#include "engine/FramePacing.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -235,6 +236,31 @@ TEST(ResourceLoaderTest, QueueingRulesOfTheDefaultBatchAndOfEmptyBatches) {
     EXPECT_TRUE(ResourceLoader::DefaultAssetLoader()->RequestList().empty());
     EXPECT_FALSE(ResourceLoader::DefaultAssetLoader()->GetCallback());
     EXPECT_TRUE(shared->IsReady());
+}
+
+// A batch queued after the loader's step of a frame (a screen's preload, a
+// scene's batch asked for by a routine that runs later in the frame) is taken
+// up at the loader's next step, so the next frame runs at once; an idle
+// loader asks for no frame.
+TEST(ResourceLoaderTest, ABatchQueuedBetweenTheLoadersStepsMakesTheNextFrameRunAtOnce) {
+    LoaderRun run;
+    ASSERT_TRUE(LoaderRun::Settle());
+    engine::App::Step(1.0f / 30.0f);
+    engine::App::Step(1.0f / 30.0f);
+    EXPECT_FALSE(engine::FramePacing::IsStepReady()) << "an idle loader has no step ready";
+    std::shared_ptr<IAsyncRequestLoad> batch = Loader().AsyncRequestLoad(true);
+    batch->Add("C_Hero", LoadingType::Table);
+    EXPECT_TRUE(engine::FramePacing::IsStepReady());
+    Seen seen;
+    batch->SetCallback(Record(seen));
+    ASSERT_TRUE(LoaderRun::StepUntil([&] { return seen.frame >= 0; }));
+    EXPECT_EQ(seen.loaded, 1);
+    ASSERT_TRUE(LoaderRun::Settle());
+    engine::App::Step(1.0f / 30.0f);
+    engine::App::Step(1.0f / 30.0f);
+    EXPECT_FALSE(engine::FramePacing::IsStepReady());
+    ResourceLoader::SetLoadRequest(std::make_shared<AsyncRequestAssets>());
+    EXPECT_FALSE(engine::FramePacing::IsStepReady()) << "an empty batch is not queued";
 }
 
 // A tutorial request made while an earlier one loads is delivered, not lost

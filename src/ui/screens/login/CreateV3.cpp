@@ -13,6 +13,7 @@
 #include "data/local/GlobalPlayerSetting.h"
 #include "data/tables/QueryDB.h"
 #include "data/tables/RandomNameQueryTable.h"
+#include "engine/FramePacing.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/text/Format.h"
@@ -386,6 +387,8 @@ engine::Routine CreateV3::CreateCutscene() {
     if (WaitScreen* wait = WaitScreen::instance()) wait->StopWait();
     Show(m_Step2, false);
     m_isEnd = true;
+    // With the cutscene over already, the next frame's Update loads the main scene.
+    if (!CutsceneController::IsPlaying()) engine::FramePacing::StepReady();
 }
 
 }  // namespace TzUI

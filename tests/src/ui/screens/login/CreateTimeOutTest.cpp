@@ -1,12 +1,15 @@
 // The creation screen's create request without an answer: the create control
 // stays unusable for the 10 s of the wait screen, then the request can be
-// sent again; an answer that ends the creation leaves it unusable.
+// sent again; an answer that ends the creation leaves it unusable. The
+// creation's end closes the screen for the main scene without a paced frame
+// between them.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "../mainmenu/HubFixture.h"
+#include "engine/FramePacing.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -76,6 +79,27 @@ TEST_F(CreateTimeOut, AnUnansweredCreateCanBeSentAgainAfterTenSeconds) {
     for (int i = 0; i < 11; ++i) Frame(1.0f);
     EXPECT_FALSE(CreateUsable(screen));
     ReceiveData::ms_MigrationEnd() = false;
+}
+
+// The world entered: the creation cutscene's routine ends (no cutscene
+// plays on after it), and the frame in which the screen closes and the main
+// scene is asked for runs at once after it, as a load's frames do.
+TEST_F(CreateTimeOut, TheFrameThatLoadsTheMainSceneAfterTheCreationRunsAtOnce) {
+    CreateV3* screen = OpenOnStepTwo();
+    ASSERT_NE(screen, nullptr);
+    MainUI::OnRefresh(TzUI::ERefresh::eER_Check_Login);
+    ReceiveData::ms_MigrationEnd() = true;
+    MainUI::OnRefresh(TzUI::ERefresh::eER_MigrationEnd);
+    bool readyBefore = false, closed = false;
+    for (int i = 0; i < 300 && !closed; ++i) {
+        readyBefore = engine::FramePacing::IsStepReady();
+        Frame();
+        closed = MainUI::GetUI<CreateV3>(EUI::ui_create_ver03) == nullptr;
+    }
+    ReceiveData::ms_MigrationEnd() = false;
+    ASSERT_TRUE(closed);
+    EXPECT_TRUE(engine::Log::HasCaptured(engine::LogType::Log, "the main scene loads"));
+    EXPECT_TRUE(readyBefore) << "the frame after the cutscene's end is not paced";
 }
 
 }  // namespace
