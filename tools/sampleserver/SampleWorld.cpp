@@ -214,6 +214,7 @@ SampleWorld::Replies SampleWorld::EnterWorld(const Session& session) const {
     }
     for (const auto& [item, m] : ch.itemRecords) mall.push_back(m);
     m_social.EnterWorld(ch.id, sync);
+    m_friends.EnterWorld(ch.id, sync);
     sync.insert(sync.empty() ? sync.end() : sync.end() - 1, mall.begin(), mall.end());
     // The star achievements join the sync's achievement list.
     WireMessage stars = StarAchievements(ch);
