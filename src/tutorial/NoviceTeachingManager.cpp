@@ -415,6 +415,7 @@ void NoviceTeachingManager::CheckUINovice(std::string uiName) {
     std::shared_ptr<NoviceTeachingUIRow> row = table ? table->GetUINoviceByName(uiName) : nullptr;
     if (!row || !GlobalPlayerSetting::IsValid()) return;
     GlobalPlayerSetting* settings = GlobalPlayerSetting::instance();
+    settings->EnsureUINoviceStatus();
     if (settings->GetUINoviceStatus(row->m_TypeID)) return;
     settings->UpdateUINoviceStatus(row->m_TypeID, true);
     m_DontCheckNext = true;
@@ -427,6 +428,7 @@ void NoviceTeachingManager::CheckBattleUINovice() {
     std::shared_ptr<NoviceTeachingUIRow> row = table ? table->GetUINoviceByName(kBattleScreen) : nullptr;
     if (!row || !GlobalPlayerSetting::IsValid()) return;
     GlobalPlayerSetting* settings = GlobalPlayerSetting::instance();
+    settings->EnsureUINoviceStatus();
     if (settings->GetUINoviceStatus(row->m_TypeID)) return;
     EventNote::Invoke(EventKeys::BATTLE_PAUSE, true);
     settings->UpdateUINoviceStatus(row->m_TypeID, true);

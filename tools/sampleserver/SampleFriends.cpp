@@ -111,6 +111,31 @@ bool SampleFriends::HasRequest(const State& s, int id) const {
            !s.answered.count(id);
 }
 
+void SampleFriends::EnterWorld(int characterId, Replies& sync) const {
+    auto it = m_states.find(characterId);
+    if (it == m_states.end()) return;
+    const State& s = it->second;
+    // The player a friend list entry or a request names.
+    const auto player = [](const WireMessage& m) {
+        const WireValue& card = m.id == kFriendList ? m.values[1].list.front() : m.values[1];
+        for (const auto& [key, value] : card.map)
+            if (key.AsString() == "ID") return static_cast<int>(value.AsInt());
+        return 0;
+    };
+    const auto named = [](const WireMessage& m) {
+        return m.values.size() == 2 && (m.id == kInvitation || (m.id == kFriendList && m.values[1].list.size() == 1));
+    };
+    std::erase_if(sync, [&](const WireMessage& m) {
+        return named(m) && (m.id == kFriendList ? s.removed.count(player(m)) != 0 : s.answered.count(player(m)) != 0);
+    });
+    auto after = std::find_if(sync.rbegin(), sync.rend(), [](const WireMessage& m) { return m.id == kFriendList; });
+    Replies agreed;
+    for (int id : s.agreed)
+        if (std::optional<WireValue> card = SampleLoginSync::PlayerCard(id); card && !s.removed.count(id))
+            agreed.push_back({kFriendList, {Int(0), WireValue::List({std::move(*card)})}});
+    sync.insert(after.base(), agreed.begin(), agreed.end());
+}
+
 std::optional<SampleFriends::Replies> SampleFriends::OnRequest(int characterId, const std::string& function,
                                                                const Values& values) {
     State& s = m_states[characterId];

@@ -62,6 +62,10 @@ public:
     static constexpr int kMaxRaidInvitations = 5;
     static constexpr int kFindingStage = 1013;  // its first clear finds a raid
 
+    // The login sync's friends and requests of a character as they are now:
+    // removed friends and answered requests left out, agreed ones among the
+    // friends.
+    void EnterWorld(int characterId, Replies& sync) const;
     // The answer to a friend request of that character; none for other requests.
     std::optional<Replies> OnRequest(int characterId, const std::string& function, const Values& values);
 

@@ -83,6 +83,22 @@ SampleSocial::Mailbox& SampleSocial::BoxOf(int character) {
     return mail;
 }
 
+void SampleSocial::EnterWorld(int character, Replies& sync) const {
+    auto box = m_mail.find(character);
+    if (box == m_mail.end() || !box->second.made) return;
+    const std::map<int, Mail>& mails = box->second.mails;
+    std::erase_if(sync, [&mails](const WireMessage& m) {
+        return m.id == kMail && m.values.size() > 12 && mails.count(static_cast<int>(m.values[0].AsInt())) == 0;
+    });
+    for (WireMessage& m : sync) {
+        if (m.id != kMail || m.values.size() <= 12) continue;
+        const Mail& now = mails.at(static_cast<int>(m.values[0].AsInt()));
+        m.values[7] = Int(now.box);
+        m.values[9] = Int(now.status);
+        if (!now.item) m.values[10] = Int(-1), m.values[11] = Int(0), m.values[12] = Int(0);
+    }
+}
+
 std::optional<SampleSocial::Replies> SampleSocial::OnRequest(const Speaker& me, const std::string& function,
                                                              const Values& values) {
     if (function == "UIRequestMail") return RequestMail(BoxOf(me.id), IntAt(values, 0));

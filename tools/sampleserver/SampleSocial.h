@@ -44,6 +44,10 @@ public:
 
     explicit SampleSocial(Lookup lookup) : m_lookup(std::move(lookup)) {}
 
+    // The login sync's mails of a character as its mailboxes hold them now:
+    // read, collected or recycled as the requests left them, removed ones left
+    // out.
+    void EnterWorld(int character, Replies& sync) const;
     // The answer to a mail or chat request of `me`; none when it is not one
     // (the world answers it then).
     std::optional<Replies> OnRequest(const Speaker& me, const std::string& function, const Values& values);

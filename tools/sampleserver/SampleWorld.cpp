@@ -191,14 +191,30 @@ SampleWorld::Replies SampleWorld::EnterWorld(const Session& session) const {
     for (const auto& [node, state] : ch.nodes) replies.push_back(NodeStateOf(ch, node));
     for (WireMessage& m : Missions(ch)) replies.push_back(std::move(m));
     // The item mall's shelves and sign-in, the heroes' comments and ratings,
-    // the open activities and the puzzle pieces and boards come at the end of
-    // the login sync, before its entry into the capital.
+    // the open activities, the puzzle pieces and boards and what the
+    // requests changed come at the end of the login sync, before its entry
+    // into the capital.
     Replies sync = SampleLoginSync::Messages(ch.id);
     m_achieve.EnterWorld(ch.id, sync);
     Replies mall = SampleMall::EnterWorld(ch.mall);
     for (WireMessage& m : m_collection.EnterWorld(ch.id)) mall.push_back(std::move(m));
     for (WireMessage& m : SampleTower::OpenActivities()) mall.push_back(std::move(m));
     for (WireMessage& m : m_puzzle.EnterWorld(ch.id)) mall.push_back(std::move(m));
+    // What the requests changed since the sync: the heroes' growth, the
+    // talents and the refine grid in the sync's own messages; the items as
+    // last sent, after it.
+    const Replies talents = TalentRows(ch), buffs = BuffRows(ch);
+    std::size_t talent = 0, buff = 0, hero = 0;
+    for (WireMessage& m : sync) {
+        if (m.id == kTalentRow && talent < talents.size()) m = talents[talent++];
+        else if (m.id == kBuffRow && buff < buffs.size()) m = buffs[buff++];
+        else if (m.id == kHeroInfo && static_cast<int>(hero) < SampleLoginSync::kHeroes)
+            if (auto grown = ch.heroes.find(1001 + static_cast<int>(hero++)); grown != ch.heroes.end())
+                m = SampleLoginSync::HeroMessage(ch.id, grown->first - 1001, grown->second);
+    }
+    for (const auto& [item, m] : ch.itemRecords) mall.push_back(m);
+    m_social.EnterWorld(ch.id, sync);
+    m_friends.EnterWorld(ch.id, sync);
     sync.insert(sync.empty() ? sync.end() : sync.end() - 1, mall.begin(), mall.end());
     // The star achievements join the sync's achievement list.
     WireMessage stars = StarAchievements(ch);
@@ -218,6 +234,40 @@ SampleWorld::Replies SampleWorld::EnterWorld(const Session& session) const {
 }
 
 SampleWorld::Replies SampleWorld::OnRequest(const Session& session, const WireMessage& request) {
+    const bool known = m_characters.count(session.account) != 0;
+    Replies replies = Answer(session, request);
+    auto it = m_characters.find(session.account);
+    if (known && it != m_characters.end()) Remember(it->second, replies);
+    return replies;
+}
+
+void SampleWorld::Remember(Character& ch, const Replies& replies) {
+    for (const WireMessage& m : replies)
+        if ((m.id == kItemUpdate || m.id == kItemRemove) && m.values.size() > 4)
+            ch.itemRecords[{static_cast<int>(m.values[0].AsInt()), static_cast<int>(m.values[4].AsInt())}] = m;
+}
+
+SampleWorld::Replies SampleWorld::TalentRows(const Character& ch) {
+    Replies rows;
+    int index = 0;
+    for (const auto& [id, talent] : ch.talents)
+        rows.push_back({kTalentRow, {Int(static_cast<std::int64_t>(ch.talents.size())), Int(index++), Int(id),
+                                     Int(talent.first), Int(talent.second ? 1 : 0)}});
+    return rows;
+}
+
+SampleWorld::Replies SampleWorld::BuffRows(const Character& ch) {
+    Replies rows;
+    for (std::size_t row = 0; row < 4; ++row) {
+        WireMessage m{kBuffRow, {Int(4), Int(0), Int(static_cast<std::int64_t>(row)), Int(static_cast<std::int64_t>(row))}};
+        for (int c : ch.fashionBuffs[row]) m.values.push_back(Int(c));
+        for (int c : ch.refineBuffs[row]) m.values.push_back(Int(c));
+        rows.push_back(std::move(m));
+    }
+    return rows;
+}
+
+SampleWorld::Replies SampleWorld::Answer(const Session& session, const WireMessage& request) {
     const std::string function = At(request.values, 0).AsString();
     const Values values(request.values.begin() + std::min<std::size_t>(1, request.values.size()), request.values.end());
     auto it = m_characters.find(session.account);
@@ -908,10 +958,7 @@ SampleWorld::Replies SampleWorld::Talents(Character& ch, int code, int group, in
         return {};
     }
     Replies replies{Sheet(ch), Currencies(ch)};
-    int index = 0;
-    for (const auto& [id, talent] : ch.talents)
-        replies.push_back({kTalentRow, {Int(static_cast<std::int64_t>(ch.talents.size())), Int(index++), Int(id),
-                                        Int(talent.first), Int(talent.second ? 1 : 0)}});
+    for (WireMessage& row : TalentRows(ch)) replies.push_back(std::move(row));
     return replies;
 }
 
@@ -947,12 +994,7 @@ SampleWorld::Replies SampleWorld::Refine(Character& ch, int code, int part, int 
         return {};
     }
     Replies replies{Currencies(ch)};
-    for (std::size_t row = 0; row < 4; ++row) {
-        WireMessage m{kBuffRow, {Int(4), Int(0), Int(static_cast<std::int64_t>(row)), Int(static_cast<std::int64_t>(row))}};
-        for (int c : ch.fashionBuffs[row]) m.values.push_back(Int(c));
-        for (int c : ch.refineBuffs[row]) m.values.push_back(Int(c));
-        replies.push_back(std::move(m));
-    }
+    for (WireMessage& row : BuffRows(ch)) replies.push_back(std::move(row));
     return replies;
 }
 

@@ -127,6 +127,10 @@ private:
         std::set<int> novicesUnlocked;  // tutorial types the server unlocked past the first four
         std::set<int> novicesLooked;    // tutorial types reported seen ("UINoviceLooked")
         int comment = 0;                // the store-rating answer: 0 never asked, 1 agreed, 2 declined
+        // The last record the server sent of each item (container, slot)
+        // since the login sync: told again after the sync at every entry, so
+        // what the requests changed stays.
+        std::map<std::pair<int, int>, native::WireMessage> itemRecords;
     };
     // A stage of the sample map road, in the order the road opens them.
     struct Stage {
@@ -139,6 +143,13 @@ private:
 
     using Values = std::vector<native::WireValue>;
 
+    Replies Answer(const Session& session, const native::WireMessage& request);
+    // Keeps the item records among a request's replies.
+    static void Remember(Character& ch, const Replies& replies);
+    // The talent rows and the refine grid's rows of a character, as the
+    // login sync and the requests that change them send them.
+    static Replies TalentRows(const Character& ch);
+    static Replies BuffRows(const Character& ch);
     Replies CheckName(const std::string& name, const Character* renamed) const;
     Replies CreateCharacter(const Session& session, const Values& values);
     // Nothing for a node the sample world does not have (the request is then

@@ -17,6 +17,7 @@
 // key name (for character 12345: "12345SETTING_HERO_STATUS").
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -315,6 +316,9 @@ public:
     // ---- interface tutorial marks ----
     bool GetUINoviceStatus(int NoviceType) const;
     void InitUINoviceStatus();
+    // Loads the signed-in character's marks unless they are the ones held: a
+    // screen's lesson check can come before the hub's set-up loads them.
+    void EnsureUINoviceStatus();
     void UpdateUINoviceStatus(int noviceType, bool status);
     void SaveUINoviceStatus();
 
@@ -404,6 +408,7 @@ private:
     engine::OrderedMap<int, double> m_DailyShopHint;
     engine::OrderedMap<int, double> m_GuildChatHint;
     engine::OrderedMap<int, bool> m_UINoviceState;
+    std::optional<int> m_UINoviceLoadedFor;  // the character whose marks are held, once loaded
     bool isDirtyReadItem = false;
     std::vector<int> m_ReadItems;
     engine::OrderedMap<EResetTime, double> m_ResetTime;

@@ -190,12 +190,17 @@ bool GlobalPlayerSetting::GetUINoviceStatus(int NoviceType) const {
 
 void GlobalPlayerSetting::InitUINoviceStatus() {
     m_UINoviceState.clear();
+    m_UINoviceLoadedFor = SignedInCharacterID();
     for (const std::string& record :
          engine::Split(ReadFor(SignedInCharacterID(), SETTING_UINOIVCE), '#')) {
         const std::vector<std::string> fields = engine::Split(record, '|');
         if (fields.size() != 2) continue;
         m_UINoviceState.insert_or_assign(engine::ParseInt(fields[0]), engine::ParseInt(fields[1]) == 1);
     }
+}
+
+void GlobalPlayerSetting::EnsureUINoviceStatus() {
+    if (m_UINoviceLoadedFor != SignedInCharacterID()) InitUINoviceStatus();
 }
 
 void GlobalPlayerSetting::UpdateUINoviceStatus(int noviceType, bool status) {

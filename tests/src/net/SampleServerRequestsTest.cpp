@@ -4,6 +4,7 @@
 // others are acknowledged.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 #include <string>
@@ -25,6 +26,7 @@
 #include "net/receive/CUpdateHeroInfo.h"
 #include "support/SampleServerProcess.h"
 #include "support/ServiceStandIns.h"
+#include "support/TempDir.h"
 
 using tztest::Dict;
 using tztest::LuaGlobal;
@@ -345,6 +347,83 @@ TEST_F(SampleRequests, TheStoreRatingAnswerComesBackInTheSheet) {
     SendData::luaCommentChanged(2);
     ASSERT_TRUE(pump.Until([] { return LuaGlobal("PlayerInfoData.Comment") == "2"; }));
     EXPECT_TRUE(Saw("8"));  // the sheet's event, which fills the player record
+}
+
+// What the requests changed is there again at the login after the server
+// started again on its character file: a costume bought in the closet and
+// worn, and the costume a puzzle board gave, each in the slot it was given,
+// a mail's attachment collected, a talent's points, a hero's skill raised,
+// two friend requests agreed to and a friend removed. A login without a
+// restart tells them too.
+TEST_F(SampleRequests, WhatTheRequestsChangedComesBackAtTheLoginAfterARestart) {
+    tztest::TempDir dir;
+    const std::string characters = dir.Path() + "/characters.json";
+    auto start = [&](bool restart) {
+        if (restart) {
+            server.Stop();
+            std::string error;
+            ASSERT_TRUE(server.Start({{"--character-file", characters}}, &error)) << error;
+        }
+        NativeBridge::RedirectConnectLoginIP("127.0.0.1", std::to_string(server.LoginPort()));
+        events.clear();
+        ASSERT_TRUE(EnterWorld("sample"));
+    };
+    const std::string bought = "26:5,1,0,50101,101,21040,1,", won = "26:5,1,0,50150,150,21049,1,",
+                      talent = "29:3,0,1,2,0,1";
+    auto has = [this](const std::string& record) {
+        return std::any_of(events.begin(), events.end(), [&](const std::string& e) { return e.rfind(record, 0) == 0; });
+    };
+    // The first hero's first skill rank as the hero records bring it.
+    ASSERT_EQ(tztest::RunLua("local add = lua_AddHeroInfo\n"
+                             "lua_AddHeroInfo = function(owner, hero)\n"
+                             "  if type(hero) == 'table' and hero.ID == 1001 then FirstSkill = hero.skill_0 end\n"
+                             "  return add(owner, hero)\n"
+                             "end"),
+              "");
+    auto firstSkill = [] { return LuaGlobal("FirstSkill"); };
+    auto count = [this](const std::string& record) {
+        return std::count_if(events.begin(), events.end(), [&](const std::string& e) { return e.rfind(record, 0) == 0; });
+    };
+    auto firstMail = [this] {
+        for (const std::string& e : events)
+            if (e.rfind("51:0,1,", 0) == 0 && e.find(",Mail number 1,") != std::string::npos)
+                return e.substr(e.find(",Mail number 1,"));
+        return std::string("<none>");
+    };
+    start(true);
+    EXPECT_EQ(firstMail(), ",Mail number 1,0,0,24001,2,1700000001");
+    EXPECT_FALSE(has(bought));
+    EXPECT_FALSE(has(talent));
+    EXPECT_EQ(firstSkill(), "1");
+    EXPECT_EQ(count("19:0"), 30);  // the friends
+    EXPECT_EQ(count("20:"), 5);    // the requests, the first sent at 1700000100
+    SendData::luaFriendInviteAgree(3001);
+    SendData::luaFriendInviteAgree(3002);
+    SendData::luaFriendRemove(2001);
+    SendData::luaHeroSkillLevelUp(1001, 2, 0);
+    SendData::luaBuyItemmall(7, 21040, 0, 0);
+    SendData::luaPuzzleReward(4);
+    SendData::luaChangeCloset({21040, 0, 0, 0});
+    SendData::luaMailAction(static_cast<EMailType>(3), {1}, static_cast<EMailAction>(2));  // collected
+    SendData::luaCharacterExpertPointSet(1, 2);
+    ASSERT_TRUE(pump.Until([&] { return has(bought) && has(won) && has(talent); }));
+    ASSERT_TRUE(pump.Until([] { return LuaGlobal("PlayerInfoData.closet_id_0") == "21040"; }));
+    ASSERT_TRUE(pump.Until([&] { return firstSkill() == "2"; }));
+
+    for (bool restart : {true, false}) {
+        ASSERT_TRUE(tztest::RunLua("FirstSkill = nil").empty());
+        start(restart);
+        EXPECT_EQ(firstSkill(), "2") << restart;
+        EXPECT_TRUE(has(bought)) << restart;
+        EXPECT_TRUE(has(won)) << restart;
+        EXPECT_TRUE(has(talent)) << restart;
+        EXPECT_FALSE(has("29:3,0,1,1,0,1")) << restart;  // the sync's own first row is not told
+        EXPECT_EQ(firstMail(), ",Mail number 1,2,-1,0,0,1700000001") << restart;
+        EXPECT_EQ(count("19:0"), 31) << restart;
+        EXPECT_EQ(count("20:"), 3) << restart;
+        EXPECT_FALSE(has("20:1700000100,")) << restart;
+        EXPECT_EQ(LuaGlobal("PlayerInfoData.closet_id_0"), "21040") << restart;
+    }
 }
 
 TEST_F(SampleRequests, AnotherPlayersCardIsAskedForAndGivenAHeartOnce) {

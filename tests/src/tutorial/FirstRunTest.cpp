@@ -54,6 +54,7 @@
 #include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/ObjectTemplate.h"
+#include "engine/Prefs.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -533,6 +534,36 @@ TEST_F(FirstRunHub, TheScreenLessonThenTheFirstRollPlayByTheirOwnObjects) {
     Wait(2.0f);
     EXPECT_EQ(PartObject()->name(), "Part2");
     EXPECT_TRUE(Looked(TakeRequests()).empty());
+}
+
+// A new run of the client signs in with the marks of no character held; the
+// hub's lesson check comes before the hub's set-up loads them, and reads the
+// character's stored marks all the same: an unseen lesson runs and is marked
+// beside the marks stored before it; a lesson seen in an earlier run stays
+// seen.
+TEST_F(FirstRunHub, ScreenLessonsSeenInAnEarlierRunStaySeenWithTheirMarks) {
+    ASSERT_TRUE(MakeManager());
+    auto newRun = [](const std::string& stored) {
+        Me().SetID(0);
+        GlobalPlayerSetting::instance()->InitUINoviceStatus();
+        Me().SetID(7);
+        engine::Prefs::SetString("7SETTING_UINOVICE", stored);
+    };
+    newRun("#3|1");
+    OpenHub();
+    ASSERT_TRUE(m_Hub);
+    Wait(0.3f);
+    ASSERT_EQ(m_Tutorial->m_nowType, ENoviceType::eNT_UITeaching);
+    EXPECT_EQ(engine::Prefs::GetString("7SETTING_UINOVICE"), "#3|1#1|1");
+    TapPart("endObject");
+    ASSERT_TRUE(m_Tutorial->m_endTeaching);
+
+    newRun("#3|1#1|1");
+    EventNote::Invoke(EventKeys::CHECKUINOIVCE, std::string("ui_menu"));
+    Wait(0.3f);
+    EXPECT_EQ(m_Tutorial->m_nowType, ENoviceType::eNT_None);
+    EXPECT_FALSE(PartObject());
+    EXPECT_EQ(engine::Prefs::GetString("7SETTING_UINOVICE"), "#3|1#1|1");
 }
 
 // The login reward is asked for once no lesson runs and none is due; while a

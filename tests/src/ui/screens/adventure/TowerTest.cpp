@@ -169,6 +169,25 @@ TEST_F(Tower, TheLayersAreTheFloorsInFivesRoundedUp) {
     EXPECT_EQ(Named(Sent(), "UIGetTowerRank").size(), 1u);
 }
 
+// The screen's clone templates wait hidden (the clones are shown as they are
+// made), so none of them lies over a floor or the start.
+TEST_F(Tower, TheCloneTemplatesWaitHiddenAndAFingerReachesEachFloorAndTheStart) {
+    FillTowerTeam();
+    TzUI::MapTowerUI* tower = OpenTower();
+    ASSERT_NE(tower, nullptr);
+    EXPECT_FALSE(Shown(tower, "clone_gameobj"));
+    TzUI::ElementMapTower* layer = tower->Loop() ? tower->Loop()->GetNowData() : nullptr;
+    ASSERT_NE(layer, nullptr);
+    int floors = 0;
+    for (const engine::Ref<TzUI::ElementFloor>& floor : layer->Floors())
+        if (floor && floor->gameObject()->activeSelf()) {
+            ++floors;
+            EXPECT_TRUE(TakesAFinger(floor.get(), "icon_panel")) << floor->ID;
+        }
+    EXPECT_EQ(floors, 5);
+    EXPECT_TRUE(TakesAFinger(tower, "bottom/btn_start"));
+}
+
 TEST_F(Tower, TheRankEventsPutEachRankedPlayerOnItsFloorFramedByRank) {
     TzUI::MapTowerUI* tower = OpenTower();
     ASSERT_NE(tower, nullptr);
