@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Component.h"
@@ -144,9 +145,24 @@ private:
 namespace engine {
 
 namespace detail {
+// Whether the component is a T: the answer depends only on the component's own
+// type, so it is kept for each type met (a few per T, the cast made again for
+// a type whose place another took), and a look-up by type costs no cast.
 template <class T>
 bool IsA(const Component* c) {
-    return dynamic_cast<const T*>(c) != nullptr;
+    if (c == nullptr) return false;
+    struct Known {
+        const std::type_info* type = nullptr;
+        bool is = false;
+    };
+    thread_local Known known[16];
+    const std::type_info* type = &typeid(*c);
+    Known& k = known[(reinterpret_cast<uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 60];
+    if (k.type != type) {
+        k.type = type;
+        k.is = dynamic_cast<const T*>(c) != nullptr;
+    }
+    return k.is;
 }
 template <class T>
 std::vector<Ref<T>> RefsOf(const std::vector<Component*>& found) {

@@ -515,7 +515,10 @@ std::vector<Component*> World::Loaded(FrameList list, bool (*keep)(const Compone
         int index;
         Component* c;
     };
-    std::vector<Placed> placed;
+    // Kept between calls (the walk calls out to nothing but `keep`): no
+    // allocation for the frame's walks.
+    thread_local std::vector<Placed> placed;
+    placed.clear();
     for (Component* c : frameLists[static_cast<size_t>(list)]) {
         if (!c->IsAlive() || (keep && !keep(c))) continue;
         SceneObject* o = c->object_;

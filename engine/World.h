@@ -124,8 +124,8 @@ struct World {
 
     // The components of a frame list on objects active in the hierarchy, in
     // the order Object::FindObjectsOfType gives (objects in creation order,
-    // then each object's components in order); with `keep`, only those it
-    // keeps.
+    // then each object's components in order); with `keep` (which calls no
+    // Loaded of its own), only those it keeps.
     std::vector<Component*> Loaded(FrameList list, bool (*keep)(const Component*) = nullptr) const;
 
     // ---- stages ----

@@ -359,7 +359,9 @@ Animator::Param* Animator::Writable(int id, AnimatorControllerParameterType kind
         p.i = declared->defaultInt;
         p.b = declared->defaultBool;
     }
-    p.kind = declared ? declared->type : kind;
+    const AnimatorControllerParameterType now = declared ? declared->type : kind;
+    if (made || p.kind != now) ++m_ParamChanges;
+    p.kind = now;
     return &p;
 }
 
@@ -375,8 +377,16 @@ const Animator::Param* Animator::FindIn(const Params& params, int id) {
     return nullptr;
 }
 
+// A value a condition reads that changes is counted (see ReadyTransition).
+template <class T>
+void Animator::Write(T& field, T value) {
+    const bool changed = !(field == value);
+    field = value;
+    if (changed) ++m_ParamChanges;
+}
+
 void Animator::SetFloat(int id, float value) {
-    if (Param* p = Writable(id, AnimatorControllerParameterType::Float)) p->f = value;
+    if (Param* p = Writable(id, AnimatorControllerParameterType::Float)) Write(p->f, value);
 }
 
 float Animator::GetFloat(int id) const {
@@ -386,7 +396,7 @@ float Animator::GetFloat(int id) const {
 }
 
 void Animator::SetInteger(int id, int value) {
-    if (Param* p = Writable(id, AnimatorControllerParameterType::Int)) p->i = value;
+    if (Param* p = Writable(id, AnimatorControllerParameterType::Int)) Write(p->i, value);
 }
 
 int Animator::GetInteger(int id) const {
@@ -396,7 +406,7 @@ int Animator::GetInteger(int id) const {
 }
 
 void Animator::SetBool(int id, bool value) {
-    if (Param* p = Writable(id, AnimatorControllerParameterType::Bool)) p->b = value;
+    if (Param* p = Writable(id, AnimatorControllerParameterType::Bool)) Write(p->b, value);
 }
 
 bool Animator::GetBool(int id) const {
@@ -407,14 +417,14 @@ bool Animator::GetBool(int id) const {
 
 void Animator::SetTrigger(int id) {
     if (Param* p = Writable(id, AnimatorControllerParameterType::Trigger)) {
-        p->b = true;
+        Write(p->b, true);
         ++p->triggers;
     }
 }
 
 void Animator::ResetTrigger(int id) {
     Param* p = FindIn(m_Params, id);
-    if (p != nullptr && p->kind == AnimatorControllerParameterType::Trigger) p->b = false;
+    if (p != nullptr && p->kind == AnimatorControllerParameterType::Trigger) Write(p->b, false);
 }
 
 bool Animator::IsTriggerSet(int id) const {
@@ -463,6 +473,7 @@ void Animator::SyncLayers() {
 }
 
 void Animator::ResetRun() {
+    ++m_ParamChanges;
     for (LayerRun& run : m_Layers) {
         run.state = -1;
         run.time = 0.0f;
@@ -544,9 +555,9 @@ bool Animator::Holds(const AnimatorCondition& c) const {
     return false;
 }
 
-const AnimatorStateTransition* Animator::ReadyTransition(int layer) const {
+const AnimatorStateTransition* Animator::ReadyTransition(int layer) {
     const AnimatorControllerLayer& l = m_LayersOf->layers()[static_cast<size_t>(layer)];
-    const LayerRun& run = m_Layers[static_cast<size_t>(layer)];
+    LayerRun& run = m_Layers[static_cast<size_t>(layer)];
     const AnimatorState& current = l.states[static_cast<size_t>(run.state)];
     const float normalized = run.time / LengthOf(current);
     const bool looping = current.clip && current.clip->isLooping();
@@ -562,10 +573,27 @@ const AnimatorStateTransition* Animator::ReadyTransition(int layer) const {
             if (!Holds(c)) return false;
         return true;
     };
-    for (const auto& t : l.anyStateTransitions)
-        if (ready(t, true)) return &t;
-    for (const auto& t : current.transitions)
-        if (ready(t, false)) return &t;
+    // A transition without an exit time reads only the parameters and the
+    // state: when none was ready and neither has changed since (nor the
+    // controller whose defaults the parameters not yet set read), none is
+    // ready now, and only those with an exit time are checked again.
+    const bool sameController = runtimeAnimatorController.get() == m_LayersOf.get();
+    const bool timelessNotReady = run.timelessNotReady && sameController && run.checkedChange == run.change &&
+                                  run.checkedParams == m_ParamChanges;
+    if (timelessNotReady && !run.checkedExitTimes) return nullptr;
+    bool exitTimes = false;
+    for (const auto& t : l.anyStateTransitions) {
+        exitTimes = exitTimes || t.hasExitTime;
+        if ((!timelessNotReady || t.hasExitTime) && ready(t, true)) return &t;
+    }
+    for (const auto& t : current.transitions) {
+        exitTimes = exitTimes || t.hasExitTime;
+        if ((!timelessNotReady || t.hasExitTime) && ready(t, false)) return &t;
+    }
+    run.timelessNotReady = sameController;
+    run.checkedChange = run.change;
+    run.checkedParams = m_ParamChanges;
+    run.checkedExitTimes = exitTimes;
     return nullptr;
 }
 
@@ -674,7 +702,7 @@ bool Animator::TakeTransition(int layer) {
     const int destination = t->destination;
     for (const AnimatorCondition& cond : t->conditions) {
         Param* p = FindIn(m_Params, cond.parameterHash);
-        if (p != nullptr && p->kind == AnimatorControllerParameterType::Trigger) p->b = false;
+        if (p != nullptr && p->kind == AnimatorControllerParameterType::Trigger) Write(p->b, false);
     }
     ChangeState(layer, destination, 0.0f);
     return true;

@@ -300,6 +300,13 @@ private:
         float time = 0.0f;  // seconds into the state
         bool fresh = true;  // the state has not stepped yet
         unsigned change = 0;  // counts the state changes
+        // No transition without an exit time was ready at that state change
+        // count and parameter change count (see ReadyTransition); whether the
+        // transitions checked then have any with an exit time.
+        bool timelessNotReady = false;
+        bool checkedExitTimes = true;
+        unsigned checkedChange = 0;
+        unsigned checkedParams = 0;
         // Behaviour instances: the layer's own, then per state.
         std::vector<std::shared_ptr<StateMachineBehaviour>> layerBehaviours;
         std::vector<std::vector<std::shared_ptr<StateMachineBehaviour>>> stateBehaviours;
@@ -311,7 +318,7 @@ private:
     const AnimatorState* StateOf(int layer) const;
     AnimatorStateInfo InfoOf(int layer, const AnimatorState& s, float time) const;
     bool Holds(const AnimatorCondition& c) const;
-    const AnimatorStateTransition* ReadyTransition(int layer) const;
+    const AnimatorStateTransition* ReadyTransition(int layer);
     void ChangeState(int layer, int state, float normalizedTime);
     // The layer's own and the state's behaviours told of entering or leaving.
     void TellBehaviours(int layer, bool entering);
@@ -327,6 +334,11 @@ private:
     static Param* FindIn(Params& params, int id);
     static const Param* FindIn(const Params& params, int id);
     Params m_Params;
+    // Counts the changes of what a condition reads: a parameter made, its kind
+    // or value changed, the parameters put back to their defaults.
+    unsigned m_ParamChanges = 0;
+    template <class T>
+    void Write(T& field, T value);
     std::vector<LayerRun> m_Layers;
     std::vector<std::shared_ptr<StateMachineBehaviour>> m_Behaviours;
     std::shared_ptr<RuntimeAnimatorController> m_LayersOf;

@@ -80,18 +80,24 @@ void Audio::StepFrame(float unscaledSeconds) {
     // Nothing to step without mixers and sources (one check each).
     if (State().mixers.empty() && detail::World::Get().frameLists[static_cast<size_t>(FrameList::AudioSources)].empty())
         return;
+    // The frame's lists keep their room from frame to frame (emptied after
+    // use: the frame runs one step at a time).
+    static std::vector<std::shared_ptr<AudioMixer>> mixers;
+    static std::vector<Ref<AudioSource>> sources;
     // Mixers first, so what starts this frame is heard at the new factors.
-    std::vector<std::shared_ptr<AudioMixer>> mixers = State().mixers;
+    mixers.assign(State().mixers.begin(), State().mixers.end());
     for (const auto& m : mixers) m->Step(unscaledSeconds);
+    mixers.clear();
     // Only the sources with something to step are put in order and stepped:
     // the step of the others does nothing.
-    std::vector<Ref<AudioSource>> sources;
+    sources.clear();
     for (Component* c : detail::World::Get().Loaded(FrameList::AudioSources, [](const Component* c) {
              return static_cast<const AudioSource*>(c)->HasSomethingToStep();
          }))
         sources.emplace_back(static_cast<AudioSource*>(c));
     for (const Ref<AudioSource>& s : sources)
         if (s && s->isActiveAndEnabled()) s->StepAudio(unscaledSeconds);
+    sources.clear();
 }
 
 // ---------------------------------------------------------------- mixer registry

@@ -130,9 +130,9 @@ std::vector<Ref<Camera>> Camera::allCameras() {
     std::vector<Ref<Camera>> out;
     for (Component* c : detail::World::Get().Loaded(FrameList::Cameras))
         if (c->isActiveAndEnabled()) out.emplace_back(static_cast<Camera*>(c));
-    std::stable_sort(out.begin(), out.end(), [](const Ref<Camera>& a, const Ref<Camera>& b) {
-        return a->depth < b->depth;
-    });
+    const auto byDepth = [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->depth < b->depth; };
+    // Already in depth order (the usual frame), the sort would change nothing.
+    if (!std::is_sorted(out.begin(), out.end(), byDepth)) std::stable_sort(out.begin(), out.end(), byDepth);
     return out;
 }
 

@@ -50,21 +50,41 @@ int Compare(std::vector<std::string>& before, std::vector<std::string> now, cons
     return static_cast<int>(left.size());
 }
 
+// Whether the open ones are, by name and in order, those written before (a
+// frame in which nothing opened or closed: nothing to write).
+template <class T>
+bool SameNames(const std::vector<std::string>& before, const std::vector<T*>& open) {
+    std::size_t i = 0;
+    for (const T* o : open) {
+        if (o == nullptr) continue;
+        if (i == before.size() || before[i] != o->gameObject()->name()) return false;
+        ++i;
+    }
+    return i == before.size();
+}
+
+template <class T>
+std::vector<std::string> NamesOf(const std::vector<T*>& open) {
+    std::vector<std::string> names;
+    for (const T* o : open)
+        if (o != nullptr) names.push_back(o->gameObject()->name());
+    return names;
+}
+
 // The scenes loaded since the last line, then what opened or closed since.
 void CatchUp() {
     LogState& s = State();
     const std::vector<std::string>& history = engine::SceneManager::LoadHistory();
     if (history.size() < s.scenes) s.scenes = 0;  // the world was reset
     for (; s.scenes < history.size(); ++s.scenes) Write("scene \"" + history[s.scenes] + "\" loaded");
-    std::vector<std::string> screens, windows;
+    std::vector<TzUI::UI*> screens;
+    std::vector<TzUI::WindowUI*> windows;
     if (TzUI::MainUI::main() != nullptr) {
-        for (TzUI::UI* screen : TzUI::MainUI::Screens())
-            if (screen != nullptr) screens.push_back(screen->gameObject()->name());
-        for (TzUI::WindowUI* window : TzUI::MainUI::Windows())
-            if (window != nullptr) windows.push_back(window->gameObject()->name());
+        screens = TzUI::MainUI::Screens();
+        windows = TzUI::MainUI::Windows();
     }
-    s.screensOpened += Compare(s.screens, std::move(screens), "screen");
-    Compare(s.windows, std::move(windows), "window");
+    if (!SameNames(s.screens, screens)) s.screensOpened += Compare(s.screens, NamesOf(screens), "screen");
+    if (!SameNames(s.windows, windows)) Compare(s.windows, NamesOf(windows), "window");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/App.h"
 #include "engine/ComponentRegistry.h"
@@ -226,6 +227,45 @@ TEST_F(ComponentTest, GetComponentFamily) {
     EXPECT_EQ(mid->componentCount(), 1);
     EXPECT_TRUE(root->GetComponent("Derived") == nullptr);  // local types have longer names
     EXPECT_TRUE(root->GetComponent(d->GetTypeName()) == d);
+}
+
+namespace component_test {
+struct Marked {
+    virtual ~Marked() = default;
+};
+struct MarkedRecorder : Recorder, Marked {};
+// Many types of their own, more than a type's answers are kept for.
+template <int N>
+struct Numbered : Component {};
+template <int... N>
+void AddNumbered(SceneObject& o, std::integer_sequence<int, N...>) {
+    (o.AddComponent<Numbered<N>>(), ...);
+}
+}  // namespace component_test
+
+TEST_F(ComponentTest, ALookUpByTypeFindsWhatACastFindsForEveryTypeMetAndAfterManyOthers) {
+    Ref<SceneObject> o = SceneObject::Create("Many");
+    AddNumbered(*o, std::make_integer_sequence<int, 40>());
+    Ref<MarkedRecorder> marked = o->AddComponent<MarkedRecorder>();
+    Ref<Derived> derived = o->AddComponent<Derived>();
+    // Asked twice: the second time from what was kept.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_TRUE(o->GetComponent<Recorder>() == marked);
+        EXPECT_TRUE(o->GetComponent<Derived>() == derived);
+        EXPECT_TRUE(o->GetComponent<MarkedRecorder>() == marked);
+        EXPECT_TRUE(o->GetComponent<Numbered<39>>() == o->GetComponent<Numbered<39>>());
+        EXPECT_TRUE(o->GetComponent<Numbered<39>>());
+        EXPECT_FALSE(o->GetComponent<Other>());
+        EXPECT_EQ(o->GetComponents<Recorder>().size(), 2u);
+        EXPECT_EQ(o->GetComponents<Component>().size(), 43u);  // the transform too
+        for (const Ref<Component>& c : o->GetComponents<Component>()) {
+            EXPECT_EQ(detail::IsA<Recorder>(c.get()), dynamic_cast<const Recorder*>(c.get()) != nullptr)
+                << c->GetTypeName();
+            EXPECT_EQ(detail::IsA<Numbered<7>>(c.get()), dynamic_cast<const Numbered<7>*>(c.get()) != nullptr)
+                << c->GetTypeName();
+        }
+    }
+    EXPECT_FALSE(detail::IsA<Recorder>(nullptr));
 }
 
 TEST_F(ComponentTest, DestroyedComponentsAreAbsentButPendingOnesStay) {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstring>
+#include <functional>
 
 #include "engine/App.h"
 #include "engine/Log.h"
@@ -228,6 +229,84 @@ TEST(AnimatorTest, ExitTimesBelowOneInALoopingStateCountWithinTheLoop) {
     EXPECT_EQ(a.CurrentStateName(0), "spin");
     App::Step(dt);
     EXPECT_EQ(a.CurrentStateName(0), "idle");
+}
+
+namespace {
+
+// Sets the animator's "Mode" to `armTo` when its clip's event calls it.
+class ModeSetter : public Component {
+public:
+    int armTo = 0;
+    void Awake() override { RegisterMethod("Arm", &ModeSetter::Arm); }
+    void Arm() { GetComponent<Animator>()->SetInteger("Mode", armTo); }
+};
+
+}  // namespace
+
+TEST(AnimatorTest, AfterFramesWithNothingReadyATransitionIsTakenAsSoonAsItsParametersOrStateLetIt) {
+    std::string error;
+    Ref<SceneObject> o = SceneObject::Create("waiter");
+    Ref<Animator> a = o->AddComponent<Animator>();
+    Ref<ModeSetter> setter = o->AddComponent<ModeSetter>();
+    a->runtimeAnimatorController = RuntimeAnimatorController::FromJson(nlohmann::json::parse(R"({"name": "waiter",
+      "parameters": [{"name": "Mode", "type": "int"}, {"name": "Go", "type": "trigger"},
+                     {"name": "Speed", "type": "float", "default": 2}],
+      "clips": [{"name": "tick", "length": 1.0, "loop": true, "events": [{"time": 0.5, "function": "Arm"}]}],
+      "layers": [{"anyState": [{"to": "fast", "conditions": [["Speed", "Greater", 3]]},
+                               {"to": "go", "conditions": [["Go", "If"]], "canTransitionToSelf": false}],
+        "states": [
+          {"name": "wait", "clip": "tick", "transitions": [{"to": "armed", "conditions": [["Mode", "Equals", 7]]}]},
+          {"name": "armed", "length": 1, "transitions": [{"to": "wait", "conditions": [["Mode", "NotEqual", 7]]}]},
+          {"name": "fast", "length": 1, "transitions": [{"to": "wait", "conditions": [["Speed", "Less", 3]]}]},
+          {"name": "go", "length": 1, "transitions": [{"to": "wait", "exitTime": 1}]}]}]})"),
+                                                                  error);
+    ASSERT_TRUE(a->runtimeAnimatorController) << error;
+    const float dt = 0.125f;
+    // The clip's event at half a second sets Mode to 0 (no change for the
+    // conditions), then to 7: the transition is taken in the step that set it.
+    App::StepFrames(4, dt);
+    EXPECT_EQ(a->CurrentStateName(0), "wait");
+    setter->armTo = 7;
+    App::StepFrames(7, dt);
+    EXPECT_EQ(a->CurrentStateName(0), "wait");
+    App::Step(dt);
+    EXPECT_EQ(a->CurrentStateName(0), "armed");
+    // Each way a parameter is written, after frames in which nothing was ready.
+    struct Case {
+        const char* what;
+        std::function<void(Animator&)> write;
+        const char* then;
+    };
+    const Case cases[] = {
+        {"the same value again", [](Animator& x) { x.SetInteger("Mode", 7); }, "armed"},
+        {"another value", [](Animator& x) { x.SetInteger("Mode", 1); }, "wait"},
+        {"a number above the threshold", [](Animator& x) { x.SetFloat("Speed", 4.0f); }, "fast"},
+        {"the number back below it", [](Animator& x) { x.SetFloat("Speed", 2.0f); }, "wait"},
+        {"a trigger set and reset", [](Animator& x) { x.SetTrigger("Go"), x.ResetTrigger("Go"); }, "wait"},
+        {"a trigger set", [](Animator& x) { x.SetTrigger("Go"); }, "go"},
+    };
+    setter->armTo = 1;
+    for (const Case& c : cases) {
+        App::StepFrames(3, dt);
+        c.write(*a);
+        App::Step(dt);
+        EXPECT_EQ(a->CurrentStateName(0), c.then) << c.what;
+    }
+    // A trigger set again in a state it may not go to from itself stays set,
+    // and takes the transition as soon as its exit time leads to another.
+    a->SetTrigger("Go");
+    App::StepFrames(7, dt);
+    EXPECT_EQ(a->CurrentStateName(0), "wait");
+    App::Step(dt);
+    EXPECT_EQ(a->CurrentStateName(0), "go");
+    EXPECT_FALSE(a->IsTriggerSet(Animator::StringToHash("Go")));
+    // Played to a state directly: its own conditions are read at once.
+    a->SetInteger("Mode", 7);
+    a->Play("fast");
+    App::Step(dt);
+    EXPECT_EQ(a->CurrentStateName(0), "wait");
+    App::Step(dt);
+    EXPECT_EQ(a->CurrentStateName(0), "armed");
 }
 
 TEST(AnimatorTest, ClipEventsCallMethodsByNameInTimeOrderWithTheirArguments) {
