@@ -282,12 +282,25 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
         {"ui_guild_member", {}},
         {"ui_guild_skill", {"33 eUpdateFamilyResult"}},
         {"ui_guild_raid", {}},
-        // The war hub: the guild signed up, then opened again after each "/war next" of the
-        // chat, the war matched (preparing), fighting and ended.
-        {"ui_gwar_main", {"70 eUpdateFamilyWarTeamDone", "33 eUpdateFamilyResult"}},
+        // The war hub: the leader entered for the war on the members' list (the entry told; the
+        // list's war teams come before its opening line) and the guild signed up, then opened
+        // again after each "/war next" of the chat, the war matched (preparing), fighting and
+        // ended.
+        {"ui_gwar_main", {"70 eUpdateFamilyWarTeamDone", "33 eUpdateFamilyResult", "33 eUpdateFamilyResult"}},
+        {"ui_gwar_member", {"33 eUpdateFamilyResult"}},
         {"ui_gwar_main", {"53 eUpdateFamilyWar"}},
-        {"ui_gwar_main", {"53 eUpdateFamilyWar"}},
-        {"ui_gwar_main", {"53 eUpdateFamilyWar"}},
+        // In the fight a castle attacked from the war map: both sides' teams and the fight told
+        // (the window closes on it), the battle's preparation and its wave's record, and the war
+        // asked again after the battle. The map's own war data and log are asked before it
+        // opens, so their answers may come before its opening line.
+        {"ui_gwar_main", {"53 eUpdateFamilyWar", "54 eFamilyWarFight", "66 ePVPBattleResult",
+                          "66 ePVPBattleResult", "53 eUpdateFamilyWar"}},
+        {"ui_gwar_game", {"54 eFamilyWarFight", "66 ePVPBattleResult", "66 ePVPBattleResult", "53 eUpdateFamilyWar"}},
+        {"window_gwar", {"68 eUpdateFamilyWarTeam", "54 eFamilyWarFight"}, "window"},
+        // The war ended: the hub asks for the scores and the war teams and shows the result first
+        // (the scores may come before the result's opening line).
+        {"ui_gwar_main", {"55 eUpdateFamilyWarScore", "70 eUpdateFamilyWarTeamDone"}},
+        {"ui_gwar_result", {}},
         // The arena: its standing; a fight started and its record; the history and its replay.
         {"ui_pvp_main", {"65 eUpdatePlayerRanking", "66 ePVPBattleResult", "66 ePVPBattleResult",
                          "67 eUpdatePvpHistory", "66 ePVPBattleResult"}},
@@ -408,6 +421,15 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
     EXPECT_NE(tour.output.find("lua_ItemmallStatusResult = eIMR_RouletteSuccess 15", spun + 1), std::string::npos)
         << tour.output;
     EXPECT_NE(tour.output.find("lua_ItemmallStatusResult = eIMR_BuyItemSuccessByCloset 6"), std::string::npos) << tour.output;
+    // The war's fight: its battle loaded after the server's answer and played to its end
+    // before the war map is left.
+    const std::size_t warFight = tour.output.find("tzclient: server event 54 eFamilyWarFight");
+    ASSERT_NE(warFight, std::string::npos) << tour.output;
+    const std::size_t warBattle = tour.output.find("tzclient: scene \"battle_gwar01\" loaded", warFight);
+    EXPECT_NE(warBattle, std::string::npos) << tour.output;
+    const std::size_t warEnd = tour.output.find("Change to State: eSS_End", warBattle);
+    EXPECT_NE(warEnd, std::string::npos) << tour.output;
+    EXPECT_LT(warEnd, tour.output.find("tzclient: screen \"ui_gwar_game\" closed", warFight)) << tour.output;
     int opened = 0;
     std::istringstream lines(tour.output);
     for (std::string line; std::getline(lines, line);)

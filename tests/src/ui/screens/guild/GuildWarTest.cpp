@@ -314,6 +314,29 @@ TEST_F(GuildWar, ThePreparationShowsTheEnemyAndCountsDownToTheFight) {
     for (const auto& row : members->m_List->TableData()) EXPECT_EQ(row.m_TeamDataType, EGWarTeamType::eGTT_Defence);
 }
 
+TEST_F(GuildWar, TheParticipantsRowsLeaveTheHubsBackButtonFreeAndItTakesThemBackToTheWarHub) {
+    Found();
+    GWarMainUI* hub = Hub();
+    ASSERT_NE(hub, nullptr);
+    ASSERT_TRUE(Press(hub, "bottom/btn_member"));
+    Arrive();
+    auto* members = MainUI::GetUI<TzUI::GWarMemberUI>(EUI::ui_gwar_member);
+    ASSERT_NE(members, nullptr);
+    Run(0.3f);
+    SetForces();  // the war teams the list asked for set them again
+    members->SetData();
+    ASSERT_TRUE(Until([members] { return members->m_List->Cells().size() == 4; }));
+    Run(0.3f);
+    // The first row's badge stays below the hub's row of buttons.
+    EXPECT_TRUE(Shown(members, "bottom/scrollview/viewport/content/element_member(Clone)/element_badge"));
+    EXPECT_TRUE(TakesAFinger(m_Hub.get(), "btn_back"));
+    Run(1.0f);
+    ASSERT_TRUE(Tap(m_Hub.get(), "btn_back"));
+    Arrive();
+    EXPECT_FALSE(MainUI::IsExistUI(EUI::ui_gwar_member));
+    EXPECT_TRUE(MainUI::IsTopUI(EUI::ui_gwar_main));
+}
+
 TEST_F(GuildWar, AnOfficerSetsACastlesDefenceByDragging) {
     Found();
     SignUp();
