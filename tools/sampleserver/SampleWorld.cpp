@@ -22,6 +22,10 @@ constexpr int kCapital = 100;
 constexpr int kSceneTypeStage = 1;
 constexpr int kSceneTypeCity = 3;
 constexpr int kSceneTypeFriendBattle = 11;
+constexpr int kSceneTypeGuildRaid = 12;
+constexpr int kGuildRaidTeam = 9;        // the team the guild raid fights with
+constexpr int kGuildRaidScene = 60001;   // the raid's boss scene on every day (e323 to e329)
+constexpr int kGuildRaidMonsters = 30603;  // that scene's monster team
 constexpr int kArenaTeam = 10;  // the team the arena fights with
 constexpr int kRaidCost = 5;         // main keys of the friend raids' scenes (their m_CostAP)
 constexpr int kMissionComplete = 1;  // EMissionStatus
@@ -396,6 +400,8 @@ SampleWorld::Replies SampleWorld::Answer(const Session& session, const WireMessa
         }
         // A friend raid is entered with its team and its finder.
         if (function == "UIEnterNode" && IntAt(values, 1) == SampleFriends::kRaidTeam) return EnterRaid(*ch, values);
+        // The guild raid's boss scene is entered with the guild raid team.
+        if (function == "UIEnterNode" && IntAt(values, 1) == kGuildRaidTeam) return EnterGuildRaid(*ch, values);
         if (function == "UIEnterNode") {
             Replies replies = EnterNode(*ch, values);
             if (!replies.empty()) return replies;
@@ -592,15 +598,25 @@ SampleWorld::Replies SampleWorld::EnterRaid(Character& ch, const Values& values)
         return {{kErrorResult, {Int(kNodeNotOpen), Int(visit.node)}}};
     if (ch.mainKey < kRaidCost) return {{kErrorResult, {Int(kNodeNoKeys), Int(visit.node)}}};
     ch.mainKey -= kRaidCost;
-    WireValue team = WireValue::Map({Entry("GeneraterID", Int(1)), Entry("MonsterTeamID", Int(*monsterTeam)),
+    return {Sheet(ch), RaidEntry(ch, visit, *monsterTeam, kSceneTypeFriendBattle)};
+}
+
+SampleWorld::Replies SampleWorld::EnterGuildRaid(Character& ch, const Values& values) {
+    Visit visit{IntAt(values, 0), IntAt(values, 1), IntAt(values, 2), IntAt(values, 3), IntAt(values, 4)};
+    if (visit.node != kGuildRaidScene) return {{kErrorResult, {Int(kNodeNotOpen), Int(visit.node)}}};
+    return {RaidEntry(ch, visit, kGuildRaidMonsters, kSceneTypeGuildRaid)};
+}
+
+WireMessage SampleWorld::RaidEntry(Character& ch, const Visit& visit, int monsterTeam, int nodeType) {
+    WireValue team = WireValue::Map({Entry("GeneraterID", Int(1)), Entry("MonsterTeamID", Int(monsterTeam)),
                                      Entry("MonsterTeamType", Int(0)), Entry("IsBornElite", Int(0)),
                                      Entry("DropItems", WireValue::List())});
     WireValue detail = WireValue::List({WireValue::Map({Entry("MonsterTeam", WireValue::List({std::move(team)}))})});
     WireMessage entry = NodeEntry(visit, nullptr, NodeState{}, std::move(detail));
     for (auto& [key, value] : entry.values[0].map)
-        if (key.AsString() == "NodeType") value = Int(kSceneTypeFriendBattle);
+        if (key.AsString() == "NodeType") value = Int(nodeType);
     ch.visit = visit;
-    return {Sheet(ch), std::move(entry)};
+    return entry;
 }
 
 WireMessage SampleWorld::NodeEntry(const Visit& visit, const Stage* stage, const NodeState& state, WireValue detail) {

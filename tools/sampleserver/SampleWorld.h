@@ -162,6 +162,11 @@ private:
     // of the finder (the fifth value) and its keys; refused as a node not
     // open or without keys.
     Replies EnterRaid(Character& ch, const Values& values);
+    // "UIEnterNode" with the guild raid team: the raid's boss scene with its
+    // monster team, no keys; refused as a node not open for another scene.
+    Replies EnterGuildRaid(Character& ch, const Values& values);
+    // A raid scene's entry with its one monster team, and the visit kept.
+    native::WireMessage RaidEntry(Character& ch, const Visit& visit, int monsterTeam, int nodeType);
     // The stage of the visit cleared, with 1 star and one more per star
     // target reported (at most 3).
     Replies StageResult(Character& ch, int starTargets);

@@ -519,6 +519,39 @@ TEST_F(SampleRequests, AFriendRaidIsEnteredInTheSceneOfItsBossAndItsDamageEndsIt
     }
 }
 
+// The guild raid's attack, accepted, enters the raid's boss scene 60001 with
+// the guild raid team: a guild raid node (type 12) with the scene's weak
+// team 30603 and no keys taken (no sheet); another scene is not open. Its
+// battle's result leaves the scene.
+TEST_F(SampleRequests, TheGuildRaidIsEnteredInItsBossSceneWithItsWeakTeamAndLeft) {
+    ASSERT_TRUE(EnterWorld("raider"));
+    SendData::luaCreateCharacter("Rue", 1, 2, 3, 4, 5);
+    ASSERT_TRUE(pump.Until([&] { return Saw("15"); }));
+
+    events.clear();
+    SendData::luaEnterNode(60002, 9, 0, 0, 0, 0);
+    ASSERT_TRUE(Answered(1));
+    EXPECT_EQ(events, std::vector<std::string>{"58:8,60002"});
+
+    events.clear();
+    SendData::luaEnterNode(60001, 9, 0, 0, 0, 0);
+    ASSERT_TRUE(Answered(1));
+    EXPECT_EQ(events, std::vector<std::string>{"12"});
+    EXPECT_EQ(LuaGlobal("NodeMgr.kNodeInfoList.UpdateType"), "0");
+    EXPECT_EQ(LuaGlobal("NodeMgr.kNodeInfoList.NodeID"), "60001");
+    EXPECT_EQ(LuaGlobal("NodeMgr.kNodeInfoList.NodeType"), "12");
+    EXPECT_EQ(LuaGlobal("NodeMgr.kNodeInfoList.CharTeamID"), "9");
+    EXPECT_EQ(LuaGlobal("#NodeMgr.kNodeInfoList.Detail"), "1");
+    EXPECT_EQ(LuaGlobal("NodeMgr.kNodeInfoList.Detail[1].MonsterTeam[1].MonsterTeamID"), "30603");
+
+    events.clear();
+    SendData::luaExitNodeStatus(0, {}, {}, nullptr, nullptr, 30, 1181);
+    ASSERT_TRUE(Answered(1));
+    EXPECT_EQ(events, std::vector<std::string>{"12"});
+    EXPECT_EQ(LuaGlobal("NodeMgr.kNodeInfoList.UpdateType"), "1");
+    EXPECT_EQ(LuaGlobal("NodeMgr.kNodeInfoList.NodeID"), "60001");
+}
+
 TEST_F(SampleRequests, AStageIsEnteredWonAndLeft) {
     ASSERT_TRUE(EnterWorld("newcomer"));
     SendData::luaCreateCharacter("Nova", 1, 2, 3, 4, 5);

@@ -58,30 +58,50 @@ TEST(SampleSheets, TheDialogsFastestModeTypesFasterThanItsSecond) {
 }
 
 // The first daily trial, the event stage the events screen shows first,
-// fights a team of the forest's weakest creatures (no boss, nothing above
-// level 3, one hit-point layer each), so its battle ends in a few rounds.
-TEST(SampleSheets, TheFirstDailyTrialFightsTheForestsWeakestCreatures) {
+// and the guild raid's boss scene fight a team of the forest's weakest
+// creatures (no boss, nothing above level 3, one hit-point layer each), so
+// their battles end in a few rounds.
+TEST(SampleSheets, TheFirstDailyTrialAndTheGuildRaidFightTheForestsWeakestCreatures) {
     auto scenes = SampleTable<SceneQueryTable>("C_Scene");
     auto teams = SampleTable<MonsterTeamQueryTable>("C_MonsterTeam");
     auto bios = SampleTable<BioQueryTable>("C_Biology");
     ASSERT_TRUE(scenes && teams && bios);
-    const SceneQueryRow* trial = scenes->GetDataByID(20011);
-    ASSERT_NE(trial, nullptr);
-    const MonsterTeamQueryRow* team = teams->GetDataByID(trial->m_monsterTeam);
-    ASSERT_NE(team, nullptr) << trial->m_monsterTeam;
-    EXPECT_EQ(team->m_BossID, 0);
-    EXPECT_EQ(team->m_EliteID, 0);
-    EXPECT_TRUE(team->m_NextTeams.empty());
-    int monsters = 0;
-    for (int id : team->MonsterIDList()) {
-        if (id == 0) continue;
-        ++monsters;
-        const BioQueryRow* bio = bios->GetDataByID(id);
-        ASSERT_NE(bio, nullptr) << id;
-        EXPECT_LE(bio->m_Lv, 3) << id;
-        EXPECT_EQ(bio->m_HpLayer, 1) << id;
+    for (int scene : {20011, 60001}) {
+        const SceneQueryRow* row = scenes->GetDataByID(scene);
+        ASSERT_NE(row, nullptr) << scene;
+        const MonsterTeamQueryRow* team = teams->GetDataByID(row->m_monsterTeam);
+        ASSERT_NE(team, nullptr) << row->m_monsterTeam;
+        EXPECT_EQ(team->m_BossID, 0) << scene;
+        EXPECT_EQ(team->m_EliteID, 0) << scene;
+        EXPECT_TRUE(team->m_NextTeams.empty()) << scene;
+        int monsters = 0;
+        for (int id : team->MonsterIDList()) {
+            if (id == 0) continue;
+            ++monsters;
+            const BioQueryRow* bio = bios->GetDataByID(id);
+            ASSERT_NE(bio, nullptr) << id;
+            EXPECT_LE(bio->m_Lv, 3) << id;
+            EXPECT_EQ(bio->m_HpLayer, 1) << id;
+        }
+        EXPECT_GT(monsters, 0) << scene;
     }
-    EXPECT_GT(monsters, 0);
+}
+
+// Every day of the week the guild raid's boss is in the guild raid scene
+// 60001, so the raid screen's attack finds its scene (at 0 it found none and
+// sent nothing).
+TEST(SampleSheets, EachDaysGuildRaidBossIsInTheGuildRaidScene) {
+    auto parameters = SampleTable<ParameterQueryTable>("C_Parameter");
+    auto scenes = SampleTable<SceneQueryTable>("C_Scene");
+    ASSERT_TRUE(parameters && scenes);
+    for (int day = 0; day < 7; ++day) {
+        int scene = 0;
+        EXPECT_TRUE(parameters->GetIntValue(static_cast<EParamIndex>(323 + day), scene)) << day;
+        EXPECT_EQ(scene, 60001) << day;
+        const SceneQueryRow* row = scenes->GetDataByID(scene);
+        ASSERT_NE(row, nullptr) << scene;
+        EXPECT_EQ(row->m_sceneType, ESceneType::eST_FamilysBattle);
+    }
 }
 
 TEST(SampleSheets, EveryTextIndexHasARow) {
