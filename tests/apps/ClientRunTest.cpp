@@ -275,13 +275,17 @@ TEST(ClientRun, TheTourOpensEveryScreenOfItsListAndEndsByItself) {
         // gone); in its home a donation, the members, a technology marked and the raid. The
         // members' list and the raid's come with their screens (before the opening line), and
         // the guild's channel refreshes the members every few seconds, so neither is looked for.
+        // The raid's attack: accepted, the boss scene entered, and its battle's result leaving it
+        // (the raid's end shown).
         {"ui_guild_join", {"33 eUpdateFamilyResult"}},
         {"ui_guild_create", {"33 eUpdateFamilyResult"}},
         {"ui_guild_main", {"32 eUpdateFamilyMemberData", "31 eUpdateFamilyLog"}},
         {"window_donate", {"33 eUpdateFamilyResult", "7 eUpdateCurrencyData"}, "window"},
         {"ui_guild_member", {}},
         {"ui_guild_skill", {"33 eUpdateFamilyResult"}},
-        {"ui_guild_raid", {}},
+        {"ui_guild_raid", {"50 eUpdateFamilyGuildRaid", "12 eEnterNodeData", "12 eEnterNodeData"}},
+        {"ui_team", {}},
+        {"ui_befall", {}},
         // The war hub: the leader entered for the war on the members' list (the entry told; the
         // list's war teams come before its opening line) and the guild signed up, then opened
         // again after each "/war next" of the chat, the war matched (preparing), fighting and
