@@ -92,7 +92,8 @@ WireMessage Summary(int kind, const SampleGuild::Guild& g, bool clearList) {
 WireMessage MemberOf(const SampleGuild::Guild& g, const SampleGuild::Member& m) {
     std::vector<WireValue> v = {I(g.id), I(m.id), I(m.level), I(1), S(m.name), I(m.lastLogin), I(0), I(0), I(m.rank)};
     for (std::size_t k = 0; k < 3; ++k) v.push_back(I(k < m.donate.size() ? m.donate[k] : 0));
-    for (int x : {m.donateTime, 0, 0, 0, 0, m.joinTime, m.joinWar ? 1 : 0, m.showScore ? 1 : 0, 0, 0, 0, m.warFights})
+    for (int x : {m.donateTime, 0, 0, 0, 0, m.joinTime, m.joinWar ? 1 : 0, m.showScore ? 1 : 0, m.shownHero,
+                  m.shownLevel, m.shownStar, m.warFights})
         v.push_back(I(x));
     return Flow(kFamilyMember, std::move(v));
 }
@@ -156,6 +157,18 @@ void PayGems(std::map<int, std::int64_t>& wallet, std::int64_t price) {
 }
 
 bool MayEditTexts(int rank) { return rank >= kR3; }
+
+// The asker as a new member, showing the first hero of its war team.
+SampleGuild::Member MemberFor(const SampleGuild::Asker& me) {
+    SampleGuild::Member m;
+    m.id = me.id, m.name = me.name, m.level = me.level;
+    if (!me.heroes.empty()) {
+        const SampleFight::HeroValues& first = me.heroes.front();
+        m.shownHero = static_cast<int>(first[0]), m.shownLevel = static_cast<int>(first[1]),
+        m.shownStar = static_cast<int>(first[2]);
+    }
+    return m;
+}
 
 }  // namespace
 
@@ -300,8 +313,8 @@ SampleGuild::Replies SampleGuild::Join(const Asker& me, int guildId) {
         m_applied[me.id] = guildId;
         return {Result(guildId, kJoinResult, true, "")};
     }
-    Member m;
-    m.id = me.id, m.name = me.name, m.level = me.level, m.rank = kR1;
+    Member m = MemberFor(me);
+    m.rank = kR1;
     g->roster[me.id] = m;
     AddLog(*g, kLogJoin, me.name);
     m_applied.erase(me.id);
@@ -320,8 +333,8 @@ SampleGuild::Replies SampleGuild::Create(const Asker& me, const std::string& nam
     Guild g;
     g.id = m_nextId++, g.name = name, g.flag = flag, g.leaderID = me.id, g.leaderName = me.name;
     g.createTime = SampleSocial::Now();
-    Member m;
-    m.id = me.id, m.name = me.name, m.level = me.level, m.rank = kOwner, m.joinTime = g.createTime;
+    Member m = MemberFor(me);
+    m.rank = kOwner, m.joinTime = g.createTime;
     g.roster[me.id] = m;
     // The sample recruits (last seen an hour, a day and two days ago) and applicants.
     const char* recruits[] = {"Ivy", "Jon", "Kai", "Lin", "Mo"};

@@ -73,6 +73,8 @@ public:
         int warFights = 0;       // fights made in the war
         int donateTime = 0;
         std::vector<int> donate{1, 4, 5};  // donation rows of groups 1 to 3
+        // The hero its record shows: the first of its war team.
+        int shownHero = 1001, shownLevel = 20, shownStar = 3;
     };
     // A guild's progress in a skill group.
     struct Skill {

@@ -104,6 +104,7 @@ SampleGuild::Guild Raven(const SampleGuildWar::War& war) {
         m.id = SampleGuildWar::kEnemyMembers[k], m.name = SampleWords::Name(names[k]), m.level = 20 + k,
         m.rank = k == 0 ? kOwner : 1;
         m.joinWar = true;
+        m.shownHero = 1004 + 2 * k, m.shownLevel = 1, m.shownStar = 1;  // the first of its war team
         g.roster[m.id] = m;
     }
     return g;

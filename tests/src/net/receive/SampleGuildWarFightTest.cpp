@@ -7,6 +7,7 @@
 #include "ReceiverFixture.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -21,13 +22,16 @@
 #include "battle/engine/record/SBattlePreParePassData.h"
 #include "battle/engine/record/SBattleStagePrePareData.h"
 #include "core/EventKeys.h"
+#include "data/player/BioHeroData.h"
 #include "data/player/BioHeroPlayerData.h"
 #include "data/player/CharData.h"
 #include "data/player/DB.h"
 #include "data/player/GuildDB.h"
 #include "data/player/GuildData.h"
 #include "data/player/GuildMemberData.h"
+#include "data/player/HeroData.h"
 #include "engine/App.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "net/bridge/NativeBridge.h"
 #include "net/bridge/SendData.h"
@@ -182,6 +186,49 @@ TEST_P(SampleGuildWarFight, TheClientsReplayEndsWithTheServersHitPointsAndWinner
     tzsample::EndBattle(*replay);
     EXPECT_EQ(server.Errors().find("battle Error"), std::string::npos) << server.Errors();
 }
+
+// Each member record, of the own guild and of the war's enemy, shows the
+// first hero of the member's war team, which the client binds to its rows.
+class SampleGuildMembers : public SampleGuildWarFight {};
+
+TEST_P(SampleGuildMembers, EachMemberOfBothGuildsShowsTheFirstHeroOfItsWarTeam) {
+    ToTheFight();
+    struct Shown {
+        int hero, level;
+    };
+    const auto shown = [](GuildData& guild) {
+        std::map<int, Shown> heroes;
+        for (const auto& member : guild.GetMemberData())
+            if (member && member->MainHero) heroes[member->ID] = {member->MainHero->GetHeroID(), member->MainHero->Lv()};
+        return heroes;
+    };
+    const std::map<int, Shown> own = shown(Own());
+    ASSERT_EQ(own.size(), 4u) << "the character and its three recruits";
+    std::shared_ptr<BioHeroPlayerData> team = Store().GetGWarTeam(eGPT_Army, EGWarTeamType::eGTT_Attack, Me()->ID());
+    ASSERT_TRUE(team);
+    ASSERT_FALSE(team->m_BioHeroData.empty());
+    for (const auto& [id, hero] : own) {
+        if (id == Me()->ID()) {
+            const auto first = std::dynamic_pointer_cast<BioHeroData>(team->m_BioHeroData.front());
+            ASSERT_TRUE(first);
+            EXPECT_EQ(hero.hero, first->GetHeroID()) << "the character's first war hero";
+        } else {
+            EXPECT_EQ(hero.hero, 1001) << id;
+            EXPECT_EQ(hero.level, 20) << id;
+        }
+    }
+    const std::map<int, Shown> raven = shown(*Store().GWarEnemyData());
+    for (int k = 0; k < 3; ++k) {
+        const auto it = raven.find(9201 + k);
+        if (it == raven.end()) continue;  // the client asks for the enemy's members only on its screens
+        EXPECT_EQ(it->second.hero, 1004 + 2 * k);
+        EXPECT_EQ(it->second.level, 1);
+    }
+    EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Warning, "HeroData Error"), 0);
+    EXPECT_EQ(engine::Log::CountCaptured(engine::LogType::Warning, "C_HeroGrow don't find Lv data"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(OneSeed, SampleGuildMembers, ::testing::Values(Attack{1, kCastle, 1}));
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SampleGuildWarFight,
                          ::testing::Values(Attack{1, kCastle, 1}, Attack{2, kCastle, 1}, Attack{7, kCastle, 1},
