@@ -102,6 +102,10 @@ void IBattleAttackCommand::Subscribe(bool subscribe, bool withFly, bool withShot
     const EventNote::Message<engine::Ref<IActor>> effectEnd(this, &C::SUE);
     const EventNote::Message<RefComponent> dead(this, &C::DeadEnd);
     const EventNote::Message<> shoot(this, &C::SS);
+    // The keys are a view's (its actors' hits, shots and death ends, its
+    // screen effects), and each handler does nothing without one: a battle
+    // without a view listens for none (Execute listens once a view has come).
+    if (subscribe && Viewer() == nullptr) return;
     if (subscribe && !m_Subscribed) {
         m_Subscribed = true;
         m_SubscribedFly = withFly;
@@ -275,6 +279,7 @@ void IBattleAttackCommand::Execute(float deltaTime) {
         FinishWithoutView();
         return;
     }
+    if (!m_Subscribed) EnterEventNoteRegister();
     if (!ExecuteStateAction(deltaTime))
         UDebug::LogFormat("Command State Process Faild:{0}", static_cast<int>(m_NowState));
     if (m_Finished) return;
