@@ -48,7 +48,6 @@ void BattleIdleCommand::Subscribe(bool subscribe) {
 void BattleIdleCommand::Enter(const BattleCommandInitData& initData) {
     m_NowUpdateCount = 0;
     m_HasAttackAction = false;
-    Subscribe(true);
     const BattleIdleInitData* data = std::get_if<BattleIdleInitData>(&initData);
     if (data == nullptr || !data->m_DataBase || !data->m_Manger || data->m_Process == nullptr) {
         UDebug::LogError("Init Idle Command Faild");
@@ -57,6 +56,9 @@ void BattleIdleCommand::Enter(const BattleCommandInitData& initData) {
     }
     m_IdleData = *data;
     m_HasData = true;
+    // Only a view's actors raise a death end: a battle without one listens
+    // for none (Execute listens once a view has come).
+    if (m_IdleData.m_Manger->Viewer() != nullptr) Subscribe(true);
     TurnBattleDataBase& database = *m_IdleData.m_DataBase;
     m_BattleAttrDataList.clear();
     m_BattleAttrDataList.reserve(database.HomeTeam().TeamActor().size() + database.AwayTeam().TeamActor().size());
@@ -78,6 +80,7 @@ void BattleIdleCommand::Enter(const BattleCommandInitData& initData) {
 
 void BattleIdleCommand::Execute(float deltaTime) {
     if (!m_HasData) return;
+    if (!m_Subscribed && m_IdleData.m_Manger->Viewer() != nullptr) Subscribe(true);
     if (HasDeadingActor()) {
         WaitForDeath(deltaTime);
         return;

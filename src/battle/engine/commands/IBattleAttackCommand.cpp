@@ -94,6 +94,10 @@ EBattleTeamType IBattleAttackCommand::GetAttackTargetTeam() {
 }
 
 void IBattleAttackCommand::Subscribe(bool subscribe, bool withFly, bool withShots) {
+    // The keys are a view's (its actors' hits, shots and death ends, its
+    // screen effects), and each handler does nothing without one: a battle
+    // without a view listens for none (Execute listens once a view has come).
+    if (subscribe == m_Subscribed || (subscribe && Viewer() == nullptr)) return;
     using RefComponent = engine::Ref<engine::Component>;
     using C = IBattleAttackCommand;
     const EventNote::Message<std::shared_ptr<AttackDamgeData>> hit(this, &C::Hit);
@@ -102,7 +106,7 @@ void IBattleAttackCommand::Subscribe(bool subscribe, bool withFly, bool withShot
     const EventNote::Message<engine::Ref<IActor>> effectEnd(this, &C::SUE);
     const EventNote::Message<RefComponent> dead(this, &C::DeadEnd);
     const EventNote::Message<> shoot(this, &C::SS);
-    if (subscribe && !m_Subscribed) {
+    if (subscribe) {
         m_Subscribed = true;
         m_SubscribedFly = withFly;
         m_SubscribedShots = withShots;
@@ -114,7 +118,7 @@ void IBattleAttackCommand::Subscribe(bool subscribe, bool withFly, bool withShot
         }
         EventNote::Add(EventKeys::EVENT_BATTLE_DEAD, dead);
         if (withShots) EventNote::Add(EventKeys::EVENT_BATTLE_SS, shoot);
-    } else if (!subscribe && m_Subscribed) {
+    } else {
         m_Subscribed = false;
         EventNote::Remove(EventKeys::EVENT_BATTLE_HIT, hit);
         if (m_SubscribedFly) EventNote::Remove(EventKeys::EVENT_BATTLE_SF, fly);
@@ -275,6 +279,7 @@ void IBattleAttackCommand::Execute(float deltaTime) {
         FinishWithoutView();
         return;
     }
+    if (!m_Subscribed) EnterEventNoteRegister();
     if (!ExecuteStateAction(deltaTime))
         UDebug::LogFormat("Command State Process Faild:{0}", static_cast<int>(m_NowState));
     if (m_Finished) return;

@@ -5,6 +5,7 @@
 // into a record and replayed frame by frame to the identical end state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@
 #include "battle/engine/state/TurnBattleTeam.h"
 #include "battle/rules/BattleInstControler.h"
 #include "battle/rules/BuffController.h"
+#include "core/EventKeys.h"
+#include "core/EventNote.h"
 #include "core/Service.h"
 #include "engine/Random.h"
 #include "presentation/actors/IActorAnimState.h"
@@ -246,6 +249,41 @@ TEST_F(BattleAttackTest, AHeadlessWaveAppliesEachAttackAtOnce) {
     ASSERT_GT(RunUntilResult(), 0);
     EXPECT_EQ(Events().back(), "BATTLE_RESULT eBR_BattleWin");
 }
+
+// Only a view's actors raise the attack's and the idle command's bus keys
+// (hits, flights, shots, screen effects, death ends): a battle without a view
+// listens for none of them, one with a view does while its attacks run.
+class ViewKeysTest : public BattleAttackTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ViewKeysTest, AreListenedForOnlyWithAView) {
+    const bool viewed = GetParam();
+    if (viewed) Service<IBattlePresentation>::Wire(std::make_shared<TestPresentation>());
+    else Service<IBattlePresentation>::Wire(std::make_shared<IBattlePresentation>());
+    MakeManager();
+    ASSERT_EQ(m_Manager->Viewer() != nullptr, viewed);
+    Stage(Heroes({50, 40, 30, 25}), {Monsters({10001, 10002, 10003, 10004})});
+    StartWave();
+    std::size_t hit = 0;
+    std::size_t dead = 0;
+    std::size_t fly = 0;
+    int attackFrames = 0;
+    for (int frame = 0; frame < 4000 && !HasEvent("BATTLE_RESULT eBR_BattleWin"); ++frame) {
+        Step();
+        const EBattleCommandName now = Process().GetNowBattleCommandName();
+        if (now != eBCN_BattleNormalAttack && now != eBCN_BattleSpellAttack) continue;
+        ++attackFrames;
+        hit = std::max(hit, EventNote::ValueHandlerCount(EventKeys::EVENT_BATTLE_HIT));
+        dead = std::max(dead, EventNote::ValueHandlerCount(EventKeys::EVENT_BATTLE_DEAD));
+        fly = std::max(fly, EventNote::ValueHandlerCount(EventKeys::EVENT_BATTLE_SF));
+    }
+    ASSERT_TRUE(HasEvent("BATTLE_RESULT eBR_BattleWin"));
+    ASSERT_GT(attackFrames, 0);
+    EXPECT_EQ(hit > 0, viewed);
+    EXPECT_EQ(dead > 0, viewed);
+    EXPECT_EQ(fly > 0, viewed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Battle, ViewKeysTest, ::testing::Bool());
 
 // An arena fight computed at once into a record, then replayed frame by
 // frame from that record: the same hits, the same hit points, the same turns.
