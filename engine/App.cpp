@@ -160,7 +160,7 @@ void App::Step(float seconds) {
     w.RunLateUpdate();
 
     s.stage = FrameStage::Render;
-    Camera::RenderAll();
+    if (!w.frameLists[static_cast<size_t>(FrameList::Cameras)].empty()) Camera::RenderAll();
 
     s.stage = FrameStage::GUI;
     GUI::RunPass();
