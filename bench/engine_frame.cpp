@@ -10,6 +10,14 @@
 //                               x_limit against resuming n bare coroutines
 //                               (one suspend point, no scheduler, the same
 //                               body) in a loop
+//   BM_QuietFrame/<ms>          one frame of <ms> milliseconds of a world with
+//                               one component with an Update and nothing else
+//                               (no fixed-step component, routine, timer,
+//                               camera, animator, GUI drawer, input hook or
+//                               scene load): the engine's own work under a
+//                               frame, as under each of a battle's frames
+//                               (500 ms: 25 fixed steps skipped); no limit,
+//                               the time is the figure
 #include <benchmark/benchmark.h>
 
 #include <coroutine>
@@ -118,5 +126,17 @@ void BM_ResumeRoutinesWaitingNextFrame(benchmark::State& state) {
     engine::App::ResetWorld();
 }
 BENCHMARK(BM_ResumeRoutinesWaitingNextFrame)->Arg(1000)->Arg(100000);
+
+void BM_QuietFrame(benchmark::State& state) {
+    engine::App::ResetWorld();
+    const float seconds = static_cast<float>(state.range(0)) / 1000.0f;
+    engine::Ref<engine::SceneObject> o = engine::SceneObject::Create("Ticker");
+    engine::Ref<Ticker> ticker = o->AddComponent<Ticker>();
+    engine::App::Step(seconds);  // it starts
+    for (auto _ : state) engine::App::Step(seconds);
+    benchmark::DoNotOptimize(ticker->ticks);
+    engine::App::ResetWorld();
+}
+BENCHMARK(BM_QuietFrame)->Arg(16)->Arg(500);
 
 }  // namespace

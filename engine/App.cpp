@@ -80,6 +80,7 @@ std::atomic<bool>& QuitRequested() {
 }
 
 void RunHooks() {
+    if (Hooks().empty()) return;
     // Copy: a hook may add or remove hooks.
     std::vector<InputHook> hooks = Hooks();
     for (InputHook& h : hooks) {
@@ -153,13 +154,13 @@ void App::Step(float seconds) {
     detail::RoutineControl::RunStage(false);
 
     s.stage = FrameStage::Animation;
-    Animator::StepAll(Time::deltaTime());
+    if (!w.frameLists[static_cast<size_t>(FrameList::Animators)].empty()) Animator::StepAll(Time::deltaTime());
 
     s.stage = FrameStage::LateUpdate;
     w.RunLateUpdate();
 
     s.stage = FrameStage::Render;
-    Camera::RenderAll();
+    if (!w.frameLists[static_cast<size_t>(FrameList::Cameras)].empty()) Camera::RenderAll();
 
     s.stage = FrameStage::GUI;
     GUI::RunPass();

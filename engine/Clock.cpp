@@ -12,6 +12,9 @@ struct ClockState {
     bool system = false;
     bool offsetSet = false;
     int offsetMinutes = 0;
+    // The last advance's seconds and their ticks: frames mostly last alike.
+    double advancedSeconds = 0.0;
+    int64_t advancedTicks = 0;
 };
 ClockState& S() {
     static ClockState s;
@@ -64,7 +67,12 @@ void Clock::SetUtc(int year, int month, int day, int hour, int minute, int secon
 }
 void Clock::Advance(double seconds) {
     if (!std::isfinite(seconds)) return;
-    S().utcTicks += static_cast<int64_t>(std::llround(seconds * static_cast<double>(TicksPerSecond)));
+    ClockState& s = S();
+    if (seconds != s.advancedSeconds) {
+        s.advancedSeconds = seconds;
+        s.advancedTicks = static_cast<int64_t>(std::llround(seconds * static_cast<double>(TicksPerSecond)));
+    }
+    s.utcTicks += s.advancedTicks;
 }
 
 void Clock::UseSystemClock(bool on) { S().system = on; }

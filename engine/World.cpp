@@ -12,11 +12,6 @@
 
 namespace engine::detail {
 
-World& World::Get() {
-    static World world;
-    return world;
-}
-
 void LogComponentException(const Component* c, const char* what, const char* message) {
     std::string text = c ? c->GetTypeName() : std::string("(component)");
     text += '.';
@@ -369,8 +364,7 @@ void World::QueueDestroy(Object* obj) {
     pendingDestroy.emplace_back(obj);
 }
 
-void World::ProcessDestroyQueue() {
-    if (pendingDestroy.empty()) return;
+void World::DestroyQueued() {
     for (int guard = 0; guard < 1000 && !pendingDestroy.empty(); ++guard) {
         std::vector<Ref<Object>> batch;
         batch.swap(pendingDestroy);
@@ -383,8 +377,7 @@ void World::ProcessDestroyQueue() {
     }
 }
 
-void World::Compact() {
-    if (!dirty) return;
+void World::CompactLists() {
     dirty = false;
     auto dead = [](Component* c) { return !c->IsAlive(); };
     for (std::vector<Component*>* list : {&fixedUpdaters, &lateUpdaters, &guiDrawers})
@@ -536,8 +529,7 @@ std::vector<Component*> World::Loaded(FrameList list, bool (*keep)(const Compone
     return out;
 }
 
-void World::RunStarts() {
-    if (pendingStart.empty() || !startsReady) return;
+void World::StartPending() {
     startsReady = false;
     std::vector<Component*> batch;
     batch.swap(pendingStart);
@@ -682,8 +674,7 @@ void World::BroadcastPause(bool paused) {
         if (Component* c = r.get()) Guarded(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
 }
 
-void World::RunTimers() {
-    if (delayedDestroys.empty() && timers.empty()) return;
+void World::RunDueTimers() {
     double now = Time::timeAsDouble();
     if (!delayedDestroys.empty()) {
         std::vector<std::pair<Ref<Object>, double>> due;

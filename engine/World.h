@@ -77,7 +77,10 @@ struct World {
     int nextInstanceId = 1;
     bool dirty = false;
 
-    static World& Get();
+    static World& Get() {
+        static World world;
+        return world;
+    }
     // Tears everything down without lifecycle calls and starts over.
     static void Reset();
 
@@ -109,8 +112,16 @@ struct World {
     void DestroyObjectNow(SceneObject* o);
     void DestroyComponentNow(Component* c);
     void QueueDestroy(Object* o);
-    void ProcessDestroyQueue();
-    void Compact();
+    // The destroys queued; the frame lists without the components gone (a
+    // frame with neither returns at one check each).
+    void ProcessDestroyQueue() {
+        if (!pendingDestroy.empty()) DestroyQueued();
+    }
+    void Compact() {
+        if (dirty) CompactLists();
+    }
+    void DestroyQueued();
+    void CompactLists();
 
     SceneObject* Clone(SceneObject* original, Transform* parent, const Component* want, Component** found);
 
@@ -138,12 +149,18 @@ struct World {
     bool SetUpdateRest(Component* c, bool rest);
     template <class F>
     void WalkStage(const std::vector<Component*>& list, const char* what, F call, const uint8_t* rests = nullptr);
-    void RunStarts();
+    void RunStarts() {
+        if (startsReady && !pendingStart.empty()) StartPending();
+    }
+    void StartPending();
     void RunFixedUpdate();
     void RunUpdate();
     void RunLateUpdate();
     void RunOnGUI();
-    void RunTimers();
+    void RunTimers() {
+        if (!timers.empty() || !delayedDestroys.empty()) RunDueTimers();
+    }
+    void RunDueTimers();
     void BroadcastQuit();
     void BroadcastPause(bool paused);
     void ShutdownAll();
