@@ -15,7 +15,7 @@ namespace {
 static_assert(kBattleInstTriggerCount <= 32, "a trigger is a bit of a 32-bit mask");
 
 // The valid triggers of the list as bits.
-std::uint32_t TriggerBits(const PooledVector<EBattleInstTrigger>& triggers) {
+std::uint32_t TriggerBits(const BattleInst::TriggerList& triggers) {
     std::uint32_t bits = 0;
     for (EBattleInstTrigger trigger : triggers)
         if (trigger >= 0 && trigger < kBattleInstTriggerCount) bits |= std::uint32_t{1} << trigger;
@@ -24,16 +24,15 @@ std::uint32_t TriggerBits(const PooledVector<EBattleInstTrigger>& triggers) {
 
 }  // namespace
 
-const std::shared_ptr<BattleInstTriggerResult>& BattleInstControler::GenBattleInstTriggerResult(int uid) {
-    if (m_LastResult != nullptr && m_LastResultUid == uid && *m_LastResult != nullptr) return *m_LastResult;
+const std::shared_ptr<BattleInstTriggerResult>& BattleInstControler::FindBattleInstTriggerResult(int uid) {
     std::shared_ptr<BattleInstTriggerResult>* result = nullptr;
-    for (auto& entry : m_BattleTriggerResult) {
-        if (entry.first == uid) {
-            result = &entry.second;
-            break;
-        }
+    const auto found = std::find(m_ResultUids.begin(), m_ResultUids.end(), uid);
+    if (found != m_ResultUids.end()) {
+        result = &m_BattleTriggerResult[static_cast<std::size_t>(found - m_ResultUids.begin())].second;
+    } else {
+        m_ResultUids.push_back(uid);
+        result = &m_BattleTriggerResult.emplace_back(uid, nullptr).second;
     }
-    if (result == nullptr) result = &m_BattleTriggerResult.emplace_back(uid, nullptr).second;
     if (*result == nullptr) *result = MakePooled<BattleInstTriggerResult>(m_Process);
     m_LastResultUid = uid;
     m_LastResult = result;
@@ -58,7 +57,10 @@ void BattleInstControler::AddBattleInst(const std::shared_ptr<BattleInst>& set) 
             continue;
         }
         m_BattleInstTrigger[static_cast<std::size_t>(trigger)].push_back(keep);
-        if (Instruction* instruction = keep->GetInstruction()) instruction->MarkRegisteredTrigger(trigger);
+        Instruction* instruction = keep->GetInstruction();
+        m_ListRemovers[static_cast<std::size_t>(trigger)].push_back(
+            keep->InstScopeTime() == eBIST_Onece ? nullptr : instruction);
+        if (instruction != nullptr) instruction->MarkRegisteredTrigger(trigger);
     }
     BattleInstResultData record;
     TriggerSingleBatleInst(keep, eBIT_T1_Pass, record);
@@ -75,8 +77,10 @@ void BattleInstControler::TriggerBattleInst(int uid, EBattleInstTrigger trigger,
     // trigger after that go to a new list, which this walk does not see.
     const unsigned generation = m_ListGeneration[slot];
     for (std::size_t index = 0; m_ListGeneration[slot] == generation && index < list.size(); ++index) {
+        // Only a set of that combatant is held (and run) while it runs.
+        if (list[index]->GetUID() != uid) continue;
         const std::shared_ptr<BattleInst> entry = list[index];
-        if (entry->GetUID() == uid) TriggerSingleBatleInst(entry, trigger, record);
+        TriggerSingleBatleInst(entry, trigger, record);
     }
 }
 
@@ -91,6 +95,8 @@ void BattleInstControler::TriggerSingleBatleInst(const std::shared_ptr<BattleIns
 void BattleInstControler::EraseEntry(int trigger, std::size_t position) {
     BattleInstList& list = m_BattleInstTrigger[static_cast<std::size_t>(trigger)];
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(position));
+    PooledVector<const Instruction*>& removers = m_ListRemovers[static_cast<std::size_t>(trigger)];
+    removers.erase(removers.begin() + static_cast<std::ptrdiff_t>(position));
     if (list.empty()) ++m_ListGeneration[static_cast<std::size_t>(trigger)];
 }
 
@@ -127,15 +133,16 @@ void BattleInstControler::RemoveBattleInst(ERemoveInstType removeInstType, const
     for (int trigger = 0; triggers != 0; ++trigger, triggers >>= 1) {
         if ((triggers & 1) == 0) continue;
         BattleInstList& list = m_BattleInstTrigger[static_cast<std::size_t>(trigger)];
+        const PooledVector<const Instruction*>& removers = m_ListRemovers[static_cast<std::size_t>(trigger)];
         for (std::size_t i = 0; i < list.size();) {
-            const BattleInst* entry = list[i].get();
-            if (entry->InstScopeTime() == eBIST_Onece || entry->GetInstruction() != instruction) {
+            // The entry's instruction, none for a once-scope set.
+            if (removers[i] != instruction) {
                 ++i;
                 continue;
             }
             UDebug::LogWarningFormat("Inst ID({0}) Remove", instruction->InstID());
             // Held by `removed` before its entry goes.
-            if (!IsBattleInstInList(removed, entry)) removed.push_back(list[i]);
+            if (!IsBattleInstInList(removed, list[i].get())) removed.push_back(list[i]);
             EraseEntry(trigger, i);
         }
     }
@@ -144,8 +151,10 @@ void BattleInstControler::RemoveBattleInst(ERemoveInstType removeInstType, const
 
 void BattleInstControler::Clear() {
     for (BattleInstList& list : m_BattleInstTrigger) list.clear();
+    for (PooledVector<const Instruction*>& removers : m_ListRemovers) removers.clear();
     for (unsigned& generation : m_ListGeneration) ++generation;
     m_BattleTriggerResult.clear();
+    m_ResultUids.clear();
     m_LastResult = nullptr;
 }
 

@@ -56,7 +56,11 @@ public:
     // The totals kept for the combatant; an empty record (all 0, bound to
     // this controller's process) is made and kept on the first request.
     // Never null; the same record until Clear.
-    const std::shared_ptr<BattleInstTriggerResult>& GenBattleInstTriggerResult(int uid);
+    const std::shared_ptr<BattleInstTriggerResult>& GenBattleInstTriggerResult(int uid) {
+        // The uid asked last is asked again most of the time.
+        if (m_LastResult != nullptr && m_LastResultUid == uid && *m_LastResult != nullptr) return *m_LastResult;
+        return FindBattleInstTriggerResult(uid);
+    }
 
     // Forgets every set (without rollback) and every combatant's totals.
     void Clear();
@@ -70,16 +74,25 @@ public:
 
 private:
     static bool ValidTrigger(int trigger) { return trigger >= 0 && trigger < kBattleInstTriggerCount; }
+    // GenBattleInstTriggerResult for a uid other than the one asked last.
+    const std::shared_ptr<BattleInstTriggerResult>& FindBattleInstTriggerResult(int uid);
     // Takes the entry at `position` out of the trigger's list; a list left
     // empty counts as gone (its generation moves on).
     void EraseEntry(int trigger, std::size_t position);
 
     IBattleCommandProcess* m_Process = nullptr;  // the owner; outlives the controller
     std::array<BattleInstList, kBattleInstTriggerCount> m_BattleInstTrigger;
+    // Beside each list entry, the instruction whose removal takes it: the
+    // set's instruction, none for a once-scope set (those go by themselves).
+    // A set's instruction and scope never change, so an instruction's
+    // removal compares these instead of reading each set.
+    std::array<PooledVector<const Instruction*>, kBattleInstTriggerCount> m_ListRemovers;
     // Per combatant uid in the order first asked: a battle has a few
-    // combatants, so a walk over them finds one sooner than a hash; a deque's
-    // entries never move (gone only with the whole list).
+    // combatants, so a walk over their uids finds one sooner than a hash; a
+    // deque's entries never move (gone only with the whole list).
     std::deque<std::pair<int, std::shared_ptr<BattleInstTriggerResult>>> m_BattleTriggerResult;
+    // The same uids side by side, so the walk reads one short array of ints.
+    PooledVector<int> m_ResultUids;
     // The entry of the uid asked last.
     int m_LastResultUid = 0;
     std::shared_ptr<BattleInstTriggerResult>* m_LastResult = nullptr;

@@ -72,6 +72,13 @@ public:
     bool ContainsBuff(int buffID);
     // Positive buffs, then negative buffs, in list order.
     BuffCommandList GetAllBuffCommand() const;
+    // Calls `visit` with each of them in that order, without a copy of the
+    // lists: `visit` must not add or remove a buff of this controller.
+    template <class Visit>
+    void VisitBuffCommands(Visit&& visit) const {
+        for (const auto& command : m_posBuffCommandList) visit(command);
+        for (const auto& command : m_negBuffCommandList) visit(command);
+    }
     // The last buff of that type's list in the priority group.
     std::shared_ptr<BuffCommand> GetBuffCommandByHighPriority(int highPriority, EBuffType type);
     // The new buff's group is held by another buff (other id or form).
@@ -106,6 +113,9 @@ public:
     bool NegBuffEnable = true;
 
 private:
+    // The command of that buff in the list, or none.
+    static const std::shared_ptr<BuffCommand>& FindBuffCommand(const BuffCommandList& list, int buffID,
+                                                               bool isTransBuff);
     std::shared_ptr<BuffCommand> GenerateBuffCommand(IInstAble* giver, const BuffQuery* query, const BuffQueryRow* row);
     // The holder of the new buff's group, when it is another buff.
     std::shared_ptr<BuffCommand> GroupHolder(const BuffQueryRow* row, bool isTransBuff);
