@@ -34,8 +34,7 @@ const std::shared_ptr<BattleInstTriggerResult>& BattleInstControler::FindBattleI
         result = &m_BattleTriggerResult.emplace_back(uid, nullptr).second;
     }
     if (*result == nullptr) *result = MakePooled<BattleInstTriggerResult>(m_Process);
-    m_LastResultUid = uid;
-    m_LastResult = result;
+    m_ResultSlots[SlotOf(uid)] = ResultSlot{uid, result};
     return *result;
 }
 
@@ -155,7 +154,7 @@ void BattleInstControler::Clear() {
     for (unsigned& generation : m_ListGeneration) ++generation;
     m_BattleTriggerResult.clear();
     m_ResultUids.clear();
-    m_LastResult = nullptr;
+    m_ResultSlots.fill(ResultSlot{});
 }
 
 void BattleInstControler::Dispose() {

@@ -10,6 +10,8 @@
 // ones after it down, so the one that followed it is not visited in that
 // call. A list emptied during the walk ends the walk.
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <utility>
@@ -57,8 +59,9 @@ public:
     // this controller's process) is made and kept on the first request.
     // Never null; the same record until Clear.
     const std::shared_ptr<BattleInstTriggerResult>& GenBattleInstTriggerResult(int uid) {
-        // The uid asked last is asked again most of the time.
-        if (m_LastResult != nullptr && m_LastResultUid == uid && *m_LastResult != nullptr) return *m_LastResult;
+        // A uid asked before is most of the time found in its slot.
+        const ResultSlot& slot = m_ResultSlots[SlotOf(uid)];
+        if (slot.result != nullptr && slot.uid == uid) return *slot.result;
         return FindBattleInstTriggerResult(uid);
     }
 
@@ -74,7 +77,14 @@ public:
 
 private:
     static bool ValidTrigger(int trigger) { return trigger >= 0 && trigger < kBattleInstTriggerCount; }
-    // GenBattleInstTriggerResult for a uid other than the one asked last.
+    // The totals of a uid found by one of a few slots, chosen from the uid.
+    struct ResultSlot {
+        int uid = 0;
+        std::shared_ptr<BattleInstTriggerResult>* result = nullptr;
+    };
+    static constexpr std::size_t kResultSlots = 16;
+    static std::size_t SlotOf(int uid) { return (static_cast<std::uint32_t>(uid) * 2654435761u) >> 28; }
+    // GenBattleInstTriggerResult for a uid not in its slot.
     const std::shared_ptr<BattleInstTriggerResult>& FindBattleInstTriggerResult(int uid);
     // Takes the entry at `position` out of the trigger's list; a list left
     // empty counts as gone (its generation moves on).
@@ -93,9 +103,8 @@ private:
     std::deque<std::pair<int, std::shared_ptr<BattleInstTriggerResult>>> m_BattleTriggerResult;
     // The same uids side by side, so the walk reads one short array of ints.
     PooledVector<int> m_ResultUids;
-    // The entry of the uid asked last.
-    int m_LastResultUid = 0;
-    std::shared_ptr<BattleInstTriggerResult>* m_LastResult = nullptr;
+    // The entries of the uids asked last, one per slot.
+    std::array<ResultSlot, kResultSlots> m_ResultSlots{};
     // Per trigger, moved on each time its list is emptied or cleared; a walk
     // stops when it changes.
     std::array<unsigned, kBattleInstTriggerCount> m_ListGeneration{};
