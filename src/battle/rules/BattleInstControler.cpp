@@ -56,10 +56,7 @@ void BattleInstControler::AddBattleInst(const std::shared_ptr<BattleInst>& set) 
             continue;
         }
         m_BattleInstTrigger[static_cast<std::size_t>(trigger)].push_back(keep);
-        Instruction* instruction = keep->GetInstruction();
-        m_ListRemovers[static_cast<std::size_t>(trigger)].push_back(
-            keep->InstScopeTime() == eBIST_Onece ? nullptr : instruction);
-        if (instruction != nullptr) instruction->MarkRegisteredTrigger(trigger);
+        if (Instruction* instruction = keep->GetInstruction()) instruction->MarkRegisteredTrigger(trigger);
     }
     BattleInstResultData record;
     TriggerSingleBatleInst(keep, eBIT_T1_Pass, record);
@@ -94,8 +91,6 @@ void BattleInstControler::TriggerSingleBatleInst(const std::shared_ptr<BattleIns
 void BattleInstControler::EraseEntry(int trigger, std::size_t position) {
     BattleInstList& list = m_BattleInstTrigger[static_cast<std::size_t>(trigger)];
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(position));
-    PooledVector<const Instruction*>& removers = m_ListRemovers[static_cast<std::size_t>(trigger)];
-    removers.erase(removers.begin() + static_cast<std::ptrdiff_t>(position));
     if (list.empty()) ++m_ListGeneration[static_cast<std::size_t>(trigger)];
 }
 
@@ -132,16 +127,15 @@ void BattleInstControler::RemoveBattleInst(ERemoveInstType removeInstType, const
     for (int trigger = 0; triggers != 0; ++trigger, triggers >>= 1) {
         if ((triggers & 1) == 0) continue;
         BattleInstList& list = m_BattleInstTrigger[static_cast<std::size_t>(trigger)];
-        const PooledVector<const Instruction*>& removers = m_ListRemovers[static_cast<std::size_t>(trigger)];
         for (std::size_t i = 0; i < list.size();) {
-            // The entry's instruction, none for a once-scope set.
-            if (removers[i] != instruction) {
+            const BattleInst* entry = list[i].get();
+            if (entry->InstScopeTime() == eBIST_Onece || entry->GetInstruction() != instruction) {
                 ++i;
                 continue;
             }
             UDebug::LogWarningFormat("Inst ID({0}) Remove", instruction->InstID());
             // Held by `removed` before its entry goes.
-            if (!IsBattleInstInList(removed, list[i].get())) removed.push_back(list[i]);
+            if (!IsBattleInstInList(removed, entry)) removed.push_back(list[i]);
             EraseEntry(trigger, i);
         }
     }
@@ -150,7 +144,6 @@ void BattleInstControler::RemoveBattleInst(ERemoveInstType removeInstType, const
 
 void BattleInstControler::Clear() {
     for (BattleInstList& list : m_BattleInstTrigger) list.clear();
-    for (PooledVector<const Instruction*>& removers : m_ListRemovers) removers.clear();
     for (unsigned& generation : m_ListGeneration) ++generation;
     m_BattleTriggerResult.clear();
     m_ResultUids.clear();

@@ -92,11 +92,6 @@ private:
 
     IBattleCommandProcess* m_Process = nullptr;  // the owner; outlives the controller
     std::array<BattleInstList, kBattleInstTriggerCount> m_BattleInstTrigger;
-    // Beside each list entry, the instruction whose removal takes it: the
-    // set's instruction, none for a once-scope set (those go by themselves).
-    // A set's instruction and scope never change, so an instruction's
-    // removal compares these instead of reading each set.
-    std::array<PooledVector<const Instruction*>, kBattleInstTriggerCount> m_ListRemovers;
     // Per combatant uid in the order first asked: a battle has a few
     // combatants, so a walk over their uids finds one sooner than a hash; a
     // deque's entries never move (gone only with the whole list).

@@ -352,7 +352,8 @@ void BuffController::RefreshBattleBuffPerform() {
     if (combatant == nullptr) return;
     std::shared_ptr<BuffCommand> best;
     // Read in place: the choice changes neither the icons nor the buffs.
-    for (int buffID : combatant->BuffIconIDList()) {
+    const std::vector<int> iconIDs = combatant->BuffIconIDList();
+    for (int buffID : iconIDs) {
         for (bool trans : {false, true}) {
             std::shared_ptr<BuffCommand> candidate = GetBuffCommand(buffID, trans);
             if (IsHigherPriority(candidate.get(), best.get())) best = std::move(candidate);

@@ -72,13 +72,6 @@ public:
     bool ContainsBuff(int buffID);
     // Positive buffs, then negative buffs, in list order.
     BuffCommandList GetAllBuffCommand() const;
-    // Calls `visit` with each of them in that order, without a copy of the
-    // lists: `visit` must not add or remove a buff of this controller.
-    template <class Visit>
-    void VisitBuffCommands(Visit&& visit) const {
-        for (const auto& command : m_posBuffCommandList) visit(command);
-        for (const auto& command : m_negBuffCommandList) visit(command);
-    }
     // The last buff of that type's list in the priority group.
     std::shared_ptr<BuffCommand> GetBuffCommandByHighPriority(int highPriority, EBuffType type);
     // The new buff's group is held by another buff (other id or form).

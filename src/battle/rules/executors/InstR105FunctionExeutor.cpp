@@ -5,7 +5,6 @@
 #include "battle/rules/BuffController.h"
 #include "battle/rules/IBaseAttr.h"
 #include "battle/rules/Instruction.h"
-#include "battle/rules/SpareList.h"
 #include "engine/Log.h"
 
 namespace {
@@ -45,42 +44,40 @@ bool InstR105FunctionExeutor::ExecuteTemplateMethod(EBattleInstTrigger, Instruct
         engine::Log::Error("UnProcess Error");
         return true;
     }
-    // The buffs to remove are chosen first (the lists stay as they are while
-    // they are walked), then removed in that order.
-    TzTurnBattle::SpareList<std::shared_ptr<BuffCommand>> taken;
+    BuffController::BuffCommandList taken;
     switch (instruction->InstID()) {
         case 1821: {
             const bool positive = Lottery(m_RemovePosBuffProb);
             const bool negative = Lottery(m_RemoveNegBuffProb);
             int positives = 0;
             int negatives = 0;
-            controller->VisitBuffCommands([&](const std::shared_ptr<BuffCommand>& command) {
+            for (const auto& command : controller->GetAllBuffCommand()) {
                 const BuffCommandData& data = *command->buffCommandData();
-                if (data.buffID < m_RemoveBuffIDStart || data.buffID > m_RemoveBuffIDEnd || !Removable(data)) return;
+                if (data.buffID < m_RemoveBuffIDStart || data.buffID > m_RemoveBuffIDEnd || !Removable(data)) continue;
                 if (data.buffType == eBFT_Positive && positive && positives < m_RemovePosBuffCount) {
                     ++positives;
-                    taken->push_back(command);
+                    taken.push_back(command);
                 } else if (data.buffType == eBFT_Negative && negative && negatives < m_RemoveNegBuffCount) {
                     ++negatives;
-                    taken->push_back(command);
+                    taken.push_back(command);
                 }
-            });
+            }
             break;
         }
         case 1822:
-            controller->VisitBuffCommands([&](const std::shared_ptr<BuffCommand>& command) {
+            for (const auto& command : controller->GetAllBuffCommand()) {
                 const BuffCommandData& data = *command->buffCommandData();
-                if (!Removable(data)) return;
+                if (!Removable(data)) continue;
                 const bool first = data.highPriority >= m_HightPiroty1Start && data.highPriority <= m_HightPiroty1End &&
                                    data.lowPriority <= m_LowPiroty1Lower;
                 const bool secondSet = m_HightPiroty2Start != 0 && m_HightPiroty2End != 0 && m_LowPiroty2Lower != 0;
                 const bool second = secondSet && data.highPriority >= m_HightPiroty2Start &&
                                     data.highPriority <= m_HightPiroty2End && data.lowPriority <= m_LowPiroty2Lower;
-                if (first || second) taken->push_back(command);
-            });
+                if (first || second) taken.push_back(command);
+            }
             break;
         default: engine::Log::Error("R105 指令執行錯誤"); break;
     }
-    for (const auto& command : *taken) controller->RemoveBuffCommand(command, eRIT_BuffRemove, true);
+    for (const auto& command : taken) controller->RemoveBuffCommand(command, eRIT_BuffRemove, true);
     return true;
 }

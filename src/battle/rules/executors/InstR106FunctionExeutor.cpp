@@ -45,10 +45,10 @@ bool InstR106FunctionExeutor::ExecuteTemplateMethod(EBattleInstTrigger trigger, 
             break;
         default: return true;
     }
-    controller->VisitBuffCommands([&](const std::shared_ptr<BuffCommand>& command) {
+    for (const auto& command : controller->GetAllBuffCommand()) {
         const int priority = command->buffCommandData()->highPriority;
-        if (priority < m_BuffHighPStart || priority > m_BuffHighPEnd) return;
+        if (priority < m_BuffHighPStart || priority > m_BuffHighPEnd) continue;
         record.TotalAddDamge += engine::SaturateToInt(flat + record.UnBuffDamge * (percent / 100.0));
-    });
+    }
     return true;
 }
