@@ -46,7 +46,9 @@ MethodTable& Table() {
 }  // namespace
 
 void InstructionCreator::RegisterInstruction(int instID, InstMethod method) {
-    if (instID < 0) {
+    // Only the thousands 1 to 8 make instructions: an id outside 0 to 9999
+    // could never run its method.
+    if (instID < 0 || instID >= 10 * INST_EXE_TYPE_RANGE) {
         engine::Log::Error(engine::Format("Invalid Instruction ID: {0}", instID));
         return;
     }
