@@ -29,10 +29,7 @@ IInstFunctionExeutor* BattleInst::GetFunctor(EBattleInstFunction function) const
     return nullptr;
 }
 
-void BattleInst::ReserveEntries(std::size_t entries) {
-    m_InstTrigger.reserve(entries);
-    m_InstFunction.reserve(entries);
-}
+void BattleInst::ReserveEntries(std::size_t entries) { m_InstFunction.reserve(entries); }
 
 void BattleInst::AddTriggerFunctor(EBattleInstTrigger trigger, EBattleInstCondition condition,
                                    EBattleInstFunction function, Instruction* instruction) {
@@ -66,13 +63,13 @@ void BattleInst::TriggerSingleBatleInst(EBattleInstTrigger trigger, BattleInstRe
     }
 
     for (std::size_t i = 0; i < m_InstFunction.size();) {
-        const std::shared_ptr<IInstFunctionExeutor> executor = m_InstFunction[i];
         // An empty target list makes the limit 0: every executor is spent,
         // also one that did not run in this call.
-        if (executor->TotalTriggerCount < limit) {
+        if (m_InstFunction[i]->TotalTriggerCount < limit) {
             ++i;
             continue;
         }
+        const std::shared_ptr<IInstFunctionExeutor> executor = m_InstFunction[i];
         // Out of the list before its rollback, so a removal of the whole set
         // during the rollback does not roll it back a second time.
         m_InstFunction.erase(m_InstFunction.begin() + static_cast<std::ptrdiff_t>(i));

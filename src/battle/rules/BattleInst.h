@@ -12,6 +12,7 @@
 #include "battle/rules/ERemoveInstType.h"
 #include "battle/rules/IInstConditionExecutor.h"
 #include "battle/rules/RulePool.h"
+#include "core/InlineList.h"
 #include "engine/EnumNames.h"
 
 class IBaseAttr;
@@ -57,8 +58,10 @@ public:
     void RemoveTotalInst(ERemoveInstType removeInstType);
 
     // The triggers the set is registered under, one entry per executor that
-    // newly listened to a trigger (duplicates kept).
-    const PooledVector<EBattleInstTrigger>& InstTrigger() const { return m_InstTrigger; }
+    // newly listened to a trigger (duplicates kept). Kept in the set itself
+    // up to 16 entries (the most an instruction registers is 13).
+    using TriggerList = InlineList<EBattleInstTrigger, 16>;
+    const TriggerList& InstTrigger() const { return m_InstTrigger; }
     const PooledVector<std::shared_ptr<IInstFunctionExeutor>>& InstFunction() const { return m_InstFunction; }
     EBattleInstScopeTime InstScopeTime() const { return m_InstScopeTime; }
     EBattleInstTarget InstTarget() const { return m_InstTarget; }
@@ -79,7 +82,7 @@ public:
 
 private:
     IBattleCommandProcess* m_Process = nullptr;
-    PooledVector<EBattleInstTrigger> m_InstTrigger;
+    TriggerList m_InstTrigger;
     PooledVector<std::shared_ptr<IInstFunctionExeutor>> m_InstFunction;
     EBattleInstTarget m_InstTarget = eBITT_None;
     EBattleInstTargetAntagonism m_InstTargetAntagonism = eBITA_None;

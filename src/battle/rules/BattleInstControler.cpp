@@ -15,7 +15,7 @@ namespace {
 static_assert(kBattleInstTriggerCount <= 32, "a trigger is a bit of a 32-bit mask");
 
 // The valid triggers of the list as bits.
-std::uint32_t TriggerBits(const PooledVector<EBattleInstTrigger>& triggers) {
+std::uint32_t TriggerBits(const BattleInst::TriggerList& triggers) {
     std::uint32_t bits = 0;
     for (EBattleInstTrigger trigger : triggers)
         if (trigger >= 0 && trigger < kBattleInstTriggerCount) bits |= std::uint32_t{1} << trigger;
@@ -24,19 +24,17 @@ std::uint32_t TriggerBits(const PooledVector<EBattleInstTrigger>& triggers) {
 
 }  // namespace
 
-const std::shared_ptr<BattleInstTriggerResult>& BattleInstControler::GenBattleInstTriggerResult(int uid) {
-    if (m_LastResult != nullptr && m_LastResultUid == uid && *m_LastResult != nullptr) return *m_LastResult;
+const std::shared_ptr<BattleInstTriggerResult>& BattleInstControler::FindBattleInstTriggerResult(int uid) {
     std::shared_ptr<BattleInstTriggerResult>* result = nullptr;
-    for (auto& entry : m_BattleTriggerResult) {
-        if (entry.first == uid) {
-            result = &entry.second;
-            break;
-        }
+    const auto found = std::find(m_ResultUids.begin(), m_ResultUids.end(), uid);
+    if (found != m_ResultUids.end()) {
+        result = &m_BattleTriggerResult[static_cast<std::size_t>(found - m_ResultUids.begin())].second;
+    } else {
+        m_ResultUids.push_back(uid);
+        result = &m_BattleTriggerResult.emplace_back(uid, nullptr).second;
     }
-    if (result == nullptr) result = &m_BattleTriggerResult.emplace_back(uid, nullptr).second;
     if (*result == nullptr) *result = MakePooled<BattleInstTriggerResult>(m_Process);
-    m_LastResultUid = uid;
-    m_LastResult = result;
+    m_ResultSlots[SlotOf(uid)] = ResultSlot{uid, result};
     return *result;
 }
 
@@ -75,8 +73,10 @@ void BattleInstControler::TriggerBattleInst(int uid, EBattleInstTrigger trigger,
     // trigger after that go to a new list, which this walk does not see.
     const unsigned generation = m_ListGeneration[slot];
     for (std::size_t index = 0; m_ListGeneration[slot] == generation && index < list.size(); ++index) {
+        // Only a set of that combatant is held (and run) while it runs.
+        if (list[index]->GetUID() != uid) continue;
         const std::shared_ptr<BattleInst> entry = list[index];
-        if (entry->GetUID() == uid) TriggerSingleBatleInst(entry, trigger, record);
+        TriggerSingleBatleInst(entry, trigger, record);
     }
 }
 
@@ -146,7 +146,8 @@ void BattleInstControler::Clear() {
     for (BattleInstList& list : m_BattleInstTrigger) list.clear();
     for (unsigned& generation : m_ListGeneration) ++generation;
     m_BattleTriggerResult.clear();
-    m_LastResult = nullptr;
+    m_ResultUids.clear();
+    m_ResultSlots.fill(ResultSlot{});
 }
 
 void BattleInstControler::Dispose() {

@@ -10,6 +10,8 @@
 // ones after it down, so the one that followed it is not visited in that
 // call. A list emptied during the walk ends the walk.
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <utility>
@@ -56,7 +58,12 @@ public:
     // The totals kept for the combatant; an empty record (all 0, bound to
     // this controller's process) is made and kept on the first request.
     // Never null; the same record until Clear.
-    const std::shared_ptr<BattleInstTriggerResult>& GenBattleInstTriggerResult(int uid);
+    const std::shared_ptr<BattleInstTriggerResult>& GenBattleInstTriggerResult(int uid) {
+        // A uid asked before is most of the time found in its slot.
+        const ResultSlot& slot = m_ResultSlots[SlotOf(uid)];
+        if (slot.result != nullptr && slot.uid == uid) return *slot.result;
+        return FindBattleInstTriggerResult(uid);
+    }
 
     // Forgets every set (without rollback) and every combatant's totals.
     void Clear();
@@ -70,6 +77,15 @@ public:
 
 private:
     static bool ValidTrigger(int trigger) { return trigger >= 0 && trigger < kBattleInstTriggerCount; }
+    // The totals of a uid found by one of a few slots, chosen from the uid.
+    struct ResultSlot {
+        int uid = 0;
+        std::shared_ptr<BattleInstTriggerResult>* result = nullptr;
+    };
+    static constexpr std::size_t kResultSlots = 16;
+    static std::size_t SlotOf(int uid) { return (static_cast<std::uint32_t>(uid) * 2654435761u) >> 28; }
+    // GenBattleInstTriggerResult for a uid not in its slot.
+    const std::shared_ptr<BattleInstTriggerResult>& FindBattleInstTriggerResult(int uid);
     // Takes the entry at `position` out of the trigger's list; a list left
     // empty counts as gone (its generation moves on).
     void EraseEntry(int trigger, std::size_t position);
@@ -77,12 +93,13 @@ private:
     IBattleCommandProcess* m_Process = nullptr;  // the owner; outlives the controller
     std::array<BattleInstList, kBattleInstTriggerCount> m_BattleInstTrigger;
     // Per combatant uid in the order first asked: a battle has a few
-    // combatants, so a walk over them finds one sooner than a hash; a deque's
-    // entries never move (gone only with the whole list).
+    // combatants, so a walk over their uids finds one sooner than a hash; a
+    // deque's entries never move (gone only with the whole list).
     std::deque<std::pair<int, std::shared_ptr<BattleInstTriggerResult>>> m_BattleTriggerResult;
-    // The entry of the uid asked last.
-    int m_LastResultUid = 0;
-    std::shared_ptr<BattleInstTriggerResult>* m_LastResult = nullptr;
+    // The same uids side by side, so the walk reads one short array of ints.
+    PooledVector<int> m_ResultUids;
+    // The entries of the uids asked last, one per slot.
+    std::array<ResultSlot, kResultSlots> m_ResultSlots{};
     // Per trigger, moved on each time its list is emptied or cleared; a walk
     // stops when it changes.
     std::array<unsigned, kBattleInstTriggerCount> m_ListGeneration{};

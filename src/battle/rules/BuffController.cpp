@@ -147,12 +147,17 @@ BuffController::BuffCommandList* BuffController::GetBuffCommandList(int buffID, 
 
 std::shared_ptr<BuffCommand> BuffController::GetBuffCommand(int buffID, bool isTransBuff) {
     BuffCommandList* list = GetBuffCommandList(buffID, isTransBuff);
-    if (list == nullptr) return nullptr;
-    for (const auto& command : *list) {
+    return list != nullptr ? FindBuffCommand(*list, buffID, isTransBuff) : nullptr;
+}
+
+const std::shared_ptr<BuffCommand>& BuffController::FindBuffCommand(const BuffCommandList& list, int buffID,
+                                                                    bool isTransBuff) {
+    static const std::shared_ptr<BuffCommand> kNone;
+    for (const auto& command : list) {
         const BuffCommandData* data = command->buffCommandData().get();
         if (data != nullptr && data->buffID == buffID && data->isTransferBuff == isTransBuff) return command;
     }
-    return nullptr;
+    return kNone;
 }
 
 std::shared_ptr<BuffCommandData> BuffController::GetBuffCommandData(int buffID, bool isTransBuff) {
@@ -257,7 +262,9 @@ bool BuffController::AddBuff(const BuffQuery* query, IInstAble* giver) {
     }
     const int buffID = query->BuffID();
     const bool trans = query->m_isTransBuff;
-    const EBuffType type = GetBuffType(buffID, trans);
+    // The row is found once: its type, stack limit and flags are read from it.
+    const BuffQueryRow* row = BuffHelper::GetBuffDataFromQueryRowAndTempData(buffID);
+    const EBuffType type = row == nullptr ? eBFT_None : trans ? row->m_BuffTransType : row->m_BuffType;
     if (type == eBFT_Positive && !PosBuffEnable) {
         UDebug::LogWarning("禁止上正性Buff");
         return false;
@@ -268,18 +275,18 @@ bool BuffController::AddBuff(const BuffQuery* query, IInstAble* giver) {
     }
     BuffCommandList* list = GetBuffCommandList(type);
     if (list == nullptr) return false;
-    const BuffQueryRow* row = BuffHelper::GetBuffDataFromQueryRowAndTempData(buffID);
     if (row == nullptr) {
         engine::Log::Warning(engine::Format("找不到Buff:{0}", buffID));
         return false;
     }
     const bool battleOwner = AsBattleAttr(m_buffControllerOwner) != nullptr;
 
-    std::shared_ptr<BuffCommand> command = GetBuffCommand(buffID, trans);
+    std::shared_ptr<BuffCommand> command = FindBuffCommand(*list, buffID, trans);
     if (command != nullptr) {
-        const int maxStack = BuffCommand::GetBuffMaxStack(buffID, trans);
+        const int maxStack = trans ? row->m_TransStackLimit : row->m_StackLimit;
         if (maxStack <= 0) {
-            if (BuffCommand::CanBuffRefresh(buffID, trans)) {
+            const int flags = static_cast<int>(trans ? row->m_BuffTransFlag : row->m_BuffFlag);
+            if (!Has(flags, eBF_CantRefreshTurn)) {
                 command->SetBuffCommandData(query, row);
                 command->Rollback(eRIT_CoverRemove);
                 command->ClearInstSetList();
@@ -344,6 +351,7 @@ void BuffController::RefreshBattleBuffPerform() {
     auto* combatant = AsBattleAttr(m_buffControllerOwner);
     if (combatant == nullptr) return;
     std::shared_ptr<BuffCommand> best;
+    // Read in place: the choice changes neither the icons nor the buffs.
     const std::vector<int> iconIDs = combatant->BuffIconIDList();
     for (int buffID : iconIDs) {
         for (bool trans : {false, true}) {

@@ -106,6 +106,9 @@ public:
     bool NegBuffEnable = true;
 
 private:
+    // The command of that buff in the list, or none.
+    static const std::shared_ptr<BuffCommand>& FindBuffCommand(const BuffCommandList& list, int buffID,
+                                                               bool isTransBuff);
     std::shared_ptr<BuffCommand> GenerateBuffCommand(IInstAble* giver, const BuffQuery* query, const BuffQueryRow* row);
     // The holder of the new buff's group, when it is another buff.
     std::shared_ptr<BuffCommand> GroupHolder(const BuffQueryRow* row, bool isTransBuff);

@@ -13,6 +13,7 @@
 #include "battle/rules/ERemoveInstType.h"
 #include "battle/rules/IInstConditionExecutor.h"
 #include "battle/rules/RulePool.h"
+#include "core/InlineList.h"
 #include "data/tables/EBioJobType.h"
 #include "engine/EnumNames.h"
 
@@ -74,7 +75,10 @@ public:
     // The instruction controller of the executor's battle.
     BattleInstControler* InstControler() const;
     IBattleCommandProcess* Process() const { return m_Process; }
-    const PooledVector<EBattleInstTrigger>& InstTrigger() const { return m_InstTrigger; }
+    // An executor answers a few triggers and one condition: both lists are
+    // kept in the executor itself.
+    using TriggerList = InlineList<EBattleInstTrigger, 4>;
+    const TriggerList& InstTrigger() const { return m_InstTrigger; }
 
     int TotalTriggerCount = 0;
 
@@ -112,6 +116,6 @@ protected:
     IBattleCommandProcess* m_Process = nullptr;
 
 private:
-    PooledVector<EBattleInstTrigger> m_InstTrigger;
-    PooledVector<IInstConditionExecutor*> m_InstCondition;  // shared, never owned (BattleInstFactory)
+    TriggerList m_InstTrigger;
+    InlineList<IInstConditionExecutor*, 2> m_InstCondition;  // shared, never owned (BattleInstFactory)
 };

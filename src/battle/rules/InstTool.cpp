@@ -109,11 +109,16 @@ std::vector<int> InstTool::GetAttackTypeRange(EAttackDamageType type) {
 std::vector<int> InstTool::GetIsAffectedByBuff(int value) { return {value}; }
 
 float InstTool::GetInstVar(const InstVariables& variables, int index) {
-    if (index < 0 || index >= static_cast<int>(variables.m_InstVar.size())) {
-        engine::Log::Error(engine::Format("Inst({0}) has no variable {1}", variables.m_InstID, index));
+    return GetInstVar(variables.m_InstID, variables.m_InstVar.data(), static_cast<int>(variables.m_InstVar.size()),
+                      index);
+}
+
+float InstTool::GetInstVar(int instID, const float* values, int count, int index) {
+    if (index < 0 || index >= count) {
+        engine::Log::Error(engine::Format("Inst({0}) has no variable {1}", instID, index));
         return 0.0f;
     }
-    return variables.m_InstVar[static_cast<std::size_t>(index)];
+    return values[index];
 }
 
 int InstTool::ClampAdd(int value, std::int64_t change, int max) {

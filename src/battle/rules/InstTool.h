@@ -60,6 +60,8 @@ public:
     // Variable `index` of an instruction record; 0, with the error
     // "Inst({0}) has no variable {1}", for a position the record lacks.
     static float GetInstVar(const InstVariables& variables, int index);
+    // The same over the `count` values of instruction `instID`.
+    static float GetInstVar(int instID, const float* values, int count, int index);
     // A variable as an integer: truncated toward zero, saturating
     // (engine::SaturateToInt).
     static int ToInt(float value);

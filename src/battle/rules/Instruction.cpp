@@ -64,6 +64,8 @@ BattleInstControler* Instruction::GetInstControler() const {
     return process != nullptr ? process->GetInstControler() : nullptr;
 }
 
-float Instruction::GetVar(int index) const { return InstTool::GetInstVar(m_instVariables, index); }
+float Instruction::GetVar(int index) const {
+    return InstTool::GetInstVar(m_instVarID, m_instVar.data(), VarCount(), index);
+}
 
 int Instruction::GetVarInt(int index) const { return InstTool::ToInt(GetVar(index)); }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/InlineList.h"
 #include "data/tables/InstVariables.h"
 #include "engine/EnumNames.h"
 
@@ -93,10 +94,15 @@ public:
     void SetExecutor(IInstAble* executor) { m_executor = executor; }
     EInstExeType InstExeType() const { return m_instExeType; }
     void SetInstExeType(EInstExeType type) { m_instExeType = type; }
-    // The record is a copy of the buff row's entry: the instruction never
-    // depends on the row staying as it was.
-    const InstVariables& GetInstVariables() const { return m_instVariables; }
-    void SetInstVariables(const InstVariables& variables) { m_instVariables = variables; }
+    // The values are a copy of the buff row's entry: the instruction never
+    // depends on the row staying as it was. Up to kInlineVars of them are
+    // kept in the instruction itself (a row's entry has six).
+    void SetInstVariables(const InstVariables& variables) {
+        m_instVarID = variables.m_InstID;
+        m_instVar.assign(variables.m_InstVar.begin(), variables.m_InstVar.end());
+    }
+    // How many values the instruction carries.
+    int VarCount() const { return static_cast<int>(m_instVar.size()); }
     int ExeFlag() const { return m_exeFlag; }
     void SetExeFlag(int flag) { m_exeFlag = flag; }
     int ExeCycle() const { return m_exeCycle; }
@@ -134,7 +140,9 @@ protected:
     int m_canExeTimes = 0;
     int m_exeCycle = 0;
     bool m_condSatisfied = false;
-    InstVariables m_instVariables;
+    static constexpr std::uint32_t kInlineVars = 8;
+    int m_instVarID = 0;  // the id of the entry the values came from
+    InlineList<float, kInlineVars> m_instVar;
     int m_canGetResultTimes = 0;
     int m_exeFlag = eIFM_None;
     std::shared_ptr<IInstOwner> m_InstOwner;

@@ -1,6 +1,6 @@
 #include "battle/rules/InstructionCreator.h"
 
-#include <unordered_map>
+#include <vector>
 
 #include "battle/rules/InstTool.h"
 #include "battle/rules/InstructionFiveThousand.h"
@@ -17,9 +17,11 @@
 
 namespace {
 
+// By id: the ids are a few hundred numbers below 10,000, so a list indexed
+// by id finds a method at once.
 struct MethodTable {
     bool filled = false;
-    std::unordered_map<int, InstructionCreator::InstMethod> methods;
+    std::vector<InstructionCreator::InstMethod> methods;
 };
 
 // The instruction families register the methods of their ids here, one call
@@ -43,12 +45,23 @@ MethodTable& Table() {
 
 }  // namespace
 
-void InstructionCreator::RegisterInstruction(int instID, InstMethod method) { Table().methods[instID] = method; }
+void InstructionCreator::RegisterInstruction(int instID, InstMethod method) {
+    // Only the thousands 1 to 8 make instructions: an id outside 0 to 9999
+    // could never run its method.
+    if (instID < 0 || instID >= 10 * INST_EXE_TYPE_RANGE) {
+        engine::Log::Error(engine::Format("Invalid Instruction ID: {0}", instID));
+        return;
+    }
+    auto& methods = Table().methods;
+    const auto slot = static_cast<std::size_t>(instID);
+    if (slot >= methods.size()) methods.resize(slot + 1, nullptr);
+    methods[slot] = method;
+}
 
 InstructionCreator::InstMethod InstructionCreator::GetInstructionMethod(int instID) {
     const auto& methods = Table().methods;
-    const auto it = methods.find(instID);
-    return it == methods.end() ? nullptr : it->second;
+    const auto slot = static_cast<std::size_t>(instID);
+    return instID >= 0 && slot < methods.size() ? methods[slot] : nullptr;
 }
 
 std::shared_ptr<Instruction> InstructionCreator::CreateInstruction(int instID, std::shared_ptr<IInstOwner> owner) {

@@ -12,7 +12,7 @@ constexpr char kNotCombatant[] = "R99執行錯誤 必須要在BattleAttrData";
 
 void InstR99FunctionExeutor::SetFunctorData(Instruction* instruction) {
     m_SkillGroupList.clear();
-    const int count = static_cast<int>(instruction->GetInstVariables().m_InstVar.size());
+    const int count = instruction->VarCount();
     for (int i = 0; i < kGroupPositions; ++i) {
         if (count <= i) {
             engine::Log::Error("R99內部執行錯誤");

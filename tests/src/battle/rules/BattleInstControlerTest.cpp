@@ -58,8 +58,8 @@ TEST_F(BattleInstControlerTest, ATriggerListedTwiceInASetRunsItTwicePerCall) {
     const auto inst = Run(1901, Battle().Home1(), 5);
     ASSERT_EQ(MadeSets().size(), 1u);
     const BattleInst& set = *MadeSets()[0];
-    EXPECT_EQ(set.InstTrigger(), (PooledVector<EBattleInstTrigger>{eBIT_T7_NormalAttack, eBIT_T7_NormalAttack,
-                                                                    eBIT_T8_NormalSpell, eBIT_T9_UniqueSpell}));
+    EXPECT_EQ(set.InstTrigger(), (std::vector<EBattleInstTrigger>{eBIT_T7_NormalAttack, eBIT_T7_NormalAttack,
+                                                                   eBIT_T8_NormalSpell, eBIT_T9_UniqueSpell}));
     ASSERT_EQ(set.InstFunction().size(), 2u);
     IInstFunctionExeutor& damage = *set.GetFunctor(eBIR_R111AttackDamage);
     EXPECT_TRUE(damage.HasTrigger(eBIT_T7_NormalAttack) && damage.HasTrigger(eBIT_T8_NormalSpell) &&

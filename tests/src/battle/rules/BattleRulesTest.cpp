@@ -54,6 +54,25 @@ TEST(BattleInstControler, KeepsOneZeroedRecordPerCombatantUntilCleared) {
     EXPECT_EQ(fresh->AtkAdd, 0);
 }
 
+TEST(BattleInstControler, ManyCombatantsAskedInTurnEachKeepTheirOwnRecord) {
+    // More uids than the controller has slots, so uids share a slot and are
+    // found again after another took it.
+    BattleInstControler controller;
+    std::vector<int> uids;
+    for (int n = 0; n < 20; ++n) uids.push_back(1001 + n);
+    for (int n = 1; n <= 20; ++n) uids.push_back(100100 + n);
+    for (std::size_t i = 0; i < uids.size(); ++i)
+        controller.GenBattleInstTriggerResult(uids[i])->AtkAdd = static_cast<int>(i) + 1;
+    for (int round = 0; round < 3; ++round) {
+        for (std::size_t i = uids.size(); i-- > 0;) {
+            const std::size_t k = (i * 7 + static_cast<std::size_t>(round)) % uids.size();
+            EXPECT_EQ(controller.GenBattleInstTriggerResult(uids[k])->AtkAdd, static_cast<int>(k) + 1) << uids[k];
+        }
+    }
+    controller.Clear();
+    for (int uid : uids) EXPECT_EQ(controller.GenBattleInstTriggerResult(uid)->AtkAdd, 0) << uid;
+}
+
 TEST(ShowBuffData, StartsAndClearsToZero) {
     ShowBuffData data;
     EXPECT_EQ(data.m_AddMaxHp + data.m_AddActionPointPer + data.m_AddEP, 0);

@@ -91,6 +91,21 @@ TEST(InstructionCreator, ARegisteredIdIsBoundAndRuns) {
     EXPECT_FALSE(InstructionCreator::CreateInstruction(1950, nullptr)->HasCommand());
 }
 
+TEST(InstructionCreator, AnIdNoFamilyCanMakeIsRefusedAndTheHighestOneIsKept) {
+    auto method = [](Instruction&) {};
+    engine::Log::ClearCaptured();
+    for (int id : {-7, 10000, 2000000000}) {
+        InstructionCreator::RegisterInstruction(id, method);
+        EXPECT_EQ(InstructionCreator::GetInstructionMethod(id), nullptr) << id;
+    }
+    EXPECT_EQ(Errors("Invalid Instruction ID"), 3);
+    InstructionCreator::RegisterInstruction(8999, method);
+    EXPECT_NE(InstructionCreator::GetInstructionMethod(8999), nullptr);
+    EXPECT_EQ(InstructionCreator::GetInstructionMethod(9999), nullptr);
+    engine::App::ResetWorld();
+    engine::Log::ClearCaptured();
+}
+
 TEST(InstructionCreator, OnlyTheGateIdsCarryTheDecisionFlag) {
     for (int id : {3103, 3104, 3001}) {
         const std::shared_ptr<Instruction> inst = InstructionCreator::CreateInstruction(id, nullptr);
