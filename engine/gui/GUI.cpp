@@ -103,17 +103,6 @@ void GUI::Click(const Vector2& screenPoint) { State().press = screenPoint; }
 void GUI::RunPass() {
     GuiState& s = State();
     if (s.inPass) return;
-    if (detail::World::Get().guiDrawers.empty()) {
-        // No component draws: the pass is empty, and takes the queued press.
-        s.drawing.clear();
-        s.last.clear();
-        s.press.reset();
-        s.activePress.reset();
-        s.offset = {};
-        s.window = -1;
-        ++s.passes;
-        return;
-    }
     s.inPass = true;
     s.drawing.clear();
     s.activePress = s.press;

@@ -137,7 +137,6 @@ std::vector<Ref<Camera>> Camera::allCameras() {
 }
 
 void Camera::RenderAll() {
-    if (detail::World::Get().frameLists[static_cast<size_t>(FrameList::Cameras)].empty()) return;
     for (const Ref<Camera>& c : allCameras())
         if (c && c->isActiveAndEnabled()) c->Render();
 }

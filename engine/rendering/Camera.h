@@ -59,7 +59,8 @@ public:
     Vector3 WorldToScreenPoint(const Vector3& world) const;
     // The cameras that render, in the order they render.
     static std::vector<Ref<Camera>> allCameras();
-    // The render stage of a frame: every camera of allCameras() renders.
+    // The render stage of a frame: every camera of allCameras() renders (the
+    // frame calls it only while there is a camera).
     static void RenderAll();
     // The component types for object templates: engine.Camera, engine.Animator,
     // engine.Light.
