@@ -159,13 +159,19 @@ void BuffCommand::Rollback(ERemoveInstType removeInstType) {
 }
 
 int BuffCommand::GetBuffMaxStack(int buffID, bool isTransferred) {
-    const BuffQueryRow* row = BuffHelper::GetBuffDataFromQueryRowAndTempData(buffID);
+    return GetBuffMaxStack(BuffHelper::GetBuffDataFromQueryRowAndTempData(buffID), isTransferred);
+}
+
+int BuffCommand::GetBuffMaxStack(const BuffQueryRow* row, bool isTransferred) {
     if (row == nullptr) return 0;
     return isTransferred ? row->m_TransStackLimit : row->m_StackLimit;
 }
 
 bool BuffCommand::CanBuffRefresh(int buffID, bool isTransferred) {
-    const BuffQueryRow* row = BuffHelper::GetBuffDataFromQueryRowAndTempData(buffID);
+    return CanBuffRefresh(BuffHelper::GetBuffDataFromQueryRowAndTempData(buffID), isTransferred);
+}
+
+bool BuffCommand::CanBuffRefresh(const BuffQueryRow* row, bool isTransferred) {
     if (row == nullptr) return false;
     const int flags = static_cast<int>(isTransferred ? row->m_BuffTransFlag : row->m_BuffFlag);
     return (flags & eBF_CantRefreshTurn) == 0;

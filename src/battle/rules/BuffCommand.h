@@ -50,8 +50,10 @@ public:
 
     // The stack limit of that form of the buff (0 without a row).
     static int GetBuffMaxStack(int buffID, bool isTransferred);
+    static int GetBuffMaxStack(const BuffQueryRow* row, bool isTransferred);
     // False without a row or when the form's flags have eBF_CantRefreshTurn.
     static bool CanBuffRefresh(int buffID, bool isTransferred);
+    static bool CanBuffRefresh(const BuffQueryRow* row, bool isTransferred);
     // Whether the normal form leaves out an entry tested with `mask`:
     // m_TransInst AND mask is not 0 and the row has a transition event. A met
     // mask without event logs "Buff:{id} 轉移方式未填" and keeps the entry.

@@ -130,7 +130,10 @@ void BuffController::CleanAllBuffCommand() {
 }
 
 EBuffType BuffController::GetBuffType(int buffID, bool isTransBuff) {
-    const BuffQueryRow* row = BuffHelper::GetBuffDataFromQueryRowAndTempData(buffID);
+    return GetBuffType(BuffHelper::GetBuffDataFromQueryRowAndTempData(buffID), isTransBuff);
+}
+
+EBuffType BuffController::GetBuffType(const BuffQueryRow* row, bool isTransBuff) {
     if (row == nullptr) return eBFT_None;
     return isTransBuff ? row->m_BuffTransType : row->m_BuffType;
 }
@@ -264,7 +267,7 @@ bool BuffController::AddBuff(const BuffQuery* query, IInstAble* giver) {
     const bool trans = query->m_isTransBuff;
     // The row is found once: its type, stack limit and flags are read from it.
     const BuffQueryRow* row = BuffHelper::GetBuffDataFromQueryRowAndTempData(buffID);
-    const EBuffType type = row == nullptr ? eBFT_None : trans ? row->m_BuffTransType : row->m_BuffType;
+    const EBuffType type = GetBuffType(row, trans);
     if (type == eBFT_Positive && !PosBuffEnable) {
         UDebug::LogWarning("禁止上正性Buff");
         return false;
@@ -283,10 +286,9 @@ bool BuffController::AddBuff(const BuffQuery* query, IInstAble* giver) {
 
     std::shared_ptr<BuffCommand> command = FindBuffCommand(*list, buffID, trans);
     if (command != nullptr) {
-        const int maxStack = trans ? row->m_TransStackLimit : row->m_StackLimit;
+        const int maxStack = BuffCommand::GetBuffMaxStack(row, trans);
         if (maxStack <= 0) {
-            const int flags = static_cast<int>(trans ? row->m_BuffTransFlag : row->m_BuffFlag);
-            if (!Has(flags, eBF_CantRefreshTurn)) {
+            if (BuffCommand::CanBuffRefresh(row, trans)) {
                 command->SetBuffCommandData(query, row);
                 command->Rollback(eRIT_CoverRemove);
                 command->ClearInstSetList();
@@ -351,7 +353,6 @@ void BuffController::RefreshBattleBuffPerform() {
     auto* combatant = AsBattleAttr(m_buffControllerOwner);
     if (combatant == nullptr) return;
     std::shared_ptr<BuffCommand> best;
-    // Read in place: the choice changes neither the icons nor the buffs.
     const std::vector<int> iconIDs = combatant->BuffIconIDList();
     for (int buffID : iconIDs) {
         for (bool trans : {false, true}) {

@@ -63,6 +63,7 @@ public:
 
     // The row's type of that form; 0 without a row.
     static EBuffType GetBuffType(int buffID, bool isTransBuff);
+    static EBuffType GetBuffType(const BuffQueryRow* row, bool isTransBuff);
     // The positive list for 1, the negative list for 2, none otherwise.
     BuffCommandList* GetBuffCommandList(EBuffType type);
     BuffCommandList* GetBuffCommandList(int buffID, bool isTransBuff);
