@@ -52,13 +52,15 @@ int IntAt(const SampleGuild::Values& values, std::size_t k) {
 constexpr int kWarTeam = 68, kWarTeamHero = 69, kWarTeamsDone = 70;
 constexpr int kOwnSide = 1, kEnemySide = 2;
 
+// The first of a Raven member's two heroes.
+int RavenFirstHero(int member) { return 1004 + 2 * (member - SampleGuildWar::kEnemyMembers[0]); }
+
 // A member's war team: its heroes (attack and defence alike).
 SampleFight::Team WarTeam(const SampleGuild::Asker& me, int side, const SampleGuild::Member& m) {
     SampleFight::Team team{SampleArena::TeamHeader(0, m.id), m.name, {}};
     if (side == kEnemySide) {
         // Raven's: two level-1 heroes, whose fights end in a few turns.
-        const int first = 1004 + 2 * (m.id - SampleGuildWar::kEnemyMembers[0]);
-        for (int h = 0; h < 2; ++h) team.heroes.push_back(SampleArena::HeroValues(first + h, 1, 1));
+        for (int h = 0; h < 2; ++h) team.heroes.push_back(SampleArena::HeroValues(RavenFirstHero(m.id) + h, 1, 1));
     } else if (m.id == me.id && !me.heroes.empty()) {
         team.heroes = me.heroes;
     } else {
@@ -104,7 +106,7 @@ SampleGuild::Guild Raven(const SampleGuildWar::War& war) {
         m.id = SampleGuildWar::kEnemyMembers[k], m.name = SampleWords::Name(names[k]), m.level = 20 + k,
         m.rank = k == 0 ? kOwner : 1;
         m.joinWar = true;
-        m.shownHero = 1004 + 2 * k, m.shownLevel = 1, m.shownStar = 1;  // the first of its war team
+        m.shownHero = RavenFirstHero(m.id), m.shownLevel = 1, m.shownStar = 1;  // the first of its war team
         g.roster[m.id] = m;
     }
     return g;
